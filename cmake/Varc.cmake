@@ -1,0 +1,73 @@
+# Shared build helpers of the project.
+
+function(varc_add_subdirectory_if_present dir)
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+    add_subdirectory(${dir})
+  endif()
+endfunction()
+
+set(VARC_SANITIZER_FLAGS "")
+if(VARC_ASAN)
+  set(VARC_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+elseif(VARC_TSAN)
+  set(VARC_SANITIZER_FLAGS -fsanitize=thread -fno-omit-frame-pointer)
+endif()
+if(VARC_SANITIZER_FLAGS)
+  add_compile_options(${VARC_SANITIZER_FLAGS})
+  add_link_options(${VARC_SANITIZER_FLAGS})
+endif()
+
+# Warnings for the project's own targets (never for third-party code).
+function(varc_own_target target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(VARC_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# Static library from every .cpp (and .c) of the given folders; headers of
+# those folders are public so that files include each other by name.
+function(varc_glob_sources out)
+  set(result "")
+  foreach(dir IN LISTS ARGN)
+    file(GLOB found CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
+    list(APPEND result ${found})
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# One GoogleTest executable per test folder, labelled with the folder name.
+# Usage: varc_test_folder(<label> LIBS <libs...> [ENVIRONMENT <k=v...>] [RESOURCE_LOCK <name>])
+function(varc_test_folder label)
+  cmake_parse_arguments(ARG "" "RESOURCE_LOCK" "LIBS;ENVIRONMENT;SOURCES" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(target ${label}_tests)
+  add_executable(${target} ${sources} ${ARG_SOURCES})
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
+  varc_own_target(${target})
+  target_link_libraries(${target} PRIVATE varc_test_support ${ARG_LIBS} GTest::gmock GTest::gtest_main)
+  set(props LABELS ${label} ENVIRONMENT "${VARC_TEST_ENVIRONMENT};${ARG_ENVIRONMENT}")
+  if(ARG_RESOURCE_LOCK)
+    list(APPEND props RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
+  endif()
+  gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ${props})
+endfunction()
+
+# A library of our own built from globbed sources. While a folder has no
+# source yet the library is an interface library, so dependants link already.
+function(varc_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;INCLUDES;PUBLIC_LIBS" ${ARGN})
+  if(ARG_SOURCES)
+    add_library(${name} STATIC ${ARG_SOURCES})
+    varc_own_target(${name})
+    target_include_directories(${name} PUBLIC ${ARG_INCLUDES})
+    target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${ARG_INCLUDES})
+    target_link_libraries(${name} INTERFACE ${ARG_PUBLIC_LIBS})
+  endif()
+endfunction()
