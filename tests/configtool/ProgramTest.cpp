@@ -2,6 +2,7 @@
 #include "HexFixture.h"
 #include "TestFiles.h"
 #include "TestTempDir.h"
+#include "VarcBuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,19 @@ TEST_F(ProgramTest, FaultyObjectsAreDroppedWhileTheOthersAreStored)
              "Add comment to lbtn Idx 7 text [after the key]\n",
          })
         EXPECT_NE(result.output.find(message), std::string::npos) << message;
+}
+
+TEST_F(ProgramTest, DemoPanelTextStoresEveryObject)
+{
+    const std::string sample = std::string(varc_build::kSourceDir) + "/data/qj/sample-panel.conf";
+    ConfigToolResult result = tool_.Run({"program", sample});
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    const std::string text = ReadWholeFile(sample);
+    size_t objects = 0;
+    for (size_t at = text.find("[OBJECT_START]"); at != std::string::npos; at = text.find("[OBJECT_START]", at + 1))
+        objects++;
+    EXPECT_EQ(static_cast<size_t>(static_cast<unsigned char>(Base()[14])), objects);
+    EXPECT_EQ(result.output.find("FATAL OBJECT ERROR"), std::string::npos);
 }
 
 TEST_F(ProgramTest, StateTraceFollowsTheDebugBit)
