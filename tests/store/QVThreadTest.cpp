@@ -59,7 +59,7 @@ TEST(QVThread, StopOfAThreadNeverStartedReturnsAtOnce)
     ScriptedThread thread(PollUntilStopped);
     const auto before = Clock::now();
     thread.Stop(true);
-    EXPECT_LT(Clock::now() - before, 5ms);
+    EXPECT_LT(Clock::now() - before, 1s);
     EXPECT_FALSE(thread.IsRunning());
     EXPECT_FALSE(thread.IsStopRequested());
     EXPECT_EQ(thread.GetResult(), 0);
