@@ -90,14 +90,21 @@ TEST(QVThread, StopWithoutWaitOnlyAsksTheBody)
 
 TEST(QVThread, StopWithWaitWaitsAsLongAsTheBodyRuns)
 {
-    ScriptedThread thread([](ScriptedThread&) {
-        std::this_thread::sleep_for(60ms); // never polls the request
+    std::atomic<bool> mayReturn{false};
+    ScriptedThread thread([&](ScriptedThread&) {
+        while (!mayReturn) // never polls the request
+            std::this_thread::sleep_for(1ms);
         return 5;
     });
     ASSERT_TRUE(thread.Start());
     const auto before = Clock::now();
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(50ms);
+        mayReturn = true;
+    });
     thread.Stop(true);
-    EXPECT_GE(Clock::now() - before, 40ms);
+    EXPECT_GE(Clock::now() - before, 50ms);
+    releaser.join();
     EXPECT_FALSE(thread.IsRunning());
     EXPECT_EQ(thread.GetResult(), 5);
 }
