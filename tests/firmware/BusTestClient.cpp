@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -67,9 +68,9 @@ bool BusTestClient::Fill(size_t count, int timeoutMs)
 {
     const int64_t deadline = NowMs() + timeoutMs;
     while (pending_.size() < count && !closed_) {
-        int64_t left = deadline - NowMs();
+        int64_t left = std::max<int64_t>(0, deadline - NowMs());
         pollfd pfd{fd_, POLLIN, 0};
-        if (left <= 0 || poll(&pfd, 1, int(left)) <= 0)
+        if (poll(&pfd, 1, int(left)) <= 0)
             return false;
         char buffer[4096];
         ssize_t n = recv(fd_, buffer, sizeof buffer, 0);
