@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -61,25 +62,27 @@ pid_t Launch(const fs::path& folder, std::vector<std::string> words, bool wait)
     return pid;
 }
 
+bool ConsoleShows(const fs::path& console, const std::string& text)
+{
+    std::ifstream in(console);
+    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return content.find(text) != std::string::npos;
+}
+
 // A bare bus client: frames out, bytes in, records found by content.
 class BenchBusClient {
 public:
-    explicit BenchBusClient(int port)
+    // zebqj listens before it prints its start banner.
+    BenchBusClient(const fs::path& console, int port)
     {
-        for (int attempt = 0; attempt < 500 && fd_ < 0; attempt++) {
-            int fd = socket(AF_INET, SOCK_STREAM, 0);
-            sockaddr_in address{};
-            address.sin_family = AF_INET;
-            address.sin_port = htons(uint16_t(port));
-            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
-                fd_ = fd;
-            } else {
-                close(fd);
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            }
-        }
-        if (fd_ < 0)
+        for (int attempt = 0; attempt < 500 && !ConsoleShows(console, "START MAIN PANEL CODE"); attempt++)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(uint16_t(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        if (connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
             throw std::runtime_error("zebqj does not accept clients");
     }
     ~BenchBusClient() { close(fd_); }
@@ -175,7 +178,7 @@ void BM_ModuleResetRoundTrip(benchmark::State& state)
     const std::string intensity = {11, 5, 0, 15, 1, 127, 127, 0, 0, 0, 0};
     std::vector<double> micros;
     {
-        BenchBusClient client(48963);
+        BenchBusClient client(folder / "console.txt", 48963);
         for (auto _ : state) {
             client.Discard();
             const auto start = Clock::now();
