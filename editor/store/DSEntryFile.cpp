@@ -31,6 +31,7 @@ bool DSEntryFile::Open(const std::string& path)
 
 void DSEntryFile::Close()
 {
+    FlushFold();
     DSFile::Close();
     entries_.clear();
     count_ = 0;
@@ -81,8 +82,11 @@ void DSEntryFile::XorIntoFold(uint8_t* fold, uint64_t offset, const uint8_t* byt
         fold[(offset + j) % 4] ^= bytes[j];
 }
 
-bool DSEntryFile::WriteFold()
+bool DSEntryFile::FlushFold()
 {
+    if (!foldDirty_)
+        return true;
+    foldDirty_ = false;
     return file_.WriteAt(0, fold_, sizeof fold_);
 }
 
@@ -108,7 +112,8 @@ bool DSEntryFile::WriteRaw(uint32_t i, const uint8_t* raw)
         ++count_;
     if (i == firstFree_)
         ScanFirstFree(i);
-    return WriteFold();
+    foldDirty_ = true;
+    return true;
 }
 
 bool DSEntryFile::Free(uint32_t i)
@@ -141,7 +146,8 @@ bool DSEntryFile::Free(uint32_t i)
         return false;
     std::memcpy(fold_, fold, sizeof fold);
     firstFree_ = std::min(firstFree_, i);
-    return WriteFold();
+    foldDirty_ = true;
+    return true;
 }
 
 bool DSEntryFile::ReadDir(uint32_t i, DSDirEntry& entry) const
