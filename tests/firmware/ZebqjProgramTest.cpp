@@ -1,6 +1,7 @@
 #include "BusTestClient.h"
 #include "TestFiles.h"
 #include "TestTempDir.h"
+#include "VarcBuildPaths.h"
 #include "ZebqjProcess.h"
 
 #include <gtest/gtest.h>
@@ -70,12 +71,14 @@ ResetAnswer ReadResetAnswer(BusTestClient& client, const Bytes& intensity)
 
 class ZebqjProgramTest : public ::testing::Test {
 protected:
-    // zebqj's folder holds top settings pointing at loopback, plus whatever
-    // the extra zebqjConfig runs set.
+    // zebqj's folder holds top settings pointing at loopback, the encoding
+    // of a configuration with every object type, and whatever the extra
+    // zebqjConfig runs set.
     void Launch(const std::vector<std::string>& args = {},
                 const std::vector<std::vector<std::string>>& settings = {})
     {
         ASSERT_EQ(zebqj_.Configure({"ipsc", "127.0.0.1"}), 0);
+        ASSERT_EQ(zebqj_.Configure({"program", std::string(varc_build::kFixturesDir) + "/configtool/alltypes.conf"}), 0);
         for (const auto& setting : settings)
             ASSERT_EQ(zebqj_.Configure(setting), 0);
         topSettings_ = ReadWholeFile(dir_.File("flashFilePanelTop.dat"));
