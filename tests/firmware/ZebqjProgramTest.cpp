@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -69,6 +70,26 @@ ResetAnswer ReadResetAnswer(BusTestClient& client, const Bytes& intensity)
     return answer;
 }
 
+// Local addresses (hex, as the kernel lists them) listening on the bus port.
+std::vector<std::string> BusListenAddresses()
+{
+    std::vector<std::string> addresses;
+    std::istringstream table(ReadWholeFile("/proc/net/tcp"));
+    std::string line;
+    std::getline(table, line);
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string slot;
+        std::string local;
+        std::string remote;
+        std::string state;
+        fields >> slot >> local >> remote >> state;
+        if (state == "0A" && local.size() > 5 && local.substr(local.size() - 5) == ":BF43")
+            addresses.push_back(local.substr(0, local.size() - 5));
+    }
+    return addresses;
+}
+
 class ZebqjProgramTest : public ::testing::Test {
 protected:
     // zebqj's folder holds top settings pointing at loopback, the encoding
@@ -111,6 +132,7 @@ TEST_F(ZebqjProgramTest, StartsUpLogsItsArgumentsAndKeepsTheTypeOptionOutOfTheFi
                              "###\n###\n### START MAIN PANEL CODE\n###\n###", "PBCGET() FP TYPE is QJ80 "})
         EXPECT_NE(console.find(line), std::string::npos) << line;
     EXPECT_EQ(ReadWholeFile(dir_.File("flashFilePanelTop.dat")), topSettings_);
+    EXPECT_EQ(BusListenAddresses(), std::vector<std::string>{"0100007F"});
 
     auto client = Client();
     client->SendBody(BusTestClient::ModuleReset(1, 6));
