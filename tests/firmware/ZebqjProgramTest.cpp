@@ -196,6 +196,12 @@ TEST_F(ZebqjProgramTest, SplitFramesAreReassembledAndARepeatedKeyIsIgnored)
     ASSERT_NE(first, std::string::npos);
     EXPECT_NE(console.find("### DUP-MSG ###", first + 1), std::string::npos);  // both copies were repeats
     EXPECT_EQ(console.find("PROTOCOL ERROR"), std::string::npos);
+
+    Bytes otherGroup = BusTestClient::KeyRecord(1, 7, 0);
+    otherGroup[2] = 51;
+    client->SendBody(otherGroup);
+    EXPECT_TRUE(zebqj_.WaitForOutput(
+        "D-BTN_Cmd [Couldn't proc] msgType 01 btnGrp 33 fcn 07 state 00 phBtn 07\n", 5000));
 }
 
 TEST_F(ZebqjProgramTest, BadMagicDropsOnlyThatClientAndANinthClientIsClosed)
