@@ -1,3 +1,4 @@
+#include "BusPortLock.h"
 #include "BusTestClient.h"
 #include "TestTempDir.h"
 #include "can-network.h"
@@ -42,6 +43,7 @@ protected:
         chdir("/");
     }
 
+    BusPortLock portLock_;
     TestTempDir dir_;
     BusTestClient client_;
 };
