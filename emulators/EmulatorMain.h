@@ -1,0 +1,17 @@
+#pragma once
+
+#include "CSignalCloser.h"
+
+#include <QApplication>
+
+// The whole program: the main dialog runs modally with its settings file
+// beside the executable; the command line is not read.
+template <class Dialog>
+int RunEmulator(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    Dialog dialog(QCoreApplication::applicationDirPath());
+    CSignalCloser closer(&dialog);
+    dialog.exec();
+    return 0;
+}
