@@ -26,9 +26,9 @@ constexpr DialogRect kStopPlace{39, 14, 50, 16};
 constexpr DialogRect kResumePlace{39, 36, 50, 16};
 constexpr DialogRect kClearPlace{39, 58, 50, 16};
 constexpr DialogRect kLogPlace{99, 10, 300, 110};
-constexpr DialogRect kServerLabelPlace{409, 14, 38, 10};
+constexpr DialogRect kServerLabelPlace{402, 14, 46, 10};
 constexpr DialogRect kAddressPlace{450, 12, 90, 14};
-constexpr DialogRect kPortLabelPlace{409, 34, 38, 10};
+constexpr DialogRect kPortLabelPlace{402, 34, 46, 10};
 constexpr DialogRect kPortPlace{450, 32, 50, 14};
 constexpr DialogRect kConnectPlace{450, 56, 90, 24};
 

@@ -1,22 +1,9 @@
 #include "CProfileFile.h"
 #include "TestFiles.h"
 #include "TestTempDir.h"
+#include "Utf16Text.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-std::string Utf16(const std::string& ascii)
-{
-    std::string raw("\xFF\xFE", 2);
-    for (char c : ascii) {
-        raw.push_back(c);
-        raw.push_back('\0');
-    }
-    return raw;
-}
-
-}  // namespace
 
 TEST(CProfileFile, MissingFileOrEntryGivesTheDefaultCutToTheBuffer)
 {
@@ -53,23 +40,23 @@ TEST(CProfileFile, CreateUnicodeWritesOnlyTheMarkAndLaterWritesStayUtf16)
     ASSERT_TRUE(profile.WriteString("IP ADDRESS", "IP ADDR", "128.0.0.0"));
     ASSERT_TRUE(profile.WriteString("PORT NUM", "PORT NUM", "48963"));
     EXPECT_EQ(ReadWholeFile(profile.Path()),
-              Utf16("[IP ADDRESS]\r\nIP ADDR=128.0.0.0\r\n[PORT NUM]\r\nPORT NUM=48963\r\n"));
+              Utf16LeWithMark("[IP ADDRESS]\r\nIP ADDR=128.0.0.0\r\n[PORT NUM]\r\nPORT NUM=48963\r\n"));
 
     ASSERT_TRUE(profile.WriteString("ip address", "ip addr", "127.0.0.1"));
     EXPECT_EQ(profile.GetString("IP ADDRESS", "IP ADDR", "x", 40), "127.0.0.1");
     EXPECT_EQ(ReadWholeFile(profile.Path()),
-              Utf16("[IP ADDRESS]\r\nip addr=127.0.0.1\r\n[PORT NUM]\r\nPORT NUM=48963\r\n"));
+              Utf16LeWithMark("[IP ADDRESS]\r\nip addr=127.0.0.1\r\n[PORT NUM]\r\nPORT NUM=48963\r\n"));
 }
 
 TEST(CProfileFile, NewKeyGoesAfterTheLastEntryOfItsSectionAndTextsKeepTheCodePage)
 {
     TestTempDir dir;
-    WriteWholeFile(dir.File("b.ini"), Utf16("[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n"));
+    WriteWholeFile(dir.File("b.ini"), Utf16LeWithMark("[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n"));
     CProfileFile profile(dir.File("b.ini"));
     ASSERT_TRUE(profile.WriteString("A", "z", "\x80 3"));
-    std::string expected = Utf16("[A]\r\nx=1\r\nz=");
+    std::string expected = Utf16LeWithMark("[A]\r\nx=1\r\nz=");
     expected += std::string("\xAC\x20", 2) + std::string(" \0" "3\0", 4);
-    expected += Utf16("\r\n\r\n[B]\r\ny=2\r\n").substr(2);
+    expected += Utf16LeWithMark("\r\n\r\n[B]\r\ny=2\r\n").substr(2);
     EXPECT_EQ(ReadWholeFile(profile.Path()), expected);
     EXPECT_EQ(profile.GetString("A", "z", "", 40), "\x80 3");
 }
