@@ -21,7 +21,7 @@ void OnCloseSignal(int)
 
 }  // namespace
 
-CSignalCloser::CSignalCloser(QDialog* dialog) : QObject(dialog), dialog_(dialog)
+CSignalCloser::CSignalCloser()
 {
     if (pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
@@ -52,5 +52,6 @@ void CSignalCloser::OnSignal()
     char buffer[16];
     while (read(g_signalPipe[0], buffer, sizeof buffer) > 0) {
     }
-    dialog_->reject();
+    if (dialog_ != nullptr)
+        dialog_->reject();
 }

@@ -10,8 +10,9 @@ template <class Dialog>
 int RunEmulator(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    CSignalCloser closer;
     Dialog dialog(QCoreApplication::applicationDirPath());
-    CSignalCloser closer(&dialog);
+    closer.CloseOnSignal(&dialog);
     dialog.exec();
     return 0;
 }

@@ -121,14 +121,14 @@ TEST(CImageBtn, BlinkAlternatesStartingWithTheAlternateLookAndStops)
     key.resize(66, 45);
     key.ApplyColour(Colour(1, 200, 0, 0));
     key.ApplyColour(Colour(2, 0, 0, 200));
+    QElapsedTimer clock;
+    clock.start();
     key.ApplyText(Text(0, 1, 2, "FLASH"));
     ASSERT_TRUE(key.IsFlashing());
     EXPECT_TRUE(key.ShowsAlternateLook());
     EXPECT_EQ(CentrePixel(key), QColor(0, 0, 200));
-    QElapsedTimer clock;
-    clock.start();
     ASSERT_TRUE(QTest::qWaitFor([&key] { return !key.ShowsAlternateLook(); }, 5000));
-    EXPECT_GE(clock.elapsed(), CImageBtn::kFlashPeriodMs - 50);
+    EXPECT_GE(clock.elapsed(), CImageBtn::kFlashPeriodMs * 95 / 100);  // a coarse timer's tolerance
     EXPECT_EQ(CentrePixel(key), QColor(200, 0, 0));
     ASSERT_TRUE(QTest::qWaitFor([&key] { return key.ShowsAlternateLook(); }, 5000));
 
