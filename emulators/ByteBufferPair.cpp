@@ -18,9 +18,3 @@ void ByteBufferPair::Clear()
     handles_.clear();
     addresses_.clear();
 }
-
-void ByteBufferPair::Release()
-{
-    handles_ = {};
-    addresses_ = {};
-}

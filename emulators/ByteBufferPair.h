@@ -8,11 +8,9 @@
 // the peers' IPv4 addresses (network order).
 class ByteBufferPair {
 public:
-    void InitSmall() { Init(40); }
     void InitLarge() { Init(256); }
     void Append(uint32_t handle, uint32_t address);
     void Clear();
-    void Release();
 
     size_t Count() const { return handles_.size(); }
     uint32_t Handle(size_t i) const { return handles_[i]; }

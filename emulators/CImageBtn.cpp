@@ -36,6 +36,8 @@ QString FromWindows1252(const std::string& bytes)
 CImageBtn::CImageBtn(int keyNumber, bool captionStyleFromLineOne, QWidget* parent)
     : QPushButton(parent), keyNumber_(keyNumber), captionStyleFromLineOne_(captionStyleFromLineOne)
 {
+    // The key's right click has its own menu; the dialog's must not follow it.
+    setContextMenuPolicy(Qt::PreventContextMenu);
     const QPalette& system = palette();
     normalTextColour_ = system.color(QPalette::ButtonText);
     alternateTextColour_ = normalTextColour_;

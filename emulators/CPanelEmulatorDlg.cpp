@@ -1,14 +1,17 @@
 #include "CPanelEmulatorDlg.h"
 
+#include "CAboutDlg.h"
 #include "CImageBtn.h"
 #include "DialogUnits.h"
 #include "EmulatorPictures.h"
 #include "Windows1252.h"
 
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -350,6 +353,14 @@ void CPanelEmulatorDlg::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.drawImage(rect(), background_);
     logo_.DrawTransparent(painter, width() / 2 - logo_.Width() / 2, -(logo_.Height() / 20));
+}
+
+void CPanelEmulatorDlg::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    QAction* about = menu.addAction(variant_.aboutMenuText);
+    if (menu.exec(event->globalPos()) == about)
+        CAboutDlg(variant_, this).exec();
 }
 
 void CPanelEmulatorDlg::OnKeyText(const KeyTextRecord& record)

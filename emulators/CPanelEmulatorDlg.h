@@ -47,6 +47,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The window menu's about item; this platform's windows have no system menu.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void CreateKeys();

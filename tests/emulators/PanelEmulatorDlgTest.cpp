@@ -9,7 +9,9 @@
 #include "TestTempDir.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -302,4 +304,35 @@ TEST_F(DialogFixture, SettingsAreWrittenBackAtExitExceptTheQj16PortEdit)
     CProfileFile qj16(dir.File("QJ16.ini"));
     EXPECT_EQ(qj16.GetString("PORT NUM", "PORT NUM", "", 40), port);
     EXPECT_EQ(qj16.GetString("IP ADDRESS", "IP ADDR", "", 40), "127.0.0.4");
+}
+
+TEST_F(DialogFixture, WindowMenuOpensTheAboutBox)
+{
+    auto dialog = OpenUnconnected<CQJ16PanelEmulatorDlg>();
+    dialog->show();
+    QString menuText;
+    QString aboutTitle;
+    QString aboutText;
+    QTimer::singleShot(100, [&] {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (popup == nullptr)
+            return;
+        menuText = popup->actions().front()->text();
+        QTimer::singleShot(100, [&] {
+            QWidget* about = QApplication::activeModalWidget();
+            if (about == nullptr)
+                return;
+            aboutTitle = about->windowTitle();
+            for (QLabel* label : about->findChildren<QLabel*>())
+                aboutText += label->text();
+            static_cast<QDialog*>(about)->accept();
+        });
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Return);
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), dialog->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(dialog.get(), &event);
+    EXPECT_EQ(menuText, "&About QJ16PanelEmulator...");
+    EXPECT_EQ(aboutTitle, "About QJ16PanelEmulator");
+    EXPECT_EQ(aboutText, "QJ16PanelEmulator, Version 1.0");
 }
