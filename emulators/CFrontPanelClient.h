@@ -24,6 +24,8 @@ public:
 
     bool HasSocket() const { return socket_.HasSocket(); }
     // Starts a connection and its worker; 0, or the connect error (logged).
+    // Called without a socket: the worker of an earlier connection has then
+    // ended or is ending, and is joined first.
     int Start(uint32_t addressNetworkOrder, uint16_t port);
     // Closes every socket, logging "Socket(s) closed." when one was open.
     void CloseSockets();

@@ -79,7 +79,11 @@ CPanelEmulatorDlg::CPanelEmulatorDlg(const PanelVariant& variant, const QString&
     : QDialog(parent),
       variant_(variant),
       settings_(QDir(settingsFolder).filePath(variant.settingsFileName).toStdString()),
-      client_(variant, log_, *this)
+      host_(this, {[this](const KeyTextRecord& r) { ApplyKeyText(r); },
+                   [this](const KeyColourRecord& r) { ApplyKeyColour(r); },
+                   [this](unsigned generation) { ShowConnected(generation); },
+                   [this](unsigned generation) { ShowConnectionEnded(generation); }}),
+      client_(variant, log_, host_)
 {
     setWindowTitle(variant_.caption);
     setFont(QFont("MS Shell Dlg", 8));
@@ -363,36 +367,25 @@ void CPanelEmulatorDlg::contextMenuEvent(QContextMenuEvent* event)
         CAboutDlg(variant_, this).exec();
 }
 
-void CPanelEmulatorDlg::OnKeyText(const KeyTextRecord& record)
+void CPanelEmulatorDlg::ApplyKeyText(const KeyTextRecord& record)
 {
-    QMetaObject::invokeMethod(
-        this, [this, record] { keys_[size_t(record.keyIndex)]->ApplyText(record); }, Qt::QueuedConnection);
+    keys_[size_t(record.keyIndex)]->ApplyText(record);
 }
 
-void CPanelEmulatorDlg::OnKeyColour(const KeyColourRecord& record)
+void CPanelEmulatorDlg::ApplyKeyColour(const KeyColourRecord& record)
 {
-    QMetaObject::invokeMethod(
-        this, [this, record] { keys_[size_t(record.keyIndex)]->ApplyColour(record); }, Qt::QueuedConnection);
+    keys_[size_t(record.keyIndex)]->ApplyColour(record);
 }
 
-void CPanelEmulatorDlg::ConnectionStarted(unsigned generation)
+// News of a connection that the window has already left is ignored.
+void CPanelEmulatorDlg::ShowConnected(unsigned generation)
 {
-    QMetaObject::invokeMethod(
-        this,
-        [this, generation] {
-            if (generation == client_.Generation())
-                setWindowTitle(QString(variant_.caption) + kConnectedSuffix);
-        },
-        Qt::QueuedConnection);
+    if (generation == client_.Generation())
+        setWindowTitle(QString(variant_.caption) + kConnectedSuffix);
 }
 
-void CPanelEmulatorDlg::ConnectionEnded(unsigned generation)
+void CPanelEmulatorDlg::ShowConnectionEnded(unsigned generation)
 {
-    QMetaObject::invokeMethod(
-        this,
-        [this, generation] {
-            if (generation == client_.Generation() && variant_.uncheckConnectWhenConnectionEnds)
-                connect_->setChecked(false);
-        },
-        Qt::QueuedConnection);
+    if (generation == client_.Generation() && variant_.uncheckConnectWhenConnectionEnds)
+        connect_->setChecked(false);
 }

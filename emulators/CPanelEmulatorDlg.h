@@ -4,7 +4,7 @@
 #include "CFrontPanelClient.h"
 #include "CPendingLog.h"
 #include "CTBitmap.h"
-#include "IFrontPanelClientHost.h"
+#include "CQueuedClientHost.h"
 #include "PanelVariant.h"
 
 #include <QDialog>
@@ -26,7 +26,7 @@ class QPushButton;
 // supplies everything that differs between the panels. The settings file is
 // read from the given folder when the dialog starts and written back when it
 // goes away; the dialog connects at once.
-class CPanelEmulatorDlg : public QDialog, private IFrontPanelClientHost {
+class CPanelEmulatorDlg : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kLogRefreshMs = 1000;
@@ -71,10 +71,10 @@ private:
     void OnAddressChanged();
     void OnPortChanged();
 
-    void OnKeyText(const KeyTextRecord& record) override;
-    void OnKeyColour(const KeyColourRecord& record) override;
-    void ConnectionStarted(unsigned generation) override;
-    void ConnectionEnded(unsigned generation) override;
+    void ApplyKeyText(const KeyTextRecord& record);
+    void ApplyKeyColour(const KeyColourRecord& record);
+    void ShowConnected(unsigned generation);
+    void ShowConnectionEnded(unsigned generation);
 
     const PanelVariant& variant_;
     CEmulatorSettings settings_;
@@ -99,5 +99,6 @@ private:
     CTBitmap logo_;
     QTimer logTimer_;
     CPendingLog log_;
+    CQueuedClientHost host_;
     CFrontPanelClient client_;
 };
