@@ -1,6 +1,7 @@
 #include "BusStandInServer.h"
 #include "CFrontPanelParser.h"
 #include "CQJ16PanelEmulatorDlg.h"
+#include "CQJ32PanelEmulatorDlg.h"
 #include "CQJ80PanelEmulatorDlg.h"
 
 #include <gtest/gtest.h>
@@ -177,6 +178,19 @@ TEST(CFrontPanelParser, Qj16MapsFirmwareKeysToItsTableAndIgnoresTheGaps)
     std::string frame = BusStandInServer::Frame(BusStandInServer::KeyTextRecord(38, 1, 0, 0, 0, "T"));
     parser.ParseReceivedData(reinterpret_cast<const uint8_t*>(frame.data()), frame.size());
     EXPECT_EQ(log.Take(), "button count(38) exceeded 38\r\n");
+}
+
+TEST(CFrontPanelParser, Qj32TakesKeysDirectlyAndRefusesNumbersBeyondItsKeys)
+{
+    CPendingLog log;
+    RecordingSink sink;
+    CFrontPanelParser parser(CQJ32PanelEmulatorDlg::Variant().incomingKeyIndex, log, sink);
+    std::string frames = BusStandInServer::Frame(BusStandInServer::KeyColourRecord(37, 2, 1, 2, 3)) +
+                         BusStandInServer::Frame(BusStandInServer::KeyColourRecord(38, 1, 1, 2, 3));
+    parser.ParseReceivedData(reinterpret_cast<const uint8_t*>(frames.data()), frames.size());
+    ASSERT_EQ(sink.colours.size(), 1u);
+    EXPECT_EQ(sink.colours[0].keyIndex, 37);
+    EXPECT_EQ(log.Take(), "colored button(37) color cmd received\r\nbutton count(38) exceeded 38\r\n");
 }
 
 TEST(CPendingLog, LinesEndInCrLfAndOverlongLinesAreCut)
