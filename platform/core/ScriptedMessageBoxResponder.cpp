@@ -1,0 +1,49 @@
+#include "ScriptedMessageBoxResponder.h"
+
+ScriptedMessageBoxResponder::ScriptedMessageBoxResponder(std::initializer_list<int> answers)
+    : answers_(answers), previous_(SetMessageBoxResponder(this))
+{
+}
+
+ScriptedMessageBoxResponder::~ScriptedMessageBoxResponder()
+{
+    SetMessageBoxResponder(previous_);
+}
+
+int ScriptedMessageBoxResponder::Answer(const MessageBoxCall& call)
+{
+    std::lock_guard lock(mutex_);
+    calls_.push_back(call);
+    if (answers_.empty())
+        return FirstButtonOf(call.type);
+    const int answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+}
+
+void ScriptedMessageBoxResponder::Push(int answer)
+{
+    std::lock_guard lock(mutex_);
+    answers_.push_back(answer);
+}
+
+std::vector<MessageBoxCall> ScriptedMessageBoxResponder::Calls() const
+{
+    std::lock_guard lock(mutex_);
+    return calls_;
+}
+
+std::vector<std::string> ScriptedMessageBoxResponder::Texts() const
+{
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> texts;
+    for (const MessageBoxCall& call : calls_)
+        texts.push_back(call.text);
+    return texts;
+}
+
+size_t ScriptedMessageBoxResponder::PendingAnswers() const
+{
+    std::lock_guard lock(mutex_);
+    return answers_.size();
+}

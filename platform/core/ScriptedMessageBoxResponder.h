@@ -1,0 +1,32 @@
+#pragma once
+
+#include "MessageBox.h"
+
+#include <deque>
+#include <initializer_list>
+#include <mutex>
+#include <vector>
+
+// Test responder: answers message boxes from a queue and records every
+// call. Installs itself on construction and puts the previous responder
+// back on destruction. When the queue is empty a box gets its first button.
+class ScriptedMessageBoxResponder : public IMessageBoxResponder {
+public:
+    explicit ScriptedMessageBoxResponder(std::initializer_list<int> answers = {});
+    ~ScriptedMessageBoxResponder() override;
+    ScriptedMessageBoxResponder(const ScriptedMessageBoxResponder&) = delete;
+    ScriptedMessageBoxResponder& operator=(const ScriptedMessageBoxResponder&) = delete;
+
+    int Answer(const MessageBoxCall& call) override;
+
+    void Push(int answer);
+    std::vector<MessageBoxCall> Calls() const;
+    std::vector<std::string> Texts() const;
+    size_t PendingAnswers() const;
+
+private:
+    mutable std::mutex mutex_;
+    std::deque<int> answers_;
+    std::vector<MessageBoxCall> calls_;
+    IMessageBoxResponder* previous_;
+};
