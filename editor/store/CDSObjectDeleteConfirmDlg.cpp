@@ -15,11 +15,11 @@ CDSObjectDeleteConfirmDlg::CDSObjectDeleteConfirmDlg(QWidget* parent)
     : CDialog(IDD_DS_OBJECT_DELETE_CONFIRM, parent)
 {
     SetCaption("Data Store Delete?");
-    SetSize(260, 76);
-    AddStatic(kPromptId, kDefaultPrompt, {10, 10, 240, 32});
-    AddButton(IDOK, "From Data Store Also", {10, 52, 80, 14});
-    AddButton(ID_FROM_DOCUMENT_ONLY, "From Document Only", {95, 52, 80, 14});
-    AddButton(IDCANCEL, "Cancel Delete", {180, 52, 70, 14});
+    SetSize(300, 76);
+    AddStatic(kPromptId, kDefaultPrompt, {10, 10, 280, 32});
+    AddButton(IDOK, "From Data Store Also", {10, 52, 92, 14});
+    AddButton(ID_FROM_DOCUMENT_ONLY, "From Document Only", {108, 52, 92, 14});
+    AddButton(IDCANCEL, "Cancel Delete", {206, 52, 84, 14});
 }
 
 bool CDSObjectDeleteConfirmDlg::OnInitDialog()
