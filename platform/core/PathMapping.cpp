@@ -1,0 +1,134 @@
+#include "PathMapping.h"
+
+#include <dirent.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace {
+
+bool IsSeparator(char c)
+{
+    return c == '\\' || c == '/';
+}
+
+bool IsDrivePath(const std::string& path)
+{
+    return path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]));
+}
+
+std::string HomeFolder()
+{
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && *home != '\0')
+        return home;
+    const passwd* user = getpwuid(getuid());
+    return user != nullptr ? user->pw_dir : "/";
+}
+
+std::string WithSlashes(std::string path)
+{
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
+std::string UnderRoot(char drive, const std::string& rest)
+{
+    size_t start = 0;
+    while (start < rest.size() && IsSeparator(rest[start]))
+        ++start;
+    std::string mapped = SystemRoot();
+    if (mapped != "/")
+        mapped += '/';
+    mapped += static_cast<char>(std::tolower(static_cast<unsigned char>(drive)));
+    if (start < rest.size())
+        mapped += '/' + WithSlashes(rest.substr(start));
+    return mapped;
+}
+
+bool Exists(const std::string& path)
+{
+    struct stat info;
+    return lstat(path.c_str(), &info) == 0;
+}
+
+bool EqualIgnoringAsciiCase(const std::string& a, const char* b)
+{
+    size_t i = 0;
+    for (; i < a.size() && b[i] != '\0'; ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return i == a.size() && b[i] == '\0';
+}
+
+// The first name (in byte order) in folder that matches name but for ASCII case.
+std::string FindCaseVariant(const std::string& folder, const std::string& name)
+{
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.empty() ? "." : folder.c_str()), closedir);
+    if (!dir)
+        return name;
+    std::string best;
+    while (const dirent* entry = readdir(dir.get()))
+        if (EqualIgnoringAsciiCase(name, entry->d_name) && (best.empty() || best > entry->d_name))
+            best = entry->d_name;
+    return best.empty() ? name : best;
+}
+
+std::vector<std::string> SplitNames(const std::string& path)
+{
+    std::vector<std::string> names;
+    size_t start = 0;
+    while (start <= path.size()) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        names.push_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return names;
+}
+
+}  // namespace
+
+std::string SystemRoot()
+{
+    const char* root = std::getenv("VARC_ROOT");
+    std::string result = root != nullptr && *root != '\0' ? root : HomeFolder() + "/.local/share/varc";
+    while (result.size() > 1 && result.back() == '/')
+        result.pop_back();
+    return result;
+}
+
+std::string MapPath(const std::string& path)
+{
+    if (IsDrivePath(path))
+        return UnderRoot(path[0], path.substr(2));
+    if (path.size() >= 2 && path[0] == '\\' && !IsSeparator(path[1]))
+        return UnderRoot('c', path);
+    return WithSlashes(path);
+}
+
+std::string ResolvePath(const std::string& path)
+{
+    const std::vector<std::string> names = SplitNames(MapPath(path));
+    std::string resolved;
+    bool folderExists = true;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            resolved += '/';
+        const std::string& name = names[i];
+        const bool special = name.empty() || name == "." || name == "..";
+        if (special || !folderExists || Exists(resolved + name)) {
+            resolved += name;
+            continue;
+        }
+        const std::string variant = FindCaseVariant(resolved, name);
+        folderExists = variant != name;
+        resolved += variant;
+    }
+    return resolved;
+}

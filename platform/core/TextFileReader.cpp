@@ -1,0 +1,89 @@
+#include "TextFileReader.h"
+
+#include "PathMapping.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr size_t kRawBufferSize = 64 * 1024;
+
+}  // namespace
+
+TextFileReader::~TextFileReader()
+{
+    Close();
+}
+
+bool TextFileReader::Open(const std::string& path)
+{
+    Close();
+    file_ = std::fopen(ResolvePath(path).c_str(), "rb");
+    raw_.resize(kRawBufferSize);
+    rawPosition_ = rawCount_ = 0;
+    return file_ != nullptr;
+}
+
+void TextFileReader::Close()
+{
+    if (file_ != nullptr)
+        std::fclose(file_);
+    file_ = nullptr;
+}
+
+bool TextFileReader::FillRaw()
+{
+    if (file_ == nullptr)
+        return false;
+    rawCount_ = std::fread(raw_.data(), 1, raw_.size(), file_);
+    rawPosition_ = 0;
+    return rawCount_ > 0;
+}
+
+size_t TextFileReader::Read(char* buffer, size_t size)
+{
+    size_t done = 0;
+    while (done < size && (rawPosition_ < rawCount_ || FillRaw())) {
+        const char* start = raw_.data() + rawPosition_;
+        const size_t span = std::min(size - done, rawCount_ - rawPosition_);
+        const char* cr = static_cast<const char*>(std::memchr(start, '\r', span));
+        const size_t plain = cr != nullptr ? static_cast<size_t>(cr - start) : span;
+        std::memcpy(buffer + done, start, plain);
+        done += plain;
+        rawPosition_ += plain;
+        if (cr == nullptr)
+            continue;
+        ++rawPosition_;
+        const bool lf = (rawPosition_ < rawCount_ || FillRaw()) && raw_[rawPosition_] == '\n';
+        rawPosition_ += lf ? 1 : 0;
+        buffer[done++] = lf ? '\n' : '\r';
+    }
+    return done;
+}
+
+int TextFileReader::GetChar()
+{
+    char c;
+    return Read(&c, 1) == 1 ? static_cast<unsigned char>(c) : EOF;
+}
+
+bool TextFileReader::ReadLine(std::string& line)
+{
+    line.clear();
+    int c = GetChar();
+    if (c == EOF)
+        return false;
+    for (; c != EOF && c != '\n'; c = GetChar())
+        line.push_back(static_cast<char>(c));
+    return true;
+}
+
+std::string TextFileReader::ReadAll()
+{
+    std::string text;
+    char chunk[4096];
+    while (size_t count = Read(chunk, sizeof chunk))
+        text.append(chunk, count);
+    return text;
+}

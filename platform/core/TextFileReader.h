@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// Reads a text file as the original platform's text mode did: every CR LF
+// on disk reaches the caller as one LF; a CR without LF stays. Ctrl-Z has
+// no special meaning. The path goes through ResolvePath, so drive paths and
+// names that differ only in ASCII case are found.
+class TextFileReader {
+public:
+    TextFileReader() = default;
+    ~TextFileReader();
+    TextFileReader(const TextFileReader&) = delete;
+    TextFileReader& operator=(const TextFileReader&) = delete;
+
+    // False when the file cannot be opened for reading.
+    bool Open(const std::string& path);
+    void Close();
+    bool IsOpen() const { return file_ != nullptr; }
+
+    // Up to size bytes of text; fewer only at the end of the file, 0 after it.
+    size_t Read(char* buffer, size_t size);
+    // The next byte (0-255), or EOF at the end.
+    int GetChar();
+    // The next line without its LF; false at the end when no byte was left.
+    bool ReadLine(std::string& line);
+    // Everything from the current position to the end.
+    std::string ReadAll();
+
+private:
+    bool FillRaw();
+
+    std::FILE* file_ = nullptr;
+    std::vector<char> raw_;
+    size_t rawPosition_ = 0;
+    size_t rawCount_ = 0;
+};

@@ -1,0 +1,102 @@
+#include "TextFileReader.h"
+#include "TextFileWriter.h"
+
+#include "TestFiles.h"
+#include "TestTempDir.h"
+
+#include <gtest/gtest.h>
+
+TEST(TextFile, WriterTurnsEveryLfIntoCrLf)
+{
+    TestTempDir dir;
+    TextFileWriter writer;
+    ASSERT_TRUE(writer.Open(dir.File("out.txt")));
+    EXPECT_TRUE(writer.Write("[IP ADDRESS]\n127.0.0.1\n"));
+    EXPECT_TRUE(writer.Write("stored\r\nline\n\nend"));
+    EXPECT_TRUE(writer.Printf("%s %d\n", "count", 5));
+    EXPECT_TRUE(writer.Close());
+    EXPECT_EQ(ReadWholeFile(dir.File("out.txt")),
+              "[IP ADDRESS]\r\n127.0.0.1\r\nstored\r\r\nline\r\n\r\nendcount 5\r\n");
+}
+
+TEST(TextFile, WriterAppendsOrTruncates)
+{
+    TestTempDir dir;
+    WriteWholeFile(dir.File("log.txt"), "old\r\n");
+    TextFileWriter writer;
+    ASSERT_TRUE(writer.Open(dir.File("log.txt"), TextFileWriter::append));
+    writer.Write("new\n");
+    EXPECT_TRUE(writer.Close());
+    EXPECT_EQ(ReadWholeFile(dir.File("log.txt")), "old\r\nnew\r\n");
+    ASSERT_TRUE(writer.Open(dir.File("log.txt")));
+    EXPECT_TRUE(writer.Close());
+    EXPECT_EQ(ReadWholeFile(dir.File("log.txt")), "");
+}
+
+TEST(TextFile, WriterReportsFailures)
+{
+    TestTempDir dir;
+    TextFileWriter writer;
+    EXPECT_FALSE(writer.Open(dir.File("missing/folder/x.txt")));
+    EXPECT_FALSE(writer.Write("x\n"));
+    EXPECT_FALSE(writer.Close());
+    ASSERT_TRUE(writer.Open("/dev/full"));
+    writer.Write(std::string(100000, 'x'));
+    EXPECT_FALSE(writer.Close());
+}
+
+TEST(TextFile, ReaderFoldsCrLfOnly)
+{
+    TestTempDir dir;
+    WriteWholeFile(dir.File("in.txt"), "a,b\r\n\r\nc\rd\r\r\n\xFF\x1A tail\r");
+    TextFileReader reader;
+    ASSERT_TRUE(reader.Open(dir.File("in.txt")));
+    EXPECT_EQ(reader.ReadAll(), "a,b\n\nc\rd\r\n\xFF\x1A tail\r");
+    EXPECT_EQ(reader.GetChar(), EOF);
+}
+
+TEST(TextFile, ReaderFoldsACrLfSplitAcrossItsInternalChunks)
+{
+    TestTempDir dir;
+    std::string disk;
+    std::string text;
+    for (size_t length : {65535u, 65534u, 4000u, 1u}) {
+        disk += std::string(length, 'x') + "\r\n";
+        text += std::string(length, 'x') + "\n";
+    }
+    WriteWholeFile(dir.File("big.txt"), disk);
+    TextFileReader reader;
+    ASSERT_TRUE(reader.Open(dir.File("big.txt")));
+    std::string read;
+    char chunk[4000];
+    while (size_t count = reader.Read(chunk, sizeof chunk))
+        read.append(chunk, count);
+    EXPECT_EQ(read, text);
+}
+
+TEST(TextFile, ReaderGivesLinesAndCharacters)
+{
+    TestTempDir dir;
+    WriteWholeFile(dir.File("lines.txt"), "one\r\n\r\nlast");
+    TextFileReader reader;
+    ASSERT_TRUE(reader.Open(dir.File("LINES.TXT")));
+    std::string line;
+    EXPECT_EQ(reader.GetChar(), 'o');
+    ASSERT_TRUE(reader.ReadLine(line));
+    EXPECT_EQ(line, "ne");
+    ASSERT_TRUE(reader.ReadLine(line));
+    EXPECT_EQ(line, "");
+    ASSERT_TRUE(reader.ReadLine(line));
+    EXPECT_EQ(line, "last");
+    EXPECT_FALSE(reader.ReadLine(line));
+}
+
+TEST(TextFile, ReaderOfAMissingFileFailsAndReadsNothing)
+{
+    TestTempDir dir;
+    TextFileReader reader;
+    EXPECT_FALSE(reader.Open(dir.File("none.txt")));
+    char c;
+    EXPECT_EQ(reader.Read(&c, 1), 0u);
+    EXPECT_EQ(reader.GetChar(), EOF);
+}
