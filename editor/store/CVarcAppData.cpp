@@ -1,0 +1,7 @@
+#include "CVarcAppData.h"
+
+CVarcAppData& TheAppData()
+{
+    static CVarcAppData data;
+    return data;
+}

@@ -1,0 +1,7 @@
+#include "CVarcDocData.h"
+
+CVarcDocData& TheDocData()
+{
+    static CVarcDocData data;
+    return data;
+}

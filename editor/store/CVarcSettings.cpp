@@ -1,0 +1,7 @@
+#include "CVarcSettings.h"
+
+CVarcSettings& TheSettings()
+{
+    static CVarcSettings settings;
+    return settings;
+}

@@ -1,0 +1,7 @@
+#include "CurrentEditorName.h"
+
+std::string& CurrentEditorName()
+{
+    static std::string name;
+    return name;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "QVLock.h"
+
+#include <memory>
+#include <thread>
+
+// Base of the editor's long-running worker threads. The body (Run) polls
+// IsStopRequested and returns when asked; stopping is cooperative, nothing
+// ever terminates a thread. A subclass must call Stop(true) in its own
+// destructor, because its Run may still be active when the base destructor
+// would otherwise wait for it.
+class QVThread {
+public:
+    QVThread() = default;
+    virtual ~QVThread();
+    QVThread(const QVThread&) = delete;
+    QVThread& operator=(const QVThread&) = delete;
+
+    // Ends a previous run (waiting for it), then starts the body on a new
+    // thread. False when the thread cannot be created.
+    bool Start();
+    // Asks a running body to return; with wait, waits in 10 ms steps, with
+    // no time limit, until it has.
+    void Stop(bool wait);
+    bool IsStopRequested();
+    bool IsRunning();
+    // What the body returned last; 0 before the first body has returned.
+    int GetResult();
+
+protected:
+    virtual int Run() = 0;
+    // Creates the thread that runs ThreadProc(this); throws std::system_error
+    // when the system cannot create one.
+    virtual std::unique_ptr<std::thread> CreateThread();
+    static void ThreadProc(QVThread* self);
+
+private:
+    void JoinPreviousThread();
+
+    QVLock lock_;
+    bool stopRequested_ = false;
+    bool running_ = false;
+    int result_ = 0;
+    std::unique_ptr<std::thread> thread_;
+};
