@@ -1,0 +1,71 @@
+#include "FolderPath.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool IsSeparator(char c)
+{
+    return c == '\\' || c == '/';
+}
+
+bool CreateOneLevel(const std::string& path)
+{
+    return ::mkdir(FolderPath::ToNative(path).c_str(), 0777) == 0;
+}
+
+bool RemoveOneLevel(const std::string& path)
+{
+    return ::rmdir(FolderPath::ToNative(path).c_str()) == 0;
+}
+
+}  // namespace
+
+std::string FolderPath::ToNative(const std::string& path)
+{
+    std::string native = path;
+    for (char& c : native)
+        if (c == '\\')
+            c = '/';
+    return native;
+}
+
+bool FolderPath::Exists(const std::string& path)
+{
+    struct stat info {};
+    return !path.empty() && ::stat(ToNative(path).c_str(), &info) == 0;
+}
+
+bool FolderPath::MakePath(const std::string& path)
+{
+    if (path.empty() || Exists(path))
+        return true;
+    for (size_t i = 1; i < path.size(); ++i) {
+        if (!IsSeparator(path[i]) || path[i - 1] == ':')
+            continue;
+        std::string prefix = path.substr(0, i);
+        if (!Exists(prefix))
+            CreateOneLevel(prefix);
+    }
+    return CreateOneLevel(path);
+}
+
+bool FolderPath::RemoveFolder(const std::string& path, bool leafOnly)
+{
+    if (!RemoveOneLevel(path))
+        return false;
+    if (leafOnly)
+        return true;
+    std::string parent = path;
+    for (;;) {
+        size_t cut = parent.find_last_of("\\/");
+        if (cut == std::string::npos || cut == 0)
+            return true;
+        parent.erase(cut);
+        if (!parent.empty() && parent.back() == ':')
+            return true;
+        if (!RemoveOneLevel(parent))
+            return false;
+    }
+}

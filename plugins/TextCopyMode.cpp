@@ -1,0 +1,6 @@
+#include "PluginCopyMode.h"
+
+PluginCopyMode PluginCopyModeOfLibrary()
+{
+    return PluginCopyMode::Text;
+}
