@@ -1,0 +1,127 @@
+#include "CBufferMgr.h"
+
+#include "Format.h"
+#include "MessageBox.h"
+
+#include <new>
+
+CBufferMgr::CBufferMgr()
+{
+    writePosition_.SetInnerLimit(kBlockSize);
+    readPosition_.SetInnerLimit(kBlockSize);
+}
+
+CBufferMgr::~CBufferMgr() = default;
+
+int CBufferMgr::BeginTransfer(int mode)
+{
+    if (mode != read && mode != write)
+        return 0;
+    if (RefuseStart(mode))
+        return 0;
+    if (mode == read) {
+        readPosition_.SetOuterLimit(static_cast<int>(blocks_.size()));
+        readPosition_.Reset();
+        readExhausted_ = false;
+        state_ = stateRead;
+        return 1;
+    }
+    if (blocks_.empty() && !AddBlock())
+        return 0;
+    writePosition_.SetOuterLimit(static_cast<int>(blocks_.size()));
+    writePosition_.Reset();
+    writeFailed_ = false;
+    byteCount_ = 0;
+    state_ = stateWrite;
+    return 1;
+}
+
+bool CBufferMgr::RefuseStart(int mode) const
+{
+    if (state_ == stateIdle)
+        return false;
+    ShowMessageBox(Format("Error accessing transfer data buffer:  Try: %s  State: %s", mode == read ? "Read" : "Write",
+                          state_ == stateWrite ? "Write" : "Read"),
+                   MB_OK);
+    return true;
+}
+
+void CBufferMgr::EndTransfer(int freeAll)
+{
+    if (state_ == stateIdle)
+        return;
+    if (freeAll)
+        FreeBlocks();
+    copy_.reset();
+    state_ = stateIdle;
+}
+
+void CBufferMgr::FreeBlocks()
+{
+    blocks_.clear();
+    byteCount_ = 0;
+    writePosition_.SetOuterLimit(0);
+    writePosition_.Reset();
+    readPosition_.SetOuterLimit(0);
+    readPosition_.Reset();
+}
+
+bool CBufferMgr::AddBlock()
+{
+    std::unique_ptr<uint8_t[]> block(new (std::nothrow) uint8_t[kBlockSize]);
+    if (!block) {
+        ShowMessageBox("Error:  Failed to allocated buffer for configuration data transfer", MB_OK);
+        return false;
+    }
+    blocks_.push_back(std::move(block));
+    writePosition_.SetOuterLimit(static_cast<int>(blocks_.size()));
+    return true;
+}
+
+void CBufferMgr::PutByte(uint8_t byte)
+{
+    if (writeFailed_ || (!writePosition_.IsValid() && !AddBlock())) {
+        writeFailed_ = true;
+        return;
+    }
+    blocks_[writePosition_.Outer()][writePosition_.Inner()] = byte;
+    ++byteCount_;
+    if (!writePosition_.Next() && !(AddBlock() && writePosition_.Next()))
+        writeFailed_ = true;
+}
+
+void CBufferMgr::WriteString(const std::string& text)
+{
+    for (char c : text)
+        PutByte(static_cast<uint8_t>(c));
+}
+
+uint8_t CBufferMgr::GetChar()
+{
+    if (pushBack_ != kEndOfData) {
+        const uint8_t byte = pushBack_;
+        pushBack_ = kEndOfData;
+        return byte;
+    }
+    if (readExhausted_ || !readPosition_.IsValid())
+        return kEndOfData;
+    const int outer = readPosition_.Outer();
+    const int inner = readPosition_.Inner();
+    if (outer * kBlockSize + inner >= byteCount_)
+        return kEndOfData;
+    readExhausted_ = readPosition_.Next() == 0;
+    return blocks_[outer][inner];
+}
+
+const char* CBufferMgr::GetContiguousCopy()
+{
+    copy_.reset(new char[byteCount_]);
+    for (int i = 0; i < byteCount_; ++i)
+        copy_[i] = static_cast<char>(GetChar());
+    return copy_.get();
+}
+
+void CBufferMgr::FreeMemory(char* block)
+{
+    delete[] block;
+}

@@ -1,0 +1,257 @@
+#include "CConfParse.h"
+
+#include "CBufferMgr.h"
+#include "TextFileReader.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr uint8_t kEnd = CBufferMgr::kEndOfData;
+constexpr int kNoFile = 2;
+
+bool IsLineEnd(uint8_t c)
+{
+    return c == '\r' || c == '\n';
+}
+
+// Byte sources of the two sides: the parser's own file buffer, whose
+// push-back steps back one byte, and a transfer buffer, which stores the
+// byte pushed back.
+struct FileSource {
+    CConfParse& parse;
+    uint8_t Get() { return parse.GetChar(); }
+    void Unget(uint8_t) { parse.UngetChar(); }
+};
+
+struct BufferSource {
+    CBufferMgr& buffer;
+    uint8_t Get() { return buffer.GetChar(); }
+    void Unget(uint8_t c) { buffer.UngetChar(c); }
+};
+
+// Rest of a comment line after "#": false when the data ends inside it.
+template <class Source>
+bool SkipComment(Source& source)
+{
+    uint8_t c = source.Get();
+    while (c != kEnd && !IsLineEnd(c))
+        c = source.Get();
+    return c != kEnd;
+}
+
+template <class Source>
+int ReadHeader(Source& source, std::string& header)
+{
+    header += '[';
+    for (uint8_t c = source.Get(); c != kEnd; c = source.Get()) {
+        header += static_cast<char>(c);
+        if (c == ']')
+            return 1;
+    }
+    return 2;
+}
+
+template <class Source>
+int ReadSectionFrom(Source& source, std::string& header)
+{
+    for (uint8_t c = source.Get();; c = source.Get()) {
+        if (c == kEnd) {
+            header.clear();
+            return 0;
+        }
+        if (c == '[')
+            return ReadHeader(source, header);
+        if (c == '#' && !SkipComment(source)) {
+            header.clear();
+            return 2;
+        }
+    }
+}
+
+enum class EndWithText { item, end };
+
+template <class Source>
+int ReadFieldFrom(Source& source, char separator, EndWithText endWithText, std::string& field)
+{
+    field.clear();
+    for (uint8_t c = source.Get();; c = source.Get()) {
+        if (c == static_cast<uint8_t>(separator))
+            return 1;
+        if (IsLineEnd(c)) {
+            source.Unget(c);
+            return field.empty() ? 3 : 1;
+        }
+        if (c == kEnd)
+            return field.empty() || endWithText == EndWithText::end ? 2 : 1;
+        field += static_cast<char>(c);
+    }
+}
+
+// Reads a line's bytes after its first one up to the line end (consumed).
+template <class Source>
+int ReadRestOfLine(Source& source, uint8_t first, std::string& line)
+{
+    for (uint8_t c = first; c != kEnd; c = source.Get()) {
+        if (IsLineEnd(c))
+            return 1;
+        line += static_cast<char>(c);
+    }
+    return 2;
+}
+
+template <class Source>
+int ReadLineFrom(Source& source, std::string& line)
+{
+    line.clear();
+    const uint8_t first = source.Get();
+    return first == kEnd ? 2 : ReadRestOfLine(source, first, line);
+}
+
+template <class Source>
+int SkipLineFrom(Source& source)
+{
+    return SkipComment(source) ? 1 : 2;
+}
+
+// Copies at most length - 1 bytes of the field and always terminates; the
+// whole field has been consumed either way.
+void CopyTruncated(const std::string& field, char* out, int length)
+{
+    if (out == nullptr || length <= 0)
+        return;
+    std::memset(out, 0, static_cast<size_t>(length));
+    std::memcpy(out, field.data(), std::min(field.size(), static_cast<size_t>(length - 1)));
+}
+
+std::string TrimWhiteSpace(const std::string& text)
+{
+    const char* space = " \t\r\n\v\f";
+    const size_t first = text.find_first_not_of(space);
+    if (first == std::string::npos)
+        return std::string();
+    return text.substr(first, text.find_last_not_of(space) - first + 1);
+}
+
+}  // namespace
+
+CConfParse::CConfParse() : readBuffer_(new char[kReadBufferSize]) {}
+
+CConfParse::~CConfParse() = default;
+
+uint8_t CConfParse::GetChar()
+{
+    if (readPosition_ == byteCount_ && file_ != nullptr) {
+        byteCount_ = static_cast<int>(file_->Read(readBuffer_.get(), kChunkSize));
+        readPosition_ = 0;
+    }
+    if (readPosition_ >= byteCount_)
+        return kEnd;
+    return static_cast<uint8_t>(readBuffer_[readPosition_++]);
+}
+
+void CConfParse::UngetChar()
+{
+    if (readPosition_ > 0)
+        --readPosition_;
+}
+
+int CConfParse::ReadSection(std::string& header)
+{
+    if (file_ == nullptr)
+        return kNoFile;
+    header.clear();
+    FileSource source{*this};
+    return ReadSectionFrom(source, header);
+}
+
+int CConfParse::ReadField(std::string& field)
+{
+    if (file_ == nullptr)
+        return kNoFile;
+    FileSource source{*this};
+    const int result = ReadFieldFrom(source, ',', EndWithText::item, field);
+    field = TrimWhiteSpace(field);
+    return result;
+}
+
+int CConfParse::ReadFieldToBuffer(char* buffer, int length)
+{
+    if (file_ == nullptr)
+        return kNoFile;
+    FileSource source{*this};
+    std::string field;
+    const int result = ReadFieldFrom(source, ',', EndWithText::item, field);
+    CopyTruncated(field, buffer, length);
+    return result;
+}
+
+int CConfParse::ReadColonField(std::string& field)
+{
+    if (file_ == nullptr)
+        return kNoFile;
+    FileSource source{*this};
+    return ReadFieldFrom(source, ':', EndWithText::item, field);
+}
+
+int CConfParse::ReadLine(std::string& line)
+{
+    if (file_ == nullptr)
+        return kNoFile;
+    FileSource source{*this};
+    return ReadLineFrom(source, line);
+}
+
+int CConfParse::SkipLine()
+{
+    if (file_ == nullptr)
+        return kNoFile;
+    FileSource source{*this};
+    return SkipLineFrom(source);
+}
+
+int CConfParse::ReadSectionFromBuffer(CBufferMgr& buffer, std::string& header)
+{
+    BufferSource source{buffer};
+    return ReadSectionFrom(source, header);
+}
+
+int CConfParse::SkipLineInBuffer(CBufferMgr& buffer)
+{
+    BufferSource source{buffer};
+    return SkipLineFrom(source);
+}
+
+int CConfParse::ReadLineFromBuffer(CBufferMgr& buffer, std::string& line)
+{
+    BufferSource source{buffer};
+    return ReadLineFrom(source, line);
+}
+
+int CConfParse::ReadNextLineFromBuffer(CBufferMgr& buffer, std::string& line)
+{
+    line.clear();
+    uint8_t first = buffer.GetChar();
+    if (first == '\n')
+        first = buffer.GetChar();
+    if (first == kEnd)
+        return 2;
+    BufferSource source{buffer};
+    const int result = ReadRestOfLine(source, first, line);
+    return result == 1 && line.empty() ? 3 : result;
+}
+
+int CConfParse::ReadFieldFromBuffer(CBufferMgr& buffer, std::string& field)
+{
+    BufferSource source{buffer};
+    return ReadFieldFrom(source, ',', EndWithText::end, field);
+}
+
+int CConfParse::ReadFieldFromBufferToBuffer(CBufferMgr& buffer, char* out, int length)
+{
+    BufferSource source{buffer};
+    std::string field;
+    const int result = ReadFieldFrom(source, ',', EndWithText::item, field);
+    CopyTruncated(field, out, length);
+    return result;
+}
