@@ -1,0 +1,68 @@
+#pragma once
+
+#include "CDeviceTallyDef.h"
+#include "CMachineControlDefs.h"
+
+#include <array>
+#include <string>
+
+class CSrcDestDeviceList;
+
+// One logical source or destination: its names, its router input or output
+// on each signal level, its groups, category, link and texts. The key (the
+// device index users see) addresses it everywhere.
+class CSrcDestDeviceDef {
+public:
+    static constexpr int kLevelCount = 16;
+    // Characters of the long name that the name look-ups compare.
+    static constexpr std::size_t kLookupNameLength = 50;
+
+    CSrcDestDeviceDef();
+    virtual ~CSrcDestDeviceDef() = default;
+    CSrcDestDeviceDef(const CSrcDestDeviceDef&) = default;
+    CSrcDestDeviceDef& operator=(const CSrcDestDeviceDef&) = default;
+
+    // Back to the defaults, keeping the tally and machine-control definitions.
+    void Reset();
+    // Reset of everything; the machine-control reset gives its relays back.
+    void OnNewDocument();
+    void ClearLevels();
+    // Copies every member of other except the lookup name, option E and sync.
+    void Assign(const CSrcDestDeviceDef& other);
+    // Copies every member except the lookup name into other.
+    void CopyTo(CSrcDestDeviceDef& other) const;
+
+    // The first 50 characters of the long name as the list stored it; only
+    // the list sets it, when it stores the record.
+    const std::string& GetLookupName() const { return lookupName_; }
+
+    CDeviceTallyDef tally;
+    int inUse = 0;
+    int optionA = 0;
+    int optionB = 0;
+    CMachineControlDefs machineControl;
+    int optionC = 0;
+    // Router input (source) or output (destination) per level 1-16 at slot
+    // level - 1; -1 when the device is not on that level.
+    std::array<int, kLevelCount> levels{};
+    std::string shortName;
+    std::string longName;
+    int group = -1;
+    int shortGroup = -1;
+    int optionD = -1;  // category id; -1 none
+    std::string category;
+    int linkA = -1;    // key of the device this one is linked to; -1 none
+    int linkB = -1;    // link tag: 1 "P", 0 "S", -1 none
+    std::string linkText;  // long name of the linked device
+    std::string extraText; // alias
+    std::string description;
+    int state = 0;
+    int optionE = 0;
+    int sync = 0;
+    int key = -1;
+
+private:
+    friend class CSrcDestDeviceList;
+
+    std::string lookupName_;
+};

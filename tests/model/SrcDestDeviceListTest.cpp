@@ -1,0 +1,278 @@
+#include "CSrcDestDeviceList.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+CSrcDestDeviceDef Device(int key, const std::string& longName = "", const std::string& shortName = "")
+{
+    CSrcDestDeviceDef device;
+    device.key = key;
+    device.longName = longName;
+    device.shortName = shortName;
+    return device;
+}
+
+CSrcDestDeviceList ListWithKeys(const std::vector<int>& keys)
+{
+    CSrcDestDeviceList list;
+    for (int key : keys)
+        list.AddDevice(Device(key));
+    return list;
+}
+
+std::vector<int> KeysByKeyWalk(const CSrcDestDeviceList& list)
+{
+    std::vector<int> keys;
+    for (int key = list.GetNextUsedKey(-1); key != -1; key = list.GetNextUsedKey(key)) {
+        keys.push_back(key);
+        if (keys.size() > 100)
+            break; // a looping walk fails the test instead of hanging it
+    }
+    return keys;
+}
+
+} // namespace
+
+TEST(SrcDestDeviceList, GrowsTenSlotsAtATime)
+{
+    CSrcDestDeviceList list;
+    EXPECT_EQ(list.GetDeviceSlotCount(), 0);
+    EXPECT_EQ(list.AddDevice(Device(1)), 0);
+    EXPECT_EQ(list.GetDeviceSlotCount(), 10);
+    for (int key = 2; key <= 10; ++key)
+        list.AddDevice(Device(key));
+    EXPECT_EQ(list.GetDeviceSlotCount(), 10);
+    EXPECT_EQ(list.AddDevice(Device(11)), 10);
+    EXPECT_EQ(list.GetDeviceSlotCount(), 20);
+    EXPECT_EQ(list.GetUsedCount(), 11);
+}
+
+TEST(SrcDestDeviceList, AListOfTenThousandSlotsAnswersNoKeyLookUp)
+{
+    CSrcDestDeviceList list;
+    for (int key = 0; key < 9990; ++key)
+        list.AddDevice(Device(key));
+    ASSERT_EQ(list.GetDeviceSlotCount(), 9990);
+    EXPECT_EQ(list.FindIndexByKey(5), 5);
+    list.AddDevice(Device(9990));
+    ASSERT_EQ(list.GetDeviceSlotCount(), 10000);
+    EXPECT_EQ(list.FindIndexByKey(5), -1);
+    EXPECT_EQ(list.GetDeviceByKey(5), nullptr);
+    EXPECT_EQ(list.GetNextUsedKey(5), -1);
+}
+
+TEST(SrcDestDeviceList, KeyLookUpsGiveTheMinusOneConventions)
+{
+    CSrcDestDeviceList empty;
+    EXPECT_EQ(empty.FindIndexByKey(-1), -1);
+    EXPECT_EQ(empty.GetNextUsedKey(-1), -1);
+
+    CSrcDestDeviceList list = ListWithKeys({30, 10, 20});
+    EXPECT_EQ(list.FindIndexByKey(10), 1);
+    EXPECT_EQ(list.FindIndexByKey(11), -1);
+    EXPECT_EQ(list.GetNextUsedKey(11), -1);
+    EXPECT_EQ(list.GetNextUsedKey(20), -1);
+    EXPECT_EQ(list.SetDeviceByKey(11, Device(11)), 0);
+    EXPECT_EQ(list.SetDeviceAt(10, Device(11)), -1);
+    EXPECT_EQ(list.SetDeviceAt(-1, Device(11)), -1);
+    CSrcDestDeviceDef copy;
+    EXPECT_EQ(list.GetDeviceCopy(11, copy), 0);
+    EXPECT_EQ(list.GetDeviceAt(10), nullptr);
+}
+
+TEST(SrcDestDeviceList, WalksGoInSlotOrderAndReuseFreedSlots)
+{
+    CSrcDestDeviceList list = ListWithKeys({30, 10, 20});
+    EXPECT_EQ(KeysByKeyWalk(list), (std::vector<int>{30, 10, 20}));
+    list.GetDeviceByKey(10)->inUse = 0;
+    EXPECT_EQ(list.AddDevice(Device(5)), 1);
+    EXPECT_EQ(KeysByKeyWalk(list), (std::vector<int>{30, 5, 20}));
+    EXPECT_EQ(list.FindIndexByKey(10), -1);
+}
+
+TEST(SrcDestDeviceList, WalksOverRepeatedKeysEnd)
+{
+    CSrcDestDeviceList list = ListWithKeys({5, 7, 5});
+    EXPECT_EQ(KeysByKeyWalk(list), (std::vector<int>{5, 7}));
+
+    std::vector<int> slots;
+    for (int slot = list.GetNextUsedSlot(-1); slot >= 0; slot = list.GetNextUsedSlot(slot))
+        slots.push_back(slot);
+    EXPECT_EQ(slots, (std::vector<int>{0, 1, 2}));
+
+    CSrcDestDeviceList adjacent = ListWithKeys({4, 4, 6});
+    EXPECT_EQ(KeysByKeyWalk(adjacent), (std::vector<int>{4, 6}));
+}
+
+TEST(SrcDestDeviceList, KeyLookUpsFollowRecordsChangedInPlace)
+{
+    CSrcDestDeviceList list = ListWithKeys({1, 2, 3});
+    EXPECT_EQ(list.FindIndexByKey(2), 1);
+    list.GetDeviceByKey(2)->key = 12;
+    EXPECT_EQ(list.FindIndexByKey(2), -1);
+    EXPECT_EQ(list.FindIndexByKey(12), 1);
+    list.SetDeviceAt(0, Device(3));
+    EXPECT_EQ(list.FindIndexByKey(3), 0);
+    EXPECT_EQ(list.FindIndexByKey(1), -1);
+}
+
+TEST(SrcDestDeviceList, NamesMatchOnTheirFirstFiftyCharacters)
+{
+    const std::string fifty(50, 'N');
+    CSrcDestDeviceList list;
+    list.AddDevice(Device(1, fifty + "-long tail", "NNNN"));
+    list.AddDevice(Device(2, "CAM 1"));
+
+    struct Case {
+        std::string name;
+        int key;
+    };
+    const Case cases[] = {
+        {fifty, 1},
+        {fifty + "-another tail", 1},
+        {std::string(49, 'N'), -1},
+        {std::string(49, 'N') + "X", -1},
+        {"CAM 1", 2},
+        {"CAM 1 ", -1},
+        {"cam 1", -1},
+        {"", -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(list.FindKeyByName(c.name), c.key) << c.name;
+        EXPECT_EQ(list.GetDeviceByName(c.name) != nullptr, c.key != -1) << c.name;
+    }
+    EXPECT_EQ(list.GetNameByKey(1, 2), fifty + "-long tail");
+    EXPECT_EQ(list.GetNameByKey(1, 1), "NNNN");
+    EXPECT_EQ(list.GetNameByKey(1, 3), "");
+    EXPECT_EQ(list.GetName8ByKey(2), "CAM 1");
+    EXPECT_EQ(list.GetName8ByKey(3), "");
+}
+
+TEST(SrcDestDeviceList, AddingANameInUseIsRefused)
+{
+    CSrcDestDeviceList list;
+    EXPECT_EQ(list.AddDevice(Device(1, "VTR 1")), 0);
+    EXPECT_EQ(list.AddDevice(Device(2, "VTR 1")), -1);
+    EXPECT_EQ(list.AddDevice(Device(2, "")), 1);
+    EXPECT_EQ(list.AddDevice(Device(3, "")), 2);
+    EXPECT_EQ(list.GetUsedCount(), 3);
+}
+
+TEST(SrcDestDeviceList, ClearFreesSlotsButKeepsTheirNames)
+{
+    CSrcDestDeviceList list;
+    CSrcDestDeviceDef device = Device(7, "MON 1   ", "M1");
+    device.levels[0] = 3;
+    device.group = 4;
+    list.AddDevice(device);
+    list.NoteChange();
+    EXPECT_TRUE(list.GetKeyMarks().IsReserved(7));
+
+    list.Clear();
+
+    EXPECT_EQ(list.GetUsedCount(), 0);
+    EXPECT_EQ(list.GetDeviceSlotCount(), 10);
+    EXPECT_EQ(list.GetChangeCounter(), 0);
+    EXPECT_FALSE(list.GetKeyMarks().IsReserved(7));
+    EXPECT_EQ(list.GetDeviceAt(0)->levels[0], -1);
+    EXPECT_EQ(list.GetDeviceAt(0)->group, 4);
+    EXPECT_EQ(list.FindIndexByKey(7), -1);
+    EXPECT_EQ(list.FindIndexByName("MON 1   "), -1);
+    EXPECT_EQ(list.NameExists("MON 1   "), 1);
+    EXPECT_EQ(list.NameExists("MON 1"), 0);
+    EXPECT_EQ(list.NameExists(""), 0);
+    EXPECT_EQ(list.FindIndexByTrimmedName("MON 1"), 0);
+    EXPECT_EQ(list.FindIndexByTrimmedName("MON 1 \t"), 0);
+    EXPECT_EQ(list.FindKeyByTrimmedName("MON 1"), 7);
+    EXPECT_EQ(list.FindIndexByTrimmedName(" MON 1"), -1);
+
+    list.RemoveAll();
+    EXPECT_EQ(list.GetDeviceSlotCount(), 0);
+    EXPECT_EQ(list.NameExists("MON 1   "), 0);
+}
+
+TEST(SrcDestDeviceList, ChangeCounterWrapsFromFourThousandToOne)
+{
+    CSrcDestDeviceList list;
+    list.NoteChange();
+    EXPECT_EQ(list.GetChangeCounter(), 1);
+    list.SetChangeCounter(3999);
+    list.NoteChange();
+    EXPECT_EQ(list.GetChangeCounter(), 4000);
+    list.NoteChange();
+    EXPECT_EQ(list.GetChangeCounter(), 1);
+    list.SetChangeCounter(4001);
+    list.NoteChange();
+    EXPECT_EQ(list.GetChangeCounter(), 1);
+}
+
+TEST(IndexAllocator, MarksOnlyKeysZeroToThreeThousandSeventyOne)
+{
+    CIndexAllocator marks;
+    for (int key : {-1, 0, 3071, 3072, 5000})
+        marks.Reserve(key);
+    EXPECT_FALSE(marks.IsReserved(-1));
+    EXPECT_TRUE(marks.IsReserved(0));
+    EXPECT_TRUE(marks.IsReserved(3071));
+    EXPECT_FALSE(marks.IsReserved(3072));
+    marks.Release(0);
+    marks.Release(3072);
+    EXPECT_FALSE(marks.IsReserved(0));
+    marks.ReleaseAll();
+    EXPECT_FALSE(marks.IsReserved(3071));
+}
+
+TEST(SrcDestDeviceList, StoringSetsTheLookupNameAndCopiesLeaveItOut)
+{
+    CSrcDestDeviceList list;
+    CSrcDestDeviceDef device = Device(3, "CAM 3");
+    device.optionE = 9;
+    device.sync = 2;
+    device.inUse = 0;
+    list.AddDevice(device);
+    const CSrcDestDeviceDef* stored = list.GetDeviceByKey(3);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->GetLookupName(), "CAM 3");
+    EXPECT_EQ(stored->inUse, 1);
+    EXPECT_EQ(stored->optionE, 0); // storing assigns, which leaves option E and sync
+    EXPECT_EQ(stored->sync, 0);
+
+    list.GetDeviceByKey(3)->optionE = 4;
+    CSrcDestDeviceDef copy;
+    ASSERT_EQ(list.GetDeviceCopy(3, copy), 1);
+    EXPECT_EQ(copy.longName, "CAM 3");
+    EXPECT_EQ(copy.optionE, 4);
+    EXPECT_EQ(copy.GetLookupName(), "");
+}
+
+TEST(SrcDestDeviceList, CopyFromTakesNamesKeysLevelsAndOptionsOnly)
+{
+    CSrcDestDeviceList source;
+    CSrcDestDeviceDef device = Device(4, "SRC 4", "S4");
+    device.levels[2] = 8;
+    device.optionB = 2;
+    device.group = 6;
+    device.description = "desk";
+    source.AddDevice(device);
+
+    CSrcDestDeviceList target = ListWithKeys({1, 2});
+    target.GetDeviceAt(0)->group = 9;
+    target.CopyFrom(source);
+
+    EXPECT_EQ(target.GetDeviceSlotCount(), 10);
+    const CSrcDestDeviceDef* copied = target.GetDeviceByKey(4);
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->longName, "SRC 4");
+    EXPECT_EQ(copied->shortName, "S4");
+    EXPECT_EQ(copied->levels[2], 8);
+    EXPECT_EQ(copied->optionB, 2);
+    EXPECT_EQ(copied->GetLookupName(), "SRC 4");
+    EXPECT_EQ(copied->group, 9);
+    EXPECT_EQ(copied->description, "");
+    EXPECT_EQ(target.FindKeyByName("SRC 4"), 4);
+    EXPECT_EQ(target.FindIndexByKey(2), -1);
+}
