@@ -153,7 +153,7 @@ void CVarcEditor::ResetExcludeLists() {
     if (host != nullptr) {
         host->ClearExcludeGrids();
     }
-    fileRevision = "1";
+    fileRevision.assign(1, '1');
 }
 
 int CVarcEditor::AddEditSession(const std::string& name) {
