@@ -61,6 +61,8 @@ void CJR4Editor::ResetModel() {
     destinations.Clear();
     maxTieLines = 0;
     maxTieSearch = 1;
+    tieLines.ResetAll();
+    tiePools.ResetAll();
     ClearDefaultColours();
     SetSnmpDefaults();
 }
@@ -403,6 +405,8 @@ void CJR4Editor::ResetForImport() {
     serialPorts.SetDefaults();
     maxTieLines = 0;
     maxTieSearch = 1;
+    tiePools.ResetAll();
+    tieLines.ResetAll();
     ClearDefaultColours();
     CreateButtons(0);
 }

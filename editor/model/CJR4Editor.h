@@ -5,6 +5,8 @@
 #include "CSalvoBuffer.h"
 #include "CSerialPorts.h"
 #include "CSrcDestDeviceList.h"
+#include "CTieLineDef.h"
+#include "CTieLinePoolDef.h"
 #include "CVarcEditor.h"
 #include "LevelConfigData.h"
 #include "RouterConfigData.h"
@@ -139,6 +141,8 @@ public:
     int routerDiscInputsRead = 0;
     int maxTieLines = 0;
     int maxTieSearch = 1;
+    CTieLinePoolDef tiePools;
+    CTieLineDef tieLines;
 
 private:
     void ApplyLevelEdits(CGlobalSrcDstEdit& journal, CSrcDestDeviceList& list, bool clearOldSlot);

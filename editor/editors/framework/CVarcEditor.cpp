@@ -123,6 +123,7 @@ void CVarcEditor::EditLogicalToPhysical(const std::array<std::string, kLevelCoun
 void CVarcEditor::CreateButtons(int showMask) {
     templatePanelName.clear();
     templateViewState = 0;
+    keyList.ClearAll();
     if (host != nullptr) {
         host->SetStandardTemplateText("");
         host->CreateStandardButtons(showMask);
