@@ -4,11 +4,13 @@
 #include "CConfNameFormatter.h"
 #include "CConfParse.h"
 #include "CGlobalSrcDstEdit.h"
+#include "CJR4RouterSections.h"
 #include "CJR4SectionTable.h"
 #include "CJR4SignalCodes.h"
 #include "IEditorStore.h"
 #include "IFactoryColourTable.h"
 #include "MessageBox.h"
+#include "TextFileWriter.h"
 #include "CVarcAppData.h"
 #include "CVarcSettings.h"
 
@@ -121,6 +123,10 @@ int CJR4Editor::GetLevelNameArray(std::array<std::string, kLevelSlots>& names) c
         }
     }
     return GetLevelCount();
+}
+
+bool CJR4Editor::WriteLevelRowToFile(TextFileWriter& file, const LevelConfigData& level) {
+    return file.Write(CJR4RouterSections::FormatLevelRow(level) + "\n");
 }
 
 void CJR4Editor::AskMoveDiscInputToLevels() {

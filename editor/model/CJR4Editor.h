@@ -18,6 +18,7 @@
 
 class CBufferMgr;
 class CGlobalSrcDstEdit;
+class TextFileWriter;
 
 // The in-memory model of the installation as the JR-4 controller sees it,
 // filled from and written back to the controller's configuration text.
@@ -49,6 +50,8 @@ public:
     void ClearLevels() { levels.clear(); }
     std::string GetLevelName(int position) const;
     int GetLevelNameArray(std::array<std::string, kLevelSlots>& names) const;
+    // The level's row of the level table as a line of an open text file.
+    static bool WriteLevelRowToFile(TextFileWriter& file, const LevelConfigData& level);
 
     // Asks whether the old per-router disconnect inputs go into the levels.
     void AskMoveDiscInputToLevels();
