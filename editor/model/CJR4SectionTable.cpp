@@ -14,9 +14,13 @@ using Phys = CJR4PhysTableSections;
 void ReadGroupNames(CJR4Editor& model, CBufferMgr& buffer) { Group::ReadGroupNames(model, buffer); }
 void ReadGroupNames4(CJR4Editor& model, CBufferMgr& buffer) { Group::ReadGroupNames4(model, buffer); }
 
-// Sections that the text carries between the ones listed here (categories,
-// links, bins, colours, ports, salvos, tie lines, custom status, SNMP...)
-// take their place in this order as they are added.
+// The writer's order. The other sections of the text take their place in
+// it: categories, device links, category extensions, bins and bin
+// extensions, colours, alternate port and expanders between
+// [PHYS_DST_TABLE] and [TABLES_VERSION]; syslog, name extensions,
+// destination attributes, salvos, serial ports, tie parameters (whose
+// writer also writes [TIE_POOL_TABLE], read by an entry without writer),
+// tie table, tie pools of destinations, custom status and SNMP after it.
 const std::vector<JR4Section> kSections = {
     {"[MX_ROUTER]", Router::WriteMxRouter, Router::ReadMxRouter},
     {"[PL_PARAMS]", Router::WritePlParams, Router::ReadPlParams},
