@@ -76,7 +76,7 @@ int32_t DSDatabase::CreateEntry(const std::string& name)
     uint32_t d = directory_.FirstFree();
     uint32_t k = index_.FirstFree();
     DSDirEntry entry;
-    std::strncpy(entry.name, name.c_str(), kDSNameSize);
+    std::memcpy(entry.name, name.c_str(), std::min(std::strlen(name.c_str()), kDSNameSize));
     entry.size = 0;
     entry.first = k;
     DSBlock block;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // Chain and slot markers of the record store.
 inline constexpr uint32_t kDSFree = 0xFFFFFFFFu;
@@ -26,6 +27,8 @@ struct DSIndexEntry {
 // The directory (".dir") or the block index (".ndx"): a 4-byte fold, eight
 // 0xFF bytes, then fixed-size big-endian entries. Fold byte k is the XOR of
 // every file byte at an offset p >= 4 with p mod 4 = k.
+// The entries are mirrored in memory, which is sound because the file is
+// held exclusively; every change is written to the file at once.
 class DSEntryFile : public DSFile {
 public:
     enum class Kind { Directory, Index };
@@ -33,6 +36,7 @@ public:
     explicit DSEntryFile(Kind kind) : kind_(kind) {}
 
     bool Open(const std::string& path);
+    void Close();
     uint32_t Count() const { return count_; }
     uint32_t FirstFree() const { return firstFree_; }
 
@@ -55,10 +59,13 @@ private:
     void XorIntoFold(uint8_t* fold, uint64_t offset, const uint8_t* bytes) const;
     bool WriteFold();
     bool InitHeader(uint64_t size);
-    bool ScanFirstFree(uint32_t from);
+    void ScanFirstFree(uint32_t from);
+    const uint8_t* EntryBytes(uint32_t i) const { return entries_.data() + size_t(i) * EntrySize(); }
+    void Mirror(uint32_t i, const uint8_t* raw);
 
     Kind kind_;
     uint8_t fold_[4] = {};
     uint32_t count_ = 0;
     uint32_t firstFree_ = 0;
+    std::vector<uint8_t> entries_;
 };
