@@ -71,7 +71,7 @@ int32_t DSDatabase::FindEntry(const std::string& name) const
 
 int32_t DSDatabase::CreateEntryInFiles(const std::string& name)
 {
-    if (FindEntry(name) >= 0)
+    if (NameKey(name).empty() || FindEntry(name) >= 0)
         return -1;
     uint32_t d = directory_.FirstFree();
     uint32_t k = index_.FirstFree();
