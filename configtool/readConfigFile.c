@@ -10,6 +10,7 @@
 
 #define PROGRAM_NO_DATA_END (-6)
 #define PROGRAM_OVER_LIMIT (-7)
+#define PROGRAM_STOPPED (-8)
 
 static const char* const stateText[CFG_FILE_STATE_MAX] = {
     "STATE_NONE", "STATE_START", "STATE_END", "STATE_OBJECT_START", "STATE_OBJECT_START_WAIT",
@@ -322,6 +323,10 @@ static int cfgBuild(FILE* file, FLASH_STRUCT_ENCODING_DATA* encoding, uint32_t s
     if (read < 0) {
         printf("ZebCFG: configuration exceeds the panel's limits, no flash files written\n");
         return PROGRAM_OVER_LIMIT;
+    }
+    if (read == 0 && runFlag <= 0) {
+        printf("ZebCFG: stopped while reading the configuration, flash files left unchanged\n");
+        return PROGRAM_STOPPED;
     }
     if (read == 0) {
         printf("ZebCFG: no [CONFIG_DATA_END] in the configuration, flash files left unchanged\n");

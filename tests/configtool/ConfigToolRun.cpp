@@ -10,7 +10,8 @@
 #include <regex>
 #include <stdexcept>
 
-ConfigToolResult ConfigToolRun::Run(const std::vector<std::string>& arguments) const
+ConfigToolResult ConfigToolRun::Run(const std::vector<std::string>& arguments,
+                                    const std::function<void(pid_t)>& whileRunning) const
 {
     const std::string program = std::string(varc_build::kBinDir) + "/zebqjConfig";
     const std::string outputFile = folder_ + "/.console.txt";
@@ -31,6 +32,8 @@ ConfigToolResult ConfigToolRun::Run(const std::vector<std::string>& arguments) c
     posix_spawn_file_actions_destroy(&actions);
     if (failed != 0)
         throw std::runtime_error("cannot start " + program);
+    if (whileRunning)
+        whileRunning(pid);
     int status = 0;
     waitpid(pid, &status, 0);
 

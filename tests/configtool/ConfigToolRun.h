@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,7 +17,10 @@ class ConfigToolRun {
 public:
     explicit ConfigToolRun(std::string folder) : folder_(std::move(folder)) {}
 
-    ConfigToolResult Run(const std::vector<std::string>& arguments) const;
+    // whileRunning, when given, is called with the process id before the
+    // run is waited for.
+    ConfigToolResult Run(const std::vector<std::string>& arguments,
+                         const std::function<void(pid_t)>& whileRunning = {}) const;
 
     // Points the panel's controller at this machine, as every run starts.
     void UseLoopbackController() const;

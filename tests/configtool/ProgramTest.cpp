@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -107,6 +112,24 @@ TEST_F(ProgramTest, TextThatNeverEndsLeavesTheOldFilesAndFails)
     EXPECT_EQ(Pool(), LoadHexFixture(ConfigToolFixturePath("alltypes-pool.hex")));
 }
 
+TEST_F(ProgramTest, TerminationWhileReadingWritesNoFiles)
+{
+    // A pipe as the text: the run waits for lines that never come.
+    const std::string pipe = folder_.File("slow.conf");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    ConfigToolResult result = tool_.Run({"program", "slow.conf"}, [&](pid_t pid) {
+        int writer = open(pipe.c_str(), O_WRONLY);  // returns once the run has opened the text
+        const std::string start = "[CONFIG_DATA_START]\r\n";
+        EXPECT_EQ(write(writer, start.data(), start.size()), static_cast<ssize_t>(start.size()));
+        kill(pid, SIGTERM);
+        close(writer);
+    });
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.output.find("ZebCFG:Error programming flash rc -"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("### ZebCfg() exiting with status 1\n"), std::string::npos);
+    EXPECT_FALSE(FlashFilesExist());
+}
+
 TEST_F(ProgramTest, MissingTextIsReportedWithItsSystemError)
 {
     ConfigToolResult result = tool_.Run({"program", "nothere.conf"});
@@ -181,7 +204,11 @@ TEST_F(ProgramTest, ExactlyTwoHundredFiftySixObjectsFitTheTable)
         objects += ObjectText(i, 10, 0);
     WriteWholeFile(folder_.File("toc.conf"), ConfigurationText(objects));
     ASSERT_EQ(tool_.Run({"program", "toc.conf"}).exitCode, 0);
-    EXPECT_EQ(std::string("\x00\x01", 2), Base().substr(14, 2));
+    const std::string base = Base();
+    EXPECT_EQ(std::string("\x00\x01", 2), base.substr(14, 2));
+    // An object without entries takes its header and the two padding bytes.
+    EXPECT_EQ(std::string("\xD0\x00\x00\x00", 4), base.substr(38 + 10, 4));
+    EXPECT_EQ(std::string("\x00\xD0\x00\x00", 4), base.substr(6, 4));
 }
 
 }  // namespace
