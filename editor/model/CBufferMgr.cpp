@@ -3,6 +3,8 @@
 #include "Format.h"
 #include "MessageBox.h"
 
+#include <algorithm>
+#include <cstring>
 #include <new>
 
 CBufferMgr::CBufferMgr()
@@ -78,7 +80,7 @@ bool CBufferMgr::AddBlock()
     return true;
 }
 
-void CBufferMgr::PutByte(uint8_t byte)
+void CBufferMgr::PutByteAtBlockEnd(uint8_t byte)
 {
     if (writeFailed_ || (!writePosition_.IsValid() && !AddBlock())) {
         writeFailed_ = true;
@@ -92,11 +94,26 @@ void CBufferMgr::PutByte(uint8_t byte)
 
 void CBufferMgr::WriteString(const std::string& text)
 {
-    for (char c : text)
-        PutByte(static_cast<uint8_t>(c));
+    // Copies whole runs that fit before the last byte of the current block;
+    // that last byte goes through PutByte, which adds the next block.
+    size_t done = 0;
+    while (done < text.size()) {
+        const int inner = writePosition_.Inner();
+        const bool inBlock = !writeFailed_ && writePosition_.IsValid();
+        const size_t room = inBlock ? static_cast<size_t>(kBlockSize - 1 - inner) : 0;
+        if (room == 0) {
+            PutByte(static_cast<uint8_t>(text[done++]));
+            continue;
+        }
+        const size_t count = std::min(room, text.size() - done);
+        std::memcpy(&blocks_[writePosition_.Outer()][inner], text.data() + done, count);
+        writePosition_.AdvanceInner(static_cast<int>(count));
+        byteCount_ += static_cast<int>(count);
+        done += count;
+    }
 }
 
-uint8_t CBufferMgr::GetChar()
+uint8_t CBufferMgr::GetCharAtBlockEnd()
 {
     if (pushBack_ != kEndOfData) {
         const uint8_t byte = pushBack_;

@@ -46,6 +46,8 @@ public:
 private:
     enum State { stateRead = 1, stateWrite = 2, stateIdle = 3 };
 
+    void PutByteAtBlockEnd(uint8_t byte);
+    uint8_t GetCharAtBlockEnd();
     bool AddBlock();
     void FreeBlocks();
     bool RefuseStart(int mode) const;
@@ -62,3 +64,28 @@ private:
     bool writeFailed_ = false;
     bool readExhausted_ = false;
 };
+
+// The common case of writing and reading, inside one block, stays inline:
+// these run once per byte of every configuration text.
+inline void CBufferMgr::PutByte(uint8_t byte)
+{
+    const int inner = writePosition_.Inner();
+    if (writeFailed_ || !writePosition_.IsValid() || inner + 1 >= kBlockSize) {
+        PutByteAtBlockEnd(byte);
+        return;
+    }
+    blocks_[writePosition_.Outer()][inner] = byte;
+    ++byteCount_;
+    writePosition_.Next();
+}
+
+inline uint8_t CBufferMgr::GetChar()
+{
+    const int inner = readPosition_.Inner();
+    const int outer = readPosition_.Outer();
+    if (pushBack_ != kEndOfData || readExhausted_ || !readPosition_.IsValid() || inner + 1 >= kBlockSize ||
+        outer * kBlockSize + inner >= byteCount_)
+        return GetCharAtBlockEnd();
+    readPosition_.Next();
+    return blocks_[outer][inner];
+}

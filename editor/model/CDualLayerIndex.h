@@ -15,9 +15,25 @@ public:
     // 1 when both positions lie inside their limits.
     int IsValid() const { return outer_ >= 0 && outer_ < outerLimit_ && inner_ >= 0 && inner_ < innerLimit_; }
 
+    // Moves count offsets ahead inside the block; the caller keeps the
+    // offset below the inner limit.
+    void AdvanceInner(int count) { inner_ += count; }
+
     // Steps to the next offset, or to the start of the next block; 0 (and
     // no move) at the end of the last block.
-    int Next();
+    int Next()
+    {
+        if (inner_ + 1 < innerLimit_) {
+            ++inner_;
+            return 1;
+        }
+        if (outer_ + 1 < outerLimit_) {
+            ++outer_;
+            inner_ = 0;
+            return 1;
+        }
+        return 0;
+    }
 
 private:
     int innerLimit_ = 0;

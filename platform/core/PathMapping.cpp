@@ -38,17 +38,38 @@ std::string WithSlashes(std::string path)
     return path;
 }
 
+// The names below a drive's root with "." and ".." applied; as on the
+// original platform, ".." at the root stays at the root, so a drive path
+// never leads out of its drive folder.
+std::vector<std::string> NamesBelowDrive(const std::string& rest)
+{
+    std::vector<std::string> names;
+    size_t start = 0;
+    while (start < rest.size()) {
+        const size_t end = std::min(rest.find_first_of("\\/", start), rest.size());
+        const std::string name = rest.substr(start, end - start);
+        if (name == "..") {
+            if (!names.empty())
+                names.pop_back();
+        } else if (!name.empty() && name != ".") {
+            names.push_back(name);
+        }
+        start = end + 1;
+    }
+    return names;
+}
+
 std::string UnderRoot(char drive, const std::string& rest)
 {
-    size_t start = 0;
-    while (start < rest.size() && IsSeparator(rest[start]))
-        ++start;
     std::string mapped = SystemRoot();
     if (mapped != "/")
         mapped += '/';
     mapped += static_cast<char>(std::tolower(static_cast<unsigned char>(drive)));
-    if (start < rest.size())
-        mapped += '/' + WithSlashes(rest.substr(start));
+    const std::vector<std::string> names = NamesBelowDrive(rest);
+    for (const std::string& name : names)
+        mapped += '/' + name;
+    if (!names.empty() && IsSeparator(rest.back()))
+        mapped += '/';
     return mapped;
 }
 

@@ -6,7 +6,8 @@
 // functions turn such a text into a path of this machine:
 // - a drive path "X:\a\b" becomes <root>/x/a/b, where <root> is the system
 //   root ($VARC_ROOT, else ~/.local/share/varc); a path that starts with a
-//   single "\" lies on drive c;
+//   single "\" lies on drive c; "." and ".." are applied and never climb
+//   above the drive's folder;
 // - an absolute POSIX path stays as it is;
 // - any other path is relative to the working folder.
 // "\" and "/" both separate folders.

@@ -73,6 +73,25 @@ TEST(CBufferMgr, TextsAroundTheBlockSizeReadBackWhole)
     }
 }
 
+TEST(CBufferMgr, PiecesWrittenAcrossBlockEndsReadBackInOrder)
+{
+    CBufferMgr buffer;
+    std::string expected;
+    ASSERT_EQ(buffer.BeginTransfer(CBufferMgr::write), 1);
+    for (size_t piece : {1u, 7u, 99990u, 1u, 3u, 100000u, 99999u, 5u}) {
+        const std::string text = Pattern(piece);
+        if (piece == 1)
+            buffer.PutByte(static_cast<uint8_t>(text[0]));
+        else
+            buffer.WriteString(text);
+        expected += text;
+    }
+    buffer.EndTransfer(0);
+    EXPECT_EQ(buffer.GetByteCount(), static_cast<int>(expected.size()));
+    ASSERT_EQ(buffer.BeginTransfer(CBufferMgr::read), 1);
+    EXPECT_EQ(ReadAll(buffer), expected);
+}
+
 TEST(CBufferMgr, ContiguousCopyStartsAtTheReadPosition)
 {
     CBufferMgr buffer;

@@ -53,6 +53,8 @@ TEST(PathMapping, MapsTheThreePathForms)
         {"E:", "/srv/varc/e"},
         {"c:qvl", "/srv/varc/c/qvl"},
         {"\\qvl\\nfs", "/srv/varc/c/qvl/nfs"},
+        {"c:\\qvl\\.\\temp\\..\\x.dat", "/srv/varc/c/qvl/x.dat"},
+        {"c:\\..\\..\\etc\\passwd", "/srv/varc/c/etc/passwd"},
         {"/tmp/a\\b", "/tmp/a/b"},
         {"rel\\dir/file.txt", "rel/dir/file.txt"},
         {"", ""},
