@@ -158,11 +158,15 @@ void CJR4SettingSections::ReadSnmpConf(CJR4Editor& model, CBufferMgr& buffer) {
     std::string line;
     for (int position = 0; position < kSnmpSettingCount; ++position) {
         const int code = parser.ReadNextLineFromBuffer(buffer, line);
-        const bool stops = code == Reader::kEnd || (position >= kRequiredLines && code == Reader::kLineEnd);
-        if (stops) {
+        const bool endOfData = code == Reader::kEnd;
+        if ((endOfData && line.empty()) || (position >= kRequiredLines && code == Reader::kLineEnd)) {
             break;
         }
+        // A last line without its line end still counts.
         values[static_cast<size_t>(position)] = SnmpValueFromLine(line);
+        if (endOfData) {
+            break;
+        }
     }
     const auto settings = SnmpSettingsInOrder(model.snmp);
     for (size_t i = 0; i < settings.size(); ++i) {

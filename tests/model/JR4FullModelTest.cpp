@@ -6,6 +6,7 @@
 
 using jr4test::Fixture;
 using jr4test::ParseText;
+using jr4test::SectionOf;
 using jr4test::WriteText;
 
 namespace {
@@ -181,12 +182,6 @@ void Populate(CJR4Editor& model) {
     PopulateSalvosAndPorts(model);
     PopulateTieLines(model);
     PopulateDestTablesAndStatus(model);
-}
-
-// The lines of one section, header to the first empty line.
-std::string SectionOf(const std::string& text, const std::string& header) {
-    const size_t start = text.find(header);
-    return start == std::string::npos ? std::string() : text.substr(start, text.find("\n\n", start) - start);
 }
 
 std::string WithoutSection(const std::string& text, const std::string& header) {

@@ -34,6 +34,12 @@ inline void ParseText(CJR4Editor& model, const std::string& text) {
     model.ParseConfig(buffer);
 }
 
+// The lines of one section: its header up to the first empty line.
+inline std::string SectionOf(const std::string& text, const std::string& header) {
+    const size_t start = text.find(header);
+    return start == std::string::npos ? std::string() : text.substr(start, text.find("\n\n", start) - start);
+}
+
 // Two factory colours, installed while the object lives.
 class FixedColourTable : public IFactoryColourTable {
 public:
