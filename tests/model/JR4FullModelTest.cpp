@@ -191,13 +191,9 @@ std::string WithoutSection(const std::string& text, const std::string& header) {
     return rest;
 }
 
-// The expander table is the program's: each test leaves it as it found it.
 class JR4FullModel : public ::testing::Test {
 protected:
-    ~JR4FullModel() override { TheAppData().expanderControllers = savedExpanders; }
-
-    std::array<CVarcAppData::ExpanderController, CVarcAppData::kExpanderControllerCount> savedExpanders =
-        TheAppData().expanderControllers;
+    jr4test::SavedExpanderTable savedExpanders;
 };
 
 }  // namespace
