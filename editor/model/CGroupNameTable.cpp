@@ -5,12 +5,17 @@
 
 void CGroupNameTable::ResetRecords() { std::fill(records.begin(), records.end(), GroupName{}); }
 
-GroupName* CGroupNameTable::FindById(int id) {
+namespace {
+template <typename Records>
+auto FindRecordById(Records& records, int id) -> decltype(&records.front()) {
     auto found = std::find_if(records.begin(), records.end(), [id](const GroupName& g) { return g.id == id; });
     return found == records.end() ? nullptr : &*found;
 }
+}  // namespace
 
-const GroupName* CGroupNameTable::FindById(int id) const { return const_cast<CGroupNameTable*>(this)->FindById(id); }
+GroupName* CGroupNameTable::FindById(int id) { return FindRecordById(records, id); }
+
+const GroupName* CGroupNameTable::FindById(int id) const { return FindRecordById(records, id); }
 
 const GroupName* CGroupNameTable::FindByName(const std::string& name) const {
     auto found = std::find_if(records.begin(), records.end(), [&name](const GroupName& g) { return g.name == name; });

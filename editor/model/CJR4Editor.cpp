@@ -4,11 +4,13 @@
 #include "CConfNameFormatter.h"
 #include "CConfParse.h"
 #include "CGlobalSrcDstEdit.h"
+#include "CJR4RouterSections.h"
 #include "CJR4SectionTable.h"
 #include "CJR4SignalCodes.h"
 #include "IEditorStore.h"
 #include "IFactoryColourTable.h"
 #include "MessageBox.h"
+#include "TextFileWriter.h"
 #include "CVarcAppData.h"
 #include "CVarcSettings.h"
 
@@ -61,6 +63,8 @@ void CJR4Editor::ResetModel() {
     destinations.Clear();
     maxTieLines = 0;
     maxTieSearch = 1;
+    tieLines.ResetAll();
+    tiePools.ResetAll();
     ClearDefaultColours();
     SetSnmpDefaults();
     ResetTextTables();
@@ -120,6 +124,10 @@ int CJR4Editor::GetLevelNameArray(std::array<std::string, kLevelSlots>& names) c
         }
     }
     return GetLevelCount();
+}
+
+bool CJR4Editor::WriteLevelRowToFile(TextFileWriter& file, const LevelConfigData& level) {
+    return file.Write(CJR4RouterSections::FormatLevelRow(level) + "\n");
 }
 
 void CJR4Editor::AskMoveDiscInputToLevels() {
@@ -404,13 +412,15 @@ void CJR4Editor::ResetForImport() {
     serialPorts.SetDefaults();
     maxTieLines = 0;
     maxTieSearch = 1;
+    tiePools.ResetAll();
+    tieLines.ResetAll();
+    sourceCustomStatus.ClearCount();
+    destCustomStatus.ClearCount();
     ClearDefaultColours();
     CreateButtons(0);
 }
 
 void CJR4Editor::ResetTextTables() {
-    tiePools.ResetAll();
-    tieLines.ResetAll();
     destTiePools.ResetRecords();
     destTiePools.Clear();
     destAttributes.ResetRecords();

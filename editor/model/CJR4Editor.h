@@ -8,13 +8,13 @@
 #include "CDeviceLinkMap.h"
 #include "CMembershipList.h"
 #include "CNamedRecordTable.h"
-#include "CTieLineDef.h"
-#include "CTieLinePoolDef.h"
 #include "CategoryName.h"
 #include "CJR4GroupTables.h"
 #include "CSalvoBuffer.h"
 #include "CSerialPorts.h"
 #include "CSrcDestDeviceList.h"
+#include "CTieLineDef.h"
+#include "CTieLinePoolDef.h"
 #include "CVarcEditor.h"
 #include "LevelConfigData.h"
 #include "RouterConfigData.h"
@@ -26,6 +26,7 @@
 
 class CBufferMgr;
 class CGlobalSrcDstEdit;
+class TextFileWriter;
 
 // The in-memory model of the installation as the JR-4 controller sees it,
 // filled from and written back to the controller's configuration text.
@@ -57,6 +58,8 @@ public:
     void ClearLevels() { levels.clear(); }
     std::string GetLevelName(int position) const;
     int GetLevelNameArray(std::array<std::string, kLevelSlots>& names) const;
+    // The level's row of the level table as a line of an open text file.
+    static bool WriteLevelRowToFile(TextFileWriter& file, const LevelConfigData& level);
 
     // Asks whether the old per-router disconnect inputs go into the levels.
     void AskMoveDiscInputToLevels();

@@ -4,6 +4,7 @@
 #include "CMachineControlDefs.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 class CSrcDestDeviceList;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace {
 std::string LookupNameOf(const std::string& name)
@@ -32,13 +33,13 @@ int CSrcDestDeviceList::AddDevice(const CSrcDestDeviceDef& record)
 
 int CSrcDestDeviceList::GetFreeSlot()
 {
-    const auto free = std::find_if(slots_.begin(), slots_.end(),
+    const std::size_t start = handedOutForChanging_ ? 0 : std::min(freeSearchStart_, slots_.size());
+    const auto free = std::find_if(slots_.begin() + static_cast<std::ptrdiff_t>(start), slots_.end(),
                                    [](const CSrcDestDeviceDef& device) { return device.inUse == 0; });
-    if (free != slots_.end())
-        return static_cast<int>(free - slots_.begin());
-    const int firstNew = GetDeviceSlotCount();
-    slots_.resize(slots_.size() + kGrowStep);
-    return firstNew;
+    freeSearchStart_ = static_cast<std::size_t>(free - slots_.begin());
+    if (freeSearchStart_ == slots_.size())
+        slots_.resize(slots_.size() + kGrowStep);
+    return static_cast<int>(freeSearchStart_);
 }
 
 int CSrcDestDeviceList::SetDeviceAt(int slot, const CSrcDestDeviceDef& record)
@@ -50,9 +51,7 @@ int CSrcDestDeviceList::SetDeviceAt(int slot, const CSrcDestDeviceDef& record)
     stored.inUse = 1;
     keyMarks_.Reserve(stored.key);
     stored.lookupName_ = LookupNameOf(stored.longName);
-    keyIndex_.Note(stored.key, slot, [&](int other) { return SlotHoldsKey(other, stored.key); });
-    nameIndex_.Note(stored.lookupName_, slot,
-                    [&](int other) { return SlotHoldsLookupName(other, stored.lookupName_); });
+    NoteSlot(slot);
     return 1;
 }
 
@@ -67,7 +66,8 @@ int CSrcDestDeviceList::FindIndexByKey(int key) const
     if (slots_.empty() || GetDeviceSlotCount() >= kMaxSlotsForKeyLookup)
         return -1;
     return keyIndex_.Find(
-        key, [&](int slot) { return SlotHoldsKey(slot, key); }, [&] { return ScanForKey(key); });
+        key, [&](int slot) { return SlotHoldsKey(slot, key); }, [&] { return ScanForKey(key); },
+        !handedOutForChanging_);
 }
 
 CSrcDestDeviceDef* CSrcDestDeviceList::GetDeviceByKey(int key)
@@ -91,7 +91,11 @@ int CSrcDestDeviceList::GetDeviceCopy(int key, CSrcDestDeviceDef& out) const
 
 CSrcDestDeviceDef* CSrcDestDeviceList::GetDeviceAt(int slot)
 {
-    return IsSlot(slot) ? &slots_[static_cast<std::size_t>(slot)] : nullptr;
+    if (!IsSlot(slot))
+        return nullptr;
+    if (!handedOutForChanging_)
+        handedOutForChanging_ = true;
+    return &slots_[static_cast<std::size_t>(slot)];
 }
 
 const CSrcDestDeviceDef* CSrcDestDeviceList::GetDeviceAt(int slot) const
@@ -130,7 +134,7 @@ int CSrcDestDeviceList::FindIndexByName(const std::string& name) const
     const std::string lookupName = LookupNameOf(name);
     return nameIndex_.Find(
         lookupName, [&](int slot) { return SlotHoldsLookupName(slot, lookupName); },
-        [&] { return ScanForLookupName(lookupName); });
+        [&] { return ScanForLookupName(lookupName); }, !handedOutForChanging_);
 }
 
 int CSrcDestDeviceList::FindKeyByName(const std::string& name) const
@@ -141,7 +145,7 @@ int CSrcDestDeviceList::FindKeyByName(const std::string& name) const
 
 CSrcDestDeviceDef* CSrcDestDeviceList::GetDeviceByName(const std::string& name)
 {
-    const CSrcDestDeviceDef* device = GetDeviceAt(FindIndexByName(name));
+    const CSrcDestDeviceDef* device = std::as_const(*this).GetDeviceAt(FindIndexByName(name));
     return device != nullptr ? GetDeviceByKey(device->key) : nullptr;
 }
 
@@ -201,14 +205,14 @@ void CSrcDestDeviceList::Clear()
     }
     keyMarks_.ReleaseAll();
     changeCounter_ = 0;
-    ForgetIndexes();
+    StartAfresh();
 }
 
 void CSrcDestDeviceList::RemoveAll()
 {
     slots_.clear();
     keyMarks_.ReleaseAll();
-    ForgetIndexes();
+    StartAfresh();
 }
 
 void CSrcDestDeviceList::NoteChange()
@@ -236,7 +240,9 @@ void CSrcDestDeviceList::CopyFrom(const CSrcDestDeviceList& other)
         target.inUse = source.inUse;
         target.levels = source.levels;
     }
-    ForgetIndexes();
+    StartAfresh();
+    for (int slot = GetNextUsedSlot(-1); slot >= 0; slot = GetNextUsedSlot(slot))
+        NoteSlot(slot);
 }
 
 bool CSrcDestDeviceList::SlotHoldsKey(int slot, int key) const
@@ -269,8 +275,18 @@ int CSrcDestDeviceList::ScanForLookupName(const std::string& lookupName) const
     return -1;
 }
 
-void CSrcDestDeviceList::ForgetIndexes()
+void CSrcDestDeviceList::NoteSlot(int slot)
+{
+    const CSrcDestDeviceDef& stored = slots_[static_cast<std::size_t>(slot)];
+    keyIndex_.Note(stored.key, slot, [&](int other) { return SlotHoldsKey(other, stored.key); });
+    nameIndex_.Note(stored.lookupName_, slot,
+                    [&](int other) { return SlotHoldsLookupName(other, stored.lookupName_); });
+}
+
+void CSrcDestDeviceList::StartAfresh()
 {
     keyIndex_.Clear();
     nameIndex_.Clear();
+    freeSearchStart_ = 0;
+    handedOutForChanging_ = false;
 }

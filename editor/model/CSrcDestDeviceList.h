@@ -29,7 +29,8 @@ public:
     CSrcDestDeviceDef* GetDeviceByKey(int key);
     const CSrcDestDeviceDef* GetDeviceByKey(int key) const;
     int GetDeviceCopy(int key, CSrcDestDeviceDef& out) const;
-    // The record in a slot (used or not); null outside the slots.
+    // The record in a slot (used or not); null outside the slots. Records
+    // handed out for changing may change in place at any time.
     CSrcDestDeviceDef* GetDeviceAt(int slot);
     const CSrcDestDeviceDef* GetDeviceAt(int slot) const;
 
@@ -70,11 +71,19 @@ private:
     bool SlotHoldsLookupName(int slot, const std::string& lookupName) const;
     int ScanForKey(int key) const;
     int ScanForLookupName(const std::string& lookupName) const;
-    void ForgetIndexes();
+    void NoteSlot(int slot);
+    void StartAfresh();
 
     std::vector<CSrcDestDeviceDef> slots_;
     int changeCounter_ = 0;
     CIndexAllocator keyMarks_;
     mutable FirstSlotIndex<int> keyIndex_;
     mutable FirstSlotIndex<std::string> nameIndex_;
+    // Until a record is handed out for changing in place (after which it may
+    // change at any time, until the list is emptied or copied again), every
+    // slot below freeSearchStart_ is in use and the indexes know every key
+    // and name stored; afterwards searches start at slot 0 and a value the
+    // indexes do not know is scanned for.
+    std::size_t freeSearchStart_ = 0;
+    bool handedOutForChanging_ = false;
 };

@@ -6,8 +6,9 @@
 // Remembers, per value, the first slot of a table that holds it, so that a
 // look-up need not scan the table. Records may change in place behind the
 // table's back, so every remembered slot is checked before it is trusted
-// and a failed check falls back to the scan; a value that is not
-// remembered is always scanned for. Look-ups may come from several threads
+// and a failed check falls back to the scan. A value that is not
+// remembered is scanned for unless the table knows that nothing changed in
+// place since it noted every value it stored. Look-ups may come from several threads
 // reading one table, so the memory has its own lock; a copy starts empty.
 template <typename Value>
 class FirstSlotIndex {
@@ -22,13 +23,16 @@ public:
 
     // holds(slot): whether that slot still holds the value.
     // scan(): the first slot holding the value, or -1.
+    // complete: every value the table holds has been noted.
     template <typename Holds, typename Scan>
-    int Find(const Value& value, Holds holds, Scan scan)
+    int Find(const Value& value, Holds holds, Scan scan, bool complete)
     {
         const std::lock_guard<std::mutex> guard(mutex_);
         const auto found = slots_.find(value);
         if (found != slots_.end() && holds(found->second))
             return found->second;
+        if (found == slots_.end() && complete)
+            return -1;
         const int slot = scan();
         if (slot >= 0)
             slots_[value] = slot;

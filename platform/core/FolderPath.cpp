@@ -1,5 +1,8 @@
 #include "FolderPath.h"
 
+#include "PathMapping.h"
+
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,29 +15,28 @@ bool IsSeparator(char c)
 
 bool CreateOneLevel(const std::string& path)
 {
-    return ::mkdir(FolderPath::ToNative(path).c_str(), 0777) == 0;
+    return ::mkdir(ResolvePath(path).c_str(), 0777) == 0;
+}
+
+// A drive "X:" is a folder under the system root here, which may not exist
+// yet on a fresh machine.
+void EnsureDriveFolder(const std::string& drive)
+{
+    std::error_code ignored;
+    std::filesystem::create_directories(ResolvePath(drive), ignored);
 }
 
 bool RemoveOneLevel(const std::string& path)
 {
-    return ::rmdir(FolderPath::ToNative(path).c_str()) == 0;
+    return ::rmdir(ResolvePath(path).c_str()) == 0;
 }
 
 }  // namespace
 
-std::string FolderPath::ToNative(const std::string& path)
-{
-    std::string native = path;
-    for (char& c : native)
-        if (c == '\\')
-            c = '/';
-    return native;
-}
-
 bool FolderPath::Exists(const std::string& path)
 {
     struct stat info {};
-    return !path.empty() && ::stat(ToNative(path).c_str(), &info) == 0;
+    return !path.empty() && ::stat(ResolvePath(path).c_str(), &info) == 0;
 }
 
 bool FolderPath::MakePath(const std::string& path)
@@ -42,10 +44,12 @@ bool FolderPath::MakePath(const std::string& path)
     if (path.empty() || Exists(path))
         return true;
     for (size_t i = 1; i < path.size(); ++i) {
-        if (!IsSeparator(path[i]) || path[i - 1] == ':')
+        if (!IsSeparator(path[i]))
             continue;
         std::string prefix = path.substr(0, i);
-        if (!Exists(prefix))
+        if (path[i - 1] == ':')
+            EnsureDriveFolder(prefix);
+        else if (!Exists(prefix))
             CreateOneLevel(prefix);
     }
     return CreateOneLevel(path);

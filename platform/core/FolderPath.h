@@ -2,7 +2,8 @@
 
 #include <string>
 
-// Folder operations on path texts. Both "\" and "/" separate levels.
+// Folder operations on path texts (see PathMapping.h); an existing folder
+// is found without regard to ASCII case. Both "\" and "/" separate levels.
 class FolderPath {
 public:
     static bool Exists(const std::string& path);
@@ -12,6 +13,4 @@ public:
     // Removes the folder; unless leafOnly, then each parent from the deepest
     // up, stopping with false at the first that cannot be removed.
     static bool RemoveFolder(const std::string& path, bool leafOnly);
-    // The path as this machine's file functions take it.
-    static std::string ToNative(const std::string& path);
 };

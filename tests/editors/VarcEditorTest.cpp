@@ -181,8 +181,10 @@ TEST(VarcEditorSessions, ClosingAsksForEachSessionAndSettlesTheCopies) {
 TEST(VarcEditorButtons, CreatedOnceThroughTheHost) {
     RecordingHost host;
     TestEditor editor;
+    editor.keyList.AddButton(ButtonRect{0, 0, 10, 10}, "A", "B", 0, 0, 0);
     editor.CreateButtons(3);
     EXPECT_EQ(editor.fileRevision, "1");
+    EXPECT_EQ(editor.keyList.GetButtonCount(), 0);
 
     editor.SetWorkingView(&host);
     editor.customStatusSource = 1;

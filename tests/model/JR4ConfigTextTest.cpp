@@ -194,3 +194,29 @@ TEST(JR4ConfigText, RepeatedSourceKeyClosesTheSourceTableOnce) {
     EXPECT_NE(text.find("[PHYS_DST_TABLE]"), std::string::npos);
     EXPECT_EQ(text.substr(text.size() - 12), "\n[JR4_END]\n\n");
 }
+
+TEST(JR4ConfigText, BufferInTheWrongStateLeavesTheModelAsItWas) {
+    ScriptedMessageBoxResponder boxes;
+    CJR4Editor model;
+    model.SetPlMaxPanels(4);
+    CBufferMgr buffer;
+    buffer.BeginTransfer(CBufferMgr::read);
+    EXPECT_EQ(model.ParseConfig(buffer), 1);
+    EXPECT_EQ(model.GetPlMaxPanels(), 4);
+    EXPECT_EQ(boxes.Texts(),
+              (std::vector<std::string>{"Error accessing transfer data buffer:  Try: Read  State: Read"}));
+}
+
+TEST(JR4ConfigText, CatalogueAndStoreObjectNames) {
+    FakeEditorStore store;
+    store.Put("JR4", "", "jr4");
+    store.Put("PANEL____ _____$", "", "kor32");
+    store.catalogue = {"PANEL1", "JR4____________$"};
+    CJR4Editor model;
+    EXPECT_EQ(model.IsCatalogueDeviceName("PANEL1"), 1);
+    EXPECT_EQ(model.IsCatalogueDeviceName("JR4____________$"), 0);
+    EXPECT_EQ(model.IsCatalogueDeviceName("panel1"), 0);
+    EXPECT_EQ(model.IsStoreObjectName("JR4"), 1);
+    EXPECT_EQ(model.IsStoreObjectName("JR"), 0);
+    EXPECT_EQ(model.FindControllerName(), "JR4");
+}

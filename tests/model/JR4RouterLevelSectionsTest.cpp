@@ -1,6 +1,8 @@
 #include "CVarcAppData.h"
 #include "JR4TextHelpers.h"
 #include "ScriptedMessageBoxResponder.h"
+#include "TestTempDir.h"
+#include "TextFileWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -134,4 +136,13 @@ TEST(JR4LevelSections, DisconnectInputsMovedIntoLevelsOnYes) {
     EXPECT_EQ(level.discInput, 8);
     EXPECT_EQ(TheAppData().srcDestChangedSinceExport, 1);
     EXPECT_EQ(model.routerDiscInputsRead, 1);
+}
+
+TEST(JR4LevelSections, LevelRowGoesToATextFile) {
+    TestTempDir dir;
+    TextFileWriter file;
+    ASSERT_TRUE(file.Open(dir.File("levels.txt")));
+    EXPECT_TRUE(CJR4Editor::WriteLevelRowToFile(file, {2, "AUDIO L", "AES Audio", 1, "1", "3", 100}));
+    ASSERT_TRUE(file.Close());
+    EXPECT_EQ(ReadWholeFile(dir.File("levels.txt")), "    2,           \"AUDIO L\",  100,   AES,    1,    1,         3\r\n");
 }

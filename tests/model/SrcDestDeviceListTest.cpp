@@ -118,6 +118,26 @@ TEST(SrcDestDeviceList, KeyLookUpsFollowRecordsChangedInPlace)
     list.SetDeviceAt(0, Device(3));
     EXPECT_EQ(list.FindIndexByKey(3), 0);
     EXPECT_EQ(list.FindIndexByKey(1), -1);
+
+    CSrcDestDeviceList named;
+    named.AddDevice(Device(1, "VTR 1"));
+    named.Clear();
+    EXPECT_EQ(named.FindIndexByName("VTR 1"), -1);
+    named.GetDeviceAt(0)->inUse = 1;
+    EXPECT_EQ(named.FindIndexByName("VTR 1"), 0);
+    EXPECT_EQ(named.FindIndexByKey(1), 0);
+}
+
+TEST(SrcDestDeviceList, ACopiedListFindsItsDevicesAndItsFreeSlots)
+{
+    CSrcDestDeviceList source = ListWithKeys({1, 2, 3});
+    source.GetDeviceAt(1)->inUse = 0;
+    CSrcDestDeviceList copy;
+    copy.CopyFrom(source);
+    EXPECT_EQ(copy.FindIndexByKey(3), 2);
+    EXPECT_EQ(copy.FindIndexByKey(2), -1);
+    EXPECT_EQ(copy.AddDevice(Device(9)), 1);
+    EXPECT_EQ(copy.FindIndexByKey(9), 1);
 }
 
 TEST(SrcDestDeviceList, NamesMatchOnTheirFirstFiftyCharacters)

@@ -42,3 +42,14 @@ TEST(FolderPath, RemoveFolderLeafOnlyOrUpwards)
     EXPECT_TRUE(FolderPath::Exists(base + "/p"));
     EXPECT_FALSE(FolderPath::RemoveFolder(base + "/p/q", true));
 }
+
+TEST(FolderPath, ExistingLevelsAreFoundWithoutRegardToCase)
+{
+    TestTempDir dir;
+    std::string base = dir.Path().string();
+    ASSERT_TRUE(FolderPath::MakePath(base + "/Store/Data"));
+    EXPECT_TRUE(FolderPath::Exists(base + "\\STORE\\data"));
+    EXPECT_TRUE(FolderPath::MakePath(base + "/store/DATA/new"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "Store" / "Data" / "new"));
+    EXPECT_TRUE(FolderPath::RemoveFolder(base + "/STORE/data/NEW", true));
+}

@@ -17,10 +17,11 @@ TEST(DeviceListThreads, ConcurrentReadersAgreeWithTheList)
         device.longName = "SRC " + std::to_string(key);
         list.AddDevice(device);
     }
-    // A copy remembers no slots yet, so the readers fill its memory.
-    CSrcDestDeviceList copy;
-    copy.CopyFrom(list);
-    const CSrcDestDeviceList& shared = copy;
+    // Keys changed in place are unknown to the list's look-up memory, so the
+    // readers fill it.
+    for (int slot = 0; slot < 200; ++slot)
+        list.GetDeviceAt(slot)->key += 5000;
+    const CSrcDestDeviceList& shared = list;
 
     std::vector<std::thread> readers;
     std::vector<int> mismatches(4, 0);
@@ -29,9 +30,9 @@ TEST(DeviceListThreads, ConcurrentReadersAgreeWithTheList)
             for (int round = 0; round < 20; ++round) {
                 for (int key = 0; key < 200; ++key) {
                     const int slot = static_cast<int>((static_cast<std::size_t>(key) + reader * 50) % 200);
-                    if (shared.FindIndexByKey(1000 + slot) != slot)
+                    if (shared.FindIndexByKey(6000 + slot) != slot)
                         ++mismatches[reader];
-                    if (shared.FindKeyByName("SRC " + std::to_string(slot)) != 1000 + slot)
+                    if (shared.FindKeyByName("SRC " + std::to_string(slot)) != 6000 + slot)
                         ++mismatches[reader];
                 }
             }

@@ -123,6 +123,7 @@ void CVarcEditor::EditLogicalToPhysical(const std::array<std::string, kLevelCoun
 void CVarcEditor::CreateButtons(int showMask) {
     templatePanelName.clear();
     templateViewState = 0;
+    keyList.ClearAll();
     if (host != nullptr) {
         host->SetStandardTemplateText("");
         host->CreateStandardButtons(showMask);
@@ -153,7 +154,7 @@ void CVarcEditor::ResetExcludeLists() {
     if (host != nullptr) {
         host->ClearExcludeGrids();
     }
-    fileRevision = "1";
+    fileRevision.assign(1, '1');
 }
 
 int CVarcEditor::AddEditSession(const std::string& name) {

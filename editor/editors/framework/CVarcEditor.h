@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CBufferMgr.h"
+#include "CButtonList.h"
 
 #include <array>
 #include <cstdint>
@@ -94,6 +95,8 @@ public:
     static int pickTarget;
     static int nextExcludeRow;
 
+    CButtonList keyList;
+    CButtonList secondKeyList;
     std::array<int, kLevelCount> levelMap{};
     std::string fileRevision;
     std::string fileDate;

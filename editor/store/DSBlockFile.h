@@ -1,0 +1,40 @@
+#pragma once
+
+#include "DSFile.h"
+
+#include <cstddef>
+#include <cstdint>
+
+inline constexpr size_t kDSBlockSize = 1024;
+inline constexpr size_t kDSBlockHeaderSize = 11;
+inline constexpr size_t kDSBlockPayload = kDSBlockSize - kDSBlockHeaderSize;  // 1013
+inline constexpr uint8_t kDSFlagFirst = 1;
+inline constexpr uint8_t kDSFlagLast = 2;
+
+// One 1024-byte block in host order. In an entry's first block the payload
+// starts with the 32-byte entry name.
+struct DSBlock {
+    uint32_t crc = 0;
+    uint8_t flags = 0;
+    uint16_t used = 0;
+    uint32_t next = 0;
+    uint8_t payload[kDSBlockPayload] = {};
+};
+
+// The data file (".dat"): eight 0xFF bytes, then blocks i = 0, 1, ... whose
+// first four bytes are the CRC-32 of the other 1020, big-endian.
+class DSBlockFile : public DSFile {
+public:
+    bool Open(const std::string& path);
+    uint32_t Count() const { return count_; }
+
+    bool Read(uint32_t i, DSBlock& block) const;
+    // Stores the block and returns its CRC in block.crc.
+    bool Write(uint32_t i, DSBlock& block);
+    bool Free(uint32_t i);
+
+private:
+    bool Store(uint32_t i, const uint8_t* raw);
+
+    uint32_t count_ = 0;
+};

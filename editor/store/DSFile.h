@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ExclusiveFile.h"
+
+#include <string>
+
+// One file of a record-store database, held open without sharing.
+class DSFile {
+public:
+    bool IsOpen() const { return file_.IsOpen(); }
+    const std::string& Path() const { return path_; }
+    void Close();
+
+protected:
+    // Opens (creating when missing) the file at a path text; false when it
+    // cannot be opened or another open holds it.
+    bool OpenFile(const std::string& path);
+    bool FileSize(uint64_t& size) const { return file_.Size(size); }
+
+    ExclusiveFile file_;
+
+private:
+    std::string path_;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "DSObjectHeader.h"
+#include "DSStoreFile.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The objects of one open database: each object named N is the entries
+// N + "m" (header), N + "r" (committed data) and, while owned, N + "o"
+// (working copy). Owners and types compare without regard to case.
+class DSObjectSpace {
+public:
+    DSObjectSpace(DSStoreFile& store, DSDatabase* database) : store_(store), db_(database) {}
+
+    bool ReadHeader(int32_t headerEntry, DSObjectHeader& header) const;
+    bool WriteHeader(const DSObjectHeader& header);
+    // The whole entry in `bytes`; an empty entry gives no bytes.
+    bool ReadWhole(int32_t entry, std::vector<uint8_t>& bytes) const;
+    // Writes the bytes at offset 0 and cuts the entry to their length.
+    bool Replace(int32_t entry, const uint8_t* bytes, uint32_t length);
+
+    bool ListObjects(const std::string* type, std::vector<DSHandle>& handles) const;
+    bool FindObject(const std::string& name, DSObjectRef& ref) const;
+    bool AddObject(int mode, const std::string& owner, DSObjectRef& ref);
+    bool DeleteObject(int mode, const std::string& owner, const DSHandle& handle);
+    bool AddLink(int mode, const std::string& owner, const DSHandle& from, const DSHandle& to);
+    bool RemoveLink(int mode, const std::string& owner, const DSHandle& from, const DSHandle& to);
+    int AcquireOwnership(const DSHandle& handle, const std::string& owner);
+    bool ReleaseOwnership(const DSHandle& handle, const std::string& owner, bool commit);
+
+private:
+    static bool IsHeaderEntryName(const std::string& entryName);
+    bool CreateObjectEntries(const std::string& name, DSObjectHeader& header, int mode);
+    void DeleteEntries(const DSObjectHeader& header);
+    void Unlink(const DSObjectHeader& gone);
+    bool CommitWorkingCopy(const DSObjectHeader& header);
+    bool ReconcileLinks(const DSObjectHeader& header);
+    bool ChangeLink(int mode, const std::string& owner, const DSHandle& from, const DSHandle& to, bool add);
+    bool LinkCommitted(DSObjectHeader& from, DSObjectHeader& to, bool add);
+
+    DSStoreFile& store_;
+    DSDatabase* db_;
+};
