@@ -14,24 +14,33 @@ int CCustomStatusTable::Add(CustomStatus& record) {
         }
         record.index = LowestFreeIndex();
     } else {
-        auto found = std::find_if(records.begin(), records.end(),
-                                  [&record](const CustomStatus& r) { return r.index == record.index; });
-        if (found != records.end()) {
-            *found = record;
+        const auto found = positionByIndex.find(record.index);
+        if (found != positionByIndex.end()) {
+            records[found->second] = record;
             return record.index;
         }
     }
+    positionByIndex.emplace(record.index, records.size());
     records.push_back(record);
     return record.index;
 }
 
 void CCustomStatusTable::ClearAt(int position) {
     if (position >= 0 && position < Count()) {
+        positionByIndex.erase(records[static_cast<size_t>(position)].index);
         records[static_cast<size_t>(position)] = CustomStatus{};
     }
 }
 
-void CCustomStatusTable::ResetRecords() { std::fill(records.begin(), records.end(), CustomStatus{}); }
+void CCustomStatusTable::ResetRecords() {
+    std::fill(records.begin(), records.end(), CustomStatus{});
+    positionByIndex.clear();
+}
+
+void CCustomStatusTable::ClearCount() {
+    records.clear();
+    positionByIndex.clear();
+}
 
 int CCustomStatusTable::LowestFreeIndex() const {
     return LowestFreeKey(records, [](const CustomStatus& r) { return r.index; });

@@ -2,6 +2,8 @@
 
 #include "CustomStatus.h"
 
+#include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 // The custom status entries of sources or of destinations. A cleared
@@ -19,10 +21,13 @@ public:
     void ClearAt(int position);
     // Every record back to a new record; the count stays.
     void ResetRecords();
-    void ClearCount() { records.clear(); }
+    void ClearCount();
 
 private:
     int LowestFreeIndex() const;
 
     std::vector<CustomStatus> records;
+    // Position of the entry of each index in use, so that reading thousands
+    // of entries stays linear.
+    std::unordered_map<int, std::size_t> positionByIndex;
 };

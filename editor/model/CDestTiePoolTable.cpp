@@ -2,21 +2,31 @@
 
 #include <algorithm>
 
-void CDestTiePoolTable::ResetRecords() { std::fill(records.begin(), records.end(), DestTiePool{}); }
+void CDestTiePoolTable::Clear() {
+    records.clear();
+    positionByDestination.clear();
+}
+
+void CDestTiePoolTable::ResetRecords() {
+    std::fill(records.begin(), records.end(), DestTiePool{});
+    positionByDestination.clear();
+    if (!records.empty()) {
+        positionByDestination.emplace(-1, 0);
+    }
+}
 
 int CDestTiePoolTable::Set(const DestTiePool& record) {
-    auto found = std::find_if(records.begin(), records.end(),
-                              [&record](const DestTiePool& r) { return r.destination == record.destination; });
-    if (found != records.end()) {
-        *found = record;
+    const auto found = positionByDestination.find(record.destination);
+    if (found != positionByDestination.end()) {
+        records[found->second] = record;
     } else {
+        positionByDestination.emplace(record.destination, records.size());
         records.push_back(record);
     }
     return 1;
 }
 
 const DestTiePool* CDestTiePoolTable::Find(int destination) const {
-    auto found = std::find_if(records.begin(), records.end(),
-                              [destination](const DestTiePool& r) { return r.destination == destination; });
-    return found == records.end() ? nullptr : &*found;
+    const auto found = positionByDestination.find(destination);
+    return found == positionByDestination.end() ? nullptr : &records[found->second];
 }

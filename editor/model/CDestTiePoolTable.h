@@ -2,16 +2,21 @@
 
 #include "DestTiePool.h"
 
+#include <array>
+#include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 // The per-destination records of the destination tie pool table or of the
-// destination attribute table.
+// destination attribute table, with an index by destination so that
+// reading a table of thousands of destinations stays linear.
 class CDestTiePoolTable {
 public:
     const std::vector<DestTiePool>& Records() const { return records; }
-    std::vector<DestTiePool>& Records() { return records; }
+    // The values of the record at a position inside the table.
+    std::array<int, DestTiePool::kValueCount>& ValuesAt(std::size_t position) { return records.at(position).values; }
     int Count() const { return static_cast<int>(records.size()); }
-    void Clear() { records.clear(); }
+    void Clear();
     // Sets the destination and every value of each record to -1.
     void ResetRecords();
 
@@ -21,4 +26,6 @@ public:
 
 private:
     std::vector<DestTiePool> records;
+    // Position of the first record of each destination.
+    std::unordered_map<int, std::size_t> positionByDestination;
 };

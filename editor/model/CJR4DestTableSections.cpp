@@ -17,18 +17,19 @@ bool IsPoolIndex(const CTieLinePoolDef& pools, int value) {
                        [value](const poolentry& pool) { return pool.index == value; });
 }
 
-// The record's pool list; each pool once, its repetitions cleared.
-std::string PoolList(DestTiePool& record, const CTieLinePoolDef& pools) {
+// The pool list of a record's values; each pool once, its repetitions
+// cleared in the values.
+std::string PoolList(std::array<int, DestTiePool::kValueCount>& values, const CTieLinePoolDef& pools) {
     std::string list;
-    for (size_t i = 0; i < record.values.size(); ++i) {
-        const int value = record.values[i];
+    for (size_t i = 0; i < values.size(); ++i) {
+        const int value = values[i];
         if (value < 0 || !IsPoolIndex(pools, value)) {
             continue;
         }
         list += Format("  %d,", value);
-        for (size_t other = 0; other < record.values.size(); ++other) {
-            if (other != i && record.values[other] == value) {
-                record.values[other] = -1;
+        for (size_t other = 0; other < values.size(); ++other) {
+            if (other != i && values[other] == value) {
+                values[other] = -1;
             }
         }
     }
@@ -45,13 +46,15 @@ void CJR4DestTableSections::WriteDestTiePools(CJR4Editor& model, CBufferMgr& buf
     Line::Line(buffer, "#  INDEX    POOL_LIST");
     Line::Line(buffer, "# -------  ----------- ");
     Line::Line(buffer, "");
-    for (DestTiePool& record : model.destTiePools.Records()) {
-        if (record.destination == -1) {
+    CDestTiePoolTable& table = model.destTiePools;
+    for (size_t position = 0; position < table.Records().size(); ++position) {
+        const int destination = table.Records()[position].destination;
+        if (destination == -1) {
             break;
         }
-        const std::string list = PoolList(record, model.tiePools);
+        const std::string list = PoolList(table.ValuesAt(position), model.tiePools);
         if (!list.empty()) {
-            Line::Line(buffer, Format("  %4d,  %3s", record.destination, list.c_str()));
+            Line::Line(buffer, Format("  %4d,  %3s", destination, list.c_str()));
         }
     }
     Line::EmptyLines(buffer);

@@ -112,3 +112,17 @@ TEST(JR4CustomStatusSections, AddFindsTheDevicesEntryOrTheLowestFreeIndex) {
     EXPECT_EQ(model.destCustomStatus.Records()[1].index, -1);
     EXPECT_EQ(model.destCustomStatus.Count(), 3);
 }
+
+TEST(JR4CustomStatusSections, AClearedEntrysIndexIsTakenByTheNextRecord) {
+    CJR4Editor model;
+    CustomStatus first = Entry(4, 10, "A", "A");
+    model.AddCustomStatus(first, 0);
+    model.ClearCustomStatus(0, 7);
+    CustomStatus again = Entry(4, 11, "B", "B");
+    EXPECT_EQ(model.AddCustomStatus(again, 0), 4);
+    ASSERT_EQ(model.sourceCustomStatus.Count(), 2);
+    EXPECT_EQ(model.sourceCustomStatus.Records()[1].deviceIndex, 11);
+    CustomStatus replacing = Entry(4, 12, "C", "C");
+    model.AddCustomStatus(replacing, 0);
+    EXPECT_EQ(model.sourceCustomStatus.Records()[1].deviceIndex, 12);
+}
