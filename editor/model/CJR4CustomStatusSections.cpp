@@ -13,8 +13,8 @@ namespace {
 using Line = CJR4TextWriter;
 using Reader = CJR4LineReader;
 
-constexpr int kSourceKind = 0;
-constexpr int kDestKind = 1;
+constexpr int kSourceKind = CJR4Editor::kCustomStatusSources;
+constexpr int kDestKind = CJR4Editor::kCustomStatusDestinations;
 
 std::string Quoted(std::string text) {
     CConfNameFormatter().Quote(text);

@@ -496,8 +496,6 @@ int CJR4Editor::RemoveLinksOf(CDeviceLinkMap& map, int key) {
 }
 
 void CJR4Editor::CheckLinks(int code) {
-    constexpr int kSourceCode = 7;
-    constexpr int kDestCode = 8;
     if (code != kSourceCode && code != kDestCode) {
         return;
     }
@@ -581,11 +579,10 @@ void CJR4Editor::GetDestTiePoolNames(int destination, std::array<std::string, kL
 }
 
 void CJR4Editor::PruneCustomStatus() {
-    constexpr int kSourceCode = 7;
-    constexpr int kDestCode = 8;
     for (const auto& [code, list] : {std::pair<int, const CSrcDestDeviceList*>{kSourceCode, &sources},
                                      std::pair<int, const CSrcDestDeviceList*>{kDestCode, &destinations}}) {
-        const CCustomStatusTable& table = CustomStatusTable(code == kSourceCode ? 0 : 1);
+        const CCustomStatusTable& table =
+            CustomStatusTable(code == kSourceCode ? kCustomStatusSources : kCustomStatusDestinations);
         for (int position = 0; position < table.Count(); ++position) {
             const CustomStatus& entry = table.Records()[static_cast<size_t>(position)];
             if (entry.index != -1 && entry.deviceIndex != -1 && list->GetName8ByKey(entry.deviceIndex).empty()) {

@@ -159,6 +159,9 @@ public:
     int RemoveDestLink(int masterId) { return destLinks.Remove(masterId) ? 1 : 0; }
     int RemoveSourceLinksOf(int key) { return RemoveLinksOf(sourceLinks, key); }
     int RemoveDestLinksOf(int key) { return RemoveLinksOf(destLinks, key); }
+    // The codes that choose the source side or the destination side.
+    static constexpr int kSourceCode = 7;
+    static constexpr int kDestCode = 8;
     // Drops every link whose partner has no link back (code 7 sources, 8
     // destinations) and clears the master device's link fields.
     void CheckLinks(int code);
@@ -180,8 +183,11 @@ public:
 
     // Custom status entries (kind 0 or code 7: sources; 1 or 8: destinations).
     static constexpr int kCustomStatusSources = 0;
+    static constexpr int kCustomStatusDestinations = 1;
     int AddCustomStatus(CustomStatus& record, int kind) { return CustomStatusTable(kind).Add(record); }
-    void ClearCustomStatus(int position, int code) { CustomStatusTable(code == 7 ? 0 : 1).ClearAt(position); }
+    void ClearCustomStatus(int position, int code) {
+        CustomStatusTable(code == kSourceCode ? kCustomStatusSources : kCustomStatusDestinations).ClearAt(position);
+    }
     void ResetCustomStatusRecords(int kind) { CustomStatusTable(kind).ResetRecords(); }
     void ClearCustomStatusCount(int kind) { CustomStatusTable(kind).ClearCount(); }
     CCustomStatusTable& CustomStatusTable(int kind) {

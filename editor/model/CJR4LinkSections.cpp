@@ -15,8 +15,6 @@ using Reader = CJR4LineReader;
 
 constexpr size_t kMaxFields = 30;
 constexpr size_t kLinkFields = 5;
-constexpr int kSourceCode = 7;
-constexpr int kDestCode = 8;
 
 void WriteLinks(CBufferMgr& buffer, const CDeviceLinkMap& map, bool sources) {
     Line::Rule(buffer, Line::kLongRule);
@@ -54,12 +52,12 @@ void CJR4LinkSections::WriteDestLinks(CJR4Editor& model, CBufferMgr& buffer) {
 
 void CJR4LinkSections::ReadSourceLinks(CJR4Editor& model, CBufferMgr& buffer) {
     ReadLinks(model, buffer, true);
-    model.CheckLinks(kSourceCode);
+    model.CheckLinks(CJR4Editor::kSourceCode);
 }
 
 void CJR4LinkSections::ReadDestLinks(CJR4Editor& model, CBufferMgr& buffer) {
     ReadLinks(model, buffer, false);
-    model.CheckLinks(kDestCode);
+    model.CheckLinks(CJR4Editor::kDestCode);
 }
 
 void CJR4LinkSections::ReadLinks(CJR4Editor& model, CBufferMgr& buffer, bool sources) {

@@ -75,7 +75,8 @@ TEST(DefColorAccess, FixedNameTables) {
 
 TEST(DefColorAccess, TheShippedFileDefinesEveryStatusColour) {
     CDefColorAccess access;
-    ASSERT_EQ(access.Load(std::string(varc_build::kBinDir) + "/" + CDefColorAccess::kFileName), 1);
+    // The program joins its folder and the file name with a backslash.
+    ASSERT_EQ(access.Load(std::string(varc_build::kBinDir) + "\\" + CDefColorAccess::kFileName), 1);
     ASSERT_EQ(access.GetCount(), 20);
     for (const CCfgColorAttrb& definition : access.Definitions()) {
         const CDefColorAccess::StatusName* status = access.FindStatusName(definition.name);
