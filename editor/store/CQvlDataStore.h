@@ -22,8 +22,11 @@ class CArchive;
 // copies (names ending in "$") and named objects of the document and the
 // editors.
 //
-// Calls from several threads are serialised by the manager's lock; no lock
-// is held while a dialog or a message box waits for the user.
+// The user interface and the workers share it: the document's own lock
+// guards the catalogue, the journals and the walks, the manager's lock every
+// store call. Neither is held while a dialog, a message box or a window
+// notification waits for the GUI thread (dialogs are asked before, failure
+// messages shown after, and writes run outside the document's lock).
 class CQvlDataStore {
 public:
     CQvlDataStore();
@@ -141,5 +144,4 @@ private:
     mutable DSMgr manager_;
     ObjectWalk browseWalk_;
     ObjectWalk updateWalk_;
-    int updating_ = 0;
 };

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <vector>
 
 // Chain and slot markers of the record store.
@@ -28,7 +29,8 @@ struct DSIndexEntry {
 // 0xFF bytes, then fixed-size big-endian entries. Fold byte k is the XOR of
 // every file byte at an offset p >= 4 with p mod 4 = k.
 // The entries are mirrored in memory, which is sound because the file is
-// held exclusively; every change is written to the file at once.
+// held exclusively. Changes reach the file when the operation that made them
+// ends (Flush): each run of changed entries in one write, then the fold.
 class DSEntryFile : public DSFile {
 public:
     enum class Kind { Directory, Index };
@@ -45,6 +47,7 @@ public:
     bool ReadIndex(uint32_t i, DSIndexEntry& entry) const;
     bool WriteIndex(uint32_t i, const DSIndexEntry& entry);
     bool Free(uint32_t i);
+    bool Flush();
 
 private:
     static constexpr size_t kMaxEntrySize = 40;
@@ -57,8 +60,8 @@ private:
     bool ReadRaw(uint32_t i, uint8_t* raw) const;
     bool WriteRaw(uint32_t i, const uint8_t* raw);
     void XorIntoFold(uint8_t* fold, uint64_t offset, const uint8_t* bytes) const;
-    bool WriteFold();
     bool InitHeader(uint64_t size);
+    bool Load();
     void ScanFirstFree(uint32_t from);
     const uint8_t* EntryBytes(uint32_t i) const { return entries_.data() + size_t(i) * EntrySize(); }
     void Mirror(uint32_t i, const uint8_t* raw);
@@ -67,5 +70,8 @@ private:
     uint8_t fold_[4] = {};
     uint32_t count_ = 0;
     uint32_t firstFree_ = 0;
+    bool foldDirty_ = false;
+    uint32_t diskCount_ = 0;
+    std::set<uint32_t> dirty_;
     std::vector<uint8_t> entries_;
 };

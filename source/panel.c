@@ -1,0 +1,34 @@
+#include "panel.h"
+
+int PANELInit(uint16_t buttonCount)
+{
+    (void)buttonCount;
+    return 0;
+}
+
+int PANELShutdown(void)
+{
+    return 0;
+}
+
+int PANELProcess(void)
+{
+    return 0;
+}
+
+int PANELButtonQue(uint16_t logicalPanel, uint16_t logicalButton, uint16_t state, uint16_t physicalKey,
+                   uint16_t attributes)
+{
+    (void)logicalPanel;
+    (void)logicalButton;
+    (void)state;
+    (void)physicalKey;
+    (void)attributes;
+    return 0;
+}
+
+int PANEL_MenuOperationHome(int type)
+{
+    (void)type;
+    return 0;
+}

@@ -1,0 +1,24 @@
+#ifndef PANEL_H
+#define PANEL_H
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* The panel engine. Until its menus exist it has nothing to show or do:
+ * every pass reports no work and key events are dropped. */
+
+int PANELInit(uint16_t buttonCount);
+int PANELShutdown(void);
+int PANELProcess(void);
+int PANELButtonQue(uint16_t logicalPanel, uint16_t logicalButton, uint16_t state, uint16_t physicalKey,
+                   uint16_t attributes);
+int PANEL_MenuOperationHome(int type);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,6 @@
+#include "panelBackgroundSystemStatus.h"
+
+int PnlBgrndSystemStatusInit(void)
+{
+    return 0;
+}

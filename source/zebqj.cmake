@@ -1,0 +1,26 @@
+# The panel firmware: every module but the program entry forms zebqj_core,
+# which the tests link as well.
+add_library(zebqj_core STATIC
+  can-network.c
+  canInterface.c
+  canfcns_ZEB-QJ.c
+  deviceData.c
+  menuManager.c
+  menuManagerHWInterface.c
+  panel.c
+  panelBackgroundSystemStatus.c
+  panelToMenu.c
+  routerInterface.c
+  tcpClient.c
+  zebqj-panelHandler.c
+  zebqj.c)
+set_target_properties(zebqj_core PROPERTIES C_STANDARD 11 C_STANDARD_REQUIRED ON C_EXTENSIONS OFF AUTOMOC OFF)
+target_compile_definitions(zebqj_core PRIVATE _DEFAULT_SOURCE)
+target_include_directories(zebqj_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(zebqj_core PUBLIC zebqj_shared)
+varc_own_target(zebqj_core)
+
+add_executable(zebqj zebqjMain.c)
+set_target_properties(zebqj PROPERTIES C_STANDARD 11 C_STANDARD_REQUIRED ON C_EXTENSIONS OFF AUTOMOC OFF)
+target_link_libraries(zebqj PRIVATE zebqj_core)
+varc_own_target(zebqj)

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// The real zebqj run from its own folder, with flash files made by the real
+// zebqjConfig pointed at loopback first; its console goes to a file there.
+class ZebqjProcess {
+public:
+    explicit ZebqjProcess(std::filesystem::path folder);
+    ~ZebqjProcess();
+    ZebqjProcess(const ZebqjProcess&) = delete;
+    ZebqjProcess& operator=(const ZebqjProcess&) = delete;
+
+    // Runs zebqjConfig with the arguments in the folder; its exit status.
+    int Configure(const std::vector<std::string>& args) const;
+    void Start(const std::vector<std::string>& args = {});
+    bool WaitForOutput(const std::string& text, int timeoutMs) const;
+    std::string Output() const;
+    // Sends the signal and waits for the exit; the exit status, or -1 when
+    // the program did not end in time (it is then killed).
+    int Stop(int signalNumber = SIGTERM, int timeoutMs = 15000);
+    pid_t Pid() const { return pid_; }
+    const std::filesystem::path& Folder() const { return folder_; }
+
+    static std::string BinPath(const std::string& program);
+
+private:
+    static pid_t Spawn(const std::filesystem::path& folder, const std::string& program,
+                       const std::vector<std::string>& args, const std::filesystem::path& console);
+    static int WaitExit(pid_t pid, int timeoutMs);
+
+    std::filesystem::path folder_;
+    pid_t pid_ = -1;
+};
