@@ -21,8 +21,6 @@ uint32_t BlockCrc(const uint8_t* raw)
     return uint32_t(crc32(0L, raw + 4, uInt(kDSBlockSize - 4)));
 }
 
-using RawBlock = std::array<uint8_t, kDSBlockSize>;
-
 // The bytes of a free block: zeros, next = free, and its CRC. Built once per
 // process; the static's initialisation is thread-safe.
 const RawBlock& FreeBlockBytes()
@@ -40,6 +38,7 @@ const RawBlock& FreeBlockBytes()
 
 bool DSBlockFile::Open(const std::string& path)
 {
+    lastIndex_ = kNoBlock;
     uint64_t size = 0;
     if (!OpenFile(path) || !FileSize(size)) {
         Close();
@@ -56,11 +55,25 @@ bool DSBlockFile::Open(const std::string& path)
     return true;
 }
 
+void DSBlockFile::Close()
+{
+    DSFile::Close();
+    count_ = 0;
+    lastIndex_ = kNoBlock;
+}
+
 bool DSBlockFile::Read(uint32_t i, DSBlock& block) const
 {
-    RawBlock raw;
-    if (i >= count_ || !file_.ReadAt(OffsetOf(i), raw.data(), raw.size()))
+    if (i >= count_)
         return false;
+    if (i != lastIndex_) {
+        if (!file_.ReadAt(OffsetOf(i), last_.data(), last_.size())) {
+            lastIndex_ = kNoBlock;
+            return false;
+        }
+        lastIndex_ = i;
+    }
+    const RawBlock& raw = last_;
     block.crc = ByteOrder::GetBE32(raw.data());
     block.flags = raw[4];
     block.used = ByteOrder::GetBE16(raw.data() + 5);
@@ -85,8 +98,11 @@ bool DSBlockFile::Write(uint32_t i, DSBlock& block)
 
 bool DSBlockFile::Store(uint32_t i, const uint8_t* raw)
 {
+    lastIndex_ = kNoBlock;
     if (!file_.WriteAt(OffsetOf(i), raw, kDSBlockSize))
         return false;
+    std::memcpy(last_.data(), raw, kDSBlockSize);
+    lastIndex_ = i;
     if (i == count_)
         ++count_;
     return true;
@@ -97,6 +113,7 @@ bool DSBlockFile::Free(uint32_t i)
     if (count_ == 0 || i >= count_)
         return true;
     if (i == count_ - 1) {
+        lastIndex_ = kNoBlock;
         if (!file_.Truncate(OffsetOf(i)))
             return false;
         count_ = i;

@@ -2,6 +2,7 @@
 
 #include "DSFile.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -21,11 +22,16 @@ struct DSBlock {
     uint8_t payload[kDSBlockPayload] = {};
 };
 
+using RawBlock = std::array<uint8_t, kDSBlockSize>;
+
 // The data file (".dat"): eight 0xFF bytes, then blocks i = 0, 1, ... whose
-// first four bytes are the CRC-32 of the other 1020, big-endian.
+// first four bytes are the CRC-32 of the other 1020, big-endian. The block
+// touched last is kept, so that reading back a block just written (as
+// extending a chain does) costs no file read; the file is held exclusively.
 class DSBlockFile : public DSFile {
 public:
     bool Open(const std::string& path);
+    void Close();
     uint32_t Count() const { return count_; }
 
     bool Read(uint32_t i, DSBlock& block) const;
@@ -36,5 +42,9 @@ public:
 private:
     bool Store(uint32_t i, const uint8_t* raw);
 
+    static constexpr uint32_t kNoBlock = 0xFFFFFFFFu;
+
     uint32_t count_ = 0;
+    mutable uint32_t lastIndex_ = kNoBlock;
+    mutable RawBlock last_ {};
 };

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr uint64_t kHeaderSize = 12;
-constexpr uint32_t kScanChunk = 256;
 
 }  // namespace
 
@@ -21,11 +20,22 @@ bool DSEntryFile::Open(const std::string& path)
         return false;
     }
     count_ = size > kHeaderSize ? uint32_t((size - kHeaderSize) / EntrySize()) : 0;
-    if (!ScanFirstFree(0)) {
+    entries_.resize(size_t(count_) * EntrySize());
+    if (!entries_.empty() && !file_.ReadAt(kHeaderSize, entries_.data(), entries_.size())) {
         Close();
         return false;
     }
+    ScanFirstFree(0);
     return true;
+}
+
+void DSEntryFile::Close()
+{
+    FlushFold();
+    DSFile::Close();
+    entries_.clear();
+    count_ = 0;
+    firstFree_ = 0;
 }
 
 bool DSEntryFile::InitHeader(uint64_t size)
@@ -38,25 +48,12 @@ bool DSEntryFile::InitHeader(uint64_t size)
     return file_.ReadAt(0, fold_, sizeof fold_);
 }
 
-// Finds the lowest free entry at or after `from`, reading the markers a
-// chunk of entries at a time; the count when none is free.
-bool DSEntryFile::ScanFirstFree(uint32_t from)
+// Finds the lowest free entry at or after `from`; the count when none is free.
+void DSEntryFile::ScanFirstFree(uint32_t from)
 {
-    std::vector<uint8_t> chunk;
-    for (uint32_t i = from; i < count_; i += kScanChunk) {
-        uint32_t n = std::min(kScanChunk, count_ - i);
-        chunk.resize(size_t(n) * EntrySize());
-        if (!file_.ReadAt(OffsetOf(i), chunk.data(), chunk.size()))
-            return false;
-        for (uint32_t j = 0; j < n; ++j) {
-            if (IsFreeRaw(chunk.data() + size_t(j) * EntrySize())) {
-                firstFree_ = i + j;
-                return true;
-            }
-        }
-    }
-    firstFree_ = count_;
-    return true;
+    for (firstFree_ = from; firstFree_ < count_; ++firstFree_)
+        if (IsFreeRaw(EntryBytes(firstFree_)))
+            return;
 }
 
 bool DSEntryFile::IsFreeRaw(const uint8_t* raw) const
@@ -66,7 +63,17 @@ bool DSEntryFile::IsFreeRaw(const uint8_t* raw) const
 
 bool DSEntryFile::ReadRaw(uint32_t i, uint8_t* raw) const
 {
-    return i < count_ && file_.ReadAt(OffsetOf(i), raw, EntrySize());
+    if (i >= count_ || !IsOpen())
+        return false;
+    std::memcpy(raw, EntryBytes(i), EntrySize());
+    return true;
+}
+
+void DSEntryFile::Mirror(uint32_t i, const uint8_t* raw)
+{
+    if (i == count_)
+        entries_.resize(size_t(count_ + 1) * EntrySize());
+    std::memcpy(entries_.data() + size_t(i) * EntrySize(), raw, EntrySize());
 }
 
 void DSEntryFile::XorIntoFold(uint8_t* fold, uint64_t offset, const uint8_t* bytes) const
@@ -75,8 +82,11 @@ void DSEntryFile::XorIntoFold(uint8_t* fold, uint64_t offset, const uint8_t* byt
         fold[(offset + j) % 4] ^= bytes[j];
 }
 
-bool DSEntryFile::WriteFold()
+bool DSEntryFile::FlushFold()
 {
+    if (!foldDirty_)
+        return true;
+    foldDirty_ = false;
     return file_.WriteAt(0, fold_, sizeof fold_);
 }
 
@@ -97,10 +107,13 @@ bool DSEntryFile::WriteRaw(uint32_t i, const uint8_t* raw)
     if (!file_.WriteAt(offset, raw, EntrySize()))
         return false;
     std::memcpy(fold_, fold, sizeof fold);
+    Mirror(i, raw);
     if (i == count_)
         ++count_;
-    bool scanned = i != firstFree_ || ScanFirstFree(i);
-    return WriteFold() && scanned;
+    if (i == firstFree_)
+        ScanFirstFree(i);
+    foldDirty_ = true;
+    return true;
 }
 
 bool DSEntryFile::Free(uint32_t i)
@@ -117,19 +130,24 @@ bool DSEntryFile::Free(uint32_t i)
     bool done;
     if (i == count_ - 1) {
         done = file_.Truncate(offset);
-        if (done)
+        if (done) {
             count_ = i;
+            entries_.resize(size_t(i) * EntrySize());
+        }
     } else {
         Raw freed = {};
         ByteOrder::PutBE32(freed + MarkerOffset(), kDSFree);
         XorIntoFold(fold, offset, freed);
         done = file_.WriteAt(offset, freed, EntrySize());
+        if (done)
+            Mirror(i, freed);
     }
     if (!done)
         return false;
     std::memcpy(fold_, fold, sizeof fold);
     firstFree_ = std::min(firstFree_, i);
-    return WriteFold();
+    foldDirty_ = true;
+    return true;
 }
 
 bool DSEntryFile::ReadDir(uint32_t i, DSDirEntry& entry) const

@@ -204,7 +204,11 @@ TEST_F(ProgramTest, ExactlyTwoHundredFiftySixObjectsFitTheTable)
         objects += ObjectText(i, 10, 0);
     WriteWholeFile(folder_.File("toc.conf"), ConfigurationText(objects));
     ASSERT_EQ(tool_.Run({"program", "toc.conf"}).exitCode, 0);
-    EXPECT_EQ(std::string("\x00\x01", 2), Base().substr(14, 2));
+    const std::string base = Base();
+    EXPECT_EQ(std::string("\x00\x01", 2), base.substr(14, 2));
+    // An object without entries takes its header and the two padding bytes.
+    EXPECT_EQ(std::string("\xD0\x00\x00\x00", 4), base.substr(38 + 10, 4));
+    EXPECT_EQ(std::string("\x00\xD0\x00\x00", 4), base.substr(6, 4));
 }
 
 }  // namespace
