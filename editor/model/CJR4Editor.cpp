@@ -4,6 +4,7 @@
 #include "CConfNameFormatter.h"
 #include "CConfParse.h"
 #include "CGlobalSrcDstEdit.h"
+#include "CJR4ChassisSection.h"
 #include "CJR4RouterSections.h"
 #include "CJR4SectionTable.h"
 #include "CJR4SignalCodes.h"
@@ -393,6 +394,38 @@ int CJR4Editor::LoadFromStore(int selector, const std::string& deviceName) {
     ParseConfig(transferBuffer);
     return 1;
 }
+
+int CJR4Editor::LoadHardwareProfile(int selector, const std::string& name) {
+    if (name.empty()) {
+        return 0;
+    }
+    editedDeviceName = name;
+    if (ReadStoreEntry(selector) == 0) {
+        return 0;
+    }
+    ParseChassisTableOnly(transferBuffer);
+    return 1;
+}
+
+void CJR4Editor::ParseChassisTableOnly(CBufferMgr& buffer) {
+    if (buffer.BeginTransfer(kReadMode) == 0) {
+        return;
+    }
+    // Every chassis section counts, also after the end line; the last wins.
+    CConfParse parser;
+    std::string header;
+    while (parser.ReadSectionFromBuffer(buffer, header) == kSectionFound) {
+        if (header == CJR4ChassisSection::kHeader) {
+            ReadChassisTable(buffer);
+        }
+        header.clear();
+    }
+    buffer.EndTransfer(0);
+}
+
+void CJR4Editor::WriteChassisTable(CBufferMgr& buffer) const { CJR4ChassisSection::Write(chassisTable, buffer); }
+
+void CJR4Editor::ReadChassisTable(CBufferMgr& buffer) { CJR4ChassisSection::Read(chassisTable, buffer); }
 
 void CJR4Editor::CopyFrom(CJR4Editor& other) {
     CBufferMgr buffer;

@@ -10,6 +10,7 @@
 #include "CNamedRecordTable.h"
 #include "CategoryName.h"
 #include "CJR4GroupTables.h"
+#include "CChassisTableDef.h"
 #include "CSalvoBuffer.h"
 #include "CSerialPorts.h"
 #include "CSrcDestDeviceList.h"
@@ -204,6 +205,11 @@ public:
     int SaveToStore(const std::string& deviceName);
     int LoadByName(const std::string& deviceName);
     int LoadFromStore(int selector, const std::string& deviceName);
+    // The chassis table of a stored hardware profile; nothing else of it.
+    int LoadHardwareProfile(int selector, const std::string& name);
+    void ParseChassisTableOnly(CBufferMgr& buffer);
+    void WriteChassisTable(CBufferMgr& buffer) const;
+    void ReadChassisTable(CBufferMgr& buffer);
     void CopyFrom(CJR4Editor& other);
     void ResetForImport();
 
@@ -216,6 +222,8 @@ public:
     CSrcDestDeviceList destinations;
     SnmpSettings snmp;
     std::string syslogServerName;
+    // Stored apart from the controller text, as the hardware profile.
+    CChassisTableDef chassisTable;
     int routerDiscInputsRead = 0;
     int maxTieLines = 0;
     int maxTieSearch = 1;
