@@ -187,6 +187,31 @@ int TCPCLIENTShutdown(TCP_CLIENT_ENET_COMM* comm, TCPCLIENT_LOG_FCN log)
 
 /* ---- receive step ---- */
 
+/* A whole header: check the magic and prepare for the body it announces.
+ * 1 to go on with the body, 0 while an overlong body is being discarded,
+ * -3 for a foreign frame. */
+static int TCPCLIENTHeaderComplete(TCP_CLIENT_ENET_COMM* comm, TCPCLIENT_LOG_FCN log)
+{
+    TCPCLIENTHeaderUnpack(comm->headerBytes, &comm->messageHeader);
+    if (comm->messageHeader.magicNumber != TCP_CLIENT_MAGIC_NUMBER) {
+        printf("RHDR Magic Number %x is wrong\n", (unsigned)comm->messageHeader.magicNumber);
+        comm->state = TCPCLIENT_RX_DISCARD;
+        return -3;
+    }
+    comm->bytesToRead = comm->messageHeader.length;
+    comm->bytesRead = 0;
+    comm->wp = comm->rxBuf;
+    if (comm->bytesToRead > comm->rxBufSize) {
+        comm->state = TCPCLIENT_RX_DISCARD;
+        TCPCLIENTLog(log, "TCPCLIENT:PMI() ERROR! Enet msg %d exceeds max buffer len %d", (int)comm->bytesToRead,
+                     (int)comm->rxBufSize);
+        printf("RD(rc) = %d\n", 0);
+        return 0;
+    }
+    comm->state = TCPCLIENT_RX_BODY;
+    return 1;
+}
+
 static int TCPCLIENTReceiveHeader(TCP_CLIENT_ENET_COMM* comm, TCPCLIENT_LOG_FCN log)
 {
     ssize_t got = recv(comm->socket, comm->headerBytes + comm->bytesRead,
@@ -209,24 +234,7 @@ static int TCPCLIENTReceiveHeader(TCP_CLIENT_ENET_COMM* comm, TCPCLIENT_LOG_FCN 
     if (comm->bytesRead < comm->bytesToRead) {
         return 0;
     }
-    TCPCLIENTHeaderUnpack(comm->headerBytes, &comm->messageHeader);
-    if (comm->messageHeader.magicNumber != TCP_CLIENT_MAGIC_NUMBER) {
-        printf("RHDR Magic Number %x is wrong\n", (unsigned)comm->messageHeader.magicNumber);
-        comm->state = TCPCLIENT_RX_DISCARD;
-        return -3;
-    }
-    comm->bytesToRead = comm->messageHeader.length;
-    comm->bytesRead = 0;
-    comm->wp = comm->rxBuf;
-    if (comm->bytesToRead > comm->rxBufSize) {
-        comm->state = TCPCLIENT_RX_DISCARD;
-        TCPCLIENTLog(log, "TCPCLIENT:PMI() ERROR! Enet msg %d exceeds max buffer len %d", (int)comm->bytesToRead,
-                     (int)comm->rxBufSize);
-        printf("RD(rc) = %d\n", 0);
-        return 0;
-    }
-    comm->state = TCPCLIENT_RX_BODY;
-    return 1;
+    return TCPCLIENTHeaderComplete(comm, log);
 }
 
 static int TCPCLIENTReceiveBody(TCP_CLIENT_ENET_COMM* comm)

@@ -1,6 +1,7 @@
 #include "BusTestClient.h"
 #include "TestFiles.h"
 #include "TestTempDir.h"
+#include "VarcBuildPaths.h"
 #include "ZebqjProcess.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -68,14 +70,36 @@ ResetAnswer ReadResetAnswer(BusTestClient& client, const Bytes& intensity)
     return answer;
 }
 
+// Local addresses (hex, as the kernel lists them) listening on the bus port.
+std::vector<std::string> BusListenAddresses()
+{
+    std::vector<std::string> addresses;
+    std::istringstream table(ReadWholeFile("/proc/net/tcp"));
+    std::string line;
+    std::getline(table, line);
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string slot;
+        std::string local;
+        std::string remote;
+        std::string state;
+        fields >> slot >> local >> remote >> state;
+        if (state == "0A" && local.size() > 5 && local.substr(local.size() - 5) == ":BF43")
+            addresses.push_back(local.substr(0, local.size() - 5));
+    }
+    return addresses;
+}
+
 class ZebqjProgramTest : public ::testing::Test {
 protected:
-    // zebqj's folder holds top settings pointing at loopback, plus whatever
-    // the extra zebqjConfig runs set.
+    // zebqj's folder holds top settings pointing at loopback, the encoding
+    // of a configuration with every object type, and whatever the extra
+    // zebqjConfig runs set.
     void Launch(const std::vector<std::string>& args = {},
                 const std::vector<std::vector<std::string>>& settings = {})
     {
         ASSERT_EQ(zebqj_.Configure({"ipsc", "127.0.0.1"}), 0);
+        ASSERT_EQ(zebqj_.Configure({"program", std::string(varc_build::kFixturesDir) + "/configtool/alltypes.conf"}), 0);
         for (const auto& setting : settings)
             ASSERT_EQ(zebqj_.Configure(setting), 0);
         topSettings_ = ReadWholeFile(dir_.File("flashFilePanelTop.dat"));
@@ -108,6 +132,7 @@ TEST_F(ZebqjProgramTest, StartsUpLogsItsArgumentsAndKeepsTheTypeOptionOutOfTheFi
                              "###\n###\n### START MAIN PANEL CODE\n###\n###", "PBCGET() FP TYPE is QJ80 "})
         EXPECT_NE(console.find(line), std::string::npos) << line;
     EXPECT_EQ(ReadWholeFile(dir_.File("flashFilePanelTop.dat")), topSettings_);
+    EXPECT_EQ(BusListenAddresses(), std::vector<std::string>{"0100007F"});
 
     auto client = Client();
     client->SendBody(BusTestClient::ModuleReset(1, 6));
@@ -171,6 +196,12 @@ TEST_F(ZebqjProgramTest, SplitFramesAreReassembledAndARepeatedKeyIsIgnored)
     ASSERT_NE(first, std::string::npos);
     EXPECT_NE(console.find("### DUP-MSG ###", first + 1), std::string::npos);  // both copies were repeats
     EXPECT_EQ(console.find("PROTOCOL ERROR"), std::string::npos);
+
+    Bytes otherGroup = BusTestClient::KeyRecord(1, 7, 0);
+    otherGroup[2] = 51;
+    client->SendBody(otherGroup);
+    EXPECT_TRUE(zebqj_.WaitForOutput(
+        "D-BTN_Cmd [Couldn't proc] msgType 01 btnGrp 33 fcn 07 state 00 phBtn 07\n", 5000));
 }
 
 TEST_F(ZebqjProgramTest, BadMagicDropsOnlyThatClientAndANinthClientIsClosed)
