@@ -9,6 +9,7 @@ packages=(
   zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   gzip
+  fonts-dejavu-core
 )
 
 missing=()

@@ -546,8 +546,7 @@ static void ZEBQJOutboundStep(uint16_t* busy)
     ZEBQJTimerStop(MAINPROC_TIMERS_CAN_OUTB);
 }
 
-/* One state step; returns the next state, or -1 to end the program. */
-static int ZEBQJStateStep(int state, uint16_t* busy)
+int ZEBQJ_StateStep(int state, uint16_t* busy)
 {
     switch (state) {
     case MAIN_INIT:
@@ -591,7 +590,7 @@ int ZEBQJ_Main(int argc, char** argv)
             printf("###\n###\n### MAIN PANEL CODE EXITING\n###\n###\n");
             Shutdown();
         }
-        state = ZEBQJStateStep(state, &busy);
+        state = ZEBQJ_StateStep(state, &busy);
     }
     return -1;
 }

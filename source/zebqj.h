@@ -97,6 +97,10 @@ void ReprogramMessage(int type);
 void HardwareReset(void);
 void Shutdown(void);
 
+/* One step of the main loop from the given state, collecting the busy
+ * stages; the next state, or -1 to end the program. */
+int ZEBQJ_StateStep(int state, uint16_t* busy);
+
 /* The whole program: start-up, then the main loop until shutdown. */
 int ZEBQJ_Main(int argc, char** argv);
 

@@ -69,14 +69,14 @@ int32_t DSDatabase::FindEntry(const std::string& name) const
     return found == names_.end() || found->second.empty() ? -1 : int32_t(*found->second.begin());
 }
 
-int32_t DSDatabase::CreateEntry(const std::string& name)
+int32_t DSDatabase::CreateEntryInFiles(const std::string& name)
 {
-    if (FindEntry(name) >= 0)
+    if (NameKey(name).empty() || FindEntry(name) >= 0)
         return -1;
     uint32_t d = directory_.FirstFree();
     uint32_t k = index_.FirstFree();
     DSDirEntry entry;
-    std::strncpy(entry.name, name.c_str(), kDSNameSize);
+    std::memcpy(entry.name, name.c_str(), std::min(std::strlen(name.c_str()), kDSNameSize));
     entry.size = 0;
     entry.first = k;
     DSBlock block;
@@ -94,7 +94,7 @@ int32_t DSDatabase::CreateEntry(const std::string& name)
     return -1;
 }
 
-bool DSDatabase::DeleteEntry(uint32_t d)
+bool DSDatabase::DeleteEntryInFiles(uint32_t d)
 {
     DSDirEntry entry;
     if (!directory_.ReadDir(d, entry))
@@ -107,6 +107,37 @@ bool DSDatabase::DeleteEntry(uint32_t d)
     if (named != names_.end() && named->second.erase(d) > 0 && named->second.empty())
         names_.erase(named);
     return directory_.Free(d) && freed;
+}
+
+bool DSDatabase::Flushed(bool result)
+{
+    bool directoryFlushed = directory_.Flush();
+    bool indexFlushed = index_.Flush();
+    bool blocksFlushed = blocks_.Flush();
+    if (!directoryFlushed)
+        LoadNames();
+    return result && directoryFlushed && indexFlushed && blocksFlushed;
+}
+
+int32_t DSDatabase::CreateEntry(const std::string& name)
+{
+    int32_t d = CreateEntryInFiles(name);
+    return Flushed(d >= 0) ? d : -1;
+}
+
+bool DSDatabase::DeleteEntry(uint32_t d)
+{
+    return Flushed(DeleteEntryInFiles(d));
+}
+
+bool DSDatabase::WriteEntry(uint32_t d, const uint8_t* data, uint32_t count, uint32_t offset, uint32_t& written)
+{
+    return Flushed(WriteEntryInFiles(d, data, count, offset, written));
+}
+
+bool DSDatabase::TruncateEntry(uint32_t d, uint32_t length)
+{
+    return Flushed(TruncateEntryInFiles(d, length));
 }
 
 bool DSDatabase::ReadUsedEntry(uint32_t d, DSDirEntry& entry) const
@@ -167,7 +198,7 @@ bool DSDatabase::CopyOut(uint32_t block, uint32_t position, uint32_t first, uint
     return false;
 }
 
-bool DSDatabase::WriteEntry(uint32_t d, const uint8_t* data, uint32_t count, uint32_t offset,
+bool DSDatabase::WriteEntryInFiles(uint32_t d, const uint8_t* data, uint32_t count, uint32_t offset,
                             uint32_t& written)
 {
     written = 0;
@@ -208,7 +239,7 @@ bool DSDatabase::CopyIn(uint32_t block, uint32_t position, uint32_t first, const
     return true;
 }
 
-bool DSDatabase::TruncateEntry(uint32_t d, uint32_t length)
+bool DSDatabase::TruncateEntryInFiles(uint32_t d, uint32_t length)
 {
     DSDirEntry entry;
     uint32_t block = 0;

@@ -9,54 +9,61 @@
 namespace {
 
 constexpr uint64_t kHeaderSize = 12;
-constexpr uint32_t kScanChunk = 256;
 
 }  // namespace
 
 bool DSEntryFile::Open(const std::string& path)
 {
     uint64_t size = 0;
-    if (!OpenFile(path) || !FileSize(size) || !InitHeader(size)) {
-        Close();
-        return false;
-    }
-    count_ = size > kHeaderSize ? uint32_t((size - kHeaderSize) / EntrySize()) : 0;
-    if (!ScanFirstFree(0)) {
+    if (!OpenFile(path) || !FileSize(size) || !InitHeader(size) || !Load()) {
         Close();
         return false;
     }
     return true;
+}
+
+// Takes the fold and the entries from the file.
+bool DSEntryFile::Load()
+{
+    uint64_t size = 0;
+    dirty_.clear();
+    foldDirty_ = false;
+    if (!FileSize(size) || !file_.ReadAt(0, fold_, sizeof fold_))
+        return false;
+    count_ = size > kHeaderSize ? uint32_t((size - kHeaderSize) / EntrySize()) : 0;
+    diskCount_ = count_;
+    entries_.resize(size_t(count_) * EntrySize());
+    if (!entries_.empty() && !file_.ReadAt(kHeaderSize, entries_.data(), entries_.size()))
+        return false;
+    ScanFirstFree(0);
+    return true;
+}
+
+void DSEntryFile::Close()
+{
+    if (IsOpen())
+        Flush();
+    DSFile::Close();
+    entries_.clear();
+    dirty_.clear();
+    diskCount_ = 0;
+    foldDirty_ = false;
+    count_ = 0;
+    firstFree_ = 0;
 }
 
 bool DSEntryFile::InitHeader(uint64_t size)
 {
-    if (size == 0) {
-        static const uint8_t fresh[kHeaderSize] = {0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-        std::memset(fold_, 0, sizeof fold_);
-        return file_.WriteAt(0, fresh, sizeof fresh);
-    }
-    return file_.ReadAt(0, fold_, sizeof fold_);
+    static const uint8_t fresh[kHeaderSize] = {0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    return size > 0 || file_.WriteAt(0, fresh, sizeof fresh);
 }
 
-// Finds the lowest free entry at or after `from`, reading the markers a
-// chunk of entries at a time; the count when none is free.
-bool DSEntryFile::ScanFirstFree(uint32_t from)
+// Finds the lowest free entry at or after `from`; the count when none is free.
+void DSEntryFile::ScanFirstFree(uint32_t from)
 {
-    std::vector<uint8_t> chunk;
-    for (uint32_t i = from; i < count_; i += kScanChunk) {
-        uint32_t n = std::min(kScanChunk, count_ - i);
-        chunk.resize(size_t(n) * EntrySize());
-        if (!file_.ReadAt(OffsetOf(i), chunk.data(), chunk.size()))
-            return false;
-        for (uint32_t j = 0; j < n; ++j) {
-            if (IsFreeRaw(chunk.data() + size_t(j) * EntrySize())) {
-                firstFree_ = i + j;
-                return true;
-            }
-        }
-    }
-    firstFree_ = count_;
-    return true;
+    for (firstFree_ = from; firstFree_ < count_; ++firstFree_)
+        if (IsFreeRaw(EntryBytes(firstFree_)))
+            return;
 }
 
 bool DSEntryFile::IsFreeRaw(const uint8_t* raw) const
@@ -66,7 +73,18 @@ bool DSEntryFile::IsFreeRaw(const uint8_t* raw) const
 
 bool DSEntryFile::ReadRaw(uint32_t i, uint8_t* raw) const
 {
-    return i < count_ && file_.ReadAt(OffsetOf(i), raw, EntrySize());
+    if (i >= count_ || !IsOpen())
+        return false;
+    std::memcpy(raw, EntryBytes(i), EntrySize());
+    return true;
+}
+
+void DSEntryFile::Mirror(uint32_t i, const uint8_t* raw)
+{
+    if (i == count_)
+        entries_.resize(size_t(count_ + 1) * EntrySize());
+    std::memcpy(entries_.data() + size_t(i) * EntrySize(), raw, EntrySize());
+    dirty_.insert(i);
 }
 
 void DSEntryFile::XorIntoFold(uint8_t* fold, uint64_t offset, const uint8_t* bytes) const
@@ -75,9 +93,20 @@ void DSEntryFile::XorIntoFold(uint8_t* fold, uint64_t offset, const uint8_t* byt
         fold[(offset + j) % 4] ^= bytes[j];
 }
 
-bool DSEntryFile::WriteFold()
+bool DSEntryFile::Flush()
 {
-    return file_.WriteAt(0, fold_, sizeof fold_);
+    std::vector<uint32_t> dirty(dirty_.begin(), dirty_.end());
+    dirty_.clear();
+    bool written = WriteRecords(kHeaderSize, EntrySize(), dirty, [this](uint32_t i) { return EntryBytes(i); });
+    if (count_ < diskCount_)
+        written = file_.Truncate(OffsetOf(count_)) && written;
+    diskCount_ = count_;
+    if (foldDirty_)
+        written = file_.WriteAt(0, fold_, sizeof fold_) && written;
+    foldDirty_ = false;
+    if (!written)
+        Load();  // what the file holds now counts, as after any failed write
+    return written;
 }
 
 bool DSEntryFile::WriteRaw(uint32_t i, const uint8_t* raw)
@@ -85,22 +114,20 @@ bool DSEntryFile::WriteRaw(uint32_t i, const uint8_t* raw)
     if (i > count_ || IsFreeRaw(raw))
         return false;
     uint64_t offset = OffsetOf(i);
-    uint8_t fold[4];
-    std::memcpy(fold, fold_, sizeof fold);
     if (i < count_) {
         Raw old;
         if (!ReadRaw(i, old))
             return false;
-        XorIntoFold(fold, offset, old);
+        XorIntoFold(fold_, offset, old);
     }
-    XorIntoFold(fold, offset, raw);
-    if (!file_.WriteAt(offset, raw, EntrySize()))
-        return false;
-    std::memcpy(fold_, fold, sizeof fold);
+    XorIntoFold(fold_, offset, raw);
+    Mirror(i, raw);
     if (i == count_)
         ++count_;
-    bool scanned = i != firstFree_ || ScanFirstFree(i);
-    return WriteFold() && scanned;
+    if (i == firstFree_)
+        ScanFirstFree(i);
+    foldDirty_ = true;
+    return true;
 }
 
 bool DSEntryFile::Free(uint32_t i)
@@ -111,25 +138,20 @@ bool DSEntryFile::Free(uint32_t i)
     if (!ReadRaw(i, old))
         return false;
     uint64_t offset = OffsetOf(i);
-    uint8_t fold[4];
-    std::memcpy(fold, fold_, sizeof fold);
-    XorIntoFold(fold, offset, old);
-    bool done;
+    XorIntoFold(fold_, offset, old);
     if (i == count_ - 1) {
-        done = file_.Truncate(offset);
-        if (done)
-            count_ = i;
+        count_ = i;
+        entries_.resize(size_t(i) * EntrySize());
+        dirty_.erase(dirty_.lower_bound(i), dirty_.end());
     } else {
         Raw freed = {};
         ByteOrder::PutBE32(freed + MarkerOffset(), kDSFree);
-        XorIntoFold(fold, offset, freed);
-        done = file_.WriteAt(offset, freed, EntrySize());
+        XorIntoFold(fold_, offset, freed);
+        Mirror(i, freed);
     }
-    if (!done)
-        return false;
-    std::memcpy(fold_, fold, sizeof fold);
     firstFree_ = std::min(firstFree_, i);
-    return WriteFold();
+    foldDirty_ = true;
+    return true;
 }
 
 bool DSEntryFile::ReadDir(uint32_t i, DSDirEntry& entry) const

@@ -166,6 +166,24 @@ bool DSMgr::AddObject(int id, int mode, const std::string& owner, DSObjectRef& r
            DSObjectSpace(connection->store, connection->database).AddObject(mode, owner, ref);
 }
 
+bool DSMgr::ChangeObjectType(int id, const DSHandle& handle, const std::string& type)
+{
+    Guard guard(lock_);
+    DSConnection* connection = Find(id);
+    DSObjectHeader header;
+    if (connection == nullptr || type.empty())
+        return false;
+    DSObjectSpace space(connection->store, connection->database);
+    if (!space.ReadHeader(handle.header, header))
+        return false;
+    DSObjectHeader retyped = header;
+    retyped.type = type;
+    if (space.WriteHeader(retyped))
+        return true;
+    space.WriteHeader(header);
+    return false;
+}
+
 bool DSMgr::DeleteObject(int id, int mode, const std::string& owner, const DSHandle& handle)
 {
     Guard guard(lock_);

@@ -53,6 +53,10 @@ public:
     bool ReleaseOwnership(int id, const DSHandle& handle, const std::string& owner, bool commit);
     bool DSUpdateObj(int id, int mode, const std::string& owner, const DSHandle& handle, const uint8_t* data,
                      int32_t length, const std::string& deviceName);
+    // Rewrites the type text in the object's header in place; the data and
+    // every other header field stay. A failed write puts the old header
+    // back. False for an empty type.
+    bool ChangeObjectType(int id, const DSHandle& handle, const std::string& type);
 
 private:
     struct DSConnection {

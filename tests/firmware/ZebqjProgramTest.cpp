@@ -1,3 +1,4 @@
+#include "BusPortLock.h"
 #include "BusTestClient.h"
 #include "TestFiles.h"
 #include "TestTempDir.h"
@@ -105,6 +106,7 @@ protected:
         topSettings_ = ReadWholeFile(dir_.File("flashFilePanelTop.dat"));
         zebqj_.Start(args);
         ASSERT_TRUE(zebqj_.WaitForOutput("ROLL CALL SEND", 20000)) << zebqj_.Output();
+        ASSERT_EQ(zebqj_.Output().find("bind returned errno"), std::string::npos) << "bus port taken by another program";
     }
 
     std::unique_ptr<BusTestClient> Client()
@@ -114,6 +116,7 @@ protected:
         return client;
     }
 
+    BusPortLock portLock_;
     TestTempDir dir_;
     ZebqjProcess zebqj_{dir_.Path()};
     Bytes topSettings_;

@@ -74,13 +74,27 @@ const std::vector<std::string> kTextCopyTypes = {
 const std::vector<std::string> kByteCopyTypes = {
     "zebQJ32", "zebqj80", "zebqj16", "CROSSPOINTLISTEditor", "ZEBQJLayoutEditor"};
 
-class PluginLibraryTest : public ::testing::Test {
+struct LibraryCase {
+    std::string type;
+    bool copiesBytes;
+};
+
+std::vector<LibraryCase> AllLibraries()
+{
+    std::vector<LibraryCase> cases;
+    for (const std::string& type : kTextCopyTypes)
+        cases.push_back({type, false});
+    for (const std::string& type : kByteCopyTypes)
+        cases.push_back({type, true});
+    return cases;
+}
+
+class PluginLibraryTest : public ::testing::TestWithParam<LibraryCase> {
 protected:
     void SetUp() override
     {
         host = HostCalls();
-        ASSERT_TRUE(plugin.Load("kor32"));
-        plugin.initialize(CountingAlloc, CountingFree);
+        ASSERT_TRUE(plugin.Load(GetParam().type)) << "missing or without both exports";
     }
 
     Plugin plugin;
@@ -89,55 +103,31 @@ protected:
 
 }  // namespace
 
-TEST(PluginLibraries, EveryTypeCopiesInItsOwnMode)
-{
-    const std::string source("ab\0cd", 5);
-    auto check = [&](const std::string& type, const std::string& expected) {
-        Plugin plugin;
-        ASSERT_TRUE(plugin.Load(type)) << type;
-        plugin.initialize(CountingAlloc, CountingFree);
-        Buffer buffer;
-        buffer.Fill("xxxxx");
-        EXPECT_EQ(plugin.update(&buffer.data, &buffer.length, Bytes(source), 5), 1) << type;
-        EXPECT_EQ(buffer.Bytes(), expected) << type;
-    };
-    for (const std::string& type : kTextCopyTypes)
-        check(type, std::string("ab\0\0\0", 5));
-    for (const std::string& type : kByteCopyTypes)
-        check(type, source);
-}
+INSTANTIATE_TEST_SUITE_P(EveryLibrary, PluginLibraryTest, ::testing::ValuesIn(AllLibraries()),
+                         [](const ::testing::TestParamInfo<LibraryCase>& info) { return info.param.type; });
 
-TEST(PluginLibraries, UpdateBeforeInitializeDoesNothing)
+TEST_P(PluginLibraryTest, CopiesInItsModeInPlaceOrIntoANewBuffer)
 {
-    Plugin plugin;
-    ASSERT_TRUE(plugin.Load("zeb2"));
-    Buffer buffer;
     buffer.Fill("old");
-    EXPECT_EQ(plugin.update(&buffer.data, &buffer.length, Bytes("new"), 3), 0);
+    EXPECT_EQ(plugin.update(&buffer.data, &buffer.length, Bytes("new"), 3), 0) << "before EDInitialize";
     EXPECT_EQ(buffer.Bytes(), "old");
-}
+    plugin.initialize(CountingAlloc, CountingFree);
 
-TEST_F(PluginLibraryTest, SameLengthOverwritesInPlace)
-{
-    buffer.Fill("abcd");
+    const std::string source("ab\0cd", 5);
+    const std::string expected = GetParam().copiesBytes ? source : std::string("ab\0\0\0", 5);
     uint8_t* before = buffer.data;
-    EXPECT_EQ(plugin.update(&buffer.data, &buffer.length, Bytes("wxyz"), 4), 1);
-    EXPECT_EQ(buffer.data, before);
-    EXPECT_EQ(buffer.Bytes(), "wxyz");
-    EXPECT_EQ(host.allocations, 0);
-    EXPECT_EQ(host.releases, 0);
-}
-
-TEST_F(PluginLibraryTest, OtherLengthReplacesTheBufferThroughTheHost)
-{
-    buffer.Fill("ab");
-    uint8_t* before = buffer.data;
-    EXPECT_EQ(plugin.update(&buffer.data, &buffer.length, Bytes("longer text"), 11), 1);
-    EXPECT_EQ(buffer.length, 11);
-    EXPECT_EQ(buffer.Bytes(), "longer text");
+    ASSERT_EQ(plugin.update(&buffer.data, &buffer.length, Bytes(source), 5), 1);
+    EXPECT_EQ(buffer.Bytes(), expected) << "a new length: a new buffer";
     EXPECT_EQ(host.allocations, 1);
     EXPECT_EQ(host.releases, 1);
     EXPECT_EQ(host.lastReleased, before);
+
+    before = buffer.data;
+    ASSERT_EQ(plugin.update(&buffer.data, &buffer.length, Bytes("vwxyz"), 5), 1);
+    EXPECT_EQ(buffer.data, before) << "the same length: in place";
+    EXPECT_EQ(buffer.Bytes(), "vwxyz");
+    EXPECT_EQ(host.allocations, 1);
+    EXPECT_EQ(host.releases, 1);
 
     Buffer fresh;
     EXPECT_EQ(plugin.update(&fresh.data, &fresh.length, Bytes("new"), 3), 1) << "no old buffer";
@@ -145,8 +135,9 @@ TEST_F(PluginLibraryTest, OtherLengthReplacesTheBufferThroughTheHost)
     EXPECT_EQ(host.releases, 1);
 }
 
-TEST_F(PluginLibraryTest, FailuresLeaveTheHostBufferAlone)
+TEST_P(PluginLibraryTest, FailuresLeaveTheHostBufferAlone)
 {
+    plugin.initialize(CountingAlloc, CountingFree);
     buffer.Fill("keep");
     uint8_t* before = buffer.data;
     struct Case {
@@ -168,24 +159,27 @@ TEST_F(PluginLibraryTest, FailuresLeaveTheHostBufferAlone)
     EXPECT_EQ(host.releases, 0);
     EXPECT_EQ(plugin.update(nullptr, &buffer.length, Bytes("keep"), 4), 0);
     EXPECT_EQ(plugin.update(&buffer.data, nullptr, Bytes("keep"), 4), 0);
-}
 
-TEST_F(PluginLibraryTest, SameLengthZero)
-{
-    buffer.Fill("");
-    EXPECT_EQ(plugin.update(&buffer.data, &buffer.length, Bytes(""), 0), 1) << "existing buffer";
+    Buffer empty;
+    empty.Fill("");
+    EXPECT_EQ(plugin.update(&empty.data, &empty.length, Bytes(""), 0), 1) << "same length 0 with a buffer";
     Buffer none;
-    EXPECT_EQ(plugin.update(&none.data, &none.length, Bytes(""), 0), 0) << "no buffer";
+    EXPECT_EQ(plugin.update(&none.data, &none.length, Bytes(""), 0), 0) << "same length 0 without a buffer";
 }
 
-TEST_F(PluginLibraryTest, LaterInitializeReplacesTheAllocator)
+TEST(PluginLibraries, LaterInitializeReplacesTheAllocator)
 {
     static int otherAllocations = 0;
     auto otherAlloc = [](int32_t size) -> void* {
         ++otherAllocations;
         return std::malloc(size_t(size));
     };
+    host = HostCalls();
+    Plugin plugin;
+    ASSERT_TRUE(plugin.Load("kor32"));
+    plugin.initialize(CountingAlloc, CountingFree);
     plugin.initialize(otherAlloc, CountingFree);
+    Buffer buffer;
     buffer.Fill("a");
     EXPECT_EQ(plugin.update(&buffer.data, &buffer.length, Bytes("abc"), 3), 1);
     EXPECT_EQ(otherAllocations, 1);

@@ -1,5 +1,11 @@
 #include "CVarcEditor.h"
 
+#include "Format.h"
+#include "IEditorHost.h"
+#include "IEditorStore.h"
+#include "MessageBox.h"
+#include "TextFileWriter.h"
+
 #include <array>
 #include <utility>
 
@@ -25,7 +31,59 @@ constexpr std::array<std::pair<const char*, const char*>, 44> kModelToPlugin = {
     {"ZEBDTB", "zebdtb"},      {"ZEB-1", "zeb1"},
 }};
 
+
+constexpr int kWriteMode = 2;
+constexpr const char* kControllerType = "jr4";
+
+using Button = EditorCommandButton;
+constexpr std::array<Button, 15> kCommandButtons = {{
+    {"OK", 0x98765, true, Button::kOwnerDrawn, false},
+    {"Save", 0x98764, true, Button::kOwnerDrawn, false},
+    {"Cancel", 0x98766, true, Button::kOwnerDrawn, false},
+    {"Verify", 0x98767, true, Button::kOwnerDrawn, false},
+    {"Edit Group Names", 0x98768, true, Button::kOwnerDrawn, true},
+    {"Custom Status", 0x98769, true, Button::kOwnerDrawn, false},
+    {"Add Device", 0x98770, true, Button::kOwnerDrawn, false},
+    {"Add Group", 0x98771, true, Button::kOwnerDrawn, false},
+    {"Replicate", 0x98772, true, Button::kOwnerDrawn, false},
+    {"Edit Device", 0x98773, true, Button::kOwnerDrawn, false},
+    {"Grp Delete", 0x98774, true, Button::kOwnerDrawn, false},
+    {"Delete", 0x98775, true, Button::kOwnerDrawn, false},
+    {"Store", 0x98776, false, Button::kPlain, false},
+    {" Validate 4 char names", 0x98777, false, Button::kCheckBox, true},
+    {"Device Linker", 0x98778, false, Button::kOwnerDrawn, false},
+}};
+
+// The buttons that carry the edited device: OK, Save and Cancel.
+constexpr size_t kContextButtons = 3;
+
+bool ReadEntry(const std::string& name, std::vector<uint8_t>& data) {
+    IEditorStore* store = TheEditorStore();
+    return store != nullptr && !name.empty() && store->ReadDeviceData(name, data);
+}
+
+bool PutIntoBuffer(CBufferMgr& buffer, const std::vector<uint8_t>& data) {
+    if (buffer.BeginTransfer(kWriteMode) == 0) {
+        return false;
+    }
+    for (uint8_t byte : data) {
+        buffer.PutByte(byte);
+    }
+    buffer.EndTransfer(0);
+    return true;
+}
 }  // namespace
+
+int CVarcEditor::pickTarget = CVarcEditor::kPickKeys;
+int CVarcEditor::nextExcludeRow = 0;
+
+CVarcEditor::CVarcEditor() {
+    for (int level = 0; level < kLevelCount; ++level) {
+        levelMap[static_cast<size_t>(level)] = level;
+    }
+}
+
+CVarcEditor::~CVarcEditor() = default;
 
 std::string CVarcEditor::ModelToPluginName(const std::string& model)
 {
@@ -47,4 +105,174 @@ void CVarcEditor::MakeStoreKey(std::string& name)
 bool CVarcEditor::IsStoreKey(const std::string& name)
 {
     return !name.empty() && name.back() == '$';
+}
+
+void CVarcEditor::ToggleTemplateView() { templateViewState = templateViewState == 0 ? 1 : 0; }
+
+void CVarcEditor::ToggleCustomStatus(int which) {
+    int& flag = which == 1 ? customStatusSource : customStatusDestination;
+    flag = flag == 0 ? 1 : 0;
+}
+
+void CVarcEditor::EditLogicalToPhysical(const std::array<std::string, kLevelCount>& levelNames, int eightLevels) {
+    if (host != nullptr) {
+        host->EditLevelMap(levelNames, eightLevels != 0, levelMap);
+    }
+}
+
+void CVarcEditor::CreateButtons(int showMask) {
+    templatePanelName.clear();
+    templateViewState = 0;
+    keyList.ClearAll();
+    if (host != nullptr) {
+        host->SetStandardTemplateText("");
+        host->CreateStandardButtons(showMask);
+        host->RedrawSourceCustomStatusToggle(customStatusSource == 1 ? 0 : 2);
+        for (const EditorCommandButton& button : kCommandButtons) {
+            if (!host->HasCommandButton(button.id)) {
+                host->CreateCommandButton(button);
+            }
+        }
+    }
+    ResetExcludeLists();
+    templateViewState = 0;
+}
+
+void CVarcEditor::SetEditedDevice(int id, const std::string& name) {
+    editorId = id;
+    editedDeviceName = name;
+    if (host == nullptr) {
+        return;
+    }
+    host->SetCurrentEditor(id, name);
+    for (size_t i = 0; i < kContextButtons; ++i) {
+        host->SetCommandContext(kCommandButtons[i].id, id, name, kCommandButtons[i].caption);
+    }
+}
+
+void CVarcEditor::ResetExcludeLists() {
+    if (host != nullptr) {
+        host->ClearExcludeGrids();
+    }
+    fileRevision.assign(1, '1');
+}
+
+int CVarcEditor::AddEditSession(const std::string& name) {
+    openSessions.push_back(name);
+    return 1;
+}
+
+int CVarcEditor::RemoveEditSession(const std::string& name) {
+    if (name.empty()) {
+        return 0;
+    }
+    for (auto session = openSessions.begin(); session != openSessions.end(); ++session) {
+        if (*session == name) {
+            openSessions.erase(session);
+            return static_cast<int>(openSessions.size());
+        }
+    }
+    return -1;
+}
+
+void CVarcEditor::CloseEditSessions() {
+    if (host != nullptr && host->IsDeviceTabShown()) {
+        host->ShowFirstTab();
+    }
+    while (!openSessions.empty()) {
+        const std::string name = openSessions.front();
+        openSessions.pop_front();
+        SettleEditSession(name);
+    }
+    if (IEditorStore* store = TheEditorStore()) {
+        store->PurgeOrphans();
+    }
+}
+
+void CVarcEditor::SettleEditSession(const std::string& name) {
+    std::string key = name;
+    MakeStoreKey(key);
+    IEditorStore* store = TheEditorStore();
+    if (ShowMessageBox(Format("Edit session for %s still active. Save?", name.c_str()), MB_YESNO) == IDYES) {
+        std::vector<uint8_t> data;
+        const bool saved = ReadEntry(key, data) && store->WriteDeviceData(name, data) != 0;
+        if (!saved) {
+            ShowMessageBox(Format("Could not find entry for device %s", key.c_str()), MB_OK);
+        }
+    }
+    if (store != nullptr) {
+        store->DeleteEditCopy(key);
+    }
+}
+
+bool CVarcEditor::ReadSelectedEntry(int selector, std::vector<uint8_t>& data, std::string& consumedCopy) const {
+    if (selector == kReadEditCopy) {
+        std::string key = editedDeviceName;
+        MakeStoreKey(key);
+        if (!editedDeviceName.empty() && ReadEntry(key, data)) {
+            consumedCopy = key;
+            return true;
+        }
+        return ReadEntry(editedDeviceName, data);
+    }
+    return selector == kReadStoredEntry && ReadEntry(editedDeviceName, data);
+}
+
+void CVarcEditor::ConsumeEditCopy(const std::string& key) const {
+    IEditorStore* store = TheEditorStore();
+    if (!key.empty() && store != nullptr) {
+        store->DeleteEditCopy(key);
+    }
+}
+
+int CVarcEditor::ReadStoreEntry(int selector) {
+    std::vector<uint8_t> data;
+    std::string consumedCopy;
+    if (!ReadSelectedEntry(selector, data, consumedCopy) || !PutIntoBuffer(transferBuffer, data)) {
+        return 0;
+    }
+    ConsumeEditCopy(consumedCopy);
+    return 1;
+}
+
+int CVarcEditor::WriteStoreEntryToFile(int selector, const std::string& path) {
+    std::vector<uint8_t> data;
+    std::string consumedCopy;
+    if (!ReadSelectedEntry(selector, data, consumedCopy)) {
+        return 0;
+    }
+    TextFileWriter file;
+    if (!file.Open(path)) {
+        return 0;
+    }
+    const bool written = file.Write(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+    if (!file.Close() || !written) {
+        return 0;
+    }
+    ConsumeEditCopy(consumedCopy);
+    return 1;
+}
+
+int CVarcEditor::ReadNamedEntry(const std::string& name) {
+    std::vector<uint8_t> data;
+    return ReadEntry(name, data) && PutIntoBuffer(transferBuffer, data) ? 1 : 0;
+}
+
+std::string CVarcEditor::FindControllerName() const {
+    IEditorStore* store = TheEditorStore();
+    std::string name;
+    std::string type;
+    for (int position = store != nullptr ? store->GetNextStoreObject(-1, name, type) : -1; position >= 0;
+         position = store->GetNextStoreObject(position, name, type)) {
+        if (type == kControllerType) {
+            return name;
+        }
+    }
+    return std::string();
+}
+
+void CVarcEditor::WriteSectionLineToBuffer(CBufferMgr& buffer, const std::string& text) {
+    buffer.PutByte('\n');
+    buffer.WriteString(text);
+    buffer.WriteString("\n\n");
 }

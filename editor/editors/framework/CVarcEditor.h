@@ -1,10 +1,36 @@
 #pragma once
 
-#include <string>
+#include "CBufferMgr.h"
+#include "CButtonList.h"
 
-// The base editor of every device editor.
+#include <array>
+#include <cstdint>
+#include <list>
+#include <string>
+#include <vector>
+
+class IEditorHost;
+
+// The base editor of every device editor. It never owns a window: an editor
+// shown in the working view reaches its widgets through the host the view
+// attaches; heap editors made for one store, export or programming step
+// have no host and work on data only.
 class CVarcEditor {
 public:
+    // Selectors of a store read: the device's own entry, or its edit copy
+    // when there is one (consumed by the read).
+    static constexpr int kReadStoredEntry = 0xBEEF;
+    static constexpr int kReadEditCopy = 0xFEED;
+    static constexpr int kLevelCount = 16;
+
+    // Where the next name picked in a source or destination tree goes.
+    enum PickTarget { kPickSourceExclude = 0, kPickKeys = 1, kPickDestinationExclude = 2 };
+
+    CVarcEditor();
+    virtual ~CVarcEditor();
+    CVarcEditor(const CVarcEditor&) = delete;
+    CVarcEditor& operator=(const CVarcEditor&) = delete;
+
     // The data-store type (and plug-in name) of a device model; empty for an
     // unknown model. Exact, case-sensitive comparison.
     static std::string ModelToPluginName(const std::string& model);
@@ -12,4 +38,96 @@ public:
     static void MakeStoreKey(std::string& name);
     // True for an edit-session key: at least one character, the last "$".
     static bool IsStoreKey(const std::string& name);
+
+    // Operations the working view hands to the current editor.
+    virtual void AssignSource(const std::string&) {}
+    virtual void AssignDestination(const std::string&) {}
+    virtual void ValidateFourCharNames(int) {}
+    virtual void EditCustomStatus(int) {}
+    virtual void EditGroupNames(int) {}
+    virtual void EditDevice() {}
+    virtual void DeleteGroup(int, const std::string&) {}
+    virtual void DeleteDevice(int, const std::string&) {}
+    virtual void AddDevice(int, const std::string&) {}
+    virtual void AddGroup(int, const std::string&) {}
+    virtual void Store(int, const std::string&) {}
+    virtual void Replicate(int, const std::string&) {}
+    virtual void AssignFunction(const std::string&, const std::string&) {}
+    virtual void SelectTemplatePanel() {}
+    virtual void OnPanelLButtonDblClk(unsigned, int, int) {}
+    virtual void StepBlinkPhase() {}
+    virtual void OnPanelMouseMove(unsigned, int, int) {}
+    virtual void OnPanelRButtonDown(unsigned, int, int) {}
+    virtual void SaveAndProgram() {}
+    virtual void Verify(int, const std::string&) {}
+    virtual void ToggleTemplateView();
+    virtual void EndEdit() {}
+    virtual void Save() {}
+    virtual void ToggleCustomStatus(int which);
+    virtual void ToggleInheritDefaultDestination() {}
+    virtual void EditLogicalToPhysical(const std::array<std::string, kLevelCount>& levelNames, int eightLevels);
+
+    void CreateButtons(int showMask);
+    void SetEditedDevice(int id, const std::string& deviceName);
+    void SetWorkingView(IEditorHost* view) { host = view; }
+    IEditorHost* WorkingView() const { return host; }
+    void ResetExcludeLists();
+
+    // Edit sessions of the devices open in tabs (the document's instance).
+    int AddEditSession(const std::string& deviceName);
+    int RemoveEditSession(const std::string& deviceName);
+    void CloseEditSessions();
+    const std::list<std::string>& EditSessions() const { return openSessions; }
+
+    // Store reads: 1 on success, 0 otherwise.
+    int ReadStoreEntry(int selector);
+    int WriteStoreEntryToFile(int selector, const std::string& path);
+    int ReadNamedEntry(const std::string& name);
+    std::string FindControllerName() const;
+
+    // Closes a configuration text: a line feed, the text and two line feeds.
+    static void WriteSectionLineToBuffer(CBufferMgr& buffer, const std::string& text);
+
+    const std::string& EditedDeviceName() const { return editedDeviceName; }
+    CBufferMgr& TransferBuffer() { return transferBuffer; }
+
+    // Shared by every panel editor of the program.
+    static int pickTarget;
+    static int nextExcludeRow;
+
+    CButtonList keyList;
+    CButtonList secondKeyList;
+    std::array<int, kLevelCount> levelMap{};
+    std::string fileRevision;
+    std::string fileDate;
+    std::string deviceName;
+    std::string systemName;
+    std::string customerName;
+    int loadCounter = 0;
+    std::string fileFormat;
+    std::string templatePanelName;
+    int editorId = 0;
+    std::string deviceDescription;
+    int templateViewState = 0;
+    int templateLink = 0;
+    std::string keypadOrientation = "TELE";
+    std::string digitStyle = "HEXSTYLE";
+    std::string lastAssignedName;
+    int currentKey = 0;
+    int gridFlag = 0;
+    int customStatusSource = 0;
+    int customStatusDestination = 0;
+
+protected:
+    std::string editedDeviceName;
+    CBufferMgr transferBuffer;
+
+private:
+    // The stored bytes of the selected entry; false when none was read.
+    bool ReadSelectedEntry(int selector, std::vector<uint8_t>& data, std::string& consumedCopy) const;
+    void ConsumeEditCopy(const std::string& key) const;
+    void SettleEditSession(const std::string& name);
+
+    IEditorHost* host = nullptr;
+    std::list<std::string> openSessions;
 };

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+// A command button of the editors, as the working view creates it.
+struct EditorCommandButton {
+    enum Kind { kOwnerDrawn, kPlain, kCheckBox };
+
+    const char* caption;
+    int id;
+    bool visible;
+    Kind kind;
+    bool multiLine;
+};
+
+// What an editor shown in the working view does with widgets: the working
+// view implements it; editors without a view (heap editors, workers) have
+// none and leave widgets alone.
+class IEditorHost {
+public:
+    virtual ~IEditorHost() = default;
+
+    // Standard buttons of the panel face.
+    virtual void CreateStandardButtons(int showMask) = 0;
+    virtual void SetStandardTemplateText(const std::string& text) = 0;
+    virtual void RedrawSourceCustomStatusToggle(int colourSet) = 0;
+
+    // Command buttons: created once, then kept.
+    virtual bool HasCommandButton(int id) const = 0;
+    virtual void CreateCommandButton(const EditorCommandButton& button) = 0;
+    virtual void SetCommandContext(int buttonId, int editorId, const std::string& deviceName,
+                                   const std::string& caption) = 0;
+
+    // The two exclude grids: column 1 of every row below the header emptied.
+    virtual void ClearExcludeGrids() = 0;
+
+    // The working view's current editor.
+    virtual void SetCurrentEditor(int editorId, const std::string& deviceName) = 0;
+
+    // Tab strip: true when the tab shown is a device tab of the main tab
+    // list; switching to the first tab runs the leave step of the tab shown.
+    virtual bool IsDeviceTabShown() const = 0;
+    virtual void ShowFirstTab() = 0;
+
+    // Level map dialog: the 16 logical levels mapped to physical ones.
+    virtual bool EditLevelMap(const std::array<std::string, 16>& levelNames, bool eightLevels,
+                              std::array<int, 16>& levelMap) = 0;
+};

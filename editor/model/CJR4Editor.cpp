@@ -1,0 +1,418 @@
+#include "CJR4Editor.h"
+
+#include "CBufferMgr.h"
+#include "CConfNameFormatter.h"
+#include "CConfParse.h"
+#include "CGlobalSrcDstEdit.h"
+#include "CJR4RouterSections.h"
+#include "CJR4SectionTable.h"
+#include "CJR4SignalCodes.h"
+#include "IEditorStore.h"
+#include "IFactoryColourTable.h"
+#include "MessageBox.h"
+#include "TextFileWriter.h"
+#include "CVarcAppData.h"
+#include "CVarcSettings.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+constexpr int kReadMode = 1;
+constexpr int kWriteMode = 2;
+constexpr int kFreeIndexRange = 2000;
+constexpr int kNotedKeyRange = 5000;
+constexpr int kSectionFound = 1;
+constexpr const char* kFileFormat = "00.01";
+constexpr const char* kEndLine = "[JR4_END]";
+// The documentation enterprise number: the maker's own id is set at the site.
+constexpr const char* kDefaultSnmpObjectId = "1.3.6.1.4.1.32473";
+
+constexpr int kLevelRemoved = 7;
+constexpr int kLevelRenumbered = 8;
+constexpr int kLevelAdded = 10;
+constexpr int kLevelEditIgnored = 11;
+
+bool IsLevelNumber(int number) { return number >= 1 && number <= CJR4Editor::kLevelSlots; }
+}  // namespace
+
+CJR4Editor::CJR4Editor() {
+    ResetModel();
+    FillDefaultColours();
+    syslogServerName.clear();
+}
+
+CJR4Editor::~CJR4Editor() = default;
+
+void CJR4Editor::ResetModel() {
+    ClearRouters();
+    ClearLevels();
+    groups.ClearGroups(CJR4GroupTables::kGroupTable);
+    groups.ClearGroups(CJR4GroupTables::kGroup4Table);
+    mxDiscInput = kDefaultDiscInput;
+    mxMmDiscOutput = kDefaultDiscInput;
+    mxMaxLevels = 0;
+    mxMaxInputs = 0;
+    mxMaxOutputs = 0;
+    plMaxOutputs = 0;
+    plMaxPanels = 0;
+    salvoBuffers.ResetAll();
+    serialPorts.SetDefaults();
+    sources.Clear();
+    destinations.Clear();
+    maxTieLines = 0;
+    maxTieSearch = 1;
+    tieLines.ResetAll();
+    tiePools.ResetAll();
+    ClearDefaultColours();
+    SetSnmpDefaults();
+}
+
+int CJR4Editor::AddRouter(const RouterConfigData& router) {
+    routers.push_back(router);
+    return 1;
+}
+
+int CJR4Editor::GetRouter(int position, RouterConfigData& router) const {
+    if (position < 0 || position >= GetRouterCount()) {
+        return 0;
+    }
+    router = routers[static_cast<size_t>(position)];
+    return 1;
+}
+
+std::string CJR4Editor::GetRouterName(int index) const {
+    const auto found = std::find_if(routers.begin(), routers.end(), [index](auto& r) { return r.index == index; });
+    return found == routers.end() ? std::string() : found->name;
+}
+
+int CJR4Editor::FindRouterByName(const std::string& name) const {
+    const auto found = std::find_if(routers.begin(), routers.end(), [&name](auto& r) { return r.name == name; });
+    return found == routers.end() ? -1 : found->index;
+}
+
+int CJR4Editor::GetRouterDiscInput(int index) const {
+    const auto found = std::find_if(routers.begin(), routers.end(), [index](auto& r) { return r.index == index; });
+    return found == routers.end() ? -1 : found->discInput;
+}
+
+int CJR4Editor::AddLevel(const LevelConfigData& level) {
+    levels.push_back(level);
+    return 1;
+}
+
+int CJR4Editor::GetLevel(int position, LevelConfigData& level) const {
+    if (position < 0 || position >= GetLevelCount()) {
+        return 0;
+    }
+    level = levels[static_cast<size_t>(position)];
+    return 1;
+}
+
+std::string CJR4Editor::GetLevelName(int position) const {
+    LevelConfigData level;
+    return GetLevel(position, level) != 0 ? level.name : std::string();
+}
+
+int CJR4Editor::GetLevelNameArray(std::array<std::string, kLevelSlots>& names) const {
+    names.fill(std::string());
+    for (const LevelConfigData& level : levels) {
+        if (IsLevelNumber(level.number)) {
+            names[static_cast<size_t>(level.number - 1)] = level.name;
+        }
+    }
+    return GetLevelCount();
+}
+
+bool CJR4Editor::WriteLevelRowToFile(TextFileWriter& file, const LevelConfigData& level) {
+    return file.Write(CJR4RouterSections::FormatLevelRow(level) + "\n");
+}
+
+void CJR4Editor::AskMoveDiscInputToLevels() {
+    if (routerDiscInputsRead != 1) {
+        return;
+    }
+    const int answer = ShowMessageBox(
+        "You are Reading an old datastore. Do you want to put the Router disc. input into its levels?", MB_YESNO);
+    if (answer != IDYES) {
+        return;
+    }
+    for (LevelConfigData& level : levels) {
+        if (!level.router.empty()) {
+            level.discInput = GetRouterDiscInput(std::atoi(level.router.c_str()));
+            TheAppData().srcDestChangedSinceExport = 1;
+        }
+    }
+}
+
+std::string CJR4Editor::LevelTypeFromCode(const std::string& code) { return CJR4SignalCodes::LevelTypeFromCode(code); }
+
+std::string CJR4Editor::LevelTypeToCode(const std::string& longForm) {
+    return CJR4SignalCodes::LevelTypeToCode(longForm);
+}
+
+std::string CJR4Editor::RouterTypeFromCode(const std::string& code) {
+    return CJR4SignalCodes::RouterTypeFromCode(code);
+}
+
+std::string CJR4Editor::RouterTypeToCode(const std::string& longForm) {
+    return CJR4SignalCodes::RouterTypeToCode(longForm);
+}
+
+int CJR4Editor::GetFirstFreeDeviceIndex(int kind) const {
+    const CSrcDestDeviceList& list = kind == kDeviceKindSources ? sources : destinations;
+    if (list.GetUsedCount() == 0) {
+        return 0;
+    }
+    std::vector<bool> used(kNotedKeyRange, false);
+    for (int slot = list.GetNextUsedSlot(-1); slot >= 0; slot = list.GetNextUsedSlot(slot)) {
+        const int key = list.GetDeviceAt(slot)->key;
+        if (key >= 0 && key < kNotedKeyRange) {
+            used[static_cast<size_t>(key)] = true;
+        }
+    }
+    for (int key = 0; key < kFreeIndexRange; ++key) {
+        if (!used[static_cast<size_t>(key)]) {
+            return key;
+        }
+    }
+    return -1;
+}
+
+int CJR4Editor::IsCatalogueDeviceName(const std::string& name) const {
+    IEditorStore* store = TheEditorStore();
+    if (store == nullptr) {
+        return 0;
+    }
+    for (const std::string& stored : store->CatalogueDeviceNames()) {
+        if (!IsStoreKey(stored) && stored == name) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int CJR4Editor::IsStoreObjectName(const std::string& name) const {
+    IEditorStore* store = TheEditorStore();
+    std::string objectName;
+    std::string type;
+    for (int position = store != nullptr ? store->GetNextStoreObject(-1, objectName, type) : -1; position >= 0;
+         position = store->GetNextStoreObject(position, objectName, type)) {
+        if (objectName == name) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int CJR4Editor::GetDeviceGroupLabel(int key, std::string& label, std::string& number, int table, int kind) {
+    const CSrcDestDeviceDef* device = DeviceList(kind).GetDeviceByKey(key);
+    if (device == nullptr) {
+        groups.GetGroupNameText(-1, label, table);
+        groups.GetGroupNumberText(-1, number, table);
+        return -1;
+    }
+    GroupName group;
+    const int id = table == CJR4GroupTables::kGroupTable ? device->group : device->shortGroup;
+    if (groups.GetGroupName(id, group, table) == 0) {
+        return 0;
+    }
+    const std::string name = number;
+    label = group.name;
+    if (group.extensionSize >= 0) {
+        groups.GetGroupNumberText(id, number, table);
+        return 1;
+    }
+    constexpr size_t kLabelWidth = 4;
+    if (group.name.size() > kLabelWidth) {
+        label = group.name.substr(0, kLabelWidth);
+        const size_t keep = group.name.size() - kLabelWidth;
+        number = keep >= name.size() ? name : name.substr(name.size() - keep);
+    } else {
+        number.clear();
+    }
+    return 1;
+}
+
+void CJR4Editor::CancelLevelEditPairs(CGlobalSrcDstEdit& journal) {
+    auto& entries = journal.Entries();
+    for (auto removed = entries.begin(); removed != entries.end(); ++removed) {
+        if (removed->kind != kLevelRemoved) {
+            continue;
+        }
+        auto added = std::find_if(std::next(removed), entries.end(), [&removed](const edit_message& entry) {
+            return entry.kind == kLevelAdded && entry.text == removed->text;
+        });
+        if (added != entries.end()) {
+            removed->kind = kLevelEditIgnored;
+            added->kind = kLevelEditIgnored;
+        }
+    }
+}
+
+void CJR4Editor::ApplyLevelEditsToSources(CGlobalSrcDstEdit& journal) { ApplyLevelEdits(journal, sources, true); }
+
+void CJR4Editor::ApplyLevelEditsToDestinations(CGlobalSrcDstEdit& journal) {
+    ApplyLevelEdits(journal, destinations, false);
+}
+
+void CJR4Editor::ApplyLevelEdits(CGlobalSrcDstEdit& journal, CSrcDestDeviceList& list, bool clearOldSlot) {
+    CancelLevelEditPairs(journal);
+    for (const edit_message& entry : journal.Entries()) {
+        const bool removal = entry.kind == kLevelRemoved && IsLevelNumber(entry.valueA);
+        const bool renumbering =
+            entry.kind == kLevelRenumbered && IsLevelNumber(entry.valueA) && IsLevelNumber(entry.valueB);
+        if (!removal && !renumbering) {
+            continue;
+        }
+        for (int slot = list.GetNextUsedSlot(-1); slot >= 0; slot = list.GetNextUsedSlot(slot)) {
+            CSrcDestDeviceDef device = *list.GetDeviceAt(slot);
+            if (removal) {
+                device.levels[entry.valueA - 1] = -1;
+            } else {
+                device.levels[entry.valueA - 1] = device.levels[entry.valueB - 1];
+                if (clearOldSlot) {
+                    device.levels[entry.valueB - 1] = -1;
+                }
+            }
+            list.SetDeviceAt(slot, device);
+        }
+    }
+}
+
+void CJR4Editor::SetDefaultColour(const CCfgColorAttrb& colour) {
+    const auto same = std::find_if(defaultColours.begin(), defaultColours.end(),
+                                   [&colour](const CCfgColorAttrb& c) { return c.id == colour.id; });
+    if (same == defaultColours.end()) {
+        defaultColours.push_back(colour);
+        return;
+    }
+    same->colourOn = colour.colourOn;
+    same->colourOff = colour.colourOff;
+}
+
+void CJR4Editor::FillDefaultColours() {
+    ClearDefaultColours();
+    const IFactoryColourTable* factory = TheFactoryColourTable();
+    if (factory == nullptr) {
+        return;
+    }
+    for (const CCfgColorAttrb& colour : factory->FactoryColours()) {
+        if (colour.id >= 0) {
+            SetDefaultColour(colour);
+        }
+    }
+}
+
+void CJR4Editor::SetSnmpDefaults() {
+    snmp = SnmpSettings{};
+    snmp.services = "14";
+    snmp.objectId = kDefaultSnmpObjectId;
+    snmp.readCommunity = TheSettings().snmpReadCommunity;
+    snmp.writeCommunity = TheSettings().snmpWriteCommunity;
+}
+
+int CJR4Editor::WriteConfig(CBufferMgr& buffer) {
+    for (const JR4Section& section : CJR4SectionTable::Sections()) {
+        if (section.write != nullptr) {
+            section.write(*this, buffer);
+        }
+    }
+    WriteSectionLineToBuffer(buffer, kEndLine);
+    return 1;
+}
+
+int CJR4Editor::ParseConfig(CBufferMgr& buffer) {
+    CConfParse parser;
+    if (buffer.BeginTransfer(kReadMode) != 0) {
+        fileFormat = kFileFormat;
+        ResetModel();
+        std::string header;
+        while (parser.ReadSectionFromBuffer(buffer, header) == kSectionFound && header != kEndLine) {
+            const JR4Section* section = CJR4SectionTable::Find(header);
+            if (section != nullptr && section->read != nullptr) {
+                section->read(*this, buffer);
+            }
+            header.clear();
+        }
+        buffer.EndTransfer(0);
+    }
+    if (defaultColours.empty()) {
+        FillDefaultColours();
+    }
+    groups.Table(CJR4GroupTables::kGroupTable).SortAscending();
+    if (TheAppData().controllerImported.exchange(false)) {
+        sources.SetChangeCounter(kImportedTablesVersion);
+        destinations.SetChangeCounter(kImportedTablesVersion);
+        SaveToStore(editedDeviceName);
+    }
+    return 1;
+}
+
+int CJR4Editor::SaveToStore(const std::string& deviceName) {
+    CBufferMgr buffer;
+    if (buffer.BeginTransfer(kWriteMode) == 0) {
+        return 0;
+    }
+    WriteConfig(buffer);
+    buffer.EndTransfer(0);
+    buffer.BeginTransfer(kReadMode);
+    const int count = buffer.GetByteCount();
+    const auto* bytes = reinterpret_cast<const uint8_t*>(buffer.GetContiguousCopy());
+    const std::vector<uint8_t> data(bytes, bytes + count);
+    buffer.EndTransfer(1);
+    IEditorStore* store = TheEditorStore();
+    return store != nullptr ? store->WriteDeviceData(deviceName, data) : 0;
+}
+
+int CJR4Editor::LoadByName(const std::string& deviceName) {
+    if (deviceName.empty() || ReadNamedEntry(deviceName) == 0) {
+        return 0;
+    }
+    editedDeviceName = deviceName;
+    ParseConfig(transferBuffer);
+    return 1;
+}
+
+int CJR4Editor::LoadFromStore(int selector, const std::string& deviceName) {
+    if (deviceName.empty()) {
+        return 0;
+    }
+    editedDeviceName = deviceName;
+    if (selector == kReadEditCopy) {
+        // Only the copy under edit: its key falls back to nothing else.
+        MakeStoreKey(editedDeviceName);
+    }
+    const int read = ReadStoreEntry(selector);
+    editedDeviceName = deviceName;
+    if (read == 0) {
+        return 0;
+    }
+    ParseConfig(transferBuffer);
+    return 1;
+}
+
+void CJR4Editor::CopyFrom(CJR4Editor& other) {
+    CBufferMgr buffer;
+    if (buffer.BeginTransfer(kWriteMode) == 0) {
+        return;
+    }
+    other.WriteConfig(buffer);
+    buffer.EndTransfer(0);
+    ParseConfig(buffer);
+    buffer.EndTransfer(1);
+}
+
+void CJR4Editor::ResetForImport() {
+    sources.ReleaseAllKeys();
+    destinations.ReleaseAllKeys();
+    salvoBuffers.ResetAll();
+    serialPorts.SetDefaults();
+    maxTieLines = 0;
+    maxTieSearch = 1;
+    tiePools.ResetAll();
+    tieLines.ResetAll();
+    ClearDefaultColours();
+    CreateButtons(0);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "CConfParse.h"
+
+#include <string>
+
+class CBufferMgr;
+
+// Reads the data lines of one section of the controller text: line ends
+// and comment lines are passed over, a "[" ends the section and is pushed
+// back for the header search of the frame.
+class CJR4LineReader {
+public:
+    static constexpr int kField = 1;
+    static constexpr int kEnd = 2;
+    static constexpr int kLineEnd = 3;
+
+    explicit CJR4LineReader(CBufferMgr& buffer);
+
+    // True when a data line begins; false at the next header or the end.
+    bool NextDataLine();
+    // True when NextDataLine stopped at the end of the data.
+    bool AtEnd() const { return endOfData; }
+    // One comma-separated field, untrimmed; kField, kEnd or kLineEnd.
+    int Field(std::string& field);
+    // A field into a fixed buffer of the given size (cut to fit).
+    int FieldToBuffer(char* field, int size);
+    // The rest of the line without its line end.
+    std::string RestOfLine();
+    // Passes over what the record did not read, up to the line end.
+    void SkipRestOfLine();
+
+    // A "%d" reading of the text; the default when it holds no number.
+    static int ParseInt(const std::string& text, int defaultValue);
+    static bool IsNumber(const std::string& text);
+    static std::string TrimLeft(const std::string& text);
+    static std::string TrimRight(const std::string& text);
+    static std::string Trim(const std::string& text);
+
+private:
+    CBufferMgr& buffer;
+    CConfParse parser;
+    bool endOfData = false;
+};

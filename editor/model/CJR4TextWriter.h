@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+class CBufferMgr;
+
+// Line output of the controller text: every line ends with a single LF.
+class CJR4TextWriter {
+public:
+    static constexpr int kShortRule = 66;
+    static constexpr int kLongRule = 80;
+
+    static void Line(CBufferMgr& buffer, const std::string& text);
+    static void Rule(CBufferMgr& buffer, int length = kShortRule);
+    static void EmptyLines(CBufferMgr& buffer, int count = 2);
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// One step of a salvo: a crosspoint to take on the levels of the mask.
+struct SalvoStep {
+    int source = -1;
+    int destination = -1;  // the first step with -1 ends its buffer
+    int levelMask = 0;     // bit n-1 for level n
+    std::string command = "XPT";
+};
+
+// The controller's 128 salvo buffers of 128 steps each.
+class CSalvoBuffer {
+public:
+    static constexpr int kBufferCount = 128;
+    static constexpr int kStepCount = 128;
+
+    CSalvoBuffer();
+
+    void ResetAll();
+    // A buffer number outside 0..127 changes nothing.
+    void ClearSalvo(int buffer);
+
+    static bool IsStepPosition(int buffer, int step);
+    // The caller keeps both positions in range (IsStepPosition).
+    SalvoStep& Step(int buffer, int step);
+    const SalvoStep& Step(int buffer, int step) const;
+
+private:
+    std::vector<SalvoStep> steps;
+};

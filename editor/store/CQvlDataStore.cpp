@@ -1,0 +1,638 @@
+#include "CQvlDataStore.h"
+
+#include "CArchive.h"
+#include "CVarcEditor.h"
+#include "DataStoreDialogIds.h"
+#include "DialogService.h"
+#include "Format.h"
+#include "HostAllocator.h"
+#include "MessageBox.h"
+#include "PathMapping.h"
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <iterator>
+
+namespace {
+
+std::atomic<CQvlDataStore*> g_dataStore{nullptr};
+
+const char* const kNewDocumentDirectory = "c:\\qvl\\temp\\varcdatastore\\";
+const char* const kOwnerName = "Varc";
+constexpr int kOwnerMode = 0;
+constexpr int kKindCreated = 2;
+constexpr int kKindDevice = 3;
+constexpr std::size_t kMaxObjectName = 19;
+constexpr std::size_t kMaxDeviceName = 16;
+constexpr int kSourceDestinationJournal = 1;
+constexpr int kLevelJournal = 2;
+
+bool EqualsIgnoringCase(const std::string& a, const std::string& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        return lower(x) == lower(y);
+    });
+}
+
+// A catalogue record of a device created without a live identity.
+CQnsData NewRecord(const std::string& name, int type, int family, const std::string& model)
+{
+    CQnsData record;
+    record.SetName(name);
+    record.SetType(static_cast<int16_t>(type));
+    record.SetFamily(static_cast<int16_t>(family));
+    record.SetIpAddress("0.0.0.0");
+    record.SetModel(model);
+    record.SetConfigPort(-1);
+    record.SetNodeId(-1);
+    return record;
+}
+
+template <typename List>
+auto EntryAt(List& list, int index) -> decltype(list.begin())
+{
+    return std::next(list.begin(), index);
+}
+
+}  // namespace
+
+CQvlDataStore::CQvlDataStore()
+{
+    catalogue_.SetStoredTypeAligner(
+        [this](const std::string& name, const std::string& model) { ChangeStoredType(name, model); });
+    g_dataStore = this;
+}
+
+CQvlDataStore::~CQvlDataStore()
+{
+    CQvlDataStore* self = this;
+    g_dataStore.compare_exchange_strong(self, nullptr);
+}
+
+CQvlDataStore* CQvlDataStore::TheDataStore()
+{
+    return g_dataStore.load();
+}
+
+// ---- store life cycle -------------------------------------------------
+
+bool CQvlDataStore::OnNewDocument()
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    directory_ = kNewDocumentDirectory;
+    manager_.SetRoot(directory_);
+    catalogue_.OnNewDocument();
+    return true;
+}
+
+int CQvlDataStore::OpenStore(const std::string& directory, const std::string& databaseName, int)
+{
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        directory_ = directory;
+        databaseName_ = databaseName;
+        if (connectionId_ >= 0)
+            manager_.CloseConnection(connectionId_);
+        manager_.SetRoot(directory_);
+        connectionId_ = manager_.OpenConnection(kOwnerName);
+    }
+    const int connection = Connection();
+    if (connection >= 0 && manager_.OpenDatabase(connection, databaseName))
+        PurgeOrphans();
+    PurgeOrphans();
+    return connection;
+}
+
+int CQvlDataStore::ResetCatalogue()
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    catalogue_.OnNewDocument();
+    return 1;
+}
+
+void CQvlDataStore::CloseDatabase()
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    manager_.CloseDatabase(connectionId_);
+}
+
+void CQvlDataStore::CloseSession()
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    manager_.CloseConnection(connectionId_);
+    connectionId_ = -1;
+}
+
+// Edit copies left by an earlier run (a crash while an editor held one)
+// leave the store and the catalogue without a question.
+void CQvlDataStore::PurgeOrphans()
+{
+    std::vector<std::string> editCopies;
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        std::vector<DSHandle> handles;
+        manager_.ListObjects(connectionId_, nullptr, handles);
+        for (const DSHandle& handle : handles) {
+            DSObjectRef ref;
+            if (manager_.GetObjectInfo(connectionId_, handle, ref) && CVarcEditor::IsStoreKey(ref.name))
+                editCopies.push_back(ref.name);
+        }
+    }
+    for (const std::string& name : editCopies)
+        DeleteDevice(name);
+}
+
+std::string CQvlDataStore::GetDirectory() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return directory_;
+}
+
+std::string CQvlDataStore::GetDatabaseName() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return databaseName_;
+}
+
+void CQvlDataStore::Serialize(CArchive& archive, int fileVersion)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    if (archive.IsStoring()) {
+        archive.WriteString(databaseName_);
+        archive.WriteString(directory_);
+    } else {
+        archive.ReadString();
+        if (fileVersion > 3)
+            archive.ReadString();
+    }
+    catalogue_.Serialize(archive);
+    // Every catalogued device gets its store object back when it lost it.
+    for (int index = 0; index < catalogue_.GetDeviceSlotCount(); ++index) {
+        std::string name;
+        CQnsData record;
+        if (catalogue_.GetNameAt(index, name) && !ObjectExists(name) && catalogue_.GetDeviceData(name, record))
+            AddDeviceRecord(record);
+    }
+}
+
+// ---- catalogue ----------------------------------------------------------
+
+int CQvlDataStore::GetDeviceCount() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return catalogue_.GetUsedCount();
+}
+
+std::string CQvlDataStore::GetDeviceName(int index) const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    std::string name;
+    catalogue_.GetNameAt(index, name);
+    return name;
+}
+
+int CQvlDataStore::GetNextDevice(int index, std::string& name) const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    for (int next = std::max(index + 1, 0); next < catalogue_.GetDeviceSlotCount(); ++next) {
+        if (catalogue_.GetNameAt(next, name))
+            return next;
+    }
+    return -1;
+}
+
+int CQvlDataStore::FindDevice(const std::string& name) const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return catalogue_.FindIndexByName(name);
+}
+
+int CQvlDataStore::IsDeviceActive(const std::string& name)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return catalogue_.RefreshDevice(name);
+}
+
+int CQvlDataStore::SetDeviceType(const std::string& name, int type)
+{
+    return ChangeRecord(name, [type](CQnsData& record) { record.SetType(static_cast<int16_t>(type)); });
+}
+
+int CQvlDataStore::SetDeviceFamily(const std::string& name, int family)
+{
+    return ChangeRecord(name, [family](CQnsData& record) { record.SetFamily(static_cast<int16_t>(family)); });
+}
+
+int CQvlDataStore::SetDeviceModel(const std::string& name, const std::string& model)
+{
+    return ChangeRecord(name, [&model](CQnsData& record) { record.SetModel(model); });
+}
+
+int CQvlDataStore::GetDeviceType(const std::string& name) const
+{
+    return ReadRecord(name, [](const CQnsData& record) { return int(record.GetType()); }, 0);
+}
+
+int CQvlDataStore::GetDeviceFamily(const std::string& name) const
+{
+    return ReadRecord(name, [](const CQnsData& record) { return int(record.GetFamily()); }, 0);
+}
+
+int CQvlDataStore::GetDeviceAux(const std::string& name) const
+{
+    return ReadRecord(name, [](const CQnsData& record) { return record.GetConfigPort(); }, 0);
+}
+
+int CQvlDataStore::GetDeviceId(const std::string& name) const
+{
+    return ReadRecord(name, [](const CQnsData& record) { return record.GetNodeId(); }, 0);
+}
+
+int CQvlDataStore::GetDeviceIpAddress(const std::string& name, std::string& ipAddress) const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    CQnsData record;
+    if (!catalogue_.GetDeviceData(name, record))
+        return 0;
+    ipAddress = record.GetIpAddress();
+    return 1;
+}
+
+std::string CQvlDataStore::GetDeviceModel(const std::string& name) const
+{
+    return ReadRecord(name, [](const CQnsData& record) { return record.GetModel(); }, std::string());
+}
+
+int CQvlDataStore::SetDeviceRect(const std::string& name, const DeviceRect& rect)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return catalogue_.SetDeviceRect(name, rect);
+}
+
+int CQvlDataStore::GetDeviceRect(const std::string& name, DeviceRect& rect) const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return catalogue_.GetDeviceRect(name, rect);
+}
+
+int CQvlDataStore::FindDeviceAtPoint(int x, int y) const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    for (int index = 0; index < catalogue_.GetDeviceSlotCount(); ++index) {
+        std::string name;
+        DeviceRect rect;
+        if (catalogue_.GetNameAt(index, name) && catalogue_.GetDeviceRect(name, rect) && rect.Contains(x, y))
+            return index;
+    }
+    return -1;
+}
+
+// ---- store objects -------------------------------------------------------
+
+int CQvlDataStore::ReadDeviceData(const std::string& name, std::string& data)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    DSObjectRef ref;
+    if (!FindObject(name, ref))
+        return 0;
+    uint8_t* buffer = nullptr;
+    uint32_t length = 0;
+    manager_.ReadObjectData(connectionId_, ref.handle, buffer, length);
+    data.clear();
+    if (buffer != nullptr) {
+        data.assign(reinterpret_cast<const char*>(buffer), length);
+        HostFree(buffer);
+    }
+    return 1;
+}
+
+// A failed write is shown: the caller's work would otherwise be lost
+// without a word.
+int CQvlDataStore::WriteDeviceData(const std::string& name, std::string_view data)
+{
+    // The update may show a message or notify a window: the catalogue's
+    // lock stays free meanwhile; the manager serialises its own calls.
+    const int connection = Connection();
+    const std::string failure = UpdateObject(connection, name, data);
+    if (failure.empty())
+        return 1;
+    ShowMessageBox(failure);
+    return 0;
+}
+
+// The failure message of a write, or an empty text when the data became
+// the object's data.
+std::string CQvlDataStore::UpdateObject(int connection, const std::string& name, std::string_view data)
+{
+    DSObjectRef ref;
+    if (!manager_.FindObject(connection, name, ref))
+        return Format("Failed to find device %s in data store for data update.", name.c_str());
+    if (manager_.AcquireOwnership(connection, ref.handle, kOwnerName) > 1)
+        return Format("While trying to save data for device %s, could not get ownership for update", name.c_str());
+    const auto* bytes = reinterpret_cast<const uint8_t*>(data.data());
+    if (!manager_.DSUpdateObj(connection, kOwnerMode, kOwnerName, ref.handle, bytes, static_cast<int32_t>(data.size()),
+                              name) ||
+        !manager_.ReleaseOwnership(connection, ref.handle, kOwnerName, true))
+        return Format("Write to data store failed for device %s", name.c_str());
+    return "";
+}
+
+int CQvlDataStore::Connection() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return connectionId_;
+}
+
+int CQvlDataStore::CreateStoreObject(const std::string& name, const std::string& type)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return CreateObject(name, type, kKindCreated) ? 1 : 0;
+}
+
+int CQvlDataStore::TakeOwnership(const std::string& name)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    DSObjectRef ref;
+    if (!FindObject(name, ref))
+        return 0;
+    manager_.AcquireOwnership(connectionId_, ref.handle, kOwnerName);
+    return 1;
+}
+
+int CQvlDataStore::GetNextStoreObject(int start, std::string& name, std::string& type)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return NextObject(browseWalk_, start, name, type);
+}
+
+int CQvlDataStore::GetNextStoreObjectForUpdate(int start, std::string& name, std::string& type)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return NextObject(updateWalk_, start, name, type);
+}
+
+int CQvlDataStore::ObjectTypeMatches(const std::string& name, const std::string& text)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    DSObjectRef ref;
+    if (!FindObject(name, ref))
+        return 0;
+    return EqualsIgnoringCase(ref.type, text) || EqualsIgnoringCase(ref.type, CVarcEditor::ModelToPluginName(text))
+               ? 1
+               : 0;
+}
+
+// A links to B, and B's used-by list holds A.
+int CQvlDataStore::UpdateLogicalListObject(const std::string& fromName, const std::string& toName)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    DSObjectRef from;
+    DSObjectRef to;
+    if (!FindObject(fromName, from) || !FindObject(toName, to))
+        return 0;
+    manager_.AcquireOwnership(connectionId_, from.handle, kOwnerName);
+    manager_.AcquireOwnership(connectionId_, to.handle, kOwnerName);
+    manager_.RemoveLink(connectionId_, kOwnerMode, kOwnerName, from.handle, to.handle);
+    const bool linked = manager_.AddLink(connectionId_, kOwnerMode, kOwnerName, from.handle, to.handle);
+    manager_.ReleaseOwnership(connectionId_, from.handle, kOwnerName, true);
+    manager_.ReleaseOwnership(connectionId_, to.handle, kOwnerName, true);
+    return linked ? 1 : 0;
+}
+
+// The type text in the object's header is rewritten in place: the data
+// never leaves the store, so a failure keeps the old object whole. A model
+// without a store type leaves the object as it is.
+void CQvlDataStore::ChangeStoredType(const std::string& name, const std::string& model)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    DSObjectRef ref;
+    const std::string type = CVarcEditor::ModelToPluginName(model);
+    if (type.empty() || !FindObject(name, ref) || ref.type.substr(0, kMaxObjectName) == type)
+        return;
+    manager_.ChangeObjectType(connectionId_, ref.handle, type);
+}
+
+// ---- devices in catalogue and store ----------------------------------------
+
+int CQvlDataStore::AddDevice(const std::string& name, const std::string& model)
+{
+    return AddDeviceRecord(NewRecord(name, 0, 0, model));
+}
+
+int CQvlDataStore::AddDeviceByFields(const std::string& name, int type, int family, const std::string& model)
+{
+    if (name.size() > kMaxDeviceName)
+        return 0;
+    return AddDeviceRecord(NewRecord(name, type, family, model));
+}
+
+int CQvlDataStore::AddDeviceRecord(const CQnsData& record)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    int result = catalogue_.AddDevice(record);
+    const std::string& name = record.GetName();
+    if (!ObjectExists(name) &&
+        !CreateObject(name, CVarcEditor::ModelToPluginName(record.GetModel()), kKindDevice))
+        result = 2;
+    return result;
+}
+
+int CQvlDataStore::AddDeviceWithModel(const CQnsData& record, const std::string& model)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    const std::string& name = record.GetName();
+    if (CreateObject(name, CVarcEditor::ModelToPluginName(model), kKindCreated))
+        return catalogue_.AddDevice(record) != 0 ? 1 : 0;
+    if (!ObjectExists(name))
+        return 0;
+    CQnsData withModel;
+    withModel.CopyFrom(record);
+    withModel.SetModel(model);
+    return catalogue_.AddDevice(withModel) != 0 ? 1 : 0;
+}
+
+void CQvlDataStore::RestoreCatalogueEntry(const std::string& name, const std::string& model, int family, int type)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    if (catalogue_.FindIndexByName(name) < 0 && ObjectExists(name))
+        catalogue_.AddDevice(NewRecord(name, type, family, model));
+}
+
+int CQvlDataStore::DeleteDevice(const std::string& name)
+{
+    const int removal = AskRemovalFromStore(name);
+    if (removal == IDCANCEL)
+        return 0;
+    return RemoveDevice(name, removal == IDOK);
+}
+
+int CQvlDataStore::DeleteDeviceNoPrompt(const std::string& name)
+{
+    return RemoveDevice(name, true);
+}
+
+int CQvlDataStore::RemoveFromList(const std::string& name)
+{
+    return RemoveDevice(name, false);
+}
+
+int CQvlDataStore::RemoveDeviceByChoice(const std::string& name, int storeFlag, int choiceCode)
+{
+    if (CVarcEditor::IsStoreKey(name)) {
+        storeFlag = 1;
+        choiceCode = IDOK;
+    }
+    if (choiceCode == IDCANCEL)
+        return 0;
+    return RemoveDevice(name, storeFlag != 0);
+}
+
+// ---- journals ------------------------------------------------------------
+
+void CQvlDataStore::AddEdit(int journal, const edit_message& entry)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    if (std::list<edit_message>* entries = Journal(journal))
+        entries->push_back(entry);
+}
+
+int CQvlDataStore::SetEdit(int journal, int index, const edit_message& entry)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    std::list<edit_message>* entries = Journal(journal);
+    if (entries == nullptr || index < 0 || index >= static_cast<int>(entries->size()))
+        return 0;
+    *EntryAt(*entries, index) = entry;
+    return 1;
+}
+
+int CQvlDataStore::GetEdit(int journal, int index, edit_message& entry) const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    const std::list<edit_message>* entries = Journal(journal);
+    if (entries == nullptr || index < 0 || index >= static_cast<int>(entries->size()))
+        return 0;
+    entry = *EntryAt(*entries, index);
+    return 1;
+}
+
+void CQvlDataStore::ClearEdits(int journal)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    if (std::list<edit_message>* entries = Journal(journal))
+        entries->clear();
+}
+
+int CQvlDataStore::GetEditCount(int journal) const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    const std::list<edit_message>* entries = Journal(journal);
+    return entries == nullptr ? -1 : static_cast<int>(entries->size());
+}
+
+int CQvlDataStore::GetFileLength(const std::string& path)
+{
+    std::error_code error;
+    const auto size = std::filesystem::file_size(ResolvePath(path), error);
+    return error ? 0 : static_cast<int>(size);
+}
+
+// ---- helpers ---------------------------------------------------------------
+
+int CQvlDataStore::ChangeRecord(const std::string& name, const std::function<void(CQnsData&)>& change)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    CQnsData record;
+    if (!catalogue_.GetDeviceData(name, record))
+        return 0;
+    change(record);
+    return catalogue_.SetDeviceData(name, record);
+}
+
+bool CQvlDataStore::FindObject(const std::string& name, DSObjectRef& ref) const
+{
+    return manager_.FindObject(connectionId_, name, ref);
+}
+
+bool CQvlDataStore::ObjectExists(const std::string& name) const
+{
+    DSObjectRef ref;
+    return FindObject(name, ref);
+}
+
+bool CQvlDataStore::CreateObject(const std::string& name, const std::string& type, int kind)
+{
+    DSObjectRef ref;
+    ref.kind = kind;
+    ref.type = type;
+    ref.name = name.substr(0, kMaxObjectName);
+    return manager_.AddObject(connectionId_, kOwnerMode, kOwnerName, ref);
+}
+
+// The device leaves the catalogue; 2 when the store has no object of that
+// name, else 1, or the delete's result when the object goes too.
+int CQvlDataStore::RemoveDevice(const std::string& name, bool fromStore)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    catalogue_.RemoveDevice(name);
+    DSObjectRef ref;
+    if (!FindObject(name, ref))
+        return 2;
+    return fromStore ? DeleteObjectAsOwner(ref) : 1;
+}
+
+int CQvlDataStore::DeleteObjectAsOwner(const DSObjectRef& ref)
+{
+    manager_.AcquireOwnership(connectionId_, ref.handle, kOwnerName);
+    return manager_.DeleteObject(connectionId_, kOwnerMode, kOwnerName, ref.handle) ? 1 : 0;
+}
+
+// IDOK: the store object goes too; IDCANCEL: nothing is removed; any other
+// answer keeps the store object. Asked without holding the store's lock.
+int CQvlDataStore::AskRemovalFromStore(const std::string& name) const
+{
+    if (CVarcEditor::IsStoreKey(name))
+        return IDOK;
+    if (FindDevice(name) >= 0) {
+        const std::string prompt =
+            "Would you like to remove the object: " + name + " from the permanent data store also?";
+        return RunDialog(DialogRequest{IDD_DS_OBJECT_DELETE_CONFIRM, {{kDeletePromptInput, prompt}}}).code;
+    }
+    return RunDialog(DialogRequest{IDD_CONFIRM_DEVICE_DELETE, {}}).code;
+}
+
+int CQvlDataStore::NextObject(ObjectWalk& walk, int start, std::string& name, std::string& type)
+{
+    if (start == -1) {
+        walk = ObjectWalk{};
+        manager_.ListObjects(connectionId_, nullptr, walk.handles);
+    }
+    if (walk.next >= walk.handles.size())
+        return -1;
+    DSObjectRef ref;
+    if (!manager_.GetObjectInfo(connectionId_, walk.handles[walk.next++], ref))
+        return 0;
+    name = ref.name;
+    type = ref.type;
+    return 1;
+}
+
+std::list<edit_message>* CQvlDataStore::Journal(int journal)
+{
+    if (journal == kSourceDestinationJournal)
+        return &sourceDestinationJournal_.Entries();
+    if (journal == kLevelJournal)
+        return &levelJournal_;
+    return nullptr;
+}
+
+const std::list<edit_message>* CQvlDataStore::Journal(int journal) const
+{
+    if (journal == kSourceDestinationJournal)
+        return &sourceDestinationJournal_.Entries();
+    if (journal == kLevelJournal)
+        return &levelJournal_;
+    return nullptr;
+}

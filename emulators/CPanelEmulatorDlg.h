@@ -1,0 +1,104 @@
+#pragma once
+
+#include "CEmulatorSettings.h"
+#include "CFrontPanelClient.h"
+#include "CPendingLog.h"
+#include "CTBitmap.h"
+#include "CQueuedClientHost.h"
+#include "PanelVariant.h"
+
+#include <QDialog>
+#include <QImage>
+#include <QTimer>
+
+#include <vector>
+
+class CImageBtn;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+// The main dialog shared by the three emulator programs: the panel's keys,
+// the collapsible lower area with the log view and the connection controls,
+// and the front-panel client that feeds the keys. The program's variant
+// supplies everything that differs between the panels. The settings file is
+// read from the given folder when the dialog starts and written back when it
+// goes away; the dialog connects at once.
+class CPanelEmulatorDlg : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kLogRefreshMs = 1000;
+
+    CPanelEmulatorDlg(const PanelVariant& variant, const QString& settingsFolder, QWidget* parent = nullptr);
+    ~CPanelEmulatorDlg() override;
+
+    const PanelVariant& Variant() const { return variant_; }
+    CImageBtn* Key(size_t index) const { return keys_[index]; }
+    size_t KeyCount() const { return keys_.size(); }
+    CPendingLog& Log() { return log_; }
+    bool IsConnected() const { return client_.IsConnected(); }
+    bool IsExpanded() const { return expanded_; }
+    QString LogViewText() const;
+
+    // The once-a-second move of pending log lines into the log view.
+    void RefreshLogView();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    // The window menu's about item; this platform's windows have no system menu.
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void CreateKeys();
+    void CreateLowerArea();
+    QPushButton* CreateShadeButton(int id, const QString& text, const DialogRect& where);
+    void StyleControls();
+    void LoadSettings();
+    void SaveSettings();
+    void CollectCollapsibleControls();
+    void ShowLowerArea(bool expand);
+
+    void OnBnClickedKey(size_t index);
+    void OnKeyRightClick(int keyNumber, int messageType);
+    void OnBnClickedConnect();
+    void Disconnect();
+    void OnBnClickedToggle();
+    void OnStop();
+    void OnResume();
+    void OnClear();
+    void OnAddressChanged();
+    void OnPortChanged();
+
+    void ApplyKeyText(const KeyTextRecord& record);
+    void ApplyKeyColour(const KeyColourRecord& record);
+    void ShowConnected(unsigned generation);
+    void ShowConnectionEnded(unsigned generation);
+
+    const PanelVariant& variant_;
+    CEmulatorSettings settings_;
+    std::string addressText_;
+    std::string portText_;
+    uint16_t port_ = 0;
+    bool logPaused_ = false;
+
+    std::vector<CImageBtn*> keys_;
+    QGroupBox* groupBox_ = nullptr;
+    QPlainTextEdit* logView_ = nullptr;
+    QLineEdit* address_ = nullptr;
+    QLineEdit* portEdit_ = nullptr;
+    QPushButton* connect_ = nullptr;
+    QPushButton* toggle_ = nullptr;
+    std::vector<QWidget*> collapseList_;
+    std::vector<QWidget*> moveList_;
+    int collapseDistance_ = 0;
+    bool expanded_ = true;
+
+    QImage background_;
+    CTBitmap logo_;
+    QTimer logTimer_;
+    CPendingLog log_;
+    CQueuedClientHost host_;
+    CFrontPanelClient client_;
+};

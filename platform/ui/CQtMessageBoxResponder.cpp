@@ -1,0 +1,95 @@
+#include "CQtMessageBoxResponder.h"
+
+#include "GuiThread.h"
+#include "Win1252.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+using ButtonList = std::vector<std::pair<QMessageBox::StandardButton, int>>;
+
+ButtonList ButtonsOf(unsigned type)
+{
+    switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL:
+        return {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}};
+    case MB_ABORTRETRYIGNORE:
+        return {{QMessageBox::Abort, IDABORT}, {QMessageBox::Retry, IDRETRY}, {QMessageBox::Ignore, IDIGNORE}};
+    case MB_YESNOCANCEL:
+        return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
+    case MB_YESNO:
+        return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
+    case MB_RETRYCANCEL:
+        return {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}};
+    default:
+        return {{QMessageBox::Ok, IDOK}};
+    }
+}
+
+QMessageBox::Icon IconOf(unsigned type)
+{
+    switch (type & 0xF0) {
+    case MB_ICONHAND:
+        return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+        return QMessageBox::Question;
+    case MB_ICONEXCLAMATION:
+        return QMessageBox::Warning;
+    case MB_ICONASTERISK:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+// A box closed without a button answers as the original does: Cancel when
+// the box has one, otherwise its only or last button.
+int ClosedAnswer(const ButtonList& buttons)
+{
+    for (const auto& button : buttons) {
+        if (button.second == IDCANCEL)
+            return IDCANCEL;
+    }
+    return buttons.back().second;
+}
+
+int ShowOnGuiThread(const MessageBoxCall& call)
+{
+    QString caption = call.caption.empty() ? QApplication::applicationDisplayName() : FromWin1252(call.caption);
+    QMessageBox box(IconOf(call.type), caption, FromWin1252(call.text), QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    const ButtonList buttons = ButtonsOf(call.type);
+    for (const auto& button : buttons)
+        box.addButton(button.first);
+    const std::size_t defaultIndex = (call.type & MB_DEFBUTTON2) != 0 && buttons.size() > 1 ? 1 : 0;
+    box.setDefaultButton(buttons[defaultIndex].first);
+    box.exec();
+    const QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());
+    for (const auto& button : buttons) {
+        if (button.first == clicked)
+            return button.second;
+    }
+    return ClosedAnswer(buttons);
+}
+
+}  // namespace
+
+CQtMessageBoxResponder::CQtMessageBoxResponder()
+    : previous_(SetMessageBoxResponder(this))
+{
+}
+
+CQtMessageBoxResponder::~CQtMessageBoxResponder()
+{
+    SetMessageBoxResponder(previous_);
+}
+
+int CQtMessageBoxResponder::Answer(const MessageBoxCall& call)
+{
+    return CallOnGuiThread([&call] { return ShowOnGuiThread(call); });
+}

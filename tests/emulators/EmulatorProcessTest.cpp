@@ -1,0 +1,114 @@
+#include "BusStandInServer.h"
+#include "CProfileFile.h"
+#include "FrontPanelFrame.h"
+#include "TestFiles.h"
+#include "TestTempDir.h"
+#include "Utf16Text.h"
+#include "VarcBuildPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+extern char** environ;
+
+namespace {
+
+// One emulator program run from a copy in the test's own folder, so that
+// the settings file beside it is the test's.
+class EmulatorProcess {
+public:
+    EmulatorProcess(const TestTempDir& dir, const std::string& program)
+    {
+        std::string copy = dir.File(program);
+        std::filesystem::copy_file(std::string(varc_build::kBinDir) + "/" + program, copy);
+        char* argv[] = {copy.data(), nullptr};
+        if (posix_spawn(&pid_, copy.c_str(), nullptr, nullptr, argv, environ) != 0)
+            pid_ = -1;
+    }
+    ~EmulatorProcess()
+    {
+        if (pid_ > 0 && !exited_) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+
+    bool Started() const { return pid_ > 0; }
+    void Terminate() { kill(pid_, SIGTERM); }
+
+    // The wait status once the program has ended, or -1 after the time-out.
+    int WaitForExit(int timeoutMs = 20000)
+    {
+        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        int status = 0;
+        while (std::chrono::steady_clock::now() < end) {
+            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                exited_ = true;
+                return status;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    bool exited_ = false;
+};
+
+// Lower-case keys: the save at exit rewrites them as the program names them.
+std::string LoopbackSettings(uint16_t port, const char* addressKey, const char* portKey)
+{
+    return Utf16LeWithMark(std::string("[IP ADDRESS]\r\n") + addressKey + "=127.0.0.1\r\n[PORT NUM]\r\n" + portKey +
+                           "=" + std::to_string(port) + "\r\n");
+}
+
+struct ProgramCase {
+    const char* program;
+    const char* settingsFile;
+    uint8_t moduleType;
+};
+
+}  // namespace
+
+TEST(EmulatorProcess, EachProgramConnectsWithItsSettingsAndLeavesCleanlyOnSigterm)
+{
+    for (const ProgramCase& c : {ProgramCase{"QJ80PanelEmulator", "QJ80.ini", 6},
+                                 ProgramCase{"QJ32PanelEmulator", "QJ32.ini", 3},
+                                 ProgramCase{"QJ16PanelEmulator", "QJ16.ini", 3}}) {
+        TestTempDir dir;
+        BusStandInServer server;
+        WriteWholeFile(dir.File(c.settingsFile), LoopbackSettings(server.Port(), "ip addr", "port num"));
+        EmulatorProcess emulator(dir, c.program);
+        ASSERT_TRUE(emulator.Started()) << c.program;
+        ASSERT_TRUE(server.AcceptClient(20000)) << c.program;
+        std::vector<uint8_t> reset = FrontPanelFrame::ModuleReset(c.moduleType);
+        EXPECT_EQ(server.Receive(65, 20000), std::string(reset.begin(), reset.end())) << c.program;
+
+        emulator.Terminate();
+        int status = emulator.WaitForExit();
+        ASSERT_TRUE(WIFEXITED(status)) << c.program << " status " << status;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << c.program;
+        EXPECT_TRUE(server.ClientClosed()) << c.program;
+        EXPECT_EQ(ReadWholeFile(dir.File(c.settingsFile)), LoopbackSettings(server.Port(), "IP ADDR", "PORT NUM"))
+            << c.program;
+    }
+}
+
+TEST(EmulatorProcess, TheBuildPutsLoopbackSettingsBesideEachProgram)
+{
+    for (const char* name : {"QJ80.ini", "QJ32.ini", "QJ16.ini"}) {
+        CProfileFile settings(std::string(varc_build::kBinDir) + "/" + name);
+        ASSERT_TRUE(settings.Exists()) << name;
+        EXPECT_EQ(settings.GetString("IP ADDRESS", "IP ADDR", "", 40), "127.0.0.1") << name;
+        EXPECT_EQ(settings.GetString("PORT NUM", "PORT NUM", "", 40), "48963") << name;
+        EXPECT_EQ(ReadWholeFile(settings.Path()).substr(0, 2), "\xFF\xFE") << name;
+    }
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+// Holds the machine-wide lock of the fixed front-panel bus port while it
+// lives: test runs of other build folders wait instead of colliding on the
+// port (the CTest lock only orders the tests of one run).
+class BusPortLock {
+public:
+    BusPortLock();
+    ~BusPortLock();
+    BusPortLock(const BusPortLock&) = delete;
+    BusPortLock& operator=(const BusPortLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
