@@ -172,6 +172,13 @@ typedef struct {
     uint8_t argument;
 } NETWORK_SLOT;
 
+/* A network-configuration key: parameters (-1, -1, font, on, off). */
+static BUTTON_SPEC mdNetworkKey(uint32_t key, int32_t font, int32_t on, int32_t off, const char* line1, const char* line2)
+{
+    return (BUTTON_SPEC){ PNL_FCN_NETWORK_CONFIG, PNL_FCN_NETWORK_CONFIG, PANEL_CONTROL_GENERAL, key,
+                          { -1, -1, font, on, off }, line1, line2 };
+}
+
 static BUTTON_SPEC mdNetworkSpec(NETWORK_SLOT slot)
 {
     static const char* const titles[] = { "NETW", "ORK ", "CONF", "IG" };
@@ -180,42 +187,29 @@ static BUTTON_SPEC mdNetworkSpec(NETWORK_SLOT slot)
     static const uint8_t digitKeys[] = { 5, 6, 7, 8, 9, 10, 11, 12, 13, 14 };
     static const char* const items[][2] = { { "PANEL", "IP" }, { "PANEL", "MASK" }, { "PANEL", "GW" },
                                             { "SC(x)", "IP" }, { "SC(x)", "PORT" } };
-    BUTTON_SPEC spec = { PNL_FCN_NETWORK_CONFIG, PNL_FCN_NETWORK_CONFIG, PANEL_CONTROL_GENERAL, KEY_BLANK,
-                         { -1, -1, 6, 26, 26 }, NULL, NULL };
     uint8_t n = slot.argument;
     switch (slot.kind) {
     case NW_TITLE:
         return (BUTTON_SPEC){ PNL_FCN_NONE, PNL_FCN_SIMPLE_LABEL, PANEL_CONTROL_GENERAL, KEY_BLANK,
                               { -1, -1, 6, 27, 27 }, titles[n], NULL };
-    case NW_ADDRESS:
-        return (BUTTON_SPEC){ PNL_FCN_NETWORK_CONFIG, PNL_FCN_NETWORK_CONFIG, PANEL_CONTROL_GENERAL, 19u + n,
-                              { -1, -1, 6, 8, 8 }, address[n], NULL };
-    case NW_DIGIT:
-        return (BUTTON_SPEC){ PNL_FCN_NETWORK_CONFIG, PNL_FCN_NETWORK_CONFIG, PANEL_CONTROL_GENERAL, digitKeys[n],
-                              { -1, -1, 5, 25, 25 }, digits[n], NULL };
     case NW_BLANK:
     case NW_BLANK_MARKED:
         return (BUTTON_SPEC){ PNL_FCN_NONE, PNL_FCN_NONE, PANEL_CONTROL_GENERAL, KEY_BLANK,
                               { 0, 0, 0, slot.kind == NW_BLANK_MARKED ? 1 : -1, -1 }, NULL, NULL };
+    case NW_ADDRESS:
+        return mdNetworkKey(19u + n, 6, 8, 8, address[n], NULL);
+    case NW_DIGIT:
+        return mdNetworkKey(digitKeys[n], 5, 25, 25, digits[n], NULL);
     case NW_ITEM:
-        return (BUTTON_SPEC){ PNL_FCN_NETWORK_CONFIG, PNL_FCN_NETWORK_CONFIG, PANEL_CONTROL_GENERAL, n,
-                              { -1, -1, -1, 8, 7 }, items[n][0], items[n][1] };
+        return mdNetworkKey(n, -1, 8, 7, items[n][0], items[n][1]);
     case NW_CANCEL:
-        spec.key = 17;
-        spec.line1 = "CANC";
-        return spec;
+        return mdNetworkKey(17, 6, 26, 26, "CANC", NULL);
     case NW_SAVE:
-        spec.key = 18;
-        spec.line1 = "SAVE";
-        return spec;
+        return mdNetworkKey(18, 6, 26, 26, "SAVE", NULL);
     case NW_LEFT:
-        spec.key = 15;
-        spec.line1 = "<-- ";
-        return spec;
+        return mdNetworkKey(15, 6, 26, 26, "<-- ", NULL);
     default:
-        spec.key = 16;
-        spec.line1 = "--> ";
-        return spec;
+        return mdNetworkKey(16, 6, 26, 26, "--> ", NULL);
     }
 }
 

@@ -122,7 +122,7 @@ static void mdLabelTake(char* target, const char* text)
 
 static void mdButtonFunctionsFromConfig(MENUDATA_LOGICAL_REGION_ELEMENT* button, const CONFIGDATA_LM_CONTROL* control)
 {
-    uint16_t status = control->functionStatus == 0xFFFFu ? control->functionCommand : control->functionStatus;
+    uint16_t status = control->functionStatus;
     if (control->functionCommand >= PNL_FCN_MAX || status >= PNL_FCN_MAX) {
         printf("###ERR MDRGFC() btn %d bad fcn # cmd %d sts %d\n", control->LbuttonIndex, control->functionCommand,
                status);

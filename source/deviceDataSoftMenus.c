@@ -341,6 +341,25 @@ int MenuData_BuildFromConfig_RegionMenuSoft(uint16_t uniqueId, MENUDATA_LOGICALR
     return 0;
 }
 
+/* The region object of the first region line of a logical panel. */
+static int mdFirstRegionOfPanel(FLASH_STRUCT_ENCODING_DATA* base, const FLASH_TOC_ENTRY* panelToc,
+                                FLASH_TOC_ENTRY** regionToc)
+{
+    FLASH_OBJECT_HEADER panel;
+    if (ConfigObjectHeaderGet(base, panelToc, &panel) != 0)
+        return -2;
+    for (uint16_t n = 0; n < panel.entriesLoaded; n++) {
+        CONFIGDATA_LOGICALMENU_DATA line;
+        ConfigDataLogicalPanelDecode(ConfigObjectEntryGet(base, panelToc, n), &line);
+        if (line.lineTypeLM == 1)
+            return ConfigObjectTypeFind(base, CONFIG_OBJECT_TYPE_LOGICAL_MENU_CONTROL, line.regionMenuUniQID,
+                                        regionToc) == 0
+                       ? 0
+                       : -2;
+    }
+    return -2;
+}
+
 static int mdFirstRegionOfMenu(FLASH_STRUCT_ENCODING_DATA* base, const FLASH_TOC_ENTRY* menuToc,
                                FLASH_TOC_ENTRY** regionToc)
 {
@@ -351,17 +370,9 @@ static int mdFirstRegionOfMenu(FLASH_STRUCT_ENCODING_DATA* base, const FLASH_TOC
         CONFIGDATA_PANELMENU_DATA entry;
         FLASH_TOC_ENTRY* panelToc = NULL;
         ConfigDataPanelMenuDecode(ConfigObjectEntryGet(base, menuToc, n), &entry);
-        if (entry.pmType != 1 ||
-            ConfigObjectTypeFind(base, CONFIG_OBJECT_TYPE_LOGICAL_PANEL, entry.panelMenuTypeUniQID, &panelToc) != 0)
-            continue;
-        FLASH_OBJECT_HEADER panel;
-        CONFIGDATA_LOGICALMENU_DATA line;
-        if (ConfigObjectHeaderGet(base, panelToc, &panel) != 0 || panel.entriesLoaded == 0)
-            return -2;
-        ConfigDataLogicalPanelDecode(ConfigObjectEntryGet(base, panelToc, 0), &line);
-        return ConfigObjectTypeFind(base, CONFIG_OBJECT_TYPE_LOGICAL_MENU_CONTROL, line.regionMenuUniQID, regionToc) == 0
-                   ? 0
-                   : -2;
+        if (entry.pmType == 1 &&
+            ConfigObjectTypeFind(base, CONFIG_OBJECT_TYPE_LOGICAL_PANEL, entry.panelMenuTypeUniQID, &panelToc) == 0)
+            return mdFirstRegionOfPanel(base, panelToc, regionToc);
     }
     return -3;
 }

@@ -7,8 +7,8 @@
 extern "C" {
 #endif
 
-/* The panel engine. Until its menus exist it has nothing to show or do:
- * every pass reports no work and key events are dropped. */
+/* The panel engine. It does not load the menu data yet, so it has nothing
+ * to show or do: every pass reports no work and key events are dropped. */
 
 int PANELInit(uint16_t buttonCount);
 /* The locate display (1 on, 0 off): 1 switched on, 2 switched off, 0 no change. */

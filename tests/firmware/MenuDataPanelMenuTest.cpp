@@ -471,7 +471,9 @@ TEST_F(MenuDataTest, SoftPanelMenusShowOneRegionWithOrWithoutTheNavigationPanel)
 
 TEST_F(MenuDataTest, ConfiguredRegionsAreBuiltOnDemandAsSoftRegions)
 {
-    ASSERT_EQ(Build(BaseObjects()), 1);
+    ASSERT_EQ(Build(WithObjects(BaseObjects(), {{5, 200, {"CONFIG_LINE_LMENU_ANCHOR, 1", "CONFIG_LINE_LMENU_REGION, 4, 400"}},
+                                                {6, 102, {"CONFIG_LINE_PANELMENU_PANELMAP, 300"}}})),
+              1);
     MENUDATA_LOGICALREGION_STRUCT* region = nullptr;
     EXPECT_EQ(MenuData_BuildFromConfig_RegionMenuSoft(400, &region, 1), 1);
     EXPECT_EQ(MenuData_BuildFromConfig_RegionMenuSoft(401, &region, 1), 0);
@@ -486,6 +488,7 @@ TEST_F(MenuDataTest, ConfiguredRegionsAreBuiltOnDemandAsSoftRegions)
     EXPECT_EQ(region->dataIsSoft_mdRgn, 1);
     FreeRegion(region);
     EXPECT_EQ(MenuData_BuildFromConfig_RegionFromPanelMenuSoft(101, &region), -1);
+    EXPECT_EQ(MenuData_BuildFromConfig_RegionFromPanelMenuSoft(102, &region), -3);
 }
 
 TEST_F(MenuDataTest, BuiltInRegionsHoldTheirFixedButtons)
