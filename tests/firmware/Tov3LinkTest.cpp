@@ -4,6 +4,11 @@
 #include "router-tov3.h"
 #include "routerInterface.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <vector>
 
@@ -92,6 +97,70 @@ TEST_F(RouterLinkFixture, RefusedConnectsAreRetriedEveryThreeSeconds)
         EXPECT_GE(attempts[i] - attempts[i - 1], milliseconds(3000));
         EXPECT_LE(attempts[i] - attempts[i - 1], milliseconds(4000));
     }
+    EXPECT_FALSE(PnlBgrndSystemStatus_Router_ActiveGet());
+}
+
+// A listener whose accept queue is full and never served: connects to it
+// stay in progress.
+class FullListener {
+public:
+    FullListener()
+    {
+        listen_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        bind(listen_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        listen(listen_, 0);
+        getsockname(listen_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        for (int& filler : fillers_) {
+            filler = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        }
+    }
+    ~FullListener()
+    {
+        for (int filler : fillers_)
+            close(filler);
+        close(listen_);
+    }
+    uint16_t Port() const { return port_; }
+
+private:
+    int listen_ = -1;
+    int fillers_[3] = {-1, -1, -1};
+    uint16_t port_ = 0;
+};
+
+TEST_F(RouterLinkFixture, ConnectThatNeverCompletesIsGivenUpAfterThreeSecondsThenRetried)
+{
+    FullListener full;
+    ROUTER_Shutdown();
+    ROUTER_ComSetup(3, full.Port(), "127.0.0.1");
+    ASSERT_EQ(ROUTER_Init(), 0);
+    ROUTER_Process();
+    // The states the link passes through between passes, with when.
+    std::vector<int16_t> seen;
+    std::vector<C::Clock::time_point> at;
+    PumpUntil(
+        [&] {
+            int16_t state = TOV3ClientGet()->state;
+            if (seen.empty() || seen.back() != state) {
+                seen.push_back(state);
+                at.push_back(C::Clock::now());
+            }
+            return seen.size() >= 5;
+        },
+        12000);
+    // connecting, given up after 3 s, waiting 3 s, connecting again
+    ASSERT_EQ(seen, (std::vector<int16_t>{TOV3_STATE_CONNECTING, TOV3_STATE_ERROR, TOV3_STATE_WAIT,
+                                          TOV3_STATE_CONNECT_AGAIN, TOV3_STATE_CONNECTING}));
+    EXPECT_GE(at[1] - at[0], milliseconds(3000));
+    EXPECT_LE(at[1] - at[0], milliseconds(4000));
+    EXPECT_GE(at[3] - at[2], milliseconds(3000));
+    EXPECT_LE(at[3] - at[2], milliseconds(4000));
     EXPECT_FALSE(PnlBgrndSystemStatus_Router_ActiveGet());
 }
 

@@ -105,8 +105,14 @@ TEST_F(ZebqjControllerTest, PushedConfigurationIsProgrammedAndThePanelRestarts)
     EXPECT_EQ(controller_.MessagesOf(kDirect, 100).size(), 2u);  // data packets get no answer
     EXPECT_EQ(ReadWholeFile(dir_.File("panel.conf")), text);
     EXPECT_EQ(ReadWholeFile(dir_.File("flashFileEncodeBase.dat")), ReferenceBase(ConfigFixture("minimal.conf")));
-    // The restart closes the link and registers again.
+    // The restart closes the link and registers again, and the menus are
+    // built anew: the new configuration has no devices, so the defaults.
     EXPECT_TRUE(controller_.WaitFor(3, 16, 2, 10000));
+    const std::string console = zebqj_.Output();
+    const size_t restart = console.find("### Doing Panel Restart");
+    EXPECT_NE(console.find("VerifyConfigData() No Errors Found"), std::string::npos);
+    EXPECT_LT(console.find("VerifyConfigData() No Errors Found"), restart);
+    EXPECT_NE(console.find("VerifyConfigData() errbits are", restart), std::string::npos);
 }
 
 TEST_F(ZebqjControllerTest, WrongChecksumIsReportedAndTheFlashFilesStay)
