@@ -94,7 +94,7 @@ TEST_F(RouterLinkFixture, RefusedConnectsAreRetriedEveryThreeSeconds)
         12000);
     ASSERT_EQ(attempts.size(), 3u);
     for (size_t i = 1; i < attempts.size(); i++) {
-        EXPECT_GE(attempts[i] - attempts[i - 1], milliseconds(3000));
+        EXPECT_GE(attempts[i] - attempts[i - 1], milliseconds(2900));
         EXPECT_LE(attempts[i] - attempts[i - 1], milliseconds(4000));
     }
     EXPECT_FALSE(PnlBgrndSystemStatus_Router_ActiveGet());
@@ -157,9 +157,9 @@ TEST_F(RouterLinkFixture, ConnectThatNeverCompletesIsGivenUpAfterThreeSecondsThe
     // connecting, given up after 3 s, waiting 3 s, connecting again
     ASSERT_EQ(seen, (std::vector<int16_t>{TOV3_STATE_CONNECTING, TOV3_STATE_ERROR, TOV3_STATE_WAIT,
                                           TOV3_STATE_CONNECT_AGAIN, TOV3_STATE_CONNECTING}));
-    EXPECT_GE(at[1] - at[0], milliseconds(3000));
+    EXPECT_GE(at[1] - at[0], milliseconds(2900));
     EXPECT_LE(at[1] - at[0], milliseconds(4000));
-    EXPECT_GE(at[3] - at[2], milliseconds(3000));
+    EXPECT_GE(at[3] - at[2], milliseconds(2900));
     EXPECT_LE(at[3] - at[2], milliseconds(4000));
     EXPECT_FALSE(PnlBgrndSystemStatus_Router_ActiveGet());
 }

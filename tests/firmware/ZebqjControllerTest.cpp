@@ -1,3 +1,4 @@
+#include "BusPortLock.h"
 #include "PushedFiles.h"
 #include "ControllerStandIn.h"
 #include "TestFiles.h"
@@ -68,6 +69,7 @@ protected:
 
     Bytes ReferenceBase(const std::string& conf) const { return ProgrammedBase(reference_.Path(), conf); }
 
+    BusPortLock portLock_;
     TestTempDir dir_;
     TestTempDir reference_;
     ControllerStandIn controller_;
