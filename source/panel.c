@@ -1,5 +1,10 @@
 #include "panel.h"
 
+#define PANEL_UNIQID_FIRST 10000u
+#define PANEL_UNIQID_RESERVED 100u
+
+static uint16_t panelUniQIDNext = PANEL_UNIQID_FIRST;
+
 int PANELInit(uint16_t buttonCount)
 {
     (void)buttonCount;
@@ -31,4 +36,13 @@ int PANEL_MenuOperationHome(int type)
 {
     (void)type;
     return 0;
+}
+
+uint16_t PANEL_UniQIDGet(void)
+{
+    uint16_t id = panelUniQIDNext;
+    panelUniQIDNext++;
+    if (panelUniQIDNext < PANEL_UNIQID_RESERVED)
+        panelUniQIDNext = PANEL_UNIQID_FIRST;
+    return id;
 }

@@ -5,10 +5,17 @@ add_library(zebqj_core STATIC
   canInterface.c
   canfcns_ZEB-QJ.c
   deviceData.c
+  deviceDataDefaultTables.c
+  deviceDataLists.c
+  deviceDataPanelMenus.c
+  deviceDataRegistry.c
+  deviceDataSoftMenus.c
   menuManager.c
   menuManagerHWInterface.c
   panel.c
   panelBackgroundSystemStatus.c
+  panelDataManager.c
+  panelMenuFunctions.c
   panelToMenu.c
   routerInterface.c
   tcpClient.c
