@@ -298,15 +298,16 @@ uint16_t MenuDataSystemColorDefaultGetON(uint16_t statusColor)
 
 int MenuDataArraysAllocate(void)
 {
+    /* Whatever an earlier build left is freed, not dropped. */
+    MenuDataDevTableListCleanup();
     MenuDataDevTableListInit();
     mdLevelsClear();
     mdGroupNamesClear();
-    MENUDATA_PANELMENU_TABLE_ARRAY* array = mdPanelMenuArrayGet();
-    if (array == NULL) {
+    if (mdPanelMenuArrayGet() == NULL) {
         printf("MDI(-4)\n");
         return -4;
     }
-    memset(array, 0, sizeof *array);
+    mdPanelMenuArrayEmpty();
     return 0;
 }
 
@@ -341,6 +342,8 @@ static int mdDeviceCountsChecked(const FLASH_OBJECT_HEADER* sources, const FLASH
 static int mdTablesBuild(FLASH_STRUCT_ENCODING_DATA* base, FLASH_TOC_ENTRY* sourceToc, uint16_t sourceCount,
                          FLASH_TOC_ENTRY* destinationToc, uint16_t destinationCount)
 {
+    mdDeviceTableFree(&sourceTable, &sourcePositions);
+    mdDeviceTableFree(&destinationTable, &destinationPositions);
     if (mdDeviceTableBuild(base, sourceToc, sourceCount, &sourceTable, &sourcePositions) != 0 ||
         mdDeviceTableBuild(base, destinationToc, destinationCount, &destinationTable, &destinationPositions) != 0)
         return -10;

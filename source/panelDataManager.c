@@ -261,7 +261,7 @@ int PnlDataManagerDestListFindAndRemove(uint16_t owner, uint16_t destination)
  * found wins. */
 static int pdmDestScan(uint16_t owner, int skipDestination, uint16_t skipped, uint16_t* destination, int* position)
 {
-    int first = *position + 1;
+    int first = *position < 0 ? 0 : *position + 1;
     if (destinationList.entryMax == 0 || first == destinationList.entryMax)
         return 0;
     if (first > destinationList.entryMax)
@@ -295,6 +295,8 @@ int PnlDataManagerDestListGetLastByUniQID(uint16_t owner, uint16_t* destination,
     if (*position == 0)
         return 0;
     int slot = *position < 0 ? destinationList.entryMax - 1 : *position - 2;
+    if (slot >= destinationList.entryMax)
+        slot = destinationList.entryMax - 1;
     for (; slot >= 0; slot--) {
         const DESTINATION_LIST_ENTTRY* entry = &destinationList.entries[slot];
         if (entry->active && entry->uniQID == owner) {

@@ -1,3 +1,4 @@
+#include "BusPortLock.h"
 #include "MenuDataFixture.h"
 #include "TestFiles.h"
 #include "TestTempDir.h"
@@ -30,10 +31,12 @@ protected:
     {
         ASSERT_TRUE(zebqj_.WaitForOutput(text, 20000)) << zebqj_.Output();
         ASSERT_TRUE(zebqj_.WaitForOutput("ROLL CALL SEND", 20000)) << zebqj_.Output();
+        ASSERT_EQ(zebqj_.Output().find("bind returned errno"), std::string::npos) << "bus port taken by another program";
         EXPECT_EQ(zebqj_.Stop(SIGTERM), 1);
         EXPECT_NE(zebqj_.Output().find("ZEBQJ:Shutdown()"), std::string::npos);
     }
 
+    BusPortLock portLock_;
     TestTempDir dir_;
     ZebqjProcess zebqj_{dir_.Path()};
 };

@@ -263,6 +263,27 @@ TEST_F(MenuDataTest, LevelsAreStoredAtTheirIndexAndLookedUpWithRangeAnswers)
     EXPECT_EQ(MenuDataDevCountGetSources(), 0);
 }
 
+TEST_F(MenuDataTest, ABuildOverAnEarlierOneReplacesIt)
+{
+    std::vector<ConfObject> objects = BaseObjects();
+    objects.push_back({10, 600, {"CONFIG_LINE_ROUTERDEVICE_LOOKUP, 1"}});
+    ASSERT_EQ(Build(objects), 1);
+    // Without a shut-down in between: nothing of the first build may be lost
+    // (the leak check of the test build sees it) or left registered twice.
+    testing::internal::CaptureStdout();
+    MenuDataArraysAllocate();
+    EXPECT_EQ(MenuDataInit(), 1);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(MenuDataDevCountGetSources(), 1);
+    TABLE_LIST* list = nullptr;
+    uint16_t slot = 0;
+    ASSERT_EQ(MenuDataDevTableListGetByType(ENTRY_TYPE_LIST_SOURCES, &list, &slot), 1);
+    EXPECT_EQ(MenuDataDevTableListGetByTypeNext(ENTRY_TYPE_LIST_SOURCES, &list, &slot, slot + 1), 0);
+    MENUDATA_PANELMENU_TABLE_ARRAY menus{};
+    MenuDataPanelMenuTableInit(&menus);
+    EXPECT_EQ(menus.entryCount, 1);
+}
+
 TEST_F(MenuDataTest, VerificationReportsEachMissingPartByItsBit)
 {
     struct Case {

@@ -133,6 +133,12 @@ TEST_F(PanelDataManagerTest, OwnerWalksFindTheirEntriesInBothDirections)
     EXPECT_EQ(PnlDataManagerDestListFindByUniQID(kOwner, &destination, &position), 0);
     position = 7;
     EXPECT_EQ(PnlDataManagerDestListFindByUniQID(kOwner, &destination, &position), -1);
+    position = -5;
+    EXPECT_EQ(PnlDataManagerDestListFindByUniQID(kOwner, &destination, &position), 1);
+    EXPECT_EQ(position, 3);
+    position = 300;
+    EXPECT_EQ(PnlDataManagerDestListGetLastByUniQID(kOwner, &destination, &position), 1);
+    EXPECT_EQ(destination, 23);
     position = -1;
     EXPECT_EQ(PnlDataManagerDestListFindByUniQIDAndNotThisDest(kOwner, 23, &position, &destination), 1);
     EXPECT_EQ(destination, 22);
