@@ -260,15 +260,6 @@ static void AudShfflLevelSelectDown(PPROC_CONTROL_DATA_STRUCT* controls)
     }
 }
 
-static void AudShfflLevelSelectNew(PPROC_CONTROL_DATA_STRUCT* controls)
-{
-    if (controls->cmd.state == AUDSHFL_PRESS) {
-        PANEL_BackgroundChangeState(controls, PPROC_BKGD_STATE_AUDIO_SHUFFLE_LVLSEL_DOWN);
-        AudShfflLevelSelectDown(controls);
-    } else {
-        AudShfflCancel(controls, 0);
-    }
-}
 
 int16_t PnlBgrndAudioShuffle(PPROC_CONTROL_DATA_STRUCT* controls)
 {
@@ -292,7 +283,9 @@ int16_t PnlBgrndAudioShuffle(PPROC_CONTROL_DATA_STRUCT* controls)
         AudShfflInOutDown(controls);
         break;
     case PPROC_BKGD_STATE_AUDIO_SHUFFLE_LVLSEL_NEW:
-        AudShfflLevelSelectNew(controls);
+        /* The press is consumed here, so that the key's own release, not
+         * its press, selects the level. */
+        AudShfflPressNew(controls, PPROC_BKGD_STATE_AUDIO_SHUFFLE_LVLSEL_DOWN);
         break;
     case PPROC_BKGD_STATE_AUDIO_SHUFFLE_LVLSEL_DOWN:
         AudShfflLevelSelectDown(controls);
