@@ -5,6 +5,7 @@
 #include "HostAllocator.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -86,28 +87,49 @@ size_t ReadThroughStore(const std::string& root)
     return total;
 }
 
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Reports the write and the read phase apart, as milliseconds per run.
 void BM_DataStoreWriteReopenRead(benchmark::State& state)
 {
+    double writing = 0;
+    double reading = 0;
     for (auto _ : state) {
         ScratchFolder folder;
         std::string root = folder.Path().string();
+        Clock::time_point start = Clock::now();
         WriteThroughStore(root);
+        writing += MillisecondsSince(start);
+        start = Clock::now();
         size_t total = ReadThroughStore(root);
+        reading += MillisecondsSince(start);
         if (total != kObjects * kObjectSize)
             std::abort();
     }
+    state.counters["write_ms"] = benchmark::Counter(writing, benchmark::Counter::kAvgIterations);
+    state.counters["read_ms"] = benchmark::Counter(reading, benchmark::Counter::kAvgIterations);
     state.SetBytesProcessed(int64_t(state.iterations()) * 2 * kObjects * int64_t(kObjectSize));
 }
 
 void BM_PlainFilesWriteRead(benchmark::State& state)
 {
+    double writing = 0;
+    double reading = 0;
     for (auto _ : state) {
         ScratchFolder folder;
+        Clock::time_point start = Clock::now();
         for (int n = 0; n < kObjects; ++n) {
             std::ofstream out(folder.Path() / ObjectName(n), std::ios::binary);
             std::string bytes = ObjectBytes(n);
             out.write(bytes.data(), std::streamsize(bytes.size()));
         }
+        writing += MillisecondsSince(start);
+        start = Clock::now();
         size_t total = 0;
         for (int n = 0; n < kObjects; ++n) {
             std::ifstream in(folder.Path() / ObjectName(n), std::ios::binary);
@@ -115,9 +137,12 @@ void BM_PlainFilesWriteRead(benchmark::State& state)
             in.read(bytes.data(), std::streamsize(bytes.size()));
             total += size_t(in.gcount());
         }
+        reading += MillisecondsSince(start);
         if (total != kObjects * kObjectSize)
             std::abort();
     }
+    state.counters["write_ms"] = benchmark::Counter(writing, benchmark::Counter::kAvgIterations);
+    state.counters["read_ms"] = benchmark::Counter(reading, benchmark::Counter::kAvgIterations);
     state.SetBytesProcessed(int64_t(state.iterations()) * 2 * kObjects * int64_t(kObjectSize));
 }
 

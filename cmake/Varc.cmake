@@ -46,7 +46,7 @@ function(varc_test_folder label)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
   varc_own_target(${target})
   target_link_libraries(${target} PRIVATE varc_test_support ${ARG_LIBS} GTest::gmock GTest::gtest_main)
-  set(props LABELS ${label} ENVIRONMENT "${VARC_TEST_ENVIRONMENT};${ARG_ENVIRONMENT}")
+  set(props LABELS ${label})
   if(ARG_RESOURCE_LOCK)
     list(APPEND props RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
   endif()
@@ -54,6 +54,20 @@ function(varc_test_folder label)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES ${props})
+  varc_set_discovered_environment(${target} ${VARC_TEST_ENVIRONMENT} ${ARG_ENVIRONMENT})
+endfunction()
+
+# The environment is a list-valued property, which does not survive being
+# handed through gtest_discover_tests' argument lists. A CTest include file
+# that runs after the discovery sets it on every test found instead.
+function(varc_set_discovered_environment target)
+  set(environment "${ARGN}")
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}_environment.cmake)
+  file(WRITE ${script}
+    "if(${target}_TESTS)\n"
+    "  set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT \"${environment}\")\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()
 
 # A library of our own built from globbed sources. While a folder has no

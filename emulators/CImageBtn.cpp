@@ -1,6 +1,6 @@
 #include "CImageBtn.h"
 
-#include "Windows1252.h"
+#include "Win1252.h"
 
 #include <QMenu>
 #include <QMouseEvent>
@@ -24,11 +24,6 @@ int LineForPosition(int position)
     if (position <= 10)
         return 1;
     return position == 11 ? kNoLine : 2;
-}
-
-QString FromWindows1252(const std::string& bytes)
-{
-    return QString::fromStdU16String(Windows1252::Decode(bytes));
 }
 
 }  // namespace
@@ -74,7 +69,7 @@ int CImageBtn::FontHeightOfLine(int index) const
 void CImageBtn::ApplyText(const KeyTextRecord& record)
 {
     keyNumber_ = record.keyNumber;
-    QString text = FromWindows1252(record.text);
+    QString text = FromWin1252(record.text);
     int line = LineForPosition(record.linePosition);
     if (line == 0) {
         KeyCaptionLine& first = lines_[0];

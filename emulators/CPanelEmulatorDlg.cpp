@@ -4,7 +4,7 @@
 #include "CImageBtn.h"
 #include "DialogUnits.h"
 #include "EmulatorPictures.h"
-#include "Windows1252.h"
+#include "Win1252.h"
 
 #include <QContextMenuEvent>
 #include <QDir>
@@ -43,16 +43,6 @@ DialogRect InGroup(const DialogRect& group, const DialogRect& place)
 QString IdName(int id)
 {
     return QString("id%1").arg(id);
-}
-
-QString ToQString(const std::string& bytes)
-{
-    return QString::fromStdU16String(Windows1252::Decode(bytes));
-}
-
-std::string ToBytes(const QString& text)
-{
-    return Windows1252::Encode(text.toStdU16String());
 }
 
 // The four fields of a dotted address, as an address control reads them:
@@ -217,8 +207,8 @@ void CPanelEmulatorDlg::LoadSettings()
     settings_.Load();
     addressText_ = settings_.Address();
     portText_ = settings_.Port();
-    address_->setText(ToQString(addressText_));
-    portEdit_->setText(ToQString(portText_));
+    address_->setText(FromWin1252(addressText_));
+    portEdit_->setText(FromWin1252(portText_));
     port_ = CEmulatorSettings::PortNumber(portText_);
     connect(address_, &QLineEdit::textChanged, this, &CPanelEmulatorDlg::OnAddressChanged);
     connect(portEdit_, &QLineEdit::textChanged, this, &CPanelEmulatorDlg::OnPortChanged);
@@ -321,14 +311,14 @@ void CPanelEmulatorDlg::OnClear()
 
 void CPanelEmulatorDlg::OnAddressChanged()
 {
-    addressText_ = ToBytes(address_->text());
+    addressText_ = ToWin1252(address_->text());
 }
 
 void CPanelEmulatorDlg::OnPortChanged()
 {
     if (!variant_.portEditTakesEffect)
         return;
-    portText_ = ToBytes(portEdit_->text());
+    portText_ = ToWin1252(portEdit_->text());
     port_ = CEmulatorSettings::PortNumber(portText_);
 }
 
@@ -338,7 +328,7 @@ void CPanelEmulatorDlg::RefreshLogView()
     std::string pending = log_.Take();
     if (logPaused_ || pending.empty())
         return;
-    QString text = ToQString(pending);
+    QString text = FromWin1252(pending);
     text.remove('\r');
     QTextCursor cursor = logView_->textCursor();
     cursor.movePosition(QTextCursor::End);

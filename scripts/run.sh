@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the release preset and starts the main program.
-# Until the editor and the firmware simulation exist, this programs a demo QJ32
-# panel from data/qj/sample-panel.conf and shows the state of its flash files
-# with "zebqjConfig status", in a folder of the system root so that nothing
-# else of the user's is touched.
+# Until the editor exists, the main program is the QJ panel simulation:
+# zebqjConfig programs a demo QJ32 panel from data/qj/sample-panel.conf (with
+# the controller at 127.0.0.1), zebqj runs it from its flash files in
+# $VARC_ROOT/panel, and the QJ32 panel emulator shows its keys. Closing the
+# emulator ends zebqj too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -15,13 +16,15 @@ root="${VARC_ROOT:-$HOME/.local/share/varc}"
 work="$root/panel"
 mkdir -p "$work"
 cd "$work"
-if [ ! -x "$bin/zebqjConfig" ]; then
-  echo "zebqjConfig is not built yet; nothing to run." >&2
-  exit 1
-fi
 # The panel's built-in controller address is a LAN address; point it at
 # this machine before anything runs.
 "$bin/zebqjConfig" ipsc 127.0.0.1 >/dev/null
 cp "$repo/data/qj/sample-panel.conf" .
 "$bin/zebqjConfig" program sample-panel.conf
-exec "$bin/zebqjConfig" status
+
+"$bin/zebqj" &
+zebqj_pid=$!
+trap 'kill "$zebqj_pid" 2>/dev/null || true; wait "$zebqj_pid" 2>/dev/null || true' EXIT
+# The emulator reads the settings file beside it, which the build points at
+# 127.0.0.1:48963.
+"$bin/QJ32PanelEmulator"

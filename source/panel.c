@@ -11,6 +11,12 @@ int PANELInit(uint16_t buttonCount)
     return 0;
 }
 
+int PANEL_LocatePanel(int on)
+{
+    (void)on;
+    return 0;
+}
+
 int PANELShutdown(void)
 {
     return 0;

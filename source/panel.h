@@ -11,6 +11,8 @@ extern "C" {
  * to show or do: every pass reports no work and key events are dropped. */
 
 int PANELInit(uint16_t buttonCount);
+/* The locate display (1 on, 0 off): 1 switched on, 2 switched off, 0 no change. */
+int PANEL_LocatePanel(int on);
 int PANELShutdown(void);
 int PANELProcess(void);
 int PANELButtonQue(uint16_t logicalPanel, uint16_t logicalButton, uint16_t state, uint16_t physicalKey,

@@ -4,6 +4,7 @@ add_library(zebqj_core STATIC
   can-network.c
   canInterface.c
   canfcns_ZEB-QJ.c
+  crc.c
   deviceData.c
   deviceDataDefaultTables.c
   deviceDataLists.c
@@ -17,8 +18,12 @@ add_library(zebqj_core STATIC
   panelDataManager.c
   panelMenuFunctions.c
   panelToMenu.c
+  reprogram.c
+  router-tov3.c
+  router-tov3Messages.c
   routerInterface.c
   tcpClient.c
+  tov3Client.c
   zebqj-panelHandler.c
   zebqj.c)
 set_target_properties(zebqj_core PROPERTIES C_STANDARD 11 C_STANDARD_REQUIRED ON C_EXTENSIONS OFF AUTOMOC OFF)

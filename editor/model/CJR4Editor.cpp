@@ -4,6 +4,7 @@
 #include "CConfNameFormatter.h"
 #include "CConfParse.h"
 #include "CGlobalSrcDstEdit.h"
+#include "CJR4ChassisSection.h"
 #include "CJR4RouterSections.h"
 #include "CJR4SectionTable.h"
 #include "CJR4SignalCodes.h"
@@ -67,6 +68,7 @@ void CJR4Editor::ResetModel() {
     tiePools.ResetAll();
     ClearDefaultColours();
     SetSnmpDefaults();
+    ResetTextTables();
 }
 
 int CJR4Editor::AddRouter(const RouterConfigData& router) {
@@ -393,6 +395,38 @@ int CJR4Editor::LoadFromStore(int selector, const std::string& deviceName) {
     return 1;
 }
 
+int CJR4Editor::LoadHardwareProfile(int selector, const std::string& name) {
+    if (name.empty()) {
+        return 0;
+    }
+    editedDeviceName = name;
+    if (ReadStoreEntry(selector) == 0) {
+        return 0;
+    }
+    ParseChassisTableOnly(transferBuffer);
+    return 1;
+}
+
+void CJR4Editor::ParseChassisTableOnly(CBufferMgr& buffer) {
+    if (buffer.BeginTransfer(kReadMode) == 0) {
+        return;
+    }
+    // Every chassis section counts, also after the end line; the last wins.
+    CConfParse parser;
+    std::string header;
+    while (parser.ReadSectionFromBuffer(buffer, header) == kSectionFound) {
+        if (header == CJR4ChassisSection::kHeader) {
+            ReadChassisTable(buffer);
+        }
+        header.clear();
+    }
+    buffer.EndTransfer(0);
+}
+
+void CJR4Editor::WriteChassisTable(CBufferMgr& buffer) const { CJR4ChassisSection::Write(chassisTable, buffer); }
+
+void CJR4Editor::ReadChassisTable(CBufferMgr& buffer) { CJR4ChassisSection::Read(chassisTable, buffer); }
+
 void CJR4Editor::CopyFrom(CJR4Editor& other) {
     CBufferMgr buffer;
     if (buffer.BeginTransfer(kWriteMode) == 0) {
@@ -413,6 +447,180 @@ void CJR4Editor::ResetForImport() {
     maxTieSearch = 1;
     tiePools.ResetAll();
     tieLines.ResetAll();
+    sourceCustomStatus.ClearCount();
+    destCustomStatus.ClearCount();
     ClearDefaultColours();
     CreateButtons(0);
+}
+
+void CJR4Editor::ResetTextTables() {
+    destTiePools.ResetRecords();
+    destTiePools.Clear();
+    destAttributes.ResetRecords();
+    destAttributes.Clear();
+    sourceCustomStatus.ResetRecords();
+    sourceCustomStatus.ClearCount();
+    destCustomStatus.ResetRecords();
+    destCustomStatus.ClearCount();
+    categories.ResetRecords();
+    categories.Clear();
+    sourceBins.ResetRecords();
+    sourceBins.Clear();
+    destBins.ResetRecords();
+    destBins.Clear();
+}
+
+int CJR4Editor::GetDefaultColourOn(int id) const {
+    const auto last = std::find_if(defaultColours.rbegin(), defaultColours.rend(),
+                                   [id](const CCfgColorAttrb& colour) { return colour.id == id; });
+    return last == defaultColours.rend() ? -1 : last->colourOn;
+}
+
+const CCfgColorAttrb* CJR4Editor::FindColourAttr(int id) const {
+    const auto first = std::find_if(defaultColours.begin(), defaultColours.end(),
+                                    [id](const CCfgColorAttrb& colour) { return colour.id == id; });
+    return first == defaultColours.end() ? nullptr : &*first;
+}
+
+int CJR4Editor::GetCategoryName(int id, CategoryName& record) const {
+    const CategoryName* found =
+        categories.FindFirst([id](const CategoryName& c) { return c.sourceId == id || c.destinationId == id; });
+    if (found == nullptr) {
+        return 0;
+    }
+    record = *found;
+    return 1;
+}
+
+int CJR4Editor::FindCategoryByName(const std::string& name, CategoryName& record) const {
+    const CategoryName* found = categories.FindFirst([&name](const CategoryName& c) { return c.name == name; });
+    if (found == nullptr) {
+        return 0;
+    }
+    record = *found;
+    return 1;
+}
+
+int CJR4Editor::FindBin(const CNamedRecordTable<BinSrcName>& table, int binId, BinSrcName& record) {
+    const BinSrcName* found = table.FindFirst([binId](const BinSrcName& bin) { return bin.binId == binId; });
+    if (found == nullptr) {
+        return 0;
+    }
+    record = *found;
+    return 1;
+}
+
+int CJR4Editor::SetLink(CDeviceLinkMap& map, const DeviceLinkRecord& record) {
+    map.Set(record);
+    return -1;
+}
+
+int CJR4Editor::RemoveLinksOf(CDeviceLinkMap& map, int key) {
+    map.Remove(key);
+    int lastMaster = -1;
+    for (const DeviceLinkRecord& link : map.Entries()) {
+        const bool tagged = link.tag == DeviceLinkRecord::kTagP || link.tag == DeviceLinkRecord::kTagS;
+        if (link.linkToId == key && tagged) {
+            map.Remove(link.masterId);
+            lastMaster = link.masterId;
+        }
+    }
+    return lastMaster;
+}
+
+void CJR4Editor::CheckLinks(int code) {
+    if (code != kSourceCode && code != kDestCode) {
+        return;
+    }
+    CDeviceLinkMap& map = code == kSourceCode ? sourceLinks : destLinks;
+    CSrcDestDeviceList& list = code == kSourceCode ? sources : destinations;
+    for (const DeviceLinkRecord& link : map.Entries()) {
+        if (link.masterId == -1 || map.Find(link.linkToId) != nullptr) {
+            continue;
+        }
+        CSrcDestDeviceDef master;
+        if (list.GetDeviceCopy(link.masterId, master) == 0) {
+            continue;
+        }
+        map.Remove(link.masterId);
+        master.linkText.clear();
+        master.linkA = -1;
+        master.linkB = -1;
+        list.SetDeviceByKey(link.masterId, master);
+    }
+}
+
+int CJR4Editor::Get(const CDestTiePoolTable& table, int destination, DestTiePool& record) {
+    const DestTiePool* found = table.Find(destination);
+    if (found == nullptr) {
+        return 0;
+    }
+    record = *found;
+    return 1;
+}
+
+namespace {
+// Calls fill(slot, pool) for every level slot that a pool of the record
+// feeds (the pool's from-levels), pools in the record's order.
+template <class Fill>
+void WalkTiePoolLevels(const DestTiePool& record, const CTieLinePoolDef& pools, Fill fill) {
+    for (int value : record.values) {
+        if (value == -1) {
+            continue;
+        }
+        const auto pool = std::find_if(pools.pools.begin(), pools.pools.end(),
+                                       [value](const poolentry& entry) { return entry.index == value; });
+        if (pool == pools.pools.end()) {
+            continue;
+        }
+        for (int slot = 0; slot < CJR4Editor::kLevelSlots; ++slot) {
+            if ((static_cast<unsigned>(pool->fromLevels) >> slot & 1U) != 0) {
+                fill(static_cast<size_t>(slot), *pool);
+            }
+        }
+    }
+}
+}  // namespace
+
+int CJR4Editor::GetDestTiePoolIds(int destination, std::array<int, kLevelSlots>& ids) const {
+    ids.fill(-1);
+    const DestTiePool* record = destTiePools.Find(destination);
+    if (record == nullptr) {
+        return 0;
+    }
+    WalkTiePoolLevels(*record, tiePools, [&ids](size_t slot, const poolentry& pool) {
+        if (ids[slot] == -1) {
+            ids[slot] = pool.index;
+        }
+    });
+    return 1;
+}
+
+void CJR4Editor::GetDestTiePoolNames(int destination, std::array<std::string, kLevelSlots>& names) const {
+    const std::string unset = "$";
+    names.fill(unset);
+    const DestTiePool* record = destTiePools.Find(destination);
+    if (record == nullptr) {
+        names[0] = " ";
+        return;
+    }
+    WalkTiePoolLevels(*record, tiePools, [&names, &unset](size_t slot, const poolentry& pool) {
+        if (names[slot] == unset) {
+            names[slot] = pool.name;
+        }
+    });
+}
+
+void CJR4Editor::PruneCustomStatus() {
+    for (const auto& [code, list] : {std::pair<int, const CSrcDestDeviceList*>{kSourceCode, &sources},
+                                     std::pair<int, const CSrcDestDeviceList*>{kDestCode, &destinations}}) {
+        const CCustomStatusTable& table =
+            CustomStatusTable(code == kSourceCode ? kCustomStatusSources : kCustomStatusDestinations);
+        for (int position = 0; position < table.Count(); ++position) {
+            const CustomStatus& entry = table.Records()[static_cast<size_t>(position)];
+            if (entry.index != -1 && entry.deviceIndex != -1 && list->GetName8ByKey(entry.deviceIndex).empty()) {
+                ClearCustomStatus(position, code);
+            }
+        }
+    }
 }

@@ -1,7 +1,16 @@
 #pragma once
 
+#include "AlternateJR4Port.h"
+#include "BinSrcName.h"
 #include "CCfgColorAttrb.h"
+#include "CCustomStatusTable.h"
+#include "CDestTiePoolTable.h"
+#include "CDeviceLinkMap.h"
+#include "CMembershipList.h"
+#include "CNamedRecordTable.h"
+#include "CategoryName.h"
 #include "CJR4GroupTables.h"
+#include "CChassisTableDef.h"
 #include "CSalvoBuffer.h"
 #include "CSerialPorts.h"
 #include "CSrcDestDeviceList.h"
@@ -123,12 +132,84 @@ public:
 
     void SetSnmpDefaults();
 
+    // Default colours by attribute id.
+    int GetDefaultColourOn(int id) const;
+    const CCfgColorAttrb* FindColourAttr(int id) const;
+
+    // Categories (kept sorted by name) and their memberships.
+    int AddCategory(CategoryName& record) { return categories.Add(record); }
+    int GetCategoryName(int id, CategoryName& record) const;
+    int FindCategoryByName(const std::string& name, CategoryName& record) const;
+    void ClearCategories() { categories.Clear(); }
+    void ResetCategoryRecords() { categories.ResetRecords(); }
+
+    // Source and destination bins (kept sorted by name).
+    int AddSourceBin(BinSrcName& record) { return sourceBins.Add(record); }
+    int AddDestBin(BinDestName& record) { return destBins.Add(record); }
+    int GetSrcBinName(int binId, BinSrcName& record) const { return FindBin(sourceBins, binId, record); }
+    int GetDstBinName(int binId, BinDestName& record) const { return FindBin(destBins, binId, record); }
+    void ClearSourceBins() { sourceBins.Clear(); }
+    void ClearDestBins() { destBins.Clear(); }
+    void ResetSourceBinRecords() { sourceBins.ResetRecords(); }
+    void ResetDestBinRecords() { destBins.ResetRecords(); }
+
+    // Device links keyed by master id.
+    int SetSourceLink(const DeviceLinkRecord& record) { return SetLink(sourceLinks, record); }
+    int SetDestLink(const DeviceLinkRecord& record) { return SetLink(destLinks, record); }
+    int RemoveSourceLink(int masterId) { return sourceLinks.Remove(masterId) ? 1 : 0; }
+    int RemoveDestLink(int masterId) { return destLinks.Remove(masterId) ? 1 : 0; }
+    int RemoveSourceLinksOf(int key) { return RemoveLinksOf(sourceLinks, key); }
+    int RemoveDestLinksOf(int key) { return RemoveLinksOf(destLinks, key); }
+    // The codes that choose the source side or the destination side.
+    static constexpr int kSourceCode = 7;
+    static constexpr int kDestCode = 8;
+    // Drops every link whose partner has no link back (code 7 sources, 8
+    // destinations) and clears the master device's link fields.
+    void CheckLinks(int code);
+
+    // Destination tie pools and destination attributes.
+    int SetDestTiePoolAssign(const DestTiePool& record) { return destTiePools.Set(record); }
+    int SetDestAttributes(const DestTiePool& record) { return destAttributes.Set(record); }
+    int GetDestTiePoolAssign(int destination, DestTiePool& record) const { return Get(destTiePools, destination, record); }
+    int GetDestAttributes(int destination, DestTiePool& record) const { return Get(destAttributes, destination, record); }
+    int HasDestTiePoolAssign(int destination) const { return destTiePools.Find(destination) != nullptr ? 1 : 0; }
+    int GetDestTiePoolIds(int destination, std::array<int, kLevelSlots>& ids) const;
+    void GetDestTiePoolNames(int destination, std::array<std::string, kLevelSlots>& names) const;
+    int GetDestTiePoolCount() const { return destTiePools.Count(); }
+    int GetDestAttributeCount() const { return destAttributes.Count(); }
+    void ClearDestTiePools() { destTiePools.Clear(); }
+    void ClearDestAttributes() { destAttributes.Clear(); }
+    void ResetDestTiePoolRecords() { destTiePools.ResetRecords(); }
+    void ResetDestAttributeRecords() { destAttributes.ResetRecords(); }
+
+    // Custom status entries (kind 0 or code 7: sources; 1 or 8: destinations).
+    static constexpr int kCustomStatusSources = 0;
+    static constexpr int kCustomStatusDestinations = 1;
+    int AddCustomStatus(CustomStatus& record, int kind) { return CustomStatusTable(kind).Add(record); }
+    void ClearCustomStatus(int position, int code) {
+        CustomStatusTable(code == kSourceCode ? kCustomStatusSources : kCustomStatusDestinations).ClearAt(position);
+    }
+    void ResetCustomStatusRecords(int kind) { CustomStatusTable(kind).ResetRecords(); }
+    void ClearCustomStatusCount(int kind) { CustomStatusTable(kind).ClearCount(); }
+    CCustomStatusTable& CustomStatusTable(int kind) {
+        return kind == kCustomStatusSources ? sourceCustomStatus : destCustomStatus;
+    }
+    // Clears the entries whose device is no longer in its list.
+    void PruneCustomStatus();
+
+    void ClearSyslogName() { syslogServerName.clear(); }
+
     // The whole model and its configuration text.
     int WriteConfig(CBufferMgr& buffer);
     int ParseConfig(CBufferMgr& buffer);
     int SaveToStore(const std::string& deviceName);
     int LoadByName(const std::string& deviceName);
     int LoadFromStore(int selector, const std::string& deviceName);
+    // The chassis table of a stored hardware profile; nothing else of it.
+    int LoadHardwareProfile(int selector, const std::string& name);
+    void ParseChassisTableOnly(CBufferMgr& buffer);
+    void WriteChassisTable(CBufferMgr& buffer) const;
+    void ReadChassisTable(CBufferMgr& buffer);
     void CopyFrom(CJR4Editor& other);
     void ResetForImport();
 
@@ -141,13 +222,35 @@ public:
     CSrcDestDeviceList destinations;
     SnmpSettings snmp;
     std::string syslogServerName;
+    // Stored apart from the controller text, as the hardware profile.
+    CChassisTableDef chassisTable;
     int routerDiscInputsRead = 0;
     int maxTieLines = 0;
     int maxTieSearch = 1;
     CTieLinePoolDef tiePools;
     CTieLineDef tieLines;
+    CNamedRecordTable<CategoryName> categories;
+    CMembershipList sourceCategoryMembers;
+    CMembershipList destCategoryMembers;
+    CNamedRecordTable<BinSrcName> sourceBins;
+    CNamedRecordTable<BinDestName> destBins;
+    CMembershipList sourceBinMembers;
+    CMembershipList destBinMembers;
+    CDeviceLinkMap sourceLinks;
+    CDeviceLinkMap destLinks;
+    std::vector<AlternateJR4Port> alternatePorts;
+    CDestTiePoolTable destTiePools;
+    CDestTiePoolTable destAttributes;
+    CCustomStatusTable sourceCustomStatus;
+    CCustomStatusTable destCustomStatus;
 
 private:
+    static int FindBin(const CNamedRecordTable<BinSrcName>& table, int binId, BinSrcName& record);
+    static int SetLink(CDeviceLinkMap& map, const DeviceLinkRecord& record);
+    static int RemoveLinksOf(CDeviceLinkMap& map, int key);
+    static int Get(const CDestTiePoolTable& table, int destination, DestTiePool& record);
+    void ResetTextTables();
+
     void ApplyLevelEdits(CGlobalSrcDstEdit& journal, CSrcDestDeviceList& list, bool clearOldSlot);
 
     std::vector<CCfgColorAttrb> defaultColours;

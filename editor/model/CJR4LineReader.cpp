@@ -32,6 +32,39 @@ bool CJR4LineReader::NextDataLine() {
 
 int CJR4LineReader::Field(std::string& field) { return parser.ReadFieldFromBuffer(buffer, field); }
 
+int CJR4LineReader::Fields(std::string* fields, int count) {
+    for (int i = 0; i < count; ++i) {
+        const int code = Field(fields[i]);
+        if (code != kField) {
+            return code;
+        }
+    }
+    return kField;
+}
+
+bool CJR4LineReader::NextRecord(std::string* fields, int count) {
+    while (NextDataLine()) {
+        const int code = Fields(fields, count);
+        if (code == kField) {
+            return true;
+        }
+        if (code == kEnd) {
+            endOfData = true;
+            return false;
+        }
+    }
+    return false;
+}
+
+bool CJR4LineReader::OptionalFields(std::string* fields, int count) {
+    for (int i = 0; i < count; ++i) {
+        fields[i].clear();
+    }
+    const bool complete = Fields(fields, count) == kField;
+    SkipRestOfLine();
+    return complete;
+}
+
 int CJR4LineReader::FieldToBuffer(char* field, int size) {
     return parser.ReadFieldFromBufferToBuffer(buffer, field, size);
 }
@@ -69,3 +102,17 @@ std::string CJR4LineReader::TrimRight(const std::string& text) {
 }
 
 std::string CJR4LineReader::Trim(const std::string& text) { return TrimLeft(TrimRight(text)); }
+
+std::vector<std::string> CJR4LineReader::SplitAtCommas(const std::string& line, size_t maxFields) {
+    std::vector<std::string> fields;
+    size_t start = 0;
+    while (start < line.size() && fields.size() < maxFields) {
+        const size_t comma = line.find(',', start);
+        const size_t end = comma == std::string::npos ? line.size() : comma;
+        if (end > start) {
+            fields.push_back(line.substr(start, end - start));
+        }
+        start = end + 1;
+    }
+    return fields;
+}

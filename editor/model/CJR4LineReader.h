@@ -3,6 +3,7 @@
 #include "CConfParse.h"
 
 #include <string>
+#include <vector>
 
 class CBufferMgr;
 
@@ -23,6 +24,15 @@ public:
     bool AtEnd() const { return endOfData; }
     // One comma-separated field, untrimmed; kField, kEnd or kLineEnd.
     int Field(std::string& field);
+    // The first count fields of a line; kField when all were read, else the
+    // code of the field that ended the line or the data.
+    int Fields(std::string* fields, int count);
+    // The next data line's first count fields; a line that ends before
+    // them is passed over. False at the next header or the end of the data.
+    bool NextRecord(std::string* fields, int count);
+    // Up to count further fields, then the rest of the line is passed over;
+    // fields the line does not reach are empty. True when all were read.
+    bool OptionalFields(std::string* fields, int count);
     // A field into a fixed buffer of the given size (cut to fit).
     int FieldToBuffer(char* field, int size);
     // The rest of the line without its line end.
@@ -36,6 +46,9 @@ public:
     static std::string TrimLeft(const std::string& text);
     static std::string TrimRight(const std::string& text);
     static std::string Trim(const std::string& text);
+    // The non-empty comma-separated fields of a line, at most maxFields: a
+    // run of commas counts as one separator.
+    static std::vector<std::string> SplitAtCommas(const std::string& line, size_t maxFields);
 
 private:
     CBufferMgr& buffer;

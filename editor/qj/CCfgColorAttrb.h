@@ -16,4 +16,5 @@ public:
     int id = -1;
     int colourOn = -1;
     int colourOff = -1;
+    int defined = 0;  // 1 for a factory definition
 };

@@ -38,7 +38,6 @@ const RawBlock& FreeBlockBytes()
 
 bool DSBlockFile::Open(const std::string& path)
 {
-    lastIndex_ = kNoBlock;
     uint64_t size = 0;
     if (!OpenFile(path) || !FileSize(size)) {
         Close();
@@ -52,33 +51,35 @@ bool DSBlockFile::Open(const std::string& path)
         }
     }
     count_ = size > kHeaderSize ? uint32_t((size - kHeaderSize) / kDSBlockSize) : 0;
+    diskCount_ = count_;
     return true;
 }
 
 void DSBlockFile::Close()
 {
+    if (IsOpen())
+        Flush();
     DSFile::Close();
+    pending_.clear();
     count_ = 0;
-    lastIndex_ = kNoBlock;
+    diskCount_ = 0;
 }
 
 bool DSBlockFile::Read(uint32_t i, DSBlock& block) const
 {
+    RawBlock stored;
     if (i >= count_)
         return false;
-    if (i != lastIndex_) {
-        if (!file_.ReadAt(OffsetOf(i), last_.data(), last_.size())) {
-            lastIndex_ = kNoBlock;
-            return false;
-        }
-        lastIndex_ = i;
-    }
-    const RawBlock& raw = last_;
-    block.crc = ByteOrder::GetBE32(raw.data());
-    block.flags = raw[4];
-    block.used = ByteOrder::GetBE16(raw.data() + 5);
-    block.next = ByteOrder::GetBE32(raw.data() + 7);
-    std::memcpy(block.payload, raw.data() + kDSBlockHeaderSize, kDSBlockPayload);
+    auto waiting = pending_.find(i);
+    if (waiting != pending_.end())
+        stored = waiting->second;
+    else if (!file_.ReadAt(OffsetOf(i), stored.data(), stored.size()))
+        return false;
+    block.crc = ByteOrder::GetBE32(stored.data());
+    block.flags = stored[4];
+    block.used = ByteOrder::GetBE16(stored.data() + 5);
+    block.next = ByteOrder::GetBE32(stored.data() + 7);
+    std::memcpy(block.payload, stored.data() + kDSBlockHeaderSize, kDSBlockPayload);
     return true;
 }
 
@@ -93,19 +94,15 @@ bool DSBlockFile::Write(uint32_t i, DSBlock& block)
     std::memcpy(raw.data() + kDSBlockHeaderSize, block.payload, kDSBlockPayload);
     block.crc = BlockCrc(raw.data());
     ByteOrder::PutBE32(raw.data(), block.crc);
-    return Store(i, raw.data());
+    Store(i, raw);
+    return true;
 }
 
-bool DSBlockFile::Store(uint32_t i, const uint8_t* raw)
+void DSBlockFile::Store(uint32_t i, const RawBlock& raw)
 {
-    lastIndex_ = kNoBlock;
-    if (!file_.WriteAt(OffsetOf(i), raw, kDSBlockSize))
-        return false;
-    std::memcpy(last_.data(), raw, kDSBlockSize);
-    lastIndex_ = i;
+    pending_[i] = raw;
     if (i == count_)
         ++count_;
-    return true;
 }
 
 bool DSBlockFile::Free(uint32_t i)
@@ -113,11 +110,27 @@ bool DSBlockFile::Free(uint32_t i)
     if (count_ == 0 || i >= count_)
         return true;
     if (i == count_ - 1) {
-        lastIndex_ = kNoBlock;
-        if (!file_.Truncate(OffsetOf(i)))
-            return false;
         count_ = i;
+        pending_.erase(pending_.lower_bound(i), pending_.end());
         return true;
     }
-    return Store(i, FreeBlockBytes().data());
+    Store(i, FreeBlockBytes());
+    return true;
+}
+
+bool DSBlockFile::Flush()
+{
+    std::vector<uint32_t> blocks;
+    for (const auto& [i, raw] : pending_)
+        blocks.push_back(i);
+    bool written = WriteRecords(kHeaderSize, kDSBlockSize, blocks,
+                                [this](uint32_t i) { return pending_.at(i).data(); });
+    pending_.clear();
+    if (count_ < diskCount_)
+        written = file_.Truncate(OffsetOf(count_)) && written;
+    uint64_t size = 0;
+    if (!written && FileSize(size))  // what the file holds now counts, as after any failed write
+        count_ = size > kHeaderSize ? uint32_t((size - kHeaderSize) / kDSBlockSize) : 0;
+    diskCount_ = count_;
+    return written;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 
 inline constexpr size_t kDSBlockSize = 1024;
 inline constexpr size_t kDSBlockHeaderSize = 11;
@@ -25,9 +26,10 @@ struct DSBlock {
 using RawBlock = std::array<uint8_t, kDSBlockSize>;
 
 // The data file (".dat"): eight 0xFF bytes, then blocks i = 0, 1, ... whose
-// first four bytes are the CRC-32 of the other 1020, big-endian. The block
-// touched last is kept, so that reading back a block just written (as
-// extending a chain does) costs no file read; the file is held exclusively.
+// first four bytes are the CRC-32 of the other 1020, big-endian. Blocks
+// written or freed by an operation are kept until it ends (Flush), so that a
+// chain extended block by block reaches the file in one write; the file is
+// held exclusively, so nobody else sees it in between.
 class DSBlockFile : public DSFile {
 public:
     bool Open(const std::string& path);
@@ -38,13 +40,12 @@ public:
     // Stores the block and returns its CRC in block.crc.
     bool Write(uint32_t i, DSBlock& block);
     bool Free(uint32_t i);
+    bool Flush();
 
 private:
-    bool Store(uint32_t i, const uint8_t* raw);
-
-    static constexpr uint32_t kNoBlock = 0xFFFFFFFFu;
+    void Store(uint32_t i, const RawBlock& raw);
 
     uint32_t count_ = 0;
-    mutable uint32_t lastIndex_ = kNoBlock;
-    mutable RawBlock last_ {};
+    uint32_t diskCount_ = 0;
+    std::map<uint32_t, RawBlock> pending_;
 };

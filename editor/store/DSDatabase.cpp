@@ -71,7 +71,7 @@ int32_t DSDatabase::FindEntry(const std::string& name) const
 
 int32_t DSDatabase::CreateEntryInFiles(const std::string& name)
 {
-    if (FindEntry(name) >= 0)
+    if (NameKey(name).empty() || FindEntry(name) >= 0)
         return -1;
     uint32_t d = directory_.FirstFree();
     uint32_t k = index_.FirstFree();
@@ -109,32 +109,35 @@ bool DSDatabase::DeleteEntryInFiles(uint32_t d)
     return directory_.Free(d) && freed;
 }
 
-bool DSDatabase::FoldsFlushed(bool result)
+bool DSDatabase::Flushed(bool result)
 {
-    bool directoryFlushed = directory_.FlushFold();
-    bool indexFlushed = index_.FlushFold();
-    return result && directoryFlushed && indexFlushed;
+    bool directoryFlushed = directory_.Flush();
+    bool indexFlushed = index_.Flush();
+    bool blocksFlushed = blocks_.Flush();
+    if (!directoryFlushed)
+        LoadNames();
+    return result && directoryFlushed && indexFlushed && blocksFlushed;
 }
 
 int32_t DSDatabase::CreateEntry(const std::string& name)
 {
     int32_t d = CreateEntryInFiles(name);
-    return FoldsFlushed(d >= 0) ? d : -1;
+    return Flushed(d >= 0) ? d : -1;
 }
 
 bool DSDatabase::DeleteEntry(uint32_t d)
 {
-    return FoldsFlushed(DeleteEntryInFiles(d));
+    return Flushed(DeleteEntryInFiles(d));
 }
 
 bool DSDatabase::WriteEntry(uint32_t d, const uint8_t* data, uint32_t count, uint32_t offset, uint32_t& written)
 {
-    return FoldsFlushed(WriteEntryInFiles(d, data, count, offset, written));
+    return Flushed(WriteEntryInFiles(d, data, count, offset, written));
 }
 
 bool DSDatabase::TruncateEntry(uint32_t d, uint32_t length)
 {
-    return FoldsFlushed(TruncateEntryInFiles(d, length));
+    return Flushed(TruncateEntryInFiles(d, length));
 }
 
 bool DSDatabase::ReadUsedEntry(uint32_t d, DSDirEntry& entry) const

@@ -48,8 +48,8 @@ private:
     bool DeleteEntryInFiles(uint32_t d);
     bool WriteEntryInFiles(uint32_t d, const uint8_t* data, uint32_t count, uint32_t offset, uint32_t& written);
     bool TruncateEntryInFiles(uint32_t d, uint32_t length);
-    // Writes the folds changed by an operation; false when the operation or a write failed.
-    bool FoldsFlushed(bool result);
+    // Writes what an operation changed; false when the operation or a write failed.
+    bool Flushed(bool result);
     bool ReadUsedEntry(uint32_t d, DSDirEntry& entry) const;
     bool LoadNames();
     bool CopyOut(uint32_t block, uint32_t position, uint32_t first, uint8_t* buffer, uint32_t count,

@@ -15,37 +15,47 @@ constexpr uint64_t kHeaderSize = 12;
 bool DSEntryFile::Open(const std::string& path)
 {
     uint64_t size = 0;
-    if (!OpenFile(path) || !FileSize(size) || !InitHeader(size)) {
+    if (!OpenFile(path) || !FileSize(size) || !InitHeader(size) || !Load()) {
         Close();
         return false;
     }
+    return true;
+}
+
+// Takes the fold and the entries from the file.
+bool DSEntryFile::Load()
+{
+    uint64_t size = 0;
+    dirty_.clear();
+    foldDirty_ = false;
+    if (!FileSize(size) || !file_.ReadAt(0, fold_, sizeof fold_))
+        return false;
     count_ = size > kHeaderSize ? uint32_t((size - kHeaderSize) / EntrySize()) : 0;
+    diskCount_ = count_;
     entries_.resize(size_t(count_) * EntrySize());
-    if (!entries_.empty() && !file_.ReadAt(kHeaderSize, entries_.data(), entries_.size())) {
-        Close();
+    if (!entries_.empty() && !file_.ReadAt(kHeaderSize, entries_.data(), entries_.size()))
         return false;
-    }
     ScanFirstFree(0);
     return true;
 }
 
 void DSEntryFile::Close()
 {
-    FlushFold();
+    if (IsOpen())
+        Flush();
     DSFile::Close();
     entries_.clear();
+    dirty_.clear();
+    diskCount_ = 0;
+    foldDirty_ = false;
     count_ = 0;
     firstFree_ = 0;
 }
 
 bool DSEntryFile::InitHeader(uint64_t size)
 {
-    if (size == 0) {
-        static const uint8_t fresh[kHeaderSize] = {0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-        std::memset(fold_, 0, sizeof fold_);
-        return file_.WriteAt(0, fresh, sizeof fresh);
-    }
-    return file_.ReadAt(0, fold_, sizeof fold_);
+    static const uint8_t fresh[kHeaderSize] = {0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    return size > 0 || file_.WriteAt(0, fresh, sizeof fresh);
 }
 
 // Finds the lowest free entry at or after `from`; the count when none is free.
@@ -74,6 +84,7 @@ void DSEntryFile::Mirror(uint32_t i, const uint8_t* raw)
     if (i == count_)
         entries_.resize(size_t(count_ + 1) * EntrySize());
     std::memcpy(entries_.data() + size_t(i) * EntrySize(), raw, EntrySize());
+    dirty_.insert(i);
 }
 
 void DSEntryFile::XorIntoFold(uint8_t* fold, uint64_t offset, const uint8_t* bytes) const
@@ -82,12 +93,20 @@ void DSEntryFile::XorIntoFold(uint8_t* fold, uint64_t offset, const uint8_t* byt
         fold[(offset + j) % 4] ^= bytes[j];
 }
 
-bool DSEntryFile::FlushFold()
+bool DSEntryFile::Flush()
 {
-    if (!foldDirty_)
-        return true;
+    std::vector<uint32_t> dirty(dirty_.begin(), dirty_.end());
+    dirty_.clear();
+    bool written = WriteRecords(kHeaderSize, EntrySize(), dirty, [this](uint32_t i) { return EntryBytes(i); });
+    if (count_ < diskCount_)
+        written = file_.Truncate(OffsetOf(count_)) && written;
+    diskCount_ = count_;
+    if (foldDirty_)
+        written = file_.WriteAt(0, fold_, sizeof fold_) && written;
     foldDirty_ = false;
-    return file_.WriteAt(0, fold_, sizeof fold_);
+    if (!written)
+        Load();  // what the file holds now counts, as after any failed write
+    return written;
 }
 
 bool DSEntryFile::WriteRaw(uint32_t i, const uint8_t* raw)
@@ -95,18 +114,13 @@ bool DSEntryFile::WriteRaw(uint32_t i, const uint8_t* raw)
     if (i > count_ || IsFreeRaw(raw))
         return false;
     uint64_t offset = OffsetOf(i);
-    uint8_t fold[4];
-    std::memcpy(fold, fold_, sizeof fold);
     if (i < count_) {
         Raw old;
         if (!ReadRaw(i, old))
             return false;
-        XorIntoFold(fold, offset, old);
+        XorIntoFold(fold_, offset, old);
     }
-    XorIntoFold(fold, offset, raw);
-    if (!file_.WriteAt(offset, raw, EntrySize()))
-        return false;
-    std::memcpy(fold_, fold, sizeof fold);
+    XorIntoFold(fold_, offset, raw);
     Mirror(i, raw);
     if (i == count_)
         ++count_;
@@ -124,27 +138,17 @@ bool DSEntryFile::Free(uint32_t i)
     if (!ReadRaw(i, old))
         return false;
     uint64_t offset = OffsetOf(i);
-    uint8_t fold[4];
-    std::memcpy(fold, fold_, sizeof fold);
-    XorIntoFold(fold, offset, old);
-    bool done;
+    XorIntoFold(fold_, offset, old);
     if (i == count_ - 1) {
-        done = file_.Truncate(offset);
-        if (done) {
-            count_ = i;
-            entries_.resize(size_t(i) * EntrySize());
-        }
+        count_ = i;
+        entries_.resize(size_t(i) * EntrySize());
+        dirty_.erase(dirty_.lower_bound(i), dirty_.end());
     } else {
         Raw freed = {};
         ByteOrder::PutBE32(freed + MarkerOffset(), kDSFree);
-        XorIntoFold(fold, offset, freed);
-        done = file_.WriteAt(offset, freed, EntrySize());
-        if (done)
-            Mirror(i, freed);
+        XorIntoFold(fold_, offset, freed);
+        Mirror(i, freed);
     }
-    if (!done)
-        return false;
-    std::memcpy(fold_, fold, sizeof fold);
     firstFree_ = std::min(firstFree_, i);
     foldDirty_ = true;
     return true;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <vector>
 
 // Chain and slot markers of the record store.
@@ -28,8 +29,8 @@ struct DSIndexEntry {
 // 0xFF bytes, then fixed-size big-endian entries. Fold byte k is the XOR of
 // every file byte at an offset p >= 4 with p mod 4 = k.
 // The entries are mirrored in memory, which is sound because the file is
-// held exclusively; every entry change is written to the file at once, the
-// fold when the operation that made the changes ends (FlushFold).
+// held exclusively. Changes reach the file when the operation that made them
+// ends (Flush): each run of changed entries in one write, then the fold.
 class DSEntryFile : public DSFile {
 public:
     enum class Kind { Directory, Index };
@@ -46,7 +47,7 @@ public:
     bool ReadIndex(uint32_t i, DSIndexEntry& entry) const;
     bool WriteIndex(uint32_t i, const DSIndexEntry& entry);
     bool Free(uint32_t i);
-    bool FlushFold();
+    bool Flush();
 
 private:
     static constexpr size_t kMaxEntrySize = 40;
@@ -60,6 +61,7 @@ private:
     bool WriteRaw(uint32_t i, const uint8_t* raw);
     void XorIntoFold(uint8_t* fold, uint64_t offset, const uint8_t* bytes) const;
     bool InitHeader(uint64_t size);
+    bool Load();
     void ScanFirstFree(uint32_t from);
     const uint8_t* EntryBytes(uint32_t i) const { return entries_.data() + size_t(i) * EntrySize(); }
     void Mirror(uint32_t i, const uint8_t* raw);
@@ -69,5 +71,7 @@ private:
     uint32_t count_ = 0;
     uint32_t firstFree_ = 0;
     bool foldDirty_ = false;
+    uint32_t diskCount_ = 0;
+    std::set<uint32_t> dirty_;
     std::vector<uint8_t> entries_;
 };

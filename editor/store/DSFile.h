@@ -2,7 +2,10 @@
 
 #include "ExclusiveFile.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 // One file of a record-store database, held open without sharing.
 class DSFile {
@@ -16,6 +19,10 @@ protected:
     // cannot be opened or another open holds it.
     bool OpenFile(const std::string& path);
     bool FileSize(uint64_t& size) const { return file_.Size(size); }
+    // Writes fixed-size records `indices` (ascending) at base + size * index,
+    // one write per run of consecutive indices.
+    bool WriteRecords(uint64_t base, size_t size, const std::vector<uint32_t>& indices,
+                      const std::function<const uint8_t*(uint32_t)>& record);
 
     ExclusiveFile file_;
 

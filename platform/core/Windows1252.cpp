@@ -49,6 +49,9 @@ std::string Encode(std::u16string_view text, char replacement)
     std::string bytes;
     bytes.reserve(text.size());
     for (char16_t unit : text) {
+        // A surrogate pair is one character outside the code page.
+        if (unit >= 0xDC00 && unit <= 0xDFFF)
+            continue;
         int byte = FromUnicode(unit);
         bytes.push_back(byte < 0 ? replacement : char(byte));
     }

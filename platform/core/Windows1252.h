@@ -13,7 +13,8 @@ char16_t ToUnicode(uint8_t byte);
 int FromUnicode(char16_t unit);
 
 std::u16string Decode(std::string_view bytes);
-// Code units without a byte become the replacement byte.
+// Characters without a byte become the replacement byte (one for a
+// surrogate pair).
 std::string Encode(std::u16string_view text, char replacement = '?');
 
 }  // namespace Windows1252

@@ -144,6 +144,19 @@ TEST_F(MenuDataTest, FilteredListEntryOfAMissingDeviceHasNoRecordAndAnswersMissi
     // A missing device is never the answer of a name search.
     EXPECT_EQ(MenuDataFilteredListLookupByName(list, 0, "", &entry), -1);
 
+    // The debug printouts show the missing entry instead of following it.
+    testing::internal::CaptureStdout();
+    MenuDataDisplayFilteredList(list);
+    MenuDataDisplayGroupNameLists(1);
+    MenuDataDisplaySourceList();
+    MenuDataDisplayDestList();
+    MenuDataDisplayLtoP();
+    DisplayTableEntrySize();
+    std::fflush(stdout);
+    std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_NE(printed.find("varc 65535 [MISSING ]"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("TL_FLT_SRC"), std::string::npos);
+
     const TABLE_LIST* destinations = MenuDataDevTableListGetByUniQID(601);
     ASSERT_NE(destinations, nullptr);
     EXPECT_EQ(destinations->entryType, ENTRY_TYPE_LIST_FILTER_DESTINATION);

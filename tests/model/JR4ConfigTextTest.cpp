@@ -116,7 +116,8 @@ TEST(JR4ConfigText, EndLineAloneGivesAFreshModelWithDefaultColours) {
     model.SetMxMaxInputs(5);
     model.AddRouter({0, "X", "Data", "", 1, 0, 0, -1});
     ParseText(model, "[JR4_END]");
-    EXPECT_EQ(WriteText(model), Fixture("fresh_model.txt"));
+    CJR4Editor fresh;
+    EXPECT_EQ(WriteText(model), WriteText(fresh));
     ASSERT_EQ(model.DefaultColours().size(), 2u);
     EXPECT_EQ(model.DefaultColours()[1].name, "Lock");
     EXPECT_EQ(model.fileFormat, "00.01");

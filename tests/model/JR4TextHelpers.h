@@ -2,6 +2,7 @@
 
 #include "CBufferMgr.h"
 #include "CJR4Editor.h"
+#include "CVarcAppData.h"
 #include "IFactoryColourTable.h"
 #include "TestFiles.h"
 #include "VarcBuildPaths.h"
@@ -33,6 +34,25 @@ inline void ParseText(CJR4Editor& model, const std::string& text) {
     buffer.EndTransfer(0);
     model.ParseConfig(buffer);
 }
+
+// The lines of one section: its header up to the first empty line.
+inline std::string SectionOf(const std::string& text, const std::string& header) {
+    const size_t start = text.find(header);
+    return start == std::string::npos ? std::string() : text.substr(start, text.find("\n\n", start) - start);
+}
+
+// The expander table is the program's: a test that changes it puts the
+// saved table back when this object goes.
+class SavedExpanderTable {
+public:
+    SavedExpanderTable() : saved(TheAppData().expanderControllers) {}
+    ~SavedExpanderTable() { TheAppData().expanderControllers = saved; }
+    SavedExpanderTable(const SavedExpanderTable&) = delete;
+    SavedExpanderTable& operator=(const SavedExpanderTable&) = delete;
+
+private:
+    std::array<CVarcAppData::ExpanderController, CVarcAppData::kExpanderControllerCount> saved;
+};
 
 // Two factory colours, installed while the object lives.
 class FixedColourTable : public IFactoryColourTable {

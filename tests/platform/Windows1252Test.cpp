@@ -15,6 +15,6 @@ TEST(Windows1252, EveryByteRoundTripsAndTheHighRangeUsesTheCodePage)
 
 TEST(Windows1252, EncodeReplacesWhatTheCodePageLacks)
 {
-    EXPECT_EQ(Windows1252::Encode(u"A\u20AC\u4E2D"), std::string("A\x80?"));
+    EXPECT_EQ(Windows1252::Encode(u"A\u20AC\u4E2D\U0001F600"), std::string("A\x80??"));
     EXPECT_EQ(Windows1252::Decode("\x80\xE9"), std::u16string(u"\u20AC\u00E9"));
 }

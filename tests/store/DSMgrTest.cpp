@@ -307,6 +307,21 @@ TEST_F(DSMgrTest, CommittedLinksAreRecordedOnBothObjects)
         << "USED is used by USER (entries 0 and 1)";
 }
 
+TEST_F(DSMgrTest, DeletingAnObjectTakesItOutOfAnOwnersPendingLinksToo)
+{
+    DSObjectRef user = Add("USER", "kor32");
+    DSObjectRef used = Add("USED", "kor32");
+    ASSERT_TRUE(mgr.AddLink(id, 1, kOwner, user.handle, used.handle));
+    ASSERT_EQ(mgr.AcquireOwnership(id, user.handle, kOwner), 0) << "the pending links start as a copy";
+    EXPECT_FALSE(mgr.DeleteObject(id, 0, "Other", used.handle)) << "mode 0 needs the owner";
+    ASSERT_TRUE(mgr.DeleteObject(id, 1, kOwner, used.handle));
+    const std::string expected("\0\0\0\0\0\0\0\1\2kor32\0USER\0\1Varc\0\0\0\0\4"
+                               "\0\0\0\0\0\0\0\0\0\0\0\0",
+                               42);
+    EXPECT_EQ(StoredEntry(user.handle.header).substr(0, 42), expected)
+        << "owned, working entry 4, no pending links, no used-by, no links";
+}
+
 namespace {
 
 // Answers a message box only after another thread got through the manager:

@@ -5,7 +5,9 @@
 #include "VarcBuildPaths.h"
 
 #include <filesystem>
+#include <csignal>
 #include <functional>
+#include <sys/resource.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -325,4 +327,28 @@ TEST(DSStoreFileRoot, DrivePathsLieUnderTheSystemRoot)
     DSDatabase* db = store.OpenDatabase("VarcDataStore");
     EXPECT_NE(db, nullptr) << "an existing database is found without regard to case";
     store.CloseDatabase(db);
+}
+
+TEST_F(DSStoreFileTest, AWriteTheDiskRefusesIsReportedAsAFailure)
+{
+    int32_t entry = store.CreateEntry(db, "BIG");
+    rlimit before {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    uint32_t written = 0;
+    std::string big = Pattern(20000);
+    bool stored = store.WriteEntry(db, entry, Bytes(big), uint32_t(big.size()), 0, written);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &before), 0);
+    EXPECT_FALSE(stored) << "the blocks did not fit under the file size limit";
+
+    uint8_t buffer[64];
+    uint32_t read = 0;
+    store.ReadEntry(db, entry, buffer, sizeof buffer, 0, read);  // whatever it finds, it must not crash
+    Reopen();
+    std::string name;
+    EXPECT_TRUE(store.GetEntryName(db, entry, name));
+    EXPECT_EQ(name, "BIG");
 }

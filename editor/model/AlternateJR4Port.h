@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+// The controller's alternate port: where a second controller listens.
+struct AlternateJR4Port {
+    std::string name;
+    std::string ipAddress;
+    int port = 0;
+};

@@ -1,0 +1,7 @@
+#include "CJR4Definition.h"
+
+void CJR4Definition::ClearCounts() {
+    for (RouterArray& array : routerArrays) {
+        array.count = 0;
+    }
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+class CBufferMgr;
+class CJR4Editor;
+class CSrcDestDeviceList;
+
+// [SRC_NAME_EXTENSION] and [DST_NAME_EXTENSION] of the controller text:
+// the alias and description of each device.
+class CJR4NameExtensionSections {
+public:
+    static void WriteSourceNameExtensions(CJR4Editor& model, CBufferMgr& buffer);
+    static void WriteDestNameExtensions(CJR4Editor& model, CBufferMgr& buffer);
+
+    static void ReadSourceNameExtensions(CJR4Editor& model, CBufferMgr& buffer);
+    static void ReadDestNameExtensions(CJR4Editor& model, CBufferMgr& buffer);
+
+private:
+    static void Write(CBufferMgr& buffer, const CSrcDestDeviceList& list, bool sources);
+    static void Read(CBufferMgr& buffer, CSrcDestDeviceList& list);
+};

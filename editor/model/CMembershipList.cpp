@@ -1,0 +1,21 @@
+#include "CMembershipList.h"
+
+#include <algorithm>
+
+bool CMembershipList::AddMember(int id, int key) {
+    auto found = std::find_if(records.begin(), records.end(), [id](const MembershipRecord& r) { return r.id == id; });
+    if (found == records.end()) {
+        records.push_back(MembershipRecord{{key}, id});
+        return true;
+    }
+    if (found->Count() >= MembershipRecord::kMaxMembers) {
+        return false;
+    }
+    found->members.push_back(key);
+    return true;
+}
+
+const MembershipRecord* CMembershipList::Find(int id) const {
+    auto found = std::find_if(records.begin(), records.end(), [id](const MembershipRecord& r) { return r.id == id; });
+    return found == records.end() ? nullptr : &*found;
+}

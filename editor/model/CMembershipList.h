@@ -1,0 +1,22 @@
+#pragma once
+
+#include "MembershipRecord.h"
+
+#include <list>
+
+// The membership records of the categories or bins of one side, in order
+// of creation; each id has at most one record.
+class CMembershipList {
+public:
+    const std::list<MembershipRecord>& Records() const { return records; }
+    std::list<MembershipRecord>& Records() { return records; }
+    void Clear() { records.clear(); }
+
+    // Appends the key to the record of the id, creating the record when the
+    // id has none; false (nothing stored) when the record is full.
+    bool AddMember(int id, int key);
+    const MembershipRecord* Find(int id) const;
+
+private:
+    std::list<MembershipRecord> records;
+};
