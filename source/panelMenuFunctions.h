@@ -71,6 +71,72 @@ typedef int (*PANEL_FUNCTION_STATUS)(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t b
 extern const PANEL_FUNCTION_COMMAND functionCommandTable[PNL_FCN_MAX];
 extern const PANEL_FUNCTION_STATUS functionStatusTable[PNL_FCN_MAX];
 
+
+/* Handlers of this module; the device, list, navigation and level buttons
+ * and the processors' status handlers are declared in
+ * panelPendingFunctions.h. */
+int PANELFUNCTIONCommandNone(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t state);
+int PANELFUNCTIONCommandLoadMenu(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t state);
+int PANELFUNCTIONCommandLoadMenuNoStack(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t state);
+int PANELFUNCTIONCommandLoadMenuHOMEFirst(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t state);
+int PANELFUNCTIONCommandLevel(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t state);
+int PANELFUNCTIONCommandSource(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t state);
+int PANELFUNCTIONCommandDestination(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t state);
+int PANELFUNCTIONCommandPreset(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t state);
+int PANELFUNCTIONCommandAudioShuffleLevel(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t state);
+int PANELFUNCTIONCommandAudioShuffleSource(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t state);
+int PANELFUNCTIONCommandSystemStatus(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t state);
+int PANELFUNCTIONCommandDestinationSoft(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t state);
+int PANELFUNCTIONCommandSourceSoft(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t state);
+int PANELFUNCTIONCommandGroupNameSourceSoft(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t state);
+int PANELFUNCTIONCommandDestinationByGroupNameSelect(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button,
+                                                     uint16_t state);
+int PANELFUNCTIONCommandSourceByCategorySelect(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t state);
+int PANELFUNCTIONCommandDestinationByCategorySelect(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button,
+                                                    uint16_t state);
+int PANELFUNCTIONCommandSourceSelectMenu(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t state);
+int PANELFUNCTIONCommandDestinationSelectMenu(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t state);
+int PANELFUNCTIONCommandAudioShuffleSelectLevel(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t state);
+int PANELFUNCTIONCommandFrontPanelMessage(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t state);
+int PANELFUNCTIONCommandSimpleLabel(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t state);
+int PANELFUNCTIONCommandActionDestination(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t state);
+int PANELFUNCTIONCommandActionSource(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t state);
+int PANELFUNCTIONCommandLockProtect(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t state);
+int PANELFUNCTIONCommandMaint(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t state);
+int PANELFUNCTIONCommandLoadRegion(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t state);
+int PANELFUNCTIONCommandLoadRegion_FromPanelMenu(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t state);
+int PANELFUNCTIONCommandSourceDestinationCombo(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t state);
+int PANELFUNCTIONCommandPanelLock(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t state);
+int PANELFUNCTIONCommandSystemSalvo(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t state);
+int PANELFUNCTIONCommandNetworkConfiguration(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t state);
+int PANELFUNCTIONCommandDestinationMisc(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t state);
+int PANELFUNCTIONCommandRouterLevelBPS(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t state);
+
+int PANELFUNCTIONStatusNone(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t panelNumber);
+int PANELFUNCTIONStatusNoChange(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t panelNumber);
+int PANELFUNCTIONStatusLoadMenu(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t panelNumber);
+int PANELFUNCTIONStatusAudioShuffleLevel(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t panelNumber);
+int PANELFUNCTIONStatusAudioShuffleSource(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t panelNumber);
+int PANELFUNCTIONStatusSystemStatus(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t panelNumber);
+int PANELFUNCTIONStatusAudioShuffleSelectLevel(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button,
+                                               uint16_t panelNumber);
+int PANELFUNCTIONStatusFrontPanelMessage(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t panelNumber);
+int PANELFUNCTIONStatusSimpleLabel(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t panelNumber);
+int PANELFUNCTIONStatusActionDestination(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t panelNumber);
+int PANELFUNCTIONStatusActionSource(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t panelNumber);
+int PANELFUNCTIONStatusMaint(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t panelNumber);
+int PANELFUNCTIONStatusLoadRegion(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t panelNumber);
+int PANELFUNCTIONStatusLoadRegion_FromPanelMenu(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button,
+                                                uint16_t panelNumber);
+int PANELFUNCTIONStatusPanelLock(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t panelNumber);
+int PANELFUNCTIONStatusSystemSalvo(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t panelNumber);
+int PANELFUNCTIONStatusDestinationMisc(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t panelNumber);
+
+/* Colours of a button from parameters 3 and 4, else the defaults of the
+ * two status colour types. */
+struct PANEL_LOGICAL_MENU_BUTTON_DATA;
+void ButtonColorDefaultsSet(struct PANEL_LOGICAL_MENU_BUTTON_DATA* button, uint16_t onType, uint16_t offType);
+
 #ifdef __cplusplus
 }
 #endif

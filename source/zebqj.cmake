@@ -14,9 +14,13 @@ add_library(zebqj_core STATIC
   menuManager.c
   menuManagerHWInterface.c
   panel.c
+  panelBackgroundMachine.c
   panelBackgroundSystemStatus.c
   panelDataManager.c
   panelMenuFunctions.c
+  panelPendingFunctions.c
+  panelProcess.c
+  panelStack.c
   panelToMenu.c
   reprogram.c
   router-tov3.c

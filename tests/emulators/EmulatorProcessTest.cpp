@@ -1,5 +1,6 @@
 #include "BusStandInServer.h"
 #include "CProfileFile.h"
+#include "EmulatorProcess.h"
 #include "FrontPanelFrame.h"
 #include "TestFiles.h"
 #include "TestTempDir.h"
@@ -8,60 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <filesystem>
-#include <thread>
-
-extern char** environ;
 
 namespace {
-
-// One emulator program run from a copy in the test's own folder, so that
-// the settings file beside it is the test's.
-class EmulatorProcess {
-public:
-    EmulatorProcess(const TestTempDir& dir, const std::string& program)
-    {
-        std::string copy = dir.File(program);
-        std::filesystem::copy_file(std::string(varc_build::kBinDir) + "/" + program, copy);
-        char* argv[] = {copy.data(), nullptr};
-        if (posix_spawn(&pid_, copy.c_str(), nullptr, nullptr, argv, environ) != 0)
-            pid_ = -1;
-    }
-    ~EmulatorProcess()
-    {
-        if (pid_ > 0 && !exited_) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-
-    bool Started() const { return pid_ > 0; }
-    void Terminate() { kill(pid_, SIGTERM); }
-
-    // The wait status once the program has ended, or -1 after the time-out.
-    int WaitForExit(int timeoutMs = 20000)
-    {
-        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-        int status = 0;
-        while (std::chrono::steady_clock::now() < end) {
-            if (waitpid(pid_, &status, WNOHANG) == pid_) {
-                exited_ = true;
-                return status;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return -1;
-    }
-
-private:
-    pid_t pid_ = -1;
-    bool exited_ = false;
-};
 
 // Lower-case keys: the save at exit rewrites them as the program names them.
 std::string LoopbackSettings(uint16_t port, const char* addressKey, const char* portKey)

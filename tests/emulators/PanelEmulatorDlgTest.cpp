@@ -5,7 +5,9 @@
 #include "CQJ32PanelEmulatorDlg.h"
 #include "CQJ80PanelEmulatorDlg.h"
 #include "DialogUnits.h"
+#include "EventPump.h"
 #include "FrontPanelFrame.h"
+#include "LoopbackSettingsFile.h"
 #include "TestTempDir.h"
 
 #include <QApplication>
@@ -18,23 +20,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
 #include <memory>
 
 namespace {
-
-bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 5000)
-{
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QTest::qSleep(2);
-    }
-    return true;
-}
 
 std::string AsString(const std::vector<uint8_t>& bytes)
 {
@@ -52,10 +40,7 @@ class DialogFixture : public ::testing::Test {
 protected:
     void WriteSettings(const PanelVariant& variant, uint16_t port)
     {
-        CProfileFile profile(dir.File(variant.settingsFileName));
-        profile.CreateUnicode();
-        profile.WriteString("IP ADDRESS", "IP ADDR", "127.0.0.1");
-        profile.WriteString("PORT NUM", "PORT NUM", std::to_string(port));
+        WriteLoopbackSettings(dir.File(variant.settingsFileName), port);
     }
 
     // A dialog connected to the stand-in server, its module reset received.

@@ -99,14 +99,10 @@ protected:
     void Launch(const std::vector<std::string>& args = {},
                 const std::vector<std::vector<std::string>>& settings = {})
     {
-        ASSERT_EQ(zebqj_.Configure({"ipsc", "127.0.0.1"}), 0);
-        ASSERT_EQ(zebqj_.Configure({"program", std::string(varc_build::kFixturesDir) + "/configtool/alltypes.conf"}), 0);
-        for (const auto& setting : settings)
-            ASSERT_EQ(zebqj_.Configure(setting), 0);
+        ASSERT_TRUE(zebqj_.ProgramForLoopback(std::string(varc_build::kFixturesDir) + "/configtool/alltypes.conf",
+                                              settings));
         topSettings_ = ReadWholeFile(dir_.File("flashFilePanelTop.dat"));
-        zebqj_.Start(args);
-        ASSERT_TRUE(zebqj_.WaitForOutput("ROLL CALL SEND", 20000)) << zebqj_.Output();
-        ASSERT_EQ(zebqj_.Output().find("bind returned errno"), std::string::npos) << "bus port taken by another program";
+        ASSERT_TRUE(zebqj_.StartServingBus(args)) << zebqj_.Output();
     }
 
     std::unique_ptr<BusTestClient> Client()

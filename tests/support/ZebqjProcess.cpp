@@ -73,6 +73,24 @@ int ZebqjProcess::Configure(const std::vector<std::string>& args) const
     return status;
 }
 
+bool ZebqjProcess::ProgramForLoopback(const std::string& configurationFile,
+                                      const std::vector<std::vector<std::string>>& settings) const
+{
+    if (Configure({"ipsc", "127.0.0.1"}) != 0 || Configure({"program", configurationFile}) != 0)
+        return false;
+    for (const auto& setting : settings) {
+        if (Configure(setting) != 0)
+            return false;
+    }
+    return true;
+}
+
+bool ZebqjProcess::StartServingBus(const std::vector<std::string>& args)
+{
+    Start(args);
+    return WaitForOutput("ROLL CALL SEND", 60000) && Output().find("bind returned errno") == std::string::npos;
+}
+
 void ZebqjProcess::Start(const std::vector<std::string>& args)
 {
     pid_ = Spawn(folder_, BinPath("zebqj"), args, folder_ / "console.txt");

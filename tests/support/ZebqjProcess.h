@@ -18,7 +18,14 @@ public:
 
     // Runs zebqjConfig with the arguments in the folder; its exit status.
     int Configure(const std::vector<std::string>& args) const;
+    // Points the flash settings at loopback, programs the configuration text
+    // file and applies each further zebqjConfig run; false when one fails.
+    bool ProgramForLoopback(const std::string& configurationFile,
+                            const std::vector<std::vector<std::string>>& settings = {}) const;
     void Start(const std::vector<std::string>& args = {});
+    // Starts zebqj and waits until it polls its modules, its bus listening;
+    // false when it did not get there in time or the bus port was taken.
+    bool StartServingBus(const std::vector<std::string>& args = {});
     bool WaitForOutput(const std::string& text, int timeoutMs) const;
     std::string Output() const;
     // Sends the signal and waits for the exit; the exit status, or -1 when

@@ -1,0 +1,197 @@
+#pragma once
+
+// What the benchmarks that run the real zebqj share: starting zebqj and
+// zebqjConfig in a folder of their own, a bare front-panel bus client over
+// loopback, and the statistics they report.
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace zebqj_bench {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr size_t kHeader = 54;
+
+// Holds the machine-wide lock of the bus port, the one the firmware tests
+// take, so that a benchmark waits for a test run instead of colliding.
+class BusPortHold {
+public:
+    BusPortHold() : fd_(open((fs::temp_directory_path() / "varc-bus-48963.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666))
+    {
+        if (fd_ < 0 || flock(fd_, LOCK_EX) != 0)
+            throw std::runtime_error("cannot lock the bus port");
+    }
+    ~BusPortHold() { close(fd_); }
+    BusPortHold(const BusPortHold&) = delete;
+    BusPortHold& operator=(const BusPortHold&) = delete;
+
+private:
+    int fd_;
+};
+
+inline fs::path ProgramFolder()
+{
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
+
+inline pid_t Launch(const fs::path& folder, std::vector<std::string> words, bool wait)
+{
+    pid_t pid = fork();
+    if (pid == 0) {
+        std::vector<char*> argv;
+        for (std::string& word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+        FILE* console = freopen((folder / "console.txt").c_str(), "a", stdout);
+        if (chdir(folder.c_str()) != 0 || console == nullptr)
+            _exit(127);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    if (wait) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            throw std::runtime_error("zebqjConfig failed: " + words[1]);
+    }
+    return pid;
+}
+
+inline bool ConsoleShows(const fs::path& console, const std::string& text)
+{
+    std::ifstream in(console);
+    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return content.find(text) != std::string::npos;
+}
+
+// A bare bus client: frames out, bytes in, records found by content.
+class BenchBusClient {
+public:
+    // zebqj listens before it prints its start banner.
+    BenchBusClient(const fs::path& console, int port)
+    {
+        for (int attempt = 0; attempt < 500 && !ConsoleShows(console, "START MAIN PANEL CODE"); attempt++)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(uint16_t(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        if (connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            throw std::runtime_error("zebqj does not accept clients");
+    }
+    ~BenchBusClient() { close(fd_); }
+
+    void Send(const std::string& body) const
+    {
+        std::string frame(kHeader, '\0');
+        frame[1] = char(body.size());
+        frame[2] = char(0xCA);
+        frame[3] = char(0xFE);
+        frame[4] = char(0xBE);
+        frame[5] = char(0xEF);
+        frame += body;
+        if (send(fd_, frame.data(), frame.size(), MSG_NOSIGNAL) != ssize_t(frame.size()))
+            throw std::runtime_error("send failed");
+    }
+
+    // Consumes received bytes up to and including the first frame whose
+    // body ends with `last`.
+    void ReadThrough(const std::string& last)
+    {
+        ReadUntil([&](const std::string& body) {
+            return body.size() >= last.size() && body.compare(body.size() - last.size(), last.size(), last) == 0;
+        });
+    }
+
+    // Consumes received bytes up to and including the first frame whose
+    // body the test accepts.
+    void ReadUntil(const std::function<bool(const std::string&)>& accept)
+    {
+        for (;;) {
+            while (buffer_.size() >= kHeader) {
+                size_t length = (uint8_t(buffer_[0]) << 8) | uint8_t(buffer_[1]);
+                if (buffer_.size() < kHeader + length)
+                    break;
+                std::string body = buffer_.substr(kHeader, length);
+                buffer_.erase(0, kHeader + length);
+                if (accept(body))
+                    return;
+            }
+            Receive(5000);
+        }
+    }
+
+    // Drops whatever has already arrived.
+    void Discard() { DiscardAny(); }
+
+    // Drops whatever has already arrived; true when anything had.
+    bool DiscardAny()
+    {
+        bool any = !buffer_.empty();
+        while (Receive(0))
+            any = true;
+        buffer_.clear();
+        return any;
+    }
+
+private:
+    bool Receive(int timeoutMs)
+    {
+        pollfd pfd{fd_, POLLIN, 0};
+        if (poll(&pfd, 1, timeoutMs) <= 0) {
+            if (timeoutMs > 0)
+                throw std::runtime_error("no answer from zebqj");
+            return false;
+        }
+        char chunk[65536];
+        ssize_t n = recv(fd_, chunk, sizeof chunk, 0);
+        if (n <= 0)
+            throw std::runtime_error("zebqj closed the bus");
+        buffer_.append(chunk, size_t(n));
+        return true;
+    }
+
+    int fd_ = -1;
+    std::string buffer_;
+};
+
+inline long PeakResidentKiB(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    }
+    return -1;
+}
+
+inline double Percentile(std::vector<double> values, double fraction)
+{
+    std::sort(values.begin(), values.end());
+    size_t index = size_t(fraction * double(values.size() - 1) + 0.5);
+    return values[index];
+}
+
+}  // namespace zebqj_bench

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "TestTempDir.h"
+
+#include <sys/types.h>
+
+#include <string>
+
+// One emulator program run from a copy in the test's own folder, so that
+// the settings file beside it is the test's. A program still running when
+// the object goes away is killed.
+class EmulatorProcess {
+public:
+    EmulatorProcess(const TestTempDir& dir, const std::string& program);
+    ~EmulatorProcess();
+    EmulatorProcess(const EmulatorProcess&) = delete;
+    EmulatorProcess& operator=(const EmulatorProcess&) = delete;
+
+    bool Started() const { return pid_ > 0; }
+    void Terminate();
+    // The wait status once the program has ended, or -1 after the time-out.
+    int WaitForExit(int timeoutMs = 20000);
+
+private:
+    pid_t pid_ = -1;
+    bool exited_ = false;
+};
