@@ -2,7 +2,8 @@
 
 #include "panelConfig.h"
 #include "panelToMenu.h"
-#include "panelPendingFunctions.h"
+#include "panelBackground.h"
+#include "panelMenuFunctionsKeys.h"
 
 #include <stdio.h>
 #include <stdlib.h>

@@ -1,7 +1,8 @@
 #include "panelMenuFunctions.h"
 
 #include "panel.h"
-#include "panelPendingFunctions.h"
+#include "panelBackground.h"
+#include "panelMenuFunctionsKeys.h"
 #include "panelPrivate.h"
 #include "panelToMenu.h"
 #include "zebqj.h"

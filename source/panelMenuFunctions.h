@@ -74,7 +74,7 @@ extern const PANEL_FUNCTION_STATUS functionStatusTable[PNL_FCN_MAX];
 
 /* Handlers of this module; the device, list, navigation and level buttons
  * and the processors' status handlers are declared in
- * panelPendingFunctions.h. */
+ * panelMenuFunctionsKeys.h and panelBackground.h. */
 int PANELFUNCTIONCommandNone(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t state);
 int PANELFUNCTIONCommandLoadMenu(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t state);
 int PANELFUNCTIONCommandLoadMenuNoStack(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t state);

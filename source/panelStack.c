@@ -1,7 +1,8 @@
 #include "panel.h"
 
 #include "panelConfig.h"
-#include "panelPendingFunctions.h"
+#include "panelBackground.h"
+#include "panelMenuFunctionsKeys.h"
 #include "panelPrivate.h"
 #include "zebqj.h"
 

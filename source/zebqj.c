@@ -13,6 +13,7 @@
 #include "hardwareInterface.h"
 #include "menuManager.h"
 #include "panel.h"
+#include "panelBackgroundNetworkConfiguration.h"
 #include "panelBackgroundSystemStatus.h"
 #include "panelConfig.h"
 #include "routerInterface.h"
@@ -405,6 +406,7 @@ static int ZEBQJInitBlock(void)
     uint16_t buttonCount;
     ZEBQJMarker(6);
     PnlBgrndSystemStatusInit();
+    PnlBgrndNetworkConfigurationStartup();
     ZEBQJMarker(7);
     PanelConfig_ReadDataStructure();
     ZEBQJMarker(8);

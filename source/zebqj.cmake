@@ -2,8 +2,8 @@
 # which the tests link as well.
 add_library(zebqj_core STATIC
   can-network.c
-  canInterface.c
   canfcns_ZEB-QJ.c
+  canInterface.c
   crc.c
   deviceData.c
   deviceDataDefaultTables.c
@@ -14,11 +14,28 @@ add_library(zebqj_core STATIC
   menuManager.c
   menuManagerHWInterface.c
   panel.c
+  panelBackgroundAudioShuffle.c
+  panelBackgroundDestinationMisc.c
+  panelBackgroundDestinationPreset.c
+  panelBackgroundLevels.c
+  panelBackgroundLockProtect.c
   panelBackgroundMachine.c
+  panelBackgroundNetworkConfiguration.c
+  panelBackgroundPanelLock.c
+  panelBackgroundPattern.c
+  panelBackgroundSelectMenus.c
+  panelBackgroundSourceDestinationCombo.c
+  panelBackgroundSystemSalvo.c
   panelBackgroundSystemStatus.c
   panelDataManager.c
   panelMenuFunctions.c
-  panelPendingFunctions.c
+  panelMenuFunctionsCombo.c
+  panelMenuFunctionsDevices.c
+  panelMenuFunctionsLevels.c
+  panelMenuFunctionsLists.c
+  panelMenuFunctionsNav.c
+  panelMenuFunctionsSelect.c
+  panelMenuFunctionsShared.c
   panelProcess.c
   panelStack.c
   panelToMenu.c

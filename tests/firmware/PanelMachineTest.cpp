@@ -166,10 +166,11 @@ TEST_F(PanelMachineTest, ClearDropsOnlyThePendingTakeOfTheActiveDestination)
 
 TEST_F(PanelMachineTest, AnActionOfALaterProcessorHandsTheMachineBackIdle)
 {
-    Capture();
     Queue(PPROC_OPCODE_SYSTEM_STATUS);
     Passes(1);
-    EXPECT_NE(Captured().find("PENDING PnlBgrndSystemStatus does nothing"), std::string::npos);
+    EXPECT_EQ(PPBGDControls.state, PPROC_BKGD_STATE_SYSTEM_STATUS_DOWN);
+    PANEL_BackgroundQMsgGen(Panel(), 0, 0, PPROC_OPCODE_SYSTEM_STATUS);
+    Passes(1);
     EXPECT_EQ(PPBGDControls.state, PPROC_BKGD_STATE_IDLE);
 }
 

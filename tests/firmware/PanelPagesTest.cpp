@@ -2,7 +2,8 @@
 #include "panel.h"
 #include "panelConfig.h"
 #include "panelMenuFunctions.h"
-#include "panelPendingFunctions.h"
+#include "panelBackground.h"
+#include "panelMenuFunctionsKeys.h"
 #include "panelToMenu.h"
 
 #include <gtest/gtest.h>
