@@ -75,7 +75,10 @@ static void PresetSource(PPROC_CONTROL_DATA_STRUCT* controls)
         controls->activeSourceBKGrnd = PresetKey(controls);
         controls->newCommand = 0;
     } else if (isPreset) {
+        /* The press is used up here: left new, the down state would take
+         * it for a second press and abort the choice of this destination. */
         PANEL_BackgroundChangeState(controls, PPROC_BKGD_STATE_DEST_PRESET_DOWN);
+        controls->newCommand = 0;
     } else {
         controls->stateLast = PPROC_BKGD_STATE_DEST_PRESET_SRC;
         PANEL_BackgroundChangeState(controls, PPROC_BKGD_STATE_RERUN_COMMAND);

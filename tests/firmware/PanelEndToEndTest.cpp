@@ -1,5 +1,6 @@
 #include "BusPortLock.h"
 #include "BusTestClient.h"
+#include "KeyFaceBoard.h"
 #include "PanelEngineFixture.h"
 #include "TestFiles.h"
 #include "TestTempDir.h"
@@ -14,34 +15,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// The top line of every key as the records from zebqj draw it.
-class KeyFaces {
-public:
-    void Apply(const std::string& record)
-    {
-        const auto byte = [&](size_t at) { return uint8_t(record[at]); };
-        size_t text = 0;
-        if (record.size() >= 13 && byte(1) == 65 && byte(6) == 1 && byte(11) == 0)
-            text = 12;
-        else if (record.size() >= 20 && byte(1) == 64 && byte(6) == 1 && byte(17) == 0)
-            text = 18;
-        if (text == 0 || record.size() < text + 1 + byte(text))
-            return;
-        std::string line = record.substr(text + 1, byte(text));
-        line = line.substr(0, line.find_last_not_of(std::string(" \0", 2)) + 1);
-        tops_[byte(4) | (byte(5) << 8)] = line;
-    }
-
-    std::string Top(int key) const
-    {
-        auto found = tops_.find(key);
-        return found == tops_.end() ? std::string() : found->second;
-    }
-
-private:
-    std::map<int, std::string> tops_;
-};
 
 class PanelEndToEndTest : public ::testing::Test {
 protected:
@@ -79,10 +52,8 @@ protected:
             if (Clock::now() > end)
                 return false;
             std::string body;
-            if (client_.ReadBody(body, 200)) {
-                for (const std::string& record : BusTestClient::SplitRecords(body))
-                    faces_.Apply(record);
-            }
+            if (client_.ReadBody(body, 200))
+                faces_.ApplyBody(body);
         }
     }
 
@@ -98,7 +69,7 @@ protected:
     TestTempDir dir_;
     ZebqjProcess zebqj_{dir_.Path()};
     BusTestClient client_;
-    KeyFaces faces_;
+    KeyFaceBoard faces_;
 };
 
 TEST_F(PanelEndToEndTest, LoadMenuBackAndHomeKeysMoveBetweenTheConfiguredMenus)

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <thread>
 
@@ -32,23 +31,10 @@ protected:
         ASSERT_EQ(zebqj_.Configure({"ipsc", "127.0.0.1"}), 0);
         ASSERT_EQ(zebqj_.Configure({"commtype", "tov3"}), 0);
         ASSERT_EQ(zebqj_.Configure({"program", ConfigFixture("alltypes.conf")}), 0);
-        SetControllerPort(controller_.Port());
+        ASSERT_TRUE(zebqj_.SetControllerPort(controller_.Port()));
         oldBase_ = ReadWholeFile(dir_.File("flashFileEncodeBase.dat"));
         zebqj_.Start();
         ASSERT_TRUE(controller_.WaitFor(3, 16, 1, 20000)) << zebqj_.Output();
-    }
-
-    // zebqjConfig has no word for the port: the settings go out as text,
-    // get the port, and come back in.
-    void SetControllerPort(uint16_t port)
-    {
-        ASSERT_EQ(zebqj_.Configure({"flashtopsave", "top.txt"}), 0);
-        const std::string text = ReadWholeFile(dir_.File("top.txt"));
-        const std::string edited =
-            std::regex_replace(text, std::regex("ControllerPort:(\\s*)@-?[0-9]+"), "ControllerPort:$1@" + std::to_string(port));
-        ASSERT_NE(edited, text);
-        WriteWholeFile(dir_.File("top.txt"), edited);
-        ASSERT_EQ(zebqj_.Configure({"flashtopprogram", "top.txt"}), 0);
     }
 
     // The status of the reprogram response to a sub-command, or -1 when

@@ -77,6 +77,20 @@ void ControllerStandIn::SetLock(uint16_t destination, Lock lock)
     locks_[destination] = lock;
 }
 
+void ControllerStandIn::ReportLock(uint16_t destination, Lock lock)
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    locks_[destination] = lock;
+    AnswerLock(destination);
+}
+
+void ControllerStandIn::ReportCrosspoint(uint16_t destination, uint32_t levels, uint16_t source)
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    SetCrosspoint(destination, levels, source);
+    SendLocked(Frame(kLoma, 95, BE16(source) + BE16(destination) + BE32(levels)));
+}
+
 void ControllerStandIn::SetSilent(bool silent)
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -272,14 +286,16 @@ void ControllerStandIn::AnswerLock(uint16_t destination)
 // The router makes the crosspoint and reports it.
 void ControllerStandIn::ApplyTake(const Bytes& data)
 {
-    uint16_t source = GetBE16(data, 0);
-    uint16_t destination = GetBE16(data, 2);
-    uint32_t levels = GetBE32(data, 4);
+    SetCrosspoint(GetBE16(data, 2), GetBE32(data, 4), GetBE16(data, 0));
+    SendLocked(Frame(kLoma, 95, data.substr(0, 8)));
+}
+
+void ControllerStandIn::SetCrosspoint(uint16_t destination, uint32_t levels, uint16_t source)
+{
     std::array<uint16_t, 16>& sources = TableEntry(destination);
     for (int level = 0; level < kLevels; level++)
         if (levels & (1u << level))
             sources[size_t(level)] = source;
-    SendLocked(Frame(kLoma, 95, data.substr(0, 8)));
 }
 
 std::array<uint16_t, 16>& ControllerStandIn::TableEntry(uint16_t destination)

@@ -48,6 +48,9 @@ public:
     // The scripted router; a level without an entry has no source.
     void SetSource(uint16_t destination, int level, uint16_t source);
     void SetLock(uint16_t destination, Lock lock);
+    // Changes the router as another panel would, and tells the panel.
+    void ReportLock(uint16_t destination, Lock lock);
+    void ReportCrosspoint(uint16_t destination, uint32_t levels, uint16_t source);
     // While silent nothing is answered (pings included).
     void SetSilent(bool silent);
     // Stops accepting: the listening socket is closed.
@@ -93,6 +96,7 @@ private:
     void AnswerStatus(uint16_t destination);
     void AnswerLock(uint16_t destination);
     void ApplyTake(const Bytes& data);
+    void SetCrosspoint(uint16_t destination, uint32_t levels, uint16_t source);
     std::array<uint16_t, 16>& TableEntry(uint16_t destination);
     void SendLocked(const Bytes& message);
     static bool LittleEndianLength(int interfacex, int command);

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <regex>
 #include <stdexcept>
 #include <thread>
 
@@ -85,6 +86,22 @@ bool ZebqjProcess::ProgramForLoopback(const std::string& configurationFile,
     return true;
 }
 
+// zebqjConfig has no word for the port: the settings go out as text, get
+// the port, and come back in.
+bool ZebqjProcess::SetControllerPort(uint16_t port) const
+{
+    if (Configure({"flashtopsave", "top.txt"}) != 0)
+        return false;
+    const std::filesystem::path file = folder_ / "top.txt";
+    const std::string text = ReadWholeFile(file.string());
+    const std::string edited = std::regex_replace(text, std::regex("ControllerPort:(\\s*)@-?[0-9]+"),
+                                                  "ControllerPort:$1@" + std::to_string(port));
+    if (edited == text)
+        return false;
+    WriteWholeFile(file.string(), edited);
+    return Configure({"flashtopprogram", "top.txt"}) == 0;
+}
+
 bool ZebqjProcess::StartServingBus(const std::vector<std::string>& args)
 {
     Start(args);
@@ -120,6 +137,13 @@ int ZebqjProcess::Stop(int signalNumber, int timeoutMs)
     if (pid_ <= 0)
         return -1;
     kill(pid_, signalNumber);
+    return WaitForExit(timeoutMs);
+}
+
+int ZebqjProcess::WaitForExit(int timeoutMs)
+{
+    if (pid_ <= 0)
+        return -1;
     int status = WaitExit(pid_, timeoutMs);
     if (status == -1000) {
         kill(pid_, SIGKILL);

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ public:
     // file and applies each further zebqjConfig run; false when one fails.
     bool ProgramForLoopback(const std::string& configurationFile,
                             const std::vector<std::vector<std::string>>& settings = {}) const;
+    // Points the top settings at a controller on this loopback port; false
+    // when zebqjConfig failed or the settings text had no port to change.
+    bool SetControllerPort(uint16_t port) const;
     void Start(const std::vector<std::string>& args = {});
     // Starts zebqj and waits until it polls its modules, its bus listening;
     // false when it did not get there in time or the bus port was taken.
@@ -31,6 +35,9 @@ public:
     // Sends the signal and waits for the exit; the exit status, or -1 when
     // the program did not end in time (it is then killed).
     int Stop(int signalNumber = SIGTERM, int timeoutMs = 15000);
+    // Waits for the program to end by itself; its exit status, or -1 when it
+    // did not end in time (it is then killed).
+    int WaitForExit(int timeoutMs);
     pid_t Pid() const { return pid_; }
     const std::filesystem::path& Folder() const { return folder_; }
 

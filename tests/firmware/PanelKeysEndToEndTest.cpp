@@ -1,0 +1,308 @@
+#include "BusPortLock.h"
+#include "BusTestClient.h"
+#include "ControllerStandIn.h"
+#include "KeyFaceBoard.h"
+#include "TestFiles.h"
+#include "TestTempDir.h"
+#include "VarcBuildPaths.h"
+#include "ZebqjProcess.h"
+
+#include "panelBackgroundNetworkConfiguration.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using C = ControllerStandIn;
+using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+
+constexpr int kLoma = 18;
+constexpr int kTakeCommand = 0;
+
+// The physical keys of tests/fixtures/firmware/panel-keys.conf: sources
+// CAM1 (1) and CAM2 (2), destinations MON1-MON3 (5-7), preset destinations
+// MON2 and MON3, a key switching ganged takes on, a system status key that
+// opens the network configuration menu, and the navigation keys.
+enum Key {
+    kCam1 = 0,
+    kCam2 = 1,
+    kMon1 = 2,
+    kMon2 = 3,
+    kMon3 = 4,
+    kPresetMon2 = 5,
+    kPresetMon3 = 6,
+    kGangedOn = 7,
+    kNetworkMenu = 8,
+    kHome = 9,
+    kBack = 10,
+    kTake = 11,
+    kClear = 12,
+};
+
+// Keys of the built-in network configuration menu on a 38-key panel.
+constexpr int kNetMask = 20;
+constexpr int kNetDigit2 = 9;
+constexpr int kNetDigit5 = 12;
+constexpr int kNetSave = 15;
+constexpr int kNetBack = 34;
+
+// A take as "source>destination/levels".
+std::string TakeText(uint16_t source, uint16_t destination, uint32_t levels)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%u>%u/%04x", unsigned(source), unsigned(destination), unsigned(levels));
+    return text;
+}
+
+// The real zebqj on the panel fixture, its router link on the stand-in
+// controller and its front-panel bus on a client playing a QJ32 panel.
+class PanelKeysEndToEndTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setenv(NETCONFIG_CHASSIS_ENV, (fs::path(varc_build::kPeersDir) / "chassis-stand-in.sh").c_str(), 1);
+        setenv("CHASSIS_RECORD", dir_.File("chassis.txt").c_str(), 1);
+        WriteWholeFile(dir_.File("panel.conf"),
+                       ReadWholeFile((fs::path(varc_build::kFixturesDir) / "firmware" / "panel-keys.conf").string()));
+        ASSERT_EQ(zebqj_.Configure({"ipsc", "127.0.0.1"}), 0);
+        ASSERT_EQ(zebqj_.Configure({"commtype", "tov3"}), 0);
+        ASSERT_EQ(zebqj_.Configure({"program", "panel.conf"}), 0);
+        ASSERT_TRUE(zebqj_.SetControllerPort(controller_.Port()));
+        zebqj_.Start();
+        ASSERT_TRUE(zebqj_.WaitForOutput("Router is UP\n", 20000)) << zebqj_.Output();
+        ASSERT_TRUE(client_.Connect());
+        client_.SendBody(BusTestClient::ModuleReset(1, 3));
+        ASSERT_TRUE(WaitUntil([&] { return board_.Top(kCam1) == "CAM1" && board_.Shows(kMon3, "MON3"); }))
+            << Console();
+    }
+
+    void TearDown() override
+    {
+        unsetenv(NETCONFIG_CHASSIS_ENV);
+        unsetenv("CHASSIS_RECORD");
+        if (zebqj_.Pid() > 0) {
+            EXPECT_EQ(zebqj_.Stop(), 1) << Console();
+        }
+        EXPECT_EQ(zebqj_.Output().find("Sanitizer"), std::string::npos) << Console();
+    }
+
+    // Reads what zebqj draws until the condition holds; false on time-out.
+    bool WaitUntil(const std::function<bool()>& shown, int timeoutMs = 10000)
+    {
+        const auto end = Clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (!shown()) {
+            if (Clock::now() > end)
+                return false;
+            std::string body;
+            if (client_.ReadBody(body, 100))
+                board_.ApplyBody(body);
+        }
+        return true;
+    }
+
+    // Keeps reading for a while, so that what the keys caused has happened.
+    void Settle(int milliseconds = 500)
+    {
+        WaitUntil([] { return false; }, milliseconds);
+    }
+
+    bool WaitForConsole(const std::string& text, int timeoutMs = 10000)
+    {
+        return WaitUntil([&] { return zebqj_.Output().find(text) != std::string::npos; }, timeoutMs);
+    }
+
+    void Press(int key) { client_.SendBody(BusTestClient::KeyRecord(1, key, 1)); }
+    void Release(int key) { client_.SendBody(BusTestClient::KeyRecord(1, key, 0)); }
+    void Tap(int key)
+    {
+        Press(key);
+        Release(key);
+    }
+
+    std::vector<std::string> Takes() const
+    {
+        std::vector<std::string> takes;
+        for (const C::Message& message : controller_.MessagesOf(kLoma, kTakeCommand)) {
+            const std::string data = message.Data();
+            takes.push_back(TakeText(C::GetBE16(data, 0), C::GetBE16(data, 2), C::GetBE32(data, 4)));
+        }
+        return takes;
+    }
+
+    // The takes once `count` arrived and nothing more came for a while.
+    std::vector<std::string> TakesWhen(size_t count)
+    {
+        WaitUntil([&] { return controller_.MessagesOf(kLoma, kTakeCommand).size() >= count; });
+        Settle();
+        return Takes();
+    }
+
+    // Selects a preset destination and gives it a source.
+    void PresetTake(int presetKey, int sourceKey)
+    {
+        Tap(presetKey);
+        Tap(sourceKey);
+    }
+
+    std::string Chassis() const
+    {
+        return fs::exists(dir_.File("chassis.txt")) ? ReadWholeFile(dir_.File("chassis.txt")) : std::string();
+    }
+
+    std::string Console() const
+    {
+        const std::string output = zebqj_.Output();
+        return output.substr(output.size() > 6000 ? output.size() - 6000 : 0);
+    }
+
+    BusPortLock portLock_;
+    TestTempDir dir_;
+    ControllerStandIn controller_;
+    ZebqjProcess zebqj_{dir_.Path()};
+    BusTestClient client_;
+    KeyFaceBoard board_;
+};
+
+const uint32_t kBothLevels = 0x3;
+
+TEST_F(PanelKeysEndToEndTest, HoldingASourceTakesItToEachDestinationPressedAndTheKeysShowTheNewSource)
+{
+    Press(kCam1);
+    Tap(kMon1);
+    Tap(kMon2);
+    Release(kCam1);
+    ASSERT_TRUE(WaitForConsole("Multi-Take  Abort")) << Console();
+    EXPECT_EQ(TakesWhen(2), (std::vector<std::string>{TakeText(1, 5, kBothLevels), TakeText(1, 6, kBothLevels)}))
+        << "nothing more is sent on the release";
+    EXPECT_TRUE(WaitUntil([&] { return board_.Top(kMon1) == "CAM1" && board_.Top(kMon2) == "CAM1"; }))
+        << board_.Top(kMon1) << "|" << board_.Top(kMon2);
+
+    // A destination chosen first takes the source tapped next.
+    Tap(kMon3);
+    Tap(kCam2);
+    EXPECT_EQ(TakesWhen(3).back(), TakeText(2, 7, kBothLevels));
+    EXPECT_TRUE(WaitUntil([&] { return board_.Top(kMon3) == "CAM2"; })) << board_.Top(kMon3);
+}
+
+TEST_F(PanelKeysEndToEndTest, ASecondSourcePressedWhileTheFirstIsHeldAbortsTheTake)
+{
+    Tap(kMon1);
+    Press(kCam1);
+    Press(kCam2);
+    Release(kCam2);
+    Release(kCam1);
+    ASSERT_TRUE(WaitForConsole("Take Abort\n")) << Console();
+    Settle();
+    EXPECT_TRUE(Takes().empty());
+}
+
+TEST_F(PanelKeysEndToEndTest, GangedDestinationsTakeTheSourceLastAddedFirstAndTheActiveOneLast)
+{
+    Tap(kGangedOn);
+    for (int destination : {kMon1, kMon2, kMon3, kMon1})
+        Tap(destination);
+    Tap(kCam2);
+    EXPECT_EQ(TakesWhen(3), (std::vector<std::string>{TakeText(2, 7, kBothLevels), TakeText(2, 6, kBothLevels),
+                                                      TakeText(2, 5, kBothLevels)}))
+        << Console();
+}
+
+TEST_F(PanelKeysEndToEndTest, TakeSendsThePendingPresetTakesInIndexOrderOnce)
+{
+    PresetTake(kPresetMon2, kCam1);
+    PresetTake(kPresetMon3, kCam1);
+    // A new source for MON2 replaces its take in the place the old one had.
+    PresetTake(kPresetMon2, kCam2);
+    ASSERT_TRUE(WaitUntil([&] { return board_.Top(kPresetMon2) == "CAM2"; })) << board_.Top(kPresetMon2);
+    Settle();
+    EXPECT_TRUE(Takes().empty()) << "preset takes wait for TAKE";
+
+    Tap(kTake);
+    EXPECT_EQ(TakesWhen(2), (std::vector<std::string>{TakeText(2, 6, kBothLevels), TakeText(1, 7, kBothLevels)}))
+        << Console();
+    Tap(kTake);
+    Settle();
+    EXPECT_EQ(Takes().size(), 2u) << "nothing is left pending";
+}
+
+TEST_F(PanelKeysEndToEndTest, ClearDropsTheActivePresetTakeOrAllOfThemWhenItHasNone)
+{
+    PresetTake(kPresetMon2, kCam1);
+    PresetTake(kPresetMon3, kCam2);
+    Tap(kClear);
+    ASSERT_TRUE(WaitForConsole("Clear 1 dest")) << Console();
+    Tap(kTake);
+    EXPECT_EQ(TakesWhen(1), (std::vector<std::string>{TakeText(1, 6, kBothLevels)}));
+
+    PresetTake(kPresetMon2, kCam1);
+    PresetTake(kPresetMon3, kCam2);
+    Tap(kMon1);
+    Tap(kClear);
+    ASSERT_TRUE(WaitForConsole("Clear all dests")) << Console();
+    Tap(kTake);
+    Settle();
+    EXPECT_EQ(Takes().size(), 1u);
+}
+
+TEST_F(PanelKeysEndToEndTest, DestinationKeysFollowTheRoutersCrosspointsAndLocks)
+{
+    controller_.ReportCrosspoint(5, kBothLevels, 2);
+    EXPECT_TRUE(WaitUntil([&] { return board_.Top(kMon1) == "CAM2"; })) << board_.Top(kMon1);
+    EXPECT_TRUE(board_.Shows(kMon1, "MON1"));
+
+    controller_.ReportLock(5, {0x1, 0x1});
+    EXPECT_TRUE(WaitUntil([&] { return board_.Shows(kMon1, " <LOCK> ", KeyFaceBoard::kFlash); }))
+        << Console();
+    EXPECT_FALSE(board_.Shows(kMon2, " <LOCK> ", KeyFaceBoard::kFlash));
+}
+
+TEST_F(PanelKeysEndToEndTest, TakeAndClearShowRouterDownWhileTheLinkIsDown)
+{
+    controller_.StopListening();
+    controller_.CloseConnection();
+    for (int key : {kTake, kClear}) {
+        EXPECT_TRUE(WaitUntil([&] {
+            return board_.Shows(key, " ROUTER ", KeyFaceBoard::kFlash) &&
+                   board_.Shows(key, "  DOWN  ", KeyFaceBoard::kFlash);
+        })) << "key " << key << "\n" << Console();
+    }
+}
+
+TEST_F(PanelKeysEndToEndTest, BackAfterSavingAPanelAddressResetsThePanel)
+{
+    Tap(kNetworkMenu);
+    ASSERT_TRUE(WaitUntil([&] { return board_.Shows(kNetSave, "SAVE"); })) << Console();
+    for (int key : {kNetMask, kNetDigit2, kNetDigit5, kNetDigit5, kNetSave})
+        Tap(key);
+    ASSERT_TRUE(WaitUntil([&] { return Chassis() == "-mask1\n255.001.001.001\n--\n"; })) << Chassis() << Console();
+    EXPECT_NE(zebqj_.Pid(), -1);
+
+    Tap(kNetBack);
+    EXPECT_TRUE(WaitUntil([&] { return board_.Row(0, 16).find("PANEL IS RESETTING") != std::string::npos; }))
+        << board_.Row(0, 16);
+    EXPECT_EQ(zebqj_.WaitForExit(20000), 1) << Console();
+    EXPECT_NE(zebqj_.Output().find("Shutdown() Doing Hard Reset"), std::string::npos);
+}
+
+TEST_F(PanelKeysEndToEndTest, BackWithoutAChassisChangeReturnsToTheMenu)
+{
+    Tap(kNetworkMenu);
+    ASSERT_TRUE(WaitUntil([&] { return board_.Shows(kNetSave, "SAVE"); })) << Console();
+    Tap(kNetBack);
+    EXPECT_TRUE(WaitUntil([&] { return board_.Top(kCam1) == "CAM1"; })) << board_.Top(kCam1);
+    Settle();
+    EXPECT_EQ(Chassis(), "");
+    EXPECT_EQ(zebqj_.Output().find("PANEL IS RESETTING"), std::string::npos);
+}
+
+}  // namespace
