@@ -28,11 +28,14 @@ namespace fs = std::filesystem;
 
 constexpr int kLoma = 18;
 constexpr int kTakeCommand = 0;
+constexpr int kShuffleCommand = 53;
+constexpr int kShuffleStatusRequest = 55;
 
 // The physical keys of tests/fixtures/firmware/panel-keys.conf: sources
 // CAM1 (1) and CAM2 (2), destinations MON1-MON3 (5-7), preset destinations
 // MON2 and MON3, a key switching ganged takes on, a system status key that
-// opens the network configuration menu, and the navigation keys.
+// opens the network configuration menu, the navigation keys, the audio
+// shuffle's first channel and an ins-to-outs shuffle source.
 enum Key {
     kCam1 = 0,
     kCam2 = 1,
@@ -47,6 +50,8 @@ enum Key {
     kBack = 10,
     kTake = 11,
     kClear = 12,
+    kShuffleChannel1 = 13,
+    kShuffleInsToOuts = 14,
 };
 
 // Keys of the built-in network configuration menu on a 38-key panel.
@@ -252,6 +257,30 @@ TEST_F(PanelKeysEndToEndTest, ClearDropsTheActivePresetTakeOrAllOfThemWhenItHasN
     Tap(kTake);
     Settle();
     EXPECT_EQ(Takes().size(), 1u);
+}
+
+TEST_F(PanelKeysEndToEndTest, TakeSendsAnAudioShuffleEditAndAsksForTheResult)
+{
+    Tap(kMon1);
+    ASSERT_TRUE(WaitUntil([&] { return board_.Shows(kShuffleChannel1, "ECHNL  1"); })) << Console();
+    Tap(kShuffleInsToOuts);
+    Settle();
+    const size_t requestsBefore = controller_.MessagesOf(kLoma, kShuffleStatusRequest).size();
+    EXPECT_TRUE(controller_.MessagesOf(kLoma, kShuffleCommand).empty()) << "the edit waits for TAKE";
+
+    Tap(kTake);
+    ASSERT_TRUE(WaitUntil([&] {
+        return controller_.MessagesOf(kLoma, kShuffleStatusRequest).size() > requestsBefore;
+    })) << Console();
+    const auto commands = controller_.MessagesOf(kLoma, kShuffleCommand);
+    ASSERT_EQ(commands.size(), 1u);
+    std::string channels;
+    for (char channel = 0; channel < 16; channel++)
+        channels += channel;
+    const std::string levelBit = C::LE32(0x1);
+    EXPECT_EQ(commands[0].Data(), channels + C::LE16(5) + levelBit);
+    EXPECT_EQ(controller_.MessagesOf(kLoma, kShuffleStatusRequest).back().Data(), C::LE16(5) + C::LE16(1) + levelBit);
+    EXPECT_TRUE(Takes().empty());
 }
 
 TEST_F(PanelKeysEndToEndTest, DestinationKeysFollowTheRoutersCrosspointsAndLocks)
