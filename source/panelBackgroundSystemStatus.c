@@ -223,7 +223,9 @@ static void SystemStatusPanelName(const PANEL_LOGICAL_MENU_BUTTON_DATA* data, ui
     char bottom[SYSTEM_STATUS_TEXT_LENGTH + 1] = "        ";
     const char* name = PanelConfig_GetPanelNameText();
     int second = data->paramsPnl[0] != 0;
-    size_t offset = second ? SYSTEM_STATUS_TEXT_LENGTH + 1 : 0;
+    /* The name holds at most 15 characters: the first key shows eight, the
+     * second the remaining seven. */
+    size_t offset = second ? SYSTEM_STATUS_TEXT_LENGTH : 0;
     size_t count = second ? SYSTEM_STATUS_TEXT_LENGTH - 1 : SYSTEM_STATUS_TEXT_LENGTH;
     size_t length = name != NULL ? strlen(name) : 0;
     for (size_t i = 0; i < count && offset + i < length; i++)

@@ -1,6 +1,5 @@
-#include "PanelEngineFixture.h"
+#include "KeyFaceFixture.h"
 
-#include "menuManager.h"
 #include "panel.h"
 #include "panelBackground.h"
 #include "panelDataManager.h"
@@ -18,46 +17,12 @@ namespace {
 constexpr uint16_t kSource1 = 4;
 constexpr uint16_t kDest5 = 6;
 
-class KeysDeviceButtonsTest : public PanelEngineTest {
-protected:
-    void SetUp() override
-    {
-        PanelEngineTest::SetUp();
-        Start();
-    }
-
-    static uint16_t Physical(uint16_t button)
-    {
-        uint16_t key = PTM_UNMAPPED;
-        PANELMapLtoP(0, button, &key);
-        return key;
-    }
-    static std::string Line(uint16_t button, int image, int line)
-    {
-        std::string text = MenuManagerModelGet()->displays[Physical(button)].btn.data[image].line[line].text8;
-        return text.substr(0, text.find_last_not_of(' ') + 1);
-    }
-    static void Status(uint16_t destination, uint16_t source)
-    {
-        uint16_t sources[ROUTER_LEVELS];
-        for (auto& level : sources)
-            level = source;
-        ROUTER_RECV_RouterStatus(destination, sources, 0x3);
-    }
-    // Whether the key's foreground shows the colour index.
-    static bool Shows(uint16_t button, uint16_t color)
-    {
-        uint16_t rgb[3];
-        MenuManagerColorGet(color, &rgb[0], &rgb[1], &rgb[2]);
-        const uint16_t* shown = MenuManagerModelGet()->displays[Physical(button)].btn.data[0].statusColor;
-        return shown[0] == rgb[0] && shown[1] == rgb[1] && shown[2] == rgb[2];
-    }
-};
+using KeysDeviceButtonsTest = KeyFaceTest;
 
 TEST_F(KeysDeviceButtonsTest, ADestinationKeyFollowsItsSourceAndItsLock)
 {
     EXPECT_EQ(Line(kDest5, 0, 2), "MON1");
-    Status(5, 2);
+    Routed(5, 2);
     Passes(3);
     EXPECT_EQ(Line(kDest5, 0, 0), "CAM2");
     EXPECT_EQ(Line(kDest5, 0, 2), "MON1");
@@ -72,12 +37,12 @@ TEST_F(KeysDeviceButtonsTest, ASourceKeyLightsWhenItFeedsTheActiveDestination)
     PANEL_LOGICAL_PANEL_DATA* panel = &panelData.panels[0];
     ASSERT_EQ(panel->activeDestination, 5);
     PnlBgrndRouterLevelBPSactiveLevelToStatusSet(panel, 0);
-    Status(5, 1);
+    Routed(5, 1);
     PANEL_LogicalPanelUpdate(0);
     Passes(3);
     const PANEL_LOGICAL_MENU_BUTTON_DATA& source = panel->menuArrayPtr[kSource1];
     EXPECT_TRUE(Shows(kSource1, source.colorON));
-    Status(5, 2);
+    Routed(5, 2);
     PANEL_LogicalPanelUpdate(0);
     Passes(3);
     EXPECT_TRUE(Shows(kSource1, source.colorOFF));
