@@ -140,7 +140,7 @@ static uint16_t PfkDestinationColor(const PANEL_LOGICAL_PANEL_DATA* panel, const
         return data->colorOFF;
     if (panel->activeDestination == destination)
         return data->colorON;
-    return PnlDataManagerDestListFind(panel->uniQID, destination) >= 0 ? PFK_COLOR_GANGED : data->colorOFF;
+    return PnlDataManagerDestListFind(panel->uniQID, destination) > 0 ? PFK_COLOR_GANGED : data->colorOFF;
 }
 
 static void PfkSourceText(const PANEL_LOGICAL_MENU_BUTTON_DATA* data, char text[PANEL_TEXT8_SIZE], uint16_t font)
