@@ -192,8 +192,11 @@ TEST_F(KeysLockAndComboTest, TheNameLocationModeMovesDestinationNamesButNotTheCo
         {0, PNL_FCN_DESTINATION_TOP, PANEL_LINE_TOP},
         {1, PNL_FCN_DESTINATION_TOP, PANEL_LINE_TOP},
         {2, PNL_FCN_DESTINATION_TOP, PANEL_LINE_BOTTOM},
+        {0, PNL_FCN_DESTINATION_ACTIVE, PANEL_LINE_BOTTOM},
+        {1, PNL_FCN_DESTINATION_ACTIVE, PANEL_LINE_TOP},
         {1, PNL_FCN_SOURCE_DESTINATION_COMBO, PANEL_LINE_BOTTOM},
     };
+    Activate(5);
     Routed(5, 1);
     for (const Case& c : cases) {
         PanelConfig_SetDestNameLocationMode(c.mode, 0);

@@ -29,6 +29,8 @@ protected:
     {
         CANShutdown();
         MenuManagerShutdown();
+        // The command-line panel type outlives a test in this process.
+        globalFrontPanelType = -1;
         chdir("/");
     }
 
