@@ -30,6 +30,15 @@ protected:
             keys += Region()->entries[i].functionCommand == command && Region()->entries[i].dataSourceBase == list;
         return keys;
     }
+    static uint16_t NavigationBack()
+    {
+        const PANEL_LOGICAL_MENU_BUTTON_DATA* keys = panelData.panels[kNavPanel].menuArrayPtr;
+        uint16_t button = 0;
+        while (button < PANEL_BUTTON_MAX && !(keys[button].functionCommand == PANELFUNCTIONCommandNAV &&
+                                              keys[button].dataSourceLookupKey == NAVKEY_BACK))
+            button++;
+        return button;
+    }
     static bool EndsWithBack()
     {
         const MENUDATA_LOGICAL_REGION_ELEMENT& last = Region()->entries[Region()->count - 1];
@@ -236,6 +245,30 @@ TEST_F(KeysGroupCategoryListTest, AGroupKeyPressedAndReleasedOpensItsDevicesAndB
     Tap(0, 1);
     EXPECT_EQ(Line(0, 0), "VTR1");
     EXPECT_EQ(Line(1, 0), "");
+}
+
+TEST_F(KeysGroupCategoryListTest, AFullMenuOfGroupsOpensAGroupOnEveryKeyAndBackReturnsStepByStep)
+{
+    Button(kSelectByGroup)->optionsPnl = SELECT_OPTION_FULL_MENU;
+    Tap(0, kSelectByGroup);
+    ASSERT_NE(MenuId(), 100);
+    EXPECT_EQ(TopText(0), "CAMERAS");
+    EXPECT_EQ(TopText(1), "TAPES");
+
+    Tap(0, 0);
+    ASSERT_EQ(Region()->count, 32);
+    EXPECT_EQ(TopText(0), "SRC01");
+    EXPECT_EQ(TopText(10), "SRC11");
+    EXPECT_EQ(TopText(11), "");
+    EXPECT_EQ(Region()->entries[31].functionCommand, PANELFUNCTIONCommandMenuEmbeddedNavigation);
+
+    uint16_t back = NavigationBack();
+    ASSERT_LT(back, PANEL_BUTTON_MAX);
+    Tap(kNavPanel, back);
+    EXPECT_EQ(TopText(0), "CAMERAS");
+    Tap(kNavPanel, back);
+    EXPECT_EQ(MenuId(), 100);
+    EXPECT_EQ(TopText(0), " SOURCE");
 }
 
 } // namespace
