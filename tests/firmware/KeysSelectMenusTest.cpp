@@ -281,4 +281,41 @@ TEST_F(KeysSelectMenusTest, SelectKeysNameTheirKind)
     }
 }
 
+TEST_F(KeysSelectMenusTest, SelectKeysOfEveryKindNameWhatTheyOpen)
+{
+    TABLE_LIST* room = MenuDataDevTableListGetByUniQID(510);
+    const struct {
+        bool source;
+        uint32_t kind;
+        TABLE_LIST* list;
+        uint32_t group;
+        const char* top;
+        const char* bottom;
+    } cases[] = {
+        {true, SELECT_BTN_ALPHA, nullptr, PANEL_NONE, " SOURCE", " ALPHA"},
+        {false, SELECT_BTN_CATEGORY, nullptr, PANEL_NONE, " DEST", "CATEGORY"},
+        {true, SELECT_BTN_TREE, nullptr, PANEL_NONE, " SOURCE", " LIST"},
+        {true, SELECT_BTN_CATEGORY_PRESET, room, PANEL_NONE, "FUNCTION", "NOT SUPT"},
+        {false, SELECT_BTN_CATEGORY_PRESET, room, PANEL_NONE, "ROOM", "B"},
+        {true, SELECT_BTN_GROUP_PRESET, nullptr, kGroupCameras, "FUNCTION", "NOT SUPT"},
+        {false, SELECT_BTN_GROUP_PRESET, nullptr, kGroupMonitors, "MONITORS", ""},
+        {false, SELECT_BTN_GROUP_PRESET, nullptr, kGroupTapes, "   NO", " GROUP"},
+        {true, SELECT_BTN_GROUP_DIRECT, nullptr, 99, "   NO", " GROUP"},
+        {false, 8, room, kGroupMonitors, "FUNCTION", "NOT SUPT"},
+    };
+    constexpr uint16_t kKey = 6;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + (c.source ? " source" : " destination"));
+        PANEL_LOGICAL_MENU_BUTTON_DATA* key = Button(kKey);
+        key->functionStatus = c.source ? PANELFUNCTIONStatusSourceSelectMenu : PANELFUNCTIONStatusDestinationSelectMenu;
+        key->dataSourceLookupKey = c.kind;
+        key->dataSource = c.list;
+        key->paramsPnl[0] = c.group;
+        key->updateState = 0;
+        Redraw();
+        EXPECT_EQ(Line(kKey, 0), c.top);
+        EXPECT_EQ(Line(kKey, 2), c.bottom);
+    }
+}
+
 } // namespace
