@@ -271,4 +271,38 @@ TEST_F(KeysGroupCategoryListTest, AFullMenuOfGroupsOpensAGroupOnEveryKeyAndBackR
     EXPECT_EQ(TopText(0), " SOURCE");
 }
 
+TEST_F(KeysGroupCategoryListTest, EverySelectAndListKeyActsOnTheReleaseOfItsPress)
+{
+    const struct {
+        const char* name;
+        bool source;
+        uint32_t kind;
+        PANEL_FUNCTION_COMMAND listKeys;
+        TABLE_LIST* devices;
+        PANEL_FUNCTION_COMMAND deviceKeys;
+    } cases[] = {
+        {"source groups", true, SELECT_BTN_GROUP, PANELFUNCTIONCommandGroupNameSourceSoft,
+         GroupDevices(kGroupCameras, true), PANELFUNCTIONCommandSourceSoft},
+        {"destination groups", false, SELECT_BTN_GROUP, PANELFUNCTIONCommandDestinationByGroupNameSelect,
+         GroupDevices(kGroupMonitors, false), PANELFUNCTIONCommandDestinationSoft},
+        {"source categories", true, SELECT_BTN_CATEGORY, PANELFUNCTIONCommandSourceByCategorySelect,
+         MenuDataDevTableListGetByUniQID(500), PANELFUNCTIONCommandSourceSoft},
+        {"destination categories", false, SELECT_BTN_CATEGORY, PANELFUNCTIONCommandDestinationByCategorySelect,
+         MenuDataDevTableListGetByUniQID(510), PANELFUNCTIONCommandDestinationSoft},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PANEL_LOGICAL_MENU_BUTTON_DATA* select = Button(kSelectByGroup);
+        select->functionCommand =
+            c.source ? PANELFUNCTIONCommandSourceSelectMenu : PANELFUNCTIONCommandDestinationSelectMenu;
+        select->dataSourceLookupKey = c.kind;
+        Tap(0, kSelectByGroup);
+        ASSERT_EQ(Region()->entries[0].functionCommand, c.listKeys);
+        Tap(0, 0);
+        EXPECT_EQ(Region()->entries[0].functionCommand, c.deviceKeys);
+        EXPECT_EQ(Region()->entries[0].dataSourceBase, c.devices);
+        Home();
+    }
+}
+
 } // namespace
