@@ -47,18 +47,17 @@ protected:
     }
 };
 
-struct OpenCase {
-    const char* name;
-    bool source;
-    uint32_t kind;
-    KeyAction action;
-    TABLE_LIST* list;
-    PANEL_FUNCTION_COMMAND command;
-    const char* printed;
-};
-
 TEST_F(KeysGroupCategoryListTest, AGroupOrCategoryKeyFillsItsRegionWithTheDevicesAndABackKeyUnlessTheVariantSaysNot)
 {
+    struct OpenCase {
+        const char* name;
+        bool source;
+        uint32_t kind;
+        KeyAction action;
+        TABLE_LIST* list;
+        PANEL_FUNCTION_COMMAND command;
+        const char* printed;
+    };
     const OpenCase cases[] = {
         {"source group", true, SELECT_BTN_GROUP, ByGroupSelectSourceProcessAction, GroupDevices(kGroupCameras, true),
          PANELFUNCTIONCommandSourceSoft, "GNSS(1) listUniQID is"},

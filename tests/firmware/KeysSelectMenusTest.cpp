@@ -34,20 +34,19 @@ protected:
     }
 };
 
-struct ListCase {
-    const char* name;
-    bool source;
-    uint32_t kind;
-    TABLE_LIST* key;  // the key's configured list
-    uint32_t group;   // the key's group
-    TABLE_LIST* list; // the list the generated keys show
-    PANEL_FUNCTION_COMMAND command;
-    PANEL_FUNCTION_STATUS status;
-    uint16_t control;
-};
-
 TEST_F(KeysSelectMenusTest, EachKindFillsTheRegionWithItsListAndKeysAndABackKey)
 {
+    struct ListCase {
+        const char* name;
+        bool source;
+        uint32_t kind;
+        TABLE_LIST* key;  // the key's configured list
+        uint32_t group;   // the key's group
+        TABLE_LIST* list; // the list the generated keys show
+        PANEL_FUNCTION_COMMAND command;
+        PANEL_FUNCTION_STATUS status;
+        uint16_t control;
+    };
     TABLE_LIST* sourceCategory = MenuDataDevTableListGetByUniQID(500);
     TABLE_LIST* destCategory = MenuDataDevTableListGetByUniQID(510);
     const ListCase cases[] = {
