@@ -288,6 +288,20 @@ TEST_F(PanelKeysEndToEndTest, TakeSendsAnAudioShuffleEditAndAsksForTheResult)
     EXPECT_TRUE(Takes().empty());
 }
 
+TEST_F(PanelKeysEndToEndTest, ChoosingAnotherDestinationDiscardsAPendingShuffleEdit)
+{
+    Tap(kMon1);
+    ASSERT_TRUE(WaitUntil([&] { return board_.Shows(kShuffleChannel1, "ECHNL  1"); })) << Console();
+    Tap(kShuffleInsToOuts);
+    ASSERT_TRUE(WaitUntil([&] { return board_.Shows(kShuffleChannel1, "ECHNL  1", KeyFaceBoard::kFlash); }))
+        << "the edited channel flashes until it is taken";
+    Tap(kMon2);
+    Settle();
+    Tap(kTake);
+    Settle();
+    EXPECT_TRUE(controller_.MessagesOf(kLoma, kShuffleCommand).empty()) << Console();
+}
+
 TEST_F(PanelKeysEndToEndTest, TheLockKeyLocksTheActiveDestinationOrEveryGangedOne)
 {
     const std::string lock = C::BE32(2) + C::BE32(kBothLevels);
