@@ -183,7 +183,7 @@ protected:
     KeyFaceBoard board_;
 };
 
-const uint32_t kBothLevels = 0x3;
+const uint32_t kAllLevels = 0x7;
 
 TEST_F(PanelKeysEndToEndTest, HoldingASourceTakesItToEachDestinationPressedAndTheKeysShowTheNewSource)
 {
@@ -192,7 +192,7 @@ TEST_F(PanelKeysEndToEndTest, HoldingASourceTakesItToEachDestinationPressedAndTh
     Tap(kMon2);
     Release(kCam1);
     ASSERT_TRUE(WaitForConsole("Multi-Take  Abort")) << Console();
-    EXPECT_EQ(TakesWhen(2), (std::vector<std::string>{TakeText(1, 5, kBothLevels), TakeText(1, 6, kBothLevels)}))
+    EXPECT_EQ(TakesWhen(2), (std::vector<std::string>{TakeText(1, 5, kAllLevels), TakeText(1, 6, kAllLevels)}))
         << "nothing more is sent on the release";
     EXPECT_TRUE(WaitUntil([&] { return board_.Top(kMon1) == "CAM1" && board_.Top(kMon2) == "CAM1"; }))
         << board_.Top(kMon1) << "|" << board_.Top(kMon2);
@@ -200,7 +200,7 @@ TEST_F(PanelKeysEndToEndTest, HoldingASourceTakesItToEachDestinationPressedAndTh
     // A destination chosen first takes the source tapped next.
     Tap(kMon3);
     Tap(kCam2);
-    EXPECT_EQ(TakesWhen(3).back(), TakeText(2, 7, kBothLevels));
+    EXPECT_EQ(TakesWhen(3).back(), TakeText(2, 7, kAllLevels));
     EXPECT_TRUE(WaitUntil([&] { return board_.Top(kMon3) == "CAM2"; })) << board_.Top(kMon3);
 }
 
@@ -222,8 +222,8 @@ TEST_F(PanelKeysEndToEndTest, GangedDestinationsTakeTheSourceLastAddedFirstAndTh
     for (int destination : {kMon1, kMon2, kMon3, kMon1})
         Tap(destination);
     Tap(kCam2);
-    EXPECT_EQ(TakesWhen(3), (std::vector<std::string>{TakeText(2, 7, kBothLevels), TakeText(2, 6, kBothLevels),
-                                                      TakeText(2, 5, kBothLevels)}))
+    EXPECT_EQ(TakesWhen(3), (std::vector<std::string>{TakeText(2, 7, kAllLevels), TakeText(2, 6, kAllLevels),
+                                                      TakeText(2, 5, kAllLevels)}))
         << Console();
 }
 
@@ -238,7 +238,7 @@ TEST_F(PanelKeysEndToEndTest, TakeSendsThePendingPresetTakesInIndexOrderOnce)
     EXPECT_TRUE(Takes().empty()) << "preset takes wait for TAKE";
 
     Tap(kTake);
-    EXPECT_EQ(TakesWhen(2), (std::vector<std::string>{TakeText(2, 6, kBothLevels), TakeText(1, 7, kBothLevels)}))
+    EXPECT_EQ(TakesWhen(2), (std::vector<std::string>{TakeText(2, 6, kAllLevels), TakeText(1, 7, kAllLevels)}))
         << Console();
     Tap(kTake);
     Settle();
@@ -252,7 +252,7 @@ TEST_F(PanelKeysEndToEndTest, ClearDropsTheActivePresetTakeOrAllOfThemWhenItHasN
     Tap(kClear);
     ASSERT_TRUE(WaitForConsole("Clear 1 dest")) << Console();
     Tap(kTake);
-    EXPECT_EQ(TakesWhen(1), (std::vector<std::string>{TakeText(1, 6, kBothLevels)}));
+    EXPECT_EQ(TakesWhen(1), (std::vector<std::string>{TakeText(1, 6, kAllLevels)}));
 
     PresetTake(kPresetMon2, kCam1);
     PresetTake(kPresetMon3, kCam2);
@@ -304,7 +304,7 @@ TEST_F(PanelKeysEndToEndTest, ChoosingAnotherDestinationDiscardsAPendingShuffleE
 
 TEST_F(PanelKeysEndToEndTest, TheLockKeyLocksTheActiveDestinationOrEveryGangedOne)
 {
-    const std::string lock = C::BE32(2) + C::BE32(kBothLevels);
+    const std::string lock = C::BE32(2) + C::BE32(kAllLevels);
     Tap(kMon1);
     Tap(kLock);
     ASSERT_TRUE(controller_.WaitFor(kLoma, kLockCommand, 1, 10000)) << Console();
@@ -323,25 +323,40 @@ TEST_F(PanelKeysEndToEndTest, TheLockKeyLocksTheActiveDestinationOrEveryGangedOn
     EXPECT_EQ(locks[2].Data(), lock + C::BE16(6) + C::BE16(0));
 }
 
+TEST_F(PanelKeysEndToEndTest, ALockDuringPresetSelectionLocksAndTheSelectionGoesOn)
+{
+    Tap(kPresetMon2);
+    Tap(kLock);
+    ASSERT_TRUE(controller_.WaitFor(kLoma, kLockCommand, 1, 10000)) << Console();
+    EXPECT_EQ(controller_.MessagesOf(kLoma, kLockCommand)[0].Data(),
+              C::BE32(2) + C::BE32(kAllLevels) + C::BE16(6) + C::BE16(0));
+    Tap(kCam1);
+    Settle();
+    EXPECT_TRUE(Takes().empty()) << "CAM1 became MON2's preset take";
+    Tap(kTake);
+    EXPECT_EQ(TakesWhen(1), (std::vector<std::string>{TakeText(1, 6, kAllLevels)})) << Console();
+}
+
 TEST_F(PanelKeysEndToEndTest, PreviousSourceTakesTheEarlierSourcesBack)
 {
-    controller_.ReportCrosspoint(5, kBothLevels, 1);
+    controller_.ReportCrosspoint(5, kAllLevels, 1);
     ASSERT_TRUE(WaitUntil([&] { return board_.Top(kMon1) == "CAM1"; }));
     Tap(kMon1);
     Tap(kCam2);
-    ASSERT_EQ(TakesWhen(1), (std::vector<std::string>{TakeText(2, 5, kBothLevels)}));
+    ASSERT_EQ(TakesWhen(1), (std::vector<std::string>{TakeText(2, 5, kAllLevels)}));
     Tap(kPreviousSource);
-    EXPECT_EQ(TakesWhen(2).back(), TakeText(1, 5, kBothLevels)) << Console();
+    EXPECT_EQ(TakesWhen(2).back(), TakeText(1, 5, kAllLevels)) << Console();
 }
 
+// One take per earlier source, on all the levels that source had.
 TEST_F(PanelKeysEndToEndTest, PreviousSourceOnAPresetDestinationPreparesOneTakePerEarlierSource)
 {
-    controller_.ReportCrosspoint(6, 0x1, 1);
+    controller_.ReportCrosspoint(6, 0x5, 1);
     controller_.ReportCrosspoint(6, 0x2, 2);
     ASSERT_TRUE(WaitUntil([&] { return board_.Top(kMon2) == "CAM1"; }));
     Tap(kMon2);
     Tap(kCam2);
-    ASSERT_EQ(TakesWhen(1), (std::vector<std::string>{TakeText(2, 6, kBothLevels)}));
+    ASSERT_EQ(TakesWhen(1), (std::vector<std::string>{TakeText(2, 6, kAllLevels)}));
 
     Tap(kPresetMon2);
     Tap(kPreviousSource);
@@ -349,7 +364,7 @@ TEST_F(PanelKeysEndToEndTest, PreviousSourceOnAPresetDestinationPreparesOneTakeP
     Settle();
     EXPECT_EQ(Takes().size(), 1u) << "the earlier sources wait for TAKE";
     Tap(kTake);
-    EXPECT_EQ(TakesWhen(3), (std::vector<std::string>{TakeText(2, 6, kBothLevels), TakeText(1, 6, 0x1),
+    EXPECT_EQ(TakesWhen(3), (std::vector<std::string>{TakeText(2, 6, kAllLevels), TakeText(1, 6, 0x5),
                                                       TakeText(2, 6, 0x2)}))
         << Console();
 }
@@ -357,13 +372,13 @@ TEST_F(PanelKeysEndToEndTest, PreviousSourceOnAPresetDestinationPreparesOneTakeP
 TEST_F(PanelKeysEndToEndTest, AComboKeyTakesItsSourceToItsDestination)
 {
     Tap(kCam2ToMon3);
-    EXPECT_EQ(TakesWhen(1), (std::vector<std::string>{TakeText(2, 7, kBothLevels)})) << Console();
+    EXPECT_EQ(TakesWhen(1), (std::vector<std::string>{TakeText(2, 7, kAllLevels)})) << Console();
     EXPECT_TRUE(WaitUntil([&] { return board_.Top(kMon3) == "CAM2"; })) << board_.Top(kMon3);
 }
 
 TEST_F(PanelKeysEndToEndTest, DestinationKeysFollowTheRoutersCrosspointsAndLocks)
 {
-    controller_.ReportCrosspoint(5, kBothLevels, 2);
+    controller_.ReportCrosspoint(5, kAllLevels, 2);
     EXPECT_TRUE(WaitUntil([&] { return board_.Top(kMon1) == "CAM2"; })) << board_.Top(kMon1);
     EXPECT_TRUE(board_.Shows(kMon1, "MON1"));
 
