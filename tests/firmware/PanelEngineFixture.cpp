@@ -36,7 +36,12 @@ void PanelEngineTest::TearDown()
 
 void PanelEngineTest::Start()
 {
-    ASSERT_EQ(Build(PanelEngineConfigText()), 1) << output_;
+    Start(PanelEngineConfigText());
+}
+
+void PanelEngineTest::Start(const std::string& configText)
+{
+    ASSERT_EQ(Build(configText), 1) << output_;
     ASSERT_EQ(verifyBits_, 0);
     ASSERT_EQ(MenuManagerInit(kKeys), 0);
     ASSERT_EQ(ROUTER_Init(), 0);

@@ -29,6 +29,7 @@ protected:
 
     // Builds the menu data and starts the engine on the home menu.
     void Start();
+    void Start(const std::string& configText);
     void Passes(int count);
     // A press and a release of a logical button, then enough passes for
     // the background machine and the redraw.

@@ -28,6 +28,7 @@ namespace fs = std::filesystem;
 
 constexpr int kLoma = 18;
 constexpr int kTakeCommand = 0;
+constexpr int kLockCommand = 46;
 constexpr int kShuffleCommand = 53;
 constexpr int kShuffleStatusRequest = 55;
 
@@ -35,7 +36,8 @@ constexpr int kShuffleStatusRequest = 55;
 // CAM1 (1) and CAM2 (2), destinations MON1-MON3 (5-7), preset destinations
 // MON2 and MON3, a key switching ganged takes on, a system status key that
 // opens the network configuration menu, the navigation keys, the audio
-// shuffle's first channel and an ins-to-outs shuffle source.
+// shuffle's first channel, an ins-to-outs shuffle source, a LOCK key, a
+// previous-source key and a key taking CAM2 to MON3.
 enum Key {
     kCam1 = 0,
     kCam2 = 1,
@@ -52,6 +54,9 @@ enum Key {
     kClear = 12,
     kShuffleChannel1 = 13,
     kShuffleInsToOuts = 14,
+    kLock = 15,
+    kPreviousSource = 16,
+    kCam2ToMon3 = 17,
 };
 
 // Keys of the built-in network configuration menu on a 38-key panel.
@@ -178,7 +183,7 @@ protected:
     KeyFaceBoard board_;
 };
 
-const uint32_t kBothLevels = 0x3;
+const uint32_t kAllLevels = 0x7;
 
 TEST_F(PanelKeysEndToEndTest, HoldingASourceTakesItToEachDestinationPressedAndTheKeysShowTheNewSource)
 {
@@ -187,7 +192,7 @@ TEST_F(PanelKeysEndToEndTest, HoldingASourceTakesItToEachDestinationPressedAndTh
     Tap(kMon2);
     Release(kCam1);
     ASSERT_TRUE(WaitForConsole("Multi-Take  Abort")) << Console();
-    EXPECT_EQ(TakesWhen(2), (std::vector<std::string>{TakeText(1, 5, kBothLevels), TakeText(1, 6, kBothLevels)}))
+    EXPECT_EQ(TakesWhen(2), (std::vector<std::string>{TakeText(1, 5, kAllLevels), TakeText(1, 6, kAllLevels)}))
         << "nothing more is sent on the release";
     EXPECT_TRUE(WaitUntil([&] { return board_.Top(kMon1) == "CAM1" && board_.Top(kMon2) == "CAM1"; }))
         << board_.Top(kMon1) << "|" << board_.Top(kMon2);
@@ -195,7 +200,7 @@ TEST_F(PanelKeysEndToEndTest, HoldingASourceTakesItToEachDestinationPressedAndTh
     // A destination chosen first takes the source tapped next.
     Tap(kMon3);
     Tap(kCam2);
-    EXPECT_EQ(TakesWhen(3).back(), TakeText(2, 7, kBothLevels));
+    EXPECT_EQ(TakesWhen(3).back(), TakeText(2, 7, kAllLevels));
     EXPECT_TRUE(WaitUntil([&] { return board_.Top(kMon3) == "CAM2"; })) << board_.Top(kMon3);
 }
 
@@ -217,8 +222,8 @@ TEST_F(PanelKeysEndToEndTest, GangedDestinationsTakeTheSourceLastAddedFirstAndTh
     for (int destination : {kMon1, kMon2, kMon3, kMon1})
         Tap(destination);
     Tap(kCam2);
-    EXPECT_EQ(TakesWhen(3), (std::vector<std::string>{TakeText(2, 7, kBothLevels), TakeText(2, 6, kBothLevels),
-                                                      TakeText(2, 5, kBothLevels)}))
+    EXPECT_EQ(TakesWhen(3), (std::vector<std::string>{TakeText(2, 7, kAllLevels), TakeText(2, 6, kAllLevels),
+                                                      TakeText(2, 5, kAllLevels)}))
         << Console();
 }
 
@@ -233,7 +238,7 @@ TEST_F(PanelKeysEndToEndTest, TakeSendsThePendingPresetTakesInIndexOrderOnce)
     EXPECT_TRUE(Takes().empty()) << "preset takes wait for TAKE";
 
     Tap(kTake);
-    EXPECT_EQ(TakesWhen(2), (std::vector<std::string>{TakeText(2, 6, kBothLevels), TakeText(1, 7, kBothLevels)}))
+    EXPECT_EQ(TakesWhen(2), (std::vector<std::string>{TakeText(2, 6, kAllLevels), TakeText(1, 7, kAllLevels)}))
         << Console();
     Tap(kTake);
     Settle();
@@ -247,7 +252,7 @@ TEST_F(PanelKeysEndToEndTest, ClearDropsTheActivePresetTakeOrAllOfThemWhenItHasN
     Tap(kClear);
     ASSERT_TRUE(WaitForConsole("Clear 1 dest")) << Console();
     Tap(kTake);
-    EXPECT_EQ(TakesWhen(1), (std::vector<std::string>{TakeText(1, 6, kBothLevels)}));
+    EXPECT_EQ(TakesWhen(1), (std::vector<std::string>{TakeText(1, 6, kAllLevels)}));
 
     PresetTake(kPresetMon2, kCam1);
     PresetTake(kPresetMon3, kCam2);
@@ -283,9 +288,97 @@ TEST_F(PanelKeysEndToEndTest, TakeSendsAnAudioShuffleEditAndAsksForTheResult)
     EXPECT_TRUE(Takes().empty());
 }
 
+TEST_F(PanelKeysEndToEndTest, ChoosingAnotherDestinationDiscardsAPendingShuffleEdit)
+{
+    Tap(kMon1);
+    ASSERT_TRUE(WaitUntil([&] { return board_.Shows(kShuffleChannel1, "ECHNL  1"); })) << Console();
+    Tap(kShuffleInsToOuts);
+    ASSERT_TRUE(WaitUntil([&] { return board_.Shows(kShuffleChannel1, "ECHNL  1", KeyFaceBoard::kFlash); }))
+        << "the edited channel flashes until it is taken";
+    Tap(kMon2);
+    Settle();
+    Tap(kTake);
+    Settle();
+    EXPECT_TRUE(controller_.MessagesOf(kLoma, kShuffleCommand).empty()) << Console();
+}
+
+TEST_F(PanelKeysEndToEndTest, TheLockKeyLocksTheActiveDestinationOrEveryGangedOne)
+{
+    const std::string lock = C::BE32(2) + C::BE32(kAllLevels);
+    Tap(kMon1);
+    Tap(kLock);
+    ASSERT_TRUE(controller_.WaitFor(kLoma, kLockCommand, 1, 10000)) << Console();
+    EXPECT_EQ(controller_.MessagesOf(kLoma, kLockCommand)[0].Data(), lock + C::BE16(5) + C::BE16(0));
+
+    // MON1 was chosen before the mode was on, so it is not in the list.
+    Tap(kGangedOn);
+    Tap(kMon2);
+    Tap(kMon3);
+    Tap(kLock);
+    ASSERT_TRUE(controller_.WaitFor(kLoma, kLockCommand, 3, 10000)) << Console();
+    Settle();
+    const auto locks = controller_.MessagesOf(kLoma, kLockCommand);
+    ASSERT_EQ(locks.size(), 3u);
+    EXPECT_EQ(locks[1].Data(), lock + C::BE16(7) + C::BE16(0));
+    EXPECT_EQ(locks[2].Data(), lock + C::BE16(6) + C::BE16(0));
+}
+
+TEST_F(PanelKeysEndToEndTest, ALockDuringPresetSelectionLocksAndTheSelectionGoesOn)
+{
+    Tap(kPresetMon2);
+    Tap(kLock);
+    ASSERT_TRUE(controller_.WaitFor(kLoma, kLockCommand, 1, 10000)) << Console();
+    EXPECT_EQ(controller_.MessagesOf(kLoma, kLockCommand)[0].Data(),
+              C::BE32(2) + C::BE32(kAllLevels) + C::BE16(6) + C::BE16(0));
+    Tap(kCam1);
+    Settle();
+    EXPECT_TRUE(Takes().empty()) << "CAM1 became MON2's preset take";
+    Tap(kTake);
+    EXPECT_EQ(TakesWhen(1), (std::vector<std::string>{TakeText(1, 6, kAllLevels)})) << Console();
+}
+
+TEST_F(PanelKeysEndToEndTest, PreviousSourceTakesTheEarlierSourcesBack)
+{
+    controller_.ReportCrosspoint(5, kAllLevels, 1);
+    ASSERT_TRUE(WaitUntil([&] { return board_.Top(kMon1) == "CAM1"; }));
+    Tap(kMon1);
+    Tap(kCam2);
+    ASSERT_EQ(TakesWhen(1), (std::vector<std::string>{TakeText(2, 5, kAllLevels)}));
+    Tap(kPreviousSource);
+    EXPECT_EQ(TakesWhen(2).back(), TakeText(1, 5, kAllLevels)) << Console();
+}
+
+// One take per earlier source, on all the levels that source had.
+TEST_F(PanelKeysEndToEndTest, PreviousSourceOnAPresetDestinationPreparesOneTakePerEarlierSource)
+{
+    controller_.ReportCrosspoint(6, 0x5, 1);
+    controller_.ReportCrosspoint(6, 0x2, 2);
+    ASSERT_TRUE(WaitUntil([&] { return board_.Top(kMon2) == "CAM1"; }));
+    Tap(kMon2);
+    Tap(kCam2);
+    ASSERT_EQ(TakesWhen(1), (std::vector<std::string>{TakeText(2, 6, kAllLevels)}));
+
+    Tap(kPresetMon2);
+    Tap(kPreviousSource);
+    ASSERT_TRUE(WaitForConsole("###DBTPRVSRC pst dest   6 src   2 lvl    2")) << Console();
+    Settle();
+    EXPECT_EQ(Takes().size(), 1u) << "the earlier sources wait for TAKE";
+    Tap(kTake);
+    EXPECT_EQ(TakesWhen(3), (std::vector<std::string>{TakeText(2, 6, kAllLevels), TakeText(1, 6, 0x5),
+                                                      TakeText(2, 6, 0x2)}))
+        << Console();
+}
+
+TEST_F(PanelKeysEndToEndTest, AComboKeyTakesItsSourceToItsDestination)
+{
+    Tap(kCam2ToMon3);
+    EXPECT_EQ(TakesWhen(1), (std::vector<std::string>{TakeText(2, 7, kAllLevels)})) << Console();
+    EXPECT_TRUE(WaitUntil([&] { return board_.Top(kMon3) == "CAM2"; })) << board_.Top(kMon3);
+}
+
 TEST_F(PanelKeysEndToEndTest, DestinationKeysFollowTheRoutersCrosspointsAndLocks)
 {
-    controller_.ReportCrosspoint(5, kBothLevels, 2);
+    controller_.ReportCrosspoint(5, kAllLevels, 2);
     EXPECT_TRUE(WaitUntil([&] { return board_.Top(kMon1) == "CAM2"; })) << board_.Top(kMon1);
     EXPECT_TRUE(board_.Shows(kMon1, "MON1"));
 
