@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -37,7 +38,8 @@ constexpr int kShuffleStatusRequest = 55;
 // MON2 and MON3, a key switching ganged takes on, a system status key that
 // opens the network configuration menu, the navigation keys, the audio
 // shuffle's first channel, an ins-to-outs shuffle source, a LOCK key, a
-// previous-source key and a key taking CAM2 to MON3.
+// previous-source key, a key taking CAM2 to MON3 and the system status key
+// of the router interface.
 enum Key {
     kCam1 = 0,
     kCam2 = 1,
@@ -57,6 +59,7 @@ enum Key {
     kLock = 15,
     kPreviousSource = 16,
     kCam2ToMon3 = 17,
+    kRouterInterface = 18,
 };
 
 // Keys of the built-in network configuration menu on a 38-key panel.
@@ -414,6 +417,18 @@ TEST_F(PanelKeysEndToEndTest, BackAfterSavingAPanelAddressResetsThePanel)
         << board_.Row(0, 16);
     EXPECT_EQ(zebqj_.WaitForExit(20000), 1) << Console();
     EXPECT_NE(zebqj_.Output().find("Shutdown() Doing Hard Reset"), std::string::npos);
+}
+
+TEST_F(PanelKeysEndToEndTest, TheRouterInterfaceKeySwitchesToTheOtherLinkThroughAPanelRestart)
+{
+    ASSERT_TRUE(WaitUntil([&] { return board_.Shows(kRouterInterface, " TOV3   "); })) << Console();
+    Tap(kRouterInterface);
+    ASSERT_TRUE(WaitForConsole("### Doing Panel Restart")) << Console();
+    EXPECT_TRUE(WaitUntil([&] { return board_.Shows(kRouterInterface, " LOMA   "); })) << Console();
+    ASSERT_EQ(zebqj_.Configure({"flashtopsave", "top-after.txt"}), 0);
+    const std::string settings = ReadWholeFile(dir_.File("top-after.txt"));
+    EXPECT_TRUE(std::regex_search(settings, std::regex("\\[FLASH_TOP_ROUTERCOMM\\][^[]*\nType:\\s*@1\n")))
+        << "the settings keep the new link type (1 LOMA)\n" << settings;
 }
 
 TEST_F(PanelKeysEndToEndTest, BackWithoutAChassisChangeReturnsToTheMenu)
