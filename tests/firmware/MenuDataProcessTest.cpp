@@ -80,7 +80,7 @@ TEST_F(MenuDataProcessTest, AConfigurationOf3073SourcesEndsTheProgram)
     Launch(WithSources(3073));
     ASSERT_TRUE(zebqj_.WaitForOutput("MenuDataInit returned Fatal Error 0, exiting\n", 20000)) << zebqj_.Output();
     // Signal 0 only waits: the program ends by itself after the fatal display.
-    EXPECT_EQ(zebqj_.Stop(0, 20000), 1);
+    EXPECT_EQ(zebqj_.WaitForExit(20000), 1);
     const std::string console = zebqj_.Output();
     EXPECT_NE(console.find("mdata_Init() SRC/DEST Max is 3072 (errorBits 0x0001) src 3073 dest 1\n"),
               std::string::npos);

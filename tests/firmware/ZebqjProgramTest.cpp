@@ -1,5 +1,6 @@
 #include "BusPortLock.h"
 #include "BusTestClient.h"
+#include "KeyFaceBoard.h"
 #include "TestFiles.h"
 #include "TestTempDir.h"
 #include "VarcBuildPaths.h"
@@ -242,15 +243,13 @@ TEST_F(ZebqjProgramTest, TerminationShowsTheShutdownMessageAndClosesTheBus)
     EXPECT_EQ(zebqj_.Stop(SIGTERM), 1);
     std::vector<Bytes> records = client->ReadRecordsFor(2000);
     EXPECT_TRUE(client->WaitForClose(1000));
-    std::vector<std::string> texts(38);
-    for (const Bytes& record : records) {
-        if (record[1] == 64 && record[4] < 38)
-            texts[size_t(record[4])] = record.substr(19, size_t(record[18]));
-    }
+    KeyFaceBoard board;
+    for (const Bytes& record : records)
+        board.Apply(record);
     const std::vector<std::string> chunks = {"SOF", "TWA", "RE ", "SHU", "TDO", "WN"};
     for (int key = 0; key < 38; key++) {
         bool chunk = key >= 5 && key <= 10;
-        EXPECT_EQ(texts[size_t(key)], chunk ? chunks[size_t(key - 5)] : "        ") << key;
+        EXPECT_EQ(board.Row(key, key + 1), chunk ? chunks[size_t(key - 5)] : "        ") << key;
     }
     const std::string console = zebqj_.Output();
     EXPECT_NE(console.find("### MAIN PANEL CODE EXITING"), std::string::npos);
@@ -262,7 +261,7 @@ TEST_F(ZebqjProgramTest, UnwritableDebugFileEndsTheProgram)
 {
     ASSERT_EQ(mkdir(dir_.File("dbgfile.txt").c_str(), 0755), 0);
     zebqj_.Start();
-    EXPECT_EQ(zebqj_.Stop(0, 10000), 1);
+    EXPECT_EQ(zebqj_.WaitForExit(10000), 1);
     EXPECT_NE(zebqj_.Output().find("Error opening [dbgFile.txt], abort errno 21\n"), std::string::npos);
 }
 
