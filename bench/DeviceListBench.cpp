@@ -4,12 +4,14 @@
 
 #include <string>
 
-namespace {
+namespace
+{
 
 CSrcDestDeviceList ListOf(int count)
 {
     CSrcDestDeviceList list;
-    for (int key = 0; key < count; ++key) {
+    for (int key = 0; key < count; ++key)
+    {
         CSrcDestDeviceDef device;
         device.key = count - key;
         device.longName = "DEV " + std::to_string(key);
@@ -22,7 +24,8 @@ CSrcDestDeviceList ListOf(int count)
 void WalkByKeys(benchmark::State& state)
 {
     const CSrcDestDeviceList list = ListOf(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         long sum = 0;
         for (int key = list.GetNextUsedKey(-1); key != -1; key = list.GetNextUsedKey(key))
             sum += list.GetDeviceByKey(key)->levels[0];
@@ -35,7 +38,8 @@ void LookUpEveryName(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
     const CSrcDestDeviceList list = ListOf(count);
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         int found = 0;
         for (int key = 0; key < count; ++key)
             found += list.FindIndexByName("DEV " + std::to_string(key)) >= 0 ? 1 : 0;

@@ -6,16 +6,25 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace
+{
 constexpr int kDevices = 3072;
 constexpr int kGroups = 64;
 constexpr int kRouters = 16;
 
-std::string GroupName8(int group) { return Format("G%02d", group); }
-std::string GroupName4(int group) { return Format("%c%c", 'A' + group / 26, 'A' + group % 26); }
+std::string GroupName8(int group)
+{
+    return Format("G%02d", group);
+}
+std::string GroupName4(int group)
+{
+    return Format("%c%c", 'A' + group / 26, 'A' + group % 26);
+}
 
-void AddDevices(CSrcDestDeviceList& list) {
-    for (int key = 0; key < kDevices; ++key) {
+void AddDevices(CSrcDestDeviceList& list)
+{
+    for (int key = 0; key < kDevices; ++key)
+    {
         const int group = key % kGroups;
         CSrcDestDeviceDef device;
         device.key = key;
@@ -23,7 +32,8 @@ void AddDevices(CSrcDestDeviceList& list) {
         device.shortName = Format("%s%02d", GroupName4(group).c_str(), key % 100);
         device.group = group;
         device.shortGroup = group;
-        for (int slot = 0; slot < CJR4Editor::kLevelSlots; ++slot) {
+        for (int slot = 0; slot < CJR4Editor::kLevelSlots; ++slot)
+        {
             device.levels[static_cast<size_t>(slot)] = (key + slot) % 4096;
         }
         device.inUse = 1;
@@ -31,12 +41,15 @@ void AddDevices(CSrcDestDeviceList& list) {
     }
 }
 
-void BuildMaximalModel(CJR4Editor& model) {
-    for (int index = 0; index < kRouters; ++index) {
+void BuildMaximalModel(CJR4Editor& model)
+{
+    for (int index = 0; index < kRouters; ++index)
+    {
         model.AddRouter({index, Format("ROUTER %d", index), "HD Video", "Quorvale 400", index + 1, 0, 1, -1});
         model.AddLevel({index + 1, Format("LEVEL %d", index + 1), "AES Audio", 1, std::to_string(index), "", -1});
     }
-    for (int group = 0; group < kGroups; ++group) {
+    for (int group = 0; group < kGroups; ++group)
+    {
         GroupName name8{group, GroupName8(group), 5};
         GroupName name4{group, GroupName4(group), 2};
         model.AddGroup(name8);
@@ -46,35 +59,40 @@ void BuildMaximalModel(CJR4Editor& model) {
     AddDevices(model.destinations);
 }
 
-void WriteModel(CJR4Editor& model, CBufferMgr& buffer) {
+void WriteModel(CJR4Editor& model, CBufferMgr& buffer)
+{
     buffer.BeginTransfer(CBufferMgr::write);
     model.WriteConfig(buffer);
     buffer.EndTransfer(0);
 }
 
-void BM_WriteMaximalText(benchmark::State& state) {
+void BM_WriteMaximalText(benchmark::State& state)
+{
     CJR4Editor model;
     BuildMaximalModel(model);
     CBufferMgr buffer;
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         WriteModel(model, buffer);
     }
     state.counters["bytes"] = buffer.GetByteCount();
 }
 
-void BM_ReadMaximalText(benchmark::State& state) {
+void BM_ReadMaximalText(benchmark::State& state)
+{
     CJR4Editor model;
     BuildMaximalModel(model);
     CBufferMgr buffer;
     WriteModel(model, buffer);
     CJR4Editor reread;
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         reread.ParseConfig(buffer);
     }
     state.counters["sources"] = reread.sources.GetUsedCount();
     state.counters["destinations"] = reread.destinations.GetUsedCount();
 }
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_WriteMaximalText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadMaximalText)->Unit(benchmark::kMillisecond);

@@ -12,7 +12,8 @@
 #include <fstream>
 #include <string>
 
-namespace {
+namespace
+{
 
 constexpr int kObjects = 2000;
 constexpr size_t kObjectSize = 8 * 1024;
@@ -31,7 +32,8 @@ std::string ObjectName(int n)
     return "PANEL" + std::to_string(n);
 }
 
-class ScratchFolder {
+class ScratchFolder
+{
 public:
     ScratchFolder()
     {
@@ -60,8 +62,9 @@ void WriteThroughStore(const std::string& root)
 {
     DSMgr mgr;
     int id = OpenStore(mgr, root);
-    for (int n = 0; n < kObjects; ++n) {
-        DSObjectRef ref {DSHandle {}, 2, "kor32", ObjectName(n)};
+    for (int n = 0; n < kObjects; ++n)
+    {
+        DSObjectRef ref{DSHandle{}, 2, "kor32", ObjectName(n)};
         std::string bytes = ObjectBytes(n);
         if (!mgr.AddObject(id, 1, kOwner, ref) ||
             !mgr.DSUpdateObj(id, 1, kOwner, ref.handle, reinterpret_cast<const uint8_t*>(bytes.data()),
@@ -75,7 +78,8 @@ size_t ReadThroughStore(const std::string& root)
     DSMgr mgr;
     int id = OpenStore(mgr, root);
     size_t total = 0;
-    for (int n = 0; n < kObjects; ++n) {
+    for (int n = 0; n < kObjects; ++n)
+    {
         DSObjectRef ref;
         uint8_t* buffer = nullptr;
         uint32_t length = 0;
@@ -99,7 +103,8 @@ void BM_DataStoreWriteReopenRead(benchmark::State& state)
 {
     double writing = 0;
     double reading = 0;
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         ScratchFolder folder;
         std::string root = folder.Path().string();
         Clock::time_point start = Clock::now();
@@ -120,10 +125,12 @@ void BM_PlainFilesWriteRead(benchmark::State& state)
 {
     double writing = 0;
     double reading = 0;
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         ScratchFolder folder;
         Clock::time_point start = Clock::now();
-        for (int n = 0; n < kObjects; ++n) {
+        for (int n = 0; n < kObjects; ++n)
+        {
             std::ofstream out(folder.Path() / ObjectName(n), std::ios::binary);
             std::string bytes = ObjectBytes(n);
             out.write(bytes.data(), std::streamsize(bytes.size()));
@@ -131,7 +138,8 @@ void BM_PlainFilesWriteRead(benchmark::State& state)
         writing += MillisecondsSince(start);
         start = Clock::now();
         size_t total = 0;
-        for (int n = 0; n < kObjects; ++n) {
+        for (int n = 0; n < kObjects; ++n)
+        {
             std::ifstream in(folder.Path() / ObjectName(n), std::ios::binary);
             std::string bytes(kObjectSize, '\0');
             in.read(bytes.data(), std::streamsize(bytes.size()));
@@ -146,7 +154,7 @@ void BM_PlainFilesWriteRead(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * 2 * kObjects * int64_t(kObjectSize));
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_DataStoreWriteReopenRead)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PlainFilesWriteRead)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 constexpr size_t kTextSize = 10 * 1000 * 1000;
 
@@ -27,10 +28,12 @@ void ReportMegabytesPerSecond(benchmark::State& state, size_t bytesPerIteration)
 // records of numbers and quoted names.
 const std::string& ConfigurationText()
 {
-    static const std::string text = [] {
+    static const std::string text = []
+    {
         std::string t;
         t.reserve(kTextSize + 1000);
-        for (int section = 0; t.size() < kTextSize; ++section) {
+        for (int section = 0; t.size() < kTextSize; ++section)
+        {
             t += Format("##################################################################\n"
                         "# Section %d\n[SECTION_%d]\n",
                         section, section);
@@ -47,7 +50,8 @@ const std::string& ConfigurationText()
 std::vector<std::string> SplitLines(const std::string& text)
 {
     std::vector<std::string> lines;
-    for (size_t start = 0; start < text.size();) {
+    for (size_t start = 0; start < text.size();)
+    {
         const size_t end = std::min(text.find('\n', start), text.size() - 1) + 1;
         lines.push_back(text.substr(start, end - start));
         start = end;
@@ -68,15 +72,18 @@ long TokenizeSection(CConfParse& parse, CBufferMgr& buffer)
 {
     long fields = 0;
     std::string field;
-    for (;;) {
+    for (;;)
+    {
         const uint8_t c = buffer.GetChar();
         if (c == '\r' || c == '\n')
             continue;
-        if (c == '#') {
+        if (c == '#')
+        {
             parse.SkipLineInBuffer(buffer);
             continue;
         }
-        if (c == '[' || c == CBufferMgr::kEndOfData) {
+        if (c == '[' || c == CBufferMgr::kEndOfData)
+        {
             buffer.UngetChar(c);
             return fields;
         }
@@ -95,7 +102,8 @@ void WriteThroughBuffer(benchmark::State& state)
     const std::string& text = ConfigurationText();
     const std::vector<std::string> lines = SplitLines(text);
     CBufferMgr buffer;
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         FillBuffer(buffer, lines);
         benchmark::DoNotOptimize(buffer.GetByteCount());
     }
@@ -108,11 +116,13 @@ void TokenizeFromBuffer(benchmark::State& state)
     CBufferMgr buffer;
     FillBuffer(buffer, SplitLines(text));
     long fields = 0;
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         buffer.BeginTransfer(CBufferMgr::read);
         CConfParse parse;
         std::string header;
-        while (parse.ReadSectionFromBuffer(buffer, header) == 1) {
+        while (parse.ReadSectionFromBuffer(buffer, header) == 1)
+        {
             fields += TokenizeSection(parse, buffer);
             header.clear();
         }
@@ -127,10 +137,12 @@ void MemchrScan(benchmark::State& state)
 {
     const std::string& text = ConfigurationText();
     long lines = 0;
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         const char* p = text.data();
         const char* end = p + text.size();
-        while ((p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)))) != nullptr) {
+        while ((p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)))) != nullptr)
+        {
             ++lines;
             ++p;
         }
@@ -139,7 +151,7 @@ void MemchrScan(benchmark::State& state)
     ReportMegabytesPerSecond(state, text.size());
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(WriteThroughBuffer)->Unit(benchmark::kMillisecond);
 BENCHMARK(TokenizeFromBuffer)->Unit(benchmark::kMillisecond);

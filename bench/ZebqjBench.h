@@ -26,7 +26,8 @@
 #include <thread>
 #include <vector>
 
-namespace zebqj_bench {
+namespace zebqj_bench
+{
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -35,9 +36,11 @@ constexpr size_t kHeader = 54;
 
 // Holds the machine-wide lock of the bus port, the one the firmware tests
 // take, so that a benchmark waits for a test run instead of colliding.
-class BusPortHold {
+class BusPortHold
+{
 public:
-    BusPortHold() : fd_(open((fs::temp_directory_path() / "varc-bus-48963.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666))
+    BusPortHold()
+        : fd_(open((fs::temp_directory_path() / "varc-bus-48963.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666))
     {
         if (fd_ < 0 || flock(fd_, LOCK_EX) != 0)
             throw std::runtime_error("cannot lock the bus port");
@@ -58,7 +61,8 @@ inline fs::path ProgramFolder()
 inline pid_t Launch(const fs::path& folder, std::vector<std::string> words, bool wait)
 {
     pid_t pid = fork();
-    if (pid == 0) {
+    if (pid == 0)
+    {
         std::vector<char*> argv;
         for (std::string& word : words)
             argv.push_back(word.data());
@@ -69,7 +73,8 @@ inline pid_t Launch(const fs::path& folder, std::vector<std::string> words, bool
         execv(argv[0], argv.data());
         _exit(127);
     }
-    if (wait) {
+    if (wait)
+    {
         int status = 0;
         waitpid(pid, &status, 0);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
@@ -86,7 +91,8 @@ inline bool ConsoleShows(const fs::path& console, const std::string& text)
 }
 
 // A bare bus client: frames out, bytes in, records found by content.
-class BenchBusClient {
+class BenchBusClient
+{
 public:
     // zebqj listens before it prints its start banner.
     BenchBusClient(const fs::path& console, int port)
@@ -120,17 +126,19 @@ public:
     // body ends with `last`.
     void ReadThrough(const std::string& last)
     {
-        ReadUntil([&](const std::string& body) {
-            return body.size() >= last.size() && body.compare(body.size() - last.size(), last.size(), last) == 0;
-        });
+        ReadUntil(
+            [&](const std::string& body)
+            { return body.size() >= last.size() && body.compare(body.size() - last.size(), last.size(), last) == 0; });
     }
 
     // Consumes received bytes up to and including the first frame whose
     // body the test accepts.
     void ReadUntil(const std::function<bool(const std::string&)>& accept)
     {
-        for (;;) {
-            while (buffer_.size() >= kHeader) {
+        for (;;)
+        {
+            while (buffer_.size() >= kHeader)
+            {
                 size_t length = (uint8_t(buffer_[0]) << 8) | uint8_t(buffer_[1]);
                 if (buffer_.size() < kHeader + length)
                     break;
@@ -160,7 +168,8 @@ private:
     bool Receive(int timeoutMs)
     {
         pollfd pfd{fd_, POLLIN, 0};
-        if (poll(&pfd, 1, timeoutMs) <= 0) {
+        if (poll(&pfd, 1, timeoutMs) <= 0)
+        {
             if (timeoutMs > 0)
                 throw std::runtime_error("no answer from zebqj");
             return false;
@@ -180,7 +189,8 @@ private:
 inline long PeakResidentKiB(pid_t pid)
 {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);) {
+    for (std::string line; std::getline(status, line);)
+    {
         if (line.rfind("VmHWM:", 0) == 0)
             return std::atol(line.c_str() + 6);
     }
@@ -194,4 +204,4 @@ inline double Percentile(std::vector<double> values, double fraction)
     return values[index];
 }
 
-}  // namespace zebqj_bench
+} // namespace zebqj_bench

@@ -24,7 +24,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 namespace fs = std::filesystem;
 
@@ -32,13 +33,15 @@ constexpr int kDevices = 3072;
 constexpr int kPanelMenus = 250;
 constexpr int kDestinationBinMembers = 1998;
 
-class TextWriter {
+class TextWriter
+{
 public:
     void Line(const std::string& line) { text_ += line + "\r\n"; }
 
     void Object(const std::string& name, int uniqueId, int type, const std::vector<std::string>& data)
     {
-        for (const char* line : {"#####################################################", "#", "[OBJECT_START]", "{HEADER}"})
+        for (const char* line :
+             {"#####################################################", "#", "[OBJECT_START]", "{HEADER}"})
             Line(line);
         Line("NAME,\"" + name + "\"");
         Line("DESC,\"Benchmark\"");
@@ -100,7 +103,8 @@ std::string LargestText(int extraObjects, int extraMembers)
     writer.Object("DEVTABLE_DESTINATIONS", 11, 3, DeviceLines("CONFIG_LINE_DESTINATION", kDevices));
     std::vector<std::string> levels;
     for (int level = 1; level <= 16; level++)
-        levels.push_back("CONFIG_LINE_LEVEL_ENTRY, " + std::to_string(level) + ", \"LEVEL" + std::to_string(level) + "\", 0");
+        levels.push_back("CONFIG_LINE_LEVEL_ENTRY, " + std::to_string(level) + ", \"LEVEL" + std::to_string(level) +
+                         "\", 0");
     writer.Object("LEVELTABLE_LEVEL-NAMES", 17, 9, levels);
     std::vector<std::string> list;
     for (int menu = 0; menu < kPanelMenus; menu++)
@@ -126,7 +130,8 @@ int Program(const fs::path& folder)
 {
     const std::string program = (ProgramFolder() / "zebqjConfig").string();
     pid_t pid = fork();
-    if (pid == 0) {
+    if (pid == 0)
+    {
         int quiet = open("/dev/null", O_WRONLY);
         if (chdir(folder.c_str()) != 0 || quiet < 0 || dup2(quiet, 1) < 0 || dup2(quiet, 2) < 0)
             _exit(127);
@@ -145,12 +150,14 @@ bool FillsThePanel(const fs::path& folder)
     std::ifstream base(folder / "flashFileEncodeBase.dat", std::ios::binary);
     unsigned char bytes[16] = {};
     base.read(reinterpret_cast<char*>(bytes), sizeof bytes);
-    const unsigned long used = bytes[6] | (bytes[7] << 8) | (bytes[8] << 16) | (static_cast<unsigned long>(bytes[9]) << 24);
+    const unsigned long used =
+        bytes[6] | (bytes[7] << 8) | (bytes[8] << 16) | (static_cast<unsigned long>(bytes[9]) << 24);
     const unsigned objects = bytes[14] | (bytes[15] << 8);
     return used == 262144 && objects == 256;
 }
 
-class Folder {
+class Folder
+{
 public:
     explicit Folder(const std::string& text)
     {
@@ -168,8 +175,10 @@ private:
 void ProgramLargestText(benchmark::State& state)
 {
     Folder folder(LargestText(0, 0));
-    for (auto _ : state) {
-        if (Program(folder.Path()) != 0) {
+    for (auto _ : state)
+    {
+        if (Program(folder.Path()) != 0)
+        {
             state.SkipWithError("the largest text did not program");
             return;
         }
@@ -181,7 +190,8 @@ void ProgramLargestText(benchmark::State& state)
 
 void TextOverTheLimitsIsRefused(benchmark::State& state)
 {
-    for (auto _ : state) {
+    for (auto _ : state)
+    {
         Folder oneObjectOver(LargestText(1, 0));
         Folder oneMemberOver(LargestText(0, 1));
         if (Program(oneObjectOver.Path()) != 1 || Program(oneMemberOver.Path()) != 1)
@@ -192,6 +202,6 @@ void TextOverTheLimitsIsRefused(benchmark::State& state)
 BENCHMARK(ProgramLargestText)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 BENCHMARK(TextOverTheLimitsIsRefused)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

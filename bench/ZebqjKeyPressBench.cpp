@@ -15,7 +15,8 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using namespace zebqj_bench;
 
@@ -37,7 +38,8 @@ std::string KeyRecord(int key, int state)
 // A frame that carries a key's colour or text.
 bool HasKeyRecord(const std::string& body)
 {
-    for (size_t at = 0; at + 1 < body.size() && body[at] != 0; at += uint8_t(body[at])) {
+    for (size_t at = 0; at + 1 < body.size() && body[at] != 0; at += uint8_t(body[at]))
+    {
         const int type = uint8_t(body[at + 1]);
         if (type == 64 || type == 65 || type == 66 || type == 68)
             return true;
@@ -48,7 +50,8 @@ bool HasKeyRecord(const std::string& body)
 // Waits until nothing has arrived for a while.
 void WaitQuiet(BenchBusClient& client)
 {
-    for (;;) {
+    for (;;)
+    {
         std::this_thread::sleep_for(std::chrono::milliseconds(kQuietMs));
         if (!client.DiscardAny())
             return;
@@ -71,7 +74,8 @@ void BM_KeyPressMenuChange(benchmark::State& state)
         client.Send({11, 5, 0, 1, 1, 3, '1', '.', '0', '7', 'A'});
         WaitQuiet(client);
         int press = 0;
-        for (auto _ : state) {
+        for (auto _ : state)
+        {
             const int key = press++ % 2 == 0 ? kLoadMenuKey : kBackKey;
             const auto start = Clock::now();
             client.Send(KeyRecord(key, 1));
@@ -93,6 +97,6 @@ void BM_KeyPressMenuChange(benchmark::State& state)
 
 BENCHMARK(BM_KeyPressMenuChange)->Iterations(kPresses)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

@@ -15,7 +15,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using namespace zebqj_bench;
 
@@ -37,7 +38,8 @@ void BM_ModuleResetRoundTrip(benchmark::State& state)
     std::vector<double> micros;
     {
         BenchBusClient client(folder / "console.txt", 48963);
-        for (auto _ : state) {
+        for (auto _ : state)
+        {
             client.Discard();
             const auto start = Clock::now();
             client.Send(reset);
@@ -59,6 +61,6 @@ void BM_ModuleResetRoundTrip(benchmark::State& state)
 
 BENCHMARK(BM_ModuleResetRoundTrip)->Iterations(kRoundTrips)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

@@ -15,10 +15,32 @@ COMMAND_LINE_INFO cmdLine;
 #define FLASH_DEFAULT_ADDRESS 0x720000
 
 static const char* const operationWords[OPERATION_MAX] = {
-    "", "program", "display", "genfile", "compare", "erase", "status", "nvclear", "flashtopsave",
-    "flashtopdisplay", "flashtopprogram", "displayconfig", "panelname", "syslogname", "debug", "tocdisplay",
-    "destclr", "ipsc", "commtype", "paneltype", "bpslevelresetmask", "destnamelocation", "frontpanelcontrast",
-    "frontpanelintensity", "menutimeout", "kelcustom",
+    "",
+    "program",
+    "display",
+    "genfile",
+    "compare",
+    "erase",
+    "status",
+    "nvclear",
+    "flashtopsave",
+    "flashtopdisplay",
+    "flashtopprogram",
+    "displayconfig",
+    "panelname",
+    "syslogname",
+    "debug",
+    "tocdisplay",
+    "destclr",
+    "ipsc",
+    "commtype",
+    "paneltype",
+    "bpslevelresetmask",
+    "destnamelocation",
+    "frontpanelcontrast",
+    "frontpanelintensity",
+    "menutimeout",
+    "kelcustom",
 };
 
 uint16_t EncodeOperationName(const char* word)
@@ -34,7 +56,8 @@ static const char* clAddressPart(const char* text, int* part)
 {
     int value = 0;
     int digits = 0;
-    while (isdigit((unsigned char)*text) && value <= 255) {
+    while (isdigit((unsigned char)*text) && value <= 255)
+    {
         value = value * 10 + (*text++ - '0');
         digits++;
     }
@@ -44,7 +67,8 @@ static const char* clAddressPart(const char* text, int* part)
 
 int EncodeIPAddress(const char* text, int parts[4])
 {
-    for (int i = 0; i < 4; i++) {
+    for (int i = 0; i < 4; i++)
+    {
         text = clAddressPart(text, &parts[i]);
         if (text == NULL)
             return -1;
@@ -77,10 +101,11 @@ static void clCommType(const char* text)
 
 static void clPanelType(const char* text)
 {
-    static const char* const models[] = { "", "ZEB-QJ32", "ZEB-QJ80", "ZEB-QJ16" };
+    static const char* const models[] = {"", "ZEB-QJ32", "ZEB-QJ80", "ZEB-QJ16"};
     int type = TextToInt(text);
     printf("###DBG CFG Set paneltype %d\n", type);
-    if (type < 1 || type > 3) {
+    if (type < 1 || type > 3)
+    {
         printf("Unknown Panel type %d, Command Ignored\n", type);
         return;
     }
@@ -94,14 +119,19 @@ static void clPanelType(const char* text)
 static void clMenuTimeout(int argc, char** argv)
 {
     const char* word = argv[2];
-    if (strcmp(word, "off") == 0) {
+    if (strcmp(word, "off") == 0)
+    {
         PanelConfig_SetMenuAutoTimeoutTimer(0, 1);
-    } else if (strcmp(word, "timer") == 0) {
+    }
+    else if (strcmp(word, "timer") == 0)
+    {
         if (argc > 3)
             PanelConfig_SetMenuAutoTimeoutTimer((uint32_t)TextToInt(argv[3]), 1);
         else
             printf("No time value supplied\n");
-    } else if (strcmp(word, "action") == 0 && argc > 3) {
+    }
+    else if (strcmp(word, "action") == 0 && argc > 3)
+    {
         if (strcmp(argv[3], "home") == 0)
             PanelConfig_SetMenuAutoTimeoutAction(1, 1);
         else if (strcmp(argv[3], "disabledest") == 0)
@@ -113,25 +143,29 @@ static void clMenuTimeout(int argc, char** argv)
 
 typedef int (*NUMBER_SETTER)(uint32_t value, uint16_t writeThrough);
 
-typedef struct {
+typedef struct
+{
     uint16_t token;
     const char* trace;
     NUMBER_SETTER setter;
 } NUMBER_WORD;
 
 static const NUMBER_WORD numberWords[] = {
-    { OPERATION_BPS_LVL_RESET_MASK, "###DBG CFG Set BPSLvlRstMask %d\n", PanelConfig_SetBPSLevelResetMask },
-    { OPERATION_DEST_NAME_LOCATION_NONE, "###DBG CFG Set DestNameLocationMode %d\n", PanelConfig_SetDestNameLocationMode },
-    { OPERATION_FRONT_PANEL_CONTRAST, "###DBG CFG Set FPContrast %d\n", PanelConfig_SetFrontPanelContrast },
-    { OPERATION_FRONT_PANEL_INTENSITY, "###DBG CFG Set FPIntensity %d\n", PanelConfig_SetFrontPanelIntensity },
-    { OPERATION_KEL_CUSTOM, "###DBG CFG Set KELCustoms %d\n", PanelConfig_SetKELCustom },
+    {OPERATION_BPS_LVL_RESET_MASK, "###DBG CFG Set BPSLvlRstMask %d\n", PanelConfig_SetBPSLevelResetMask},
+    {OPERATION_DEST_NAME_LOCATION_NONE, "###DBG CFG Set DestNameLocationMode %d\n",
+     PanelConfig_SetDestNameLocationMode},
+    {OPERATION_FRONT_PANEL_CONTRAST, "###DBG CFG Set FPContrast %d\n", PanelConfig_SetFrontPanelContrast},
+    {OPERATION_FRONT_PANEL_INTENSITY, "###DBG CFG Set FPIntensity %d\n", PanelConfig_SetFrontPanelIntensity},
+    {OPERATION_KEL_CUSTOM, "###DBG CFG Set KELCustoms %d\n", PanelConfig_SetKELCustom},
 };
 
 /* The words whose number is stored unchecked; 1 when the word was one. */
 static int clNumberWord(uint16_t token, const char* text)
 {
-    for (size_t i = 0; i < sizeof numberWords / sizeof numberWords[0]; i++) {
-        if (numberWords[i].token == token) {
+    for (size_t i = 0; i < sizeof numberWords / sizeof numberWords[0]; i++)
+    {
+        if (numberWords[i].token == token)
+        {
             int value = TextToInt(text);
             printf(numberWords[i].trace, value);
             numberWords[i].setter((uint32_t)value, 1);
@@ -166,26 +200,41 @@ static void clWordWithArgument(uint16_t token, int argc, char** argv)
     const char* argument = argv[2];
     if (clNumberWord(token, argument))
         return;
-    switch (token) {
+    switch (token)
+    {
     case OPERATION_PROGRAM_TOKEN:
     case OPERATION_GENFILE_TOKEN:
     case OPERATION_FLASHTOP_SAVE_TOKEN:
     case OPERATION_FLASHTOP_PROGRAM_TOKEN:
         clKeepFileName(argument);
         break;
-    case OPERATION_PANELNAME_TOKEN: clPanelName(argument); break;
-    case OPERATION_DEST_CLEAR: clDestinationClear(argument); break;
-    case OPERATION_CONTROLLER_IP: clControllerAddress(argument); break;
-    case OPERATION_CONTROLLER_COMMTYPE: clCommType(argument); break;
-    case OPERATION_FRONT_PANEL_TYPE: clPanelType(argument); break;
-    case OPERATION_MENU_TIMEOUT: clMenuTimeout(argc, argv); break;
-    default: break;
+    case OPERATION_PANELNAME_TOKEN:
+        clPanelName(argument);
+        break;
+    case OPERATION_DEST_CLEAR:
+        clDestinationClear(argument);
+        break;
+    case OPERATION_CONTROLLER_IP:
+        clControllerAddress(argument);
+        break;
+    case OPERATION_CONTROLLER_COMMTYPE:
+        clCommType(argument);
+        break;
+    case OPERATION_FRONT_PANEL_TYPE:
+        clPanelType(argument);
+        break;
+    case OPERATION_MENU_TIMEOUT:
+        clMenuTimeout(argc, argv);
+        break;
+    default:
+        break;
     }
 }
 
 static void clActOnWord(uint16_t token, int argc, char** argv)
 {
-    switch (token) {
+    switch (token)
+    {
     case OPERATION_DISPLAY_TOKEN:
     case OPERATION_COMPARE_TOKEN:
     case OPERATION_ERASE_TOKEN:
@@ -209,7 +258,8 @@ static void clPipeModifier(const char* text)
     char* end;
     errno = 0;
     long number = strtol(text, &end, 10);
-    if (end == text || errno != 0) {
+    if (end == text || errno != 0)
+    {
         printf("SET PIPE #: %s\n", strerror(errno != 0 ? errno : EINVAL));
         cmdLine.sendPipeCommands = 0;
         return;
@@ -220,17 +270,25 @@ static void clPipeModifier(const char* text)
 
 static void clScanModifiers(int argc, char** argv)
 {
-    for (int i = 1; i < argc; i++) {
-        if (strcmp(argv[i], "-erase") == 0) {
+    for (int i = 1; i < argc; i++)
+    {
+        if (strcmp(argv[i], "-erase") == 0)
+        {
             cmdLine.flashErase = 1;
             printf("Setting erase flash Flag\n");
-        } else if (strcmp(argv[i], "-dispinv") == 0) {
+        }
+        else if (strcmp(argv[i], "-dispinv") == 0)
+        {
             cmdLine.displayFlashInventory = 1;
             printf("Setting Display Inventory\n");
-        } else if (strcmp(argv[i], "-debug") == 0 && i + 1 < argc) {
+        }
+        else if (strcmp(argv[i], "-debug") == 0 && i + 1 < argc)
+        {
             debugLevel = (uint32_t)strtoul(argv[++i], NULL, 16);
             printf("Setting Debug level to [%x]\n", debugLevel);
-        } else if (strcmp(argv[i], "pipe") == 0 && i + 1 < argc) {
+        }
+        else if (strcmp(argv[i], "pipe") == 0 && i + 1 < argc)
+        {
             clPipeModifier(argv[i + 1]);
             return;
         }
@@ -241,7 +299,8 @@ int ProcessCommandLineArgs(int argc, char** argv)
 {
     for (int i = 0; i < argc; i++)
         printf("%s:ARGV[%d] = %s\n", ZEBQJ_CFG_NAME, i, argv[i]);
-    if (argc < 2) {
+    if (argc < 2)
+    {
         Usage();
         return -1;
     }
@@ -309,9 +368,11 @@ static const char* const usageLines[] = {
 void Usage(void)
 {
     int addressLines = 0;
-    for (size_t i = 0; i < sizeof usageLines / sizeof usageLines[0]; i++) {
+    for (size_t i = 0; i < sizeof usageLines / sizeof usageLines[0]; i++)
+    {
         const char* line = usageLines[i];
-        if (line == NULL) {
+        if (line == NULL)
+        {
             if (addressLines++ == 0)
                 printf("*   NOTE:  Flash Address defaults to 0x%05X  if not supplied\n", FLASH_DEFAULT_ADDRESS);
             else

@@ -6,7 +6,8 @@
 
 #include <stdint.h>
 
-enum cmdLineOpTokens {
+enum cmdLineOpTokens
+{
     OPERATION_NONE = 0,
     OPERATION_PROGRAM_TOKEN = 1,
     OPERATION_DISPLAY_TOKEN = 2,
@@ -39,7 +40,8 @@ enum cmdLineOpTokens {
 #define OPERATION_UNKNOWN 0xFFFFu
 #define CMD_LINE_FILE_NAME_SIZE 120
 
-typedef struct {
+typedef struct
+{
     uint16_t operation;
     char fileName[CMD_LINE_FILE_NAME_SIZE];
     int16_t sendPipeCommands;

@@ -15,7 +15,8 @@ static int cdEntryCountOfFirst(FLASH_STRUCT_ENCODING_DATA* encoding, uint16_t ty
 {
     FLASH_TOC_ENTRY* toc;
     FLASH_OBJECT_HEADER header;
-    if (ConfigObjectFindHeader(encoding, type, CONFIG_OBJECT_ANY_ID, &toc, &header) != 0) {
+    if (ConfigObjectFindHeader(encoding, type, CONFIG_OBJECT_ANY_ID, &toc, &header) != 0)
+    {
         printf("###DBG MdataInit(0) -1\n");
         return -1;
     }
@@ -44,13 +45,14 @@ int CheckFlashEncodingValidFlag(const FLASH_STRUCT_ENCODING_DATA* encoding)
 
 static const char* cdFrontPanelTypeText(uint32_t type)
 {
-    static const char* const frontPanelTypeText[] = { "NONE", "QJ32", "QJ80", "QJ16" };
+    static const char* const frontPanelTypeText[] = {"NONE", "QJ32", "QJ80", "QJ16"};
     return frontPanelTypeText[type];
 }
 
 static void cdDeviceCounts(FLASH_STRUCT_ENCODING_DATA* encoding)
 {
-    if (!CheckFlashEncodingValidFlag(encoding)) {
+    if (!CheckFlashEncodingValidFlag(encoding))
+    {
         printf("ZEBQJ Source Count is          INVALID\n");
         printf("ZEBQJ Destination Count is     INVALID\n");
         return;
@@ -61,7 +63,8 @@ static void cdDeviceCounts(FLASH_STRUCT_ENCODING_DATA* encoding)
 
 static void cdSettingsAndCounts(FLASH_STRUCT_ENCODING_DATA* encoding)
 {
-    if (PanelConfig_GetRouterComDataPresent() != CONFIG_DATA_PRESENT_ROUTER_COM) {
+    if (PanelConfig_GetRouterComDataPresent() != CONFIG_DATA_PRESENT_ROUTER_COM)
+    {
         printf("ERROR!: Flash Router Comm Present Flag [%x] is bad\n", PanelConfig_GetRouterComDataPresent());
         cdDashLine();
     }
@@ -125,12 +128,14 @@ int DisplayEncodingByInventory(FLASH_STRUCT_ENCODING_DATA* encoding)
 {
     FLASH_TOC_ENTRY* toc;
     FLASH_OBJECT_HEADER header;
-    if (ConfigObjectFindHeader(encoding, CONFIG_OBJECT_TYPE_PANEL_MENU_LIST, CONFIG_OBJECT_ANY_ID, &toc, &header) != 0) {
+    if (ConfigObjectFindHeader(encoding, CONFIG_OBJECT_TYPE_PANEL_MENU_LIST, CONFIG_OBJECT_ANY_ID, &toc, &header) != 0)
+    {
         printf("DEBI(-1)\n");
         return -1;
     }
     printf("========\nDisplay Encoding By Inventory\n========\n");
-    for (uint16_t i = 0; i < header.entriesLoaded; i++) {
+    for (uint16_t i = 0; i < header.entriesLoaded; i++)
+    {
         CONFIGDATA_PANELMENU_LIST_ENTRY entry;
         ConfigDataPanelMenuListDecode(ConfigObjectEntryGet(encoding, toc, i), &entry);
         ConfigObjectPanelMenuDisplayByIndex(encoding, entry.panelMenuTableUniQID, 0);

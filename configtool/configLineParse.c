@@ -8,12 +8,14 @@
 
 typedef int (*CONFIG_LINE_PARSER)(CFG_READER* reader, int tag, char** fields, int count);
 
-typedef struct {
+typedef struct
+{
     const char* tag;
     CONFIG_LINE_PARSER parser;
 } PARSE_CONFIG_LINE_TABLE_ENTRY;
 
-enum configLineTagType {
+enum configLineTagType
+{
     CONFIG_LINE_TAG_UNKNOWN = 0,
     CONFIG_LINE_TAG_MAPDATA = 1,
     CONFIG_LINE_TAG_SOURCE_LINE = 2,
@@ -100,7 +102,8 @@ static int ConfigLineParseSourceTableLine(CFG_READER* reader, int tag, char** fi
     reader->wrkCmd.primaryLineOK = 0;
     if (count < 8 || clpIndexFull(reader))
         return -1;
-    if (!clpTypeIs(reader, CONFIG_OBJECT_TYPE_SOURCETABLE_DATA) && !clpTypeIs(reader, CONFIG_OBJECT_TYPE_DESTTABLE_DATA))
+    if (!clpTypeIs(reader, CONFIG_OBJECT_TYPE_SOURCETABLE_DATA) &&
+        !clpTypeIs(reader, CONFIG_OBJECT_TYPE_DESTTABLE_DATA))
         return 0;
     CONFIGDATA_ROUTER_DEVICE_ELEMENT entry;
     memset(&entry, 0, sizeof entry);
@@ -136,7 +139,8 @@ static void clpControl(CONFIGDATA_LM_CONTROL* control, int tag, char** fields)
         control->params[i] = TextToInt(fields[7 + i]);
     control->attributesLM[0] = clpHex(fields[12]);
     control->attributesLM[1] = clpHex(fields[13]);
-    if (tag == CONFIG_LINE_TAG_LOGICAL_MENU_ENTRY_TEXT) {
+    if (tag == CONFIG_LINE_TAG_LOGICAL_MENU_ENTRY_TEXT)
+    {
         clpCaption(fields[14], control->text8_1);
         clpCaption(fields[15], control->text8_2);
         clpCaption(fields[16], control->text8_3);
@@ -167,10 +171,13 @@ static int ConfigLineParseLogicalMenuEntry(CFG_READER* reader, int tag, char** f
         return fault;
     CONFIGDATA_LOGICALMENU_CONTROL entry;
     memset(&entry, 0, sizeof entry);
-    if (tag == CONFIG_LINE_TAG_LOGICAL_MENU_ROTATE_DATA) {
+    if (tag == CONFIG_LINE_TAG_LOGICAL_MENU_ROTATE_DATA)
+    {
         entry.lmType = LM_TYPE_ROTATE;
         entry.u.active = (int16_t)TextToInt(fields[1]);
-    } else {
+    }
+    else
+    {
         entry.lmType = LM_TYPE_CONTROL;
         clpControl(&entry.u.control, tag, fields);
     }
@@ -204,7 +211,7 @@ static int ConfigLineParseLogicalMenuRegionEntry(CFG_READER* reader, int tag, ch
     int fault = clpIndexLineCheck(reader, count, 3);
     if (fault || !clpTypeIs(reader, CONFIG_OBJECT_TYPE_LOGICAL_PANEL))
         return fault;
-    CONFIGDATA_LOGICALMENU_DATA entry = { 1, (uint16_t)TextToInt(fields[1]), (uint16_t)TextToInt(fields[2]) };
+    CONFIGDATA_LOGICALMENU_DATA entry = {1, (uint16_t)TextToInt(fields[1]), (uint16_t)TextToInt(fields[2])};
     ConfigDataLogicalPanelEncode(&entry, clpNextEntry(reader));
     return clpStored(reader);
 }
@@ -220,7 +227,7 @@ static int ConfigLineParseAchor(CFG_READER* reader, int tag, char** fields, int 
     if (!clpTypeIs(reader, CONFIG_OBJECT_TYPE_LOGICAL_PANEL))
         return 0;
     printf("###DBG CFG-ANCHOR adding 1 idx %d\n", reader->wrkCmd.nextSectionIndexToLoad);
-    CONFIGDATA_LOGICALMENU_DATA entry = { 2, (uint16_t)value, 0xFFFF };
+    CONFIGDATA_LOGICALMENU_DATA entry = {2, (uint16_t)value, 0xFFFF};
     ConfigDataLogicalPanelEncode(&entry, clpNextEntry(reader));
     return clpStored(reader);
 }
@@ -232,8 +239,9 @@ static int ConfigLineParsePanelMenuEntry(CFG_READER* reader, int tag, char** fie
         return -1;
     if (!clpTypeIs(reader, CONFIG_OBJECT_TYPE_PANEL_MENU))
         return 0;
-    CONFIGDATA_PANELMENU_DATA entry = { 2, 0, 0 };
-    if (tag == CONFIG_LINE_TAG_PANEL_MENU_ENTRY) {
+    CONFIGDATA_PANELMENU_DATA entry = {2, 0, 0};
+    if (tag == CONFIG_LINE_TAG_PANEL_MENU_ENTRY)
+    {
         if (count < 3)
             return -1;
         /* Logical panel numbers index the firmware's 16 panels. */
@@ -243,7 +251,9 @@ static int ConfigLineParsePanelMenuEntry(CFG_READER* reader, int tag, char** fie
         entry.pmType = 1;
         entry.panelMenuTypeIndex = panel;
         entry.panelMenuTypeUniQID = (uint16_t)TextToInt(fields[2]);
-    } else {
+    }
+    else
+    {
         if (count < 2)
             return -3;
         entry.panelMenuTypeUniQID = (uint16_t)TextToInt(fields[1]);
@@ -258,7 +268,7 @@ static int ConfigLineParseLogicalPanelList(CFG_READER* reader, int tag, char** f
     int fault = clpIndexLineCheck(reader, count, 3);
     if (fault || !clpTypeIs(reader, CONFIG_OBJECT_TYPE_PANEL_MENU_LIST))
         return fault;
-    CONFIGDATA_PANELMENU_LIST_ENTRY entry = { (uint16_t)TextToInt(fields[1]), (uint16_t)TextToInt(fields[2]) };
+    CONFIGDATA_PANELMENU_LIST_ENTRY entry = {(uint16_t)TextToInt(fields[1]), (uint16_t)TextToInt(fields[2])};
     ConfigDataPanelMenuListEncode(&entry, clpNextEntry(reader));
     return clpStored(reader);
 }
@@ -312,7 +322,7 @@ static int ConfigLineParseRouterDeviceLookup(CFG_READER* reader, int tag, char**
     int fault = clpTableLineCheck(reader, count, 2);
     if (fault || !clpIsDeviceLookupType(reader))
         return fault;
-    CONFIGDATA_ROUTER_DEVICE_LOOKUP_ENTRY entry = { (uint16_t)TextToInt(fields[1]) };
+    CONFIGDATA_ROUTER_DEVICE_LOOKUP_ENTRY entry = {(uint16_t)TextToInt(fields[1])};
     ConfigDataDeviceLookupEncode(&entry, clpNextEntry(reader));
     return clpStored(reader);
 }
@@ -325,7 +335,9 @@ static int ConfigLineParseColorTableEntry(CFG_READER* reader, int tag, char** fi
     if (count < 5 || clpIndexFull(reader))
         return -1;
     CONFIGDATA_COLORTABLE_ENTRY entry = {
-        (uint16_t)TextToInt(fields[1]), (int16_t)TextToInt(fields[2]), (int16_t)TextToInt(fields[3]),
+        (uint16_t)TextToInt(fields[1]),
+        (int16_t)TextToInt(fields[2]),
+        (int16_t)TextToInt(fields[3]),
     };
     ConfigDataColorTableEncode(&entry, clpNextEntry(reader));
     return clpStored(reader);
@@ -383,29 +395,30 @@ static int ConfigLineParseComment(CFG_READER* reader, int tag, char** fields, in
 }
 
 static const PARSE_CONFIG_LINE_TABLE_ENTRY parseConfigLineTable[CONFIG_LINE_TAG_MAX] = {
-    { "xxddddxxxdasdf####]", ConfigLineParseNoOp },
-    { "MAPDATA_LINE", ConfigLineParseMapDataLine },
-    { "SOURCE_LINE", ConfigLineParseSourceTableLine },
-    { "CONFIG_LINE_DESTINATION", ConfigLineParseSourceTableLine },
-    { "CONFIG_LINE_LMENU_ENTRY", ConfigLineParseLogicalMenuEntry },
-    { "CONFIG_LINE_LMENU_ROTATING_DATA", ConfigLineParseLogicalMenuEntry },
-    { "CONFIG_LINE_LMENU_REGION", ConfigLineParseLogicalMenuRegionEntry },
-    { "CONFIG_LINE_PANELMENU_ENTRY", ConfigLineParsePanelMenuEntry },
-    { "CONFIG_LINE_PANELMENU_PANELMAP", ConfigLineParsePanelMenuEntry },
-    { "CONFIG_LINE_PANELMENU_LIST_ENTRY", ConfigLineParseLogicalPanelList },
-    { "CONFIG_LINE_GROUPNAME_ENTRY", ConfigLineParseRouterGroupnames },
-    { "CONFIG_LINE_LEVEL_ENTRY", ConfigLineParseRouterLevels },
-    { "CONFIG_LINE_ROUTERDEVICE_LOOKUP", ConfigLineParseRouterDeviceLookup },
-    { "CONFIG_LINE_LMENU_ENTRY_TEXT", ConfigLineParseLogicalMenuEntry },
-    { "CONFIG_LINE_COMMENT", ConfigLineParseComment },
-    { "CONFIG_LINE_COLOR", ConfigLineParseColor },
-    { "CONFIG_LINE_LMENU_ANCHOR", ConfigLineParseAchor },
-    { "CONFIG_LINE_COLORTABLE", ConfigLineParseColorTableEntry },
+    {"xxddddxxxdasdf####]", ConfigLineParseNoOp},
+    {"MAPDATA_LINE", ConfigLineParseMapDataLine},
+    {"SOURCE_LINE", ConfigLineParseSourceTableLine},
+    {"CONFIG_LINE_DESTINATION", ConfigLineParseSourceTableLine},
+    {"CONFIG_LINE_LMENU_ENTRY", ConfigLineParseLogicalMenuEntry},
+    {"CONFIG_LINE_LMENU_ROTATING_DATA", ConfigLineParseLogicalMenuEntry},
+    {"CONFIG_LINE_LMENU_REGION", ConfigLineParseLogicalMenuRegionEntry},
+    {"CONFIG_LINE_PANELMENU_ENTRY", ConfigLineParsePanelMenuEntry},
+    {"CONFIG_LINE_PANELMENU_PANELMAP", ConfigLineParsePanelMenuEntry},
+    {"CONFIG_LINE_PANELMENU_LIST_ENTRY", ConfigLineParseLogicalPanelList},
+    {"CONFIG_LINE_GROUPNAME_ENTRY", ConfigLineParseRouterGroupnames},
+    {"CONFIG_LINE_LEVEL_ENTRY", ConfigLineParseRouterLevels},
+    {"CONFIG_LINE_ROUTERDEVICE_LOOKUP", ConfigLineParseRouterDeviceLookup},
+    {"CONFIG_LINE_LMENU_ENTRY_TEXT", ConfigLineParseLogicalMenuEntry},
+    {"CONFIG_LINE_COMMENT", ConfigLineParseComment},
+    {"CONFIG_LINE_COLOR", ConfigLineParseColor},
+    {"CONFIG_LINE_LMENU_ANCHOR", ConfigLineParseAchor},
+    {"CONFIG_LINE_COLORTABLE", ConfigLineParseColorTableEntry},
 };
 
 int ConfigObjectLineCheckPrimary(const char* line)
 {
-    for (int tag = CONFIG_LINE_TAG_MAPDATA; tag < CONFIG_LINE_TAG_MAX; tag++) {
+    for (int tag = CONFIG_LINE_TAG_MAPDATA; tag < CONFIG_LINE_TAG_MAX; tag++)
+    {
         const char* text = parseConfigLineTable[tag].tag;
         if (tag != CONFIG_LINE_TAG_COMMENT && strncmp(line, text, strlen(text)) == 0)
             return 1;
@@ -426,7 +439,8 @@ int ConfigLineSplit(const char* line, char copy[TEXT_LINE_MAX + 1], char* fields
 
 int ParseLineSectionDataLine(CFG_READER* reader, const char* line)
 {
-    if (reader->wrkCmd.sectionToParse != PARSE_ROUTINE_SECTION_DATA_START) {
+    if (reader->wrkCmd.sectionToParse != PARSE_ROUTINE_SECTION_DATA_START)
+    {
         printf("PLSD() wrong section sec2Parse is %d\n", reader->wrkCmd.sectionToParse);
         return 0;
     }

@@ -12,7 +12,8 @@
 #include <stdint.h>
 #include <stdio.h>
 
-enum parseRoutineTypes {
+enum parseRoutineTypes
+{
     PARSE_ROUTINE_NOOP = 0,
     PARSE_ROUTINE_INIT = 1,
     PARSE_ROUTINE_CFG_DATA_START = 2,
@@ -28,7 +29,8 @@ enum parseRoutineTypes {
     PARSE_ROUTINE_MAX = 12
 };
 
-enum readCfgFileStates {
+enum readCfgFileStates
+{
     CFG_FILE_STATE_NONE = 0,
     CFG_FILE_STATE_START = 1,
     CFG_FILE_STATE_END = 2,
@@ -50,7 +52,8 @@ enum readCfgFileStates {
 #define NO_SECTION_INDEX 0xFFFFu
 #define CFG_LINE_FIELDS_MAX 20
 
-typedef struct {
+typedef struct
+{
     uint16_t newSection;
     uint16_t sectionToParse;
     uint16_t sectionOkObject;
@@ -61,7 +64,8 @@ typedef struct {
     uint16_t primaryLineOK;
 } PARSE_LINE_COMMAND_STRUCT;
 
-typedef struct {
+typedef struct
+{
     PARSE_LINE_COMMAND_STRUCT wrkCmd;
     FLASH_OBJECT_HEADER wrkHdr;
     uint8_t* entries; /* entryCount records of the object being built */

@@ -8,12 +8,14 @@
 
 typedef int (*PARSE_ROUTINE)(CFG_READER* reader, int operation, const char* line);
 
-typedef struct {
+typedef struct
+{
     const char* marker;
     PARSE_ROUTINE routine;
 } PARSE_TABLE_ENTRY;
 
-enum parseOperations {
+enum parseOperations
+{
     PARSE_OPERATION_LINE = 0,
     PARSE_OPERATION_MARKER = 1
 };
@@ -55,11 +57,11 @@ static int ParseLineConfigDataEnd(CFG_READER* reader, int operation, const char*
 }
 
 /* Markers whose own section holds no lines of its own. */
-#define PL_MARKER_ONLY(name, index)                                          \
-    static int name(CFG_READER* reader, int operation, const char* line)     \
-    {                                                                        \
-        (void)line;                                                          \
-        return operation == PARSE_OPERATION_MARKER ? plMarkerTaken(reader, index) : 0; \
+#define PL_MARKER_ONLY(name, index)                                                                                    \
+    static int name(CFG_READER* reader, int operation, const char* line)                                               \
+    {                                                                                                                  \
+        (void)line;                                                                                                    \
+        return operation == PARSE_OPERATION_MARKER ? plMarkerTaken(reader, index) : 0;                                 \
     }
 
 PL_MARKER_ONLY(ParseLineConfigObjectStart, PARSE_ROUTINE_CFG_OBJECT_START)
@@ -84,25 +86,22 @@ static int ParseLineSectionData(CFG_READER* reader, int operation, const char* l
 }
 
 static const PARSE_TABLE_ENTRY parseTable[PARSE_ROUTINE_MAX] = {
-    { "xxddddxxxdasdf####]", ParseLineConfigDataNoOp },
-    { "[CONFIG_DATA_START]", ParseLineConfigDataStart },
-    { "[CONFIG_DATA_END]", ParseLineConfigDataEnd },
-    { "[OBJECT_START]", ParseLineConfigObjectStart },
-    { "[OBJECT_END]", ParseLineConfigObjectEnd },
-    { "{HEADER}", ParseLineSectionHeader },
-    { "{HEADER_END}", ParseLineSectionHeaderEnd },
-    { "{DATA}", ParseLineSectionData },
-    { "{DATA_END}", ParseLineSectionDataEnd },
-    { "{MISC}", ParseLineSectionMisc },
-    { "{MISC_END}", ParseLineSectionMiscEnd },
-    { "", NULL },
+    {"xxddddxxxdasdf####]", ParseLineConfigDataNoOp}, {"[CONFIG_DATA_START]", ParseLineConfigDataStart},
+    {"[CONFIG_DATA_END]", ParseLineConfigDataEnd},    {"[OBJECT_START]", ParseLineConfigObjectStart},
+    {"[OBJECT_END]", ParseLineConfigObjectEnd},       {"{HEADER}", ParseLineSectionHeader},
+    {"{HEADER_END}", ParseLineSectionHeaderEnd},      {"{DATA}", ParseLineSectionData},
+    {"{DATA_END}", ParseLineSectionDataEnd},          {"{MISC}", ParseLineSectionMisc},
+    {"{MISC_END}", ParseLineSectionMiscEnd},          {"", NULL},
 };
 
 int ParseLine(CFG_READER* reader, char* line)
 {
-    if (line[0] == '[' || line[0] == '{') {
-        for (int index = 0; index < PARSE_ROUTINE_MAX; index++) {
-            if (parseTable[index].routine != NULL && strcmp(line, parseTable[index].marker) == 0) {
+    if (line[0] == '[' || line[0] == '{')
+    {
+        for (int index = 0; index < PARSE_ROUTINE_MAX; index++)
+        {
+            if (parseTable[index].routine != NULL && strcmp(line, parseTable[index].marker) == 0)
+            {
                 reader->currentSection = index;
                 return parseTable[index].routine(reader, PARSE_OPERATION_MARKER, line);
             }

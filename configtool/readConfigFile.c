@@ -13,10 +13,21 @@
 #define PROGRAM_STOPPED (-8)
 
 static const char* const stateText[CFG_FILE_STATE_MAX] = {
-    "STATE_NONE", "STATE_START", "STATE_END", "STATE_OBJECT_START", "STATE_OBJECT_START_WAIT",
-    "STATE_OBJECT_END", "STATE_OBJECT_END_WAIT", "STATE_OBJECT_HEADER_START", "STATE_OBJECT_HEADER_END",
-    "STATE_SECTION_DATA_START", "STATE_SECTION_DATA_END", "STATE_SECTION_MISC_START", "STATE_SECTION_MISC_END",
-    "STATE_PROBLEMS", "STATE_VERIIFY",
+    "STATE_NONE",
+    "STATE_START",
+    "STATE_END",
+    "STATE_OBJECT_START",
+    "STATE_OBJECT_START_WAIT",
+    "STATE_OBJECT_END",
+    "STATE_OBJECT_END_WAIT",
+    "STATE_OBJECT_HEADER_START",
+    "STATE_OBJECT_HEADER_END",
+    "STATE_SECTION_DATA_START",
+    "STATE_SECTION_DATA_END",
+    "STATE_SECTION_MISC_START",
+    "STATE_SECTION_MISC_END",
+    "STATE_PROBLEMS",
+    "STATE_VERIIFY",
 };
 
 static void ChangeState(CFG_READER* reader, int where, int newState)
@@ -37,7 +48,8 @@ void ConfigObjectFreeEntries(CFG_READER* reader)
 int ConfigObjectDataAllocateMem(CFG_READER* reader)
 {
     FLASH_OBJECT_HEADER* header = &reader->wrkHdr;
-    if (header->type >= CONFIG_OBJECT_TYPE_MAX) {
+    if (header->type >= CONFIG_OBJECT_TYPE_MAX)
+    {
         printf("CODAllocMem unkown type %d\n", header->type);
         return -1;
     }
@@ -48,7 +60,8 @@ int ConfigObjectDataAllocateMem(CFG_READER* reader)
     if (header->entrySize == 0)
         return 0;
     reader->entries = calloc(header->entryCount, limits->elementSize);
-    if (reader->entries == NULL) {
+    if (reader->entries == NULL)
+    {
         printf("ALOC Mem ERROR type %d\n", header->type);
         header->entrySize = 0;
         return -1;
@@ -64,7 +77,8 @@ void ConfigObjectAbort(CFG_READER* reader)
     command->sectionToParse = 0;
     command->sectionOkObject = command->sectionOkHeader = command->sectionOkMisc = command->sectionOkData = 0;
     command->nextSectionIndexToLoad = NO_SECTION_INDEX;
-    if (reader->entries != NULL) {
+    if (reader->entries != NULL)
+    {
         printf("CfgObjAbort() freeing entries\n");
         ConfigObjectFreeEntries(reader);
         reader->wrkHdr.entrySize = 0;
@@ -82,7 +96,8 @@ int ConfigObjectDataGetCount(CFG_READER* reader)
     char line[TEXT_LINE_MAX + 1];
     long start = ftell(reader->file);
     int count = 0;
-    while (ReadTextLine(reader->file, line, sizeof line) && !cfgIsMarkerLine(line)) {
+    while (ReadTextLine(reader->file, line, sizeof line) && !cfgIsMarkerLine(line))
+    {
         StripWhiteSpace(STRIP_BOTH, line, sizeof line);
         count += ConfigObjectLineCheckPrimary(line);
     }
@@ -92,20 +107,21 @@ int ConfigObjectDataGetCount(CFG_READER* reader)
 
 /* ---- markers move the state ---- */
 
-typedef struct {
+typedef struct
+{
     int requiredState; /* -1: any */
     int newState;
 } MARKER_MOVE;
 
 static const MARKER_MOVE markerMoves[PARSE_ROUTINE_SECTION_DATA_END + 1] = {
-    [PARSE_ROUTINE_CFG_DATA_START] = { CFG_FILE_STATE_NONE, CFG_FILE_STATE_START },
-    [PARSE_ROUTINE_CFG_DATA_END] = { -1, CFG_FILE_STATE_VERIFY },
-    [PARSE_ROUTINE_CFG_OBJECT_START] = { CFG_FILE_STATE_OBJECT_START_WAIT, CFG_FILE_STATE_OBJECT_START },
-    [PARSE_ROUTINE_CFG_OBJECT_END] = { CFG_FILE_STATE_OBJECT_END_WAIT, CFG_FILE_STATE_OBJECT_END },
-    [PARSE_ROUTINE_SECTION_HEADER_START] = { CFG_FILE_STATE_OBJECT_START, CFG_FILE_STATE_OBJECT_HEADER_START },
-    [PARSE_ROUTINE_SECTION_HEADER_END] = { CFG_FILE_STATE_OBJECT_HEADER_START, CFG_FILE_STATE_OBJECT_HEADER_END },
-    [PARSE_ROUTINE_SECTION_DATA_START] = { CFG_FILE_STATE_OBJECT_HEADER_END, CFG_FILE_STATE_SECTION_DATA_START },
-    [PARSE_ROUTINE_SECTION_DATA_END] = { CFG_FILE_STATE_SECTION_DATA_START, CFG_FILE_STATE_SECTION_DATA_END },
+    [PARSE_ROUTINE_CFG_DATA_START] = {CFG_FILE_STATE_NONE, CFG_FILE_STATE_START},
+    [PARSE_ROUTINE_CFG_DATA_END] = {-1, CFG_FILE_STATE_VERIFY},
+    [PARSE_ROUTINE_CFG_OBJECT_START] = {CFG_FILE_STATE_OBJECT_START_WAIT, CFG_FILE_STATE_OBJECT_START},
+    [PARSE_ROUTINE_CFG_OBJECT_END] = {CFG_FILE_STATE_OBJECT_END_WAIT, CFG_FILE_STATE_OBJECT_END},
+    [PARSE_ROUTINE_SECTION_HEADER_START] = {CFG_FILE_STATE_OBJECT_START, CFG_FILE_STATE_OBJECT_HEADER_START},
+    [PARSE_ROUTINE_SECTION_HEADER_END] = {CFG_FILE_STATE_OBJECT_HEADER_START, CFG_FILE_STATE_OBJECT_HEADER_END},
+    [PARSE_ROUTINE_SECTION_DATA_START] = {CFG_FILE_STATE_OBJECT_HEADER_END, CFG_FILE_STATE_SECTION_DATA_START},
+    [PARSE_ROUTINE_SECTION_DATA_END] = {CFG_FILE_STATE_SECTION_DATA_START, CFG_FILE_STATE_SECTION_DATA_END},
 };
 
 static void cfgTakeMarker(CFG_READER* reader)
@@ -113,13 +129,15 @@ static void cfgTakeMarker(CFG_READER* reader)
     uint16_t section = reader->wrkCmd.newSection;
     if (section == PARSE_ROUTINE_NOOP)
         return;
-    if (section < PARSE_ROUTINE_CFG_DATA_START || section > PARSE_ROUTINE_SECTION_DATA_END) {
+    if (section < PARSE_ROUTINE_CFG_DATA_START || section > PARSE_ROUTINE_SECTION_DATA_END)
+    {
         printf("Bad Parse Section %d\n", section);
         ChangeState(reader, 1, CFG_FILE_STATE_PROBLEMS);
         return;
     }
     const MARKER_MOVE* move = &markerMoves[section];
-    if (move->requiredState != -1 && move->requiredState != reader->state) {
+    if (move->requiredState != -1 && move->requiredState != reader->state)
+    {
         ChangeState(reader, 2, CFG_FILE_STATE_PROBLEMS);
         return;
     }
@@ -177,7 +195,8 @@ static void cfgEndObject(CFG_READER* reader)
     ChangeState(reader, 5, CFG_FILE_STATE_OBJECT_START_WAIT);
     reader->wrkCmd.newSection = 1;
     int result = FlashConfigTOCEntryAdd(&reader->wrkHdr, reader->entries, reader->encoding);
-    if (result != 0) {
+    if (result != 0)
+    {
         cfgReportOverLimit(reader, result);
         reader->overLimit = 1;
     }
@@ -213,7 +232,8 @@ static void cfgEndData(CFG_READER* reader)
 static int cfgStateAction(CFG_READER* reader)
 {
     int entered = reader->wrkCmd.newSection == 1;
-    switch (reader->state) {
+    switch (reader->state)
+    {
     case CFG_FILE_STATE_START:
         if (entered)
             ChangeState(reader, 7, CFG_FILE_STATE_OBJECT_START_WAIT);
@@ -221,7 +241,8 @@ static int cfgStateAction(CFG_READER* reader)
     case CFG_FILE_STATE_OBJECT_START_WAIT:
     case CFG_FILE_STATE_OBJECT_END_WAIT:
         if (entered)
-            cfgSectionEntered(reader, reader->state == CFG_FILE_STATE_OBJECT_START_WAIT ? PARSE_ROUTINE_CFG_OBJECT_START : 0);
+            cfgSectionEntered(reader,
+                              reader->state == CFG_FILE_STATE_OBJECT_START_WAIT ? PARSE_ROUTINE_CFG_OBJECT_START : 0);
         return 0;
     case CFG_FILE_STATE_OBJECT_START:
         if (entered)
@@ -232,7 +253,8 @@ static int cfgStateAction(CFG_READER* reader)
             cfgStartHeader(reader);
         return 0;
     case CFG_FILE_STATE_OBJECT_HEADER_END:
-        if (entered) {
+        if (entered)
+        {
             reader->wrkCmd.sectionOkHeader = 2;
             cfgSectionEntered(reader, PARSE_ROUTINE_SECTION_HEADER_END);
         }
@@ -270,7 +292,8 @@ static void cfgReadOneLine(CFG_READER* reader, char* line)
     int result = ParseLine(reader, line);
     if (result == 1)
         cfgTakeMarker(reader);
-    if (result < 0) {
+    if (result < 0)
+    {
         cfgReportLineError(result, line);
         ChangeState(reader, 10, CFG_FILE_STATE_PROBLEMS);
     }
@@ -320,15 +343,18 @@ static int cfgBuild(FILE* file, FLASH_STRUCT_ENCODING_DATA* encoding, uint32_t s
     int read = ReadConfigFile(0, encoding, file);
     uint32_t readDone;
     GetCurrentMicroseconds(CLOCK_OP_MILLISECONDS, &readDone);
-    if (read < 0) {
+    if (read < 0)
+    {
         printf("ZebCFG: configuration exceeds the panel's limits, no flash files written\n");
         return PROGRAM_OVER_LIMIT;
     }
-    if (read == 0 && runFlag <= 0) {
+    if (read == 0 && runFlag <= 0)
+    {
         printf("ZebCFG: stopped while reading the configuration, flash files left unchanged\n");
         return PROGRAM_STOPPED;
     }
-    if (read == 0) {
+    if (read == 0)
+    {
         printf("ZebCFG: no [CONFIG_DATA_END] in the configuration, flash files left unchanged\n");
         return PROGRAM_NO_DATA_END;
     }
@@ -347,12 +373,14 @@ static int cfgBuild(FILE* file, FLASH_STRUCT_ENCODING_DATA* encoding, uint32_t s
 static int cfgBuildWithMemory(FILE* file, uint32_t started)
 {
     FLASH_STRUCT_ENCODING_DATA* encoding = calloc(1, sizeof *encoding);
-    if (encoding == NULL) {
+    if (encoding == NULL)
+    {
         printf("Error Allocating mem for primary flash image\n");
         return -2;
     }
     encoding->cfgDataPool = malloc(FLASH_POOL_WRITE_SIZE);
-    if (encoding->cfgDataPool == NULL) {
+    if (encoding->cfgDataPool == NULL)
+    {
         printf("Error Allocating mem for cfgDataPool flash image\n");
         free(encoding);
         return -3;
@@ -371,7 +399,8 @@ int ProgramFileIntoFlash(const char* fileName)
     uint32_t started;
     GetCurrentMicroseconds(CLOCK_OP_MILLISECONDS, &started);
     FILE* file = fopen(fileName, "rb");
-    if (file == NULL) {
+    if (file == NULL)
+    {
         printf("zebqjConfig: Error %d Opening file %s\n", errno, fileName);
         return -1;
     }

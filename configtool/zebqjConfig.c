@@ -82,7 +82,8 @@ static int zcTopFileResult(const char* what, int result)
 
 int PerformCommand(const COMMAND_LINE_INFO* command)
 {
-    switch (command->operation) {
+    switch (command->operation)
+    {
     case OPERATION_PROGRAM_TOKEN:
         return zcProgram(command->fileName);
     case OPERATION_DISPLAY_TOKEN:
@@ -94,9 +95,8 @@ int PerformCommand(const COMMAND_LINE_INFO* command)
     case OPERATION_FLASHTOP_SAVE_TOKEN:
         return command->fileName[0] ? zcTopFileResult("saving", PanelConfig_FileWrite(command->fileName)) : 0;
     case OPERATION_FLASHTOP_PROGRAM_TOKEN:
-        return command->fileName[0]
-                   ? zcTopFileResult("programming", PanelConfig_FileReadAndProgram(command->fileName))
-                   : 0;
+        return command->fileName[0] ? zcTopFileResult("programming", PanelConfig_FileReadAndProgram(command->fileName))
+                                    : 0;
     default:
         return 0;
     }
@@ -113,7 +113,8 @@ int main(int argc, char** argv)
         return 0;
     int exitCode = 0;
     int result = PerformCommand(&cmdLine);
-    if (result < 0) {
+    if (result < 0)
+    {
         printf("ZebCfg(Main) Exiting with Error %d\n", result);
         exitCode = 1;
     }

@@ -6,7 +6,8 @@
 
 // Two growable lists of 32-bit values filled in parallel: socket handles and
 // the peers' IPv4 addresses (network order).
-class ByteBufferPair {
+class ByteBufferPair
+{
 public:
     void InitLarge() { Init(256); }
     void Append(uint32_t handle, uint32_t address);

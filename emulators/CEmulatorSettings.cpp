@@ -4,14 +4,15 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 constexpr const char* kAddressSection = "IP ADDRESS";
 constexpr const char* kAddressKey = "IP ADDR";
 constexpr const char* kPortSection = "PORT NUM";
 constexpr const char* kPortKey = "PORT NUM";
 
-}  // namespace
+} // namespace
 
 CEmulatorSettings::CEmulatorSettings(std::string path) : path_(std::move(path)) {}
 
@@ -25,7 +26,8 @@ void CEmulatorSettings::Load()
 void CEmulatorSettings::Save(const std::string& address, const std::string& port) const
 {
     CProfileFile profile(path_);
-    if (profile.Exists()) {
+    if (profile.Exists())
+    {
         profile.WriteString(kAddressSection, kAddressKey, address);
         profile.WriteString(kPortSection, kPortKey, port);
         return;

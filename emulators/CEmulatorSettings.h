@@ -6,7 +6,8 @@
 // The emulator's settings file beside its executable: the server address and
 // port as texts. A missing file gives the built-in defaults; the first save
 // creates the file as UTF-16LE and stores the fixed first-run values.
-class CEmulatorSettings {
+class CEmulatorSettings
+{
 public:
     static constexpr const char* kDefaultAddress = "192.168.4.12";
     static constexpr const char* kDefaultPort = "48963";

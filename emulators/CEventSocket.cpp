@@ -11,7 +11,8 @@
 
 #include <cerrno>
 
-namespace {
+namespace
+{
 
 constexpr size_t kReadBufferSize = 65536;
 
@@ -23,7 +24,7 @@ bool IsConnectOutcome(int errnoValue)
            errnoValue == ETIMEDOUT;
 }
 
-}  // namespace
+} // namespace
 
 CEventSocket::CEventSocket() : readBuffer_(kReadBufferSize), wakeFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
 
@@ -96,9 +97,10 @@ int CEventSocket::ConnectTo(uint32_t addressNetworkOrder, uint16_t port)
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = addressNetworkOrder;
     address.sin_port = htons(port);
-    if (connect(entry.handle, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 &&
-        errno != EINPROGRESS) {
-        if (!IsConnectOutcome(errno)) {
+    if (connect(entry.handle, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 && errno != EINPROGRESS)
+    {
+        if (!IsConnectOutcome(errno))
+        {
             int error = WsaErrors::FromErrno(errno);
             RemoveAllSockets();
             return error;
@@ -126,7 +128,8 @@ int CEventSocket::ProcessEvents(SocketEventReport& report)
         return result;
     size_t slot = PickSignalled(revents);
     lastSignalled_ = slot;
-    if (slot == 0) {
+    if (slot == 0)
+    {
         DrainWake();
         return 0;
     }
@@ -138,7 +141,8 @@ int CEventSocket::WaitForEvents(std::vector<short>& revents)
 {
     std::vector<pollfd> fds{{wakeFd_, POLLIN, 0}};
     bool deferred = false;
-    for (const SocketEntry& entry : entries_) {
+    for (const SocketEntry& entry : entries_)
+    {
         short wanted = POLLIN;
         if (entry.connecting || !entry.pendingSend.empty())
             wanted |= POLLOUT;
@@ -149,7 +153,8 @@ int CEventSocket::WaitForEvents(std::vector<short>& revents)
     if (ready < 0)
         return errno == EINTR ? 0 : WsaErrors::FromErrno(errno);
     revents.clear();
-    for (size_t i = 0; i < fds.size(); ++i) {
+    for (size_t i = 0; i < fds.size(); ++i)
+    {
         bool connectDue = i > 0 && entries_[i - 1].deferredConnectError != 0;
         revents.push_back(short(fds[i].revents | (connectDue ? POLLOUT : 0)));
     }
@@ -161,7 +166,8 @@ int CEventSocket::WaitForEvents(std::vector<short>& revents)
 // Round robin: the first signalled slot after the one signalled last.
 size_t CEventSocket::PickSignalled(const std::vector<short>& revents) const
 {
-    for (size_t step = 1; step <= revents.size(); ++step) {
+    for (size_t step = 1; step <= revents.size(); ++step)
+    {
         size_t slot = (lastSignalled_ + step) % revents.size();
         if (revents[slot] != 0)
             return slot;
@@ -174,7 +180,8 @@ int CEventSocket::HandleSocketEvents(size_t index, short revents, SocketEventRep
     SocketEntry& entry = entries_[index];
     report.socket = entry.handle;
     report.peerAddress = entry.peerAddress;
-    if (entry.connecting && (revents & (POLLOUT | POLLERR | POLLHUP))) {
+    if (entry.connecting && (revents & (POLLOUT | POLLERR | POLLHUP)))
+    {
         report.events = NetworkEvents::kConnect;
         if (int error = HandleConnect(index); error != 0)
             return error;
@@ -183,7 +190,8 @@ int CEventSocket::HandleSocketEvents(size_t index, short revents, SocketEventRep
     bool read = (revents & POLLIN) || (!connected.connecting && (revents & (POLLERR | POLLHUP)));
     bool write = !connected.connecting && (revents & POLLOUT) && !connected.pendingSend.empty();
     report.events |= (read ? NetworkEvents::kRead : 0) | (write ? NetworkEvents::kWrite : 0);
-    if (read) {
+    if (read)
+    {
         if (int error = HandleRead(index, report); error != 0 || entries_[index].closed)
             return error;
     }
@@ -195,13 +203,15 @@ int CEventSocket::HandleConnect(size_t index)
     SocketEntry& entry = entries_[index];
     entry.connecting = false;
     int error = entry.deferredConnectError;
-    if (error == 0) {
+    if (error == 0)
+    {
         int soError = 0;
         socklen_t size = sizeof soError;
         getsockopt(entry.handle, SOL_SOCKET, SO_ERROR, &soError, &size);
         error = soError == 0 ? 0 : WsaErrors::FromErrno(soError);
     }
-    if (error != 0) {
+    if (error != 0)
+    {
         RemoveSocket(index);
         return error;
     }
@@ -216,14 +226,16 @@ int CEventSocket::HandleRead(size_t index, SocketEventReport& report)
 {
     SocketEntry& entry = entries_[index];
     ssize_t n = recv(entry.handle, readBuffer_.data(), readBuffer_.size(), MSG_DONTWAIT);
-    if (n > 0) {
+    if (n > 0)
+    {
         report.received.assign(readBuffer_.begin(), readBuffer_.begin() + n);
         report.bytesReceived = int(n);
         return 0;
     }
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
         return 0;
-    if (n == 0 || errno == ECONNRESET) {
+    if (n == 0 || errno == ECONNRESET)
+    {
         report.events = (report.events & ~NetworkEvents::kRead) | NetworkEvents::kClose;
         entry.closed = true;
         return n == 0 ? 0 : WsaErrors::FromErrno(ECONNRESET);
@@ -241,7 +253,8 @@ int CEventSocket::HandleWrite(size_t index, SocketEventReport& report)
                          entry.pendingSend.size() - entry.pendingPosition, sent);
     report.bytesSent = int(sent);
     entry.pendingPosition += sent;
-    if (result == 0) {
+    if (result == 0)
+    {
         entry.pendingSend.clear();
         entry.pendingPosition = 0;
         return 0;
@@ -255,9 +268,11 @@ int CEventSocket::HandleWrite(size_t index, SocketEventReport& report)
 int CEventSocket::SendAll(int handle, const uint8_t* data, size_t length, size_t& sent)
 {
     sent = 0;
-    while (sent < length) {
+    while (sent < length)
+    {
         ssize_t n = send(handle, data + sent, length - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (n >= 0) {
+        if (n >= 0)
+        {
             sent += size_t(n);
             continue;
         }
@@ -283,10 +298,13 @@ int CEventSocket::SendTo(int socket, const uint8_t* data, size_t length)
         return WsaErrors::kIoPending;
     size_t sent = 0;
     int result = SendAll(entry.handle, data, length, sent);
-    if (result == WsaErrors::kWouldBlock) {
+    if (result == WsaErrors::kWouldBlock)
+    {
         entry.pendingSend.assign(data + sent, data + length);
         entry.pendingPosition = 0;
-    } else if (result != 0) {
+    }
+    else if (result != 0)
+    {
         RemoveSocket(size_t(index));
     }
     return result;
@@ -305,7 +323,8 @@ int CEventSocket::GetAllConnectedSockets(ByteBufferPair& list)
 {
     list.Clear();
     auto lock = Lock();
-    for (const SocketEntry& entry : entries_) {
+    for (const SocketEntry& entry : entries_)
+    {
         if (entry.handle != 0 && !entry.closed)
             list.Append(uint32_t(entry.handle), entry.peerAddress);
     }
@@ -320,7 +339,8 @@ int CEventSocket::TableState()
 
 int CEventSocket::FindEntry(int socket) const
 {
-    for (size_t i = 0; i < entries_.size(); ++i) {
+    for (size_t i = 0; i < entries_.size(); ++i)
+    {
         if (entries_[i].handle == socket)
             return int(i);
     }
@@ -348,7 +368,8 @@ void CEventSocket::RemoveAllSockets()
 
 void CEventSocket::RemoveClosedEntries()
 {
-    for (size_t i = entries_.size(); i-- > 0;) {
+    for (size_t i = entries_.size(); i-- > 0;)
+    {
         if (entries_[i].closed)
             RemoveSocket(i);
     }
@@ -356,7 +377,8 @@ void CEventSocket::RemoveClosedEntries()
 
 std::string CEventSocket::FormatEvents(uint32_t events)
 {
-    static const struct {
+    static const struct
+    {
         uint32_t bit;
         const char* name;
     } kOrder[] = {
@@ -372,7 +394,8 @@ std::string CEventSocket::FormatEvents(uint32_t events)
         {NetworkEvents::kAddressListChange, "FD_ADDRESS_LIST_CHANGE "},
     };
     std::string text;
-    for (const auto& entry : kOrder) {
+    for (const auto& entry : kOrder)
+    {
         if (events & entry.bit)
             text += entry.name;
     }

@@ -10,7 +10,8 @@
 #include <vector>
 
 // Network event bits as the log lines name them.
-namespace NetworkEvents {
+namespace NetworkEvents
+{
 constexpr uint32_t kRead = 0x1;
 constexpr uint32_t kWrite = 0x2;
 constexpr uint32_t kOob = 0x4;
@@ -21,11 +22,12 @@ constexpr uint32_t kQos = 0x40;
 constexpr uint32_t kGroupQos = 0x80;
 constexpr uint32_t kRoutingInterfaceChange = 0x100;
 constexpr uint32_t kAddressListChange = 0x200;
-}  // namespace NetworkEvents
+} // namespace NetworkEvents
 
 // What one ProcessEvents call saw. The received bytes are handed over by
 // value, so that a Close on another thread cannot pull them away.
-struct SocketEventReport {
+struct SocketEventReport
+{
     int socket = 0;
     uint32_t peerAddress = 0;
     uint32_t events = 0;
@@ -38,7 +40,8 @@ struct SocketEventReport {
 // blocking ProcessEvents that waits for the next event of any of them.
 // Every other operation wakes a thread blocked in that wait, takes the table
 // and lets waits start again afterwards. Results are Windows Sockets codes.
-class CEventSocket {
+class CEventSocket
+{
 public:
     static constexpr int kStateEmpty = 0;
     static constexpr int kStateConnecting = 4;
@@ -63,7 +66,8 @@ public:
     static std::string FormatEvents(uint32_t events);
 
 private:
-    struct SocketEntry {
+    struct SocketEntry
+    {
         int handle = -1;
         uint32_t peerAddress = 0;
         std::vector<uint8_t> pendingSend;

@@ -5,7 +5,8 @@
 
 #include <chrono>
 
-namespace {
+namespace
+{
 
 // Failures after which the socket layer has already dropped the socket; the
 // next round then ends the loop.
@@ -14,7 +15,7 @@ bool DropsOnlyTheSocket(int result)
     return result == 10053 || result == 10054 || result == 10058 || result == 10061;
 }
 
-}  // namespace
+} // namespace
 
 CFrontPanelClient::CFrontPanelClient(const PanelVariant& variant, CPendingLog& log, IFrontPanelClientHost& host)
     : variant_(variant), log_(log), host_(host), parser_(variant.incomingKeyIndex, log, host)
@@ -31,7 +32,8 @@ int CFrontPanelClient::Start(uint32_t addressNetworkOrder, uint16_t port)
 {
     JoinWorker();
     int error = socket_.ConnectTo(addressNetworkOrder, port);
-    if (error != 0) {
+    if (error != 0)
+    {
         log_.Append("Connect Error %s", WsaErrors::GetWsaErrorText(error).c_str());
         CloseSockets();
         connected_ = false;
@@ -68,7 +70,8 @@ void CFrontPanelClient::JoinWorker()
 void CFrontPanelClient::RunEventLoop(unsigned generation)
 {
     host_.ConnectionStarted(generation);
-    for (;;) {
+    for (;;)
+    {
         SocketEventReport report;
         int result = socket_.ProcessEvents(report);
         if (stop_)
@@ -79,7 +82,8 @@ void CFrontPanelClient::RunEventLoop(unsigned generation)
             LogEvents(report);
         if (!report.received.empty())
             parser_.ParseReceivedData(report.received.data(), report.received.size());
-        if ((report.events & NetworkEvents::kConnect) && !connected_) {
+        if ((report.events & NetworkEvents::kConnect) && !connected_)
+        {
             connected_ = true;
             SendModuleReset(report.socket);
         }
@@ -138,7 +142,8 @@ void CFrontPanelClient::SendKeyEvent(int keyNumber, int messageType)
 
 bool CFrontPanelClient::HandleSendResult(int result)
 {
-    switch (result) {
+    switch (result)
+    {
     case 0:
         return true;
     case WsaErrors::kIoPending:

@@ -15,7 +15,8 @@
 // by its own worker thread, which parses the frames, sends the module reset
 // and hands key changes to the host. Key events are sent from the window
 // thread. Each frame is built in its own buffer.
-class CFrontPanelClient {
+class CFrontPanelClient
+{
 public:
     CFrontPanelClient(const PanelVariant& variant, CPendingLog& log, IFrontPanelClientHost& host);
     ~CFrontPanelClient();

@@ -6,16 +6,16 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
+namespace
+{
 
 constexpr size_t kTextHeaderLength = 13;
 constexpr size_t kColourRecordLength = 10;
 constexpr size_t kMaintenanceRecordLength = 4;
 
-}  // namespace
+} // namespace
 
-CFrontPanelParser::CFrontPanelParser(const std::vector<int>& incomingKeyIndex, CPendingLog& log,
-                                     IKeyRecordSink& sink)
+CFrontPanelParser::CFrontPanelParser(const std::vector<int>& incomingKeyIndex, CPendingLog& log, IKeyRecordSink& sink)
     : incomingKeyIndex_(incomingKeyIndex), log_(log), sink_(sink), buffer_(kCapacity)
 {
 }
@@ -25,7 +25,8 @@ CFrontPanelParser::CFrontPanelParser(const std::vector<int>& incomingKeyIndex, C
 void CFrontPanelParser::ParseReceivedData(const uint8_t* data, size_t length)
 {
     bool held = false;
-    do {
+    do
+    {
         size_t skipped = std::min(discard_, length);
         discard_ -= skipped;
         data += skipped;
@@ -46,15 +47,18 @@ bool CFrontPanelParser::ParseBuffer()
     using namespace FrontPanelFrame;
     size_t position = 0;
     bool goOn = true;
-    while (goOn && fill_ - position >= kHeaderSize) {
+    while (goOn && fill_ - position >= kHeaderSize)
+    {
         const uint8_t* frame = buffer_.data() + position;
         size_t bodyLength = ByteOrder::GetBE16(frame);
-        if (ByteOrder::GetBE32(frame + 2) != kMagic) {
+        if (ByteOrder::GetBE32(frame + 2) != kMagic)
+        {
             log_.Append("Framming Error");
             ++position;
             continue;
         }
-        if (bodyLength > kMaxBodySize) {
+        if (bodyLength > kMaxBodySize)
+        {
             log_.Append("Frame body of %zu bytes exceeds %zu, dropped", bodyLength, kMaxBodySize);
             position += kHeaderSize;
             size_t here = std::min(bodyLength, fill_ - position);
@@ -76,7 +80,8 @@ bool CFrontPanelParser::ParseBuffer()
 bool CFrontPanelParser::ProcessBody(const uint8_t* body, size_t length)
 {
     size_t offset = 0;
-    while (offset < length) {
+    while (offset < length)
+    {
         size_t recordLength = body[offset];
         if (recordLength == 0 || offset + recordLength > length)
             return true;
@@ -89,7 +94,8 @@ bool CFrontPanelParser::ProcessBody(const uint8_t* body, size_t length)
 
 bool CFrontPanelParser::ProcessRecord(const uint8_t* record, size_t length)
 {
-    switch (record[1]) {
+    switch (record[1])
+    {
     case FrontPanelFrame::kTypeMaintenance:
         ProcessMaintenance(record, length);
         return true;
@@ -112,13 +118,25 @@ void CFrontPanelParser::ProcessMaintenance(const uint8_t* record, size_t length)
 {
     if (length < kMaintenanceRecordLength)
         return;
-    switch (record[3]) {
-    case 2: log_.Append("Roll Call cmd received"); break;
-    case 3: log_.Append("Get Version cmd received"); break;
-    case 5: log_.Append("Set Intensity cmd received"); break;
-    case 13: log_.Append("Ping cmd received"); break;
-    case 15: log_.Append("Set Brightness cmd received"); break;
-    default: break;
+    switch (record[3])
+    {
+    case 2:
+        log_.Append("Roll Call cmd received");
+        break;
+    case 3:
+        log_.Append("Get Version cmd received");
+        break;
+    case 5:
+        log_.Append("Set Intensity cmd received");
+        break;
+    case 13:
+        log_.Append("Ping cmd received");
+        break;
+    case 15:
+        log_.Append("Set Brightness cmd received");
+        break;
+    default:
+        break;
     }
 }
 
@@ -127,7 +145,8 @@ void CFrontPanelParser::ProcessMaintenance(const uint8_t* record, size_t length)
 bool CFrontPanelParser::ResolveKey(int keyNumber, int& keyIndex)
 {
     int count = int(incomingKeyIndex_.size());
-    if (keyNumber >= count) {
+    if (keyNumber >= count)
+    {
         log_.Append("button count(%d) exceeded %d", keyNumber, count);
         return false;
     }

@@ -11,10 +11,11 @@
 // records. The reassembly buffer is bounded: received data is taken in
 // chunks that fit, and a frame whose body exceeds the bus maximum is
 // dropped with a log line.
-class CFrontPanelParser {
+class CFrontPanelParser
+{
 public:
     static constexpr size_t kCapacity = 4284;
-    static constexpr size_t kMaxTextLength = 9;  // a 10-byte text field
+    static constexpr size_t kMaxTextLength = 9; // a 10-byte text field
 
     CFrontPanelParser(const std::vector<int>& incomingKeyIndex, CPendingLog& log, IKeyRecordSink& sink);
 

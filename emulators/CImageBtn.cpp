@@ -7,7 +7,8 @@
 #include <QPainter>
 #include <QTimerEvent>
 
-namespace {
+namespace
+{
 
 constexpr int kNoLine = -1;
 constexpr int kLayerNormal = 1;
@@ -26,7 +27,7 @@ int LineForPosition(int position)
     return position == 11 ? kNoLine : 2;
 }
 
-}  // namespace
+} // namespace
 
 CImageBtn::CImageBtn(int keyNumber, bool captionStyleFromLineOne, QWidget* parent)
     : QPushButton(parent), keyNumber_(keyNumber), captionStyleFromLineOne_(captionStyleFromLineOne)
@@ -52,11 +53,16 @@ QColor CImageBtn::CaptionColourFor(int red, int green, int blue)
 
 int CImageBtn::FontHeight(int fontStyle, bool knowsLargeStyle)
 {
-    switch (fontStyle) {
-    case 0: return 11;
-    case 5: return knowsLargeStyle ? 40 : 14;
-    case 6: return 23;
-    default: return 14;
+    switch (fontStyle)
+    {
+    case 0:
+        return 11;
+    case 5:
+        return knowsLargeStyle ? 40 : 14;
+    case 6:
+        return 23;
+    default:
+        return 14;
     }
 }
 
@@ -71,19 +77,27 @@ void CImageBtn::ApplyText(const KeyTextRecord& record)
     keyNumber_ = record.keyNumber;
     QString text = FromWin1252(record.text);
     int line = LineForPosition(record.linePosition);
-    if (line == 0) {
+    if (line == 0)
+    {
         KeyCaptionLine& first = lines_[0];
-        if (record.layer == kLayerAlternate) {
+        if (record.layer == kLayerAlternate)
+        {
             first.alternateText = text;
-        } else if (record.layer == kLayerNormal && record.blink == kBlinkStart) {
+        }
+        else if (record.layer == kLayerNormal && record.blink == kBlinkStart)
+        {
             first.normalText = text;
             StartFlash();
-        } else if (record.layer == kLayerNormal && record.blink == kBlinkStop) {
+        }
+        else if (record.layer == kLayerNormal && record.blink == kBlinkStop)
+        {
             first.normalText = text;
             StopFlash();
         }
         first.fontStyle = record.fontStyle;
-    } else if (line != kNoLine) {
+    }
+    else if (line != kNoLine)
+    {
         KeyCaptionLine& other = lines_[size_t(line)];
         if (record.layer == kLayerAlternate)
             other.alternateText = text;
@@ -98,10 +112,13 @@ void CImageBtn::ApplyColour(const KeyColourRecord& record)
 {
     QColor background(record.red, record.green, record.blue);
     QColor text = CaptionColourFor(record.red, record.green, record.blue);
-    if (record.layer == kLayerAlternate) {
+    if (record.layer == kLayerAlternate)
+    {
         alternateBackground_ = background;
         alternateTextColour_ = text;
-    } else if (record.layer == kLayerNormal) {
+    }
+    else if (record.layer == kLayerNormal)
+    {
         normalBackground_ = background;
         normalTextColour_ = text;
     }
@@ -111,7 +128,8 @@ void CImageBtn::ApplyColour(const KeyColourRecord& record)
 void CImageBtn::StartFlash()
 {
     flashing_ = true;
-    if (flashTimerId_ != 0) {
+    if (flashTimerId_ != 0)
+    {
         killTimer(flashTimerId_);
         flashTimerId_ = 0;
         flashPhase_ = 0;
@@ -132,11 +150,13 @@ void CImageBtn::StopFlash()
 
 void CImageBtn::timerEvent(QTimerEvent* event)
 {
-    if (event->timerId() != flashTimerId_) {
+    if (event->timerId() != flashTimerId_)
+    {
         QPushButton::timerEvent(event);
         return;
     }
-    if (flashing_) {
+    if (flashing_)
+    {
         flashPhase_ ^= 1;
         update();
     }
@@ -144,7 +164,8 @@ void CImageBtn::timerEvent(QTimerEvent* event)
 
 void CImageBtn::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::RightButton) {
+    if (event->button() != Qt::RightButton)
+    {
         QPushButton::mouseReleaseEvent(event);
         return;
     }
@@ -168,7 +189,8 @@ void CImageBtn::paintEvent(QPaintEvent*)
     painter.fillRect(item, BackgroundOfLook());
     Draw3DFrame(painter, item, isDown());
     DrawCaption(painter, item);
-    if (hasFocus()) {
+    if (hasFocus())
+    {
         painter.setPen(QPen(normalTextColour_, 1, Qt::DotLine));
         painter.drawRect(item.adjusted(2, 2, -3, -3));
     }
@@ -178,7 +200,8 @@ void CImageBtn::paintEvent(QPaintEvent*)
 // right in the second.
 void CImageBtn::Draw3DFrame(QPainter& painter, QRect rect, bool sunken) const
 {
-    auto ring = [&painter](QRect r, const QColor& topLeft, const QColor& bottomRight) {
+    auto ring = [&painter](QRect r, const QColor& topLeft, const QColor& bottomRight)
+    {
         painter.setPen(topLeft);
         painter.drawLine(r.left(), r.top(), r.right(), r.top());
         painter.drawLine(r.left(), r.top(), r.left(), r.bottom());
@@ -187,10 +210,13 @@ void CImageBtn::Draw3DFrame(QPainter& painter, QRect rect, bool sunken) const
         painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
     };
     QRect inner = rect.adjusted(1, 1, -1, -1);
-    if (sunken) {
+    if (sunken)
+    {
         ring(rect, darkShadow_, light3d_);
         ring(inner, shadow_, shadow_);
-    } else {
+    }
+    else
+    {
         ring(rect, highlight_, darkShadow_);
         ring(inner, light3d_, shadow_);
     }
@@ -201,7 +227,8 @@ void CImageBtn::DrawCaption(QPainter& painter, QRect rect) const
     QRect area = rect.adjusted(2, 0, -2, 0);
     bool alternate = ShowsAlternateLook();
     painter.setPen(alternate ? alternateTextColour_ : normalTextColour_);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i)
+    {
         const KeyCaptionLine& line = lines_[size_t(i)];
         const QString& text = alternate ? line.alternateText : line.normalText;
         if (text.isEmpty())

@@ -10,7 +10,8 @@
 
 // One caption line of a key: its normal and its alternate text and its font
 // style.
-struct KeyCaptionLine {
+struct KeyCaptionLine
+{
     QString normalText;
     QString alternateText;
     int fontStyle = 0;
@@ -19,7 +20,8 @@ struct KeyCaptionLine {
 // A panel key: background colour, three-dimensional frame and three centred
 // caption lines; it can flash between its normal and its alternate look.
 // A right click shows the key's menu and then reports the key's number.
-class CImageBtn : public QPushButton {
+class CImageBtn : public QPushButton
+{
     Q_OBJECT
 public:
     static constexpr int kFlashPeriodMs = 700;

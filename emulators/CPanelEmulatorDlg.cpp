@@ -19,7 +19,8 @@
 
 #include <arpa/inet.h>
 
-namespace {
+namespace
+{
 
 const char* const kConnectedSuffix = " - Connected";
 const char* const kAddressBackground = "#A6A6A6";
@@ -51,7 +52,8 @@ uint32_t AddressInHostOrder(const QString& text)
 {
     QStringList fields = text.split('.');
     uint32_t address = 0;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 4; ++i)
+    {
         uint32_t field = i < fields.size() ? fields[i].trimmed().toUInt() : 0;
         address = (address << 8) | (field & 0xFF);
     }
@@ -63,16 +65,18 @@ bool LiesInside(const QRect& outer, const QRect& inner)
     return outer.contains(inner.topLeft()) && outer.contains(inner.bottomRight());
 }
 
-}  // namespace
+} // namespace
 
 CPanelEmulatorDlg::CPanelEmulatorDlg(const PanelVariant& variant, const QString& settingsFolder, QWidget* parent)
-    : QDialog(parent),
-      variant_(variant),
+    : QDialog(parent), variant_(variant),
       settings_(QDir(settingsFolder).filePath(variant.settingsFileName).toStdString()),
       host_(this, {[this](const KeyTextRecord& r) { ApplyKeyText(r); },
                    [this](const KeyColourRecord& r) { ApplyKeyColour(r); },
                    [this](unsigned generation) { ShowConnected(generation); },
-                   [this](unsigned generation) { ShowConnectionEnded(generation); }}),
+                   [this](unsigned generation)
+                   {
+                       ShowConnectionEnded(generation);
+                   }}),
       client_(variant, log_, host_)
 {
     setWindowTitle(variant_.caption);
@@ -102,7 +106,8 @@ CPanelEmulatorDlg::~CPanelEmulatorDlg()
 
 void CPanelEmulatorDlg::CreateKeys()
 {
-    for (size_t i = 0; i < variant_.keys.size(); ++i) {
+    for (size_t i = 0; i < variant_.keys.size(); ++i)
+    {
         const KeyPlacement& place = variant_.keys[i];
         auto* key = new CImageBtn(place.firmwareKey, variant_.captionStyleFromLineOne, this);
         key->setObjectName(IdName(place.controlId));
@@ -177,13 +182,15 @@ void CPanelEmulatorDlg::StyleControls()
         " border: 1px solid #303030; border-radius: 3px; font-family: Arial; font-weight: bold; font-size: 14px; }"
         "QPushButton:checked, QPushButton:pressed { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
         " stop:0 #8a8a8a, stop:1 #e4e4e4); }";
-    for (QPushButton* button : findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (QPushButton* button : findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
+    {
         if (dynamic_cast<CImageBtn*>(button) == nullptr)
             button->setStyleSheet(shading);
     }
     connect_->setIcon(EmulatorPictures::ConnectIcon());
     toggle_->setIcon(EmulatorPictures::ToggleIcon());
-    if (variant_.toggleBackground != 0) {
+    if (variant_.toggleBackground != 0)
+    {
         QColor colour(variant_.toggleBackground & 0xFF, (variant_.toggleBackground >> 8) & 0xFF,
                       (variant_.toggleBackground >> 16) & 0xFF);
         toggle_->setStyleSheet(toggle_->styleSheet() + QString("QPushButton { background: %1; }").arg(colour.name()));
@@ -191,8 +198,10 @@ void CPanelEmulatorDlg::StyleControls()
     QString fieldStyle = QString("background-color: %1;").arg(kAddressBackground);
     address_->setStyleSheet(fieldStyle);
     portEdit_->setStyleSheet(fieldStyle);
-    for (QLabel* label : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (variant_.labelsUseLabelFont) {
+    for (QLabel* label : findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+    {
+        if (variant_.labelsUseLabelFont)
+        {
             QFont labelFont("Arial");
             labelFont.setPixelSize(14);
             labelFont.setWeight(QFont::DemiBold);
@@ -225,7 +234,8 @@ void CPanelEmulatorDlg::CollectCollapsibleControls()
     QRect group = groupBox_->geometry();
     collapseDistance_ = group.height() - toggle_->geometry().height();
     collapseList_ = {toggle_, groupBox_};
-    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    {
         if (child == toggle_ || child == groupBox_)
             continue;
         if (LiesInside(group, child->geometry()))
@@ -240,7 +250,8 @@ void CPanelEmulatorDlg::ShowLowerArea(bool expand)
     if (expanded_ == expand)
         return;
     expanded_ = expand;
-    for (QWidget* child : collapseList_) {
+    for (QWidget* child : collapseList_)
+    {
         if (child != toggle_)
             child->setVisible(expand);
     }
@@ -268,11 +279,13 @@ void CPanelEmulatorDlg::OnKeyRightClick(int keyNumber, int messageType)
 
 void CPanelEmulatorDlg::OnBnClickedConnect()
 {
-    if (!connect_->isChecked()) {
+    if (!connect_->isChecked())
+    {
         Disconnect();
         return;
     }
-    if (client_.HasSocket()) {
+    if (client_.HasSocket())
+    {
         log_.Append("Socket already in use!");
         return;
     }
@@ -281,7 +294,8 @@ void CPanelEmulatorDlg::OnBnClickedConnect()
 
 void CPanelEmulatorDlg::Disconnect()
 {
-    if (!client_.HasSocket()) {
+    if (!client_.HasSocket())
+    {
         log_.Append("No Socket open!");
         return;
     }

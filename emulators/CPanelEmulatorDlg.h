@@ -26,7 +26,8 @@ class QPushButton;
 // supplies everything that differs between the panels. The settings file is
 // read from the given folder when the dialog starts and written back when it
 // goes away; the dialog connects at once.
-class CPanelEmulatorDlg : public QDialog {
+class CPanelEmulatorDlg : public QDialog
+{
     Q_OBJECT
 public:
     static constexpr int kLogRefreshMs = 1000;

@@ -17,7 +17,8 @@ void CPendingLog::Append(const char* format, ...)
 
     std::string line;
     line.reserve(text.size() + 8);
-    for (char c : text) {
+    for (char c : text)
+    {
         if (c == '\n')
             line += "\r\n";
         else if (c != '\r')

@@ -5,7 +5,8 @@
 
 // Log lines that both threads append and the window thread moves to the log
 // view once a second. Lines end in CR LF.
-class CPendingLog {
+class CPendingLog
+{
 public:
     static constexpr size_t kMaxLineLength = 50000;
 

@@ -10,9 +10,11 @@
 // becomes a queued call on the window. Being its own object, it is whole
 // before the window starts a connection, even while the window's own
 // construction is still running.
-class CQueuedClientHost : public IFrontPanelClientHost {
+class CQueuedClientHost : public IFrontPanelClientHost
+{
 public:
-    struct Handlers {
+    struct Handlers
+    {
         std::function<void(const KeyTextRecord&)> keyText;
         std::function<void(const KeyColourRecord&)> keyColour;
         std::function<void(unsigned)> connectionStarted;

@@ -7,7 +7,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 int g_signalPipe[2] = {-1, -1};
 
@@ -19,7 +20,7 @@ void OnCloseSignal(int)
     [[maybe_unused]] ssize_t ignored = write(g_signalPipe[1], &byte, 1);
 }
 
-}  // namespace
+} // namespace
 
 CSignalCloser::CSignalCloser()
 {
@@ -27,7 +28,9 @@ CSignalCloser::CSignalCloser()
         return;
     notifier_ = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &CSignalCloser::OnSignal);
-    struct sigaction action {};
+    struct sigaction action
+    {
+    };
     action.sa_handler = OnCloseSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
@@ -40,7 +43,8 @@ CSignalCloser::~CSignalCloser()
     signal(SIGTERM, SIG_DFL);
     signal(SIGINT, SIG_DFL);
     delete notifier_;
-    for (int& fd : g_signalPipe) {
+    for (int& fd : g_signalPipe)
+    {
         if (fd >= 0)
             close(fd);
         fd = -1;
@@ -50,7 +54,8 @@ CSignalCloser::~CSignalCloser()
 void CSignalCloser::OnSignal()
 {
     char buffer[16];
-    while (read(g_signalPipe[0], buffer, sizeof buffer) > 0) {
+    while (read(g_signalPipe[0], buffer, sizeof buffer) > 0)
+    {
     }
     if (dialog_ != nullptr)
         dialog_->reject();

@@ -9,7 +9,8 @@ class QSocketNotifier;
 // exit path (the request to close that another program sends). Made before
 // the dialog, so that a request that comes while the dialog starts is kept
 // and carried out once its event loop runs.
-class CSignalCloser : public QObject {
+class CSignalCloser : public QObject
+{
     Q_OBJECT
 public:
     CSignalCloser();

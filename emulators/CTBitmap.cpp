@@ -18,11 +18,14 @@ void CTBitmap::DrawTransparent(QPainter& painter, int left, int top)
 {
     if (image_.isNull())
         return;
-    if (transparent_.isNull()) {
+    if (transparent_.isNull())
+    {
         const QImage& mask = Mask();
         transparent_ = image_.convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < transparent_.height(); ++y) {
-            for (int x = 0; x < transparent_.width(); ++x) {
+        for (int y = 0; y < transparent_.height(); ++y)
+        {
+            for (int x = 0; x < transparent_.width(); ++x)
+            {
                 if (mask.pixelIndex(x, y) == 1)
                     transparent_.setPixel(x, y, 0);
             }

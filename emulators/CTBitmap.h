@@ -6,7 +6,8 @@ class QPainter;
 
 // A bitmap drawn with its background colour left out: every pixel of the
 // colour of its top-left pixel is transparent.
-class CTBitmap {
+class CTBitmap
+{
 public:
     CTBitmap() = default;
     explicit CTBitmap(QImage image) : image_(std::move(image)) {}

@@ -5,7 +5,8 @@
 #include <QPixmap>
 #include <QPolygon>
 
-namespace {
+namespace
+{
 
 constexpr QRgb kLogoBackground = qRgb(255, 0, 255);
 
@@ -43,9 +44,10 @@ QIcon TwoStateIcon(const QPixmap& off, const QPixmap& on)
     return icon;
 }
 
-}  // namespace
+} // namespace
 
-namespace EmulatorPictures {
+namespace EmulatorPictures
+{
 
 QImage Background()
 {
@@ -88,4 +90,4 @@ QIcon WindowIcon()
     return QIcon(Lamp(QColor(60, 120, 220)));
 }
 
-}  // namespace EmulatorPictures
+} // namespace EmulatorPictures

@@ -7,7 +7,8 @@
 // The emulators' pictures, drawn in code: the 800 x 200 background, the
 // 284 x 38 logo on a background colour that is left out when drawn, and the
 // icons of CONNECT and of the collapse toggle (off and on states).
-namespace EmulatorPictures {
+namespace EmulatorPictures
+{
 
 QImage Background();
 QImage Logo(const QString& panelName);
@@ -15,4 +16,4 @@ QIcon ConnectIcon();
 QIcon ToggleIcon();
 QIcon WindowIcon();
 
-}  // namespace EmulatorPictures
+} // namespace EmulatorPictures

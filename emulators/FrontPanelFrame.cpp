@@ -2,7 +2,8 @@
 
 #include "ByteOrder.h"
 
-namespace FrontPanelFrame {
+namespace FrontPanelFrame
+{
 
 std::vector<uint8_t> Build(const uint8_t* record, size_t length)
 {
@@ -15,8 +16,8 @@ std::vector<uint8_t> Build(const uint8_t* record, size_t length)
 
 std::vector<uint8_t> KeyEvent(int keyNumber, int messageType, int state)
 {
-    const uint8_t record[9] = {9, uint8_t(messageType), kButtonGroup, 0, uint8_t(keyNumber), 0, uint8_t(state),
-                               kPhysicalButton, 0};
+    const uint8_t record[9] = {9, uint8_t(messageType), kButtonGroup,    0, uint8_t(keyNumber),
+                               0, uint8_t(state),       kPhysicalButton, 0};
     return Build(record, sizeof record);
 }
 
@@ -26,4 +27,4 @@ std::vector<uint8_t> ModuleReset(uint8_t moduleType)
     return Build(record, sizeof record);
 }
 
-}  // namespace FrontPanelFrame
+} // namespace FrontPanelFrame

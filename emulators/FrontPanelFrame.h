@@ -6,7 +6,8 @@
 
 // Frames of the front-panel bus as the emulators send them: the 54-byte
 // header (big-endian length and magic, every other field zero) and one record.
-namespace FrontPanelFrame {
+namespace FrontPanelFrame
+{
 
 constexpr size_t kHeaderSize = 54;
 constexpr uint32_t kMagic = 0xCAFEBEEF;
@@ -25,4 +26,4 @@ std::vector<uint8_t> Build(const uint8_t* record, size_t length);
 std::vector<uint8_t> KeyEvent(int keyNumber, int messageType, int state);
 std::vector<uint8_t> ModuleReset(uint8_t moduleType);
 
-}  // namespace FrontPanelFrame
+} // namespace FrontPanelFrame

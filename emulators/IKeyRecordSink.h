@@ -4,9 +4,10 @@
 #include <string>
 
 // A key text record as the emulator applies it; the text is Windows-1252.
-struct KeyTextRecord {
-    int keyIndex = 0;   // position in the program's key table
-    int keyNumber = 0;  // the firmware's key number
+struct KeyTextRecord
+{
+    int keyIndex = 0;  // position in the program's key table
+    int keyNumber = 0; // the firmware's key number
     int layer = 0;
     int blink = 0;
     int fontStyle = 0;
@@ -14,7 +15,8 @@ struct KeyTextRecord {
     std::string text;
 };
 
-struct KeyColourRecord {
+struct KeyColourRecord
+{
     int keyIndex = 0;
     int layer = 0;
     uint8_t red = 0;
@@ -23,7 +25,8 @@ struct KeyColourRecord {
 };
 
 // Receives the key changes that the front-panel parser finds.
-class IKeyRecordSink {
+class IKeyRecordSink
+{
 public:
     virtual ~IKeyRecordSink() = default;
     virtual void OnKeyText(const KeyTextRecord& record) = 0;

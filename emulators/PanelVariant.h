@@ -4,7 +4,8 @@
 #include <vector>
 
 // A rectangle in dialog units.
-struct DialogRect {
+struct DialogRect
+{
     int x = 0;
     int y = 0;
     int width = 0;
@@ -13,7 +14,8 @@ struct DialogRect {
 
 // One key of the panel face: its control id, its place in dialog units and
 // the firmware key number that a click sends.
-struct KeyPlacement {
+struct KeyPlacement
+{
     int controlId = 0;
     int x = 0;
     int y = 0;
@@ -21,7 +23,8 @@ struct KeyPlacement {
 };
 
 // Control ids of the lower area; 0 where the program gives the control none.
-struct ControlIds {
+struct ControlIds
+{
     int connect = 0;
     int address = 0;
     int port = 0;
@@ -36,7 +39,8 @@ struct ControlIds {
 };
 
 // Everything in which the three emulator programs differ.
-struct PanelVariant {
+struct PanelVariant
+{
     const char* programName = "";
     const char* caption = "";
     const char* aboutText = "";
@@ -55,10 +59,10 @@ struct PanelVariant {
     ControlIds ids;
     DialogRect groupBox;
     DialogRect toggle;
-    bool captionStyleFromLineOne = false;  // line 1's style for all lines; style 5 known
+    bool captionStyleFromLineOne = false; // line 1's style for all lines; style 5 known
     bool logButtonsWork = false;
     bool portEditTakesEffect = true;
     bool uncheckConnectWhenConnectionEnds = true;
     bool labelsUseLabelFont = false;
-    uint32_t toggleBackground = 0;  // 0x00BBGGRR; 0 keeps the default
+    uint32_t toggleBackground = 0; // 0x00BBGGRR; 0 keeps the default
 };

@@ -4,12 +4,14 @@
 #include <cstdio>
 #include <cstring>
 
-namespace {
+namespace
+{
 
-struct ErrorName {
+struct ErrorName
+{
     int code;
     const char* name;
-    int errnoValue;  // 0 when no system error corresponds
+    int errnoValue; // 0 when no system error corresponds
 };
 
 constexpr ErrorName kNames[] = {
@@ -85,22 +87,25 @@ constexpr ErrorName kNames[] = {
 
 const ErrorName* FindCode(int code)
 {
-    for (const ErrorName& entry : kNames) {
+    for (const ErrorName& entry : kNames)
+    {
         if (entry.code == code)
             return &entry;
     }
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
-namespace WsaErrors {
+namespace WsaErrors
+{
 
 int FromErrno(int errnoValue)
 {
     if (errnoValue == EPIPE)
         return 10054;
-    for (const ErrorName& entry : kNames) {
+    for (const ErrorName& entry : kNames)
+    {
         if (entry.code >= 10000 && entry.errnoValue == errnoValue)
             return entry.code;
     }
@@ -124,4 +129,4 @@ std::string GetWsaErrorText(int code)
     return text.substr(0, end + 1);
 }
 
-}  // namespace WsaErrors
+} // namespace WsaErrors

@@ -4,7 +4,8 @@
 
 // The socket layer reports errors as the Windows Sockets result codes that
 // the emulators' log lines and branches are written against.
-namespace WsaErrors {
+namespace WsaErrors
+{
 
 constexpr int kWouldBlock = 10035;
 constexpr int kInProgress = 10036;
@@ -20,4 +21,4 @@ int FromErrno(int errnoValue);
 // "NAME: message" (or "NAME: Windows has no explanation for this error").
 std::string GetWsaErrorText(int code);
 
-}  // namespace WsaErrors
+} // namespace WsaErrors

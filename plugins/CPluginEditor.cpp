@@ -8,8 +8,7 @@ void CPluginEditor::Initialize(EDAllocFunction allocate, EDFreeFunction release)
     release_ = release;
 }
 
-int32_t CPluginEditor::Update(uint8_t** buffer, int32_t* length, const uint8_t* source,
-                              int32_t sourceLength) const
+int32_t CPluginEditor::Update(uint8_t** buffer, int32_t* length, const uint8_t* source, int32_t sourceLength) const
 {
     if (buffer == nullptr || length == nullptr || allocate_ == nullptr || release_ == nullptr)
         return 0;
@@ -19,7 +18,8 @@ int32_t CPluginEditor::Update(uint8_t** buffer, int32_t* length, const uint8_t* 
     if (destination == nullptr)
         return 0;
     Copy(destination, source, sourceLength);
-    if (sourceLength != *length) {
+    if (sourceLength != *length)
+    {
         if (*buffer != nullptr)
             release_(*buffer);
         *buffer = destination;
@@ -42,7 +42,8 @@ void CPluginEditor::Copy(uint8_t* destination, const uint8_t* source, int32_t co
     if (count <= 0)
         return;
     size_t size = size_t(count);
-    if (PluginCopyModeOfLibrary() == PluginCopyMode::Bytes) {
+    if (PluginCopyModeOfLibrary() == PluginCopyMode::Bytes)
+    {
         std::memcpy(destination, source, size);
         return;
     }

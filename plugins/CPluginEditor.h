@@ -7,7 +7,8 @@
 
 // The plug-in's one editor object: it keeps only the host's allocator pair
 // and copies new representations into buffers that belong to the host.
-class CPluginEditor {
+class CPluginEditor
+{
 public:
     void Initialize(EDAllocFunction allocate, EDFreeFunction release);
     // 1 when *buffer now holds sourceLength bytes of source and *length is

@@ -15,7 +15,8 @@
 #define CAN_MAINT_HEADER_LENGTH 4
 #define CAN_VERSION_TEXT_LENGTH 5
 
-enum {
+enum
+{
     CAN_XMIT_START = 0,
     CAN_XMIT_IDLE = 1,
     CAN_XMIT_SENDING = 2,
@@ -39,12 +40,13 @@ static int xmitBlockCount;
 /* ---- rings: idxHead writes, idxTail reads; one slot stays unused and a
  * full ring drops its oldest element ---- */
 
-static void CANRingPut(uint16_t* head, uint16_t* tail, uint16_t count, void* base, size_t size,
-                       const void* element, const char* fullMessage)
+static void CANRingPut(uint16_t* head, uint16_t* tail, uint16_t count, void* base, size_t size, const void* element,
+                       const char* fullMessage)
 {
     memcpy((uint8_t*)base + (size_t)*head * size, element, size);
     *head = (uint16_t)((*head + 1) % count);
-    if (*head == *tail) {
+    if (*head == *tail)
+    {
         printf("%s\n", fullMessage);
         *tail = (uint16_t)((*tail + 1) % count);
     }
@@ -53,7 +55,8 @@ static void CANRingPut(uint16_t* head, uint16_t* tail, uint16_t count, void* bas
 static int CANRingGet(const uint16_t* head, uint16_t* tail, uint16_t count, const void* base, size_t size,
                       void* element)
 {
-    if (*head == *tail) {
+    if (*head == *tail)
+    {
         return 0;
     }
     memcpy(element, (const uint8_t*)base + (size_t)*tail * size, size);
@@ -93,8 +96,7 @@ void CANModuleInfoMessageQue(const CAN_MODULE_INFO* element)
 
 int CANModuleInfoMessageDeQue(CAN_MODULE_INFO* element)
 {
-    return CANRingGet(&canModQ.idxHead, &canModQ.idxTail, CAN_MOD_QUE_SIZE, canModQ.elements, sizeof *element,
-                      element);
+    return CANRingGet(&canModQ.idxHead, &canModQ.idxTail, CAN_MOD_QUE_SIZE, canModQ.elements, sizeof *element, element);
 }
 
 /* ---- driver ---- */
@@ -125,11 +127,13 @@ int CANServerIsOpen(void)
 
 int CANDataSend(int32_t length, const uint8_t* data)
 {
-    if (length > CAN_MAX_RECORD_BYTES) {
+    if (length > CAN_MAX_RECORD_BYTES)
+    {
         printf("CANMsg %d bytes is too long\n", (int)length);
         return -1;
     }
-    if (CANNETfd < 0) {
+    if (CANNETfd < 0)
+    {
         return 0;
     }
     return CANNET_DataSend(-1, data, length, 1);
@@ -145,7 +149,8 @@ int CANDataSendDelay(int32_t length, const uint8_t* data)
 
 int CANShutdown(void)
 {
-    if (CANfd >= 0) {
+    if (CANfd >= 0)
+    {
         close(CANfd);
         CANfd = -1;
     }
@@ -157,7 +162,8 @@ int CANShutdown(void)
 
 int CANStats(int command, CAN_STATISTICS* out)
 {
-    switch (command) {
+    switch (command)
+    {
     case CANSTAT_CLEAR:
         memset(&canStats, 0, sizeof canStats);
         return 0;
@@ -174,7 +180,8 @@ int CANStats(int command, CAN_STATISTICS* out)
         canStats.countRecv = 0;
         return 0;
     case CANSTAT_GET:
-        if (out == NULL) {
+        if (out == NULL)
+        {
             printf("CANSTATS(GET) ERROR return Ptr is NULL\n");
             return -1;
         }
@@ -188,7 +195,8 @@ int CANStats(int command, CAN_STATISTICS* out)
 int CANXmitMessage(int32_t length, const uint8_t* bytes)
 {
     CAN_XMIT_MSG_ELEMENT element;
-    if (length > CAN_MAX_RECORD_BYTES || length < 0) {
+    if (length > CAN_MAX_RECORD_BYTES || length < 0)
+    {
         printf("CANXmitMsg() ERROR len %d too long\n", (int)length);
         return -1;
     }
@@ -206,14 +214,17 @@ int CANXmitMessage(int32_t length, const uint8_t* bytes)
 static int CANXmitBurst(void)
 {
     CAN_XMIT_MSG_ELEMENT element;
-    for (;;) {
-        if (xmitBlockCount >= CAN_XMIT_BURST_BLOCKS) {
+    for (;;)
+    {
+        if (xmitBlockCount >= CAN_XMIT_BURST_BLOCKS)
+        {
             GetCurrentMicroseconds(2, &xmitPauseStart);
             xmitResumeState = CAN_XMIT_SENDING;
             xmitState = CAN_XMIT_PAUSE;
             return 1;
         }
-        if (!CANXmitMessageDeQue(&element)) {
+        if (!CANXmitMessageDeQue(&element))
+        {
             xmitState = CAN_XMIT_IDLE;
             return 0;
         }
@@ -225,7 +236,8 @@ static int CANXmitBurst(void)
 int CANHwUpdateMachine(void)
 {
     uint32_t now;
-    switch (xmitState) {
+    switch (xmitState)
+    {
     case CAN_XMIT_START:
         xmitState = CAN_XMIT_IDLE;
         return 0;
@@ -237,7 +249,8 @@ int CANHwUpdateMachine(void)
         return CANXmitBurst();
     case CAN_XMIT_PAUSE:
         GetCurrentMicroseconds(2, &now);
-        if (ElapsedTime24(now, xmitPauseStart) > CAN_XMIT_PAUSE_MS) {
+        if (ElapsedTime24(now, xmitPauseStart) > CAN_XMIT_PAUSE_MS)
+        {
             xmitBlockCount = 0;
             xmitState = xmitResumeState;
         }
@@ -264,7 +277,8 @@ static void CANKeyRecordParse(const uint8_t* record)
     event.btnFcn = CANGetLE16(record + 4);
     event.btnState = record[6];
     event.phyButton = CANGetLE16(record + 7);
-    if (memcmp(&event, &btnPressCmdLast, sizeof event) == 0) {
+    if (memcmp(&event, &btnPressCmdLast, sizeof event) == 0)
+    {
         printf("### DUP-MSG ### CANIBD() rxed dup msg grp %02x fcn %02x state %d phBtn %x\n", event.btnGrp,
                event.btnFcn, event.btnState, event.phyButton);
         return;
@@ -276,7 +290,8 @@ static void CANKeyRecordParse(const uint8_t* record)
 /* Bytes a module record needs to carry its command's fields. */
 static int CANMaintRecordMinimum(uint16_t command)
 {
-    switch (command) {
+    switch (command)
+    {
     case CAN_MAINT_RESET:
     case CAN_MAINT_ROLL_CALL:
     case CAN_MAINT_GET_VERSION:
@@ -308,13 +323,13 @@ static void CANMaintRecordParse(const uint8_t* record)
     CAN_MODULE_INFO info;
     memset(&info, 0, sizeof info);
     info.moduleID = record[4];
-    switch (command) {
+    switch (command)
+    {
     case CAN_MAINT_RESET:
         CANModuleIdentityQue(record, CAN_MODQ_RESET, "CMIP() Module RESET MSG id %d type 0x%02x Version %s\n");
         break;
     case CAN_MAINT_ROLL_CALL:
-        CANModuleIdentityQue(record, CAN_MODQ_ROLL_CALL,
-                             "CMIP() Module ROLL CALL RESP id %d type 0x%02x Version %s\n");
+        CANModuleIdentityQue(record, CAN_MODQ_ROLL_CALL, "CMIP() Module ROLL CALL RESP id %d type 0x%02x Version %s\n");
         break;
     case CAN_MAINT_GET_VERSION:
         CANModuleIdentityQue(record, CAN_MODQ_VERSION, "CMIP() Module GET VERSION id %d type 0x%02x Version %s\n");
@@ -337,7 +352,8 @@ static void CANMaintRecordParse(const uint8_t* record)
 
 static void CANBodyDump(int32_t length, const uint8_t* bytes)
 {
-    for (int32_t i = 0; i < length; i++) {
+    for (int32_t i = 0; i < length; i++)
+    {
         printf("<%02X> ", bytes[i]);
     }
     printf("\n\n");
@@ -346,12 +362,14 @@ static void CANBodyDump(int32_t length, const uint8_t* bytes)
 /* Bytes a record of this type needs at least; 0 for an unknown type. */
 static int CANRecordMinimum(const uint8_t* record, int32_t available)
 {
-    switch (record[1]) {
+    switch (record[1])
+    {
     case CAN_MSG_BUTTON_PRESS:
     case CAN_MSG_BUTTON_PRESS_ALT:
         return CAN_KEY_RECORD_LENGTH;
     case CAN_MSG_MAINT:
-        if (available < CAN_MAINT_HEADER_LENGTH || record[0] < CAN_MAINT_HEADER_LENGTH) {
+        if (available < CAN_MAINT_HEADER_LENGTH || record[0] < CAN_MAINT_HEADER_LENGTH)
+        {
             return CAN_MAINT_HEADER_LENGTH;
         }
         return CANMaintRecordMinimum((uint16_t)((record[2] << 8) | record[3]));
@@ -364,27 +382,34 @@ int CANMsgInboundParse(int32_t length, const uint8_t* bytes)
 {
     int result = 0;
     int32_t offset = 0;
-    while (offset + 2 <= length && bytes[offset] != 0) {
+    while (offset + 2 <= length && bytes[offset] != 0)
+    {
         const uint8_t* record = bytes + offset;
         int32_t recordLength = record[0];
         int minimum;
-        if (offset + recordLength > length) {
+        if (offset + recordLength > length)
+        {
             break;
         }
         minimum = CANRecordMinimum(record, recordLength);
-        if (minimum == 0) {
+        if (minimum == 0)
+        {
             printf("Unknown msgType %02d, aborting rest of message\n", record[1]);
             CANBodyDump(length, bytes);
             break;
         }
-        if (recordLength < minimum) {
+        if (recordLength < minimum)
+        {
             printf("Short record msgType %02d len %d, aborting rest of message\n", record[1], (int)recordLength);
             break;
         }
-        if (record[1] == CAN_MSG_MAINT) {
+        if (record[1] == CAN_MSG_MAINT)
+        {
             CANMaintRecordParse(record);
             result |= CAN_PROCESS_MODULE_MAINT_BIT;
-        } else {
+        }
+        else
+        {
             CANKeyRecordParse(record);
             result |= CAN_PROCESS_BUTTON_PRESS_BIT;
         }

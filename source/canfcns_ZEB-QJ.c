@@ -22,7 +22,8 @@ static void CANPutLE16(uint8_t* p, uint16_t value)
 /* Packs the record at the cursor, or sends it at once without one. */
 static void CANRecordEmit(const uint8_t* record, uint8_t** cursor)
 {
-    if (cursor != NULL) {
+    if (cursor != NULL)
+    {
         memcpy(*cursor, record, record[0]);
         *cursor += record[0];
         return;
@@ -81,9 +82,12 @@ void CANSendButtonMap(uint16_t key, uint16_t group, uint16_t function, uint8_t**
     CANPutLE16(record + 3, key);
     CANPutLE16(record + 5, group);
     CANPutLE16(record + 7, function);
-    if (cursor != NULL) {
+    if (cursor != NULL)
+    {
         CANRecordEmit(record, cursor);
-    } else {
+    }
+    else
+    {
         CANDataSendDelay(record[0], record);
     }
 }
@@ -155,8 +159,8 @@ void CANMenuColorAndTextSend(uint16_t group, uint16_t key, const CANMENU_DATA_ST
     CANRecordEmit(record, cursor);
 }
 
-void CANMenuPhysicalRangeColorSend(uint16_t firstKey, uint16_t lastKey, uint16_t layer, uint16_t red,
-                                   uint16_t green, uint16_t blue, uint16_t intensity, uint8_t** cursor)
+void CANMenuPhysicalRangeColorSend(uint16_t firstKey, uint16_t lastKey, uint16_t layer, uint16_t red, uint16_t green,
+                                   uint16_t blue, uint16_t intensity, uint8_t** cursor)
 {
     uint8_t record[CAN_RANGE_COLOR_RECORD_LENGTH];
     (void)intensity;
@@ -176,9 +180,12 @@ void CANMenuPhysicalRangeColorSend(uint16_t firstKey, uint16_t lastKey, uint16_t
 void CANClearPanel(uint16_t moduleID, uint16_t moduleType, uint8_t** cursor)
 {
     (void)moduleID;
-    if (moduleType == CAN_QJ16_MODULE_TYPE) {
+    if (moduleType == CAN_QJ16_MODULE_TYPE)
+    {
         CANMenuPhysicalRangeColorSend(0, CAN_QJ16_LAST_KEY, CAN_RANGE_LAYER, 0, 0, 0, 0, cursor);
-    } else if (moduleType == CAN_QJ32_MODULE_TYPE) {
+    }
+    else if (moduleType == CAN_QJ32_MODULE_TYPE)
+    {
         CANMenuPhysicalRangeColorSend(0, CAN_QJ32_LAST_KEY, CAN_RANGE_LAYER, 0, 0, 0, 0, cursor);
     }
 }

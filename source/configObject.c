@@ -6,12 +6,12 @@
 #include <string.h>
 
 const PARSE_CONFIG_TYPE_SIZE_ENTRY parseConfigTypeAllocationTable[CONFIG_OBJECT_TYPE_MAX] = {
-    { 0, 0 },     { 256, 10 }, { 4000, 28 }, { 4000, 28 }, { 256, 72 }, { 8, 6 },
-    { 17, 6 },    { 256, 4 },  { 1024, 14 }, { 16, 14 },   { 4000, 2 }, { 4000, 2 },
-    { 0, 0 },     { 0, 0 },    { 4000, 2 },  { 4000, 2 },  { 40, 6 },
+    {0, 0},   {256, 10}, {4000, 28}, {4000, 28}, {256, 72}, {8, 6},    {17, 6},   {256, 4}, {1024, 14},
+    {16, 14}, {4000, 2}, {4000, 2},  {0, 0},     {0, 0},    {4000, 2}, {4000, 2}, {40, 6},
 };
 
-enum {
+enum
+{
     HEADER_NAME = 4,
     HEADER_DESC = 36,
     HEADER_LABELS = 156,
@@ -153,8 +153,8 @@ static void coControlDecode(const uint8_t* bytes, CONFIGDATA_LM_CONTROL* control
 
 static int16_t* coAppearanceField(CONFIGDATA_LM_APPEARANCE* appearance, int index)
 {
-    int16_t* fields[] = { &appearance->onOff, &appearance->color, &appearance->font, &appearance->style,
-                          &appearance->reversed };
+    int16_t* fields[] = {&appearance->onOff, &appearance->color, &appearance->font, &appearance->style,
+                         &appearance->reversed};
     return fields[index];
 }
 
@@ -162,11 +162,16 @@ void ConfigDataLogicalMenuEncode(const CONFIGDATA_LOGICALMENU_CONTROL* entry, ui
 {
     memset(bytes, 0, 72);
     PutLE16(bytes, entry->lmType);
-    if (entry->lmType == LM_TYPE_CONTROL) {
+    if (entry->lmType == LM_TYPE_CONTROL)
+    {
         coControlEncode(&entry->u.control, bytes);
-    } else if (entry->lmType == LM_TYPE_ROTATE) {
+    }
+    else if (entry->lmType == LM_TYPE_ROTATE)
+    {
         PutLE16(bytes + 2, (uint16_t)entry->u.active);
-    } else if (entry->lmType == LM_TYPE_APPEARANCE) {
+    }
+    else if (entry->lmType == LM_TYPE_APPEARANCE)
+    {
         CONFIGDATA_LM_APPEARANCE appearance = entry->u.appearance;
         for (int i = 0; i < 5; i++)
             PutLE16(bytes + 2 + 2 * i, (uint16_t)*coAppearanceField(&appearance, i));
@@ -177,11 +182,16 @@ void ConfigDataLogicalMenuDecode(const uint8_t* bytes, CONFIGDATA_LOGICALMENU_CO
 {
     memset(entry, 0, sizeof *entry);
     entry->lmType = GetLE16(bytes);
-    if (entry->lmType == LM_TYPE_CONTROL) {
+    if (entry->lmType == LM_TYPE_CONTROL)
+    {
         coControlDecode(bytes, &entry->u.control);
-    } else if (entry->lmType == LM_TYPE_ROTATE) {
+    }
+    else if (entry->lmType == LM_TYPE_ROTATE)
+    {
         entry->u.active = (int16_t)GetLE16(bytes + 2);
-    } else if (entry->lmType == LM_TYPE_APPEARANCE) {
+    }
+    else if (entry->lmType == LM_TYPE_APPEARANCE)
+    {
         for (int i = 0; i < 5; i++)
             *coAppearanceField(&entry->u.appearance, i) = (int16_t)GetLE16(bytes + 2 + 2 * i);
     }
@@ -196,7 +206,7 @@ static void coPutWords(uint8_t* bytes, const uint16_t* words, int count)
 
 void ConfigDataLogicalPanelEncode(const CONFIGDATA_LOGICALMENU_DATA* entry, uint8_t* bytes)
 {
-    const uint16_t words[] = { entry->lineTypeLM, entry->regionMenuIndex, entry->regionMenuUniQID };
+    const uint16_t words[] = {entry->lineTypeLM, entry->regionMenuIndex, entry->regionMenuUniQID};
     coPutWords(bytes, words, 3);
 }
 
@@ -209,7 +219,7 @@ void ConfigDataLogicalPanelDecode(const uint8_t* bytes, CONFIGDATA_LOGICALMENU_D
 
 void ConfigDataPanelMenuEncode(const CONFIGDATA_PANELMENU_DATA* entry, uint8_t* bytes)
 {
-    const uint16_t words[] = { entry->pmType, entry->panelMenuTypeUniQID, entry->panelMenuTypeIndex };
+    const uint16_t words[] = {entry->pmType, entry->panelMenuTypeUniQID, entry->panelMenuTypeIndex};
     coPutWords(bytes, words, 3);
 }
 
@@ -222,7 +232,7 @@ void ConfigDataPanelMenuDecode(const uint8_t* bytes, CONFIGDATA_PANELMENU_DATA* 
 
 void ConfigDataPanelMenuListEncode(const CONFIGDATA_PANELMENU_LIST_ENTRY* entry, uint8_t* bytes)
 {
-    const uint16_t words[] = { entry->panelMenuTableIndex, entry->panelMenuTableUniQID };
+    const uint16_t words[] = {entry->panelMenuTableIndex, entry->panelMenuTableUniQID};
     coPutWords(bytes, words, 2);
 }
 
@@ -274,7 +284,7 @@ void ConfigDataDeviceLookupDecode(const uint8_t* bytes, CONFIGDATA_ROUTER_DEVICE
 
 void ConfigDataColorTableEncode(const CONFIGDATA_COLORTABLE_ENTRY* entry, uint8_t* bytes)
 {
-    const uint16_t words[] = { entry->colorTableIndex, (uint16_t)entry->colorOff, (uint16_t)entry->colorOn };
+    const uint16_t words[] = {entry->colorTableIndex, (uint16_t)entry->colorOff, (uint16_t)entry->colorOn};
     coPutWords(bytes, words, 3);
 }
 
@@ -317,14 +327,17 @@ static int coTocEntryValid(const FLASH_STRUCT_ENCODING_DATA* base, const FLASH_T
 int ConfigObjectValidateEncoding(FLASH_STRUCT_ENCODING_DATA* base)
 {
     FLASH_TABLE_OF_CONTENTS* contents = &base->flashToc;
-    if (contents->flashTocNextIndex > FLASH_TOC_MAX_ENTRIES) {
+    if (contents->flashTocNextIndex > FLASH_TOC_MAX_ENTRIES)
+    {
         printf("FlashInit() TOC count %d is invalid, no objects loaded\n", contents->flashTocNextIndex);
         contents->flashTocNextIndex = 0;
         return 1;
     }
     int marked = 0;
-    for (int n = 0; n < contents->flashTocNextIndex; n++) {
-        if (!coTocEntryValid(base, &contents->entries[n])) {
+    for (int n = 0; n < contents->flashTocNextIndex; n++)
+    {
+        if (!coTocEntryValid(base, &contents->entries[n]))
+        {
             printf("FlashInit() TOC entry %d is invalid, object ignored\n", n);
             contents->entries[n].dataPresent = 0;
             marked++;
@@ -346,8 +359,10 @@ static int coFindFrom(FLASH_STRUCT_ENCODING_DATA* base, uint16_t type, uint16_t 
                       int first)
 {
     int count = base->flashToc.flashTocNextIndex;
-    for (int n = first; n < count && n < FLASH_TOC_MAX_ENTRIES; n++) {
-        if (coEntryMatches(&base->flashToc.entries[n], type, uniqueId)) {
+    for (int n = first; n < count && n < FLASH_TOC_MAX_ENTRIES; n++)
+    {
+        if (coEntryMatches(&base->flashToc.entries[n], type, uniqueId))
+        {
             *found = &base->flashToc.entries[n];
             return 0;
         }
@@ -360,15 +375,16 @@ int ConfigObjectTypeFind(FLASH_STRUCT_ENCODING_DATA* base, uint16_t type, uint16
     return coFindFrom(base, type, uniqueId, found, 0);
 }
 
-int ConfigObjectTypeFindNext(FLASH_STRUCT_ENCODING_DATA* base, uint16_t type, uint16_t uniqueId, FLASH_TOC_ENTRY** found,
-                             int previousIndex)
+int ConfigObjectTypeFindNext(FLASH_STRUCT_ENCODING_DATA* base, uint16_t type, uint16_t uniqueId,
+                             FLASH_TOC_ENTRY** found, int previousIndex)
 {
     if (previousIndex + 1 >= base->flashToc.flashTocNextIndex)
         return -2;
     return coFindFrom(base, type, uniqueId, found, previousIndex + 1);
 }
 
-int ConfigObjectHeaderGet(const FLASH_STRUCT_ENCODING_DATA* base, const FLASH_TOC_ENTRY* toc, FLASH_OBJECT_HEADER* header)
+int ConfigObjectHeaderGet(const FLASH_STRUCT_ENCODING_DATA* base, const FLASH_TOC_ENTRY* toc,
+                          FLASH_OBJECT_HEADER* header)
 {
     if (!coTocEntryValid(base, toc))
         return -1;
@@ -403,7 +419,7 @@ static const char* coIndent(char* text, int indent)
 }
 
 int ConfigObjectFindHeader(FLASH_STRUCT_ENCODING_DATA* base, uint16_t type, uint16_t uniqueId, FLASH_TOC_ENTRY** toc,
-                        FLASH_OBJECT_HEADER* header)
+                           FLASH_OBJECT_HEADER* header)
 {
     if (ConfigObjectTypeFind(base, type, uniqueId, toc) != 0)
         return -1;
@@ -412,7 +428,8 @@ int ConfigObjectFindHeader(FLASH_STRUCT_ENCODING_DATA* base, uint16_t type, uint
 
 /* Finds an object and prints its name and description lines, or the line
  * that says it was not found; 0 when found. */
-typedef struct {
+typedef struct
+{
     const char* notFound;
     const char* name;
     const char* description;
@@ -423,7 +440,8 @@ static int coDisplayHeader(FLASH_STRUCT_ENCODING_DATA* base, uint16_t type, uint
 {
     char pad[DISPLAY_INDENT_MAX + 1];
     coIndent(pad, indent);
-    if (ConfigObjectFindHeader(base, type, uniqueId, toc, header) != 0) {
+    if (ConfigObjectFindHeader(base, type, uniqueId, toc, header) != 0)
+    {
         printf(texts->notFound, pad, uniqueId);
         return -1;
     }
@@ -434,13 +452,14 @@ static int coDisplayHeader(FLASH_STRUCT_ENCODING_DATA* base, uint16_t type, uint
 
 int ConfigObjectPanelMenuDisplayByIndex(FLASH_STRUCT_ENCODING_DATA* base, uint16_t uniqueId, int indent)
 {
-    static const CO_DISPLAY_TEXTS texts = { "\n%sPANEL MENU QID %d not found ========\n", "\n%sPANEL MENU name [%s]\n",
-                                            "%s   ======= desc [%s]\n" };
+    static const CO_DISPLAY_TEXTS texts = {"\n%sPANEL MENU QID %d not found ========\n", "\n%sPANEL MENU name [%s]\n",
+                                           "%s   ======= desc [%s]\n"};
     FLASH_TOC_ENTRY* toc;
     FLASH_OBJECT_HEADER header;
     if (coDisplayHeader(base, CONFIG_OBJECT_TYPE_PANEL_MENU, uniqueId, indent, &texts, &toc, &header) != 0)
         return -1;
-    for (uint16_t i = 0; i < header.entriesLoaded; i++) {
+    for (uint16_t i = 0; i < header.entriesLoaded; i++)
+    {
         CONFIGDATA_PANELMENU_DATA entry;
         ConfigDataPanelMenuDecode(ConfigObjectEntryGet(base, toc, i), &entry);
         ConfigObjectPanelMenuElementDisplayByIndex(base, entry.panelMenuTypeUniQID, indent + 3);
@@ -450,15 +469,16 @@ int ConfigObjectPanelMenuDisplayByIndex(FLASH_STRUCT_ENCODING_DATA* base, uint16
 
 int ConfigObjectPanelMenuElementDisplayByIndex(FLASH_STRUCT_ENCODING_DATA* base, uint16_t uniqueId, int indent)
 {
-    static const CO_DISPLAY_TEXTS texts = { "%sPMENU ELEMENT QID %d not found ========\n", "%sPMENU ELEMENT name [%s]\n",
-                                            "%s   ========== desc [%s]\n" };
+    static const CO_DISPLAY_TEXTS texts = {"%sPMENU ELEMENT QID %d not found ========\n", "%sPMENU ELEMENT name [%s]\n",
+                                           "%s   ========== desc [%s]\n"};
     FLASH_TOC_ENTRY* toc;
     FLASH_OBJECT_HEADER header;
     if (coDisplayHeader(base, CONFIG_OBJECT_ANY_TYPE, uniqueId, indent, &texts, &toc, &header) != 0)
         return -1;
     if (header.type != CONFIG_OBJECT_TYPE_LOGICAL_PANEL)
         return header.type;
-    for (uint16_t i = 0; i < header.entriesLoaded; i++) {
+    for (uint16_t i = 0; i < header.entriesLoaded; i++)
+    {
         CONFIGDATA_LOGICALMENU_DATA entry;
         ConfigDataLogicalPanelDecode(ConfigObjectEntryGet(base, toc, i), &entry);
         ConfigObjectLogicalPanelDisplayByIndex(base, entry.regionMenuUniQID, indent + 3);
@@ -468,8 +488,8 @@ int ConfigObjectPanelMenuElementDisplayByIndex(FLASH_STRUCT_ENCODING_DATA* base,
 
 int ConfigObjectLogicalPanelDisplayByIndex(FLASH_STRUCT_ENCODING_DATA* base, uint16_t uniqueId, int indent)
 {
-    static const CO_DISPLAY_TEXTS texts = { "%sLPANEL ELEMENT QID %d not found ========\n",
-                                            "%sLPANEL ELEMENT name [%s]\n", "%s   =========== desc [%s]\n" };
+    static const CO_DISPLAY_TEXTS texts = {"%sLPANEL ELEMENT QID %d not found ========\n",
+                                           "%sLPANEL ELEMENT name [%s]\n", "%s   =========== desc [%s]\n"};
     FLASH_TOC_ENTRY* toc;
     FLASH_OBJECT_HEADER header;
     if (coDisplayHeader(base, CONFIG_OBJECT_TYPE_LOGICAL_MENU_CONTROL, uniqueId, indent, &texts, &toc, &header) != 0)

@@ -6,7 +6,8 @@ static uint32_t crcTable[CRC_TABLE_SIZE];
 
 void gen_crc_table(void)
 {
-    for (uint32_t i = 0; i < CRC_TABLE_SIZE; i++) {
+    for (uint32_t i = 0; i < CRC_TABLE_SIZE; i++)
+    {
         uint32_t entry = i << 24;
         for (int bit = 0; bit < 8; bit++)
             entry = (entry & 0x80000000u) ? (entry << 1) ^ CRC32_POLYNOMIAL : entry << 1;

@@ -17,7 +17,8 @@
 #define MENUDATA_PANELMENU_LIST_MAX 256
 #define MENUDATA_MENU_FAIL_WAIT_US 250000
 
-enum {
+enum
+{
     VERIFY_ERR_ENCODING = 0x01,
     VERIFY_ERR_SOURCES = 0x02,
     VERIFY_ERR_DESTINATIONS = 0x04,
@@ -26,8 +27,8 @@ enum {
     VERIFY_ERR_PANEL_MENUS = 0x20
 };
 
-static TABLE_LIST sourceTable = { 0, ENTRY_TYPE_LIST_SOURCES, { "", "", "" }, NULL };
-static TABLE_LIST destinationTable = { 0, ENTRY_TYPE_LIST_DESTINATIONS, { "", "", "" }, NULL };
+static TABLE_LIST sourceTable = {0, ENTRY_TYPE_LIST_SOURCES, {"", "", ""}, NULL};
+static TABLE_LIST destinationTable = {0, ENTRY_TYPE_LIST_DESTINATIONS, {"", "", ""}, NULL};
 /* Table position of each varcIndex (first in table order), 0xFFFF absent:
  * keeps the look-ups by key out of linear scans. */
 static uint16_t* sourcePositions;
@@ -38,11 +39,10 @@ static uint16_t LtoP[MENUDATA_LEVEL_MAX];
 static uint32_t LtoPActiveLevels;
 
 static uint16_t statusColorTableDefault[PSTAT_COLOR_MAX][2] = {
-    { 0, 0 },   { 1, 2 },   { 3, 4 },   { 5, 6 },   { 11, 12 }, { 9, 10 },  { 7, 8 },   { 15, 16 },
-    { 23, 24 }, { 11, 12 }, { 9, 10 },  { 15, 15 }, { 16, 16 }, { 13, 13 }, { 26, 26 }, { 26, 26 },
-    { 6, 6 },   { 7, 8 },   { 19, 20 }, { 13, 13 }, { 15, 15 }, { 16, 16 }, { 17, 17 }, { 18, 18 },
-    { 19, 19 }, { 20, 20 }, { 21, 21 }, { 22, 22 }, { 23, 23 }, { 24, 24 }, { 25, 25 }, { 26, 26 },
-    { 9, 10 },  { 9, 10 },  { 7, 7 },   { 7, 8 },   { 19, 23 }, { 1, 1 },   { 13, 13 }, { 9, 10 },
+    {0, 0},   {1, 2},   {3, 4},   {5, 6},   {11, 12}, {9, 10},  {7, 8},   {15, 16}, {23, 24}, {11, 12},
+    {9, 10},  {15, 15}, {16, 16}, {13, 13}, {26, 26}, {26, 26}, {6, 6},   {7, 8},   {19, 20}, {13, 13},
+    {15, 15}, {16, 16}, {17, 17}, {18, 18}, {19, 19}, {20, 20}, {21, 21}, {22, 22}, {23, 23}, {24, 24},
+    {25, 25}, {26, 26}, {9, 10},  {9, 10},  {7, 7},   {7, 8},   {19, 23}, {1, 1},   {13, 13}, {9, 10},
 };
 
 /* ---- shared helpers ---- */
@@ -70,11 +70,13 @@ MENUDATA_ROUTER_DEVICE_DATA* mdDeviceFind(const TABLE_LIST* table, uint16_t varc
 {
     MENUDATA_ROUTER_DEVICE_DATA* records = table->entries;
     const uint16_t* positions = mdPositionsOf(table);
-    if (positions != NULL) {
+    if (positions != NULL)
+    {
         uint16_t position = positions[varcIndex];
         return position == MENUDATA_UNSET ? NULL : &records[position];
     }
-    for (uint16_t n = 0; n < table->entryCount; n++) {
+    for (uint16_t n = 0; n < table->entryCount; n++)
+    {
         if (records[n].varcIndex == varcIndex)
             return &records[n];
     }
@@ -91,26 +93,27 @@ static int mdObjectMissing(FLASH_STRUCT_ENCODING_DATA* base, uint16_t type)
 
 static int mdEncodingValid(const FLASH_STRUCT_ENCODING_DATA* base)
 {
-    return base != NULL && base->dataPresent == CONFIG_DATA_PRESENT_ENCODING &&
-           base->version == FLASH_ENCODING_VERSION;
+    return base != NULL && base->dataPresent == CONFIG_DATA_PRESENT_ENCODING && base->version == FLASH_ENCODING_VERSION;
 }
 
 static int mdVerifyBits(FLASH_STRUCT_ENCODING_DATA* base)
 {
-    static const struct {
+    static const struct
+    {
         uint16_t type;
         int bit;
     } required[] = {
-        { CONFIG_OBJECT_TYPE_SOURCETABLE_DATA, VERIFY_ERR_SOURCES },
-        { CONFIG_OBJECT_TYPE_DESTTABLE_DATA, VERIFY_ERR_DESTINATIONS },
-        { CONFIG_OBJECT_TYPE_ROUTER_LEVELS, VERIFY_ERR_LEVELS },
-        { CONFIG_OBJECT_TYPE_ROUTER_GROUP_NAMES, VERIFY_ERR_GROUPS },
-        { CONFIG_OBJECT_TYPE_PANEL_MENU_LIST, VERIFY_ERR_PANEL_MENUS },
+        {CONFIG_OBJECT_TYPE_SOURCETABLE_DATA, VERIFY_ERR_SOURCES},
+        {CONFIG_OBJECT_TYPE_DESTTABLE_DATA, VERIFY_ERR_DESTINATIONS},
+        {CONFIG_OBJECT_TYPE_ROUTER_LEVELS, VERIFY_ERR_LEVELS},
+        {CONFIG_OBJECT_TYPE_ROUTER_GROUP_NAMES, VERIFY_ERR_GROUPS},
+        {CONFIG_OBJECT_TYPE_PANEL_MENU_LIST, VERIFY_ERR_PANEL_MENUS},
     };
     if (!mdEncodingValid(base))
         return VERIFY_ERR_ENCODING;
     int bits = 0;
-    for (size_t n = 0; n < sizeof required / sizeof required[0]; n++) {
+    for (size_t n = 0; n < sizeof required / sizeof required[0]; n++)
+    {
         if (mdObjectMissing(base, required[n].type))
             bits |= required[n].bit;
     }
@@ -120,7 +123,8 @@ static int mdVerifyBits(FLASH_STRUCT_ENCODING_DATA* base)
 int MenuDataVerify(void)
 {
     int bits = mdVerifyBits(FlashEcodingBasePtrGet());
-    if (bits == 0) {
+    if (bits == 0)
+    {
         printf("VerifyConfigData() No Errors Found\n");
         return 0;
     }
@@ -174,12 +178,14 @@ static int mdDeviceTableBuild(FLASH_STRUCT_ENCODING_DATA* base, const FLASH_TOC_
                               TABLE_LIST* table, uint16_t** positions)
 {
     MENUDATA_ROUTER_DEVICE_DATA* records = malloc((count ? count : 1u) * sizeof *records);
-    if (records == NULL) {
+    if (records == NULL)
+    {
         printf("MDI() no memory for %d devices\n", count);
         return -1;
     }
     memset(records, 0xFF, (count ? count : 1u) * sizeof *records);
-    for (uint16_t n = 0; n < count; n++) {
+    for (uint16_t n = 0; n < count; n++)
+    {
         CONFIGDATA_ROUTER_DEVICE_ELEMENT element;
         ConfigDataRouterDeviceDecode(ConfigObjectEntryGet(base, toc, n), &element);
         mdDeviceCopy(&element, &records[n]);
@@ -214,10 +220,12 @@ static void mdLevelsClear(void)
 static void mdLevelsBuild(FLASH_STRUCT_ENCODING_DATA* base, const FLASH_TOC_ENTRY* toc, uint16_t count)
 {
     mdLevelsClear();
-    for (uint16_t n = 0; n < count && n < MENUDATA_LEVEL_MAX; n++) {
+    for (uint16_t n = 0; n < count && n < MENUDATA_LEVEL_MAX; n++)
+    {
         CONFIGDATA_ROUTER_LEVEL_ENTRY entry;
         ConfigDataLevelDecode(ConfigObjectEntryGet(base, toc, n), &entry);
-        if (entry.levelIndex >= MENUDATA_LEVEL_MAX) {
+        if (entry.levelIndex >= MENUDATA_LEVEL_MAX)
+        {
             printf("MDI(LVL) level index %d out of range, skipped\n", entry.levelIndex);
             continue;
         }
@@ -231,7 +239,8 @@ static void mdLevelsBuild(FLASH_STRUCT_ENCODING_DATA* base, const FLASH_TOC_ENTR
 
 static void mdGroupNamesClear(void)
 {
-    for (uint16_t n = 0; n < MENUDATA_GROUPNAME_MAX; n++) {
+    for (uint16_t n = 0; n < MENUDATA_GROUPNAME_MAX; n++)
+    {
         memset(&routerGroupNames[n], 0, sizeof routerGroupNames[n]);
         routerGroupNames[n].index = MENUDATA_UNSET;
         routerGroupNames[n].UniQID_DeviceListSrc = MENUDATA_UNSET;
@@ -242,10 +251,12 @@ static void mdGroupNamesClear(void)
 static void mdGroupNamesBuild(FLASH_STRUCT_ENCODING_DATA* base, const FLASH_TOC_ENTRY* toc, uint16_t count)
 {
     mdGroupNamesClear();
-    for (uint16_t n = 0; n < count && n < MENUDATA_GROUPNAME_MAX; n++) {
+    for (uint16_t n = 0; n < count && n < MENUDATA_GROUPNAME_MAX; n++)
+    {
         CONFIGDATA_ROUTER_GROUPNAME_ENTRY entry;
         ConfigDataGroupNameDecode(ConfigObjectEntryGet(base, toc, n), &entry);
-        if (entry.groupNameIndex >= MENUDATA_GROUPNAME_MAX) {
+        if (entry.groupNameIndex >= MENUDATA_GROUPNAME_MAX)
+        {
             printf("MDI(GRP) group index %d out of range, skipped\n", entry.groupNameIndex);
             continue;
         }
@@ -270,10 +281,12 @@ static void mdColorTableApply(FLASH_STRUCT_ENCODING_DATA* base)
     FLASH_OBJECT_HEADER header;
     if (ConfigObjectFindHeader(base, CONFIG_OBJECT_TYPE_COLORTABLE, CONFIG_OBJECT_ANY_ID, &toc, &header) != 0)
         return;
-    for (uint16_t n = 0; n < header.entriesLoaded; n++) {
+    for (uint16_t n = 0; n < header.entriesLoaded; n++)
+    {
         CONFIGDATA_COLORTABLE_ENTRY entry;
         ConfigDataColorTableDecode(ConfigObjectEntryGet(base, toc, n), &entry);
-        if (entry.colorTableIndex >= PSTAT_COLOR_MAX) {
+        if (entry.colorTableIndex >= PSTAT_COLOR_MAX)
+        {
             printf("MDI(CLR) status colour %d out of range, skipped\n", entry.colorTableIndex);
             continue;
         }
@@ -303,7 +316,8 @@ int MenuDataArraysAllocate(void)
     MenuDataDevTableListInit();
     mdLevelsClear();
     mdGroupNamesClear();
-    if (mdPanelMenuArrayGet() == NULL) {
+    if (mdPanelMenuArrayGet() == NULL)
+    {
         printf("MDI(-4)\n");
         return -4;
     }
@@ -313,11 +327,13 @@ int MenuDataArraysAllocate(void)
 
 static int mdEncodingChecked(const FLASH_STRUCT_ENCODING_DATA* base)
 {
-    if (base == NULL || base->dataPresent != CONFIG_DATA_PRESENT_ENCODING) {
+    if (base == NULL || base->dataPresent != CONFIG_DATA_PRESENT_ENCODING)
+    {
         printf("MDataInit(1) flashEncodeData Error\n");
         return 0;
     }
-    if (base->version != FLASH_ENCODING_VERSION) {
+    if (base->version != FLASH_ENCODING_VERSION)
+    {
         printf("MDataInit(2) flashEncodeData Version Error %d should be %d\n", base->version, FLASH_ENCODING_VERSION);
         return 0;
     }
@@ -353,12 +369,14 @@ static int mdTablesBuild(FLASH_STRUCT_ENCODING_DATA* base, FLASH_TOC_ENTRY* sour
     mdDeviceListsBuild(base);
     FLASH_TOC_ENTRY* toc = NULL;
     FLASH_OBJECT_HEADER header;
-    if (ConfigObjectFindHeader(base, CONFIG_OBJECT_TYPE_ROUTER_LEVELS, CONFIG_OBJECT_ANY_ID, &toc, &header) != 0) {
+    if (ConfigObjectFindHeader(base, CONFIG_OBJECT_TYPE_ROUTER_LEVELS, CONFIG_OBJECT_ANY_ID, &toc, &header) != 0)
+    {
         printf("MDI(LVL Error -6)\n");
         return -6;
     }
     mdLevelsBuild(base, toc, header.entriesLoaded);
-    if (ConfigObjectFindHeader(base, CONFIG_OBJECT_TYPE_ROUTER_GROUP_NAMES, CONFIG_OBJECT_ANY_ID, &toc, &header) != 0) {
+    if (ConfigObjectFindHeader(base, CONFIG_OBJECT_TYPE_ROUTER_GROUP_NAMES, CONFIG_OBJECT_ANY_ID, &toc, &header) != 0)
+    {
         printf("MDI(GRP Error -7)\n");
         return -7;
     }
@@ -370,13 +388,15 @@ static int mdTablesBuild(FLASH_STRUCT_ENCODING_DATA* base, FLASH_TOC_ENTRY* sour
 static int mdMenusBuild(FLASH_STRUCT_ENCODING_DATA* base)
 {
     FLASH_TOC_ENTRY* toc = NULL;
-    if (ConfigObjectTypeFind(base, CONFIG_OBJECT_TYPE_PANEL_MENU_LIST, CONFIG_OBJECT_ANY_ID, &toc) != 0) {
+    if (ConfigObjectTypeFind(base, CONFIG_OBJECT_TYPE_PANEL_MENU_LIST, CONFIG_OBJECT_ANY_ID, &toc) != 0)
+    {
         printf("MDI(-3)\n");
         MenuDataDevTableListCleanup();
         MenuDataDefaultMenuBuild();
         return 1;
     }
-    if (!mdPanelMenusBuild(base, toc)) {
+    if (!mdPanelMenusBuild(base, toc))
+    {
         usleep(MENUDATA_MENU_FAIL_WAIT_US);
         MenuDataDevTableListCleanup();
         MenuDataDefaultMenuBuild();
@@ -390,7 +410,8 @@ int MenuDataInit(void)
 {
     FLASH_STRUCT_ENCODING_DATA* base = FlashEcodingBasePtrGet();
     MenuDataDefaultMenusInit();
-    if (!mdEncodingChecked(base)) {
+    if (!mdEncodingChecked(base))
+    {
         MenuDataDefaultMenuBuild();
         return 1;
     }
@@ -398,16 +419,20 @@ int MenuDataInit(void)
     FLASH_TOC_ENTRY* destinationToc = NULL;
     FLASH_OBJECT_HEADER sources;
     FLASH_OBJECT_HEADER destinations;
-    if (ConfigObjectFindHeader(base, CONFIG_OBJECT_TYPE_SOURCETABLE_DATA, CONFIG_OBJECT_ANY_ID, &sourceToc, &sources) != 0) {
+    if (ConfigObjectFindHeader(base, CONFIG_OBJECT_TYPE_SOURCETABLE_DATA, CONFIG_OBJECT_ANY_ID, &sourceToc, &sources) !=
+        0)
+    {
         printf("###DBG MdataInit(0) -1\n");
         return -1;
     }
     if (ConfigObjectFindHeader(base, CONFIG_OBJECT_TYPE_DESTTABLE_DATA, CONFIG_OBJECT_ANY_ID, &destinationToc,
-                               &destinations) != 0) {
+                               &destinations) != 0)
+    {
         printf("###DBG MdataInit(0) -2\n");
         return -2;
     }
-    if (!mdDeviceCountsChecked(&sources, &destinations)) {
+    if (!mdDeviceCountsChecked(&sources, &destinations))
+    {
         MenuDataDefaultMenuBuild();
         return 0;
     }
@@ -599,7 +624,8 @@ static void mdDeviceListDisplay(const char* title, const TABLE_LIST* table, int 
 {
     const MENUDATA_ROUTER_DEVICE_DATA* records = table->entries;
     printf("### %s: %d entries\n", title, table->entryCount);
-    for (uint16_t n = 0; n < table->entryCount; n++) {
+    for (uint16_t n = 0; n < table->entryCount; n++)
+    {
         printf(" tbl %4d varc %5d [%-8s] lvl 0x%08x first %2d", records[n].tableIndex, records[n].varcIndex,
                records[n].text8, records[n].activeLevelBits, records[n].activeLevelFirst);
         if (withEnabled)

@@ -34,7 +34,7 @@ static void mdListRegister(uint16_t uniqueId, TABLE_LIST* list)
 
 static void mdMasterListBuild(TABLE_LIST* table, uint16_t type)
 {
-    TABLE_LIST list = { table->entryCount, type, { "", "", "" }, mdLookupEntriesAllocate(table->entryCount) };
+    TABLE_LIST list = {table->entryCount, type, {"", "", ""}, mdLookupEntriesAllocate(table->entryCount)};
     if (list.entries == NULL)
         return;
     MENUDATA_ROUTER_DEVICE_DATA* records = table->entries;
@@ -45,7 +45,8 @@ static void mdMasterListBuild(TABLE_LIST* table, uint16_t type)
 
 static int mdFilteredListKind(uint16_t objectType, uint16_t* listType, TABLE_LIST** table)
 {
-    switch (objectType) {
+    switch (objectType)
+    {
     case CONFIG_OBJECT_TYPE_ROUTER_DEVICE_LOOKUP_SOURCE:
         *listType = ENTRY_TYPE_LIST_FILTER_SOURCE;
         *table = MenuDataDevTableListGetSources();
@@ -70,7 +71,8 @@ static int mdFilteredListKind(uint16_t objectType, uint16_t* listType, TABLE_LIS
 static void mdLabelsCopy(char labels[MENUDATA_LABEL_LINES][MENUDATA_TEXT8_SIZE],
                          char source[FLASH_BTN_LABEL_MAX][FLASH_LABEL_WIDTH + 1])
 {
-    for (int line = 0; line < MENUDATA_LABEL_LINES; line++) {
+    for (int line = 0; line < MENUDATA_LABEL_LINES; line++)
+    {
         memcpy(labels[line], source[line], MENUDATA_TEXT8_SIZE);
         labels[line][MENUDATA_TEXT8_SIZE - 1] = 0;
     }
@@ -86,11 +88,12 @@ static int mdFilteredListBuild(FLASH_STRUCT_ENCODING_DATA* base, const FLASH_TOC
     if (mdFilteredListKind(toc->type, &listType, &table) != 0 || ConfigObjectHeaderGet(base, toc, &header) != 0)
         return -1;
     uint16_t count = header.entriesLoaded < MENUDATA_DEVICE_MAX ? header.entriesLoaded : MENUDATA_DEVICE_MAX;
-    TABLE_LIST list = { count, listType, { "", "", "" }, mdLookupEntriesAllocate(count) };
+    TABLE_LIST list = {count, listType, {"", "", ""}, mdLookupEntriesAllocate(count)};
     if (list.entries == NULL)
         return -1;
     mdLabelsCopy(list.buttonLabel, header.buttonLabel);
-    for (uint16_t n = 0; n < count; n++) {
+    for (uint16_t n = 0; n < count; n++)
+    {
         CONFIGDATA_ROUTER_DEVICE_LOOKUP_ENTRY element;
         ConfigDataDeviceLookupDecode(ConfigObjectEntryGet(base, toc, n), &element);
         mdLookupEntrySet(&((MENU_DATA_ROUTER_DEVICE_LOOKUP_ENTRY*)list.entries)[n], n,
@@ -106,30 +109,33 @@ static uint16_t mdFilteredListsBuild(FLASH_STRUCT_ENCODING_DATA* base, uint16_t 
     uint16_t met = 0;
     FLASH_TOC_ENTRY* toc = NULL;
     int found = ConfigObjectTypeFind(base, objectType, CONFIG_OBJECT_ANY_ID, &toc);
-    while (found == 0) {
+    while (found == 0)
+    {
         met++;
         mdFilteredListBuild(base, toc);
-        found = ConfigObjectTypeFindNext(base, objectType, CONFIG_OBJECT_ANY_ID, &toc,
-                                         (int)(toc - base->flashToc.entries));
+        found =
+            ConfigObjectTypeFindNext(base, objectType, CONFIG_OBJECT_ANY_ID, &toc, (int)(toc - base->flashToc.entries));
     }
     return met;
 }
 
 static void mdCategoryLookupBuild(uint16_t count, uint16_t categoryType, uint16_t lookupType)
 {
-    TABLE_LIST list = { count, lookupType, { "", "", "" },
-                        calloc(count ? count : 1u, sizeof(MENU_DATA_ROUTER_CATEGORY_LOOKUP_ENTRY)) };
+    TABLE_LIST list = {
+        count, lookupType, {"", "", ""}, calloc(count ? count : 1u, sizeof(MENU_DATA_ROUTER_CATEGORY_LOOKUP_ENTRY))};
     if (list.entries == NULL)
         return;
     MENU_DATA_ROUTER_CATEGORY_LOOKUP_ENTRY* entries = list.entries;
-    for (uint16_t n = 0; n < count; n++) {
+    for (uint16_t n = 0; n < count; n++)
+    {
         entries[n].index = n;
         entries[n].UniQID_Category = MENUDATA_UNSET;
     }
     TABLE_LIST_LOOKUP_ENTRY* registered = NULL;
     uint16_t slot = 0;
     int found = MenuDataDevTable_ListEntry_GetByType(categoryType, &registered, &slot);
-    for (uint16_t n = 0; n < count && found == 1; n++) {
+    for (uint16_t n = 0; n < count && found == 1; n++)
+    {
         entries[n].UniQID_Category = registered->UniQID;
         memcpy(entries[n].buttonLabel, registered->tableListEntry.buttonLabel, sizeof entries[n].buttonLabel);
         found = MenuDataDevTable_ListEntry_GetByTypeNext(categoryType, &registered, &slot, slot);
@@ -166,7 +172,8 @@ static uint16_t mdGroupsCount(const TABLE_LIST* table, uint16_t counts[MENUDATA_
     const MENUDATA_ROUTER_DEVICE_DATA* records = table->entries;
     uint16_t groups = 0;
     memset(counts, 0, MENUDATA_GROUPNAME_MAX * sizeof counts[0]);
-    for (uint16_t n = 0; n < table->entryCount; n++) {
+    for (uint16_t n = 0; n < table->entryCount; n++)
+    {
         uint16_t group = records[n].groupID;
         if (group >= MENUDATA_GROUPNAME_MAX)
             continue;
@@ -178,13 +185,14 @@ static uint16_t mdGroupsCount(const TABLE_LIST* table, uint16_t counts[MENUDATA_
 
 static TABLE_LIST mdGroupNameListBuild(const uint16_t counts[MENUDATA_GROUPNAME_MAX], uint16_t groups, uint16_t type)
 {
-    TABLE_LIST list = { groups, type, { "", "", "" },
-                        calloc(groups ? groups : 1u, sizeof(MENU_DATA_ROUTER_GROUPNAME_LOOKUP_ENTRY)) };
+    TABLE_LIST list = {
+        groups, type, {"", "", ""}, calloc(groups ? groups : 1u, sizeof(MENU_DATA_ROUTER_GROUPNAME_LOOKUP_ENTRY))};
     MENU_DATA_ROUTER_GROUPNAME_LOOKUP_ENTRY* entries = list.entries;
     if (entries == NULL)
         return list;
     uint16_t filled = 0;
-    for (uint16_t group = 0; group < MENUDATA_GROUPNAME_MAX; group++) {
+    for (uint16_t group = 0; group < MENUDATA_GROUPNAME_MAX; group++)
+    {
         if (counts[group] == 0)
             continue;
         entries[filled].groupNameDataPtr = mdGroupNameRecord(group);
@@ -203,7 +211,8 @@ static void mdGroupDevicesFill(TABLE_LIST* table, MENU_DATA_ROUTER_DEVICE_LOOKUP
     static uint16_t filled[MENUDATA_GROUPNAME_MAX];
     memset(filled, 0, sizeof filled);
     MENUDATA_ROUTER_DEVICE_DATA* records = table->entries;
-    for (uint16_t n = 0; n < table->entryCount; n++) {
+    for (uint16_t n = 0; n < table->entryCount; n++)
+    {
         uint16_t group = records[n].groupID;
         if (group < MENUDATA_GROUPNAME_MAX && lists[group] != NULL)
             mdLookupEntrySet(&lists[group][filled[group]++], n, &records[n]);
@@ -215,9 +224,10 @@ static uint16_t mdGroupDeviceListRegister(MENU_DATA_ROUTER_DEVICE_LOOKUP_ENTRY* 
 {
     if (entries == NULL)
         return MENUDATA_UNSET;
-    TABLE_LIST list = { count, type, { "", "", "" }, entries };
+    TABLE_LIST list = {count, type, {"", "", ""}, entries};
     uint16_t uniqueId = PANEL_UniQIDGet();
-    if (MenuDataDevTableListAdd(uniqueId, &list) != 1) {
+    if (MenuDataDevTableListAdd(uniqueId, &list) != 1)
+    {
         free(entries);
         return MENUDATA_UNSET;
     }
@@ -233,7 +243,8 @@ static void mdGroupListsOfTable(TABLE_LIST* table, uint16_t nameListType, uint16
     if (names.entries == NULL)
         return;
     MENU_DATA_ROUTER_GROUPNAME_LOOKUP_ENTRY* entries = names.entries;
-    if (MenuDataDevTableListAdd(PANEL_UniQIDGet(), &names) != 1) {
+    if (MenuDataDevTableListAdd(PANEL_UniQIDGet(), &names) != 1)
+    {
         free(names.entries);
         return;
     }
@@ -241,7 +252,8 @@ static void mdGroupListsOfTable(TABLE_LIST* table, uint16_t nameListType, uint16
     for (uint16_t n = 0; n < groups; n++)
         deviceLists[entries[n].groupNameIndex] = mdLookupEntriesAllocate(scratchWord[entries[n].groupNameIndex]);
     mdGroupDevicesFill(table, deviceLists);
-    for (uint16_t n = 0; n < groups; n++) {
+    for (uint16_t n = 0; n < groups; n++)
+    {
         uint16_t group = entries[n].groupNameIndex;
         uint16_t id = mdGroupDeviceListRegister(deviceLists[group], scratchWord[group], deviceListType);
         if (sources)
@@ -281,13 +293,15 @@ static void mdGroupNameListDisplay(uint16_t type, int withDeviceLists)
         return;
     const MENU_DATA_ROUTER_GROUPNAME_LOOKUP_ENTRY* entries = list->entries;
     printf("### Group names type %d: %d groups\n", type, list->entryCount);
-    for (uint16_t n = 0; n < list->entryCount; n++) {
+    for (uint16_t n = 0; n < list->entryCount; n++)
+    {
         const MENU_DATA_ROUTER_GROUPNAME_DATA* group = entries[n].groupNameDataPtr;
         printf(" idx %3d group %3d [%-8s] srcQID %5d destQID %5d\n", entries[n].index, entries[n].groupNameIndex,
                group->text8, group->UniQID_DeviceListSrc, group->UniQID_DeviceListDest);
-        if (withDeviceLists) {
-            uint16_t id = type == ENTRY_TYPE_LIST_GROUPNAME_SOURCE ? group->UniQID_DeviceListSrc
-                                                                   : group->UniQID_DeviceListDest;
+        if (withDeviceLists)
+        {
+            uint16_t id =
+                type == ENTRY_TYPE_LIST_GROUPNAME_SOURCE ? group->UniQID_DeviceListSrc : group->UniQID_DeviceListDest;
             MenuDataDisplayFilteredList(MenuDataDevTableListGetByUniQID(id));
         }
     }

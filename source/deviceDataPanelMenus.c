@@ -7,7 +7,8 @@
 #include <stdlib.h>
 #include <string.h>
 
-enum {
+enum
+{
     PANELMENU_TYPE_LPANEL = 1,
     PANELMENU_TYPE_PANELMAP = 2,
     LPANEL_TYPE_REGION = 1,
@@ -32,8 +33,10 @@ void mdPanelMenuArrayEmpty(void)
 {
     if (panelMenuArrayPtr == NULL)
         return;
-    for (uint16_t n = 0; n < MENUDATA_PANELMENU_MAX; n++) {
-        if (panelMenuArrayPtr->entries[n] != NULL) {
+    for (uint16_t n = 0; n < MENUDATA_PANELMENU_MAX; n++)
+    {
+        if (panelMenuArrayPtr->entries[n] != NULL)
+        {
             ConfigObjectTaredownPanelMenu(panelMenuArrayPtr->entries[n]);
             free(panelMenuArrayPtr->entries[n]);
             panelMenuArrayPtr->entries[n] = NULL;
@@ -65,8 +68,10 @@ void ConfigObjectTaredownLogicalPanel(MENUDATA_PANELMENU_TABLE_ELEMENT* element)
     MENUDATA_LOGICALPANEL_STRUCT* panel = element->LpanelPtr;
     if (panel == NULL)
         return;
-    for (int n = 0; n < MENUDATA_REGION_MAX; n++) {
-        if (panel->regionLMPtrs[n] != NULL) {
+    for (int n = 0; n < MENUDATA_REGION_MAX; n++)
+    {
+        if (panel->regionLMPtrs[n] != NULL)
+        {
             ConfigObjectTaredownRegion(panel->regionLMPtrs[n]);
             free(panel->regionLMPtrs[n]);
             panel->regionLMPtrs[n] = NULL;
@@ -80,8 +85,10 @@ void ConfigObjectTaredownPanelMenu(MENUDATA_PANELMENU_HEADER* menu)
         free(menu->panelMapPtr);
     menu->panelMapPtr = NULL;
     menu->panelMapOwned = 0;
-    for (int n = 0; n < MENUDATA_LPANEL_MAX; n++) {
-        if (menu->Lpanels[n].LpanelPtr != NULL) {
+    for (int n = 0; n < MENUDATA_LPANEL_MAX; n++)
+    {
+        if (menu->Lpanels[n].LpanelPtr != NULL)
+        {
             ConfigObjectTaredownLogicalPanel(&menu->Lpanels[n]);
             free(menu->Lpanels[n].LpanelPtr);
             menu->Lpanels[n].LpanelPtr = NULL;
@@ -123,7 +130,8 @@ static void mdLabelTake(char* target, const char* text)
 static void mdButtonFunctionsFromConfig(MENUDATA_LOGICAL_REGION_ELEMENT* button, const CONFIGDATA_LM_CONTROL* control)
 {
     uint16_t status = control->functionStatus;
-    if (control->functionCommand >= PNL_FCN_MAX || status >= PNL_FCN_MAX) {
+    if (control->functionCommand >= PNL_FCN_MAX || status >= PNL_FCN_MAX)
+    {
         printf("###ERR MDRGFC() btn %d bad fcn # cmd %d sts %d\n", control->LbuttonIndex, control->functionCommand,
                status);
         mdButtonFunctionsSet(button, PNL_FCN_NONE, PNL_FCN_NONE);
@@ -137,7 +145,8 @@ static void mdButtonAttributesApply(MENUDATA_LOGICAL_REGION_ELEMENT* button, uin
     button->stickyLRE = (attributes & ATTRIBUTE_STICKY) ? LRE_STICKY : LRE_NOT_STICKY;
     if (attributes & ATTRIBUTE_STICKY)
         printf("MDRGFC() btn %d sticky\n", button->LbuttonIndex);
-    if (attributes & ATTRIBUTE_PRESS_ON_LOAD) {
+    if (attributes & ATTRIBUTE_PRESS_ON_LOAD)
+    {
         button->optionsLRE |= LRE_OPTION_PRESS_ON_LOAD;
         printf("MDRGFC() btn %d press on load\n", button->LbuttonIndex);
     }
@@ -181,7 +190,8 @@ int MenuDataProcessExtendedAttributes(const FLASH_STRUCT_ENCODING_DATA* base, co
 {
     int applied = 0;
     CONFIGDATA_LOGICALMENU_CONTROL entry;
-    for (uint32_t n = (uint32_t)position + 1; n < entryCount; n++) {
+    for (uint32_t n = (uint32_t)position + 1; n < entryCount; n++)
+    {
         if (!mdEntryDecode(base, toc, (uint16_t)n, &entry) || entry.lmType != LM_TYPE_APPEARANCE)
             break;
         const CONFIGDATA_LM_APPEARANCE* look = &entry.u.appearance;
@@ -201,7 +211,8 @@ static uint16_t mdRegionButtonCount(const FLASH_STRUCT_ENCODING_DATA* base, cons
 {
     uint32_t count = 1;
     CONFIGDATA_LOGICALMENU_CONTROL entry;
-    for (uint16_t n = 0; n < entries; n++) {
+    for (uint16_t n = 0; n < entries; n++)
+    {
         if (mdEntryDecode(base, toc, n, &entry) && entry.lmType == LM_TYPE_CONTROL &&
             entry.u.control.LbuttonIndex + 1u > count)
             count = entry.u.control.LbuttonIndex + 1u;
@@ -223,13 +234,15 @@ static void mdRegionEntryApply(const FLASH_STRUCT_ENCODING_DATA* base, const FLA
     CONFIGDATA_LOGICALMENU_CONTROL entry;
     if (!mdEntryDecode(base, toc, position, &entry))
         return;
-    if (entry.lmType == LM_TYPE_ROTATE) {
+    if (entry.lmType == LM_TYPE_ROTATE)
+    {
         region->rotatingData = (uint16_t)entry.u.active;
         return;
     }
     if (entry.lmType != LM_TYPE_CONTROL)
         return;
-    if (entry.u.control.LbuttonIndex >= region->count) {
+    if (entry.u.control.LbuttonIndex >= region->count)
+    {
         printf("MD_BUILD-RGN(10) LBtnIdx %d out of range %d skipping\n", entry.u.control.LbuttonIndex, region->count);
         return;
     }
@@ -244,8 +257,8 @@ int MenuDataRegionBuildFromConfig(FLASH_STRUCT_ENCODING_DATA* base, const FLASH_
     FLASH_OBJECT_HEADER header;
     if (ConfigObjectHeaderGet(base, toc, &header) != 0)
         return -1;
-    uint16_t entries = header.entriesLoaded < MENUDATA_REGION_BUTTON_MAX ? header.entriesLoaded
-                                                                         : MENUDATA_REGION_BUTTON_MAX;
+    uint16_t entries =
+        header.entriesLoaded < MENUDATA_REGION_BUTTON_MAX ? header.entriesLoaded : MENUDATA_REGION_BUTTON_MAX;
     MENUDATA_LOGICALREGION_STRUCT* built = mdRegionAllocate(mdRegionButtonCount(base, toc, entries));
     if (built == NULL)
         return -1;
@@ -261,20 +274,24 @@ static int mdRegionEntryLoad(FLASH_STRUCT_ENCODING_DATA* base, MENUDATA_LOGICALP
                              const CONFIGDATA_LOGICALMENU_DATA* entry, uint16_t headerId)
 {
     FLASH_TOC_ENTRY* toc = NULL;
-    if (entry->regionMenuIndex >= MENUDATA_REGION_MAX) {
+    if (entry->regionMenuIndex >= MENUDATA_REGION_MAX)
+    {
         printf("MDLPBFC(1) rgnIdx Range Error %d, skip\n", entry->regionMenuIndex);
         return 1;
     }
-    if (panel->regionLMPtrs[entry->regionMenuIndex] != NULL) {
+    if (panel->regionLMPtrs[entry->regionMenuIndex] != NULL)
+    {
         printf("MDLPBFC(2) i %d rgnIdx %d already Loaded, skip new one\n", line, entry->regionMenuIndex);
         return 1;
     }
-    if (ConfigObjectTypeFind(base, CONFIG_OBJECT_TYPE_LOGICAL_MENU_CONTROL, entry->regionMenuUniQID, &toc) != 0) {
+    if (ConfigObjectTypeFind(base, CONFIG_OBJECT_TYPE_LOGICAL_MENU_CONTROL, entry->regionMenuUniQID, &toc) != 0)
+    {
         printf("\n========\nhdrQID %d \nDLPBFC(3) REGION DATA idx %d QID %d not found ========\n", headerId,
                entry->regionMenuIndex, entry->regionMenuUniQID);
         return 1;
     }
-    if (MenuDataRegionBuildFromConfig(base, toc, &panel->regionLMPtrs[entry->regionMenuIndex]) != 1) {
+    if (MenuDataRegionBuildFromConfig(base, toc, &panel->regionLMPtrs[entry->regionMenuIndex]) != 1)
+    {
         printf("MDPMBFC(5) Error building LPanel QID %d\n", headerId);
         return 0;
     }
@@ -288,7 +305,8 @@ int MenuDataLogicalPanelBuildFromConfig(FLASH_STRUCT_ENCODING_DATA* base, const 
     if (ConfigObjectHeaderGet(base, toc, &header) != 0)
         return 1;
     snprintf(panel->name, sizeof panel->name, "%s", header.name);
-    for (uint16_t n = 0; n < header.entriesLoaded; n++) {
+    for (uint16_t n = 0; n < header.entriesLoaded; n++)
+    {
         CONFIGDATA_LOGICALMENU_DATA entry;
         ConfigDataLogicalPanelDecode(ConfigObjectEntryGet(base, toc, n), &entry);
         if (entry.lineTypeLM == LPANEL_TYPE_ANCHOR)
@@ -315,10 +333,12 @@ int MenuDataPanelMapBuildFromConfig(FLASH_STRUCT_ENCODING_DATA* base, const FLAS
     if (ConfigObjectHeaderGet(base, toc, &header) != 0)
         return -1;
     map->activeCount = 0;
-    for (uint16_t n = 0; n < header.entriesLoaded && map->activeCount < MENUDATA_PANELMAP_MAX; n++) {
+    for (uint16_t n = 0; n < header.entriesLoaded && map->activeCount < MENUDATA_PANELMAP_MAX; n++)
+    {
         CONFIGDATA_PANELMAP_ELEMENT element;
         ConfigDataPanelMapDecode(ConfigObjectEntryGet(base, toc, n), &element);
-        if (!mdMapElementValid(&element)) {
+        if (!mdMapElementValid(&element))
+        {
             printf("MDPMBFC() map QID %d element %d out of range (key %d panel %d button %d region %d index %d), "
                    "skipped\n",
                    header.UniQID, n, element.Pbutton, element.Lpanel, element.Lbutton, element.region,
@@ -337,7 +357,8 @@ int MenuDataPanelMapBuildFromConfig(FLASH_STRUCT_ENCODING_DATA* base, const FLAS
 
 /* ---- panel menus ---- */
 
-typedef struct {
+typedef struct
+{
     int failed;
     int mapSeen;
 } PANELMENU_WALK;
@@ -346,11 +367,13 @@ static void mdPanelMenuLpanelAdd(FLASH_STRUCT_ENCODING_DATA* base, MENUDATA_PANE
                                  const CONFIGDATA_PANELMENU_DATA* entry)
 {
     FLASH_TOC_ENTRY* toc = NULL;
-    if (ConfigObjectTypeFind(base, CONFIG_OBJECT_TYPE_LOGICAL_PANEL, entry->panelMenuTypeUniQID, &toc) != 0) {
+    if (ConfigObjectTypeFind(base, CONFIG_OBJECT_TYPE_LOGICAL_PANEL, entry->panelMenuTypeUniQID, &toc) != 0)
+    {
         printf("\n========\nMDPMBFC(3) LPANEL QID %d not found ========\n", entry->panelMenuTypeUniQID);
         return;
     }
-    if (entry->panelMenuTypeIndex >= MENUDATA_LPANEL_MAX || menu->activeCount >= MENUDATA_LPANEL_MAX) {
+    if (entry->panelMenuTypeIndex >= MENUDATA_LPANEL_MAX || menu->activeCount >= MENUDATA_LPANEL_MAX)
+    {
         printf("MDPMBFC(6) LPANEL QID %d logical panel %d refused, skipped\n", entry->panelMenuTypeUniQID,
                entry->panelMenuTypeIndex);
         return;
@@ -371,14 +394,16 @@ static void mdPanelMenuMapAdd(FLASH_STRUCT_ENCODING_DATA* base, MENUDATA_PANELME
                               const CONFIGDATA_PANELMENU_DATA* entry, PANELMENU_WALK* walk)
 {
     FLASH_TOC_ENTRY* toc = NULL;
-    if (walk->mapSeen) {
+    if (walk->mapSeen)
+    {
         printf("MDPMBFC(1) tried to load 2 panel maps, skipping this one\n");
         return;
     }
     walk->mapSeen = 1;
     if (entry->panelMenuTypeUniQID == UNIQID_RESERVE_MENU_EXISTING)
         return;
-    if (ConfigObjectTypeFind(base, CONFIG_OBJECT_TYPE_MAPDATA, entry->panelMenuTypeUniQID, &toc) != 0) {
+    if (ConfigObjectTypeFind(base, CONFIG_OBJECT_TYPE_MAPDATA, entry->panelMenuTypeUniQID, &toc) != 0)
+    {
         printf("\n========\nMDPMBFC(-2) PANEL MAP QID %d not found \n========\n", entry->panelMenuTypeUniQID);
         walk->failed = 1;
         return;
@@ -392,7 +417,8 @@ static void mdPanelMenuMapAdd(FLASH_STRUCT_ENCODING_DATA* base, MENUDATA_PANELME
 static void mdPanelMenuWalk(FLASH_STRUCT_ENCODING_DATA* base, const FLASH_TOC_ENTRY* toc,
                             const FLASH_OBJECT_HEADER* header, MENUDATA_PANELMENU_HEADER* menu, PANELMENU_WALK* walk)
 {
-    for (uint16_t n = 0; n < header->entryCount && !walk->failed; n++) {
+    for (uint16_t n = 0; n < header->entryCount && !walk->failed; n++)
+    {
         CONFIGDATA_PANELMENU_DATA entry;
         ConfigDataPanelMenuDecode(ConfigObjectEntryGet(base, toc, n), &entry);
         if (entry.pmType == PANELMENU_TYPE_LPANEL)
@@ -409,7 +435,8 @@ int MenuDataPanelMenuBuildFromConfig(FLASH_STRUCT_ENCODING_DATA* base, uint16_t 
 {
     FLASH_TOC_ENTRY* toc = NULL;
     FLASH_OBJECT_HEADER object;
-    if (ConfigObjectFindHeader(base, CONFIG_OBJECT_TYPE_PANEL_MENU, uniqueId, &toc, &object) != 0) {
+    if (ConfigObjectFindHeader(base, CONFIG_OBJECT_TYPE_PANEL_MENU, uniqueId, &toc, &object) != 0)
+    {
         printf("\n========\nMDPMBFC(-1) PANEL MENU QID %d not found ========\n", uniqueId);
         return -1;
     }
@@ -417,9 +444,10 @@ int MenuDataPanelMenuBuildFromConfig(FLASH_STRUCT_ENCODING_DATA* base, uint16_t 
     if (menu == NULL)
         return MENU_BUILD_REFUSED;
     menu->lookupID = uniqueId;
-    PANELMENU_WALK walk = { 0, 0 };
+    PANELMENU_WALK walk = {0, 0};
     mdPanelMenuWalk(base, toc, &object, menu, &walk);
-    if (walk.failed || !walk.mapSeen || menu->activeCount == 0) {
+    if (walk.failed || !walk.mapSeen || menu->activeCount == 0)
+    {
         ConfigObjectTaredownPanelMenu(menu);
         free(menu);
         return MENU_BUILD_REFUSED;
@@ -438,11 +466,13 @@ int mdPanelMenusBuild(FLASH_STRUCT_ENCODING_DATA* base, const FLASH_TOC_ENTRY* l
         return 0;
     uint16_t count = list.entriesLoaded < MENUDATA_PANELMENU_MAX ? list.entriesLoaded : MENUDATA_PANELMENU_MAX;
     printf("Going to build %d panelMenus\n", count);
-    for (uint16_t n = 0; n < count; n++) {
+    for (uint16_t n = 0; n < count; n++)
+    {
         CONFIGDATA_PANELMENU_LIST_ENTRY entry;
         ConfigDataPanelMenuListDecode(ConfigObjectEntryGet(base, listToc, n), &entry);
         int result = MenuDataPanelMenuBuildFromConfig(base, entry.panelMenuTableUniQID, &array->entries[n]);
-        if (result != 1) {
+        if (result != 1)
+        {
             printf("MDI(-5) retVal %d\n", result);
             return 0;
         }

@@ -22,7 +22,8 @@ int MenuDataDevTableListInit(void)
 {
     if (tableListLookup == NULL)
         tableListLookup = malloc(sizeof *tableListLookup);
-    if (tableListLookup == NULL) {
+    if (tableListLookup == NULL)
+    {
         printf("ALLOCERROR tableList Table\n");
         return -1;
     }
@@ -43,7 +44,8 @@ int MenuDataDevTableListCleanup(void)
 {
     if (tableListLookup == NULL)
         return 0;
-    for (uint16_t slot = 0; slot < MENUDATA_TABLE_LIST_MAX; slot++) {
+    for (uint16_t slot = 0; slot < MENUDATA_TABLE_LIST_MAX; slot++)
+    {
         TABLE_LIST_LOOKUP_ENTRY* entry = &tableListLookup->ptrs[slot];
         if (entry->UniQID != MENUDATA_UNSET && mdListOwnsEntries(entry->tableListEntry.entryType))
             free(entry->tableListEntry.entries);
@@ -57,7 +59,8 @@ int MenuDataDevTableListAdd(uint16_t uniqueId, const TABLE_LIST* list)
 {
     if (tableListLookup == NULL)
         return 0;
-    for (uint16_t slot = 0; slot < MENUDATA_TABLE_LIST_MAX; slot++) {
+    for (uint16_t slot = 0; slot < MENUDATA_TABLE_LIST_MAX; slot++)
+    {
         TABLE_LIST_LOOKUP_ENTRY* entry = &tableListLookup->ptrs[slot];
         if (entry->UniQID != MENUDATA_UNSET)
             continue;
@@ -77,7 +80,8 @@ static int mdSlotFindById(uint16_t uniqueId)
 {
     if (tableListLookup == NULL || uniqueId == MENUDATA_UNSET)
         return -1;
-    for (uint16_t slot = 0; slot < tableListLookup->entryCount; slot++) {
+    for (uint16_t slot = 0; slot < tableListLookup->entryCount; slot++)
+    {
         if (tableListLookup->ptrs[slot].UniQID == uniqueId)
             return slot;
     }
@@ -88,7 +92,8 @@ static int mdSlotFindByType(uint16_t type, uint16_t firstSlot)
 {
     if (tableListLookup == NULL)
         return -1;
-    for (uint16_t slot = firstSlot; slot < tableListLookup->entryCount; slot++) {
+    for (uint16_t slot = firstSlot; slot < tableListLookup->entryCount; slot++)
+    {
         const TABLE_LIST_LOOKUP_ENTRY* entry = &tableListLookup->ptrs[slot];
         if (entry->UniQID != MENUDATA_UNSET && entry->tableListEntry.entryType == type)
             return slot;
@@ -167,14 +172,15 @@ int MenuDataDevTableListGetByTypeNext(uint16_t type, TABLE_LIST** list, uint16_t
 }
 
 static const char* const tableListTypeNames[ENTRY_TYPE_LIST_MAX] = {
-    "TL_NONE",      "TL_SOURCES",        "TL_DESTS",          "TL_FLT_SRC",     "TL_FLT_DEST",
-    "TL_GPNM_SRC",  "TL_GPNM_DEST",      "TL_GPNM_SRC_LIST",  "TL_GPNM_DEST_LIST", "TL_CAT_SRC",
-    "TL_CAT_DEST",  "TL_LKP_CAT_SRC",    "TL_LKP_CAT_DEST",   "TL_SRC_MSTR",    "TL_DEST_MSTR",
+    "TL_NONE",     "TL_SOURCES",     "TL_DESTS",         "TL_FLT_SRC",        "TL_FLT_DEST",
+    "TL_GPNM_SRC", "TL_GPNM_DEST",   "TL_GPNM_SRC_LIST", "TL_GPNM_DEST_LIST", "TL_CAT_SRC",
+    "TL_CAT_DEST", "TL_LKP_CAT_SRC", "TL_LKP_CAT_DEST",  "TL_SRC_MSTR",       "TL_DEST_MSTR",
 };
 
 static size_t mdListElementSize(uint16_t type)
 {
-    switch (type) {
+    switch (type)
+    {
     case ENTRY_TYPE_LIST_SOURCES:
     case ENTRY_TYPE_LIST_DESTINATIONS:
         return sizeof(MENUDATA_ROUTER_DEVICE_DATA);
@@ -193,7 +199,8 @@ void DisplayTableEntrySize(void)
 {
     if (tableListLookup == NULL)
         return;
-    for (uint16_t slot = 0; slot < tableListLookup->entryCount; slot++) {
+    for (uint16_t slot = 0; slot < tableListLookup->entryCount; slot++)
+    {
         const TABLE_LIST_LOOKUP_ENTRY* entry = &tableListLookup->ptrs[slot];
         uint16_t type = entry->tableListEntry.entryType;
         if (entry->UniQID == MENUDATA_UNSET || type >= ENTRY_TYPE_LIST_MAX)

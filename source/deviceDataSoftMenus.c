@@ -34,8 +34,7 @@ int menuDataSoftInit_Region(int kind, MENUDATA_LOGICALREGION_STRUCT* region, MEN
     return 0;
 }
 
-int MenuDataCreatePanelMenu(MENUDATA_PANELMENU_HEADER** header, uint16_t uniqueId, const char* line1,
-                            const char* line2)
+int MenuDataCreatePanelMenu(MENUDATA_PANELMENU_HEADER** header, uint16_t uniqueId, const char* line1, const char* line2)
 {
     MENUDATA_PANELMENU_HEADER* menu = calloc(1, sizeof *menu);
     if (menu == NULL)
@@ -95,7 +94,8 @@ MENUDATA_LOGICALREGION_STRUCT* mdRegionCreate(uint16_t count)
 {
     MENUDATA_LOGICALREGION_STRUCT* region = calloc(1, sizeof *region);
     MENUDATA_LOGICAL_REGION_ELEMENT* buttons = calloc(count ? count : 1u, sizeof *buttons);
-    if (region == NULL || buttons == NULL) {
+    if (region == NULL || buttons == NULL)
+    {
         free(region);
         free(buttons);
         return NULL;
@@ -122,7 +122,8 @@ int MenuDataCreateRegionalMenu(MENUDATA_LOGICALREGION_STRUCT** region, const MEN
     if (activeDestination)
         InsertButtonType(&created->entries[0], 0, PNL_FCN_DESTINATION_ACTIVE, 1, 1);
     uint32_t key = pattern->dataSourceLookupKey;
-    for (uint16_t n = first; n < created->count; n++) {
+    for (uint16_t n = first; n < created->count; n++)
+    {
         MENUDATA_LOGICAL_REGION_ELEMENT* button = &created->entries[n];
         *button = *pattern;
         button->LbuttonIndex = n;
@@ -142,7 +143,8 @@ static int mdDefaultTableGet(int menuType, const MENUDATA_LOGICAL_REGION_ELEMENT
 {
     const DEFAULT_MENU_POINTERS_DATA* ptrs = MenuDataDefaultMenuPtrsGet();
     const DEFAULT_MENU_POINTERS_SIZE* sizes = MenuDataDefaultMenuPtrsSizeGet();
-    switch (menuType) {
+    switch (menuType)
+    {
     case DEFAULT_MENU_LOCATE:
         *table = ptrs->defaultMenuPtrLocate;
         *count = sizes->defaultMenuLocate;
@@ -185,7 +187,8 @@ static MENUDATA_LOGICALPANEL_STRUCT* mdPanelWithRegion(MENUDATA_LOGICALREGION_ST
                                                        uint16_t soft)
 {
     MENUDATA_LOGICALPANEL_STRUCT* panel = NULL;
-    if (region == NULL || MenuDataCreateLogicalPanel(&panel) != 0) {
+    if (region == NULL || MenuDataCreateLogicalPanel(&panel) != 0)
+    {
         mdRegionFree(region);
         return NULL;
     }
@@ -230,19 +233,22 @@ static int mdSoftPanelMenuAssemble(MENUDATA_PANELMENU_HEADER** header, uint16_t 
 {
     const DEFAULT_MENU_POINTERS_DATA* ptrs = MenuDataDefaultMenuPtrsGet();
     MENUDATA_PANELMENU_HEADER* menu = NULL;
-    if (MenuDataCreatePanelMenu(&menu, uniqueId, line1, line2) != 0) {
+    if (MenuDataCreatePanelMenu(&menu, uniqueId, line1, line2) != 0)
+    {
         mdRegionFree(region);
         return -1;
     }
     menu->dataIsSoft = 1;
     menu->panelMapPtr = ptrs->panelMapBasicPtr;
     int result = mdLpanelAdd(menu, 0, 0, mdPanelWithRegion(region, LPANEL_MAIN_ID, 1));
-    if (result == 0 && navigation) {
+    if (result == 0 && navigation)
+    {
         result = mdLpanelAdd(menu, 0, NAV_PANEL,
                              mdPanelWithRegion(mdDefaultRegion(DEFAULT_MENU_NAV_PANEL, 1), LPANEL_NAV_ID, 1));
         menu->panelMapPtr = ptrs->panelMapBasicPtrNAV;
     }
-    if (result != 0) {
+    if (result != 0)
+    {
         mdPanelMenuFree(menu);
         return -1;
     }
@@ -283,7 +289,8 @@ int MenuData_BuildRegionalMenu_Levels(MENUDATA_LOGICALREGION_STRUCT** region, in
 {
     uint16_t levels = 0;
     MENU_DATA_ROUTER_LEVEL_DATA level;
-    for (uint16_t n = 0; n < MENUDATA_LEVEL_MAX; n++) {
+    for (uint16_t n = 0; n < MENUDATA_LEVEL_MAX; n++)
+    {
         if (MenuDataVARCLevelLookup(n, &level) == 0)
             levels++;
     }
@@ -307,11 +314,13 @@ int MenuDataDefaultMenuBuild(void)
     if (array == NULL || MenuDataCreatePanelMenu(&menu, DEFAULT_MENU_ID, "TOP", "MENU") != 0)
         return -1;
     mdPanelMenuArrayEmpty();
-    int result = mdLpanelAdd(menu, 0, 0, mdPanelWithRegion(mdDefaultRegion(DEFAULT_MENU_ENCODE_ERR, 0), LPANEL_MAIN_ID, 0));
+    int result =
+        mdLpanelAdd(menu, 0, 0, mdPanelWithRegion(mdDefaultRegion(DEFAULT_MENU_ENCODE_ERR, 0), LPANEL_MAIN_ID, 0));
     if (result == 0)
         result = mdLpanelAdd(menu, 1, NAV_PANEL,
                              mdPanelWithRegion(mdDefaultRegion(DEFAULT_MENU_NAV_PANEL, 1), LPANEL_NAV_ID, 1));
-    if (result != 0) {
+    if (result != 0)
+    {
         mdPanelMenuFree(menu);
         return -1;
     }
@@ -327,11 +336,12 @@ int MenuData_BuildFromConfig_RegionMenuSoft(uint16_t uniqueId, MENUDATA_LOGICALR
 {
     FLASH_STRUCT_ENCODING_DATA* base = FlashEcodingBasePtrGet();
     FLASH_TOC_ENTRY* toc = NULL;
-    int found = base != NULL &&
-                ConfigObjectTypeFind(base, CONFIG_OBJECT_TYPE_LOGICAL_MENU_CONTROL, uniqueId, &toc) == 0;
+    int found =
+        base != NULL && ConfigObjectTypeFind(base, CONFIG_OBJECT_TYPE_LOGICAL_MENU_CONTROL, uniqueId, &toc) == 0;
     if (checkOnly)
         return found ? 1 : 0;
-    if (!found) {
+    if (!found)
+    {
         printf("MD_BFC_RGN(1) QID %d not found ========\n", uniqueId);
         return -1;
     }
@@ -348,7 +358,8 @@ static int mdFirstRegionOfPanel(FLASH_STRUCT_ENCODING_DATA* base, const FLASH_TO
     FLASH_OBJECT_HEADER panel;
     if (ConfigObjectHeaderGet(base, panelToc, &panel) != 0)
         return -2;
-    for (uint16_t n = 0; n < panel.entriesLoaded; n++) {
+    for (uint16_t n = 0; n < panel.entriesLoaded; n++)
+    {
         CONFIGDATA_LOGICALMENU_DATA line;
         ConfigDataLogicalPanelDecode(ConfigObjectEntryGet(base, panelToc, n), &line);
         if (line.lineTypeLM == 1)
@@ -366,7 +377,8 @@ static int mdFirstRegionOfMenu(FLASH_STRUCT_ENCODING_DATA* base, const FLASH_TOC
     FLASH_OBJECT_HEADER header;
     if (ConfigObjectHeaderGet(base, menuToc, &header) != 0)
         return -3;
-    for (uint16_t n = 0; n < header.entryCount; n++) {
+    for (uint16_t n = 0; n < header.entryCount; n++)
+    {
         CONFIGDATA_PANELMENU_DATA entry;
         FLASH_TOC_ENTRY* panelToc = NULL;
         ConfigDataPanelMenuDecode(ConfigObjectEntryGet(base, menuToc, n), &entry);
@@ -407,11 +419,34 @@ static const char* const attributeTexts[PSTAT_COLOR_MAX] = {
 };
 
 static const char* const colorNames[COLOR_MENU_BUTTONS] = {
-    "BLACK",          "RED",      "RED     BRIGHT",   "GRN",      "GRN     BRIGHT",   "BLU",
-    "BLU     BRIGHT", "YELLOW",   "YELLOW  BRIGHT",   "MAGENTA",  "MAGENTA BRIGHT",   "CYAN1",
-    "CYAN    BRIGHT", "GRAY1",    "GRAY    BRIGHT",   "ORANGE1",  "ORANGE  BRIGHT",   "RED_BLU1",
-    "RED_BLU BRIGHT_X", "GRN_BLU1", "GRN_BLU BRIGHT", "GRN_RED",  "GRN_RED BRIGHT_X", "BLU_RED1",
-    "BLU_RED BRIGHT_X", "BLU_GRN1", "BLU_GRN BRIGHT_X", "WHITE",
+    "BLACK",
+    "RED",
+    "RED     BRIGHT",
+    "GRN",
+    "GRN     BRIGHT",
+    "BLU",
+    "BLU     BRIGHT",
+    "YELLOW",
+    "YELLOW  BRIGHT",
+    "MAGENTA",
+    "MAGENTA BRIGHT",
+    "CYAN1",
+    "CYAN    BRIGHT",
+    "GRAY1",
+    "GRAY    BRIGHT",
+    "ORANGE1",
+    "ORANGE  BRIGHT",
+    "RED_BLU1",
+    "RED_BLU BRIGHT_X",
+    "GRN_BLU1",
+    "GRN_BLU BRIGHT",
+    "GRN_RED",
+    "GRN_RED BRIGHT_X",
+    "BLU_RED1",
+    "BLU_RED BRIGHT_X",
+    "BLU_GRN1",
+    "BLU_GRN BRIGHT_X",
+    "WHITE",
 };
 
 static void mdLabelButton(MENUDATA_LOGICAL_REGION_ELEMENT* button, uint16_t index, int32_t color)
@@ -435,7 +470,8 @@ int MenuDataLogicalMenuBuild_ColorsAttributeMenu(MENUDATA_LOGICALREGION_STRUCT**
     MENUDATA_LOGICALREGION_STRUCT* created = mdRegionCreate(COLOR_ATTRIBUTE_BUTTONS);
     if (created == NULL)
         return -1;
-    for (uint16_t n = 0; n < PSTAT_COLOR_MAX; n++) {
+    for (uint16_t n = 0; n < PSTAT_COLOR_MAX; n++)
+    {
         MENUDATA_LOGICAL_REGION_ELEMENT* off = &created->entries[2 * n];
         MENUDATA_LOGICAL_REGION_ELEMENT* on = &created->entries[2 * n + 1];
         mdLabelButton(off, (uint16_t)(2 * n), MenuDataSystemColorDefaultGet(n));
@@ -453,7 +489,8 @@ int MenuDataLogicalMenuBuild_ColorsMenu(MENUDATA_LOGICALREGION_STRUCT** region)
     MENUDATA_LOGICALREGION_STRUCT* created = mdRegionCreate(COLOR_MENU_BUTTONS);
     if (created == NULL)
         return -1;
-    for (uint16_t n = 0; n < COLOR_MENU_BUTTONS; n++) {
+    for (uint16_t n = 0; n < COLOR_MENU_BUTTONS; n++)
+    {
         MENUDATA_LOGICAL_REGION_ELEMENT* button = &created->entries[n];
         const char* name = colorNames[n];
         mdLabelButton(button, n, n);

@@ -5,7 +5,8 @@
 #include <stdio.h>
 #include <string.h>
 
-enum {
+enum
+{
     MISC_OFFSET = 6,
     ROUTER_COM_OFFSET = 110,
     TOC_ENTRY_INDEX = 4,
@@ -17,13 +18,13 @@ enum {
 };
 
 /* Offsets of the nine 32-bit misc numbers, in record order. */
-static const int miscNumberOffsets[] = { 74, 78, 82, 86, 90, 94, 98, 102, 106 };
+static const int miscNumberOffsets[] = {74, 78, 82, 86, 90, 94, 98, 102, 106};
 
 static uint32_t* flMiscNumbers(FLASH_STRUCT_MISC_DATA* misc, int index)
 {
     uint32_t* numbers[] = {
-        &misc->destinationClearMode, &misc->frontPanelType, &misc->BPSLevelResetMask,
-        &misc->DestNameLocationMode, &misc->FrontPanelContrast, &misc->FrontPanelIntensity,
+        &misc->destinationClearMode,  &misc->frontPanelType,       &misc->BPSLevelResetMask,
+        &misc->DestNameLocationMode,  &misc->FrontPanelContrast,   &misc->FrontPanelIntensity,
         &misc->MenuAutoTimeoutAction, &misc->MenuAutoTimeoutTimer, &misc->KELCustom,
     };
     return numbers[index];
@@ -70,13 +71,15 @@ static int flReadExact(const char* path, uint8_t* buffer, size_t size, const cha
 {
     memset(buffer, 0, size);
     FILE* file = fopen(path, "rb");
-    if (file == NULL) {
+    if (file == NULL)
+    {
         printf("%s\n", missing);
         return -1;
     }
     size_t got = fread(buffer, 1, size, file);
     fclose(file);
-    if (got != size) {
+    if (got != size)
+    {
         printf("%s\n", shortRead);
         memset(buffer, 0, size);
         return -1;
@@ -87,13 +90,15 @@ static int flReadExact(const char* path, uint8_t* buffer, size_t size, const cha
 static int flWriteAll(const char* path, const uint8_t* buffer, size_t size, const char* cannotOpen, const char* failed)
 {
     FILE* file = fopen(path, "wb");
-    if (file == NULL) {
+    if (file == NULL)
+    {
         printf("%s\n", cannotOpen);
         return -1;
     }
     size_t put = fwrite(buffer, 1, size, file);
     int closed = fclose(file);
-    if (put != size || closed != 0) {
+    if (put != size || closed != 0)
+    {
         printf("%s\n", failed);
         return -1;
     }
@@ -181,8 +186,8 @@ int FlashFile_ConfigFileBaseWrite(const FLASH_STRUCT_ENCODING_DATA* record)
 {
     uint8_t bytes[FLASH_BASE_SIZE];
     FlashFile_BaseEncode(record, bytes);
-    return flWriteAll(PANEL_ENCODE_BASE_FILE, bytes, sizeof bytes, "WPCB() Cant open PANELENCODEBASE_FILE File to Write",
-                      "Error writing PANEL-CFG File to Disk");
+    return flWriteAll(PANEL_ENCODE_BASE_FILE, bytes, sizeof bytes,
+                      "WPCB() Cant open PANELENCODEBASE_FILE File to Write", "Error writing PANEL-CFG File to Disk");
 }
 
 int FlashFile_ConfigFilePoolRead(uint8_t* buffer, uint32_t size)

@@ -17,13 +17,15 @@ static int fdAllocate(void)
 {
     if (encodingBase == NULL)
         encodingBase = calloc(1, sizeof *encodingBase);
-    if (encodingBase == NULL) {
+    if (encodingBase == NULL)
+    {
         printf("Error Allocating mem for encoding BASE flash image\n");
         return -2;
     }
     if (encodingPool == NULL)
         encodingPool = calloc(1, FLASH_POOL_LOAD_SIZE);
-    if (encodingPool == NULL) {
+    if (encodingPool == NULL)
+    {
         printf("Error Allocating mem for encoding POOL flash image\n");
         return -2;
     }

@@ -7,12 +7,13 @@
 #include "flashFile.h"
 
 #ifdef __cplusplus
-extern "C" {
+extern "C"
+{
 #endif
 
-int FlashReadConfig(int stage);
-int FlashInitStage0(void);
-FLASH_STRUCT_ENCODING_DATA* FlashEcodingBasePtrGet(void);
+    int FlashReadConfig(int stage);
+    int FlashInitStage0(void);
+    FLASH_STRUCT_ENCODING_DATA* FlashEcodingBasePtrGet(void);
 
 #ifdef __cplusplus
 }

@@ -13,7 +13,7 @@ static struct timeval hwTimeOfDay(void)
      * jump or run backwards. */
     struct timespec now;
     clock_gettime(CLOCK_MONOTONIC, &now);
-    struct timeval result = { now.tv_sec, now.tv_nsec / 1000 };
+    struct timeval result = {now.tv_sec, now.tv_nsec / 1000};
     return result;
 }
 
@@ -21,7 +21,8 @@ int timeval_subtract(struct timeval* result, const struct timeval* start, const 
 {
     long seconds = (long)(stop->tv_sec - start->tv_sec);
     long micros = (long)(stop->tv_usec - start->tv_usec);
-    if (micros < 0) {
+    if (micros < 0)
+    {
         micros += 1000000L;
         seconds -= 1;
     }
@@ -95,13 +96,15 @@ int GetQuotedTextSilent(const char* text, char* output, int width)
 void StripWhiteSpace(int which, char* text, size_t length)
 {
     size_t used = strnlen(text, length);
-    if (which == STRIP_TRAILING || which == STRIP_BOTH) {
+    if (which == STRIP_TRAILING || which == STRIP_BOTH)
+    {
         while (used > 0 && (text[used - 1] == ' ' || text[used - 1] == '\r' || text[used - 1] == '\n'))
             used--;
         if (used < length)
             text[used] = '\0';
     }
-    if (which == STRIP_LEADING || which == STRIP_BOTH) {
+    if (which == STRIP_LEADING || which == STRIP_BOTH)
+    {
         size_t skip = 0;
         while (skip < used && text[skip] == ' ')
             skip++;
@@ -114,11 +117,13 @@ void StripWhiteSpace(int which, char* text, size_t length)
 int ReadTextLine(FILE* file, char* line, int size)
 {
     int used = 0;
-    while (used < size - 1) {
+    while (used < size - 1)
+    {
         int c = getc(file);
         if (c == EOF)
             break;
-        if (c == '\r') {
+        if (c == '\r')
+        {
             int next = getc(file);
             if (next == '\n')
                 c = '\n';

@@ -13,7 +13,14 @@
 #define MM_LAYER_COUNT 2
 #define MM_LINE_COUNT 3
 
-enum { MM_STATE_START = 0, MM_STATE_COMPARE = 1, MM_STATE_BEGIN_PUSH = 2, MM_STATE_PUSH = 3, MM_STATE_PAUSE = 4 };
+enum
+{
+    MM_STATE_START = 0,
+    MM_STATE_COMPARE = 1,
+    MM_STATE_BEGIN_PUSH = 2,
+    MM_STATE_PUSH = 3,
+    MM_STATE_PAUSE = 4
+};
 
 static const uint16_t mmInitLineY[MM_LINE_COUNT] = {0, 10, 19};
 static const char mmInitLineTag[MM_LINE_COUNT] = {'T', 'M', 'B'};
@@ -37,20 +44,25 @@ const MENU_MANAGER_SCREEN_DATA* MenuManagerModelGet(void)
 
 int MenuManagerInit(uint16_t buttonCount)
 {
-    if (buttonCount > MM_MAX_BUTTONS) {
+    if (buttonCount > MM_MAX_BUTTONS)
+    {
         printf("MenuDispInit(ERROR) buttonCount %d is out of range, max is %d\n", buttonCount, MM_MAX_BUTTONS);
         return -1;
     }
-    if (menuDisplays == NULL) {
+    if (menuDisplays == NULL)
+    {
         menuDisplays = calloc(1, sizeof *menuDisplays);
-        if (menuDisplays == NULL) {
+        if (menuDisplays == NULL)
+        {
             printf("MenuDispInit(ERROR) Error getting mem for menuDisplays\n");
             return -1;
         }
     }
-    if (lastButtonStatus == NULL) {
+    if (lastButtonStatus == NULL)
+    {
         lastButtonStatus = calloc(MM_MAX_BUTTONS, sizeof *lastButtonStatus);
-        if (lastButtonStatus == NULL) {
+        if (lastButtonStatus == NULL)
+        {
             printf("MenuDispInit(ERROR) Error getting mem for lastButtonStatus\n");
             return -1;
         }
@@ -85,9 +97,11 @@ static void MMKeyInit(MENU_MANAGER_SCREEN_ELEMENT* element, int key, int active)
     memset(element, 0, sizeof *element);
     element->active = (int16_t)active;
     element->btn.active_fgbg = (uint16_t)(active ? MM_DEST_FG : 0);
-    for (int layer = 0; layer < MM_LAYER_COUNT; layer++) {
+    for (int layer = 0; layer < MM_LAYER_COUNT; layer++)
+    {
         MENU_MANAGER_BUTTON_DATA* data = &element->btn.data[layer];
-        for (int line = 0; line < MM_LINE_COUNT; line++) {
+        for (int line = 0; line < MM_LINE_COUNT; line++)
+        {
             char text[32];
             snprintf(text, sizeof text, "MAIN %c%2d", mmInitLineTag[line], key);
             MMLineSet(&data->line[line], active ? text : mmBlankText, mmInitLineY[line]);
@@ -100,7 +114,8 @@ static void MMKeyInit(MENU_MANAGER_SCREEN_ELEMENT* element, int key, int active)
 void InitMenuDisplay(uint16_t buttonCount)
 {
     menuDisplays->activeButtons = buttonCount;
-    for (int key = 0; key < MM_MAX_BUTTONS; key++) {
+    for (int key = 0; key < MM_MAX_BUTTONS; key++)
+    {
         MMKeyInit(&menuDisplays->displays[key], key, key < buttonCount);
     }
     MMKeyInit(&blankDisplay, 0, 0);
@@ -110,7 +125,8 @@ void InitMenuDisplay(uint16_t buttonCount)
 
 void MenuButtonStatusSync(void)
 {
-    for (int key = 0; key < MM_MAX_BUTTONS; key++) {
+    for (int key = 0; key < MM_MAX_BUTTONS; key++)
+    {
         lastButtonStatus[key] = menuDisplays->displays[key].btn;
     }
 }
@@ -119,7 +135,8 @@ void MenuButtonStatusSync(void)
 
 static MENU_MANAGER_MENU_CMND_BTN* MMKeyGet(uint16_t key)
 {
-    if (menuDisplays == NULL || key >= MM_MAX_BUTTONS) {
+    if (menuDisplays == NULL || key >= MM_MAX_BUTTONS)
+    {
         return NULL;
     }
     return &menuDisplays->displays[key].btn;
@@ -128,18 +145,23 @@ static MENU_MANAGER_MENU_CMND_BTN* MMKeyGet(uint16_t key)
 void MenuManagerButtonTextClear(const MENU_MANAGER_COMMAND_STRUCT* command)
 {
     MENU_MANAGER_MENU_CMND_BTN* btn = MMKeyGet(command->btn);
-    if (btn == NULL) {
+    if (btn == NULL)
+    {
         return;
     }
-    for (int layer = 0; layer < MM_LAYER_COUNT; layer++) {
-        if (!(command->dest_fgbg & (1 << layer))) {
+    for (int layer = 0; layer < MM_LAYER_COUNT; layer++)
+    {
+        if (!(command->dest_fgbg & (1 << layer)))
+        {
             continue;
         }
-        for (int line = 0; line < MM_LINE_COUNT; line++) {
+        for (int line = 0; line < MM_LINE_COUNT; line++)
+        {
             memcpy(btn->data[layer].line[line].text8, mmBlankText, MM_TEXT_CHARS);
         }
     }
-    if (command->dest_fgbg & MM_DEST_FG) {
+    if (command->dest_fgbg & MM_DEST_FG)
+    {
         btn->active_fgbg = MM_DEST_FG;
         btn->blink = 0;
     }
@@ -150,7 +172,8 @@ static void MMLayerColorSet(MENU_MANAGER_BUTTON_DATA* data, const MENU_MANAGER_C
     data->statusColor[0] = command->colorRed;
     data->statusColor[1] = command->colorGrn;
     data->statusColor[2] = command->colorBlu;
-    if (command->intensity != MM_KEEP) {
+    if (command->intensity != MM_KEEP)
+    {
         data->statusColor[3] = command->intensity;
     }
 }
@@ -162,7 +185,8 @@ static void MMLayerLineSet(MENU_MANAGER_TEXT_DATA* line, const MENU_MANAGER_COMM
     line->len = length;
     line->locX = command->locX;
     line->locY = command->locY;
-    if (command->font != MM_KEEP) {
+    if (command->font != MM_KEEP)
+    {
         line->font = command->font;
     }
 }
@@ -172,24 +196,31 @@ static void MMLayerLineSet(MENU_MANAGER_TEXT_DATA* line, const MENU_MANAGER_COMM
 static void MMLayersWrite(const MENU_MANAGER_COMMAND_STRUCT* command, int withText, int withColor)
 {
     MENU_MANAGER_MENU_CMND_BTN* btn = MMKeyGet(command->btn);
-    if (btn == NULL || (withText && command->line >= MM_LINE_COUNT)) {
+    if (btn == NULL || (withText && command->line >= MM_LINE_COUNT))
+    {
         return;
     }
-    for (int layer = 0; layer < MM_LAYER_COUNT; layer++) {
-        if (!(command->dest_fgbg & (1 << layer))) {
+    for (int layer = 0; layer < MM_LAYER_COUNT; layer++)
+    {
+        if (!(command->dest_fgbg & (1 << layer)))
+        {
             continue;
         }
-        if (withText) {
+        if (withText)
+        {
             MMLayerLineSet(&btn->data[layer].line[command->line], command);
         }
-        if (withColor) {
+        if (withColor)
+        {
             MMLayerColorSet(&btn->data[layer], command);
         }
-        if (layer == MM_BTN_BG) {
+        if (layer == MM_BTN_BG)
+        {
             btn->active_fgbg |= MM_DEST_BG;
         }
     }
-    if (withText && command->blink != MM_KEEP) {
+    if (withText && command->blink != MM_KEEP)
+    {
         btn->blink = command->blink;
     }
 }
@@ -212,7 +243,8 @@ void MenuManagerSetButtonBoth(const MENU_MANAGER_COMMAND_STRUCT* command)
 void MenuManagerSetButtonRamp(uint16_t key, uint16_t ramp)
 {
     MENU_MANAGER_MENU_CMND_BTN* btn = MMKeyGet(key);
-    if (btn == NULL) {
+    if (btn == NULL)
+    {
         return;
     }
     btn->blink = ramp;
@@ -224,10 +256,12 @@ int MenuManagerButtonInfoGet(MENU_MANAGER_COMMAND_STRUCT* command)
     const MENU_MANAGER_MENU_CMND_BTN* btn;
     const MENU_MANAGER_BUTTON_DATA* data;
     const MENU_MANAGER_TEXT_DATA* line;
-    if (command->btn >= MM_MAX_BUTTONS || menuDisplays == NULL) {
+    if (command->btn >= MM_MAX_BUTTONS || menuDisplays == NULL)
+    {
         return -1;
     }
-    if (command->line >= MM_LINE_COUNT) {
+    if (command->line >= MM_LINE_COUNT)
+    {
         return -2;
     }
     btn = &menuDisplays->displays[command->btn].btn;
@@ -279,19 +313,23 @@ static uint8_t MMLayerCompare(const MENU_MANAGER_MENU_CMND_BTN* model, MENU_MANA
     const MENU_MANAGER_BUTTON_DATA* now = &model->data[layer];
     MENU_MANAGER_BUTTON_DATA* before = &sent->data[layer];
     uint8_t marks = 0;
-    if (MMLineDiffers(&now->line[MM_BTN_LINE_TOP], &before->line[MM_BTN_LINE_TOP])) {
+    if (MMLineDiffers(&now->line[MM_BTN_LINE_TOP], &before->line[MM_BTN_LINE_TOP]))
+    {
         marks |= MM_CHANGE_TOP;
         MMLowerLinesStale(before);
     }
-    if (MMColorDiffers(now, before)) {
+    if (MMColorDiffers(now, before))
+    {
         marks |= MM_CHANGE_COLOR;
     }
-    if (model->blink != sent->blink) {
+    if (model->blink != sent->blink)
+    {
         marks |= MM_CHANGE_TOP;
         MMLowerLinesStale(before);
     }
     if (MMLineDiffers(&now->line[MM_BTN_LINE_MID], &before->line[MM_BTN_LINE_MID]) ||
-        MMLineDiffers(&now->line[MM_BTN_LINE_BTM], &before->line[MM_BTN_LINE_BTM])) {
+        MMLineDiffers(&now->line[MM_BTN_LINE_BTM], &before->line[MM_BTN_LINE_BTM]))
+    {
         marks |= MM_CHANGE_TOP | MM_CHANGE_MID | MM_CHANGE_BTM;
     }
     return marks;
@@ -300,18 +338,22 @@ static uint8_t MMLayerCompare(const MENU_MANAGER_MENU_CMND_BTN* model, MENU_MANA
 static int MMCompare(void)
 {
     int found = 0;
-    for (int key = 0; key < menuDisplays->activeButtons && key < MM_MAX_BUTTONS; key++) {
+    for (int key = 0; key < menuDisplays->activeButtons && key < MM_MAX_BUTTONS; key++)
+    {
         const MENU_MANAGER_MENU_CMND_BTN* model = &menuDisplays->displays[key].btn;
         changes[key] = MMLayerCompare(model, &lastButtonStatus[key], MM_BTN_FG);
-        if (model->active_fgbg & MM_DEST_BG) {
+        if (model->active_fgbg & MM_DEST_BG)
+        {
             changes[key] |= MMLayerCompare(model, &lastButtonStatus[key], MM_BTN_BG);
         }
-        if (changes[key]) {
+        if (changes[key])
+        {
             found = 1;
         }
         lastButtonStatus[key] = *model;
     }
-    if (found) {
+    if (found)
+    {
         myState = MM_STATE_BEGIN_PUSH;
     }
     return found;
@@ -339,12 +381,16 @@ static int MMRecordsEmit(uint16_t key, int line, int clear)
 {
     const MENU_MANAGER_MENU_CMND_BTN* model = &menuDisplays->displays[key].btn;
     int layers = (lastButtonStatus[key].active_fgbg & MM_DEST_BG) ? MM_LAYER_COUNT : 1;
-    for (int layer = 0; layer < layers; layer++) {
+    for (int layer = 0; layer < layers; layer++)
+    {
         MENU_MNGR_HW_COMMAND hw;
         MMHwCommandFill(&hw, model, layer, line < 0 ? MM_BTN_LINE_TOP : line);
-        if (line < 0) {
+        if (line < 0)
+        {
             MenuHWUpdateButtonStatus(key, 0, &hw);
-        } else {
+        }
+        else
+        {
             MenuHWUpdateButtonText(key, clear, &hw);
         }
     }
@@ -357,26 +403,35 @@ static int MMKeyPush(uint16_t key)
     int records = 0;
     const MENU_MANAGER_MENU_CMND_BTN* model = &menuDisplays->displays[key].btn;
     int layers = (lastButtonStatus[key].active_fgbg & MM_DEST_BG) ? MM_LAYER_COUNT : 1;
-    if ((change & (MM_CHANGE_TOP | MM_CHANGE_COLOR)) == 0) {
+    if ((change & (MM_CHANGE_TOP | MM_CHANGE_COLOR)) == 0)
+    {
         return 0;
     }
-    if ((change & MM_CHANGE_TOP) && (change & MM_CHANGE_COLOR)) {
-        for (int layer = 0; layer < layers; layer++) {
+    if ((change & MM_CHANGE_TOP) && (change & MM_CHANGE_COLOR))
+    {
+        for (int layer = 0; layer < layers; layer++)
+        {
             MENU_MNGR_HW_COMMAND hw;
             MMHwCommandFill(&hw, model, layer, MM_BTN_LINE_TOP);
             MenuHWUpdateButtonText(key, 1, &hw);
             MenuHWUpdateButtonStatus(key, 0, &hw);
             records += 2;
         }
-    } else if (change & MM_CHANGE_TOP) {
+    }
+    else if (change & MM_CHANGE_TOP)
+    {
         records += MMRecordsEmit(key, MM_BTN_LINE_TOP, 1);
-    } else {
+    }
+    else
+    {
         records += MMRecordsEmit(key, -1, 0);
     }
-    if (change & MM_CHANGE_MID) {
+    if (change & MM_CHANGE_MID)
+    {
         records += MMRecordsEmit(key, MM_BTN_LINE_MID, 0);
     }
-    if (change & MM_CHANGE_BTM) {
+    if (change & MM_CHANGE_BTM)
+    {
         records += MMRecordsEmit(key, MM_BTN_LINE_BTM, 0);
     }
     return records;
@@ -386,12 +441,14 @@ static int MMPush(void)
 {
     int records = 0;
     uint16_t count = menuDisplays->activeButtons;
-    while (lastSentIdx < count && lastSentIdx < MM_MAX_BUTTONS && records < MM_MAX_RECORDS_PER_CALL) {
+    while (lastSentIdx < count && lastSentIdx < MM_MAX_BUTTONS && records < MM_MAX_RECORDS_PER_CALL)
+    {
         records += MMKeyPush(lastSentIdx);
         lastSentIdx++;
     }
     MenuHWUpdateButtonFlush();
-    if (lastSentIdx < count && lastSentIdx < MM_MAX_BUTTONS) {
+    if (lastSentIdx < count && lastSentIdx < MM_MAX_BUTTONS)
+    {
         nextState = MM_STATE_PUSH;
         myState = MM_STATE_PAUSE;
         GetCurrentMicroseconds(2, &msecStart);
@@ -404,14 +461,17 @@ static int MMPush(void)
 int MenuManagerHwUpdate(int force)
 {
     uint32_t now;
-    if (menuDisplays == NULL) {
+    if (menuDisplays == NULL)
+    {
         return 0;
     }
-    if (force) {
+    if (force)
+    {
         memset(changes, MM_CHANGE_ALL, sizeof changes);
         myState = MM_STATE_BEGIN_PUSH;
     }
-    switch (myState) {
+    switch (myState)
+    {
     case MM_STATE_START:
         myState = MM_STATE_COMPARE;
         return 0;
@@ -425,7 +485,8 @@ int MenuManagerHwUpdate(int force)
         return MMPush();
     case MM_STATE_PAUSE:
         GetCurrentMicroseconds(2, &now);
-        if (ElapsedTime24(now, msecStart) > MM_PAUSE_MS) {
+        if (ElapsedTime24(now, msecStart) > MM_PAUSE_MS)
+        {
             myState = nextState;
         }
         return 1;
@@ -440,7 +501,8 @@ int MenuManagerHwUpdate(int force)
 
 static void MMLayerDisplay(const MENU_MANAGER_BUTTON_DATA* data, const char* name)
 {
-    for (int line = 0; line < MM_LINE_COUNT; line++) {
+    for (int line = 0; line < MM_LINE_COUNT; line++)
+    {
         printf("  %s line %d [%.8s] x %d y %d len %d font %d\n", name, line, data->line[line].text8,
                data->line[line].locX, data->line[line].locY, data->line[line].len, data->line[line].font);
     }
@@ -450,14 +512,17 @@ static void MMLayerDisplay(const MENU_MANAGER_BUTTON_DATA* data, const char* nam
 
 void MenuManagerArrayDisplay(const char* title, const MENU_MANAGER_SCREEN_DATA* model, int key)
 {
-    if (model == NULL) {
+    if (model == NULL)
+    {
         return;
     }
     printf("%s\n", title);
     printf("MMAR() active %d\n", model->activeButtons);
-    for (int i = 0; i < model->activeButtons && i < MM_MAX_BUTTONS; i++) {
+    for (int i = 0; i < model->activeButtons && i < MM_MAX_BUTTONS; i++)
+    {
         const MENU_MANAGER_SCREEN_ELEMENT* element = &model->displays[i];
-        if (key >= 0 && key != i) {
+        if (key >= 0 && key != i)
+        {
             continue;
         }
         printf("###DBG i %d cnt %d idx %d\n", i, model->activeButtons, key);

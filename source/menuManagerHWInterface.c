@@ -24,7 +24,8 @@ static uint16_t MUBBlinkCode(uint16_t blink)
 {
     uint16_t mode = blink & 0x0F;
     uint16_t code = (mode >= 1 && mode <= 3) ? mode : 0;
-    if (blink & 0xF0) {
+    if (blink & 0xF0)
+    {
         code |= MUB_RAMP_BIT;
     }
     return blink == 0 ? 0 : code;
@@ -32,7 +33,8 @@ static uint16_t MUBBlinkCode(uint16_t blink)
 
 static void MUBSendIfFull(void)
 {
-    if (MUBbufPtr - MUBstagingBuffer > MUB_SEND_THRESHOLD) {
+    if (MUBbufPtr - MUBstagingBuffer > MUB_SEND_THRESHOLD)
+    {
         MenuHWUpdateButtonFlush();
     }
 }
@@ -73,7 +75,8 @@ void MenuHWUpdateButtonStatus(uint16_t key, int clear, const MENU_MNGR_HW_COMMAN
 
 void MenuHWUpdateButtonFlush(void)
 {
-    if (MUBbufPtr == MUBstagingBuffer) {
+    if (MUBbufPtr == MUBstagingBuffer)
+    {
         return;
     }
     CANXmitMessage((int32_t)(MUBbufPtr - MUBstagingBuffer), MUBstagingBuffer);

@@ -28,14 +28,14 @@ static uint16_t panelUniQIDNext = PANEL_UNIQID_FIRST;
 static const char blank8[PANEL_TEXT8_SIZE] = "        ";
 
 static const char* const navDefaults[PANEL_NAVKEY_MAX][2] = {
-    { "  HOME  ", "        " }, { "  PAGE  ", "  UP    " }, { "  CLEAR ", "        " }, { "  BACK  ", "        " },
-    { "  PAGE  ", "  DOWN  " }, { "  TAKE  ", "        " }, { "  MORE  ", "        " }, { "  SOFT 1", "        " },
-    { "  SOFT 2", "        " }, { "  SOFT 3", "        " }, { "  SOFT 4", "        " }, { "  SOFT 5", "        " },
-    { "  SOFT 6", "        " }, { " RETURN ", "        " },
+    {"  HOME  ", "        "}, {"  PAGE  ", "  UP    "}, {"  CLEAR ", "        "}, {"  BACK  ", "        "},
+    {"  PAGE  ", "  DOWN  "}, {"  TAKE  ", "        "}, {"  MORE  ", "        "}, {"  SOFT 1", "        "},
+    {"  SOFT 2", "        "}, {"  SOFT 3", "        "}, {"  SOFT 4", "        "}, {"  SOFT 5", "        "},
+    {"  SOFT 6", "        "}, {" RETURN ", "        "},
 };
 
 /* Status colour number per panelControlType. */
-static const uint16_t controlTypeColors[] = { 2, 2, 9, 10, 36, 11, 2, 17, 18, 9, 10 };
+static const uint16_t controlTypeColors[] = {2, 2, 9, 10, 36, 11, 2, 17, 18, 9, 10};
 #define CONTROL_TYPE_COLOR_COUNT (sizeof controlTypeColors / sizeof controlTypeColors[0])
 
 static const PANEL_FUNCTION_COMMAND softFunctions[] = {
@@ -83,14 +83,16 @@ int PANEL_PanelDataInit(PANEL_DATA_STRUCT* data, uint16_t physicalKeys)
     int result = 0;
     if (physicalKeys > PANEL_BUTTON_MAX)
         physicalKeys = PANEL_BUTTON_MAX;
-    for (int16_t i = 0; i < PANEL_LPANEL_MAX; i++) {
+    for (int16_t i = 0; i < PANEL_LPANEL_MAX; i++)
+    {
         PANEL_LOGICAL_PANEL_DATA* panel = &data->panels[i];
         /* A restart allocates afresh; the previous arrays go first. Every
          * panel gets room for the largest logical button number a map may
          * name, so that no map can reach past its array. */
         free(panel->menuArrayPtr);
         panel->menuArrayPtr = calloc(PANEL_BUTTON_MAX, sizeof *panel->menuArrayPtr);
-        if (panel->menuArrayPtr == NULL) {
+        if (panel->menuArrayPtr == NULL)
+        {
             printf("PDI(ERROR) pnl %d Error getting mem for menuArrayPtr %d btns\n", i, physicalKeys);
             result = -1;
         }
@@ -108,7 +110,8 @@ int PANEL_PanelDataInit(PANEL_DATA_STRUCT* data, uint16_t physicalKeys)
 
 void PANEL_PanelDataShutdown(void)
 {
-    for (int i = 0; i < PANEL_LPANEL_MAX; i++) {
+    for (int i = 0; i < PANEL_LPANEL_MAX; i++)
+    {
         free(panelData.panels[i].menuArrayPtr);
         panelData.panels[i].menuArrayPtr = NULL;
     }
@@ -146,11 +149,13 @@ static void PanelButtonBlank(PANEL_LOGICAL_MENU_BUTTON_DATA* button)
 
 void PANEL_PanelMenuButtonDataClear(PANEL_DATA_STRUCT* data, uint16_t logicalPanel)
 {
-    for (uint16_t p = 0; p < PANEL_LPANEL_MAX; p++) {
+    for (uint16_t p = 0; p < PANEL_LPANEL_MAX; p++)
+    {
         PANEL_LOGICAL_MENU_BUTTON_DATA* buttons = data->panels[p].menuArrayPtr;
         if ((logicalPanel < PANEL_LPANEL_MAX && p != logicalPanel) || buttons == NULL)
             continue;
-        for (uint16_t b = 0; b < PANEL_BUTTON_MAX; b++) {
+        for (uint16_t b = 0; b < PANEL_BUTTON_MAX; b++)
+        {
             memset(&buttons[b], 0, sizeof buttons[b]);
             PanelButtonBlank(&buttons[b]);
             buttons[b].indexPBtn = b;
@@ -162,13 +167,15 @@ void PANEL_PanelMenuButtonDataClear(PANEL_DATA_STRUCT* data, uint16_t logicalPan
 
 static int PanelMapElementStorable(const MENUDATA_PANELMAP_ELEMENT* element, uint16_t physicalKeys)
 {
-    if (element->Pbutton >= physicalKeys) {
+    if (element->Pbutton >= physicalKeys)
+    {
         printf("MPIFT() skipping a mapping entry PB %x LP %d LB %d\n", element->Pbutton, element->Lpanel,
                element->Lbutton);
         return 0;
     }
     if (element->Lpanel >= PANEL_LPANEL_MAX || element->region >= PANEL_REGION_MAX ||
-        element->regionIndex >= PANEL_BUTTON_MAX || element->Lbutton >= PANEL_BUTTON_MAX) {
+        element->regionIndex >= PANEL_BUTTON_MAX || element->Lbutton >= PANEL_BUTTON_MAX)
+    {
         printf("MPIFT() skipping a mapping entry PB %x LP %d LB %d\n", element->Pbutton, element->Lpanel,
                element->Lbutton);
         return 0;
@@ -200,10 +207,12 @@ static void PanelMapTablesClear(PANEL_DATA_STRUCT* data)
 {
     for (uint16_t key = 0; key < PTM_MAX_PHYSICAL; key++)
         PanelMapPtoLSet(key, PTM_UNMAPPED, PTM_UNMAPPED);
-    for (uint16_t p = 0; p < PANEL_LPANEL_MAX; p++) {
+    for (uint16_t p = 0; p < PANEL_LPANEL_MAX; p++)
+    {
         for (uint16_t b = 0; b < PANEL_BUTTON_MAX; b++)
             PanelMapLtoPSet(PTM_UNMAPPED, p, b);
-        for (uint16_t r = 0; r < PANEL_REGION_MAX; r++) {
+        for (uint16_t r = 0; r < PANEL_REGION_MAX; r++)
+        {
             data->panels[p].regions[r].buttonCountRegion = 0;
             data->panels[p].regions[r].stickyBtnCnt = 0;
             data->panels[p].regions[r].saveDataIDRgn = PANEL_NONE;
@@ -213,10 +222,11 @@ static void PanelMapTablesClear(PANEL_DATA_STRUCT* data)
 
 void PANEL_PanelMapLoadByPtr(PANEL_DATA_STRUCT* data, const MENUDATA_PANELMAP_HEADER* map)
 {
-    uint16_t counts[PANEL_LPANEL_MAX] = { 0 };
+    uint16_t counts[PANEL_LPANEL_MAX] = {0};
     PanelMapTablesClear(data);
     uint16_t elements = map->activeCount < MENUDATA_PANELMAP_MAX ? map->activeCount : MENUDATA_PANELMAP_MAX;
-    for (uint16_t i = 0; i < elements; i++) {
+    for (uint16_t i = 0; i < elements; i++)
+    {
         const MENUDATA_PANELMAP_ELEMENT* element = &map->entries[i];
         if (PanelMapElementStorable(element, data->activeButtonsPhysical))
             PanelMapElementStore(data, element);
@@ -225,7 +235,8 @@ void PANEL_PanelMapLoadByPtr(PANEL_DATA_STRUCT* data, const MENUDATA_PANELMAP_HE
             counts[element->Lpanel]++;
     }
     data->LpanelActiveCount = 0;
-    for (uint16_t p = 0; p < PANEL_LPANEL_MAX; p++) {
+    for (uint16_t p = 0; p < PANEL_LPANEL_MAX; p++)
+    {
         data->panels[p].activeButtons = counts[p];
         if (counts[p] != 0)
             data->LpanelActiveCount++;
@@ -234,7 +245,8 @@ void PANEL_PanelMapLoadByPtr(PANEL_DATA_STRUCT* data, const MENUDATA_PANELMAP_HE
 
 int PANEL_PanelMenuLoadByPtr(PANEL_DATA_STRUCT* data, MENUDATA_PANELMENU_HEADER* menu)
 {
-    if (menu == NULL) {
+    if (menu == NULL)
+    {
         puts("PMMALPTR Heh Stupid we can't load a null menu!!!");
         return -1;
     }
@@ -242,7 +254,8 @@ int PANEL_PanelMenuLoadByPtr(PANEL_DATA_STRUCT* data, MENUDATA_PANELMENU_HEADER*
     if (menu->panelMapPtr != NULL)
         PANEL_PanelMapLoadByPtr(data, menu->panelMapPtr);
     uint16_t count = menu->activeCount < MENUDATA_LPANEL_MAX ? menu->activeCount : MENUDATA_LPANEL_MAX;
-    for (uint16_t i = 0; i < count; i++) {
+    for (uint16_t i = 0; i < count; i++)
+    {
         uint16_t number = menu->Lpanels[i].LpanelIndex;
         if (number >= PANEL_LPANEL_MAX)
             continue;
@@ -264,17 +277,20 @@ int PANEL_PanelMenuLoadByPtr(PANEL_DATA_STRUCT* data, MENUDATA_PANELMENU_HEADER*
 int PANEL_LogicalPanelLoad(PANEL_LOGICAL_PANEL_DATA* panel, MENUDATA_LOGICALPANEL_STRUCT* menu, uint16_t page)
 {
     (void)page;
-    if (panel->menuArrayPtr == NULL) {
+    if (panel->menuArrayPtr == NULL)
+    {
         PANEL_RestartTheWholeThing("Pnl_LPLO(1)", 0, 0);
         return -1;
     }
     if (menu == NULL)
         return -1;
     int first = 1;
-    for (uint16_t r = 0; r < PANEL_REGION_MAX; r++) {
+    for (uint16_t r = 0; r < PANEL_REGION_MAX; r++)
+    {
         if (menu->regionLMPtrs[r] == NULL)
             continue;
-        if (PANEL_LogicalRegionPageLoad(panel, r, menu->regionLMPtrs[r], 0) == 0 && first) {
+        if (PANEL_LogicalRegionPageLoad(panel, r, menu->regionLMPtrs[r], 0) == 0 && first)
+        {
             panel->activeRegion = r;
             first = 0;
         }
@@ -330,7 +346,8 @@ static int PanelEntrySticky(const MENUDATA_LOGICALREGION_STRUCT* menu, uint16_t 
     return index < menu->count && menu->entries[index].stickyLRE != LRE_NOT_STICKY;
 }
 
-typedef struct {
+typedef struct
+{
     PANEL_LOGICAL_PANEL_DATA* panel;
     uint16_t region;
     MENUDATA_LOGICALREGION_STRUCT* menu;
@@ -355,7 +372,8 @@ static uint16_t PanelPageFillSlot(PANEL_PAGE_FILL* fill, uint16_t k, uint16_t n)
     PanelPressOnLoad(fill->panel, entry, fill->region, k, number, revector);
     button->optionsPnl = (uint16_t)(((entry->optionsLRE & LRE_OPTION_FULL_MENU_1) ? 1u : 0u) |
                                     ((entry->optionsLRE & LRE_OPTION_FULL_MENU_2) ? 2u : 0u));
-    if (entry->stickyLRE == LRE_NOT_STICKY) {
+    if (entry->stickyLRE == LRE_NOT_STICKY)
+    {
         button->stickyPnl = PANEL_NONE;
         button->stickyMenuIndex = fill->menuIndex++;
         fill->cursor++;
@@ -364,14 +382,21 @@ static uint16_t PanelPageFillSlot(PANEL_PAGE_FILL* fill, uint16_t k, uint16_t n)
     button->stickyPnl = k;
     button->stickyMenuIndex = k;
     uint16_t grown = (uint16_t)(n + 1 < fill->slots ? n + 1 : fill->slots);
-    if (fill->page == 0) {
+    if (fill->page == 0)
+    {
         fill->cursor++;
-    } else if (fill->menu->rotatingData) {
+    }
+    else if (fill->menu->rotatingData)
+    {
         fill->cursor++;
         return grown;
-    } else if (revector) {
+    }
+    else if (revector)
+    {
         return grown;
-    } else {
+    }
+    else
+    {
         printf("###DBG_STICKY bad page4Stky page %d btnIdx %d\n", fill->page, k);
         button->stickyPnl = PANEL_NONE;
         fill->cursor++;
@@ -382,9 +407,11 @@ static uint16_t PanelPageFillSlot(PANEL_PAGE_FILL* fill, uint16_t k, uint16_t n)
 static void PanelPageFillRest(PANEL_PAGE_FILL* fill, uint16_t first)
 {
     PANEL_LOGICAL_MENU_REGION_DATA* region = &fill->panel->regions[fill->region];
-    for (uint16_t s = first; s < fill->slots; s++) {
+    for (uint16_t s = first; s < fill->slots; s++)
+    {
         PANEL_LOGICAL_MENU_BUTTON_DATA* button = &fill->panel->menuArrayPtr[region->buttonInRegion[s]];
-        if (fill->page != 0 && PanelEntrySticky(fill->menu, s)) {
+        if (fill->page != 0 && PanelEntrySticky(fill->menu, s))
+        {
             PanelButtonFromEntry(button, &fill->menu->entries[s], fill->region, s);
             button->stickyPnl = s;
             button->stickyMenuIndex = s;
@@ -411,12 +438,13 @@ int PANEL_LogicalRegionPageLoad(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t region
         sticky = (uint16_t)(sticky + PanelEntrySticky(menu, i));
     uint32_t perPage = (uint32_t)(slots - sticky);
     uint32_t cursor = (page == 0 || menu->rotatingData) ? 0 : sticky + (uint32_t)page * perPage;
-    if (cursor >= count) {
+    if (cursor >= count)
+    {
         printf("###DBG PNL_LRLD(err1) wrkIdx %d mdCount %d\n", (int)cursor, count);
         return -1;
     }
     data->stickyBtnCnt = sticky;
-    PANEL_PAGE_FILL fill = { panel, region, menu, page, slots, (uint16_t)cursor, (uint16_t)(page * perPage), 0 };
+    PANEL_PAGE_FILL fill = {panel, region, menu, page, slots, (uint16_t)cursor, (uint16_t)(page * perPage), 0};
     uint16_t n = (uint16_t)(count - cursor < slots ? count - cursor : slots);
     uint16_t k = 0;
     for (; k < n && fill.cursor < count; k++)
@@ -437,7 +465,8 @@ int PANEL_LogicalRegionPageBuildSoft(MENUDATA_LOGICAL_REGION_ELEMENT* pattern, u
     if (menu == NULL)
         return -1;
     menu->entries = calloc(count ? count : 1, sizeof *menu->entries);
-    if (menu->entries == NULL) {
+    if (menu->entries == NULL)
+    {
         free(menu);
         return -2;
     }
@@ -445,7 +474,8 @@ int PANEL_LogicalRegionPageBuildSoft(MENUDATA_LOGICAL_REGION_ELEMENT* pattern, u
     menu->dataIsSoft_mdRgn = 1;
     int reserve = PanelConfig_GetKELCustom() == 0 && count >= PANEL_SOFT_RESERVE_MIN;
     uint16_t copies = (uint16_t)(reserve ? count - 1 : count);
-    for (uint16_t i = 0; i < copies; i++) {
+    for (uint16_t i = 0; i < copies; i++)
+    {
         MENUDATA_LOGICAL_REGION_ELEMENT* entry = &menu->entries[i];
         entry->LbuttonIndex = i;
         entry->dataSourceBase = pattern->dataSourceBase;
@@ -494,7 +524,8 @@ int PANEL_LogicalRegionStickyControlsCopy(PANEL_LOGICAL_PANEL_DATA* panel, MENUD
         return 0;
     const PANEL_LOGICAL_MENU_REGION_DATA* region = &panel->regions[number];
     int copied = 0;
-    for (uint16_t i = 0; i < region->buttonCountRegion; i++) {
+    for (uint16_t i = 0; i < region->buttonCountRegion; i++)
+    {
         const PANEL_LOGICAL_MENU_BUTTON_DATA* source = &panel->menuArrayPtr[region->buttonInRegion[i]];
         if (source->stickyPnl == PANEL_NONE)
             continue;
@@ -522,9 +553,11 @@ int PANEL_LogicalRegionFindFirstSoftButton(PANEL_LOGICAL_PANEL_DATA* panel, uint
     if (panel->menuArrayPtr == NULL || region >= PANEL_REGION_MAX)
         return -1;
     const PANEL_LOGICAL_MENU_REGION_DATA* data = &panel->regions[region];
-    for (uint16_t slot = 0; slot < data->buttonCountRegion; slot++) {
+    for (uint16_t slot = 0; slot < data->buttonCountRegion; slot++)
+    {
         PANEL_FUNCTION_COMMAND handler = panel->menuArrayPtr[data->buttonInRegion[slot]].functionCommand;
-        for (size_t f = 0; f < sizeof softFunctions / sizeof softFunctions[0]; f++) {
+        for (size_t f = 0; f < sizeof softFunctions / sizeof softFunctions[0]; f++)
+        {
             if (handler == softFunctions[f])
                 return slot;
         }
@@ -593,7 +626,8 @@ void PANEL_LogicalPanelActiveDestinationClear(PANEL_LOGICAL_PANEL_DATA* panel, i
 
 void PANEL_NavPanelButtonsDefaultSet(PANEL_NAVIGATION_CONTROLS* keys)
 {
-    for (uint16_t k = 0; k < PANEL_NAVKEY_MAX; k++) {
+    for (uint16_t k = 0; k < PANEL_NAVKEY_MAX; k++)
+    {
         PanelText8Set(keys[k].text8[0], navDefaults[k][0]);
         PanelText8Set(keys[k].text8[1], navDefaults[k][1]);
         keys[k].color = MenuDataSystemColorDefaultGet(PANEL_STATUS_COLOR_NAV);
@@ -647,13 +681,15 @@ int PANEL_NavPanelUpdateButtons(uint16_t logicalPanel)
     uint16_t number = panelData.LpanelActive;
     uint16_t region = number < PANEL_LPANEL_MAX ? panelData.panels[number].activeRegion : PANEL_NONE;
     unsigned bits = PanelNavErrorBits(number, region);
-    if (bits != 0) {
+    if (bits != 0)
+    {
         PANEL_RestartTheWholeThing("Pnl_NavPPKP() (errorBits 0x%4x)", bits, 0);
         return -255;
     }
     PANEL_LOGICAL_PANEL_DATA* panel = &panelData.panels[number];
     const PANEL_LOGICAL_MENU_REGION_DATA* data = &panel->regions[region];
-    if (data->buttonCountRegion == 0) {
+    if (data->buttonCountRegion == 0)
+    {
         printf("Pnl_NavPPKP(err1) rgnBtnCnt %d\n", data->buttonCountRegion);
         return -1;
     }
@@ -676,7 +712,8 @@ void PANELDoStatus(PANEL_DATA_STRUCT* data, uint16_t logicalPanel)
     PANEL_LOGICAL_PANEL_DATA* panel = &data->panels[logicalPanel];
     if (panel->menuArrayPtr == NULL)
         return;
-    for (uint16_t i = 0; i < panel->activeButtons && i < PANEL_BUTTON_MAX; i++) {
+    for (uint16_t i = 0; i < panel->activeButtons && i < PANEL_BUTTON_MAX; i++)
+    {
         PANEL_LOGICAL_MENU_BUTTON_DATA* button = &panel->menuArrayPtr[i];
         if (button->functionStatus == NULL)
             continue;
@@ -689,13 +726,16 @@ void PANELDoStatus(PANEL_DATA_STRUCT* data, uint16_t logicalPanel)
 
 void PANELStatus(void)
 {
-    for (uint16_t p = 0; p < PANEL_LPANEL_MAX; p++) {
+    for (uint16_t p = 0; p < PANEL_LPANEL_MAX; p++)
+    {
         PANEL_LOGICAL_PANEL_DATA* panel = &panelData.panels[p];
         uint32_t bit = 1u << p;
-        switch (panel->state) {
+        switch (panel->state)
+        {
         case PANEL_STATE_ACTIVE:
         case PANEL_STATE_BACKGROUND:
-            if (panelData.panelUpdateBits & bit) {
+            if (panelData.panelUpdateBits & bit)
+            {
                 PANELDoStatus(&panelData, p);
                 panelData.panelUpdateBits &= ~bit;
             }
@@ -728,7 +768,8 @@ uint16_t PANEL_UniQIDGet(void)
 static void PanelPaint(uint16_t logicalPanel, const PANEL_BUTTON_COLOR* color, const char* middle)
 {
     const PANEL_LOGICAL_PANEL_DATA* panel = &panelData.panels[logicalPanel];
-    for (uint16_t i = 0; i < panel->activeButtons && i < PANEL_BUTTON_MAX; i++) {
+    for (uint16_t i = 0; i < panel->activeButtons && i < PANEL_BUTTON_MAX; i++)
+    {
         PanelButtonColorSet(logicalPanel, i, color->color, PTM_INTENSITY_STANDARD_CODE);
         PanelButtonTextAdd(logicalPanel, i, PANEL_LINE_MIDDLE, middle, 8, PTM_FONT_STANDARD_CODE);
     }

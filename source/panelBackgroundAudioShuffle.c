@@ -17,17 +17,15 @@
 #define AUDSHFL_COLOR_LEVEL_ON 12
 #define AUDSHFL_COLOR_LEVEL_OFF 11
 
-static AUDIO_SHUFFLE_DATA shuffle = { .routerLevelInProc = AUDSHFL_NONE, .routerDestInProc = AUDSHFL_NONE };
+static AUDIO_SHUFFLE_DATA shuffle = {.routerLevelInProc = AUDSHFL_NONE, .routerDestInProc = AUDSHFL_NONE};
 
 static const char* const audShfflXpointNames[AUDSHFL_XPOINT_COUNT] = {
     "E-SRC  1", "E-SRC  2", "E-SRC  3", "E-SRC  4", "E-SRC  5", "E-SRC  6", "E-SRC  7",
     "E-SRC  8", "E-SRC  9", "E-SRC 10", "E-SRC 11", "E-SRC 12", "E-SRC 13", "E-SRC 14",
-    "E-SRC 15", "E-SRC 16", "E-SILENT", "E-OFF   ", "ESRCPEND", "  ????  "
-};
+    "E-SRC 15", "E-SRC 16", "E-SILENT", "E-OFF   ", "ESRCPEND", "  ????  "};
 static const char* const audShfflEmbLvlNames[AUDSHFL_CHANNELS] = {
     "ECHNL  1", "ECHNL  2", "ECHNL  3", "ECHNL  4", "ECHNL  5", "ECHNL  6", "ECHNL  7", "ECHNL  8",
-    "CHANL  9", "CHANL 10", "CHANL 11", "CHANL 12", "CHANL 13", "CHANL 14", "CHANL 15", "CHANL 16"
-};
+    "CHANL  9", "CHANL 10", "CHANL 11", "CHANL 12", "CHANL 13", "CHANL 14", "CHANL 15", "CHANL 16"};
 /* The texts the channel keys show; a source key puts its own label here. */
 static char audShfflXpointWorking[AUDSHFL_XPOINT_COUNT][AUDSHFL_TEXT_LENGTH + 1];
 
@@ -67,14 +65,16 @@ static void AudShfflStatusRequest(void)
 
 int PnlBgrndAudioShuffleTakeControl(int operation, int value)
 {
-    switch (operation) {
+    switch (operation)
+    {
     case AUDSHFL_TAKE_PENDING_SET:
         shuffle.presetPending = (uint16_t)value;
         return value;
     case AUDSHFL_TAKE_PENDING_GET:
         return shuffle.presetPending;
     case AUDSHFL_TAKE_SEND:
-        if (shuffle.routerLevelInProc != AUDSHFL_NONE && shuffle.presetPending) {
+        if (shuffle.routerLevelInProc != AUDSHFL_NONE && shuffle.presetPending)
+        {
             ROUTER_SEND_ShuffleCommand(shuffle.routerDestInProc, shuffle.routerLevelInProc, shuffle.shuffleDataInProc);
             shuffle.shuffleStatusRequestInProcess = 1;
             PnlBgrndAudioShuffleDataInit(AUDSHFL_INIT_CODES | AUDSHFL_INIT_PENDING);
@@ -132,12 +132,15 @@ static void AudShfflDone(PPROC_CONTROL_DATA_STRUCT* controls)
 
 static void AudShfflPressNew(PPROC_CONTROL_DATA_STRUCT* controls, uint16_t downState)
 {
-    if (controls->cmd.state == AUDSHFL_PRESS) {
+    if (controls->cmd.state == AUDSHFL_PRESS)
+    {
         PANEL_BackgroundChangeState(controls, downState);
         controls->updateRegionControls = 1;
         controls->newCommand = 0;
         controls->continueProcessing = 1;
-    } else {
+    }
+    else
+    {
         AudShfflCancel(controls, 0);
     }
 }
@@ -147,12 +150,17 @@ static void AudShfflChannelDown(PPROC_CONTROL_DATA_STRUCT* controls)
     if (controls->newCommand != 1)
         return;
     controls->newCommand = 0;
-    if (controls->cmd.opCode != PPROC_OPCODE_AUDIO_SHUFFLE_LEVEL) {
+    if (controls->cmd.opCode != PPROC_OPCODE_AUDIO_SHUFFLE_LEVEL)
+    {
         AudShfflCancel(controls, 0);
-    } else if (controls->cmd.state == AUDSHFL_PRESS) {
+    }
+    else if (controls->cmd.state == AUDSHFL_PRESS)
+    {
         printf("Dest Abort\n");
         AudShfflCancel(controls, 1);
-    } else {
+    }
+    else
+    {
         uint16_t channel = AudShfflKey(controls);
         if (channel < AUDSHFL_CHANNELS)
             shuffle.embeddedLevelInProc = channel;
@@ -162,15 +170,19 @@ static void AudShfflChannelDown(PPROC_CONTROL_DATA_STRUCT* controls)
 
 static void AudShfflSourceNew(PPROC_CONTROL_DATA_STRUCT* controls)
 {
-    if (controls->cmd.state != AUDSHFL_PRESS) {
+    if (controls->cmd.state != AUDSHFL_PRESS)
+    {
         AudShfflCancel(controls, 0);
         return;
     }
     uint32_t kind = AudShfflKind(controls);
-    if (kind == AUDSHFL_KIND_SINGLE) {
+    if (kind == AUDSHFL_KIND_SINGLE)
+    {
         controls->activeSourceBKGrnd = AudShfflKey(controls);
         PANEL_BackgroundChangeState(controls, PPROC_BKGD_STATE_AUDIO_SHUFFLE_SRC_DOWN);
-    } else if (kind == AUDSHFL_KIND_INS_TO_OUTS) {
+    }
+    else if (kind == AUDSHFL_KIND_INS_TO_OUTS)
+    {
         PANEL_BackgroundChangeState(controls, PPROC_BKGD_STATE_AUDIO_SHUFFLE_SRC_DOWN_INOUT);
     }
     controls->newCommand = 0;
@@ -189,7 +201,8 @@ static void AudShfflSourceDown(PPROC_CONTROL_DATA_STRUCT* controls)
     if (controls->newCommand != 1)
         return;
     uint16_t opCode = controls->cmd.opCode;
-    if (opCode == PPROC_OPCODE_AUDIO_SHUFFLE_LEVEL && controls->cmd.state == AUDSHFL_PRESS) {
+    if (opCode == PPROC_OPCODE_AUDIO_SHUFFLE_LEVEL && controls->cmd.state == AUDSHFL_PRESS)
+    {
         PANEL_BackgroundChangeState(controls, PPROC_BKGD_STATE_AUDIO_SHUFFLE_SRC_MULTI_TAKE);
         controls->continueProcessing = 1;
         return;
@@ -197,7 +210,8 @@ static void AudShfflSourceDown(PPROC_CONTROL_DATA_STRUCT* controls)
     controls->newCommand = 0;
     if (opCode != PPROC_OPCODE_AUDIO_SHUFFLE_SRC)
         return;
-    if (controls->cmd.state == AUDSHFL_PRESS) {
+    if (controls->cmd.state == AUDSHFL_PRESS)
+    {
         printf("AudShfl Take Abort\n");
         AudShfflCancel(controls, 0);
         return;
@@ -209,11 +223,14 @@ static void AudShfflSourceDown(PPROC_CONTROL_DATA_STRUCT* controls)
 static void AudShfflMultiTake(PPROC_CONTROL_DATA_STRUCT* controls)
 {
     uint16_t opCode = controls->cmd.opCode;
-    if (opCode == PPROC_OPCODE_AUDIO_SHUFFLE_LEVEL && controls->cmd.state == AUDSHFL_PRESS) {
+    if (opCode == PPROC_OPCODE_AUDIO_SHUFFLE_LEVEL && controls->cmd.state == AUDSHFL_PRESS)
+    {
         AudShfflCodeSet(AudShfflKey(controls), controls->activeSourceBKGrnd);
         if (controls->cmd.pnlPtr != NULL)
             PANEL_LogicalPanelUpdate((uint16_t)controls->cmd.pnlPtr->index);
-    } else if (opCode == PPROC_OPCODE_AUDIO_SHUFFLE_SRC) {
+    }
+    else if (opCode == PPROC_OPCODE_AUDIO_SHUFFLE_SRC)
+    {
         printf("AudShfl Multi-Take  Abort\n");
         PANEL_BackgroundChangeState(controls, PPROC_BKGD_STATE_IDLE);
         controls->updateRegionControls = 1;
@@ -226,12 +243,17 @@ static void AudShfflInOutDown(PPROC_CONTROL_DATA_STRUCT* controls)
     if (controls->newCommand != 1)
         return;
     controls->newCommand = 0;
-    if (controls->cmd.opCode != PPROC_OPCODE_AUDIO_SHUFFLE_SRC) {
+    if (controls->cmd.opCode != PPROC_OPCODE_AUDIO_SHUFFLE_SRC)
+    {
         AudShfflCancel(controls, 0);
-    } else if (controls->cmd.state == AUDSHFL_PRESS) {
+    }
+    else if (controls->cmd.state == AUDSHFL_PRESS)
+    {
         printf("AudShfl Take Abort\n");
         AudShfflCancel(controls, 0);
-    } else {
+    }
+    else
+    {
         if (AudShfflKind(controls) == AUDSHFL_KIND_INS_TO_OUTS)
             for (uint16_t channel = 0; channel < AUDSHFL_CHANNELS; channel++)
                 AudShfflCodeSet(channel, channel);
@@ -245,13 +267,19 @@ static void AudShfflLevelSelectDown(PPROC_CONTROL_DATA_STRUCT* controls)
     if (controls->newCommand != 1)
         return;
     controls->newCommand = 0;
-    if (controls->cmd.opCode != PPROC_OPCODE_AUDIO_SHUFFLE_LVLSEL) {
+    if (controls->cmd.opCode != PPROC_OPCODE_AUDIO_SHUFFLE_LVLSEL)
+    {
         AudShfflCancel(controls, 0);
-    } else if (controls->cmd.state == AUDSHFL_PRESS) {
+    }
+    else if (controls->cmd.state == AUDSHFL_PRESS)
+    {
         AudShfflCancel(controls, 1);
-    } else {
+    }
+    else
+    {
         uint16_t key = AudShfflKey(controls);
-        if (MenuDataVARCLevelLookup(key, &level) >= 0) {
+        if (MenuDataVARCLevelLookup(key, &level) >= 0)
+        {
             PnlBgrndAudioShuffleDataInit(AUDSHFL_INIT_CODES | AUDSHFL_INIT_CHANNEL | AUDSHFL_INIT_PENDING);
             shuffle.routerLevelInProc = key;
             AudShfflStatusRequest();
@@ -260,10 +288,10 @@ static void AudShfflLevelSelectDown(PPROC_CONTROL_DATA_STRUCT* controls)
     }
 }
 
-
 int16_t PnlBgrndAudioShuffle(PPROC_CONTROL_DATA_STRUCT* controls)
 {
-    switch (controls->state) {
+    switch (controls->state)
+    {
     case PPROC_BKGD_STATE_AUDIO_SHUFFLE_LEVEL_NEW:
         AudShfflPressNew(controls, PPROC_BKGD_STATE_AUDIO_SHUFFLE_LEVEL_DOWN);
         break;
@@ -335,7 +363,8 @@ int PnlBgrndAudioShuffleLevelStatus(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t bu
     if (data == NULL || data->dataSourceLookupKey >= AUDSHFL_CHANNELS)
         return 0;
     uint16_t channel = (uint16_t)data->dataSourceLookupKey;
-    if (data->updateState == 0) {
+    if (data->updateState == 0)
+    {
         data->updateState = 1;
         if (data->text8_1[0] == 0)
             snprintf(data->text8_1, sizeof data->text8_1, "%s", audShfflEmbLvlNames[channel]);
@@ -345,8 +374,8 @@ int PnlBgrndAudioShuffleLevelStatus(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t bu
     if (shuffle.shuffleStatusRequestInProcess && data->regionIndex == 0)
         AudShfflReadStatus(panel);
     uint16_t color = channel == shuffle.embeddedLevelInProc ? data->colorON : data->colorOFF;
-    PanelButtonBothSet(panelNumber, button, PANEL_LINE_BOTTOM, audShfflEmbLvlNames[channel], AUDSHFL_TEXT_LENGTH,
-                       color, PTM_FONT_STANDARD_CODE);
+    PanelButtonBothSet(panelNumber, button, PANEL_LINE_BOTTOM, audShfflEmbLvlNames[channel], AUDSHFL_TEXT_LENGTH, color,
+                       PTM_FONT_STANDARD_CODE);
     PanelButtonTextAdd(panelNumber, button, PANEL_LINE_TOP, AudShfflXpointText(shuffle.shuffleDataInProc[channel]),
                        AUDSHFL_TEXT_LENGTH, PTM_FONT_STANDARD_CODE);
     if (shuffle.shuffleDataInProc[channel] != shuffle.shuffleDataStatus[channel])
@@ -359,7 +388,8 @@ int PnlBgrndAudioShuffleLevelStatus(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t bu
 static void AudShfflSourceSetup(PANEL_LOGICAL_MENU_BUTTON_DATA* data, uint16_t code, uint16_t panel, uint16_t button)
 {
     data->updateState = 1;
-    if (data->text8_1[0] == 0) {
+    if (data->text8_1[0] == 0)
+    {
         int insToOuts = data->paramsPnl[0] == AUDSHFL_KIND_INS_TO_OUTS;
         snprintf(data->text8_1, sizeof data->text8_1, "%s", insToOuts ? "  INS   " : audShfflXpointNames[code]);
         snprintf(data->text8_2, sizeof data->text8_2, "%s", insToOuts ? "TO OUTS " : "        ");
@@ -394,13 +424,14 @@ int PnlBgrndAudioShuffleRouterLevelSelectStatus(PANEL_LOGICAL_PANEL_DATA* panel,
     MENU_DATA_ROUTER_LEVEL_DATA level;
     if (data == NULL)
         return 0;
-    if (data->updateState == 0) {
+    if (data->updateState == 0)
+    {
         data->updateState = 1;
         int found = MenuDataVARCLevelLookup((uint16_t)data->dataSourceLookupKey, &level) >= 0;
         snprintf(data->text8_1, sizeof data->text8_1, "%.8s", found ? level.text8 : " NO LVL ");
     }
-    uint16_t type = data->dataSourceLookupKey == shuffle.routerLevelInProc ? AUDSHFL_COLOR_LEVEL_ON
-                                                                          : AUDSHFL_COLOR_LEVEL_OFF;
+    uint16_t type =
+        data->dataSourceLookupKey == shuffle.routerLevelInProc ? AUDSHFL_COLOR_LEVEL_ON : AUDSHFL_COLOR_LEVEL_OFF;
     PanelButtonBothSet(panelNumber, button, PANEL_LINE_BOTTOM, data->text8_1, AUDSHFL_TEXT_LENGTH,
                        MenuDataSystemColorDefaultGet(type), PTM_FONT_STANDARD_CODE);
     return 0;

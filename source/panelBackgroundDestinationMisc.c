@@ -19,7 +19,8 @@ int PreviousSourceOnPresetDest(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t destina
     if (ROUTER_StatusSrcLast(destination, last) != 0)
         return 0;
     uint32_t taken = 0;
-    for (int level = 0; level < ROUTER_LEVELS; level++) {
+    for (int level = 0; level < ROUTER_LEVELS; level++)
+    {
         if (last[level] == ROUTER_UNKNOWN || (taken & (1u << level)))
             continue;
         uint32_t mask = 0;
@@ -35,7 +36,8 @@ int PreviousSourceOnPresetDest(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t destina
 
 int PnlBgrndDestinationMiscProcessAction(PANEL_LOGICAL_PANEL_DATA* panel, PANEL_LOGICAL_MENU_BUTTON_DATA* button)
 {
-    if (panel == NULL || button == NULL || button->dataSourceLookupKey != PANEL_BACKGROUND_BTN_DEST_MISC_PREVIOUS_SOURCE)
+    if (panel == NULL || button == NULL ||
+        button->dataSourceLookupKey != PANEL_BACKGROUND_BTN_DEST_MISC_PREVIOUS_SOURCE)
         return 0;
     if (panel->logicalPanelLockState != 0 || panel->activeDestinationPtr == NULL ||
         !panel->activeDestinationPtr->enabled)
@@ -52,11 +54,14 @@ static void DestinationMiscAction(PPROC_CONTROL_DATA_STRUCT* controls)
     PnlBgrndDestinationMiscProcessAction(controls->cmd.pnlPtr, controls->cmd.btnPtr);
 }
 
-static const PNLBGRND_PATTERN destinationMiscPattern = {
-    PPROC_OPCODE_DESTINATION_MISC, PPROC_BKGD_STATE_DESTINATION_MISC_NEW, PPROC_BKGD_STATE_DESTINATION_MISC_DOWN,
-    PPROC_BKGD_STATE_RESTORE_PREVIOUS, PPROC_BKGD_STATE_CANCEL_ACTION, PNLBGRND_PATTERN_PLAIN, "DESTINATION_MISC",
-    DestinationMiscAction
-};
+static const PNLBGRND_PATTERN destinationMiscPattern = {PPROC_OPCODE_DESTINATION_MISC,
+                                                        PPROC_BKGD_STATE_DESTINATION_MISC_NEW,
+                                                        PPROC_BKGD_STATE_DESTINATION_MISC_DOWN,
+                                                        PPROC_BKGD_STATE_RESTORE_PREVIOUS,
+                                                        PPROC_BKGD_STATE_CANCEL_ACTION,
+                                                        PNLBGRND_PATTERN_PLAIN,
+                                                        "DESTINATION_MISC",
+                                                        DestinationMiscAction};
 
 int16_t PnlBgrndDestinationMisc(PPROC_CONTROL_DATA_STRUCT* controls)
 {

@@ -8,14 +8,18 @@
 #include "panel.h"
 
 #ifdef __cplusplus
-extern "C" {
+extern "C"
+{
 #endif
 
-enum destinationMiscButtonIDs { PANEL_BACKGROUND_BTN_DEST_MISC_PREVIOUS_SOURCE = 0 };
+    enum destinationMiscButtonIDs
+    {
+        PANEL_BACKGROUND_BTN_DEST_MISC_PREVIOUS_SOURCE = 0
+    };
 
-int16_t PnlBgrndDestinationMisc(PPROC_CONTROL_DATA_STRUCT* controls);
-int PnlBgrndDestinationMiscProcessAction(PANEL_LOGICAL_PANEL_DATA* panel, PANEL_LOGICAL_MENU_BUTTON_DATA* button);
-int PreviousSourceOnPresetDest(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t destination);
+    int16_t PnlBgrndDestinationMisc(PPROC_CONTROL_DATA_STRUCT* controls);
+    int PnlBgrndDestinationMiscProcessAction(PANEL_LOGICAL_PANEL_DATA* panel, PANEL_LOGICAL_MENU_BUTTON_DATA* button);
+    int PreviousSourceOnPresetDest(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t destination);
 
 #ifdef __cplusplus
 }

@@ -27,7 +27,8 @@ static void PresetTakeReplace(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t source, 
 
 static void PresetNew(PPROC_CONTROL_DATA_STRUCT* controls)
 {
-    if (controls->cmd.state != PRESET_PRESS) {
+    if (controls->cmd.state != PRESET_PRESS)
+    {
         PresetCancel(controls);
         return;
     }
@@ -42,14 +43,19 @@ static void PresetDown(PPROC_CONTROL_DATA_STRUCT* controls)
     if (controls->newCommand != 1)
         return;
     controls->newCommand = 0;
-    if (controls->cmd.opCode != PPROC_OPCODE_DESTINATION_PRESET_BUTTON) {
+    if (controls->cmd.opCode != PPROC_OPCODE_DESTINATION_PRESET_BUTTON)
+    {
         printf("PST Dest DOWN Abort 2\n");
         PresetCancel(controls);
-    } else if (controls->cmd.state == PRESET_PRESS) {
+    }
+    else if (controls->cmd.state == PRESET_PRESS)
+    {
         printf("PST Dest DOWN Abort\n");
         controls->updateRegionControls = 1;
         PresetCancel(controls);
-    } else if (controls->cmd.pnlPtr != NULL) {
+    }
+    else if (controls->cmd.pnlPtr != NULL)
+    {
         PANEL_LOGICAL_PANEL_DATA* panel = controls->cmd.pnlPtr;
         PANEL_BackgroundChangeState(controls, PPROC_BKGD_STATE_DEST_PRESET_SRC);
         PANEL_LogicalPanelActiveDestintaionSet(panel, PresetKey(controls));
@@ -66,20 +72,26 @@ static void PresetSource(PPROC_CONTROL_DATA_STRUCT* controls)
     uint16_t opCode = controls->cmd.opCode;
     int isSource = opCode == PPROC_OPCODE_SOURCE_BUTTON;
     int isPreset = opCode == PPROC_OPCODE_DESTINATION_PRESET_BUTTON;
-    if ((isSource || isPreset) && controls->cmd.state != PRESET_PRESS) {
+    if ((isSource || isPreset) && controls->cmd.state != PRESET_PRESS)
+    {
         controls->newCommand = 0;
         return;
     }
-    if (isSource) {
+    if (isSource)
+    {
         PANEL_BackgroundChangeState(controls, PPROC_BKGD_STATE_DEST_PRESET_SRC_DOWN);
         controls->activeSourceBKGrnd = PresetKey(controls);
         controls->newCommand = 0;
-    } else if (isPreset) {
+    }
+    else if (isPreset)
+    {
         /* The press is used up here: left new, the down state would take
          * it for a second press and abort the choice of this destination. */
         PANEL_BackgroundChangeState(controls, PPROC_BKGD_STATE_DEST_PRESET_DOWN);
         controls->newCommand = 0;
-    } else {
+    }
+    else
+    {
         controls->stateLast = PPROC_BKGD_STATE_DEST_PRESET_SRC;
         PANEL_BackgroundChangeState(controls, PPROC_BKGD_STATE_RERUN_COMMAND);
         printf("###DBG rerunCmd3 opcode %d\n", opCode);
@@ -103,20 +115,29 @@ static void PresetSourceDown(PPROC_CONTROL_DATA_STRUCT* controls)
         return;
     PANEL_LOGICAL_PANEL_DATA* panel = controls->cmd.pnlPtr;
     uint16_t opCode = controls->cmd.opCode;
-    if (opCode == PPROC_OPCODE_SOURCE_BUTTON) {
-        if (controls->cmd.state != PRESET_PRESS && panel != NULL) {
+    if (opCode == PPROC_OPCODE_SOURCE_BUTTON)
+    {
+        if (controls->cmd.state != PRESET_PRESS && panel != NULL)
+        {
             PresetTakeReplace(panel, PresetKey(controls), panel->activeDestination, panel->activeLevelBitsDestination);
             PANEL_LogicalPanelUpdate(PANEL_ALL_PANELS);
         }
         PresetBackToSource(controls);
-    } else if (opCode == PPROC_OPCODE_DESTINATION_PRESET_BUTTON) {
-        if (controls->cmd.state == PRESET_PRESS) {
+    }
+    else if (opCode == PPROC_OPCODE_DESTINATION_PRESET_BUTTON)
+    {
+        if (controls->cmd.state == PRESET_PRESS)
+        {
             PANEL_BackgroundChangeState(controls, PPROC_BKGD_STATE_DEST_PRESET_MULTI_TAKE);
             controls->continueProcessing = 1;
-        } else {
+        }
+        else
+        {
             controls->newCommand = 0;
         }
-    } else {
+    }
+    else
+    {
         controls->newCommand = 0;
         PresetCancel(controls);
     }
@@ -125,7 +146,8 @@ static void PresetSourceDown(PPROC_CONTROL_DATA_STRUCT* controls)
 static void PresetMultiTake(PPROC_CONTROL_DATA_STRUCT* controls)
 {
     PANEL_LOGICAL_PANEL_DATA* panel = controls->cmd.pnlPtr;
-    if (controls->cmd.opCode == PPROC_OPCODE_SOURCE_BUTTON) {
+    if (controls->cmd.opCode == PPROC_OPCODE_SOURCE_BUTTON)
+    {
         PresetBackToSource(controls);
         return;
     }
@@ -145,7 +167,8 @@ static void PresetMultiTake(PPROC_CONTROL_DATA_STRUCT* controls)
 
 int16_t PnlBgrndDestinationPreset(PPROC_CONTROL_DATA_STRUCT* controls)
 {
-    switch (controls->state) {
+    switch (controls->state)
+    {
     case PPROC_BKGD_STATE_DEST_PRESET_NEW:
         PresetNew(controls);
         break;

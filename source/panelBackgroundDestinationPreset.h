@@ -8,12 +8,13 @@
 #include "panel.h"
 
 #ifdef __cplusplus
-extern "C" {
+extern "C"
+{
 #endif
 
 #define PNLBGRND_PRESET_DESTINATION 2
 
-int16_t PnlBgrndDestinationPreset(PPROC_CONTROL_DATA_STRUCT* controls);
+    int16_t PnlBgrndDestinationPreset(PPROC_CONTROL_DATA_STRUCT* controls);
 
 #ifdef __cplusplus
 }

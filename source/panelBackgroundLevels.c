@@ -15,7 +15,8 @@ static void RouterLevelsClear(PPROC_CONTROL_DATA_STRUCT* controls)
     PANEL_LOGICAL_PANEL_DATA* panel = controls->cmd.pnlPtr;
     PANEL_BackgroundChangeState(controls, PPROC_BKGD_STATE_CANCEL_ACTION);
     controls->newCommand = 0;
-    if (panel != NULL) {
+    if (panel != NULL)
+    {
         panel->activeLevelBits_PendingTakes = 0;
         panel->activeLevelBits_CurrentSet = 0;
         panel->activeDestinationType = LEVELS_REAL_DESTINATION;
@@ -27,12 +28,15 @@ static void RouterLevelsClear(PPROC_CONTROL_DATA_STRUCT* controls)
 
 static void RouterLevelsNew(PPROC_CONTROL_DATA_STRUCT* controls)
 {
-    if (controls->cmd.state == LEVELS_PRESS) {
+    if (controls->cmd.state == LEVELS_PRESS)
+    {
         PANEL_BackgroundChangeState(controls, PPROC_BKGD_STATE_LEVEL_DOWN);
         controls->updateRegionControls = 1;
         controls->newCommand = 0;
         controls->continueProcessing = 1;
-    } else {
+    }
+    else
+    {
         PANEL_BackgroundChangeState(controls, PPROC_BKGD_STATE_CANCEL_ACTION);
         controls->continueProcessing = 1;
     }
@@ -43,13 +47,19 @@ static void RouterLevelsDown(PPROC_CONTROL_DATA_STRUCT* controls)
     if (controls->newCommand != 1)
         return;
     controls->newCommand = 0;
-    if (controls->cmd.opCode != PPROC_OPCODE_ROUTER_LEVEL) {
+    if (controls->cmd.opCode != PPROC_OPCODE_ROUTER_LEVEL)
+    {
         printf("RTR LEVEL DOWN Abort 2\n");
-    } else if (controls->cmd.state == LEVELS_PRESS) {
+    }
+    else if (controls->cmd.state == LEVELS_PRESS)
+    {
         printf("RTR LEVEL DOWN Abort\n");
-    } else {
+    }
+    else
+    {
         PANEL_LOGICAL_PANEL_DATA* panel = controls->cmd.pnlPtr;
-        if (panel != NULL && controls->cmd.btnPtr != NULL) {
+        if (panel != NULL && controls->cmd.btnPtr != NULL)
+        {
             PANEL_TakeManager(TMOP_PST_LEVEL_OFF, panel, controls->cmd.btnPtr->dataSourceLookupKey, 0, 0, 0);
             PANEL_LogicalPanelUpdate((uint16_t)panel->index);
         }
@@ -65,7 +75,8 @@ int16_t PnlBgrndRouterLevels(PPROC_CONTROL_DATA_STRUCT* controls)
 {
     if (controls->cmd.opCode == PPROC_OPCODE_NAVKEY_CLEAR || controls->cmd.opCode == PPROC_OPCODE_NAVKEY_TAKE)
         PANEL_BackgroundChangeState(controls, PPROC_BKGD_STATE_LEVEL_NAVKEY_CLEAR);
-    switch (controls->state) {
+    switch (controls->state)
+    {
     case PPROC_BKGD_STATE_LEVEL_NEW:
         RouterLevelsNew(controls);
         break;
@@ -90,14 +101,17 @@ int PnlBgrndRouterLevelBPSactiveLevelToStatusSet(PANEL_LOGICAL_PANEL_DATA* panel
 {
     if (panel == NULL)
         return -1;
-    if (level != -1 && level != (int)PNLBGRND_LEVEL_NONE) {
+    if (level != -1 && level != (int)PNLBGRND_LEVEL_NONE)
+    {
         panel->activeLevelToStatus = (uint16_t)level;
         return 0;
     }
     uint32_t both = panel->activeLevelBitsDestination & panel->activeLevelBitsEnabled;
     panel->activeLevelToStatus = PNLBGRND_LEVEL_NONE;
-    for (uint16_t bit = 0; bit < LEVELS_COUNT; bit++) {
-        if (both & (1u << bit)) {
+    for (uint16_t bit = 0; bit < LEVELS_COUNT; bit++)
+    {
+        if (both & (1u << bit))
+        {
             panel->activeLevelToStatus = bit;
             break;
         }
@@ -129,10 +143,14 @@ static void RouterLevelBPSAction(PPROC_CONTROL_DATA_STRUCT* controls)
     PnlBgrndRouterLevelBPSProcessAction(controls->cmd.pnlPtr, controls->cmd.btnPtr);
 }
 
-static const PNLBGRND_PATTERN routerLevelBPSPattern = {
-    PPROC_OPCODE_ROUTER_LEVEL_BPS, PPROC_BKGD_STATE_LEVEL_BPS_NEW, PPROC_BKGD_STATE_LEVEL_BPS_DOWN,
-    PPROC_BKGD_STATE_IDLE, PPROC_BKGD_STATE_CANCEL_ACTION, PNLBGRND_PATTERN_PLAIN, "LEVEL_BPS", RouterLevelBPSAction
-};
+static const PNLBGRND_PATTERN routerLevelBPSPattern = {PPROC_OPCODE_ROUTER_LEVEL_BPS,
+                                                       PPROC_BKGD_STATE_LEVEL_BPS_NEW,
+                                                       PPROC_BKGD_STATE_LEVEL_BPS_DOWN,
+                                                       PPROC_BKGD_STATE_IDLE,
+                                                       PPROC_BKGD_STATE_CANCEL_ACTION,
+                                                       PNLBGRND_PATTERN_PLAIN,
+                                                       "LEVEL_BPS",
+                                                       RouterLevelBPSAction};
 
 int16_t PnlBgrndRouterLevelBPS(PPROC_CONTROL_DATA_STRUCT* controls)
 {

@@ -8,18 +8,19 @@
 #include "panel.h"
 
 #ifdef __cplusplus
-extern "C" {
+extern "C"
+{
 #endif
 
 #define PNLBGRND_LEVEL_NONE 0xFFFFu
 
-int16_t PnlBgrndRouterLevels(PPROC_CONTROL_DATA_STRUCT* controls);
-int16_t PnlBgrndRouterLevelBPS(PPROC_CONTROL_DATA_STRUCT* controls);
-int PnlBgrndRouterLevelBPSProcessAction(PANEL_LOGICAL_PANEL_DATA* panel, PANEL_LOGICAL_MENU_BUTTON_DATA* button);
-/* Level 0xFFFF (or -1) chooses the lowest level the destination has and
+    int16_t PnlBgrndRouterLevels(PPROC_CONTROL_DATA_STRUCT* controls);
+    int16_t PnlBgrndRouterLevelBPS(PPROC_CONTROL_DATA_STRUCT* controls);
+    int PnlBgrndRouterLevelBPSProcessAction(PANEL_LOGICAL_PANEL_DATA* panel, PANEL_LOGICAL_MENU_BUTTON_DATA* button);
+    /* Level 0xFFFF (or -1) chooses the lowest level the destination has and
  * that is enabled; any other level is stored as it is. */
-int PnlBgrndRouterLevelBPSactiveLevelToStatusSet(PANEL_LOGICAL_PANEL_DATA* panel, int level);
-uint16_t PnlBgrndRouterLevelBPSactiveLevelToStatusGet(const PANEL_LOGICAL_PANEL_DATA* panel);
+    int PnlBgrndRouterLevelBPSactiveLevelToStatusSet(PANEL_LOGICAL_PANEL_DATA* panel, int level);
+    uint16_t PnlBgrndRouterLevelBPSactiveLevelToStatusGet(const PANEL_LOGICAL_PANEL_DATA* panel);
 
 #ifdef __cplusplus
 }

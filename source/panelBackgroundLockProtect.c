@@ -12,7 +12,8 @@
 
 static int LockProtectOperation(uint32_t key)
 {
-    switch (key) {
+    switch (key)
+    {
     case PANEL_BACKGROUND_BTN_LP_LOCK:
         return LOCK_FUNCTION;
     case PANEL_BACKGROUND_BTN_LP_PROTECT:
@@ -32,7 +33,8 @@ static void LockProtectGanged(PANEL_LOGICAL_PANEL_DATA* panel, int operation)
 {
     uint16_t destination = 0;
     int cursor = -1;
-    while (PnlDataManagerDestListGetLastByUniQID(panel->uniQID, &destination, &cursor) == 1) {
+    while (PnlDataManagerDestListGetLastByUniQID(panel->uniQID, &destination, &cursor) == 1)
+    {
         uint32_t levels = 0;
         MenuDataGetLevelsForDest(destination, &levels);
         levels &= LOCK_PROTECT_LEVEL_MASK;
@@ -72,11 +74,14 @@ static void LockProtectAction(PPROC_CONTROL_DATA_STRUCT* controls)
                                          controls->cmd.state, 0);
 }
 
-static const PNLBGRND_PATTERN lockProtectPattern = {
-    PPROC_OPCODE_LOCK_PROTECT, PPROC_BKGD_STATE_LOCK_PROTECT_NEW, PPROC_BKGD_STATE_LOCK_PROTECT_DOWN,
-    PPROC_BKGD_STATE_RESTORE_PREVIOUS, PPROC_BKGD_STATE_RESTORE_PREVIOUS, PNLBGRND_PATTERN_PLAIN, "LOCK_PROTECT",
-    LockProtectAction
-};
+static const PNLBGRND_PATTERN lockProtectPattern = {PPROC_OPCODE_LOCK_PROTECT,
+                                                    PPROC_BKGD_STATE_LOCK_PROTECT_NEW,
+                                                    PPROC_BKGD_STATE_LOCK_PROTECT_DOWN,
+                                                    PPROC_BKGD_STATE_RESTORE_PREVIOUS,
+                                                    PPROC_BKGD_STATE_RESTORE_PREVIOUS,
+                                                    PNLBGRND_PATTERN_PLAIN,
+                                                    "LOCK_PROTECT",
+                                                    LockProtectAction};
 
 int16_t PnlBgrndLockProtect(PPROC_CONTROL_DATA_STRUCT* controls)
 {

@@ -39,7 +39,8 @@ static uint16_t MachineKey(const PPROC_CONTROL_DATA_STRUCT* controls)
 
 static void MachineSourceNew(PPROC_CONTROL_DATA_STRUCT* controls)
 {
-    if (!MachineMessageIs(controls, PPROC_OPCODE_SOURCE_BUTTON) || controls->cmd.state != KEY_PRESS) {
+    if (!MachineMessageIs(controls, PPROC_OPCODE_SOURCE_BUTTON) || controls->cmd.state != KEY_PRESS)
+    {
         MachineGo(controls, PPROC_BKGD_STATE_CANCEL_ACTION, 0, 1);
         return;
     }
@@ -56,7 +57,8 @@ static void MachineGangedTake(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t source)
 {
     uint16_t destination = 0;
     int position = -1;
-    while (PnlDataManagerDestListGetLastByUniQID(panel->uniQID, &destination, &position) == 1) {
+    while (PnlDataManagerDestListGetLastByUniQID(panel->uniQID, &destination, &position) == 1)
+    {
         if (destination == panel->activeDestination)
             continue;
         printf("Sending GANGED Take dst %d src %d lvls %04x\n", destination, source, 0);
@@ -68,9 +70,11 @@ static void MachineGangedTake(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t source)
 
 static void MachineSourceDown(PPROC_CONTROL_DATA_STRUCT* controls)
 {
-    if (MachineMessageIs(controls, PPROC_OPCODE_SOURCE_BUTTON)) {
+    if (MachineMessageIs(controls, PPROC_OPCODE_SOURCE_BUTTON))
+    {
         PANEL_LOGICAL_PANEL_DATA* panel = controls->cmd.pnlPtr;
-        if (controls->cmd.state == KEY_PRESS) {
+        if (controls->cmd.state == KEY_PRESS)
+        {
             puts("Take Abort");
             MachineGo(controls, PPROC_BKGD_STATE_CANCEL_ACTION, 1, 1);
             return;
@@ -81,17 +85,22 @@ static void MachineSourceDown(PPROC_CONTROL_DATA_STRUCT* controls)
             PANEL_TakeManager(TMOP_SRC_SELECT_OFF, panel, MachineKey(controls), 0, 0, 0);
         controls->state = PPROC_BKGD_STATE_IDLE;
         controls->activeSourceBKGrnd = panel->activeSource;
-    } else if (MachineMessageIs(controls, PPROC_OPCODE_DESTINATION_BUTTON) && controls->cmd.state == KEY_PRESS) {
+    }
+    else if (MachineMessageIs(controls, PPROC_OPCODE_DESTINATION_BUTTON) && controls->cmd.state == KEY_PRESS)
+    {
         MachineGo(controls, PPROC_BKGD_STATE_SOURCE_MULTI_TAKE, 0, 1);
     }
 }
 
 static void MachineSourceMultiTake(PPROC_CONTROL_DATA_STRUCT* controls)
 {
-    if (MachineMessageIs(controls, PPROC_OPCODE_SOURCE_BUTTON)) {
+    if (MachineMessageIs(controls, PPROC_OPCODE_SOURCE_BUTTON))
+    {
         puts("Multi-Take  Abort");
         MachineGo(controls, PPROC_BKGD_STATE_CANCEL_ACTION, 1, 1);
-    } else if (MachineMessageIs(controls, PPROC_OPCODE_DESTINATION_BUTTON) && controls->cmd.state == KEY_PRESS) {
+    }
+    else if (MachineMessageIs(controls, PPROC_OPCODE_DESTINATION_BUTTON) && controls->cmd.state == KEY_PRESS)
+    {
         PANEL_LOGICAL_PANEL_DATA* panel = controls->cmd.pnlPtr;
         printf("SRC-MULTI Sending Take dst %d src %d\n", MachineKey(controls), panel->activeSource);
         PANEL_SendTake(panel, MachineKey(controls), panel->activeSource, 0);
@@ -100,10 +109,13 @@ static void MachineSourceMultiTake(PPROC_CONTROL_DATA_STRUCT* controls)
 
 static void MachineDestNew(PPROC_CONTROL_DATA_STRUCT* controls)
 {
-    if (controls->cmd.state == KEY_PRESS && controls->newCommand) {
+    if (controls->cmd.state == KEY_PRESS && controls->newCommand)
+    {
         controls->newCommand = 0;
         MachineGo(controls, PPROC_BKGD_STATE_DEST_DOWN, 1, 1);
-    } else {
+    }
+    else
+    {
         MachineGo(controls, PPROC_BKGD_STATE_CANCEL_ACTION, 0, 1);
     }
 }
@@ -120,12 +132,15 @@ static void MachineDestSelect(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t destinat
 static void MachineDestReleased(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t destination)
 {
     if (destination == panel->activeDestination && panel->activeDestinationType == DEST_TYPE_BUTTON &&
-        PANEL_DestinationGangedProcess(3, panel->uniQID, destination) == 2) {
+        PANEL_DestinationGangedProcess(3, panel->uniQID, destination) == 2)
+    {
         uint16_t last = 0;
         int position = -1;
         if (PnlDataManagerDestListGetLastByUniQID(panel->uniQID, &last, &position) == 1)
             MachineDestSelect(panel, last);
-    } else {
+    }
+    else
+    {
         MachineDestSelect(panel, destination);
         PANEL_DestinationGangedProcess(2, panel->uniQID, destination);
     }
@@ -142,7 +157,8 @@ static void MachineDestDown(PPROC_CONTROL_DATA_STRUCT* controls)
 {
     if (!MachineMessageIs(controls, PPROC_OPCODE_DESTINATION_BUTTON))
         return;
-    if (controls->cmd.state == KEY_PRESS) {
+    if (controls->cmd.state == KEY_PRESS)
+    {
         puts("Dest Abort");
         MachineGo(controls, PPROC_BKGD_STATE_CANCEL_ACTION, 1, 1);
         return;
@@ -156,7 +172,8 @@ static void MachineRerun(PPROC_CONTROL_DATA_STRUCT* controls)
 {
     printf("RERUNCMD2 opcOde %d\n", controls->cmd.opCode);
     controls->state = PPROC_BKGD_STATE_IDLE;
-    if (controls->cmd.opCode != PPROC_OPCODE_NAVKEY_BACK) {
+    if (controls->cmd.opCode != PPROC_OPCODE_NAVKEY_BACK)
+    {
         printf("RERUNCMD2.1 opcOde %d\n", controls->cmd.opCode);
         PANEL_BackgroundProcMessageQueInsert(&controls->cmd);
     }
@@ -166,7 +183,8 @@ static void MachineRerun(PPROC_CONTROL_DATA_STRUCT* controls)
 
 static void MachineRestorePrevious(PPROC_CONTROL_DATA_STRUCT* controls)
 {
-    if (controls->stateLast == PPROC_BKGD_STATE_DEST_PRESET_SRC) {
+    if (controls->stateLast == PPROC_BKGD_STATE_DEST_PRESET_SRC)
+    {
         controls->state = PPROC_BKGD_STATE_DEST_PRESET_SRC;
         controls->stateLast = PPROC_BKGD_STATE_IDLE;
         controls->updateRegionControls = 1;
@@ -179,34 +197,37 @@ static void MachineRestorePrevious(PPROC_CONTROL_DATA_STRUCT* controls)
 /* The processor of a state and whether its result is the machine's. */
 static PANEL_BACKGROUND_PROCESSOR MachineProcessor(uint16_t state, int* reports)
 {
-    static const struct {
+    static const struct
+    {
         uint16_t first;
         uint16_t last;
         PANEL_BACKGROUND_PROCESSOR processor;
         int reports;
     } processors[] = {
-        { 9, 14, PnlBgrndAudioShuffle, 0 },
-        { 37, 38, PnlBgrndAudioShuffle, 0 },
-        { 15, 18, PnlBgrndDestinationPreset, 0 },
-        { 20, 20, PnlBgrndDestinationPreset, 0 },
-        { 21, 24, PnlBgrndRouterLevels, 0 },
-        { 26, 28, PnlBgrndSystemStatus, 1 },
-        { 29, 30, PnlBgrndSelectMenuSource, 1 },
-        { 31, 32, PnlBgrndSelectMenuDestination, 1 },
-        { 33, 34, PnlBgrndByGroupSelectDestination, 1 },
-        { 35, 36, PnlBgrndByGroupSelectSource, 1 },
-        { 39, 40, PnlBgrndLockProtect, 1 },
-        { 41, 42, ByCategorySelectDestinationPnlBgrnd, 1 },
-        { 43, 44, ByCategorySelectSourcePnlBgrnd, 1 },
-        { 45, 46, PnlBgrndSourceDestinationCombo, 1 },
-        { 47, 48, PnlBgrndPanelLock, 1 },
-        { 49, 50, PnlBgrndSystemSalvo, 1 },
-        { 51, 52, PnlBgrndNetworkConfiguration, 1 },
-        { 53, 54, PnlBgrndDestinationMisc, 1 },
-        { 56, 57, PnlBgrndRouterLevelBPS, 1 },
+        {9, 14, PnlBgrndAudioShuffle, 0},
+        {37, 38, PnlBgrndAudioShuffle, 0},
+        {15, 18, PnlBgrndDestinationPreset, 0},
+        {20, 20, PnlBgrndDestinationPreset, 0},
+        {21, 24, PnlBgrndRouterLevels, 0},
+        {26, 28, PnlBgrndSystemStatus, 1},
+        {29, 30, PnlBgrndSelectMenuSource, 1},
+        {31, 32, PnlBgrndSelectMenuDestination, 1},
+        {33, 34, PnlBgrndByGroupSelectDestination, 1},
+        {35, 36, PnlBgrndByGroupSelectSource, 1},
+        {39, 40, PnlBgrndLockProtect, 1},
+        {41, 42, ByCategorySelectDestinationPnlBgrnd, 1},
+        {43, 44, ByCategorySelectSourcePnlBgrnd, 1},
+        {45, 46, PnlBgrndSourceDestinationCombo, 1},
+        {47, 48, PnlBgrndPanelLock, 1},
+        {49, 50, PnlBgrndSystemSalvo, 1},
+        {51, 52, PnlBgrndNetworkConfiguration, 1},
+        {53, 54, PnlBgrndDestinationMisc, 1},
+        {56, 57, PnlBgrndRouterLevelBPS, 1},
     };
-    for (size_t i = 0; i < sizeof processors / sizeof processors[0]; i++) {
-        if (state >= processors[i].first && state <= processors[i].last) {
+    for (size_t i = 0; i < sizeof processors / sizeof processors[0]; i++)
+    {
+        if (state >= processors[i].first && state <= processors[i].last)
+        {
             *reports = processors[i].reports;
             return processors[i].processor;
         }
@@ -216,9 +237,10 @@ static PANEL_BACKGROUND_PROCESSOR MachineProcessor(uint16_t state, int* reports)
 
 static void MachineOwnState(PPROC_CONTROL_DATA_STRUCT* controls)
 {
-    switch (controls->state) {
+    switch (controls->state)
+    {
     case PPROC_BKGD_STATE_INIT:
-        while (PANEL_BackgroundProcMessageDeQue(&(PANEL_BACKGROUND_MSG_STRUCT){ 0 }))
+        while (PANEL_BackgroundProcMessageDeQue(&(PANEL_BACKGROUND_MSG_STRUCT){0}))
             ;
         controls->state = PPROC_BKGD_STATE_IDLE;
         break;
@@ -263,11 +285,13 @@ int16_t PANEL_BackgroundProcMachine(PPROC_CONTROL_DATA_STRUCT* controls)
     int rounds = 0;
     controls->continueProcessing = 1;
     /* A processor that keeps asking for another round cannot hold the pass. */
-    while (controls->continueProcessing && rounds++ < MACHINE_ROUNDS_MAX) {
+    while (controls->continueProcessing && rounds++ < MACHINE_ROUNDS_MAX)
+    {
         controls->continueProcessing = 0;
         int reports = 0;
         PANEL_BACKGROUND_PROCESSOR processor = MachineProcessor(controls->state, &reports);
-        if (processor == NULL) {
+        if (processor == NULL)
+        {
             MachineOwnState(controls);
             continue;
         }

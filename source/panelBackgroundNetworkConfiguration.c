@@ -28,7 +28,7 @@ static NETOWRK_CONFIG_DATA_STRUCT netConfigDataWork;
 static char netConfigChassisProgram[NETCONFIG_PATH_SIZE] = NETCONFIG_CHASSIS_DEFAULT;
 static const char netConfigBlank[] = "        ";
 /* The chassis option of the panel's own entries, in entry order. */
-static const char* const netConfigChassisOptions[NETCONFIG_QUADS] = { "-ip1", "-mask1", "-gw1" };
+static const char* const netConfigChassisOptions[NETCONFIG_QUADS] = {"-ip1", "-mask1", "-gw1"};
 
 void PnlBgrndNetworkConfigurationStartup(void)
 {
@@ -37,7 +37,8 @@ void PnlBgrndNetworkConfigurationStartup(void)
     if (configured == NULL || configured[0] == 0)
         return;
     /* The command line is split at blanks, so a path with one cannot run. */
-    if (strchr(configured, ' ') != NULL || strlen(configured) >= sizeof netConfigChassisProgram) {
+    if (strchr(configured, ' ') != NULL || strlen(configured) >= sizeof netConfigChassisProgram)
+    {
         printf("chassis program [%s] refused, using %s\n", configured, NETCONFIG_CHASSIS_DEFAULT);
         return;
     }
@@ -73,10 +74,13 @@ static void NetConfigControllerAddressLoad(NETWORK_CONFIG_ENTRY_ELEMENT* entry)
     const char* stored = PanelConfig_GetControllerIPAddress();
     unsigned parts[4];
     char padded[NETCONFIG_TEXT_SIZE];
-    if (stored != NULL && sscanf(stored, "%3u.%3u.%3u.%3u", &parts[0], &parts[1], &parts[2], &parts[3]) == 4) {
+    if (stored != NULL && sscanf(stored, "%3u.%3u.%3u.%3u", &parts[0], &parts[1], &parts[2], &parts[3]) == 4)
+    {
         snprintf(padded, sizeof padded, "%03u.%03u.%03u.%03u", parts[0], parts[1], parts[2], parts[3]);
         NetConfigEntrySet(entry, padded, NETCONFIG_QUAD_LENGTH);
-    } else {
+    }
+    else
+    {
         NetConfigEntrySet(entry, stored != NULL ? stored : "", NETCONFIG_QUAD_LENGTH);
     }
 }
@@ -98,7 +102,8 @@ int PnlBgrndNetworkConfigurationInit(void)
 
 int PnlBgrndNetworkConfigurationChangedCheck(int entry)
 {
-    if (entry == -1) {
+    if (entry == -1)
+    {
         for (int item = 0; item < NETCONFIG_ITEM_COUNT; item++)
             if (netConfigDataWork.items[item].changed != 0)
                 return 1;
@@ -157,7 +162,8 @@ static int NetConfigQuadValid(const char* text)
 {
     if (strlen(text) != NETCONFIG_QUAD_LENGTH)
         return 0;
-    for (int part = 0; part < 4; part++) {
+    for (int part = 0; part < 4; part++)
+    {
         const char* digits = text + part * 4;
         for (int i = 0; i < 3; i++)
             if (digits[i] < '0' || digits[i] > '9')
@@ -174,7 +180,8 @@ static void NetConfigSaveChassis(uint16_t entry)
 {
     char command[NETCONFIG_COMMAND_SIZE];
     const char* text = netConfigDataWork.items[entry].text;
-    if (!NetConfigQuadValid(text)) {
+    if (!NetConfigQuadValid(text))
+    {
         printf("NETCONFIG entry %d [%s] is not an address, not saved\n", entry, text);
         return;
     }
@@ -185,7 +192,8 @@ static void NetConfigSaveChassis(uint16_t entry)
 
 static void NetConfigSave(void)
 {
-    for (uint16_t entry = 0; entry < NETCONFIG_ITEM_COUNT; entry++) {
+    for (uint16_t entry = 0; entry < NETCONFIG_ITEM_COUNT; entry++)
+    {
         if (netConfigDataWork.items[entry].changed == 0)
             continue;
         if (entry < NETCONFIG_QUADS)
@@ -207,22 +215,37 @@ static void NetConfigDisplayKey(uint16_t key)
 int PnlBgrndNetworkConfigurationProcessAction(uint16_t key, uint16_t state)
 {
     printf("###DBG NetworkConfiguration(0) key %d st %d\n", key, state);
-    if (key <= PANEL_BACKGROUND_BTN_NETCONFIG_CONTROLLER_PORT) {
+    if (key <= PANEL_BACKGROUND_BTN_NETCONFIG_CONTROLLER_PORT)
+    {
         netConfigDataWork.itemIdx = key;
         netConfigDataWork.textIdx = 0;
-    } else if (key <= PANEL_BACKGROUND_BTN_NETCONFIG_KEYPAD_9) {
+    }
+    else if (key <= PANEL_BACKGROUND_BTN_NETCONFIG_KEYPAD_9)
+    {
         NetConfigDigit((uint16_t)(key - PANEL_BACKGROUND_BTN_NETCONFIG_KEYPAD_0));
-    } else if (key == PANEL_BACKGROUND_BTN_NETCONFIG_MOVE_LEFT) {
+    }
+    else if (key == PANEL_BACKGROUND_BTN_NETCONFIG_MOVE_LEFT)
+    {
         NetConfigMoveLeft();
-    } else if (key == PANEL_BACKGROUND_BTN_NETCONFIG_MOVE_RIGHT) {
+    }
+    else if (key == PANEL_BACKGROUND_BTN_NETCONFIG_MOVE_RIGHT)
+    {
         NetConfigMoveRight();
-    } else if (key == PANEL_BACKGROUND_BTN_NETCONFIG_CANCEL) {
+    }
+    else if (key == PANEL_BACKGROUND_BTN_NETCONFIG_CANCEL)
+    {
         netConfigDataWork = netConfigDataMaster;
-    } else if (key == PANEL_BACKGROUND_BTN_NETCONFIG_SAVE) {
+    }
+    else if (key == PANEL_BACKGROUND_BTN_NETCONFIG_SAVE)
+    {
         NetConfigSave();
-    } else if (key <= PANEL_BACKGROUND_BTN_NETCONFIG_DISPLAY_4) {
+    }
+    else if (key <= PANEL_BACKGROUND_BTN_NETCONFIG_DISPLAY_4)
+    {
         NetConfigDisplayKey(key);
-    } else {
+    }
+    else
+    {
         printf("PBNCP() fcn %d not supported\n", key);
     }
     return 0;
@@ -251,15 +274,17 @@ static void NetConfigAction(PPROC_CONTROL_DATA_STRUCT* controls)
 {
     if (controls->cmd.btnPtr == NULL)
         return;
-    PnlBgrndNetworkConfigurationProcessAction((uint16_t)controls->cmd.btnPtr->dataSourceLookupKey,
-                                              controls->cmd.state);
+    PnlBgrndNetworkConfigurationProcessAction((uint16_t)controls->cmd.btnPtr->dataSourceLookupKey, controls->cmd.state);
 }
 
-static const PNLBGRND_PATTERN netConfigPattern = {
-    PPROC_OPCODE_NETWORK_CONFIG, PPROC_BKGD_STATE_NETWORK_CONFIG_NEW, PPROC_BKGD_STATE_NETWORK_CONFIG_DOWN,
-    PPROC_BKGD_STATE_IDLE, PPROC_BKGD_STATE_CANCEL_ACTION, PNLBGRND_PATTERN_PLAIN, "NETWORK_CONFIG",
-    NetConfigAction
-};
+static const PNLBGRND_PATTERN netConfigPattern = {PPROC_OPCODE_NETWORK_CONFIG,
+                                                  PPROC_BKGD_STATE_NETWORK_CONFIG_NEW,
+                                                  PPROC_BKGD_STATE_NETWORK_CONFIG_DOWN,
+                                                  PPROC_BKGD_STATE_IDLE,
+                                                  PPROC_BKGD_STATE_CANCEL_ACTION,
+                                                  PNLBGRND_PATTERN_PLAIN,
+                                                  "NETWORK_CONFIG",
+                                                  NetConfigAction};
 
 int16_t PnlBgrndNetworkConfiguration(PPROC_CONTROL_DATA_STRUCT* controls)
 {
@@ -310,21 +335,32 @@ static void NetConfigKeyStatus(PANEL_LOGICAL_MENU_BUTTON_DATA* data, uint16_t ke
                                uint16_t font)
 {
     const NETWORK_CONFIG_ENTRY_ELEMENT* entry = &netConfigDataWork.items[netConfigDataWork.itemIdx];
-    if (key <= PANEL_BACKGROUND_BTN_NETCONFIG_CONTROLLER_PORT) {
+    if (key <= PANEL_BACKGROUND_BTN_NETCONFIG_CONTROLLER_PORT)
+    {
         NetConfigEntryKeyStatus(data, key, panel, button, font);
-    } else if (key == PANEL_BACKGROUND_BTN_NETCONFIG_MOVE_LEFT) {
+    }
+    else if (key == PANEL_BACKGROUND_BTN_NETCONFIG_MOVE_LEFT)
+    {
         PanelButtonColorSet(panel, button, netConfigDataWork.textIdx > 0 ? data->colorON : data->colorOFF,
                             PTM_INTENSITY_STANDARD_CODE);
-    } else if (key == PANEL_BACKGROUND_BTN_NETCONFIG_MOVE_RIGHT) {
+    }
+    else if (key == PANEL_BACKGROUND_BTN_NETCONFIG_MOVE_RIGHT)
+    {
         PanelButtonColorSet(panel, button, netConfigDataWork.textIdx < entry->len ? data->colorON : data->colorOFF,
                             PTM_INTENSITY_STANDARD_CODE);
-    } else if (key == PANEL_BACKGROUND_BTN_NETCONFIG_SAVE) {
+    }
+    else if (key == PANEL_BACKGROUND_BTN_NETCONFIG_SAVE)
+    {
         PanelButtonTextSet(panel, button, PANEL_LINE_TOP, data->text8_1, NETCONFIG_TEXT_LENGTH, font);
         if (PnlBgrndNetworkConfigurationChangedCheck(-1))
             NetConfigBlankBackground(panel, button, data->colorON, font);
-    } else if (key >= PANEL_BACKGROUND_BTN_NETCONFIG_DISPLAY_1 && key <= PANEL_BACKGROUND_BTN_NETCONFIG_DISPLAY_4) {
+    }
+    else if (key >= PANEL_BACKGROUND_BTN_NETCONFIG_DISPLAY_1 && key <= PANEL_BACKGROUND_BTN_NETCONFIG_DISPLAY_4)
+    {
         NetConfigDisplayKeyStatus(data, key, panel, button, font);
-    } else if (key > PANEL_BACKGROUND_BTN_NETCONFIG_DISPLAY_4) {
+    }
+    else if (key > PANEL_BACKGROUND_BTN_NETCONFIG_DISPLAY_4)
+    {
         printf("PFCN_SNC() fcn %d not supported\n", key);
     }
 }
@@ -335,7 +371,8 @@ int PANELFUNCTIONStatusNetworkConfiguration(PANEL_LOGICAL_PANEL_DATA* panel, uin
         return 0;
     PANEL_LOGICAL_MENU_BUTTON_DATA* data = &panel->menuArrayPtr[button];
     uint16_t font = data->paramsPnl[2] <= NETCONFIG_FONT_MAX ? (uint16_t)data->paramsPnl[2] : PTM_FONT_STANDARD_CODE;
-    if (data->updateState == 0) {
+    if (data->updateState == 0)
+    {
         data->updateState = 1;
         ButtonColorDefaultsSet(data, NETCONFIG_STATUS_COLOR_TYPE, NETCONFIG_STATUS_COLOR_TYPE);
         PanelButtonBothSet(panelNumber, button, PANEL_LINE_TOP, data->text8_1, NETCONFIG_TEXT_LENGTH, data->colorOFF,

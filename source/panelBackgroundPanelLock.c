@@ -9,7 +9,8 @@ int PnlBgrndPanelLockProcessAction(PANEL_LOGICAL_PANEL_DATA* panel, PANEL_LOGICA
     (void)panel;
     if (button == NULL)
         return -1;
-    if (button->dataSourceLookupKey != 0) {
+    if (button->dataSourceLookupKey != 0)
+    {
         printf("PANEL LOCK FCN %d not supported at this time\n", (int)button->dataSourceLookupKey);
         return -1;
     }
@@ -28,11 +29,14 @@ static void PanelLockAction(PPROC_CONTROL_DATA_STRUCT* controls)
     PnlBgrndPanelLockProcessAction(controls->cmd.pnlPtr, controls->cmd.btnPtr);
 }
 
-static const PNLBGRND_PATTERN panelLockPattern = {
-    PPROC_OPCODE_PANEL_LOCK, PPROC_BKGD_STATE_PANEL_LOCK_NEW, PPROC_BKGD_STATE_PANEL_LOCK_DOWN,
-    PPROC_BKGD_STATE_IDLE, PPROC_BKGD_STATE_CANCEL_ACTION,
-    PNLBGRND_PATTERN_NO_CONTINUE_ON_PRESS | PNLBGRND_PATTERN_REFRESH_ALL, "PANEL_LOCK", PanelLockAction
-};
+static const PNLBGRND_PATTERN panelLockPattern = {PPROC_OPCODE_PANEL_LOCK,
+                                                  PPROC_BKGD_STATE_PANEL_LOCK_NEW,
+                                                  PPROC_BKGD_STATE_PANEL_LOCK_DOWN,
+                                                  PPROC_BKGD_STATE_IDLE,
+                                                  PPROC_BKGD_STATE_CANCEL_ACTION,
+                                                  PNLBGRND_PATTERN_NO_CONTINUE_ON_PRESS | PNLBGRND_PATTERN_REFRESH_ALL,
+                                                  "PANEL_LOCK",
+                                                  PanelLockAction};
 
 int16_t PnlBgrndPanelLock(PPROC_CONTROL_DATA_STRUCT* controls)
 {

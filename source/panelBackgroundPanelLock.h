@@ -7,11 +7,12 @@
 #include "panel.h"
 
 #ifdef __cplusplus
-extern "C" {
+extern "C"
+{
 #endif
 
-int16_t PnlBgrndPanelLock(PPROC_CONTROL_DATA_STRUCT* controls);
-int PnlBgrndPanelLockProcessAction(PANEL_LOGICAL_PANEL_DATA* panel, PANEL_LOGICAL_MENU_BUTTON_DATA* button);
+    int16_t PnlBgrndPanelLock(PPROC_CONTROL_DATA_STRUCT* controls);
+    int PnlBgrndPanelLockProcessAction(PANEL_LOGICAL_PANEL_DATA* panel, PANEL_LOGICAL_MENU_BUTTON_DATA* button);
 
 #ifdef __cplusplus
 }

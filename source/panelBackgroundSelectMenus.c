@@ -16,35 +16,36 @@
 #define SELECT_BACK_RESERVE_MIN 2
 #define SELECT_UNSUPPORTED (-3)
 
-enum selectDirections { SELECT_SOURCE = 0, SELECT_DESTINATION = 1 };
+enum selectDirections
+{
+    SELECT_SOURCE = 0,
+    SELECT_DESTINATION = 1
+};
 
-typedef struct {
+typedef struct
+{
     PANEL_FUNCTION_COMMAND command;
     PANEL_FUNCTION_STATUS status;
     uint16_t controlType;
 } SELECT_KEY_KIND;
 
 static const SELECT_KEY_KIND selectSoftKeys[2] = {
-    { PANELFUNCTIONCommandSourceSoft, PANELFUNCTIONStatusSourceSoft, PANEL_CONTROL_SOFT_SOURCE },
-    { PANELFUNCTIONCommandDestinationSoft, PANELFUNCTIONStatusDestinationSoft, PANEL_CONTROL_SOFT_DESTINATION }
-};
+    {PANELFUNCTIONCommandSourceSoft, PANELFUNCTIONStatusSourceSoft, PANEL_CONTROL_SOFT_SOURCE},
+    {PANELFUNCTIONCommandDestinationSoft, PANELFUNCTIONStatusDestinationSoft, PANEL_CONTROL_SOFT_DESTINATION}};
 static const SELECT_KEY_KIND selectGroupKeys[2] = {
-    { PANELFUNCTIONCommandGroupNameSourceSoft, PANELFUNCTIONStatusGroupNameSourceSoft, PANEL_CONTROL_SOFT_SOURCE },
-    { PANELFUNCTIONCommandDestinationByGroupNameSelect, PANELFUNCTIONStatusDestinationByGroupNameSelect,
-      PANEL_CONTROL_SOFT_DESTINATION }
-};
+    {PANELFUNCTIONCommandGroupNameSourceSoft, PANELFUNCTIONStatusGroupNameSourceSoft, PANEL_CONTROL_SOFT_SOURCE},
+    {PANELFUNCTIONCommandDestinationByGroupNameSelect, PANELFUNCTIONStatusDestinationByGroupNameSelect,
+     PANEL_CONTROL_SOFT_DESTINATION}};
 static const SELECT_KEY_KIND selectCategoryKeys[2] = {
-    { PANELFUNCTIONCommandSourceByCategorySelect, PANELFUNCTIONStatusSourceByCategorySelect,
-      PANEL_CONTROL_SOFT_SOURCE },
-    { PANELFUNCTIONCommandDestinationByCategorySelect, PANELFUNCTIONStatusDestinationByCategorySelect,
-      PANEL_CONTROL_SOFT_DESTINATION }
-};
-static const SELECT_KEY_KIND selectPresetKeys = { PANELFUNCTIONCommandPreset, PANELFUNCTIONStatusPresetSoft,
-                                                  PANEL_CONTROL_DESTINATION_PRESET };
-static const uint16_t selectAlphaTypes[2] = { ENTRY_TYPE_LIST_FILTER_SOURCE, ENTRY_TYPE_LIST_FILTER_DESTINATION };
-static const uint16_t selectGroupTypes[2] = { ENTRY_TYPE_LIST_GROUPNAME_SOURCE, ENTRY_TYPE_LIST_GROUPNAME_DESTINATION };
-static const uint16_t selectCategoryTypes[2] = { ENTRY_TYPE_LIST_LOOKUP_CATEGORY_SOURCE,
-                                                 ENTRY_TYPE_LIST_LOOKUP_CATEGORY_DESTINATION };
+    {PANELFUNCTIONCommandSourceByCategorySelect, PANELFUNCTIONStatusSourceByCategorySelect, PANEL_CONTROL_SOFT_SOURCE},
+    {PANELFUNCTIONCommandDestinationByCategorySelect, PANELFUNCTIONStatusDestinationByCategorySelect,
+     PANEL_CONTROL_SOFT_DESTINATION}};
+static const SELECT_KEY_KIND selectPresetKeys = {PANELFUNCTIONCommandPreset, PANELFUNCTIONStatusPresetSoft,
+                                                 PANEL_CONTROL_DESTINATION_PRESET};
+static const uint16_t selectAlphaTypes[2] = {ENTRY_TYPE_LIST_FILTER_SOURCE, ENTRY_TYPE_LIST_FILTER_DESTINATION};
+static const uint16_t selectGroupTypes[2] = {ENTRY_TYPE_LIST_GROUPNAME_SOURCE, ENTRY_TYPE_LIST_GROUPNAME_DESTINATION};
+static const uint16_t selectCategoryTypes[2] = {ENTRY_TYPE_LIST_LOOKUP_CATEGORY_SOURCE,
+                                                ENTRY_TYPE_LIST_LOOKUP_CATEGORY_DESTINATION};
 
 static void SelectPatternSet(MENUDATA_LOGICAL_REGION_ELEMENT* pattern, uint16_t slot, TABLE_LIST* list,
                              const SELECT_KEY_KIND* kind)
@@ -85,11 +86,13 @@ static TABLE_LIST* SelectGroupDeviceList(const PANEL_LOGICAL_MENU_BUTTON_DATA* b
 static int SelectFullMenu(const MENUDATA_LOGICAL_REGION_ELEMENT* pattern, uint16_t options, int direction)
 {
     MENUDATA_PANELMENU_HEADER* menu = NULL;
-    uint16_t count = PhysicalButtonCountGet() == SELECT_SMALL_PANEL_KEYS ? SELECT_SMALL_MENU_KEYS
-                                                                          : SELECT_LARGE_MENU_KEYS;
-    int rc = MenuDataCreatePanelMenuSoft(&menu, pattern, count, 1, 1, (options & SELECT_OPTION_FULL_MENU_ACTIVE_DEST) != 0,
-                                         direction == SELECT_SOURCE ? "SOURCE" : "DEST", "MENU");
-    if (rc != 0 || menu == NULL) {
+    uint16_t count =
+        PhysicalButtonCountGet() == SELECT_SMALL_PANEL_KEYS ? SELECT_SMALL_MENU_KEYS : SELECT_LARGE_MENU_KEYS;
+    int rc =
+        MenuDataCreatePanelMenuSoft(&menu, pattern, count, 1, 1, (options & SELECT_OPTION_FULL_MENU_ACTIVE_DEST) != 0,
+                                    direction == SELECT_SOURCE ? "SOURCE" : "DEST", "MENU");
+    if (rc != 0 || menu == NULL)
+    {
         printf("SMSPA() error %d building softmenu FULL MENU LOAD\n", rc);
         return rc != 0 ? rc : -1;
     }
@@ -115,7 +118,8 @@ static int SelectRegionList(PANEL_LOGICAL_PANEL_DATA* panel, PANEL_LOGICAL_MENU_
     region->rotatingData = 1;
     uint16_t index = (uint16_t)(button - panel->menuArrayPtr);
     PANEL_LogicalRegionStickyControlsCopy(panel, region, index);
-    if (PANEL_LogicalRegionPageLoadPush(panel, number, region, 0) != 0) {
+    if (PANEL_LogicalRegionPageLoadPush(panel, number, region, 0) != 0)
+    {
         PANEL_mdataLogicalMenuDelete(region);
         return -4;
     }
@@ -142,13 +146,15 @@ static int SelectPattern(PANEL_LOGICAL_PANEL_DATA* panel, PANEL_LOGICAL_MENU_BUT
     const SELECT_KEY_KIND* kind = &selectSoftKeys[direction];
     uint32_t key = button->dataSourceLookupKey;
     int preset = key == SELECT_BTN_CATEGORY_PRESET || key == SELECT_BTN_GROUP_PRESET;
-    if (preset && direction == SELECT_SOURCE) {
+    if (preset && direction == SELECT_SOURCE)
+    {
         printf("SSMPA(dflt) key %u\n", (unsigned)key);
         return SELECT_UNSUPPORTED;
     }
     if (preset)
         kind = &selectPresetKeys;
-    switch (key) {
+    switch (key)
+    {
     case SELECT_BTN_ALPHA:
         list = SelectListByType(selectAlphaTypes[direction], direction);
         break;
@@ -238,7 +244,8 @@ static int SelectDeviceList(const PANEL_LOGICAL_MENU_BUTTON_DATA* button, int di
     uint16_t type = byCategory ? selectCategoryTypes[direction] : selectGroupTypes[direction];
     int rc = MenuDataDevTableListGetByType(type, &names, &slot);
     *devices = NULL;
-    if (rc != 1) {
+    if (rc != 1)
+    {
         if (byCategory)
             printf(direction == SELECT_SOURCE ? "Could not find SRC CATEGORYName List rc %d\n"
                                               : "Could not find DEST CATEGORYName List rc %d\n",
@@ -278,20 +285,23 @@ static int SelectDeviceListAction(PANEL_LOGICAL_PANEL_DATA* panel, PANEL_LOGICAL
     if (region == NULL)
         return -2;
     MENUDATA_LOGICAL_REGION_ELEMENT* elements = calloc(width ? width : 1, sizeof *elements);
-    if (elements == NULL) {
+    if (elements == NULL)
+    {
         free(region);
         return -3;
     }
     menuDataSoftInit_Region(1, region, elements, width, 1, 1, 0);
     TABLE_LIST* devices = NULL;
     int rc = SelectDeviceList(button, direction, byCategory, &devices);
-    if (rc == 0) {
+    if (rc == 0)
+    {
         SelectDeviceKeysFill(elements, width, devices, direction);
         PANEL_LogicalRegionStickyControlsCopy(panel, region, (uint16_t)(button - panel->menuArrayPtr));
         if (PANEL_LogicalRegionPageLoadPush(panel, number, region, 0) != 0)
             rc = -4;
     }
-    if (rc != 0) {
+    if (rc != 0)
+    {
         free(elements);
         free(region);
     }
@@ -320,22 +330,17 @@ int ByCategorySelectSourceProcessAction(PANEL_LOGICAL_PANEL_DATA* panel, PANEL_L
 
 /* ---- the processors ---- */
 
-#define SELECT_PROCESSOR(processor, wrapper, action, opCode, stateNew, stateDown, name)                              \
-    static void wrapper(PPROC_CONTROL_DATA_STRUCT* controls)                                                          \
-    {                                                                                                                 \
-        action(controls->cmd.pnlPtr, controls->cmd.btnPtr);                                                          \
-    }                                                                                                                 \
-    static const PNLBGRND_PATTERN wrapper##Pattern = { opCode,                                                        \
-                                                       stateNew,                                                      \
-                                                       stateDown,                                                     \
-                                                       PPROC_BKGD_STATE_IDLE,                                         \
-                                                       PPROC_BKGD_STATE_CANCEL_ACTION,                                \
-                                                       PNLBGRND_PATTERN_PLAIN,                                        \
-                                                       name,                                                          \
-                                                       wrapper };                                                     \
-    int16_t processor(PPROC_CONTROL_DATA_STRUCT* controls)                                                            \
-    {                                                                                                                 \
-        return PnlBgrndPatternRun(controls, &wrapper##Pattern);                                                      \
+#define SELECT_PROCESSOR(processor, wrapper, action, opCode, stateNew, stateDown, name)                                \
+    static void wrapper(PPROC_CONTROL_DATA_STRUCT* controls)                                                           \
+    {                                                                                                                  \
+        action(controls->cmd.pnlPtr, controls->cmd.btnPtr);                                                            \
+    }                                                                                                                  \
+    static const PNLBGRND_PATTERN wrapper##Pattern = {                                                                 \
+        opCode, stateNew, stateDown, PPROC_BKGD_STATE_IDLE, PPROC_BKGD_STATE_CANCEL_ACTION, PNLBGRND_PATTERN_PLAIN,    \
+        name,   wrapper};                                                                                              \
+    int16_t processor(PPROC_CONTROL_DATA_STRUCT* controls)                                                             \
+    {                                                                                                                  \
+        return PnlBgrndPatternRun(controls, &wrapper##Pattern);                                                        \
     }
 
 SELECT_PROCESSOR(PnlBgrndSelectMenuSource, SelectSourceRun, SelectMenuSourceProcessAction,

@@ -25,10 +25,14 @@ static void ComboAction(PPROC_CONTROL_DATA_STRUCT* controls)
         controls->activeDestinationBKGrnd = (uint16_t)controls->cmd.btnPtr->dataSourceLookupKey;
 }
 
-static const PNLBGRND_PATTERN comboPattern = {
-    PPROC_OPCODE_SRC_DEST_COMBO, PPROC_BKGD_STATE_SRC_DEST_COMBO_NEW, PPROC_BKGD_STATE_SRC_DEST_COMBO_DOWN,
-    PPROC_BKGD_STATE_IDLE, PPROC_BKGD_STATE_CANCEL_ACTION, PNLBGRND_PATTERN_PLAIN, "SRC_DEST_COMBO", ComboAction
-};
+static const PNLBGRND_PATTERN comboPattern = {PPROC_OPCODE_SRC_DEST_COMBO,
+                                              PPROC_BKGD_STATE_SRC_DEST_COMBO_NEW,
+                                              PPROC_BKGD_STATE_SRC_DEST_COMBO_DOWN,
+                                              PPROC_BKGD_STATE_IDLE,
+                                              PPROC_BKGD_STATE_CANCEL_ACTION,
+                                              PNLBGRND_PATTERN_PLAIN,
+                                              "SRC_DEST_COMBO",
+                                              ComboAction};
 
 int16_t PnlBgrndSourceDestinationCombo(PPROC_CONTROL_DATA_STRUCT* controls)
 {

@@ -7,11 +7,13 @@
 #include "panel.h"
 
 #ifdef __cplusplus
-extern "C" {
+extern "C"
+{
 #endif
 
-int16_t PnlBgrndSourceDestinationCombo(PPROC_CONTROL_DATA_STRUCT* controls);
-int PnlBgrndSourceDestinationComboProcessAction(PANEL_LOGICAL_PANEL_DATA* panel, PANEL_LOGICAL_MENU_BUTTON_DATA* button);
+    int16_t PnlBgrndSourceDestinationCombo(PPROC_CONTROL_DATA_STRUCT* controls);
+    int PnlBgrndSourceDestinationComboProcessAction(PANEL_LOGICAL_PANEL_DATA* panel,
+                                                    PANEL_LOGICAL_MENU_BUTTON_DATA* button);
 
 #ifdef __cplusplus
 }

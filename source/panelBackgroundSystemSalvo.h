@@ -7,12 +7,13 @@
 #include "panel.h"
 
 #ifdef __cplusplus
-extern "C" {
+extern "C"
+{
 #endif
 
 #define PNLBGRND_SALVO_FIRED 2
 
-int16_t PnlBgrndSystemSalvo(PPROC_CONTROL_DATA_STRUCT* controls);
+    int16_t PnlBgrndSystemSalvo(PPROC_CONTROL_DATA_STRUCT* controls);
 
 #ifdef __cplusplus
 }

@@ -23,7 +23,8 @@ PANEL_BACKGROUND_SYSTEM_STATUS systemStatus;
 static int SystemStatusRouterApply(const SYSTEM_STATUS_UPDATE_CMD* command)
 {
     PANEL_BACKGROUND_SYSTEM_STATUS_ROUTER* router = &systemStatus.router;
-    switch (command->params[0]) {
+    switch (command->params[0])
+    {
     case SYS_STATUS_ROUTER_ACTIVE:
         router->active = (uint16_t)command->params[1];
         return 0;
@@ -68,13 +69,18 @@ static void SystemStatusReportFailure(const SYSTEM_STATUS_UPDATE_CMD* command, i
 int PnlBgrndSystemStatusUpdate(const SYSTEM_STATUS_UPDATE_CMD* command)
 {
     int result = 0;
-    if (command->op == SYS_STATUS_OP_INIT) {
+    if (command->op == SYS_STATUS_OP_INIT)
+    {
         systemStatus.router.active = 0;
         systemStatus.router.interfaceType = 0;
         systemStatus.router.activeLevelBits = 0;
-    } else if (command->op == SYS_STATUS_OP_ROUTER) {
+    }
+    else if (command->op == SYS_STATUS_OP_ROUTER)
+    {
         result = SystemStatusRouterApply(command);
-    } else if (command->op == SYS_STATUS_OP_MISC && command->params[0] != 0) {
+    }
+    else if (command->op == SYS_STATUS_OP_MISC && command->params[0] != 0)
+    {
         result = -1;
     }
     if (result != 0)
@@ -85,7 +91,7 @@ int PnlBgrndSystemStatusUpdate(const SYSTEM_STATUS_UPDATE_CMD* command)
 
 static int SystemStatusRouterSet(uint32_t sub, uint32_t value1, uint32_t value2, uint32_t value3, const char* text)
 {
-    SYSTEM_STATUS_UPDATE_CMD command = { .op = SYS_STATUS_OP_ROUTER };
+    SYSTEM_STATUS_UPDATE_CMD command = {.op = SYS_STATUS_OP_ROUTER};
     command.params[0] = sub;
     command.params[1] = value1;
     command.params[2] = value2;
@@ -96,7 +102,7 @@ static int SystemStatusRouterSet(uint32_t sub, uint32_t value1, uint32_t value2,
 
 int PnlBgrndSystemStatusInit(void)
 {
-    SYSTEM_STATUS_UPDATE_CMD command = { .op = SYS_STATUS_OP_INIT };
+    SYSTEM_STATUS_UPDATE_CMD command = {.op = SYS_STATUS_OP_INIT};
     return PnlBgrndSystemStatusUpdate(&command);
 }
 
@@ -153,13 +159,18 @@ static void SystemStatusDown(PPROC_CONTROL_DATA_STRUCT* controls)
     if (controls->newCommand != 1)
         return;
     controls->newCommand = 0;
-    if (controls->cmd.opCode != PPROC_OPCODE_SYSTEM_STATUS) {
+    if (controls->cmd.opCode != PPROC_OPCODE_SYSTEM_STATUS)
+    {
         printf("SYS_STATUS DOWN Abort 2\n");
         SystemStatusCancel(controls);
-    } else if (controls->cmd.state == SYSTEM_STATUS_PRESS) {
+    }
+    else if (controls->cmd.state == SYSTEM_STATUS_PRESS)
+    {
         printf("SYS_STATUS DOWN Abort\n");
         SystemStatusCancel(controls);
-    } else {
+    }
+    else
+    {
         if (controls->cmd.btnPtr != NULL)
             PnlBgrndSystemStatusProcessAction(controls->cmd.btnPtr->dataSourceLookupKey);
         PANEL_BackgroundChangeState(controls, PPROC_BKGD_STATE_IDLE);
@@ -171,23 +182,33 @@ static void SystemStatusDown(PPROC_CONTROL_DATA_STRUCT* controls)
 int16_t PnlBgrndSystemStatus(PPROC_CONTROL_DATA_STRUCT* controls)
 {
     uint16_t opCode = controls->cmd.opCode;
-    if (opCode == PPROC_OPCODE_NAVKEY_BACK || opCode == PPROC_OPCODE_NAVKEY_HOME) {
+    if (opCode == PPROC_OPCODE_NAVKEY_BACK || opCode == PPROC_OPCODE_NAVKEY_HOME)
+    {
         controls->updateRegionControls = 1;
         SystemStatusCancel(controls);
-    } else if (controls->state == PPROC_BKGD_STATE_SYSTEM_STATUS_NEW) {
+    }
+    else if (controls->state == PPROC_BKGD_STATE_SYSTEM_STATUS_NEW)
+    {
         if (controls->newCommand != 1)
             return 0;
-        if (controls->cmd.state == SYSTEM_STATUS_PRESS) {
+        if (controls->cmd.state == SYSTEM_STATUS_PRESS)
+        {
             PANEL_BackgroundChangeState(controls, PPROC_BKGD_STATE_SYSTEM_STATUS_DOWN);
             controls->updateRegionControls = 1;
             controls->newCommand = 0;
             controls->continueProcessing = 1;
-        } else {
+        }
+        else
+        {
             SystemStatusCancel(controls);
         }
-    } else if (controls->state == PPROC_BKGD_STATE_SYSTEM_STATUS_DOWN) {
+    }
+    else if (controls->state == PPROC_BKGD_STATE_SYSTEM_STATUS_DOWN)
+    {
         SystemStatusDown(controls);
-    } else {
+    }
+    else
+    {
         printf("SYS STAT BAD STATE %d\n", controls->state);
         SystemStatusCancel(controls);
     }
@@ -197,10 +218,13 @@ int16_t PnlBgrndSystemStatus(PPROC_CONTROL_DATA_STRUCT* controls)
 int PnlBgrndSystemStatusProcessAction(uint32_t key)
 {
     uint32_t type = systemStatus.router.interfaceType;
-    if (key == SYS_STATUS_BTN_ROUTER_TYPE && (type == ROUTER_COMTYPE_LOMA || type == ROUTER_COMTYPE_TOV3)) {
+    if (key == SYS_STATUS_BTN_ROUTER_TYPE && (type == ROUTER_COMTYPE_LOMA || type == ROUTER_COMTYPE_TOV3))
+    {
         PanelConfig_SetRouterConfigType(type == ROUTER_COMTYPE_LOMA ? ROUTER_COMTYPE_TOV3 : ROUTER_COMTYPE_LOMA, 1);
         globalPanelReprogrammed = 1;
-    } else if (key == SYS_STATUS_BTN_NETWORK_CONFIGURATION) {
+    }
+    else if (key == SYS_STATUS_BTN_NETWORK_CONFIGURATION)
+    {
         PANEL_mdataDisplayMenu_NetworkConfigurationNAV();
     }
     return 0;
@@ -208,7 +232,7 @@ int PnlBgrndSystemStatusProcessAction(uint32_t key)
 
 static const char* SystemStatusInterfaceText(uint32_t type)
 {
-    static const char* const names[ROUTER_COMTYPE_MAX] = { " NONE   ", " LOMA   ", " ENET   ", " TOV3   " };
+    static const char* const names[ROUTER_COMTYPE_MAX] = {" NONE   ", " LOMA   ", " ENET   ", " TOV3   "};
     return type < ROUTER_COMTYPE_MAX ? names[type] : " ????   ";
 }
 
@@ -237,7 +261,8 @@ static void SystemStatusKeyDraw(const PANEL_LOGICAL_MENU_BUTTON_DATA* data, uint
 {
     const PANEL_BACKGROUND_SYSTEM_STATUS_ROUTER* router = &systemStatus.router;
     char bottom[SYSTEM_STATUS_TEXT_LENGTH * 2];
-    switch (data->dataSourceLookupKey) {
+    switch (data->dataSourceLookupKey)
+    {
     case SYS_STATUS_BTN_ROUTER_ACTIVE:
         SystemStatusDraw(panel, button, " ROUTER ", router->active ? " IS UP  " : "IS DOWN ",
                          router->active ? data->colorOFF : data->colorON);
@@ -282,7 +307,8 @@ int PnlBgrndSystemStatusStatus(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button,
     if (panel == NULL || panel->menuArrayPtr == NULL || button >= PANEL_BUTTON_MAX)
         return 0;
     PANEL_LOGICAL_MENU_BUTTON_DATA* data = &panel->menuArrayPtr[button];
-    if (data->updateState == 0) {
+    if (data->updateState == 0)
+    {
         data->updateState = 1;
         ButtonColorDefaultsSet(data, SYSTEM_STATUS_COLOR_MENU, SYSTEM_STATUS_COLOR_MENU);
         if (data->dataSourceLookupKey <= SYS_STATUS_BTN_ROUTER_TYPE && data->paramsPnl[3] > SYSTEM_STATUS_COLOR_MAX)

@@ -10,7 +10,8 @@
 static FLASH_STRUCT_TOP configData;
 FLASH_STRUCT_TOP* configDataPtr = &configData;
 
-enum topTextSections {
+enum topTextSections
+{
     TOP_SECTION_UNKNOWN = 0,
     TOP_SECTION_TOP = 1,
     TOP_SECTION_MISC = 2,
@@ -85,12 +86,14 @@ int PanelConfig_ReadDataStructure(void)
         errors |= 0x4;
     if (configDataPtr->versionFlashTop != FLASH_TOP_VERSION)
         errors |= 0x8;
-    if (errors) {
+    if (errors)
+    {
         printf("####\n#### Top Flash errors [%x] RE-INITIALIZING ####\n####\n", errors);
         pcApplyMiscDefaults(configDataPtr);
         PanelConfig_SetDataPresent(1);
     }
-    if (configDataPtr->routerCom.dataPresent != CONFIG_DATA_PRESENT_ROUTER_COM) {
+    if (configDataPtr->routerCom.dataPresent != CONFIG_DATA_PRESENT_ROUTER_COM)
+    {
         printf("ROUTER FLASH Errors  default to TOV3\n");
         pcApplyRouterDefaults(&configDataPtr->routerCom, ROUTER_COMTYPE_TOV3, PANEL_DEFAULT_CONTROLLER_IP);
         PanelConfig_SetRouterComDataPresent(1);
@@ -108,21 +111,54 @@ void PanelConfig_InitDataStructure(FLASH_STRUCT_TOP* record)
 
 /* ---- getters ---- */
 
-uint32_t PanelConfig_GetDataPresent(void) { return configDataPtr->dataPresent; }
-uint32_t PanelConfig_GetMiscDataPresent(void) { return configDataPtr->misc.dataPresent; }
-uint32_t PanelConfig_GetRouterComDataPresent(void) { return configDataPtr->routerCom.dataPresent; }
-uint16_t PanelConfig_GetVersionFlashTop(void) { return configDataPtr->versionFlashTop; }
-const char* PanelConfig_GetPanelLomaID(void) { return configDataPtr->misc.panelName; }
-const char* PanelConfig_GetPanelNameText(void) { return configDataPtr->misc.panelNameText; }
-const char* PanelConfig_GetPanelModelText(void) { return configDataPtr->misc.panelModelText; }
-uint16_t PanelConfig_GetRouterConfigType(void) { return (uint16_t)configDataPtr->routerCom.config.type; }
-const char* PanelConfig_GetControllerIPAddress(void) { return configDataPtr->routerCom.config.controllerIPAddress; }
-uint16_t PanelConfig_GetcontrollerIPPort(void) { return (uint16_t)configDataPtr->routerCom.config.controllerPortNumber; }
-uint32_t PanelConfig_GetDestinationClearMode(void) { return configDataPtr->misc.destinationClearMode; }
+uint32_t PanelConfig_GetDataPresent(void)
+{
+    return configDataPtr->dataPresent;
+}
+uint32_t PanelConfig_GetMiscDataPresent(void)
+{
+    return configDataPtr->misc.dataPresent;
+}
+uint32_t PanelConfig_GetRouterComDataPresent(void)
+{
+    return configDataPtr->routerCom.dataPresent;
+}
+uint16_t PanelConfig_GetVersionFlashTop(void)
+{
+    return configDataPtr->versionFlashTop;
+}
+const char* PanelConfig_GetPanelLomaID(void)
+{
+    return configDataPtr->misc.panelName;
+}
+const char* PanelConfig_GetPanelNameText(void)
+{
+    return configDataPtr->misc.panelNameText;
+}
+const char* PanelConfig_GetPanelModelText(void)
+{
+    return configDataPtr->misc.panelModelText;
+}
+uint16_t PanelConfig_GetRouterConfigType(void)
+{
+    return (uint16_t)configDataPtr->routerCom.config.type;
+}
+const char* PanelConfig_GetControllerIPAddress(void)
+{
+    return configDataPtr->routerCom.config.controllerIPAddress;
+}
+uint16_t PanelConfig_GetcontrollerIPPort(void)
+{
+    return (uint16_t)configDataPtr->routerCom.config.controllerPortNumber;
+}
+uint32_t PanelConfig_GetDestinationClearMode(void)
+{
+    return configDataPtr->misc.destinationClearMode;
+}
 
 const char* PanelConfig_GetRouterConfigTypeText(void)
 {
-    static const char* const names[] = { "NONE", "LOMA", "ENET", "TOV3" };
+    static const char* const names[] = {"NONE", "LOMA", "ENET", "TOV3"};
     uint16_t type = PanelConfig_GetRouterConfigType();
     return type < ROUTER_COMTYPE_MAX ? names[type] : "????";
 }
@@ -132,13 +168,34 @@ static uint32_t pcClamp(uint32_t value, uint32_t highest, uint32_t fallback)
     return value > highest ? fallback : value;
 }
 
-uint32_t PanelConfig_GetFrontPanelType(void) { return pcClamp(configDataPtr->misc.frontPanelType, 3, 0); }
-uint32_t PanelConfig_GetBPSLevelResetMask(void) { return pcClamp(configDataPtr->misc.BPSLevelResetMask, 3, 0); }
-uint32_t PanelConfig_GetDestNameLocationMode(void) { return pcClamp(configDataPtr->misc.DestNameLocationMode, 2, 0); }
-uint32_t PanelConfig_GetFrontPanelContrast(void) { return pcClamp(configDataPtr->misc.FrontPanelContrast, 4, 2); }
-uint32_t PanelConfig_GetFrontPanelIntensity(void) { return pcClamp(configDataPtr->misc.FrontPanelIntensity, 4, 2); }
-uint32_t PanelConfig_GetMenuAutoTimeoutAction(void) { return pcClamp(configDataPtr->misc.MenuAutoTimeoutAction, 2, 0); }
-uint32_t PanelConfig_GetKELCustom(void) { return pcClamp(configDataPtr->misc.KELCustom, 4, 2); }
+uint32_t PanelConfig_GetFrontPanelType(void)
+{
+    return pcClamp(configDataPtr->misc.frontPanelType, 3, 0);
+}
+uint32_t PanelConfig_GetBPSLevelResetMask(void)
+{
+    return pcClamp(configDataPtr->misc.BPSLevelResetMask, 3, 0);
+}
+uint32_t PanelConfig_GetDestNameLocationMode(void)
+{
+    return pcClamp(configDataPtr->misc.DestNameLocationMode, 2, 0);
+}
+uint32_t PanelConfig_GetFrontPanelContrast(void)
+{
+    return pcClamp(configDataPtr->misc.FrontPanelContrast, 4, 2);
+}
+uint32_t PanelConfig_GetFrontPanelIntensity(void)
+{
+    return pcClamp(configDataPtr->misc.FrontPanelIntensity, 4, 2);
+}
+uint32_t PanelConfig_GetMenuAutoTimeoutAction(void)
+{
+    return pcClamp(configDataPtr->misc.MenuAutoTimeoutAction, 2, 0);
+}
+uint32_t PanelConfig_GetKELCustom(void)
+{
+    return pcClamp(configDataPtr->misc.KELCustom, 4, 2);
+}
 
 uint32_t PanelConfig_GetMenuAutoTimeoutTimer(void)
 {
@@ -204,7 +261,8 @@ int PanelConfig_SetVersionFlashTop(uint16_t version, uint16_t writeThrough)
 
 int PanelConfig_SetControllerIPAddress(const char* address, uint16_t writeThrough)
 {
-    return pcSetText(configDataPtr->routerCom.config.controllerIPAddress, CONTROLLER_IP_WIDTH, address, writeThrough, 7);
+    return pcSetText(configDataPtr->routerCom.config.controllerIPAddress, CONTROLLER_IP_WIDTH, address, writeThrough,
+                     7);
 }
 
 int PanelConfig_SetPanelModelText(const char* text, uint16_t writeThrough)
@@ -233,14 +291,38 @@ int PanelConfig_SetFrontPanelType(uint32_t type, uint16_t writeThrough)
 }
 
 /* The misc numbers are stored unchecked: the getters clamp. */
-int PanelConfig_SetDestinationClearMode(uint32_t mode, uint16_t writeThrough) { return pcSetNumber(&configDataPtr->misc.destinationClearMode, mode, writeThrough, 11); }
-int PanelConfig_SetBPSLevelResetMask(uint32_t mask, uint16_t writeThrough) { return pcSetNumber(&configDataPtr->misc.BPSLevelResetMask, mask, writeThrough, 13); }
-int PanelConfig_SetDestNameLocationMode(uint32_t mode, uint16_t writeThrough) { return pcSetNumber(&configDataPtr->misc.DestNameLocationMode, mode, writeThrough, 14); }
-int PanelConfig_SetFrontPanelContrast(uint32_t value, uint16_t writeThrough) { return pcSetNumber(&configDataPtr->misc.FrontPanelContrast, value, writeThrough, 15); }
-int PanelConfig_SetFrontPanelIntensity(uint32_t value, uint16_t writeThrough) { return pcSetNumber(&configDataPtr->misc.FrontPanelIntensity, value, writeThrough, 15); }
-int PanelConfig_SetMenuAutoTimeoutTimer(uint32_t seconds, uint16_t writeThrough) { return pcSetNumber(&configDataPtr->misc.MenuAutoTimeoutTimer, seconds, writeThrough, 15); }
-int PanelConfig_SetMenuAutoTimeoutAction(uint32_t action, uint16_t writeThrough) { return pcSetNumber(&configDataPtr->misc.MenuAutoTimeoutAction, action, writeThrough, 15); }
-int PanelConfig_SetKELCustom(uint32_t value, uint16_t writeThrough) { return pcSetNumber(&configDataPtr->misc.KELCustom, value, writeThrough, 15); }
+int PanelConfig_SetDestinationClearMode(uint32_t mode, uint16_t writeThrough)
+{
+    return pcSetNumber(&configDataPtr->misc.destinationClearMode, mode, writeThrough, 11);
+}
+int PanelConfig_SetBPSLevelResetMask(uint32_t mask, uint16_t writeThrough)
+{
+    return pcSetNumber(&configDataPtr->misc.BPSLevelResetMask, mask, writeThrough, 13);
+}
+int PanelConfig_SetDestNameLocationMode(uint32_t mode, uint16_t writeThrough)
+{
+    return pcSetNumber(&configDataPtr->misc.DestNameLocationMode, mode, writeThrough, 14);
+}
+int PanelConfig_SetFrontPanelContrast(uint32_t value, uint16_t writeThrough)
+{
+    return pcSetNumber(&configDataPtr->misc.FrontPanelContrast, value, writeThrough, 15);
+}
+int PanelConfig_SetFrontPanelIntensity(uint32_t value, uint16_t writeThrough)
+{
+    return pcSetNumber(&configDataPtr->misc.FrontPanelIntensity, value, writeThrough, 15);
+}
+int PanelConfig_SetMenuAutoTimeoutTimer(uint32_t seconds, uint16_t writeThrough)
+{
+    return pcSetNumber(&configDataPtr->misc.MenuAutoTimeoutTimer, seconds, writeThrough, 15);
+}
+int PanelConfig_SetMenuAutoTimeoutAction(uint32_t action, uint16_t writeThrough)
+{
+    return pcSetNumber(&configDataPtr->misc.MenuAutoTimeoutAction, action, writeThrough, 15);
+}
+int PanelConfig_SetKELCustom(uint32_t value, uint16_t writeThrough)
+{
+    return pcSetNumber(&configDataPtr->misc.KELCustom, value, writeThrough, 15);
+}
 
 /* ---- top-settings text ---- */
 
@@ -287,9 +369,11 @@ static void pcWriteText(FILE* out, const FLASH_STRUCT_TOP* record)
 int PanelConfig_FileOutput(const char* fileName, const FLASH_STRUCT_TOP* record)
 {
     FILE* out = stdout;
-    if (fileName != NULL) {
+    if (fileName != NULL)
+    {
         out = fopen(fileName, "w");
-        if (out == NULL) {
+        if (out == NULL)
+        {
             printf("zebqjConfig: Error %d Opening file %s\n", errno, fileName);
             return -2;
         }
@@ -323,7 +407,10 @@ static int pcSectionOf(const char* line)
     return TOP_SECTION_UNKNOWN;
 }
 
-static uint32_t pcHex(const char* value) { return (uint32_t)strtoul(value, NULL, 16); }
+static uint32_t pcHex(const char* value)
+{
+    return (uint32_t)strtoul(value, NULL, 16);
+}
 
 static void pcParseTop(FLASH_STRUCT_TOP* record, const char* tag, const char* value)
 {
@@ -338,12 +425,13 @@ static void pcParseTop(FLASH_STRUCT_TOP* record, const char* tag, const char* va
 static uint32_t* pcMiscNumberByTag(FLASH_STRUCT_MISC_DATA* misc, const char* tag)
 {
     static const char* const tags[] = {
-        "DestClearMode", "FrontPanelType", "BPSLevelResetMask", "DestNameLocationMode", "FrontPanelContrast",
-        "FrontPanelIntensity", "menutimeoutaction", "menutimeouttimer", "kelcustom",
+        "DestClearMode",        "FrontPanelType",     "BPSLevelResetMask",
+        "DestNameLocationMode", "FrontPanelContrast", "FrontPanelIntensity",
+        "menutimeoutaction",    "menutimeouttimer",   "kelcustom",
     };
     uint32_t* numbers[] = {
-        &misc->destinationClearMode, &misc->frontPanelType, &misc->BPSLevelResetMask,
-        &misc->DestNameLocationMode, &misc->FrontPanelContrast, &misc->FrontPanelIntensity,
+        &misc->destinationClearMode,  &misc->frontPanelType,       &misc->BPSLevelResetMask,
+        &misc->DestNameLocationMode,  &misc->FrontPanelContrast,   &misc->FrontPanelIntensity,
         &misc->MenuAutoTimeoutAction, &misc->MenuAutoTimeoutTimer, &misc->KELCustom,
     };
     for (size_t i = 0; i < sizeof tags / sizeof tags[0]; i++)
@@ -411,13 +499,15 @@ int PanelConfig_FileReadAndProgram(const char* fileName)
     FLASH_STRUCT_TOP record;
     PanelConfig_InitDataStructure(&record);
     FILE* in = fopen(fileName, "rb");
-    if (in == NULL) {
+    if (in == NULL)
+    {
         printf("zebqjConfig: Error %d Opening file %s\n", errno, fileName);
         return -2;
     }
     char line[TEXT_LINE_MAX + 1];
     int section = TOP_SECTION_UNKNOWN;
-    while (ReadTextLine(in, line, sizeof line)) {
+    while (ReadTextLine(in, line, sizeof line))
+    {
         if (line[0] == '[')
             section = pcSectionOf(line);
         else

@@ -18,7 +18,8 @@ int PnlDataManagerDataInit(void)
         presetTakes = malloc(PNLDM_PRESET_TAKE_MAX * sizeof *presetTakes);
     if (destinationList.entries == NULL)
         destinationList.entries = malloc(PNLDM_DEST_LIST_MAX * sizeof *destinationList.entries);
-    if (presetTakes == NULL || destinationList.entries == NULL) {
+    if (presetTakes == NULL || destinationList.entries == NULL)
+    {
         printf("PnlDMInit() no memory for the panel data stores\n");
         return -1;
     }
@@ -56,18 +57,18 @@ int PnlDataManagerPresetTakeAdd(uint16_t owner, uint16_t source, uint16_t destin
 {
     if (presetTakes == NULL)
         return -1;
-    for (int slot = 0; slot < PNLDM_PRESET_TAKE_MAX; slot++) {
+    for (int slot = 0; slot < PNLDM_PRESET_TAKE_MAX; slot++)
+    {
         PRESET_TAKE_ENTTRY* entry = &presetTakes[slot];
         if (entry->active)
             continue;
-        *entry = (PRESET_TAKE_ENTTRY){ 1, owner, source, destination, pdmLevels(levels), type };
+        *entry = (PRESET_TAKE_ENTTRY){1, owner, source, destination, pdmLevels(levels), type};
         return 0;
     }
     return -1;
 }
 
-int PnlDataManagerPresetTakeStart(uint16_t owner, uint16_t source, uint16_t destination, uint32_t levels,
-                                  uint16_t type)
+int PnlDataManagerPresetTakeStart(uint16_t owner, uint16_t source, uint16_t destination, uint32_t levels, uint16_t type)
 {
     PnlDataManagerPresetTakeClearAllByUniQID(owner);
     return PnlDataManagerPresetTakeAdd(owner, source, destination, levels, type);
@@ -78,7 +79,8 @@ int PnlDataManagerPresetTakeGet(uint16_t owner, uint16_t* source, uint16_t desti
 {
     uint32_t wanted = pdmLevels(*levels);
     *source = PNLDM_NO_SOURCE;
-    for (int slot = 0; presetTakes != NULL && slot < PNLDM_PRESET_TAKE_MAX; slot++) {
+    for (int slot = 0; presetTakes != NULL && slot < PNLDM_PRESET_TAKE_MAX; slot++)
+    {
         const PRESET_TAKE_ENTTRY* entry = &presetTakes[slot];
         if (!pdmTakeOwnedBy(entry, owner) || entry->dest != destination || (entry->levels & wanted) == 0)
             continue;
@@ -93,7 +95,8 @@ int PnlDataManagerPresetTakeGet(uint16_t owner, uint16_t* source, uint16_t desti
 int PnlDataManagerPresetTakeGetByUniQID(uint16_t owner, uint16_t* source, uint16_t* destination, uint32_t* levels,
                                         int firstSlot, uint16_t* type)
 {
-    for (int slot = firstSlot < 0 ? 0 : firstSlot; presetTakes != NULL && slot < PNLDM_PRESET_TAKE_MAX; slot++) {
+    for (int slot = firstSlot < 0 ? 0 : firstSlot; presetTakes != NULL && slot < PNLDM_PRESET_TAKE_MAX; slot++)
+    {
         const PRESET_TAKE_ENTTRY* entry = &presetTakes[slot];
         if (!pdmTakeOwnedBy(entry, owner))
             continue;
@@ -111,7 +114,8 @@ int PnlDataManagerPresetTakeClear(uint16_t owner, uint16_t source, uint16_t dest
     (void)source;
     uint32_t cleared = pdmLevels(levels);
     int touched = 0;
-    for (int slot = 0; presetTakes != NULL && slot < PNLDM_PRESET_TAKE_MAX; slot++) {
+    for (int slot = 0; presetTakes != NULL && slot < PNLDM_PRESET_TAKE_MAX; slot++)
+    {
         PRESET_TAKE_ENTTRY* entry = &presetTakes[slot];
         if (!pdmTakeOwnedBy(entry, owner) || entry->dest != destination || (entry->levels & cleared) == 0)
             continue;
@@ -126,9 +130,11 @@ int PnlDataManagerPresetTakeClear(uint16_t owner, uint16_t source, uint16_t dest
 static int pdmTakesFree(int allOwners, uint16_t owner)
 {
     int freed = 0;
-    for (int slot = 0; presetTakes != NULL && slot < PNLDM_PRESET_TAKE_MAX; slot++) {
+    for (int slot = 0; presetTakes != NULL && slot < PNLDM_PRESET_TAKE_MAX; slot++)
+    {
         PRESET_TAKE_ENTTRY* entry = &presetTakes[slot];
-        if (entry->active && (allOwners || entry->uniQID == owner)) {
+        if (entry->active && (allOwners || entry->uniQID == owner))
+        {
             entry->active = 0;
             freed++;
         }
@@ -149,7 +155,8 @@ int PnlDataManagerPresetTakeClearAll(void)
 void PnlDataManagerPresetTakeDisplay(uint16_t owner)
 {
     printf("###\n### Displaying PnlDMPstTake Info uniQID %6d ###\n###\n", owner);
-    for (int slot = 0; presetTakes != NULL && slot < PNLDM_PRESET_TAKE_MAX; slot++) {
+    for (int slot = 0; presetTakes != NULL && slot < PNLDM_PRESET_TAKE_MAX; slot++)
+    {
         const PRESET_TAKE_ENTTRY* entry = &presetTakes[slot];
         if (entry->active && (owner == PNLDM_ALL_OWNERS || entry->uniQID == owner))
             printf(" idx %3d, act %d uQID %6d, src %4d dest %4d lvls 0x%08x type %d\n", slot, entry->active,
@@ -180,7 +187,8 @@ static void pdmDestFree(int slot)
 
 int PnlDataManagerDestListFind(uint16_t owner, uint16_t destination)
 {
-    for (int slot = 0; slot < destinationList.entryMax; slot++) {
+    for (int slot = 0; slot < destinationList.entryMax; slot++)
+    {
         if (pdmDestMatches(&destinationList.entries[slot], owner, destination))
             return 1;
     }
@@ -198,7 +206,7 @@ int PnlDataManagerDestListAdd(uint16_t owner, uint16_t destination)
     int slot = 0;
     while (destinationList.entries[slot].active)
         slot++;
-    destinationList.entries[slot] = (DESTINATION_LIST_ENTTRY){ 1, owner, destination };
+    destinationList.entries[slot] = (DESTINATION_LIST_ENTTRY){1, owner, destination};
     if (slot + 1 > destinationList.entryMax)
         destinationList.entryMax = (uint16_t)(slot + 1);
     return 1;
@@ -208,8 +216,10 @@ int PnlDataManagerDestListRemove(uint16_t owner, uint16_t destination)
 {
     int removed = 0;
     int slot = destinationList.entryMax - 1;
-    for (; slot >= 0; slot--) {
-        if (pdmDestMatches(&destinationList.entries[slot], owner, destination)) {
+    for (; slot >= 0; slot--)
+    {
+        if (pdmDestMatches(&destinationList.entries[slot], owner, destination))
+        {
             pdmDestFree(slot);
             removed = 1;
             break;
@@ -224,9 +234,11 @@ int PnlDataManagerDestListRemove(uint16_t owner, uint16_t destination)
 int PnlDataManagerDestListRemoveAllByUniQID(uint16_t owner)
 {
     int freed = 0;
-    for (int slot = 0; slot < destinationList.entryMax; slot++) {
+    for (int slot = 0; slot < destinationList.entryMax; slot++)
+    {
         DESTINATION_LIST_ENTTRY* entry = &destinationList.entries[slot];
-        if (entry->active && entry->uniQID == owner) {
+        if (entry->active && entry->uniQID == owner)
+        {
             entry->active = 0;
             freed = 1;
         }
@@ -248,8 +260,10 @@ int PnlDataManagerDestListRemoveAll(void)
 int PnlDataManagerDestListFindAndRemove(uint16_t owner, uint16_t destination)
 {
     int freed = 0;
-    for (int slot = 0; slot < destinationList.entryMax; slot++) {
-        if (pdmDestMatches(&destinationList.entries[slot], owner, destination)) {
+    for (int slot = 0; slot < destinationList.entryMax; slot++)
+    {
+        if (pdmDestMatches(&destinationList.entries[slot], owner, destination))
+        {
             destinationList.entries[slot].active = 0;
             freed = 1;
         }
@@ -267,7 +281,8 @@ static int pdmDestScan(uint16_t owner, int skipDestination, uint16_t skipped, ui
     if (first > destinationList.entryMax)
         return -1;
     int found = 0;
-    for (int slot = first; slot < destinationList.entryMax; slot++) {
+    for (int slot = first; slot < destinationList.entryMax; slot++)
+    {
         const DESTINATION_LIST_ENTTRY* entry = &destinationList.entries[slot];
         if (!entry->active || entry->uniQID != owner || (skipDestination && entry->dest == skipped))
             continue;
@@ -297,9 +312,11 @@ int PnlDataManagerDestListGetLastByUniQID(uint16_t owner, uint16_t* destination,
     int slot = *position < 0 ? destinationList.entryMax - 1 : *position - 2;
     if (slot >= destinationList.entryMax)
         slot = destinationList.entryMax - 1;
-    for (; slot >= 0; slot--) {
+    for (; slot >= 0; slot--)
+    {
         const DESTINATION_LIST_ENTTRY* entry = &destinationList.entries[slot];
-        if (entry->active && entry->uniQID == owner) {
+        if (entry->active && entry->uniQID == owner)
+        {
             *destination = entry->dest;
             *position = slot + 1;
             return 1;
@@ -312,9 +329,11 @@ int PnlDataManagerDestListGetAndRemoveByuniQID(uint16_t owner, uint16_t* destina
 {
     int found = 0;
     int slot = destinationList.entryMax - 1;
-    for (; slot >= 0; slot--) {
+    for (; slot >= 0; slot--)
+    {
         const DESTINATION_LIST_ENTTRY* entry = &destinationList.entries[slot];
-        if (entry->active && entry->uniQID == owner) {
+        if (entry->active && entry->uniQID == owner)
+        {
             *destination = entry->dest;
             pdmDestFree(slot);
             found = 1;
@@ -330,7 +349,8 @@ int PnlDataManagerDestListGetAndRemoveByuniQID(uint16_t owner, uint16_t* destina
 void PnlDataManagerDestListDisplay(uint16_t owner)
 {
     printf("###\n### Displaying PnlDM DestList Info uniQID %6d cnt %d ###\n###\n", owner, destinationList.entryMax);
-    for (int slot = 0; slot < destinationList.entryMax; slot++) {
+    for (int slot = 0; slot < destinationList.entryMax; slot++)
+    {
         const DESTINATION_LIST_ENTTRY* entry = &destinationList.entries[slot];
         if (entry->active && (owner == PNLDM_ALL_OWNERS || entry->uniQID == owner))
             printf(" idx %d, act %d uQID %6d, dest %4d\n", slot, entry->active, entry->uniQID, entry->dest);

@@ -104,8 +104,7 @@ int PANELFUNCTIONStatusActionSource(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t bu
     return 0;
 }
 
-int PANELFUNCTIONStatusLoadRegion_FromPanelMenu(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button,
-                                                uint16_t panelNumber)
+int PANELFUNCTIONStatusLoadRegion_FromPanelMenu(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t panelNumber)
 {
     return PANELFUNCTIONStatusActionSource(panel, button, panelNumber);
 }
@@ -216,8 +215,7 @@ int PANELFUNCTIONCommandLoadRegion(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t but
     MENUDATA_LOGICALREGION_STRUCT* region = NULL;
     if (state != PFC_PRESS || data == NULL)
         return 0;
-    if (MenuData_BuildFromConfig_RegionMenuSoft((uint16_t)data->dataSourceLookupKey, &region, 0) != 0 ||
-        region == NULL)
+    if (MenuData_BuildFromConfig_RegionMenuSoft((uint16_t)data->dataSourceLookupKey, &region, 0) != 0 || region == NULL)
         return -1;
     return PfcRegionPush(panel, data, region);
 }
@@ -243,7 +241,8 @@ int PANELFUNCTIONCommandLoadRegion_FromPanelMenu(PANEL_LOGICAL_PANEL_DATA* panel
     if (state != PFC_PRESS || data == NULL)
         return 0;
     if (MenuData_BuildFromConfig_RegionFromPanelMenuSoft((uint16_t)data->dataSourceLookupKey, &region) != 0 ||
-        region == NULL) {
+        region == NULL)
+    {
         puts("###DBG PFCLR_FPM() -1)");
         return -1;
     }
@@ -277,8 +276,7 @@ int PANELFUNCTIONStatusMaint(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, u
     if (data == NULL || data->dataSourceLookupKey > PFC_MAINT_MENU_COLORS)
         return 0;
     const char* top = data->dataSourceLookupKey == PFC_MAINT_ATTRIBUTE_COLORS ? "ATRIBUTE" : "MENU    ";
-    PfcDraw3(panelNumber, button, top, "COLORS  ", MenuDataSystemColorDefaultGet(PSTAT_COLOR_MENU2),
-             PFC_DEFAULT_FONT);
+    PfcDraw3(panelNumber, button, top, "COLORS  ", MenuDataSystemColorDefaultGet(PSTAT_COLOR_MENU2), PFC_DEFAULT_FONT);
     return 0;
 }
 
@@ -304,7 +302,7 @@ int PANELFUNCTIONStatusFrontPanelMessage(PANEL_LOGICAL_PANEL_DATA* panel, uint16
     PANEL_LOGICAL_MENU_BUTTON_DATA* data = PfcButton(panel, button);
     if (data == NULL)
         return 0;
-    char text[PFC_FPM_CHARS + 1] = { 0 };
+    char text[PFC_FPM_CHARS + 1] = {0};
     memcpy(text, &globalFrontPanelMesg[PFC_FPM_CHARS * (data->paramsPnl[0] & 31u)], PFC_FPM_CHARS);
     uint16_t color = MenuDataSystemColorDefaultGet(PSTAT_COLOR_MENU4);
     PanelButtonBothSet(panelNumber, button, PANEL_LINE_TOP, text, PFC_FPM_CHARS, color, PFC_FPM_FONT);
@@ -317,7 +315,7 @@ int PANELFUNCTIONStatusFrontPanelMessage(PANEL_LOGICAL_PANEL_DATA* panel, uint16
 
 int PANELFUNCTIONCommandActionDestination(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t state)
 {
-    static const int operations[] = { 0, 1, 6 };
+    static const int operations[] = {0, 1, 6};
     PANEL_LOGICAL_MENU_BUTTON_DATA* data = PfcButton(panel, button);
     if (state != PFC_PRESS || data == NULL)
         return 0;
@@ -330,7 +328,8 @@ int PANELFUNCTIONCommandActionDestination(PANEL_LOGICAL_PANEL_DATA* panel, uint1
 int PANELFUNCTIONStatusActionDestination(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t panelNumber)
 {
     PANEL_LOGICAL_MENU_BUTTON_DATA* data = PfcFirstCall(panel, button);
-    if (data != NULL) {
+    if (data != NULL)
+    {
         PfcText8Set(data->text8_1, " GANGED ");
         PfcText8Set(data->text8_2, " TAKES  ");
     }
@@ -341,15 +340,15 @@ int PANELFUNCTIONStatusActionDestination(PANEL_LOGICAL_PANEL_DATA* panel, uint16
              PFC_DEFAULT_FONT);
     if (PANEL_DestinationGangedProcess(5, panel->uniQID, 0) == 1)
         PanelButtonTextSet3LinesBackground(panelNumber, button, data->text8_1, PFC_TEXT_LENGTH, "<ACTIVE>",
-                                           PFC_TEXT_LENGTH, pfcBlank, PFC_TEXT_LENGTH, PB_GRN_BLU1,
-                                           PFC_DEFAULT_FONT);
+                                           PFC_TEXT_LENGTH, pfcBlank, PFC_TEXT_LENGTH, PB_GRN_BLU1, PFC_DEFAULT_FONT);
     return 0;
 }
 
 int PANELFUNCTIONStatusPanelLock(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t panelNumber)
 {
     PANEL_LOGICAL_MENU_BUTTON_DATA* data = PfcFirstCall(panel, button);
-    if (data != NULL) {
+    if (data != NULL)
+    {
         PanelButtonTextSet(panelNumber, button, PANEL_LINE_TOP, " PANEL  ", PFC_TEXT_LENGTH, PFC_DEFAULT_FONT);
         PanelButtonTextAdd(panelNumber, button, PANEL_LINE_BOTTOM, " LOCKED ", PFC_TEXT_LENGTH, PFC_DEFAULT_FONT);
         data->colorOFF = data->paramsPnl[4] <= PFC_COLOR_MAX ? (uint16_t)data->paramsPnl[4] : PB_GRN1;
@@ -367,12 +366,15 @@ int PANELFUNCTIONStatusPanelLock(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t butto
 static void PfcSalvoSetUp(PANEL_LOGICAL_MENU_BUTTON_DATA* data)
 {
     ButtonColorDefaultsSet(data, PSTAT_COLOR_SOURCE, PSTAT_COLOR_SOURCE);
-    if (data->dataSourceLookupKey >= PFC_SALVO_MAX) {
+    if (data->dataSourceLookupKey >= PFC_SALVO_MAX)
+    {
         PfcText8Set(data->text8_1, "NO      ");
         PfcText8Set(data->text8_2, "SALVO   ");
         data->colorOFF = MenuDataSystemColorDefaultGet(PSTAT_COLOR_BUTTON_IDLE);
         data->colorON = data->colorOFF;
-    } else if (data->text8_1[0] == 0) {
+    }
+    else if (data->text8_1[0] == 0)
+    {
         char number[PANEL_TEXT8_SIZE + 8];
         snprintf(number, sizeof number, "%3d   ", (int)data->dataSourceLookupKey);
         PfcText8Set(data->text8_1, "SALVO   ");
@@ -391,7 +393,8 @@ int PANELFUNCTIONStatusSystemSalvo(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t but
     if (data == NULL)
         return 0;
     uint16_t color = data->colorOFF;
-    if (data->updateState != PFC_SALVO_IDLE) {
+    if (data->updateState != PFC_SALVO_IDLE)
+    {
         if (PanelClockMsSince(data->msecPressLast) > PFC_SALVO_FIRED_MS)
             data->updateState = PFC_SALVO_IDLE;
         else
@@ -435,10 +438,10 @@ int PANELFUNCTIONStatusAudioShuffleSelectLevel(PANEL_LOGICAL_PANEL_DATA* panel, 
 
 /* ---- keys that hand their events to the background machine ---- */
 
-#define PFC_QUEUE_HANDLER(name, opCode)                                                                               \
-    int name(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t state)                                        \
+#define PFC_QUEUE_HANDLER(name, opCode)                                                                                \
+    int name(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t state)                                         \
     {                                                                                                                  \
-        return PANEL_BackgroundQMsgGen(panel, button, state, opCode);                                                 \
+        return PANEL_BackgroundQMsgGen(panel, button, state, opCode);                                                  \
     }
 
 PFC_QUEUE_HANDLER(PANELFUNCTIONCommandSource, PPROC_OPCODE_SOURCE_BUTTON)

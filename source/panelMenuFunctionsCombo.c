@@ -18,7 +18,7 @@
 #define PFK_LP_KEY_MAX 5
 
 /* Colour types of a combo key that does not (0) and does (1) route. */
-static const uint16_t comboColors[2] = { 9, 11 };
+static const uint16_t comboColors[2] = {9, 11};
 
 /* ---- source/destination combo ---- */
 
@@ -59,7 +59,8 @@ static int PfkComboStatus(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, int 
     if (force)
         PfkComboSetup(data, destination, source, noDestination);
     uint16_t font = PfkFont(data);
-    if (force || ROUTER_DestChangedBitGet((uint16_t)data->dataSourceLookupKey)) {
+    if (force || ROUTER_DestChangedBitGet((uint16_t)data->dataSourceLookupKey))
+    {
         uint16_t color = MenuDataSystemColorDefaultGet(PFK_COMBO_COLOR_TYPE);
         PanelButtonBothSet(index, button, PANEL_LINE_BOTTOM, data->text8_1, PFK_TEXT_LENGTH, color,
                            font == PFK_FONT_NARROW ? 0 : font);
@@ -69,8 +70,8 @@ static int PfkComboStatus(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, int 
         return 0;
     int routes = PfkComboRoutes(destination, source);
     uint32_t configured = data->paramsPnl[routes ? 3 : 4];
-    uint16_t color = configured <= PFK_COLOR_MAX ? (uint16_t)configured
-                                                 : MenuDataSystemColorDefaultGet(comboColors[routes]);
+    uint16_t color =
+        configured <= PFK_COLOR_MAX ? (uint16_t)configured : MenuDataSystemColorDefaultGet(comboColors[routes]);
     PanelButtonColorSet(index, button, color, PTM_INTENSITY_STANDARD_CODE);
     PanelButtonColorSetBackGround(index, button, color, PTM_INTENSITY_STANDARD_CODE);
     if (force)
@@ -93,16 +94,16 @@ int PANELFUNCTIONStatusSourceDestinationComboNoDestDisplay(PANEL_LOGICAL_PANEL_D
 
 /* ---- lock and protect keys ---- */
 
-static const char* const lockProtectTexts[PFK_LP_KEY_MAX + 1][2] = {
-    { " LOCK   ", " DEST   " }, { "PROTECT ", "  DEST  " }, { " CLEAR  ", "  DEST  " },
-    { "", "" },                 { "LOCK CLR", "TOGGLE  " }, { "PROT CLR", "TOGGLE  " }
-};
+static const char* const lockProtectTexts[PFK_LP_KEY_MAX + 1][2] = {{" LOCK   ", " DEST   "}, {"PROTECT ", "  DEST  "},
+                                                                    {" CLEAR  ", "  DEST  "}, {"", ""},
+                                                                    {"LOCK CLR", "TOGGLE  "}, {"PROT CLR", "TOGGLE  "}};
 
 /* The key's colour type for the destination's masks; sets the active
  * mark when the key's state is on. */
 static uint16_t PfkLockProtectColorType(uint32_t key, uint32_t locks, uint32_t protects, int* active)
 {
-    switch (key) {
+    switch (key)
+    {
     case PANEL_BACKGROUND_BTN_LP_LOCK:
     case PANEL_BACKGROUND_BTN_LP_TOGGLE_LOCK:
         *active = locks != 0;
@@ -124,14 +125,16 @@ int PANELFUNCTIONStatusLockProtect(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t but
         data->dataSourceLookupKey == PANEL_BACKGROUND_BTN_LP_TOGGLE_LPC)
         return 0;
     uint32_t key = data->dataSourceLookupKey;
-    if (data->updateState == 0) {
+    if (data->updateState == 0)
+    {
         data->updateState = 1;
         PfkText8Set(data->text8_1, lockProtectTexts[key][0]);
         PfkText8Set(data->text8_2, lockProtectTexts[key][1]);
     }
     uint16_t index = (uint16_t)panel->index;
     uint16_t font = PfkFont(data);
-    if (panel->activeDestinationPtr == NULL) {
+    if (panel->activeDestinationPtr == NULL)
+    {
         printf("###DBG LOCKS ACTIVE (BAD_DEST)\n");
         PfkDrawTopBottom(index, button, data->text8_1, data->text8_2, MenuDataSystemColorDefaultGet(PFK_LP_COLOR_IDLE),
                          font);

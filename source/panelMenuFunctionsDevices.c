@@ -102,14 +102,21 @@ void SetLockStatusForButton(PANEL_LOGICAL_PANEL_DATA* panel, PANEL_LOGICAL_MENU_
 {
     const char* top = button->text8_2;
     const char* mark;
-    if (type == LOCK_STATUS_PROTECT || type == LOCK_STATUS_PROTECT_ALT) {
+    if (type == LOCK_STATUS_PROTECT || type == LOCK_STATUS_PROTECT_ALT)
+    {
         mark = " <PROT> ";
-    } else if (type == LOCK_STATUS_LOCK || type == LOCK_STATUS_LOCK_ALT) {
+    }
+    else if (type == LOCK_STATUS_LOCK || type == LOCK_STATUS_LOCK_ALT)
+    {
         mark = " <LOCK> ";
-    } else if (type == LOCK_STATUS_ACTIVE) {
+    }
+    else if (type == LOCK_STATUS_ACTIVE)
+    {
         mark = "<ACTIVE>";
         top = button->text8_1;
-    } else {
+    }
+    else
+    {
         return;
     }
     uint16_t number = PfkRegionButton(panel, (uint16_t)(button - panel->menuArrayPtr));
@@ -164,8 +171,10 @@ void DestinationStatusUpdateOptimized(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t 
     if (data == NULL)
         return;
     uint16_t font = PfkFont(data);
-    if (data->deviceDataPtr == NULL) {
-        if (force) {
+    if (data->deviceDataPtr == NULL)
+    {
+        if (force)
+        {
             data->text8_1[0] = 0;
             data->text8_2[0] = 0;
             PfkDrawTopBottom(index, button, pfkBlank, pfkBlank, data->colorOFF, font);
@@ -176,16 +185,20 @@ void DestinationStatusUpdateOptimized(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t 
         PfkText8Set(data->text8_1, pfkBlank);
     placement = PfkPlacement(placement);
     uint16_t color = PfkDestinationColor(panel, data);
-    if (!force && !ROUTER_DestChangedBitGet((uint16_t)data->dataSourceLookupKey)) {
+    if (!force && !ROUTER_DestChangedBitGet((uint16_t)data->dataSourceLookupKey))
+    {
         PanelButtonColorSet(index, button, color, PTM_INTENSITY_STANDARD_CODE);
         PanelButtonColorSetBackGround(index, button, color, PTM_INTENSITY_STANDARD_CODE);
         return;
     }
     PfkSourceText(data, data->text8_2, font);
     uint16_t nameFont = font == PFK_FONT_NARROW ? 0 : font;
-    if (placement == NAME_PLACEMENT_TOP) {
+    if (placement == NAME_PLACEMENT_TOP)
+    {
         PfkDrawTopBottom(index, button, data->text8_1, data->text8_2, color, nameFont);
-    } else {
+    }
+    else
+    {
         PanelButtonBothSet(index, button, PANEL_LINE_BOTTOM, data->text8_1, PFK_TEXT_LENGTH, color, nameFont);
         PanelButtonTextAdd(index, button, PANEL_LINE_TOP, data->text8_2, PFK_TEXT_LENGTH, font);
     }
@@ -252,12 +265,14 @@ int PANELFUNCTIONStatusDestinationSoft(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t
     if (data == NULL)
         return 0;
     int first = data->updateState == 0;
-    if (first) {
+    if (first)
+    {
         data->updateState = 1;
         PfkText8Set(data->text8_2, " NO SRC");
         data->dataSourceLookupKey = PFK_NONE;
         data->deviceDataPtr = NULL;
-        if (MenuDataVARCDeviceLookupThroughFilteredList(data->dataSource, data->stickyMenuIndex, &entry) == 1) {
+        if (MenuDataVARCDeviceLookupThroughFilteredList(data->dataSource, data->stickyMenuIndex, &entry) == 1)
+        {
             data->dataSourceLookupKey = entry->deviceDataPtr->varcIndex;
             data->deviceDataPtr = entry->deviceDataPtr;
             PfkText8Set(data->text8_1, entry->deviceDataPtr->text8);
@@ -301,7 +316,8 @@ int PANELFUNCTIONStatusDestinationActive(PANEL_LOGICAL_PANEL_DATA* panel, uint16
     if (data == NULL)
         return 0;
     int force = data->updateState == 0;
-    if (force) {
+    if (force)
+    {
         data->updateState = 1;
         PfkText8Set(data->text8_1, " NO DEST");
         PfkText8Set(data->text8_2, pfkBlank);
@@ -331,18 +347,24 @@ int PANELFUNCTIONStatusSource(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, 
         return 0;
     uint16_t font = PfkFont(data);
     uint16_t index = (uint16_t)panel->index;
-    if (data->updateState == 0) {
+    if (data->updateState == 0)
+    {
         data->updateState = 1;
         ButtonColorDefaultsSet(data, PFK_STATUS_SOURCE, PFK_STATUS_SOURCE);
         if (data->paramsPnl[1] > PFK_COLOR_MAX)
             data->paramsPnl[1] = data->colorOFF;
         data->deviceDataPtr = MenuDataVARCGetSourcePtr((uint16_t)data->dataSourceLookupKey);
-        if (data->deviceDataPtr == NULL) {
+        if (data->deviceDataPtr == NULL)
+        {
             PfkText8Set(data->text8_1, pfkBlank);
-        } else if (!data->deviceDataPtr->enabled) {
+        }
+        else if (!data->deviceDataPtr->enabled)
+        {
             data->dataSourceLookupKey = PFK_NONE;
             data->deviceDataPtr = NULL;
-        } else if (data->text8_1[0] == 0) {
+        }
+        else if (data->text8_1[0] == 0)
+        {
             PfkText8Set(data->text8_1, PfkDeviceName(data->deviceDataPtr, font));
         }
         PanelButtonTextSet(index, button, PANEL_LINE_TOP, data->text8_1, PFK_TEXT_LENGTH, font);
@@ -353,7 +375,8 @@ int PANELFUNCTIONStatusSource(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, 
     if (DeviceStatusCheckSource(panel, data->deviceDataPtr, panel->activeLevelToStatus))
         color = data->colorON;
     PanelButtonColorSet(index, button, color, PTM_INTENSITY_STANDARD_CODE);
-    if (panel->state == PANEL_STATE_BACKGROUND) {
+    if (panel->state == PANEL_STATE_BACKGROUND)
+    {
         PanelButtonBothSet(index, button, PANEL_LINE_TOP, data->text8_1, PFK_TEXT_LENGTH,
                            MenuDataSystemColorDefaultGet(PFK_STATUS_BACKGROUND), font);
         PfkBackgroundMarker(panel, button);
@@ -370,7 +393,8 @@ static void PfkSourceSoftSetup(PANEL_LOGICAL_PANEL_DATA* panel, PANEL_LOGICAL_ME
     data->dataSourceLookupKey = PFK_NONE;
     data->deviceDataPtr = NULL;
     int found = MenuDataVARCDeviceLookupThroughFilteredList(data->dataSource, data->stickyMenuIndex, &entry);
-    if (found == 1 && entry->deviceDataPtr->enabled) {
+    if (found == 1 && entry->deviceDataPtr->enabled)
+    {
         data->dataSourceLookupKey = entry->deviceDataPtr->varcIndex;
         data->deviceDataPtr = entry->deviceDataPtr;
         PfkText8Set(data->text8_1, PfkDeviceName(entry->deviceDataPtr, PfkFont(data)));
@@ -379,7 +403,8 @@ static void PfkSourceSoftSetup(PANEL_LOGICAL_PANEL_DATA* panel, PANEL_LOGICAL_ME
     }
     PfkText8Set(data->text8_1, pfkBlank);
     PanelButtonTextSet(index, button, PANEL_LINE_TOP, pfkBlank, PFK_TEXT_LENGTH, PfkFont(data));
-    if (found < 0) {
+    if (found < 0)
+    {
         uint16_t type = PanelConfig_GetKELCustom() != 0 ? 0 : PFK_STATUS_NO_ENTRY;
         data->colorOFF = MenuDataSystemColorDefaultGet(type);
         data->colorON = data->colorOFF;

@@ -15,14 +15,21 @@
 #define PFK_PRESET_COLOR_TYPE 36
 #define PFK_NO_SOURCE_NAME " . . . ."
 
-enum levelStates { LEVEL_STATE_NONE = 0, LEVEL_STATE_DESTINATION, LEVEL_STATE_PENDING, LEVEL_STATE_CURRENT_SET };
+enum levelStates
+{
+    LEVEL_STATE_NONE = 0,
+    LEVEL_STATE_DESTINATION,
+    LEVEL_STATE_PENDING,
+    LEVEL_STATE_CURRENT_SET
+};
 
 static void PfkLevelName(PANEL_LOGICAL_MENU_BUTTON_DATA* data)
 {
     MENU_DATA_ROUTER_LEVEL_DATA level;
     if (data->text8_1[0] != 0)
         return;
-    if (data->dataSourceLookupKey < ROUTER_LEVELS && MenuDataVARCLevelLookup((uint16_t)data->dataSourceLookupKey, &level) >= 0)
+    if (data->dataSourceLookupKey < ROUTER_LEVELS &&
+        MenuDataVARCLevelLookup((uint16_t)data->dataSourceLookupKey, &level) >= 0)
         PfkText8Set(data->text8_1, level.text8);
     else
         PfkText8Set(data->text8_1, " NO LVL ");
@@ -74,7 +81,8 @@ int PANELFUNCTIONStatusLevel(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, u
     (void)panelNumber;
     if (data == NULL || data->dataSourceLookupKey >= ROUTER_LEVELS)
         return 0;
-    if (data->updateState == 0) {
+    if (data->updateState == 0)
+    {
         data->updateState = 1;
         PfkLevelName(data);
     }
@@ -83,7 +91,8 @@ int PANELFUNCTIONStatusLevel(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, u
     char top[PANEL_TEXT8_SIZE];
     uint16_t colorType = PFK_LEVEL_COLOR_OFF;
     int flashing = 0;
-    switch (PfkLevelState(panel, bit)) {
+    switch (PfkLevelState(panel, bit))
+    {
     case LEVEL_STATE_PENDING:
         colorType = PFK_LEVEL_COLOR_PENDING;
         if (!PfkPendingSourceName(panel, bit, top))
@@ -109,10 +118,13 @@ int PANELFUNCTIONStatusLevel(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, u
     uint32_t protects = 0;
     if (panel->activeDestinationPtr != NULL)
         ROUTER_StatusLockProtect(panel->activeDestination, &locks, &protects);
-    if (locks & bit) {
+    if (locks & bit)
+    {
         flashing = 1;
         backgroundBottom = " <LOCK> ";
-    } else if (protects & bit) {
+    }
+    else if (protects & bit)
+    {
         backgroundBottom = " <PROT> ";
     }
     uint16_t color = MenuDataSystemColorDefaultGet(colorType);
@@ -129,7 +141,8 @@ int PANELFUNCTIONStatusRouterLevelBPS(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t 
     (void)panelNumber;
     if (data == NULL || data->dataSourceLookupKey >= ROUTER_LEVELS)
         return 0;
-    if (data->updateState == 0) {
+    if (data->updateState == 0)
+    {
         data->updateState = 1;
         PfkLevelName(data);
         ButtonColorDefaultsSet(data, PFK_LEVEL_COLOR_PENDING, PFK_LEVEL_COLOR_ACTIVE);
@@ -137,13 +150,16 @@ int PANELFUNCTIONStatusRouterLevelBPS(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t 
     uint16_t level = (uint16_t)data->dataSourceLookupKey;
     uint32_t bit = 1u << level;
     uint16_t color;
-    if (panel->activeDestinationPtr != NULL && (panel->activeDestinationPtr->activeLevelBits & bit)) {
+    if (panel->activeDestinationPtr != NULL && (panel->activeDestinationPtr->activeLevelBits & bit))
+    {
         GetRouterSourceText(data->text8_2, panel->activeDestination, level);
         if ((panel->activeLevelBitsEnabled & bit) == 0)
             color = MenuDataSystemColorDefaultGetON(PFK_LEVEL_COLOR_OFF);
         else
             color = panel->activeLevelToStatus == level ? data->colorON : data->colorOFF;
-    } else {
+    }
+    else
+    {
         PfkText8Set(data->text8_2, "<lvloff>");
         color = MenuDataSystemColorDefaultGet(PFK_LEVEL_COLOR_OFF);
     }
@@ -175,7 +191,8 @@ int PANELFUNCTIONStatusPreset(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, 
     if (data == NULL)
         return 0;
     int first = data->updateState == 0;
-    if (first) {
+    if (first)
+    {
         data->updateState = 1;
         data->deviceDataPtr = MenuDataVARCGetDestinationPtr((uint16_t)data->dataSourceLookupKey);
         ROUTER_StatusRequestQue((uint16_t)data->dataSourceLookupKey);
@@ -184,14 +201,15 @@ int PANELFUNCTIONStatusPreset(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, 
         ButtonColorDefaultsSet(data, PFK_PRESET_COLOR_TYPE, PFK_PRESET_COLOR_TYPE);
     }
     const MENUDATA_ROUTER_DEVICE_DATA* destination = data->deviceDataPtr;
-    if (destination == NULL) {
+    if (destination == NULL)
+    {
         PfkPresetNoDestination(panel, data, button, first);
         return 0;
     }
-    uint16_t color = panel->activeDestination == destination->varcIndex &&
-                             panel->activeDestinationType == PFK_PRESET_DESTINATION
-                         ? data->colorON
-                         : data->colorOFF;
+    uint16_t color =
+        panel->activeDestination == destination->varcIndex && panel->activeDestinationType == PFK_PRESET_DESTINATION
+            ? data->colorON
+            : data->colorOFF;
     int state = 0;
     int lock = DeviceLockTypeGet(destination);
     const char* lockText = lock == LOCK_STATUS_LOCK ? " <LOCK> " : " <PROT> ";
@@ -201,11 +219,14 @@ int PANELFUNCTIONStatusPreset(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, 
     uint16_t source = PFK_NONE;
     uint16_t type = 0;
     uint32_t levels = destination->activeLevelBits;
-    if (PnlDataManagerPresetTakeGet(panel->uniQID, &source, destination->varcIndex, &levels, &type) >= 0) {
+    if (PnlDataManagerPresetTakeGet(panel->uniQID, &source, destination->varcIndex, &levels, &type) >= 0)
+    {
         const MENUDATA_ROUTER_DEVICE_DATA* device = MenuDataVARCGetSourcePtr(source);
         PfkText8Set(top, device != NULL ? device->text8 : " NO SRC ");
         state |= 1;
-    } else {
+    }
+    else
+    {
         GetRouterSourceText(top, destination->varcIndex, destination->activeLevelFirst);
         if (strcmp(top, PFK_NO_SOURCE_NAME) == 0)
             PfkText8Set(top, pfkBlank);

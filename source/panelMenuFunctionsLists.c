@@ -20,21 +20,20 @@
 #define PFK_TREE_ROTATING 1
 
 /* The pair and control type of a generated key of one direction. */
-typedef struct {
+typedef struct
+{
     PANEL_FUNCTION_COMMAND command;
     PANEL_FUNCTION_STATUS status;
     uint16_t controlType;
 } PFK_KEY_KIND;
 
 static const PFK_KEY_KIND treeSelectKeys[2] = {
-    { PANELFUNCTIONCommandSourceByTreeSelect, PANELFUNCTIONStatusSourceByTreeSelect, PANEL_CONTROL_SOURCE },
-    { PANELFUNCTIONCommandDestinationByTreeSelect, PANELFUNCTIONStatusDestinationByTreeSelect,
-      PANEL_CONTROL_DESTINATION }
-};
+    {PANELFUNCTIONCommandSourceByTreeSelect, PANELFUNCTIONStatusSourceByTreeSelect, PANEL_CONTROL_SOURCE},
+    {PANELFUNCTIONCommandDestinationByTreeSelect, PANELFUNCTIONStatusDestinationByTreeSelect,
+     PANEL_CONTROL_DESTINATION}};
 static const PFK_KEY_KIND softDeviceKeys[2] = {
-    { PANELFUNCTIONCommandSourceSoft, PANELFUNCTIONStatusSourceSoft, PANEL_CONTROL_SOFT_SOURCE },
-    { PANELFUNCTIONCommandDestinationSoft, PANELFUNCTIONStatusDestinationSoft, PANEL_CONTROL_SOFT_DESTINATION }
-};
+    {PANELFUNCTIONCommandSourceSoft, PANELFUNCTIONStatusSourceSoft, PANEL_CONTROL_SOFT_SOURCE},
+    {PANELFUNCTIONCommandDestinationSoft, PANELFUNCTIONStatusDestinationSoft, PANEL_CONTROL_SOFT_DESTINATION}};
 
 uint16_t PfkEmbeddedKeyCount(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t* sticky)
 {
@@ -62,7 +61,7 @@ static void PfkKeySet(MENUDATA_LOGICAL_REGION_ELEMENT* element, uint16_t slot, T
  * then BACK. */
 static void PfkEmbeddedKeyInsert(MENUDATA_LOGICAL_REGION_ELEMENT* element, uint16_t slot, uint16_t remaining)
 {
-    static const uint16_t kinds[PFK_TREE_EMBEDDED_FULL + 1] = { 0, EMBNAV_BACK, EMBNAV_PAGE_DOWN, EMBNAV_PAGE_UP };
+    static const uint16_t kinds[PFK_TREE_EMBEDDED_FULL + 1] = {0, EMBNAV_BACK, EMBNAV_PAGE_DOWN, EMBNAV_PAGE_UP};
     InsertStickyNAVKey(slot, element, kinds[remaining]);
 }
 
@@ -71,12 +70,14 @@ static int PfkRegionAllocate(uint16_t count, MENUDATA_LOGICALREGION_STRUCT** reg
                              MENUDATA_LOGICAL_REGION_ELEMENT** elements, const char* name)
 {
     *region = calloc(1, sizeof **region);
-    if (*region == NULL) {
+    if (*region == NULL)
+    {
         printf("%s() error 2\n", name);
         return -2;
     }
     *elements = calloc(count ? count : 1, sizeof **elements);
-    if (*elements == NULL) {
+    if (*elements == NULL)
+    {
         printf("%s() error 3\n", name);
         free(*region);
         *region = NULL;
@@ -98,7 +99,8 @@ static TABLE_LIST* PfkMasterList(int direction)
     uint16_t type = direction == TREE_DIRECTION_SOURCE ? ENTRY_TYPE_LIST_FILTER_SOURCE_MASTER
                                                        : ENTRY_TYPE_LIST_FILTER_DESTINATION_MASTER;
     int rc = MenuDataDevTableListGetByType(type, &list, &slot);
-    if (rc != 1) {
+    if (rc != 1)
+    {
         printf("Could not find Dest GroupName List rc %d\n", rc);
         return NULL;
     }
@@ -110,14 +112,18 @@ static void PfkTreeFill(MENUDATA_LOGICAL_REGION_ELEMENT* elements, uint16_t coun
 {
     uint32_t first = 0;
     uint32_t remaining = list->entryCount;
-    for (uint16_t slot = 0; slot < count; slot++) {
+    for (uint16_t slot = 0; slot < count; slot++)
+    {
         MENUDATA_LOGICAL_REGION_ELEMENT* element = &elements[slot];
         if (element->stickyLRE != LRE_NOT_STICKY)
             continue;
-        if (embedded > 0 && count - slot == embedded) {
+        if (embedded > 0 && count - slot == embedded)
+        {
             PfkEmbeddedKeyInsert(element, slot, embedded);
             embedded--;
-        } else if (remaining > 0) {
+        }
+        else if (remaining > 0)
+        {
             PfkKeySet(element, slot, list, &treeSelectKeys[direction]);
             element->params[0] = (int32_t)first;
             element->params[1] = (int32_t)(remaining < width ? remaining : width);
@@ -152,7 +158,8 @@ int PANELFUNCTIONDeviceTreeCreate(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t butt
         InsertBlankButton(&elements[slot], slot);
     PANEL_LogicalRegionStickyControlsCopy(panel, region, button);
     PfkTreeFill(elements, count, list, direction, width, embedded);
-    if (PANEL_LogicalRegionPageLoadPush(panel, number, region, 0) != 0) {
+    if (PANEL_LogicalRegionPageLoadPush(panel, number, region, 0) != 0)
+    {
         printf("PFCndSLG() error 4\n");
         PfkRegionFree(region, elements);
         return -4;
@@ -175,7 +182,8 @@ int PANELFUNCTIONDeviceTreeSelect(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t butt
         return rc;
     printf("Gen Source Array Display idx %u wrkbtns %d wrkIdx %d\n", (unsigned)first, width, width - embedded - sticky);
     menuDataSoftInit_Region(1, region, elements, width, PFK_TREE_SOFT, PFK_TREE_ROTATING, 0);
-    for (uint16_t slot = 0; slot < width; slot++) {
+    for (uint16_t slot = 0; slot < width; slot++)
+    {
         uint16_t remaining = (uint16_t)(width - slot);
         if (remaining <= embedded)
             PfkEmbeddedKeyInsert(&elements[slot], slot, remaining);
@@ -185,19 +193,20 @@ int PANELFUNCTIONDeviceTreeSelect(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t butt
     PANEL_LogicalRegionStickyControlsCopy(panel, region, button);
     uint16_t perPage = (uint16_t)(width - embedded - sticky);
     uint16_t page = perPage != 0 ? (uint16_t)(first / perPage) : 0;
-    if (PANEL_LogicalRegionPageLoadPush(panel, number, region, page) != 0) {
+    if (PANEL_LogicalRegionPageLoadPush(panel, number, region, page) != 0)
+    {
         PfkRegionFree(region, elements);
         return -4;
     }
     return 0;
 }
 
-#define PFK_TREE_COMMAND(name, builder, direction)                                                                    \
-    int name(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t state)                                       \
-    {                                                                                                                 \
-        if (state == PFK_PRESS && PfkButton(panel, button) != NULL)                                                   \
-            builder(panel, button, direction);                                                                        \
-        return 0;                                                                                                     \
+#define PFK_TREE_COMMAND(name, builder, direction)                                                                     \
+    int name(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uint16_t state)                                         \
+    {                                                                                                                  \
+        if (state == PFK_PRESS && PfkButton(panel, button) != NULL)                                                    \
+            builder(panel, button, direction);                                                                         \
+        return 0;                                                                                                      \
     }
 
 PFK_TREE_COMMAND(PANELFUNCTIONCommandSourceByTreeCreate, PANELFUNCTIONDeviceTreeCreate, TREE_DIRECTION_SOURCE)
@@ -278,13 +287,18 @@ int PANELFUNCTIONStatusGroupNameSourceSoft(PANEL_LOGICAL_PANEL_DATA* panel, uint
     if (data == NULL)
         return 0;
     int rc = MenuDataDevTableListGetByType(ENTRY_TYPE_LIST_GROUPNAME_SOURCE, &list, &slot);
-    if (rc != 1) {
+    if (rc != 1)
+    {
         printf("Could not find SRC GroupName List rc %d\n", rc);
         PfkTopLine(panel, button, "NO LIST ", PFK_COLOR_NO_LIST);
-    } else if (MenuDataVARCGroupnameLookupThroughFilteredList(list, data->stickyMenuIndex, &entry) == 1 &&
-               entry->groupNameDataPtr != NULL) {
+    }
+    else if (MenuDataVARCGroupnameLookupThroughFilteredList(list, data->stickyMenuIndex, &entry) == 1 &&
+             entry->groupNameDataPtr != NULL)
+    {
         PfkTopLine(panel, button, entry->groupNameDataPtr->text8, PFK_COLOR_SOURCE);
-    } else {
+    }
+    else
+    {
         PfkTopLine(panel, button, pfkBlank, PfkNoEntryColorType());
     }
     return 0;
@@ -322,17 +336,22 @@ static void PfkCategoryStatus(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, 
     int source = direction == TREE_DIRECTION_SOURCE;
     int rc = MenuDataDevTableListGetByType(
         source ? ENTRY_TYPE_LIST_LOOKUP_CATEGORY_SOURCE : ENTRY_TYPE_LIST_LOOKUP_CATEGORY_DESTINATION, &list, &slot);
-    if (rc != 1) {
+    if (rc != 1)
+    {
         printf(source ? "Could not find SRC category List rc %d\n" : "Could not find DEST category List rc %d\n", rc);
         PfkDrawTopBottom(index, button, "NO LIST ", pfkBlank, MenuDataSystemColorDefaultGet(PFK_COLOR_NO_LIST),
                          PTM_FONT_STANDARD_CODE);
-    } else if (data->stickyMenuIndex < list->entryCount) {
+    }
+    else if (data->stickyMenuIndex < list->entryCount)
+    {
         const MENU_DATA_ROUTER_CATEGORY_LOOKUP_ENTRY* entry =
             &((const MENU_DATA_ROUTER_CATEGORY_LOOKUP_ENTRY*)list->entries)[data->stickyMenuIndex];
         PfkDrawTopBottom(index, button, pfkBlank, entry->buttonLabel[2],
                          MenuDataSystemColorDefaultGet(source ? PFK_COLOR_SOURCE : PFK_COLOR_DESTINATION),
                          PTM_FONT_STANDARD_CODE);
-    } else {
+    }
+    else
+    {
         PfkDrawTopBottom(index, button, pfkBlank, pfkBlank, MenuDataSystemColorDefaultGet(PFK_COLOR_NO_ENTRY),
                          PTM_FONT_STANDARD_CODE);
     }

@@ -33,7 +33,13 @@ static uint16_t embPageDownIsPressed;
 
 /* ---- the take state that TAKE and CLEAR show ---- */
 
-enum takeLooks { TAKE_LOOK_IDLE = 0, TAKE_LOOK_ACTIVE, TAKE_LOOK_ROUTER_DOWN, TAKE_LOOK_LOCKED };
+enum takeLooks
+{
+    TAKE_LOOK_IDLE = 0,
+    TAKE_LOOK_ACTIVE,
+    TAKE_LOOK_ROUTER_DOWN,
+    TAKE_LOOK_LOCKED
+};
 
 static int NavPresetTakePending(const PANEL_LOGICAL_PANEL_DATA* panel)
 {
@@ -57,16 +63,18 @@ static int NavTakeLook(const PANEL_LOGICAL_PANEL_DATA* active, int gangedPending
 }
 
 /* Draws a TAKE or CLEAR key; true when a take is waiting. */
-static int NavDrawTakeLook(uint16_t panel, uint16_t button, const PANEL_LOGICAL_MENU_BUTTON_DATA* data,
-                           const char* top, const char* bottom, int look)
+static int NavDrawTakeLook(uint16_t panel, uint16_t button, const PANEL_LOGICAL_MENU_BUTTON_DATA* data, const char* top,
+                           const char* bottom, int look)
 {
-    if (look == TAKE_LOOK_ROUTER_DOWN) {
+    if (look == TAKE_LOOK_ROUTER_DOWN)
+    {
         PanelButtonBothSet(panel, button, PANEL_LINE_TOP, top, PFK_TEXT_LENGTH, NAV_COLOR_DOWN_TEXT,
                            PTM_FONT_STANDARD_CODE);
         PfkBackground(panel, button, " ROUTER ", "  DOWN  ", NAV_COLOR_DOWN, PTM_FONT_STANDARD_CODE);
         return 0;
     }
-    if (look == TAKE_LOOK_LOCKED) {
+    if (look == TAKE_LOOK_LOCKED)
+    {
         PanelButtonBothSet(panel, button, PANEL_LINE_TOP, top, PFK_TEXT_LENGTH, NAV_COLOR_LOCKED_TEXT,
                            PTM_FONT_STANDARD_CODE);
         PfkBackground(panel, button, " PANEL  ", " LOCKED ", NAV_COLOR_LOCKED, PTM_FONT_STANDARD_CODE);
@@ -88,17 +96,24 @@ static void NavTakeRamp(uint16_t panel, uint16_t button, const PANEL_LOGICAL_MEN
 
 static void NavDumps(uint32_t kind)
 {
-    if (kind == NAVKEY_SOFT1) {
+    if (kind == NAVKEY_SOFT1)
+    {
         RuntimeDebug(0);
-    } else if (kind == NAVKEY_SOFT1 + 1) {
+    }
+    else if (kind == NAVKEY_SOFT1 + 1)
+    {
         DisplayStructSizes();
         PnlDataManagerPresetTakeDisplay(PFK_NONE);
-    } else if (kind == NAVKEY_SOFT1 + 2) {
+    }
+    else if (kind == NAVKEY_SOFT1 + 2)
+    {
         ROUTER_Display();
         MenuDataDisplaySourceList();
         MenuDataDisplayDestList();
         MenuDataDisplayLtoP();
-    } else {
+    }
+    else
+    {
         PanelMapTableDisplay(0);
         PnlDataManagerPresetTakeDisplay(PFK_NONE);
         PnlDataManagerDestListDisplay(PFK_NONE);
@@ -115,7 +130,8 @@ static void NavQueue(uint16_t opCode, uint16_t state)
 static void NavPress(const PANEL_LOGICAL_MENU_BUTTON_DATA* data, uint16_t region)
 {
     uint32_t kind = data->dataSourceLookupKey;
-    switch (kind) {
+    switch (kind)
+    {
     case NAVKEY_HOME:
         NavQueue(PPROC_OPCODE_NAVKEY_HOME, PFK_PRESS);
         break;
@@ -164,11 +180,16 @@ int PANELFUNCTIONCommandNAV(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, ui
     uint16_t region = (panel->index == PANEL_NAV_PANEL || data->paramsPnl[0] == PFK_PARAM_UNSET)
                           ? NAV_ACTIVE_REGION
                           : (uint16_t)data->paramsPnl[0];
-    if (state == PFK_PRESS) {
+    if (state == PFK_PRESS)
+    {
         NavPress(data, region);
-    } else if (data->dataSourceLookupKey == NAVKEY_PAGE_UP) {
+    }
+    else if (data->dataSourceLookupKey == NAVKEY_PAGE_UP)
+    {
         navPageUpIsPressed = 0;
-    } else if (data->dataSourceLookupKey == NAVKEY_PAGE_DOWN) {
+    }
+    else if (data->dataSourceLookupKey == NAVKEY_PAGE_DOWN)
+    {
         navPageDownIsPressed = 0;
     }
     return 0;
@@ -189,7 +210,8 @@ static void NavTakeClearStatus(const PANEL_LOGICAL_PANEL_DATA* active, const PAN
                                uint16_t button, const PANEL_NAVIGATION_CONTROLS* entry)
 {
     int ganged = 0;
-    if (data->dataSourceLookupKey == NAVKEY_CLEAR) {
+    if (data->dataSourceLookupKey == NAVKEY_CLEAR)
+    {
         uint16_t other = 0;
         int position = -1;
         ganged = PnlDataManagerDestListFindByUniQIDAndNotThisDest(active->uniQID, active->activeDestination, &position,
@@ -197,7 +219,8 @@ static void NavTakeClearStatus(const PANEL_LOGICAL_PANEL_DATA* active, const PAN
     }
     int look = NavTakeLook(active, ganged);
     int waiting = NavDrawTakeLook(PANEL_NAV_PANEL, button, data, entry->text8[0], entry->text8[1], look);
-    if (waiting && data->dataSourceLookupKey == NAVKEY_TAKE) {
+    if (waiting && data->dataSourceLookupKey == NAVKEY_TAKE)
+    {
         NavTakeRamp(PANEL_NAV_PANEL, button, data);
         PanelButtonRampSet(PANEL_NAV_PANEL, button, NAV_RAMP_DEFAULT);
     }
@@ -211,13 +234,15 @@ int PANELFUNCTIONStatusNAV(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, uin
     if (data == NULL || data->dataSourceLookupKey >= PANEL_NAVKEY_MAX || activeIndex >= PANEL_LPANEL_MAX)
         return 0;
     uint32_t kind = data->dataSourceLookupKey;
-    if (data->updateState == 0) {
+    if (data->updateState == 0)
+    {
         data->updateState = 1;
         ButtonColorDefaultsSet(data, kind == NAVKEY_TAKE ? NAV_COLOR_TAKE_ON : NAV_COLOR_MENU, NAV_COLOR_MENU);
     }
     const PANEL_LOGICAL_PANEL_DATA* active = PANEL_LogicalPanelPtrGet(activeIndex);
     const PANEL_NAVIGATION_CONTROLS* entry = &active->navPanel[kind];
-    if (kind == NAVKEY_CLEAR || kind == NAVKEY_TAKE) {
+    if (kind == NAVKEY_CLEAR || kind == NAVKEY_TAKE)
+    {
         NavTakeClearStatus(active, data, button, entry);
         return 0;
     }
@@ -250,17 +275,21 @@ static int EmbPageDown(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t region)
         return -1;
     uint32_t perPage = (uint32_t)(data->buttonCountRegion - data->stickyBtnCnt);
     uint32_t next = (uint32_t)(data->page + 1) * perPage;
-    if (menu->rotatingData) {
+    if (menu->rotatingData)
+    {
         int soft = PANEL_LogicalRegionFindFirstSoftButton(panel, region);
         if (soft < 0)
             return -1;
         const TABLE_LIST* list = panel->menuArrayPtr[data->buttonInRegion[soft]].dataSource;
         uint32_t count = list != NULL ? list->entryCount : 0;
-        if (next >= count) {
+        if (next >= count)
+        {
             printf("###DBG ROTATE EMB_PGDOWN BAIL wrkIdx %u count %u\n", (unsigned)next, (unsigned)count);
             return -1;
         }
-    } else if (next + data->stickyBtnCnt >= menu->count) {
+    }
+    else if (next + data->stickyBtnCnt >= menu->count)
+    {
         printf("EMB_PGDN(1) Bail Lpanel %d wrkIdx %u rgnCnt %d\n", panel->index, (unsigned)(next + data->stickyBtnCnt),
                menu->count);
         return -1;
@@ -276,14 +305,16 @@ static int EmbLevels(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t region)
 {
     MENUDATA_LOGICALREGION_STRUCT* menu = NULL;
     const MENUDATA_LOGICALREGION_STRUCT* loaded = panel->regions[region].mdataPtrWeLoadedRegion;
-    if (loaded != NULL && loaded->uniQID == UNIQID_RESERVE_SOFT_MENU_LEVEL) {
+    if (loaded != NULL && loaded->uniQID == UNIQID_RESERVE_SOFT_MENU_LEVEL)
+    {
         printf("###DBG LEVELS menu already loaded\n");
         return 0;
     }
     if (MenuData_BuildRegionalMenu_Levels(&menu, panel->activeDestination) != 0 || menu == NULL)
         return -1;
     menu->uniQID = UNIQID_RESERVE_SOFT_MENU_LEVEL;
-    if (PANEL_LogicalRegionPageLoadPush(panel, region, menu, 0) != 0) {
+    if (PANEL_LogicalRegionPageLoadPush(panel, region, menu, 0) != 0)
+    {
         PANEL_mdataLogicalMenuDelete(menu);
         return -4;
     }
@@ -293,7 +324,8 @@ static int EmbLevels(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t region)
 
 static int EmbPress(PANEL_LOGICAL_PANEL_DATA* panel, uint32_t kind, uint16_t region)
 {
-    switch (kind) {
+    switch (kind)
+    {
     case EMBNAV_PAGE_UP:
         return EmbPageUp(panel, region);
     case EMBNAV_PAGE_DOWN:
@@ -321,14 +353,16 @@ int PANELFUNCTIONCommandMenuEmbeddedNavigation(PANEL_LOGICAL_PANEL_DATA* panel, 
     if (data == NULL)
         return 0;
     uint16_t region = data->region;
-    if (data->paramsPnl[0] < PANEL_REGION_MAX) {
+    if (data->paramsPnl[0] < PANEL_REGION_MAX)
+    {
         region = (uint16_t)data->paramsPnl[0];
         panel->activeRegion = region;
     }
     if (region >= PANEL_REGION_MAX)
         return -1;
     uint32_t kind = data->dataSourceLookupKey;
-    if (state != PFK_PRESS) {
+    if (state != PFK_PRESS)
+    {
         if (kind == EMBNAV_PAGE_UP)
             embPageUpIsPressed = 0;
         else if (kind == EMBNAV_PAGE_DOWN)
@@ -344,8 +378,8 @@ void UpdateTakeClearButton(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button)
     if (data == NULL)
         return;
     uint16_t target = PfkRegionButton(panel, button);
-    int waiting = NavDrawTakeLook((uint16_t)panel->index, target, data, data->text8_1, data->text8_2,
-                                  NavTakeLook(panel, 0));
+    int waiting =
+        NavDrawTakeLook((uint16_t)panel->index, target, data, data->text8_1, data->text8_2, NavTakeLook(panel, 0));
     if (waiting && data->dataSourceLookupKey == EMBNAV_TAKE)
         NavTakeRamp((uint16_t)panel->index, target, data);
 }
@@ -353,15 +387,15 @@ void UpdateTakeClearButton(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button)
 static void EmbSetup(PANEL_LOGICAL_MENU_BUTTON_DATA* data, uint16_t panel, uint16_t button)
 {
     static const char* const texts[EMBNAV_LEVELS + 1][2] = {
-        { "PAGE UP ", NULL },      { "PAGE    ", "DOWN    " }, { "BACK    ", NULL }, { "DEST    ", NULL },
-        { "TAKE    ", NULL },      { "CLEAR   ", NULL },       { "LEVELS  ", "MENU    " }
-    };
+        {"PAGE UP ", NULL}, {"PAGE    ", "DOWN    "}, {"BACK    ", NULL},      {"DEST    ", NULL},
+        {"TAKE    ", NULL}, {"CLEAR   ", NULL},       {"LEVELS  ", "MENU    "}};
     uint32_t kind = data->dataSourceLookupKey;
     data->updateState = 1;
     ButtonColorDefaultsSet(data, NAV_COLOR_MENU, NAV_COLOR_MENU);
     if (kind > EMBNAV_LEVELS)
         return;
-    if (kind == EMBNAV_TAKE || kind == EMBNAV_CLEAR) {
+    if (kind == EMBNAV_TAKE || kind == EMBNAV_CLEAR)
+    {
         PfkText8Set(data->text8_1, texts[kind][0]);
         return;
     }
@@ -381,13 +415,16 @@ int PANELFUNCTIONStatusMenuEmbeddedNavigation(PANEL_LOGICAL_PANEL_DATA* panel, u
     if (data->updateState == 0)
         EmbSetup(data, index, button);
     uint32_t kind = data->dataSourceLookupKey;
-    if (kind == EMBNAV_PAGE_UP) {
+    if (kind == EMBNAV_PAGE_UP)
+    {
         char text[PFK_TEXT_LENGTH * 2] = "PAGE ???";
         uint16_t region = data->paramsPnl[0] < PANEL_REGION_MAX ? (uint16_t)data->paramsPnl[0] : data->region;
         if (region < PANEL_REGION_MAX)
             snprintf(text, sizeof text, "PAGE %-3.3d ", panel->regions[region].page + 1);
         PanelButtonTextAdd(index, button, PANEL_LINE_BOTTOM, text, PFK_TEXT_LENGTH, PTM_FONT_STANDARD_CODE);
-    } else if (kind == EMBNAV_TAKE || kind == EMBNAV_CLEAR) {
+    }
+    else if (kind == EMBNAV_TAKE || kind == EMBNAV_CLEAR)
+    {
         UpdateTakeClearButton(panel, button);
     }
     return 0;

@@ -27,8 +27,7 @@ void PfkText8Set(char* field, const char* text);
 const char* PfkDeviceName(const MENUDATA_ROUTER_DEVICE_DATA* device, uint16_t font);
 void PfkDrawTopBottom(uint16_t panel, uint16_t button, const char* top, const char* bottom, uint16_t color,
                       uint16_t font);
-void PfkBackground(uint16_t panel, uint16_t button, const char* top, const char* bottom, uint16_t color,
-                   uint16_t font);
+void PfkBackground(uint16_t panel, uint16_t button, const char* top, const char* bottom, uint16_t color, uint16_t font);
 /* The logical button that shows the key at its place in its region. */
 uint16_t PfkRegionButton(const PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button);
 

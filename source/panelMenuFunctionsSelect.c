@@ -10,8 +10,7 @@
 #define PFK_COLOR_SOURCE 9
 #define PFK_COLOR_DESTINATION 10
 
-
-static const char* const selectBottoms[SELECT_BTN_TREE + 1] = { " ALPHA  ", " GROUP  ", "CATEGORY", " LIST   " };
+static const char* const selectBottoms[SELECT_BTN_TREE + 1] = {" ALPHA  ", " GROUP  ", "CATEGORY", " LIST   "};
 
 static void PfkSelectTexts(PANEL_LOGICAL_MENU_BUTTON_DATA* data, const char* top, const char* bottom)
 {
@@ -60,7 +59,8 @@ static int PfkSelectStatus(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button, int
     PANEL_LOGICAL_MENU_BUTTON_DATA* data = PfkButton(panel, button);
     if (data == NULL)
         return 0;
-    if (data->updateState == 0) {
+    if (data->updateState == 0)
+    {
         data->updateState = 1;
         PfkSelectSetup(data, destination);
     }

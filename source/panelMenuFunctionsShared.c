@@ -37,8 +37,7 @@ void PfkDrawTopBottom(uint16_t panel, uint16_t button, const char* top, const ch
     PanelButtonTextAdd(panel, button, PANEL_LINE_BOTTOM, bottom, PFK_TEXT_LENGTH, font);
 }
 
-void PfkBackground(uint16_t panel, uint16_t button, const char* top, const char* bottom, uint16_t color,
-                   uint16_t font)
+void PfkBackground(uint16_t panel, uint16_t button, const char* top, const char* bottom, uint16_t color, uint16_t font)
 {
     PanelButtonTextSet3LinesBackground(panel, button, top, PFK_TEXT_LENGTH, bottom, PFK_TEXT_LENGTH, pfkBlank,
                                        PFK_TEXT_LENGTH, color, font);

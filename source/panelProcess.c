@@ -35,16 +35,34 @@ static uint32_t clockSkewMs;
 /* The state each op code starts from IDLE; NONE for op codes that start
  * no state. */
 static const uint16_t opcodeStates[PPROC_OPCODE_MAX] = {
-    PANEL_NONE, PPROC_BKGD_STATE_SOURCE_NEW, PPROC_BKGD_STATE_DEST_NEW, PANEL_NONE,
-    PPROC_BKGD_STATE_AUDIO_SHUFFLE_LEVEL_NEW, PPROC_BKGD_STATE_AUDIO_SHUFFLE_SRC_NEW,
-    PPROC_BKGD_STATE_AUDIO_SHUFFLE_LVLSEL_NEW, PPROC_BKGD_STATE_DEST_PRESET_NEW, PPROC_BKGD_STATE_LEVEL_NEW, PANEL_NONE,
-    PANEL_NONE, PANEL_NONE, PANEL_NONE, PPROC_BKGD_STATE_SYSTEM_STATUS_NEW, PANEL_NONE,
-    PPROC_BKGD_STATE_SELECT_MENU_SOURCE_NEW, PPROC_BKGD_STATE_SELECT_MENU_DESTINATION_NEW,
-    PPROC_BKGD_STATE_BY_GROUP_SELECT_DEST_NEW, PPROC_BKGD_STATE_BY_GROUP_SELECT_SRC_NEW,
-    PPROC_BKGD_STATE_LOCK_PROTECT_NEW, PPROC_BKGD_STATE_BY_CATEGORY_SELECT_DEST_NEW,
-    PPROC_BKGD_STATE_BY_CATEGORY_SELECT_SRC_NEW, PPROC_BKGD_STATE_SRC_DEST_COMBO_NEW,
-    PPROC_BKGD_STATE_PANEL_LOCK_NEW, PPROC_BKGD_STATE_SYSTEM_SALVO_NEW, PPROC_BKGD_STATE_NETWORK_CONFIG_NEW,
-    PPROC_BKGD_STATE_DESTINATION_MISC_NEW, PPROC_BKGD_STATE_LEVEL_BPS_NEW,
+    PANEL_NONE,
+    PPROC_BKGD_STATE_SOURCE_NEW,
+    PPROC_BKGD_STATE_DEST_NEW,
+    PANEL_NONE,
+    PPROC_BKGD_STATE_AUDIO_SHUFFLE_LEVEL_NEW,
+    PPROC_BKGD_STATE_AUDIO_SHUFFLE_SRC_NEW,
+    PPROC_BKGD_STATE_AUDIO_SHUFFLE_LVLSEL_NEW,
+    PPROC_BKGD_STATE_DEST_PRESET_NEW,
+    PPROC_BKGD_STATE_LEVEL_NEW,
+    PANEL_NONE,
+    PANEL_NONE,
+    PANEL_NONE,
+    PANEL_NONE,
+    PPROC_BKGD_STATE_SYSTEM_STATUS_NEW,
+    PANEL_NONE,
+    PPROC_BKGD_STATE_SELECT_MENU_SOURCE_NEW,
+    PPROC_BKGD_STATE_SELECT_MENU_DESTINATION_NEW,
+    PPROC_BKGD_STATE_BY_GROUP_SELECT_DEST_NEW,
+    PPROC_BKGD_STATE_BY_GROUP_SELECT_SRC_NEW,
+    PPROC_BKGD_STATE_LOCK_PROTECT_NEW,
+    PPROC_BKGD_STATE_BY_CATEGORY_SELECT_DEST_NEW,
+    PPROC_BKGD_STATE_BY_CATEGORY_SELECT_SRC_NEW,
+    PPROC_BKGD_STATE_SRC_DEST_COMBO_NEW,
+    PPROC_BKGD_STATE_PANEL_LOCK_NEW,
+    PPROC_BKGD_STATE_SYSTEM_SALVO_NEW,
+    PPROC_BKGD_STATE_NETWORK_CONFIG_NEW,
+    PPROC_BKGD_STATE_DESTINATION_MISC_NEW,
+    PPROC_BKGD_STATE_LEVEL_BPS_NEW,
 };
 
 /* ---- helpers of the engine's files ---- */
@@ -125,7 +143,8 @@ static void PanelKeyStage(void)
 
 int PANELProcess(void)
 {
-    if (PANELRestartFlag) {
+    if (PANELRestartFlag)
+    {
         printf("#############\n#############\n#############\n  PANEL RESTART !!!!!!!!!!!!!\n");
         printf("#############\n");
         PANELInit(panelData.activeButtonsPhysical);
@@ -162,7 +181,8 @@ int PANELButtonQue(uint16_t logicalPanel, uint16_t logicalButton, uint16_t state
     slot->Pbutton = physicalKey;
     slot->attributes = attributes;
     buttonQ.idxTail = (int16_t)((buttonQ.idxTail + 1) % PANEL_QUEUE_SIZE);
-    if (buttonQ.idxTail == buttonQ.idxHead) {
+    if (buttonQ.idxTail == buttonQ.idxHead)
+    {
         puts("BPQ() buffer full, dumping earliest");
         buttonQ.idxHead = (int16_t)((buttonQ.idxHead + 1) % PANEL_QUEUE_SIZE);
     }
@@ -190,11 +210,13 @@ int PANELProcessKeypress(PANEL_DATA_STRUCT* data, const PANEL_BUTTON_COMMAND_STR
     PANEL_LOGICAL_MENU_BUTTON_DATA* button = &panel->menuArrayPtr[event->Lbutton];
     if (event->Lstate == PANEL_KEY_PRESS)
         button->msecPressLast = PanelClockMs();
-    if (button->region != panel->activeRegion && button->region < PANEL_REGION_MAX) {
+    if (button->region != panel->activeRegion && button->region < PANEL_REGION_MAX)
+    {
         panel->activeRegion = button->region;
         PANEL_LogicalPanelUpdate(PANEL_ALL_PANELS);
     }
-    if (event->attributes == PANEL_ATTRIBUTE_PARTITION) {
+    if (event->attributes == PANEL_ATTRIBUTE_PARTITION)
+    {
         puts("SET PARTITION COMMAND PROCESSED");
         return 0;
     }
@@ -207,14 +229,16 @@ int PANELProcessKeypress(PANEL_DATA_STRUCT* data, const PANEL_BUTTON_COMMAND_STR
 
 int PANEL_TimerProcess(int operation)
 {
-    switch (operation) {
+    switch (operation)
+    {
     case PANEL_TIMER_INIT:
     case PANEL_TIMER_START:
         refreshTimerStart = PanelClockMs();
         refreshTimerActive = operation == PANEL_TIMER_START;
         return 0;
     case PANEL_TIMER_CHECK:
-        if (refreshTimerActive && PanelClockMsSince(refreshTimerStart) >= PANEL_REFRESH_MS) {
+        if (refreshTimerActive && PanelClockMsSince(refreshTimerStart) >= PANEL_REFRESH_MS)
+        {
             refreshTimerActive = 0;
             PANEL_LogicalPanelUpdate(PANEL_ALL_PANELS);
             return 1;
@@ -260,7 +284,8 @@ int PANEL_BackgroundProcMessageQue(const PANEL_BACKGROUND_MSG_STRUCT* message)
 {
     backGrndMsgQ.que[backGrndMsgQ.idxTail] = *message;
     backGrndMsgQ.idxTail = (int16_t)((backGrndMsgQ.idxTail + 1) % PANEL_QUEUE_SIZE);
-    if (backGrndMsgQ.idxTail == backGrndMsgQ.idxHead) {
+    if (backGrndMsgQ.idxTail == backGrndMsgQ.idxHead)
+    {
         puts("BPQ() buffer full, dumping earliest");
         backGrndMsgQ.idxHead = (int16_t)((backGrndMsgQ.idxHead + 1) % PANEL_QUEUE_SIZE);
     }
@@ -280,7 +305,8 @@ int PANEL_BackgroundProcMessageQueInsert(const PANEL_BACKGROUND_MSG_STRUCT* mess
 {
     backGrndMsgQ.idxHead = (int16_t)((backGrndMsgQ.idxHead + PANEL_QUEUE_SIZE - 1) % PANEL_QUEUE_SIZE);
     backGrndMsgQ.que[backGrndMsgQ.idxHead] = *message;
-    if (backGrndMsgQ.idxHead == backGrndMsgQ.idxTail) {
+    if (backGrndMsgQ.idxHead == backGrndMsgQ.idxTail)
+    {
         puts("BPQIns() buffer full, dumping latest");
         backGrndMsgQ.idxTail = (int16_t)((backGrndMsgQ.idxTail + PANEL_QUEUE_SIZE - 1) % PANEL_QUEUE_SIZE);
     }
@@ -312,7 +338,8 @@ int PANEL_BackgroundProcess(int restart)
         PANEL_BackgroundProcCommand(controls);
     int worked = PANEL_BackgroundProcMachine(controls) != 0;
     PANEL_BackgroundProcCommandStage2(controls);
-    if (controls->updateRegionControls) {
+    if (controls->updateRegionControls)
+    {
         controls->updateRegionControls = 0;
         PANEL_NavPanelUpdateButtons(PANEL_ALL_PANELS);
     }
@@ -328,10 +355,13 @@ static void PanelCommandClear(PANEL_LOGICAL_PANEL_DATA* panel)
     PANEL_LogicalPanelUpdate(PANEL_ALL_PANELS);
     PnlDataManagerDestListRemoveAllByUniQID(panel->uniQID);
     PANEL_DestinationGangedProcess(2, panel->uniQID, panel->activeDestination);
-    if (PnlDataManagerPresetTakeGet(panel->uniQID, &source, panel->activeDestination, &levels, &type) < 0) {
+    if (PnlDataManagerPresetTakeGet(panel->uniQID, &source, panel->activeDestination, &levels, &type) < 0)
+    {
         puts("Clear all dests");
         PnlDataManagerPresetTakeClearAllByUniQID(panel->uniQID);
-    } else {
+    }
+    else
+    {
         puts("Clear 1 dest");
         PnlDataManagerPresetTakeClear(panel->uniQID, 0, panel->activeDestination, 0);
     }
@@ -352,13 +382,15 @@ int PANEL_BackgroundProcCommand(PPROC_CONTROL_DATA_STRUCT* controls)
     uint16_t opCode = controls->cmd.opCode;
     PANEL_LOGICAL_PANEL_DATA* panel = controls->cmd.pnlPtr;
     controls->newCommand = 0;
-    if (opCode < PPROC_OPCODE_MAX && opcodeStates[opCode] != PANEL_NONE) {
+    if (opCode < PPROC_OPCODE_MAX && opcodeStates[opCode] != PANEL_NONE)
+    {
         if (controls->state == PPROC_BKGD_STATE_IDLE)
             controls->state = opcodeStates[opCode];
         controls->newCommand = 1;
         return 0;
     }
-    switch (opCode) {
+    switch (opCode)
+    {
     case PPROC_OPCODE_PAGE_INFO:
         controls->updateRegionControls = 1;
         break;
@@ -387,11 +419,15 @@ int PANEL_BackgroundProcCommand(PPROC_CONTROL_DATA_STRUCT* controls)
 
 int PANEL_BackgroundProcCommandStage2(PPROC_CONTROL_DATA_STRUCT* controls)
 {
-    if (controls->doStage2 == 1) {
-        if (controls->cmd.opCode == PPROC_OPCODE_NAVKEY_BACK) {
+    if (controls->doStage2 == 1)
+    {
+        if (controls->cmd.opCode == PPROC_OPCODE_NAVKEY_BACK)
+        {
             PnlBgrndNetworkConfigurationCheckReset();
             PANEL_MenuOperationBack(0, -1);
-        } else if (controls->cmd.opCode == PPROC_OPCODE_NAVKEY_HOME) {
+        }
+        else if (controls->cmd.opCode == PPROC_OPCODE_NAVKEY_HOME)
+        {
             PANEL_MenuOperationHome(0);
         }
     }
@@ -441,15 +477,19 @@ int PANEL_TakeManager(int operation, PANEL_LOGICAL_PANEL_DATA* panel, uint32_t v
     (void)unused1;
     (void)unused2;
     (void)unused3;
-    switch (operation) {
+    switch (operation)
+    {
     case TMOP_SRC_SELECT_ON:
         panel->activeSourcePressed = (uint16_t)value;
         break;
     case TMOP_SRC_SELECT_OFF:
         panel->activeSourcePressed = PANEL_NONE;
-        if (panel->activeDestinationType == PANEL_DEST_BY_BUTTON) {
+        if (panel->activeDestinationType == PANEL_DEST_BY_BUTTON)
+        {
             PANEL_SendTake(panel, panel->activeDestination, (uint16_t)value, 0);
-        } else if (panel->activeDestinationType == PANEL_DEST_BY_PRESET) {
+        }
+        else if (panel->activeDestinationType == PANEL_DEST_BY_PRESET)
+        {
             uint32_t levels = panel->activeLevelBits_CurrentSet != 0 ? panel->activeLevelBits_PendingTakes : 0;
             PnlDataManagerPresetTakeClear(panel->uniQID, (uint16_t)value, panel->activeDestination, levels);
             PnlDataManagerPresetTakeAdd(panel->uniQID, (uint16_t)value, panel->activeDestination, levels, 0);
@@ -460,7 +500,8 @@ int PANEL_TakeManager(int operation, PANEL_LOGICAL_PANEL_DATA* panel, uint32_t v
         panel->activeLevelBits_PendingTakes = 0;
         panel->activeLevelBits_CurrentSet = 0;
         break;
-    case TMOP_PST_LEVEL_OFF: {
+    case TMOP_PST_LEVEL_OFF:
+    {
         uint32_t bit = value < 32 ? 1u << value : 0;
         panel->activeLevelBits_CurrentSet ^= bit;
         panel->activeLevelBits_PendingTakes =
@@ -478,11 +519,13 @@ int PANEL_CheckCommandIsOKSourceDestination(uint16_t destination, uint16_t sourc
 {
     const MENUDATA_ROUTER_DEVICE_DATA* destinationRecord = MenuDataVARCGetDestinationPtr(destination);
     const MENUDATA_ROUTER_DEVICE_DATA* sourceRecord = MenuDataVARCGetSourcePtr(source);
-    if (destinationRecord == NULL || sourceRecord == NULL) {
+    if (destinationRecord == NULL || sourceRecord == NULL)
+    {
         puts("TAKE REJECTED(1)");
         return -1;
     }
-    if (!destinationRecord->enabled || !sourceRecord->enabled) {
+    if (!destinationRecord->enabled || !sourceRecord->enabled)
+    {
         puts("TAKE REJECTED(2)");
         return 1;
     }
@@ -495,7 +538,8 @@ int PANEL_CheckCommandIsOK(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button)
         (panel->menuArrayPtr != NULL && button < PANEL_BUTTON_MAX) ? panel->menuArrayPtr[button].deviceDataPtr : NULL;
     /* Without both records there is nothing to judge: refuse. */
     if (panel->activeDestinationPtr != NULL && device != NULL && panel->activeDestinationPtr->enabled &&
-        device->enabled) {
+        device->enabled)
+    {
         puts("TAKE OK");
         return 1;
     }
@@ -505,17 +549,20 @@ int PANEL_CheckCommandIsOK(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t button)
 
 int PANEL_SendTake(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t destination, uint16_t source, uint32_t levels)
 {
-    if (PANEL_CheckCommandIsOKSourceDestination(destination, source) != 0) {
+    if (PANEL_CheckCommandIsOKSourceDestination(destination, source) != 0)
+    {
         puts("PANEL_SndTake aborted Src/Dest Not Enabled");
         return 0;
     }
     levels = levels == 0 ? panel->activeLevelBitsEnabled : levels & panel->activeLevelBitsEnabled;
-    if (panel->logicalPanelLockState != 0) {
+    if (panel->logicalPanelLockState != 0)
+    {
         printf("PANEL_SndTake aborted lockState %d\n", panel->logicalPanelLockState);
         return 0;
     }
     ROUTER_SEND_Take(destination, source, levels);
-    if (PanelConfig_TestBPSLevelResetMask(PANEL_RESET_MASK_AFTER_TAKE)) {
+    if (PanelConfig_TestBPSLevelResetMask(PANEL_RESET_MASK_AFTER_TAKE))
+    {
         panel->activeLevelBitsEnabled = PANEL_LEVELS_ALL;
         PANEL_LogicalPanelUpdate(PANEL_ALL_PANELS);
     }
@@ -524,7 +571,8 @@ int PANEL_SendTake(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t destination, uint16
 
 int PANEL_DestinationGangedProcess(int operation, uint16_t uniQID, uint16_t destination)
 {
-    switch (operation) {
+    switch (operation)
+    {
     case 0:
         gangedMode = 0;
         PnlDataManagerDestListRemoveAllByUniQID(uniQID);
@@ -558,7 +606,8 @@ int PANEL_LogicalPanelPresetTakeExecute(PANEL_LOGICAL_PANEL_DATA* panel)
 {
     int index = 0;
     int found;
-    for (;;) {
+    for (;;)
+    {
         uint16_t source = 0;
         uint16_t destination = 0;
         uint16_t type = 0;

@@ -29,12 +29,14 @@
 #define MENU_TIMEOUT_REPORTED_CALLS 2
 #define NETWORK_MENU_TYPE 3
 
-typedef struct {
+typedef struct
+{
     uint16_t active;
     ACTIVE_MENU_CONTROLS saveData;
 } SAVED_MENU_ELEMENT;
 
-typedef struct {
+typedef struct
+{
     uint32_t timeLast;
     uint32_t timeout;
     uint32_t action;
@@ -66,7 +68,8 @@ void PANEL_SaveDataInit(void)
 
 int PANEL_SaveDataPush(const ACTIVE_MENU_CONTROLS* record, uint16_t* id)
 {
-    for (uint16_t i = 0; i < PANEL_SAVE_STACK_MAX; i++) {
+    for (uint16_t i = 0; i < PANEL_SAVE_STACK_MAX; i++)
+    {
         if (saveDataArray[i].active)
             continue;
         saveDataArray[i].active = 1;
@@ -98,8 +101,10 @@ MENUDATA_PANELMENU_TABLE_ARRAY* PANEL_PanelMenuTableGet(void)
 
 int PANEL_PanelMenuLookupByKey(uint16_t lookupId, MENUDATA_PANELMENU_HEADER** menu)
 {
-    for (uint16_t i = 0; i < panelMenus.entryCount && i < MENUDATA_PANELMENU_MAX; i++) {
-        if (panelMenus.entries[i] != NULL && panelMenus.entries[i]->lookupID == lookupId) {
+    for (uint16_t i = 0; i < panelMenus.entryCount && i < MENUDATA_PANELMENU_MAX; i++)
+    {
+        if (panelMenus.entries[i] != NULL && panelMenus.entries[i]->lookupID == lookupId)
+        {
             *menu = panelMenus.entries[i];
             return 1;
         }
@@ -145,11 +150,13 @@ int PANEL_PanelMenuLoadPush(MENUDATA_PANELMENU_HEADER* menu)
 
 static void PanelMenuRegionsReload(void)
 {
-    for (uint16_t p = 0; p < PANEL_LPANEL_MAX; p++) {
+    for (uint16_t p = 0; p < PANEL_LPANEL_MAX; p++)
+    {
         PANEL_LOGICAL_PANEL_DATA* panel = &panelData.panels[p];
         if (panel->activeButtons == 0)
             continue;
-        for (uint16_t r = 0; r < PANEL_REGION_MAX; r++) {
+        for (uint16_t r = 0; r < PANEL_REGION_MAX; r++)
+        {
             PANEL_LOGICAL_MENU_REGION_DATA* region = &panel->regions[r];
             if (region->buttonCountRegion != 0)
                 PANEL_LogicalRegionPageLoad(panel, r, region->mdataPtrWeLoadedRegion, region->page);
@@ -159,7 +166,8 @@ static void PanelMenuRegionsReload(void)
 
 int PANEL_PanelMenuLoadPop(uint16_t id)
 {
-    for (int p = 0; p < PANEL_NAV_PANEL; p++) {
+    for (int p = 0; p < PANEL_NAV_PANEL; p++)
+    {
         if (panelData.panels[p].uniQID != PANEL_NONE)
             PANEL_BackgroundCleanup(0, panelData.panels[p].uniQID);
     }
@@ -172,7 +180,8 @@ int PANEL_PanelMenuLoadPop(uint16_t id)
     for (int p = 0; p < PANEL_LPANEL_MAX; p++)
         memcpy(panelData.panels[p].regions, menuSaveDataTemp.lpRegions[p], sizeof panelData.panels[p].regions);
     PanelMenuRegionsReload();
-    if (left != NULL && left != menuSaveDataTemp.ourMenuPtr) {
+    if (left != NULL && left != menuSaveDataTemp.ourMenuPtr)
+    {
         PANEL_mdataRestoreDefaults_LMENU(left);
         if (left->dataIsSoft)
             PANEL_mdataPanelMenuDelete(left);
@@ -217,7 +226,8 @@ int PANEL_LogicalPanelLoadPop(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t id)
     panel->saveDataID = menuSaveDataTemp.saveDataID;
     panel->anchorLogicalPanel = menuSaveDataTemp.anchorLogicalPanel;
     memcpy(panel->regions, menuSaveDataTemp.lpRegions[0], sizeof panel->regions);
-    if (left != NULL && left != saved) {
+    if (left != NULL && left != saved)
+    {
         PANEL_mdataRestoreDefaults_LP(left);
         if (left->dataIsSoft)
             PANEL_mdataLogicalPanelDelete(left);
@@ -243,7 +253,8 @@ int PANEL_LogicalRegionPageLoadPush(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t re
     menuSaveDataTemp.region = region;
     menuSaveDataTemp.page = data->page;
     menuSaveDataTemp.lpRegions[0][0] = *data;
-    if (PANEL_SaveDataPush(&menuSaveDataTemp, &id) != 0) {
+    if (PANEL_SaveDataPush(&menuSaveDataTemp, &id) != 0)
+    {
         puts("PNL_LTPLPSHerr(-1)");
         return -1;
     }
@@ -263,7 +274,8 @@ int PANEL_LogicalRegionPageLoadPop(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t id)
     PANEL_LogicalRegionPageLoad(panel, region, saved, menuSaveDataTemp.page);
     panel->activeRegion = region;
     panel->regions[region] = menuSaveDataTemp.lpRegions[0][0];
-    if (left != NULL && left != saved) {
+    if (left != NULL && left != saved)
+    {
         PANEL_mdataRestoreDefaults_RGN(left);
         if (left->dataIsSoft_mdRgn == 1)
             PANEL_mdataLogicalMenuDelete(left);
@@ -283,18 +295,22 @@ static int PanelBackRegionPop(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t region, 
 
 static int PanelBackFurther(PANEL_LOGICAL_PANEL_DATA* panel)
 {
-    for (uint16_t r = 0; r < PANEL_REGION_MAX; r++) {
+    for (uint16_t r = 0; r < PANEL_REGION_MAX; r++)
+    {
         if (panel->regions[r].buttonCountRegion != 0 && panel->regions[r].saveDataIDRgn != PANEL_NONE)
             return PanelBackRegionPop(panel, r, 254, "PNL_MenuOpBack Err 2");
     }
-    if (panel->saveDataID != PANEL_NONE) {
+    if (panel->saveDataID != PANEL_NONE)
+    {
         if (PANEL_LogicalPanelLoadPop(panel, panel->saveDataID) == 0)
             return 1;
         puts("PNL_MenuOpBack Err 3");
         return 253;
     }
-    if (panelData.saveDataID != PANEL_NONE) {
-        if (locateActive) {
+    if (panelData.saveDataID != PANEL_NONE)
+    {
+        if (locateActive)
+        {
             PANEL_LocatePanel(0);
             return 1;
         }
@@ -311,7 +327,8 @@ int PANEL_MenuOperationBack(int type, int regionOverride)
     uint16_t number = panelData.LpanelActive;
     if (regionOverride > 7)
         return BACK_RESULT_BAD_REGION;
-    if (number >= PANEL_LPANEL_MAX) {
+    if (number >= PANEL_LPANEL_MAX)
+    {
         printf("###DBG_RESTART (0.1.1) errbits %02x\n", 1);
         printf(" lpanel %d actRgn %d \n", number, regionOverride);
         return BACK_RESULT_RESTART;
@@ -331,7 +348,8 @@ int PANEL_MenuOperationBack(int type, int regionOverride)
     return result;
 }
 
-typedef struct {
+typedef struct
+{
     int type;
     int backType;
     int removed;
@@ -342,17 +360,24 @@ typedef struct {
 static int PanelHomeJudge(PANEL_HOME_RUN* run, int result)
 {
     run->backType = run->type;
-    if (result == 1) {
+    if (result == 1)
+    {
         run->removed++;
-    } else if (result < 0) {
+    }
+    else if (result < 0)
+    {
         if (run->type == HOME_TYPE_PLAIN)
             globalPanelReprogrammed = 1;
         if (run->removed > HOME_REMOVED_MAX)
             return 1;
-    } else if (run->type == HOME_TYPE_ANCHOR && result == BACK_RESULT_NOTHING_IN_REGION) {
+    }
+    else if (run->type == HOME_TYPE_ANCHOR && result == BACK_RESULT_NOTHING_IN_REGION)
+    {
         run->backType = HOME_TYPE_PLAIN;
-        if (panelData.LpanelActive < PANEL_LPANEL_MAX && panelData.panels[panelData.LpanelActive].anchorLogicalPanel) {
-            if (run->removed >= 1) {
+        if (panelData.LpanelActive < PANEL_LPANEL_MAX && panelData.panels[panelData.LpanelActive].anchorLogicalPanel)
+        {
+            if (run->removed >= 1)
+            {
                 printf("###DBG_ANCHOR RETURN found anchor bail rmvCnt %d\n", run->removed);
                 return 1;
             }
@@ -365,14 +390,16 @@ static int PanelHomeJudge(PANEL_HOME_RUN* run, int result)
 int PANEL_MenuOperationHome(int type)
 {
     uint32_t start = PanelClockMs();
-    PANEL_HOME_RUN run = { type, type, 0, 0 };
+    PANEL_HOME_RUN run = {type, type, 0, 0};
     int attempts = 0;
     int finished = 0;
     /* A BACK that keeps failing must not hold the panel forever: every
      * level on the stack can be removed within this many tries. */
-    while (attempts < PANEL_SAVE_STACK_MAX + 1) {
+    while (attempts < PANEL_SAVE_STACK_MAX + 1)
+    {
         int result = PANEL_MenuOperationBack(run.backType, -1);
-        if (result == 0 || PanelHomeJudge(&run, result)) {
+        if (result == 0 || PanelHomeJudge(&run, result))
+        {
             finished = 1;
             break;
         }
@@ -410,7 +437,8 @@ static unsigned PanelPagingResolve(uint16_t* logicalPanel, uint16_t* region)
 int PANEL_MenuOperationPageUp(uint16_t logicalPanel, uint16_t region, int reset)
 {
     unsigned bits = PanelPagingResolve(&logicalPanel, &region);
-    if (bits != 0) {
+    if (bits != 0)
+    {
         PanelRestartWithBits("Pnl_MenuOpPgUp() (errorBits 0x%4x)", bits);
         return -255;
     }
@@ -429,13 +457,15 @@ static int PanelPageDownRotatingBail(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t l
                                      uint32_t next)
 {
     int slot = PANEL_LogicalRegionFindFirstSoftButton(panel, region);
-    if (slot < 0) {
+    if (slot < 0)
+    {
         printf("PNL_MenuOpPgDn(0.1) No SOft Button lpanel %d rgn2cntl %d\n", logicalPanel, region);
         return 1;
     }
     const TABLE_LIST* list = panel->menuArrayPtr[panel->regions[region].buttonInRegion[slot]].dataSource;
     uint32_t count = list != NULL ? list->entryCount : 0;
-    if (next >= count) {
+    if (next >= count)
+    {
         printf("###DBG ROTATE PGDOWN BAIL wrkIdx %d count %d\n", (int)next, (int)count);
         return 1;
     }
@@ -445,7 +475,8 @@ static int PanelPageDownRotatingBail(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t l
 int PANEL_MenuOperationPageDown(uint16_t logicalPanel, uint16_t region, int reset)
 {
     unsigned bits = PanelPagingResolve(&logicalPanel, &region);
-    if (bits != 0) {
+    if (bits != 0)
+    {
         PanelRestartWithBits("Pnl_MenuOpPgDwn() (errorBits 0x%4x)", bits);
         return -255;
     }
@@ -456,10 +487,13 @@ int PANEL_MenuOperationPageDown(uint16_t logicalPanel, uint16_t region, int rese
         return -1;
     uint32_t perPage = (uint32_t)(data->buttonCountRegion - data->stickyBtnCnt);
     uint32_t next = (uint32_t)(data->page + 1) * perPage;
-    if (menu->rotatingData) {
+    if (menu->rotatingData)
+    {
         if (PanelPageDownRotatingBail(panel, logicalPanel, region, next))
             return -1;
-    } else if (next + data->stickyBtnCnt >= menu->count) {
+    }
+    else if (next + data->stickyBtnCnt >= menu->count)
+    {
         printf("PGDN(1) Bail Lpanel %d wrkIdx %d rgnCnt %d\n", logicalPanel, (int)next, menu->count);
         return -1;
     }
@@ -473,7 +507,8 @@ int PANEL_MenuOperationPageDown(uint16_t logicalPanel, uint16_t region, int rese
 int PANEL_MenuOperationPageHome(uint16_t logicalPanel, uint16_t region)
 {
     unsigned bits = PanelPagingResolve(&logicalPanel, &region);
-    if (bits != 0) {
+    if (bits != 0)
+    {
         PanelRestartWithBits("Pnl_MenuOpPgHome() (errorBits 0x%4x)", bits);
         return -255;
     }
@@ -488,7 +523,7 @@ int PANEL_MenuOperationPageHome(uint16_t logicalPanel, uint16_t region)
 
 static void PanelLocateNameWrite(MENUDATA_PANELMENU_HEADER* menu)
 {
-    char name[LOCATE_NAME_SIZE + 1] = { 0 };
+    char name[LOCATE_NAME_SIZE + 1] = {0};
     const char* text = PanelConfig_GetPanelNameText();
     if (text != NULL)
         strncpy(name, text, LOCATE_NAME_SIZE);
@@ -508,7 +543,8 @@ static int PanelLocateOn(void)
     if (MenuDataDefaultMenuBuild_LocateMenu(&menu) != 0 || menu == NULL)
         return 1;
     PanelLocateNameWrite(menu);
-    if (PANEL_PanelMenuLoadPush(menu) != 0) {
+    if (PANEL_PanelMenuLoadPush(menu) != 0)
+    {
         PANEL_mdataPanelMenuDelete(menu);
         return 1;
     }
@@ -549,12 +585,14 @@ int PANEL_LocateActiveGet(void)
 static int PanelAutoHomeDoHome(void)
 {
     MENUDATA_PANELMENU_HEADER* menu = NULL;
-    if (autoHomeMenuId < 1) {
+    if (autoHomeMenuId < 1)
+    {
         autoHomeState = AUTO_HOME_STATE_IDLE;
         return -1;
     }
     puts("###DBG_LMHOME(1)");
-    if (!PANEL_PanelMenuLookupByKey((uint16_t)autoHomeMenuId, &menu)) {
+    if (!PANEL_PanelMenuLookupByKey((uint16_t)autoHomeMenuId, &menu))
+    {
         printf("PNL_AHOME(1) menuID %d not found\n", autoHomeMenuId);
         autoHomeState = AUTO_HOME_STATE_IDLE;
         return -1;
@@ -568,7 +606,8 @@ static int PanelAutoHomeDoHome(void)
 static int PanelAutoHomeRun(void)
 {
     MENUDATA_PANELMENU_HEADER* menu = NULL;
-    switch (autoHomeState) {
+    switch (autoHomeState)
+    {
     case AUTO_HOME_STATE_INIT:
         autoHomeState = AUTO_HOME_STATE_IDLE;
         autoHomeCounter = 0;
@@ -596,7 +635,8 @@ int PANEL_AutoHomeProcessor(int operation, int menuId, int value1, int value2)
 {
     (void)value1;
     (void)value2;
-    switch (operation) {
+    switch (operation)
+    {
     case 0:
         autoHomeState = AUTO_HOME_STATE_INIT;
         return PanelAutoHomeRun();
@@ -623,12 +663,16 @@ int PANEL_AutoHomeStateGet(void)
 static void PanelMenuTimeoutExpire(void)
 {
     uint32_t seconds = PanelClockMsSince(menuTimeoutPtr->timeLast) / 1000u;
-    if (menuTimeoutPtr->action == MENU_TIMEOUT_ACTION_HOME) {
+    if (menuTimeoutPtr->action == MENU_TIMEOUT_ACTION_HOME)
+    {
         printf("###DBG_MENUTIMER DO HOME delta %d seconds\n", (int)seconds);
         PANEL_MenuOperationHome(HOME_TYPE_PLAIN);
-    } else if (menuTimeoutPtr->action == MENU_TIMEOUT_ACTION_CLEAR) {
+    }
+    else if (menuTimeoutPtr->action == MENU_TIMEOUT_ACTION_CLEAR)
+    {
         printf("###DBG_MENUTIMER DO DISABLE DEST delta %d seconds\n", (int)seconds);
-        for (uint16_t p = 0; p < PANEL_NAV_PANEL; p++) {
+        for (uint16_t p = 0; p < PANEL_NAV_PANEL; p++)
+        {
             PANEL_LOGICAL_PANEL_DATA* panel = &panelData.panels[p];
             if (panel->state != PANEL_STATE_ACTIVE)
                 continue;
@@ -645,11 +689,13 @@ int PANEL_MenuTimeout(int operation)
     uint32_t seconds = PanelConfig_GetMenuAutoTimeoutTimer();
     if (seconds == 0)
         return 0;
-    if (menuTimeoutCalls < MENU_TIMEOUT_REPORTED_CALLS) {
+    if (menuTimeoutCalls < MENU_TIMEOUT_REPORTED_CALLS)
+    {
         menuTimeoutCalls++;
         printf("###DBG_MENUTIMER(%d)\n", operation);
     }
-    if (operation == MENU_TIMEOUT_INIT) {
+    if (operation == MENU_TIMEOUT_INIT)
+    {
         menuTimeout.timeLast = PanelClockMs();
         menuTimeout.timeout = seconds * 1000u;
         menuTimeout.action = PanelConfig_GetMenuAutoTimeoutAction();
@@ -659,11 +705,14 @@ int PANEL_MenuTimeout(int operation)
     }
     if (menuTimeoutPtr == NULL)
         return 0;
-    if (operation == MENU_TIMEOUT_RESTART) {
+    if (operation == MENU_TIMEOUT_RESTART)
+    {
         menuTimeoutPtr->timeLast = PanelClockMs();
         menuTimeoutPtr->state = MENU_TIMEOUT_RUNNING;
-    } else if (operation == MENU_TIMEOUT_CHECK && menuTimeoutPtr->state == MENU_TIMEOUT_RUNNING &&
-               PanelClockMsSince(menuTimeoutPtr->timeLast) > menuTimeoutPtr->timeout) {
+    }
+    else if (operation == MENU_TIMEOUT_CHECK && menuTimeoutPtr->state == MENU_TIMEOUT_RUNNING &&
+             PanelClockMsSince(menuTimeoutPtr->timeLast) > menuTimeoutPtr->timeout)
+    {
         PanelMenuTimeoutExpire();
         return 1;
     }
@@ -680,9 +729,8 @@ static int PanelDisplayMenu(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t region,
         return -1;
     /* The built-in menus are module tables of the menu data; the engine
      * writes into them only to mark press-on-load entries as done. */
-    return PANEL_LogicalRegionPageLoadPush(panel, region, (MENUDATA_LOGICALREGION_STRUCT*)(uintptr_t)menu, 0) == 0
-               ? 0
-               : -1;
+    return PANEL_LogicalRegionPageLoadPush(panel, region, (MENUDATA_LOGICALREGION_STRUCT*)(uintptr_t)menu, 0) == 0 ? 0
+                                                                                                                   : -1;
 }
 
 int PANEL_mdataDisplayMenu_SourceActions(PANEL_LOGICAL_PANEL_DATA* panel, uint16_t region)
@@ -721,15 +769,18 @@ int PANEL_mdataDisplayMenu_NetworkConfigurationNAV(void)
 
 int PANEL_mdataRestoreDefaults_RGN(MENUDATA_LOGICALREGION_STRUCT* menu)
 {
-    if (menu == NULL) {
+    if (menu == NULL)
+    {
         puts(" mdRestoreDflt(RGN) RGN Ptr is NULL!");
         return -1;
     }
-    if (menu->entries == NULL) {
+    if (menu->entries == NULL)
+    {
         puts(" mdRestoreDflt(RGN) mdEntryPtr Ptr is NULL!");
         return -1;
     }
-    for (uint16_t i = 0; i < menu->count; i++) {
+    for (uint16_t i = 0; i < menu->count; i++)
+    {
         MENUDATA_LOGICAL_REGION_ELEMENT* entry = &menu->entries[i];
         if ((entry->optionsLRE & 0x3u) != LRE_OPTION_PRESS_DONE)
             continue;
@@ -741,11 +792,13 @@ int PANEL_mdataRestoreDefaults_RGN(MENUDATA_LOGICALREGION_STRUCT* menu)
 
 int PANEL_mdataRestoreDefaults_LP(MENUDATA_LOGICALPANEL_STRUCT* menu)
 {
-    if (menu == NULL) {
+    if (menu == NULL)
+    {
         puts(" mdRestoreDflt(LP) LP Ptr is NULL!");
         return -1;
     }
-    for (int r = 0; r < PANEL_REGION_MAX; r++) {
+    for (int r = 0; r < PANEL_REGION_MAX; r++)
+    {
         if (menu->regionLMPtrs[r] != NULL)
             PANEL_mdataRestoreDefaults_RGN(menu->regionLMPtrs[r]);
     }
@@ -754,11 +807,13 @@ int PANEL_mdataRestoreDefaults_LP(MENUDATA_LOGICALPANEL_STRUCT* menu)
 
 int PANEL_mdataRestoreDefaults_LMENU(MENUDATA_PANELMENU_HEADER* menu)
 {
-    if (menu == NULL) {
+    if (menu == NULL)
+    {
         puts(" mdRestoreDflt(LMENU) LMENU Ptr is NULL!");
         return -1;
     }
-    for (int p = 0; p < MENUDATA_LPANEL_MAX; p++) {
+    for (int p = 0; p < MENUDATA_LPANEL_MAX; p++)
+    {
         if (menu->Lpanels[p].LpanelPtr != NULL)
             PANEL_mdataRestoreDefaults_LP(menu->Lpanels[p].LpanelPtr);
     }
@@ -774,7 +829,8 @@ static unsigned long PanelAddress(const void* pointer)
 
 int PANEL_mdataLogicalMenuDelete(MENUDATA_LOGICALREGION_STRUCT* menu)
 {
-    if (menu == NULL) {
+    if (menu == NULL)
+    {
         puts("  SoftDelete(Rgn) Rgn Ptr is NULL!");
         return -1;
     }
@@ -790,16 +846,19 @@ int PANEL_mdataLogicalMenuDelete(MENUDATA_LOGICALREGION_STRUCT* menu)
 
 int PANEL_mdataLogicalPanelDelete(MENUDATA_LOGICALPANEL_STRUCT* menu)
 {
-    if (menu == NULL) {
+    if (menu == NULL)
+    {
         puts(" SoftDelete(LP) LM Hdr is NULL!");
         return -1;
     }
     printf(" SoftDelete(LP) called soft is %d LPPtr 0x%08lx\n", menu->dataIsSoft, PanelAddress(menu));
     if (menu->dataIsSoft != 1)
         return -1;
-    for (int r = 0; r < PANEL_REGION_MAX; r++) {
+    for (int r = 0; r < PANEL_REGION_MAX; r++)
+    {
         MENUDATA_LOGICALREGION_STRUCT* region = menu->regionLMPtrs[r];
-        if (region != NULL && region->dataIsSoft_mdRgn == 1) {
+        if (region != NULL && region->dataIsSoft_mdRgn == 1)
+        {
             printf(" SoftDelete(LP) Deleting Entry %d\n", r);
             PANEL_mdataLogicalMenuDelete(region);
         }
@@ -812,7 +871,8 @@ int PANEL_mdataLogicalPanelDelete(MENUDATA_LOGICALPANEL_STRUCT* menu)
 
 int PANEL_mdataPanelMenuDelete(MENUDATA_PANELMENU_HEADER* menu)
 {
-    if (menu == NULL) {
+    if (menu == NULL)
+    {
         puts("SoftDelete(PM) PM Hdr is NULL!");
         return -1;
     }
@@ -820,7 +880,8 @@ int PANEL_mdataPanelMenuDelete(MENUDATA_PANELMENU_HEADER* menu)
     if (menu->dataIsSoft != 1)
         return -1;
     uint16_t count = menu->activeCount < MENUDATA_LPANEL_MAX ? menu->activeCount : MENUDATA_LPANEL_MAX;
-    for (uint16_t p = 0; p < count; p++) {
+    for (uint16_t p = 0; p < count; p++)
+    {
         printf("SoftDelete(PM) Deleting Entry %d\n", p);
         PANEL_mdataLogicalPanelDelete(menu->Lpanels[p].LpanelPtr);
         menu->Lpanels[p].LpanelPtr = NULL;

@@ -20,9 +20,8 @@ const uint16_t menuMagerColorTable[PTM_COLOR_COUNT][3] = {
     {0, 3, 1}, {2, 3, 0}, {1, 3, 0}, {2, 0, 3}, {1, 0, 3}, {0, 2, 3}, {0, 1, 3}, {3, 3, 3}};
 
 const uint16_t mmButtonCoords64x32[PTM_FONT_COUNT][3][2] = {
-    {{0, 0}, {0, 11}, {0, 22}}, {{0, 0}, {0, 11}, {0, 19}}, {{0, 0}, {0, 11}, {0, 21}},
-    {{0, 0}, {0, 11}, {0, 21}}, {{0, 0}, {0, 11}, {0, 21}}, {{0, 0}, {0, 19}, {0, 19}},
-    {{0, 0}, {0, 13}, {0, 12}}, {{0, 0}, {0, 10}, {0, 19}}};
+    {{0, 0}, {0, 11}, {0, 22}}, {{0, 0}, {0, 11}, {0, 19}}, {{0, 0}, {0, 11}, {0, 21}}, {{0, 0}, {0, 11}, {0, 21}},
+    {{0, 0}, {0, 11}, {0, 21}}, {{0, 0}, {0, 19}, {0, 19}}, {{0, 0}, {0, 13}, {0, 12}}, {{0, 0}, {0, 10}, {0, 19}}};
 
 static PANEL_MAP_PHYSICAL XTABLE_Physical2Logical[PTM_MAX_PHYSICAL];
 static uint16_t XTABLE_Logical2Physical[PTM_MAX_LOGICAL_PANELS][PTM_MAX_LOGICAL_BUTTONS];
@@ -31,7 +30,8 @@ static int tablesReady = 0;
 /* Every entry starts unmapped. */
 static void PTMTablesPrepare(void)
 {
-    if (tablesReady) {
+    if (tablesReady)
+    {
         return;
     }
     memset(XTABLE_Physical2Logical, 0xFF, sizeof XTABLE_Physical2Logical);
@@ -42,13 +42,16 @@ static void PTMTablesPrepare(void)
 int PanelMapPtoLSet(uint16_t physical, uint16_t logicalPanel, uint16_t logicalButton)
 {
     PTMTablesPrepare();
-    if (physical >= PTM_MAX_PHYSICAL) {
+    if (physical >= PTM_MAX_PHYSICAL)
+    {
         return -1;
     }
-    if (logicalPanel >= PTM_MAX_LOGICAL_PANELS && logicalPanel != PTM_UNMAPPED) {
+    if (logicalPanel >= PTM_MAX_LOGICAL_PANELS && logicalPanel != PTM_UNMAPPED)
+    {
         return -2;
     }
-    if (logicalButton >= PTM_MAX_LOGICAL_BUTTONS && logicalButton != PTM_UNMAPPED) {
+    if (logicalButton >= PTM_MAX_LOGICAL_BUTTONS && logicalButton != PTM_UNMAPPED)
+    {
         return -3;
     }
     XTABLE_Physical2Logical[physical].Lpanel = logicalPanel;
@@ -59,13 +62,16 @@ int PanelMapPtoLSet(uint16_t physical, uint16_t logicalPanel, uint16_t logicalBu
 int PanelMapLtoPSet(uint16_t physical, uint16_t logicalPanel, uint16_t logicalButton)
 {
     PTMTablesPrepare();
-    if (physical >= PTM_MAX_PHYSICAL && physical != PTM_UNMAPPED) {
+    if (physical >= PTM_MAX_PHYSICAL && physical != PTM_UNMAPPED)
+    {
         return -1;
     }
-    if (logicalPanel >= PTM_MAX_LOGICAL_PANELS) {
+    if (logicalPanel >= PTM_MAX_LOGICAL_PANELS)
+    {
         return -2;
     }
-    if (logicalButton >= PTM_MAX_LOGICAL_BUTTONS) {
+    if (logicalButton >= PTM_MAX_LOGICAL_BUTTONS)
+    {
         return -3;
     }
     XTABLE_Logical2Physical[logicalPanel][logicalButton] = physical;
@@ -75,7 +81,8 @@ int PanelMapLtoPSet(uint16_t physical, uint16_t logicalPanel, uint16_t logicalBu
 void PANELMapPtoL(uint16_t physical, uint16_t* logicalPanel, uint16_t* logicalButton)
 {
     PTMTablesPrepare();
-    if (physical >= PTM_MAX_PHYSICAL) {
+    if (physical >= PTM_MAX_PHYSICAL)
+    {
         *logicalPanel = PTM_UNMAPPED;
         *logicalButton = PTM_UNMAPPED;
         return;
@@ -87,7 +94,8 @@ void PANELMapPtoL(uint16_t physical, uint16_t* logicalPanel, uint16_t* logicalBu
 void PANELMapLtoP(uint16_t logicalPanel, uint16_t logicalButton, uint16_t* physical)
 {
     PTMTablesPrepare();
-    if (logicalPanel >= PTM_MAX_LOGICAL_PANELS || logicalButton >= PTM_MAX_LOGICAL_BUTTONS) {
+    if (logicalPanel >= PTM_MAX_LOGICAL_PANELS || logicalButton >= PTM_MAX_LOGICAL_BUTTONS)
+    {
         *physical = PTM_UNMAPPED;
         return;
     }
@@ -109,11 +117,15 @@ void PanelMapLtoPTableGet(const uint16_t (**table)[PTM_MAX_LOGICAL_BUTTONS])
 void PanelMapTableDisplay(int which)
 {
     PTMTablesPrepare();
-    if (which == 0) {
+    if (which == 0)
+    {
         printf("Display LOGICAL to PHYSICAL MAP\nLPnl\tLbtn\tPbtn\n");
-        for (int panel = 0; panel < PTM_MAX_LOGICAL_PANELS; panel++) {
-            for (int button = 0; button < PTM_MAX_LOGICAL_BUTTONS; button++) {
-                if (XTABLE_Logical2Physical[panel][button] != PTM_UNMAPPED) {
+        for (int panel = 0; panel < PTM_MAX_LOGICAL_PANELS; panel++)
+        {
+            for (int button = 0; button < PTM_MAX_LOGICAL_BUTTONS; button++)
+            {
+                if (XTABLE_Logical2Physical[panel][button] != PTM_UNMAPPED)
+                {
                     printf("%02d\t%03d\t%03d\n", panel, button, XTABLE_Logical2Physical[panel][button]);
                 }
             }
@@ -121,8 +133,10 @@ void PanelMapTableDisplay(int which)
         return;
     }
     printf("Display PHYSICAL to LOGICAL MAP\nLPnl\tLbtn\tPbtn\n");
-    for (int key = 0; key < PTM_MAX_PHYSICAL; key++) {
-        if (XTABLE_Physical2Logical[key].Lpanel != PTM_UNMAPPED) {
+    for (int key = 0; key < PTM_MAX_PHYSICAL; key++)
+    {
+        if (XTABLE_Physical2Logical[key].Lpanel != PTM_UNMAPPED)
+        {
             printf("%02d\t%03d\t%03d\n", XTABLE_Physical2Logical[key].Lpanel, XTABLE_Physical2Logical[key].Lbutton,
                    key);
         }
@@ -132,7 +146,8 @@ void PanelMapTableDisplay(int which)
 int MenuManagerColorGet(uint16_t color, uint16_t* red, uint16_t* green, uint16_t* blue)
 {
     int result = 0;
-    if (color >= PTM_COLOR_COUNT) {
+    if (color >= PTM_COLOR_COUNT)
+    {
         color = PB_BLACK;
         result = 1;
     }
@@ -152,7 +167,8 @@ static int PTMKeyGet(uint16_t panel, uint16_t button, uint16_t* key)
 
 static uint16_t PTMFontTranslate(uint16_t font)
 {
-    if (font < PTM_FONT_COUNT) {
+    if (font < PTM_FONT_COUNT)
+    {
         return font;
     }
     return font == PTM_FONT_KEEP_CODE ? MM_KEEP : PTM_STANDARD_FONT;
@@ -182,11 +198,16 @@ static void PTMLineCommand(MENU_MANAGER_COMMAND_STRUCT* command, uint16_t key, u
 static void PTMColorCommand(MENU_MANAGER_COMMAND_STRUCT* command, uint16_t color, uint16_t intensity)
 {
     MenuManagerColorGet(color, &command->colorRed, &command->colorGrn, &command->colorBlu);
-    if (intensity == PTM_INTENSITY_STANDARD_CODE) {
+    if (intensity == PTM_INTENSITY_STANDARD_CODE)
+    {
         command->intensity = PTM_FULL_INTENSITY;
-    } else if (intensity == PTM_INTENSITY_KEEP_CODE) {
+    }
+    else if (intensity == PTM_INTENSITY_KEEP_CODE)
+    {
         command->intensity = MM_KEEP;
-    } else {
+    }
+    else
+    {
         command->intensity = intensity;
     }
 }
@@ -202,7 +223,8 @@ static void PTMTextsClear(uint16_t key, uint16_t dest)
 
 /* How a one-line setter writes: to which layer, whether the key's texts
  * are cleared first (which also stops its blink), and with which colour. */
-typedef struct {
+typedef struct
+{
     uint16_t dest;
     int clearFirst;
     int withColor;
@@ -214,18 +236,23 @@ static int PTMLineWrite(const PTM_LINE_WRITE* how, uint16_t panel, uint16_t butt
 {
     MENU_MANAGER_COMMAND_STRUCT command;
     uint16_t key;
-    if (PTMKeyGet(panel, button, &key) != 0) {
+    if (PTMKeyGet(panel, button, &key) != 0)
+    {
         return -1;
     }
     PTMLineCommand(&command, key, how->dest, line, text, length, font);
-    if (how->clearFirst) {
+    if (how->clearFirst)
+    {
         command.blink = 0;
         PTMTextsClear(key, MM_DEST_FG | MM_DEST_BG);
     }
-    if (how->withColor) {
+    if (how->withColor)
+    {
         PTMColorCommand(&command, how->color, PTM_INTENSITY_STANDARD_CODE);
         MenuManagerSetButtonBoth(&command);
-    } else {
+    }
+    else
+    {
         MenuManagerSetButtonText(&command);
     }
     return 0;
@@ -238,40 +265,40 @@ int PanelButtonBothSet(uint16_t panel, uint16_t button, uint16_t line, const cha
     return PTMLineWrite(&how, panel, button, line, text, length, font);
 }
 
-int PanelButtonTextSet(uint16_t panel, uint16_t button, uint16_t line, const char* text, uint16_t length,
-                       uint16_t font)
+int PanelButtonTextSet(uint16_t panel, uint16_t button, uint16_t line, const char* text, uint16_t length, uint16_t font)
 {
     const PTM_LINE_WRITE how = {MM_DEST_FG, 1, 0, 0};
     return PTMLineWrite(&how, panel, button, line, text, length, font);
 }
 
-int PanelButtonTextAdd(uint16_t panel, uint16_t button, uint16_t line, const char* text, uint16_t length,
-                       uint16_t font)
+int PanelButtonTextAdd(uint16_t panel, uint16_t button, uint16_t line, const char* text, uint16_t length, uint16_t font)
 {
     const PTM_LINE_WRITE how = {MM_DEST_FG, 0, 0, 0};
     return PTMLineWrite(&how, panel, button, line, text, length, font);
 }
 
-int PanelButtonTextAddBackground(uint16_t panel, uint16_t button, uint16_t line, const char* text,
-                                 uint16_t length, uint16_t font)
+int PanelButtonTextAddBackground(uint16_t panel, uint16_t button, uint16_t line, const char* text, uint16_t length,
+                                 uint16_t font)
 {
     const PTM_LINE_WRITE how = {MM_DEST_BG, 0, 0, 0};
     return PTMLineWrite(&how, panel, button, line, text, length, font);
 }
 
-int PanelButtonTextAddWithCheckFont(uint16_t panel, uint16_t button, uint16_t line, const char* text,
-                                    uint16_t length, uint16_t font)
+int PanelButtonTextAddWithCheckFont(uint16_t panel, uint16_t button, uint16_t line, const char* text, uint16_t length,
+                                    uint16_t font)
 {
     MENU_MANAGER_COMMAND_STRUCT info;
     uint16_t key;
-    if (line > PANEL_LINE_BOTTOM || PTMKeyGet(panel, button, &key) != 0) {
+    if (line > PANEL_LINE_BOTTOM || PTMKeyGet(panel, button, &key) != 0)
+    {
         return -1;
     }
     memset(&info, 0, sizeof info);
     info.btn = key;
     info.dest_fgbg = MM_DEST_FG;
     info.line = PANEL_LINE_TOP;
-    if (MenuManagerButtonInfoGet(&info) != 0 || info.font != PTM_STANDARD_FONT) {
+    if (MenuManagerButtonInfoGet(&info) != 0 || info.font != PTM_STANDARD_FONT)
+    {
         return -1;
     }
     return PanelButtonTextAdd(panel, button, line, text, length, font);
@@ -281,7 +308,8 @@ static int PTMColorSetOn(uint16_t dest, uint16_t panel, uint16_t button, uint16_
 {
     MENU_MANAGER_COMMAND_STRUCT command;
     uint16_t key;
-    if (PTMKeyGet(panel, button, &key) != 0) {
+    if (PTMKeyGet(panel, button, &key) != 0)
+    {
         return -1;
     }
     memset(&command, 0, sizeof command);
@@ -305,12 +333,13 @@ int PanelButtonColorSetBackGround(uint16_t panel, uint16_t button, uint16_t colo
 /* Top line with colour first, then the second text on the bottom line and
  * the third on the middle line. */
 static int PTMThreeLinesSet(uint16_t dest, uint16_t blink, uint16_t panel, uint16_t button, const char* text1,
-                            uint16_t length1, const char* text2, uint16_t length2, const char* text3,
-                            uint16_t length3, uint16_t color, uint16_t font)
+                            uint16_t length1, const char* text2, uint16_t length2, const char* text3, uint16_t length3,
+                            uint16_t color, uint16_t font)
 {
     MENU_MANAGER_COMMAND_STRUCT command;
     uint16_t key;
-    if (PTMKeyGet(panel, button, &key) != 0) {
+    if (PTMKeyGet(panel, button, &key) != 0)
+    {
         return -1;
     }
     PTMTextsClear(key, dest == MM_DEST_FG ? (MM_DEST_FG | MM_DEST_BG) : MM_DEST_BG);
@@ -325,12 +354,10 @@ static int PTMThreeLinesSet(uint16_t dest, uint16_t blink, uint16_t panel, uint1
     return 0;
 }
 
-int PanelButtonTextSet3Lines(uint16_t panel, uint16_t button, const char* text1, uint16_t length1,
-                             const char* text2, uint16_t length2, const char* text3, uint16_t length3,
-                             uint16_t color, uint16_t font)
+int PanelButtonTextSet3Lines(uint16_t panel, uint16_t button, const char* text1, uint16_t length1, const char* text2,
+                             uint16_t length2, const char* text3, uint16_t length3, uint16_t color, uint16_t font)
 {
-    return PTMThreeLinesSet(MM_DEST_FG, 0, panel, button, text1, length1, text2, length2, text3, length3, color,
-                            font);
+    return PTMThreeLinesSet(MM_DEST_FG, 0, panel, button, text1, length1, text2, length2, text3, length3, color, font);
 }
 
 int PanelButtonTextSet3LinesBackground(uint16_t panel, uint16_t button, const char* text1, uint16_t length1,
@@ -344,14 +371,20 @@ int PanelButtonTextSet3LinesBackground(uint16_t panel, uint16_t button, const ch
 int PanelButtonRampSet(uint16_t panel, uint16_t button, uint16_t rampType)
 {
     uint16_t key;
-    if (PTMKeyGet(panel, button, &key) != 0) {
+    if (PTMKeyGet(panel, button, &key) != 0)
+    {
         return -1;
     }
-    if (rampType == PTM_RAMP_STEADY) {
+    if (rampType == PTM_RAMP_STEADY)
+    {
         MenuManagerSetButtonRamp(key, PTM_BLINK_FOR_RAMP_STEADY);
-    } else if (rampType == PTM_RAMP_SLOW) {
+    }
+    else if (rampType == PTM_RAMP_SLOW)
+    {
         MenuManagerSetButtonRamp(key, PTM_BLINK_FOR_RAMP_SLOW);
-    } else if (rampType == PTM_RAMP_OFF) {
+    }
+    else if (rampType == PTM_RAMP_OFF)
+    {
         MenuManagerSetButtonRamp(key, 0);
     }
     return 0;

@@ -106,7 +106,8 @@ int processStartFileCmd(const INTERNAL_REPROG_DATA* request)
     fileInfo.dataPtr = NULL;
     reprogPrintStart();
     reprogFree();
-    if (fileInfo.FileLength > limit) {
+    if (fileInfo.FileLength > limit)
+    {
         printf("******LOMA file length %" PRIu32 " is over the limit of %" PRIu32 "\n", fileInfo.FileLength, limit);
         return 1;
     }
@@ -121,13 +122,15 @@ int processStartFileCmd(const INTERNAL_REPROG_DATA* request)
 int processFileDataPkt(const INTERNAL_REPROG_DATA* request)
 {
     printf(".");
-    if (!fileBufferAllocated) {
+    if (!fileBufferAllocated)
+    {
         printf("\n******LOMA file data %d refused: no file started\n", request->SequenceNumber);
         return -1;
     }
-    if (request->ByteOffset > fileInfo.FileLength || request->DataLength > fileInfo.FileLength - request->ByteOffset) {
-        printf("\n******LOMA file data %d refused: offset %" PRIu32 " length %" PRIu32 " beyond the file length %" PRIu32
-               "\n",
+    if (request->ByteOffset > fileInfo.FileLength || request->DataLength > fileInfo.FileLength - request->ByteOffset)
+    {
+        printf("\n******LOMA file data %d refused: offset %" PRIu32 " length %" PRIu32
+               " beyond the file length %" PRIu32 "\n",
                request->SequenceNumber, request->ByteOffset, request->DataLength, fileInfo.FileLength);
         return -1;
     }
@@ -140,7 +143,8 @@ int ConvertToFile(void)
     int compressed = fileInfo.CompressionType == REPROG_COMPRESSION_GZIP;
     const char* name = compressed ? REPROG_CONFIG_FILE_GZ : REPROG_CONFIG_FILE;
     FILE* file = fopen(name, "wb");
-    if (file == NULL) {
+    if (file == NULL)
+    {
         printf("Couldn't open [%s]\n", name);
         return 2;
     }
@@ -174,7 +178,8 @@ static int reprogConfigure(const char* text)
 static int reprogProgramConfig(void)
 {
     int written = ConvertToFile();
-    if (written != 0) {
+    if (written != 0)
+    {
         printf("******LOMA preparing [%s] failed (%d)\n", REPROG_CONFIG_FILE, written);
         return REPROG_PROGRAM_FAILED;
     }
@@ -193,14 +198,16 @@ static int reprogProgramExport(void)
 int processEndFileCmd(void)
 {
     printf("ReprogFileInfo.ReprogramType is %d\n", fileInfo.ReprogramType);
-    if (fileInfo.FileLength > 0 && !fileBufferAllocated) {
+    if (fileInfo.FileLength > 0 && !fileBufferAllocated)
+    {
         printf("\n******LOMA no file to check\n");
         return REPROG_CHECK_FAILED;
     }
     gen_crc_table();
     uint32_t crc = update_crc(0, fileBuffer, fileBufferAllocated ? fileInfo.FileLength : 0u);
     printf("\n******LOMA CKSUM Sent:0x%" PRIx32 " Calc:0x%" PRIx32 "\n", fileInfo.FileChecksum, crc);
-    if (crc != fileInfo.FileChecksum) {
+    if (crc != fileInfo.FileChecksum)
+    {
         printf("******LOMA CKSUM Failed Sent:0x%" PRIx32 " Calc:0x%" PRIx32 "\n", fileInfo.FileChecksum, crc);
         return REPROG_CHECK_FAILED;
     }
@@ -223,7 +230,8 @@ int executeCommand(const char* commandLine)
 static int reprogWait(pid_t pid)
 {
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
+    while (waitpid(pid, &status, 0) < 0)
+    {
         if (errno != EINTR)
             return REPROG_NOT_STARTED;
     }

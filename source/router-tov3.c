@@ -21,7 +21,8 @@ static TARGET_CONNECT_STRUCT targetData = {.sockFD = -1};
 
 /* What one pass of the state machine reports, and whether the state it
  * left the link in runs at once in the same pass. */
-typedef struct {
+typedef struct
+{
     int result;
     uint16_t up;
     int again;
@@ -46,7 +47,8 @@ void LogFunction(const char* text)
 
 void ChangeState(int16_t* state, int16_t newState, TOV3_LOG_FCN log)
 {
-    if (log != NULL) {
+    if (log != NULL)
+    {
         char text[40];
         snprintf(text, sizeof text, "ChNGSTATE %d to %d", *state, newState);
         log(text);
@@ -54,17 +56,11 @@ void ChangeState(int16_t* state, int16_t newState, TOV3_LOG_FCN log)
     *state = newState;
 }
 
-void RouterUp(void)
-{
-}
+void RouterUp(void) {}
 
-void RouterDown(void)
-{
-}
+void RouterDown(void) {}
 
-void RouterUpdate(void)
-{
-}
+void RouterUpdate(void) {}
 
 ENET_COMM_DATA_TOV3* TOV3ClientGet(void)
 {
@@ -92,7 +88,8 @@ int TOV3Init(int index, const char* address, uint16_t port)
 {
     if (enetCommData == NULL && TOV3CLIENTInitialize(&enetCommData, index, TOV3_MAX_DATA, LogFunction) != 0)
         return -1;
-    if (enetCommData->state != TOV3_STATE_CONNECT) {
+    if (enetCommData->state != TOV3_STATE_CONNECT)
+    {
         TOV3CLIENTResetClient(enetCommData, LogFunction);
         tov3ReadSetLeave();
     }
@@ -117,9 +114,11 @@ int DoConnect(ENET_COMM_DATA_TOV3* client, TARGET_CONNECT_STRUCT* target, int wa
 {
     if (wait > TOV3_CONNECT_WAIT_MAX)
         wait = TOV3_CONNECT_WAIT_MAX;
-    for (int attempt = 0;; attempt++) {
+    for (int attempt = 0;; attempt++)
+    {
         int rc = TOV3CLIENTConnectToTarget(client, target->ipAddress, (uint16_t)target->port, tov3Debug(), LogFunction);
-        if (rc < 0) {
+        if (rc < 0)
+        {
             TOV3CLIENTResetClient(client, NULL);
             return rc;
         }
@@ -137,12 +136,14 @@ int MaintainTOV3Link(ENET_COMM_DATA_TOV3* client)
     uint32_t now = tov3Now();
     if (client->state != TOV3_STATE_UP)
         return 0;
-    if (ElapsedTime24(now, client->lastRxTimePing) > TOV3_PING_INTERVAL_MS) {
+    if (ElapsedTime24(now, client->lastRxTimePing) > TOV3_PING_INTERVAL_MS)
+    {
         client->lastRxTimePing = now;
         if (PROTOTOV3CommandSendPing(client) != 0)
             return -1;
     }
-    if (ElapsedTime24(now, client->lastRxTime) > TOV3_DEAD_LINK_MS) {
+    if (ElapsedTime24(now, client->lastRxTime) > TOV3_DEAD_LINK_MS)
+    {
         client->lastRxTime = now;
         return -2;
     }
@@ -154,7 +155,8 @@ int ProcessMessage(ENET_COMM_DATA_TOV3* client)
 {
     const ENET_COMM_TOV3* in = &client->inbound;
     const tov4Header* header = &in->messageHeader;
-    switch (header->interfacex) {
+    switch (header->interfacex)
+    {
     case TOV4_Loma:
         ProcessMessageTOV3LOMA(header->command, header->dataLength, in->buf);
         break;
@@ -180,15 +182,20 @@ static void tov3Goto(int16_t newState)
 
 static void tov3ConnectOutcome(TOV3_PASS* pass, int rc)
 {
-    if (rc == 1) {
+    if (rc == 1)
+    {
         tov3Goto(TOV3_STATE_CONNECTED);
         pass->result = TOV3_RESULT_CONNECTED;
         pass->up = 1;
         pass->again = 1;
-    } else if (rc == -2) {
+    }
+    else if (rc == -2)
+    {
         tov3Goto(TOV3_STATE_SHUTDOWN);
         pass->result = TOV3_RESULT_NO_TARGET;
-    } else {
+    }
+    else
+    {
         tov3Goto(TOV3_STATE_ERROR);
         pass->result = TOV3_RESULT_CLOSED;
     }
@@ -196,14 +203,16 @@ static void tov3ConnectOutcome(TOV3_PASS* pass, int rc)
 
 static void tov3StateConnect(TOV3_PASS* pass)
 {
-    if (!targetData.init) {
+    if (!targetData.init)
+    {
         pass->result = TOV3_RESULT_NO_TARGET;
         return;
     }
     if (tov3Debug())
         printf("RTR Connect to target [%s]\n", targetData.ipAddress);
     int rc = DoConnect(enetCommData, &targetData, 0);
-    if (rc != 0) {
+    if (rc != 0)
+    {
         tov3ConnectOutcome(pass, rc);
         return;
     }
@@ -215,12 +224,14 @@ static void tov3StateConnect(TOV3_PASS* pass)
 static void tov3StateConnecting(TOV3_PASS* pass)
 {
     int rc = DoConnect(enetCommData, &targetData, 0);
-    if (rc != 0) {
+    if (rc != 0)
+    {
         tov3ConnectOutcome(pass, rc);
         return;
     }
     uint32_t now = tov3Now();
-    if (ElapsedTime24(now, enetCommData->lastRxTime) > TOV3_CONNECT_TIMEOUT_MS) {
+    if (ElapsedTime24(now, enetCommData->lastRxTime) > TOV3_CONNECT_TIMEOUT_MS)
+    {
         printf("TOV3Proc(conecting) timeout, start over\n");
         tov3Goto(TOV3_STATE_ERROR);
         enetCommData->lastRxTime = now;
@@ -253,9 +264,12 @@ static void tov3StateUp(TOV3_PASS* pass)
 {
     pass->up = 1;
     int rc = TOV3CLIENTProcessMessageInbound(enetCommData, LogFunction);
-    if (rc == 1) {
+    if (rc == 1)
+    {
         ProcessMessage(enetCommData);
-    } else if (rc < 0) {
+    }
+    else if (rc < 0)
+    {
         if (rc == -2)
             printf("TOVProc Connection CLOSED\n");
         printf("PMI() returned error %d\n", rc);
@@ -275,7 +289,8 @@ static void tov3StateDropped(const char* line)
 static void tov3StateWait(void)
 {
     uint32_t now = tov3Now();
-    if (ElapsedTime24(now, enetCommData->lastRxTime) > TOV3_RETRY_WAIT_MS) {
+    if (ElapsedTime24(now, enetCommData->lastRxTime) > TOV3_RETRY_WAIT_MS)
+    {
         tov3Goto(TOV3_STATE_CONNECT_AGAIN);
         enetCommData->lastRxTime = now;
     }
@@ -284,7 +299,8 @@ static void tov3StateWait(void)
 static void tov3RunState(TOV3_PASS* pass)
 {
     pass->again = 0;
-    switch (enetCommData->state) {
+    switch (enetCommData->state)
+    {
     case TOV3_STATE_CONNECT:
     case TOV3_STATE_CONNECT_AGAIN:
         tov3StateConnect(pass);
@@ -327,15 +343,18 @@ static void tov3RunState(TOV3_PASS* pass)
 int TOV3Process(uint16_t* up)
 {
     TOV3_PASS pass = {TOV3_RESULT_NONE, 0, 1};
-    if (enetCommData == NULL) {
+    if (enetCommData == NULL)
+    {
         *up = 0;
         return TOV3_RESULT_NO_TARGET;
     }
     while (pass.again)
         tov3RunState(&pass);
-    if (enetCommData->state == TOV3_STATE_UP) {
+    if (enetCommData->state == TOV3_STATE_UP)
+    {
         int rc = MaintainTOV3Link(enetCommData);
-        if (rc < 0) {
+        if (rc < 0)
+        {
             printf("###DBG maintain link returned err %d\n", rc);
             tov3Goto(TOV3_STATE_CLOSED);
             RouterDown();

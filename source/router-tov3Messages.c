@@ -20,7 +20,8 @@
 #define TOV3_FAILED_PROGRAMMING_WAIT_S 10
 
 /* Lengths as the message layouts give them. */
-enum {
+enum
+{
     TOV3_MATRIX_CHUNK_SIZE = 4 + 2 * TOV4_LEVELS,
     TOV3_CROSSPOINT_SIZE = 8,
     TOV3_LOCK_STATUS_SIZE = 18,
@@ -151,8 +152,8 @@ static void tov3PutText(uint8_t* field, size_t width, const char* text)
 }
 
 int PROTOTOV3CommandSendDeviceRegistration(ENET_COMM_DATA_TOV3* client, uint16_t type, const char* name,
-                                           const char* model, const char* node, const char* version,
-                                           uint32_t inventory, uint32_t processId)
+                                           const char* model, const char* node, const char* version, uint32_t inventory,
+                                           uint32_t processId)
 {
     uint8_t data[TOV3_REGISTRATION_SIZE];
     tov3PutBE16(data, TOV3_REGISTRATION_REV);
@@ -248,9 +249,9 @@ int TOV3CommandSendLockClear(uint32_t lockType, uint16_t destination, uint32_t l
 int TOV3CommandSendDeviceRegistration(uint16_t type, const char* name, const char* model, const char* node,
                                       const char* version, uint32_t inventory, uint32_t processId)
 {
-    return tov3Reported(PROTOTOV3CommandSendDeviceRegistration(TOV3ClientGet(), type, name, model, node, version,
-                                                               inventory, processId),
-                        "TOV3_take() Error sending data");
+    return tov3Reported(
+        PROTOTOV3CommandSendDeviceRegistration(TOV3ClientGet(), type, name, model, node, version, inventory, processId),
+        "TOV3_take() Error sending data");
 }
 
 int TOV3CommandSendReprogramResponse(uint32_t response, const uint8_t request[TOV4_REPROGRAM_HEADER_SIZE],
@@ -292,7 +293,8 @@ static void tov3RecvMatrixChunk(uint16_t length, const uint8_t* data)
         return;
     uint32_t start = tov3GetBE16(data);
     uint32_t end = start + tov3GetBE16(data + 2);
-    for (int level = 0; level < TOV4_LEVELS; level++) {
+    for (int level = 0; level < TOV4_LEVELS; level++)
+    {
         sources[level] = tov3GetBE16(data + 4 + 2 * level);
         if (sources[level] != TOV3_NO_SOURCE)
             levelBits |= 1u << level;
@@ -343,7 +345,8 @@ static void tov3RecvShuffleStatus(uint16_t length, const uint8_t* data)
 
 void ProcessMessageTOV3LOMA(uint8_t command, uint16_t length, const uint8_t* data)
 {
-    switch (command) {
+    switch (command)
+    {
     case TOV4_Loma_Matrix_Response_Chunk:
         tov3RecvMatrixChunk(length, data);
         break;
@@ -409,10 +412,12 @@ static void tov3FileEnd(const uint8_t* data)
 {
     ReprogramMessage(0);
     int status = processEndFileCmd();
-    if (status != REPROG_DONE) {
+    if (status != REPROG_DONE)
+    {
         FataLErrorMessage(4);
         struct timespec pause = {TOV3_FAILED_PROGRAMMING_WAIT_S, 0};
-        while (nanosleep(&pause, &pause) != 0 && errno == EINTR) {
+        while (nanosleep(&pause, &pause) != 0 && errno == EINTR)
+        {
         }
         HardwareReset();
     }
@@ -422,7 +427,8 @@ static void tov3FileEnd(const uint8_t* data)
 static void tov3Identification(uint32_t command, uint16_t length, const uint8_t* data)
 {
     INTERNAL_REPROG_DATA request = {.command = (uint16_t)command};
-    if (command == TOV4_REPROG_SET_ID) {
+    if (command == TOV4_REPROG_SET_ID)
+    {
         if (!tov3LengthOk("set id", length, TOV3_SET_ID_SIZE))
             return;
         memcpy(request.idData, data + TOV4_REPROGRAM_HEADER_SIZE, REPROG_ID_SIZE);
@@ -439,7 +445,8 @@ void ProcessMessageTOV3Direct(uint8_t command, uint16_t length, const uint8_t* d
         tov3GetBE16(data) != TOV4_REPROGRAM_FORMAT)
         return;
     uint32_t subCommand = tov3GetBE32(data + 8);
-    switch (subCommand) {
+    switch (subCommand)
+    {
     case TOV4_REPROG_SET_ID:
     case TOV4_REPROG_GET_ID:
         tov3Identification(subCommand, length, data);

@@ -75,22 +75,53 @@ static int routerAnyBit(const uint32_t* queue)
     return 0;
 }
 
-void ROUTER_DestChangedBitSet(uint16_t destination) { routerBitSet(destChanged, destination); }
-void ROUTER_DestChangedBitClear(uint16_t destination) { routerBitClear(destChanged, destination); }
-int ROUTER_DestChangedBitGet(uint16_t destination) { return routerBitGet(destChanged, destination); }
-int ROUTER_ChangedTestAll(void) { return routerAnyBit(destChanged); }
-void ROUTER_ChangedClearAll(void) { memset(destChanged, 0, sizeof destChanged); }
-void ROUTER_StatusRequestQue(uint16_t destination) { routerBitSet(destStatusRequestQ, destination); }
-void ROUTER_StatusRequestQueClear(uint16_t destination) { routerBitClear(destStatusRequestQ, destination); }
-int ROUTER_StatusRequestQueGet(uint16_t destination) { return routerBitGet(destStatusRequestQ, destination); }
-int ROUTER_StatusRequestQueTestAll(void) { return routerAnyBit(destStatusRequestQ); }
-void ROUTER_StatusRequestQueClearAll(void) { memset(destStatusRequestQ, 0, sizeof destStatusRequestQ); }
+void ROUTER_DestChangedBitSet(uint16_t destination)
+{
+    routerBitSet(destChanged, destination);
+}
+void ROUTER_DestChangedBitClear(uint16_t destination)
+{
+    routerBitClear(destChanged, destination);
+}
+int ROUTER_DestChangedBitGet(uint16_t destination)
+{
+    return routerBitGet(destChanged, destination);
+}
+int ROUTER_ChangedTestAll(void)
+{
+    return routerAnyBit(destChanged);
+}
+void ROUTER_ChangedClearAll(void)
+{
+    memset(destChanged, 0, sizeof destChanged);
+}
+void ROUTER_StatusRequestQue(uint16_t destination)
+{
+    routerBitSet(destStatusRequestQ, destination);
+}
+void ROUTER_StatusRequestQueClear(uint16_t destination)
+{
+    routerBitClear(destStatusRequestQ, destination);
+}
+int ROUTER_StatusRequestQueGet(uint16_t destination)
+{
+    return routerBitGet(destStatusRequestQ, destination);
+}
+int ROUTER_StatusRequestQueTestAll(void)
+{
+    return routerAnyBit(destStatusRequestQ);
+}
+void ROUTER_StatusRequestQueClearAll(void)
+{
+    memset(destStatusRequestQ, 0, sizeof destStatusRequestQ);
+}
 
 /* ---- set-up ---- */
 
 int ROUTER_ComSetup(int type, uint16_t port, const char* address)
 {
-    if (type != ROUTER_COMTYPE_TOV3) {
+    if (type != ROUTER_COMTYPE_TOV3)
+    {
         comType = ROUTER_COMTYPE_NONE;
         PnlBgrndSystemStatusRouterInterfaceSet((uint16_t)type);
         return 0;
@@ -131,7 +162,8 @@ int ROUTER_Init(void)
 {
     if (routerStatus == NULL)
         routerStatus = malloc(ROUTER_DEST_MAX * sizeof *routerStatus);
-    if (routerStatus == NULL) {
+    if (routerStatus == NULL)
+    {
         printf("Error allocating router Status mem\n");
         return -1;
     }
@@ -182,10 +214,13 @@ static int RouterDoStatusRequests(void)
     if (ElapsedTime24(now, statusBatchTime) < ROUTER_STATUS_PACE_MS)
         return 1;
     statusBatchTime = now;
-    for (int word = 0; word < ROUTER_QUEUE_WORDS && count < ROUTER_STATUS_BATCH; word++) {
-        while (destStatusRequestQ[word] != 0 && count < ROUTER_STATUS_BATCH) {
+    for (int word = 0; word < ROUTER_QUEUE_WORDS && count < ROUTER_STATUS_BATCH; word++)
+    {
+        while (destStatusRequestQ[word] != 0 && count < ROUTER_STATUS_BATCH)
+        {
             uint16_t destination = (uint16_t)(word * 32 + __builtin_ctz(destStatusRequestQ[word]));
-            if (routerLinked()) {
+            if (routerLinked())
+            {
                 TOV3CommandSendStatusRequest(destination);
                 TOV3CommandSendStatusRequestLock(destination, 1);
             }
@@ -203,7 +238,8 @@ static void routerShuffleTimeout(void)
         return;
     printf("###DBG SHFL-REQ TIMEOUT\n");
     ROUTER_STATUS_DEST* dest = routerDest(commandTimeoutDestination);
-    if (dest != NULL) {
+    if (dest != NULL)
+    {
         dest->shuffleLevel = ROUTER_SHUFFLE_TIMED_OUT;
         ROUTER_DestChangedBitSet(commandTimeoutDestination);
     }
@@ -230,8 +266,10 @@ void ROUTER_RECV_RouterStatus(uint16_t destination, const uint16_t sources[ROUTE
     int changed = 0;
     if (dest == NULL)
         return;
-    for (int level = 0; level < ROUTER_LEVELS; level++) {
-        if ((levelBits & (1u << level)) && dest->src[level] != sources[level]) {
+    for (int level = 0; level < ROUTER_LEVELS; level++)
+    {
+        if ((levelBits & (1u << level)) && dest->src[level] != sources[level])
+        {
             dest->src[level] = sources[level];
             changed = 1;
         }
@@ -259,7 +297,8 @@ void ROUTER_RECV_StatusShuffle(uint16_t destination, uint16_t level, const uint8
     if (dest == NULL)
         return;
     uint16_t heldLevel = dest->shuffleLevel & ROUTER_SHUFFLE_LEVEL_MASK;
-    if (commandTimeoutDestination == destination && heldLevel == level) {
+    if (commandTimeoutDestination == destination && heldLevel == level)
+    {
         commandTimeoutActive = 0;
         commandTimeoutDestination = ROUTER_NO_DESTINATION;
     }
@@ -303,7 +342,8 @@ int ROUTER_PreviousSource(uint16_t destination)
     uint32_t handled = 0;
     if (ROUTER_StatusSrcLast(destination, last) != 0)
         return -1;
-    for (int level = 0; level < ROUTER_LEVELS; level++) {
+    for (int level = 0; level < ROUTER_LEVELS; level++)
+    {
         if ((handled & (1u << level)) || last[level] == ROUTER_UNKNOWN)
             continue;
         uint32_t levels = 0;
@@ -320,7 +360,8 @@ int ROUTER_PreviousSource(uint16_t destination)
  * -1 for an unknown function. */
 static int routerLockOperation(int function, uint32_t lockSet)
 {
-    switch (function) {
+    switch (function)
+    {
     case CLEAR_FUNCTION:
         return 0;
     case PROTECT_FUNCTION:
@@ -402,7 +443,8 @@ int ROUTER_SEND_ShuffleCommand(uint16_t destination, uint16_t level, const uint8
     if (check != 0)
         return check;
     routerShuffleMark(destination, level);
-    if (routerLinked()) {
+    if (routerLinked())
+    {
         TOV3CommandSendAudioShuffle(destination, level, shuffle);
         TOV3CommandSendAudioShuffleStatusRequest(destination, level);
     }
@@ -429,7 +471,8 @@ int ROUTER_Salvo(int salvo)
 
 static int routerSources(const uint16_t* from, uint16_t sources[ROUTER_LEVELS])
 {
-    if (from == NULL) {
+    if (from == NULL)
+    {
         memset(sources, 0xFF, ROUTER_LEVELS * sizeof sources[0]);
         return -1;
     }
@@ -460,7 +503,8 @@ int ROUTER_StatusLockProtect(uint16_t destination, uint32_t* locks, uint32_t* pr
 int ROUTER_ShuffleStatusGet(uint16_t destination, uint16_t* level, uint8_t shuffle[ROUTER_SHUFFLE_BYTES])
 {
     const ROUTER_STATUS_DEST* dest = routerDest(destination);
-    if (dest == NULL) {
+    if (dest == NULL)
+    {
         *level = ROUTER_UNKNOWN;
         return -1;
     }
@@ -488,7 +532,8 @@ static void routerDisplayDest(int destination, const ROUTER_STATUS_DEST* dest)
     for (int level = 0; level < ROUTER_LEVELS; level++)
         dest->src[level] == ROUTER_UNKNOWN ? printf(" n/u") : printf(" %3d", dest->src[level]);
     printf("\n       ");
-    for (int level = 0; level < ROUTER_LEVELS; level++) {
+    for (int level = 0; level < ROUTER_LEVELS; level++)
+    {
         uint32_t bit = 1u << level;
         printf("%s", !(dest->lockLevels & bit) ? " ---" : (dest->lockType & bit) ? " prt" : " lok");
     }

@@ -4,10 +4,11 @@
 #include <stdint.h>
 
 #ifdef __cplusplus
-extern "C" {
+extern "C"
+{
 #endif
 
-/* The panel's picture of the router and its only way to change it: per
+    /* The panel's picture of the router and its only way to change it: per
  * destination the source on each level, the sources before the panel's
  * last take, lock and protect state and audio-shuffle state; the changed
  * and status-request bit queues; and the takes, lock operations and
@@ -29,64 +30,66 @@ extern "C" {
 #define ROUTER_STATUS_PACE_MS 100u
 #define ROUTER_SALVO_MAX 128
 
-typedef struct {
-    uint16_t src[ROUTER_LEVELS];
-    uint16_t srcLast[ROUTER_LEVELS];
-    uint32_t lockLevels;
-    uint32_t lockType;
-    uint16_t shuffleLevel;
-    uint8_t shuffle[ROUTER_SHUFFLE_BYTES];
-} ROUTER_STATUS_DEST;
+    typedef struct
+    {
+        uint16_t src[ROUTER_LEVELS];
+        uint16_t srcLast[ROUTER_LEVELS];
+        uint32_t lockLevels;
+        uint32_t lockType;
+        uint16_t shuffleLevel;
+        uint8_t shuffle[ROUTER_SHUFFLE_BYTES];
+    } ROUTER_STATUS_DEST;
 
-enum protectlockfunctions {
-    CLEAR_FUNCTION = 0,
-    PROTECT_FUNCTION = 1,
-    LOCK_FUNCTION = 2,
-    PROTECT_CLEAR_TOGGLE = 3,
-    LOCK_CLEAR_TOGGLE = 4,
-    PROT_LOCK_CLEAR_TOGGLE = 5
-};
+    enum protectlockfunctions
+    {
+        CLEAR_FUNCTION = 0,
+        PROTECT_FUNCTION = 1,
+        LOCK_FUNCTION = 2,
+        PROTECT_CLEAR_TOGGLE = 3,
+        LOCK_CLEAR_TOGGLE = 4,
+        PROT_LOCK_CLEAR_TOGGLE = 5
+    };
 
-/* Set-up and the main-loop step. */
-int ROUTER_InitCommsFromFlash(void);
-int ROUTER_ComSetup(int type, uint16_t port, const char* address);
-int ROUTER_Init(void);
-int ROUTER_Shutdown(void);
-int ROUTER_Process(void);
+    /* Set-up and the main-loop step. */
+    int ROUTER_InitCommsFromFlash(void);
+    int ROUTER_ComSetup(int type, uint16_t port, const char* address);
+    int ROUTER_Init(void);
+    int ROUTER_Shutdown(void);
+    int ROUTER_Process(void);
 
-/* Status received from the controller. */
-void ROUTER_RECV_RouterStatus(uint16_t destination, const uint16_t sources[ROUTER_LEVELS], uint32_t levelBits);
-void ROUTER_RECV_LockStatus(uint16_t destination, uint32_t levelBits, uint32_t lockBits);
-void ROUTER_RECV_StatusShuffle(uint16_t destination, uint16_t level, const uint8_t shuffle[ROUTER_SHUFFLE_BYTES]);
+    /* Status received from the controller. */
+    void ROUTER_RECV_RouterStatus(uint16_t destination, const uint16_t sources[ROUTER_LEVELS], uint32_t levelBits);
+    void ROUTER_RECV_LockStatus(uint16_t destination, uint32_t levelBits, uint32_t lockBits);
+    void ROUTER_RECV_StatusShuffle(uint16_t destination, uint16_t level, const uint8_t shuffle[ROUTER_SHUFFLE_BYTES]);
 
-/* Commands of the panel. */
-int ROUTER_SEND_Take(uint16_t destination, uint16_t source, uint32_t levelBits);
-int ROUTER_SEND_LockGroupButtons(int function, uint16_t destination, uint32_t levelBits);
-int ROUTER_SEND_ShuffleStatusRequest(uint16_t destination, uint16_t level);
-int ROUTER_SEND_ShuffleCommand(uint16_t destination, uint16_t level, const uint8_t shuffle[ROUTER_SHUFFLE_BYTES]);
-int ROUTER_SEND_Salvo(int salvo);
-int ROUTER_Salvo(int salvo);
-int ROUTER_PreviousSource(uint16_t destination);
+    /* Commands of the panel. */
+    int ROUTER_SEND_Take(uint16_t destination, uint16_t source, uint32_t levelBits);
+    int ROUTER_SEND_LockGroupButtons(int function, uint16_t destination, uint32_t levelBits);
+    int ROUTER_SEND_ShuffleStatusRequest(uint16_t destination, uint16_t level);
+    int ROUTER_SEND_ShuffleCommand(uint16_t destination, uint16_t level, const uint8_t shuffle[ROUTER_SHUFFLE_BYTES]);
+    int ROUTER_SEND_Salvo(int salvo);
+    int ROUTER_Salvo(int salvo);
+    int ROUTER_PreviousSource(uint16_t destination);
 
-/* Queries. */
-int ROUTER_Status(uint16_t destination, uint16_t sources[ROUTER_LEVELS]);
-int ROUTER_StatusSrcLast(uint16_t destination, uint16_t sources[ROUTER_LEVELS]);
-int ROUTER_StatusLockProtect(uint16_t destination, uint32_t* locks, uint32_t* protects);
-int ROUTER_ShuffleStatusGet(uint16_t destination, uint16_t* level, uint8_t shuffle[ROUTER_SHUFFLE_BYTES]);
-uint16_t ROUTER_NodeIDGet(void);
-void ROUTER_Display(void);
+    /* Queries. */
+    int ROUTER_Status(uint16_t destination, uint16_t sources[ROUTER_LEVELS]);
+    int ROUTER_StatusSrcLast(uint16_t destination, uint16_t sources[ROUTER_LEVELS]);
+    int ROUTER_StatusLockProtect(uint16_t destination, uint32_t* locks, uint32_t* protects);
+    int ROUTER_ShuffleStatusGet(uint16_t destination, uint16_t* level, uint8_t shuffle[ROUTER_SHUFFLE_BYTES]);
+    uint16_t ROUTER_NodeIDGet(void);
+    void ROUTER_Display(void);
 
-/* The bit queues. */
-void ROUTER_DestChangedBitSet(uint16_t destination);
-void ROUTER_DestChangedBitClear(uint16_t destination);
-int ROUTER_DestChangedBitGet(uint16_t destination);
-int ROUTER_ChangedTestAll(void);
-void ROUTER_ChangedClearAll(void);
-void ROUTER_StatusRequestQue(uint16_t destination);
-void ROUTER_StatusRequestQueClear(uint16_t destination);
-int ROUTER_StatusRequestQueGet(uint16_t destination);
-int ROUTER_StatusRequestQueTestAll(void);
-void ROUTER_StatusRequestQueClearAll(void);
+    /* The bit queues. */
+    void ROUTER_DestChangedBitSet(uint16_t destination);
+    void ROUTER_DestChangedBitClear(uint16_t destination);
+    int ROUTER_DestChangedBitGet(uint16_t destination);
+    int ROUTER_ChangedTestAll(void);
+    void ROUTER_ChangedClearAll(void);
+    void ROUTER_StatusRequestQue(uint16_t destination);
+    void ROUTER_StatusRequestQueClear(uint16_t destination);
+    int ROUTER_StatusRequestQueGet(uint16_t destination);
+    int ROUTER_StatusRequestQueTestAll(void);
+    void ROUTER_StatusRequestQueClearAll(void);
 
 #ifdef __cplusplus
 }

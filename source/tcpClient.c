@@ -17,14 +17,14 @@
 
 static uint8_t* stagingBuffer = NULL;
 
-static void TCPCLIENTLog(TCPCLIENT_LOG_FCN log, const char* format, ...)
-    __attribute__((format(printf, 2, 3)));
+static void TCPCLIENTLog(TCPCLIENT_LOG_FCN log, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 static void TCPCLIENTLog(TCPCLIENT_LOG_FCN log, const char* format, ...)
 {
     char text[TCPCLIENT_LOG_TEXT_SIZE];
     va_list args;
-    if (log == NULL) {
+    if (log == NULL)
+    {
         return;
     }
     va_start(args, format);
@@ -49,7 +49,8 @@ static int TCPCLIENTWouldBlock(int error)
 static void TCPCLIENTCloseGracefully(int sock)
 {
     struct linger lingerOff = {0, 0};
-    if (setsockopt(sock, SOL_SOCKET, SO_LINGER, &lingerOff, sizeof lingerOff) != 0) {
+    if (setsockopt(sock, SOL_SOCKET, SO_LINGER, &lingerOff, sizeof lingerOff) != 0)
+    {
         printf("Error setting socket options for socket %d\n", sock);
         perror("setsockopt");
     }
@@ -88,7 +89,8 @@ void TCPCLIENTHeaderUnpack(const uint8_t* in, TCP_CLIENT_MESSAGE_HEADER* header)
     header->param2 = TCPCLIENTGetBE32(in + 12);
     header->timeCode = TCPCLIENTGetBE32(in + 16);
     header->sequence = TCPCLIENTGetBE16(in + 20);
-    for (int word = 0; word < 8; word++) {
+    for (int word = 0; word < 8; word++)
+    {
         header->pad[word] = TCPCLIENTGetBE32(in + 22 + 4 * word);
     }
 }
@@ -100,7 +102,8 @@ int TCPCLIENTInitialize(TCP_CLIENT_ENET_COMM** out, int16_t index, int32_t rxSiz
     uint8_t* rxBuf = calloc(1, (size_t)(rxSize > 0 ? rxSize : 1));
     uint8_t* txBuf = txSize > 0 ? calloc(1, (size_t)txSize) : NULL;
     *out = NULL;
-    if (comm == NULL || rxBuf == NULL || (txSize > 0 && txBuf == NULL)) {
+    if (comm == NULL || rxBuf == NULL || (txSize > 0 && txBuf == NULL))
+    {
         TCPCLIENTLog(log, "TCPCLIENT:Initialize() Error allocating mem for index %d\n", index);
         free(comm);
         free(rxBuf);
@@ -127,7 +130,8 @@ static void TCPCLIENTBacklogEmpty(TCP_CLIENT_BUFFER_DATA* tx)
 
 int TCPCLIENTEnetCommDataReset(TCP_CLIENT_ENET_COMM* comm)
 {
-    if (comm == NULL) {
+    if (comm == NULL)
+    {
         return -1;
     }
     comm->socket = -1;
@@ -147,7 +151,8 @@ int TCPCLIENTCloseSocket(TCP_CLIENT_ENET_COMM* comm, int immediate, int verbose)
 {
     (void)immediate;
     (void)verbose;
-    if (comm->socket < 0) {
+    if (comm->socket < 0)
+    {
         printf("TCPCLIENTCloseSocket() socket %d is invalid\n", comm->socket);
         return -1;
     }
@@ -158,11 +163,13 @@ int TCPCLIENTCloseSocket(TCP_CLIENT_ENET_COMM* comm, int immediate, int verbose)
 
 int TCPCLIENTResetClient(TCP_CLIENT_ENET_COMM* comm, TCPCLIENT_LOG_FCN log)
 {
-    if (comm == NULL) {
+    if (comm == NULL)
+    {
         TCPCLIENTLog(log, "TCPCLIENT:ResetClient() Error, enetCommPtr is NULL\n");
         return -1;
     }
-    if (comm->socket != -1) {
+    if (comm->socket != -1)
+    {
         TCPCLIENTLog(log, "TCPCLIENT:ResetClient() closing socket %d\n", comm->socket);
         TCPCLIENTCloseSocket(comm, 1, 0);
     }
@@ -171,11 +178,13 @@ int TCPCLIENTResetClient(TCP_CLIENT_ENET_COMM* comm, TCPCLIENT_LOG_FCN log)
 
 int TCPCLIENTShutdown(TCP_CLIENT_ENET_COMM* comm, TCPCLIENT_LOG_FCN log)
 {
-    if (comm == NULL) {
+    if (comm == NULL)
+    {
         TCPCLIENTLog(log, "TCPCLIENT:Shutdown() Error, enetCommPtr is NULL\n");
         return -1;
     }
-    if (comm->socket >= 0) {
+    if (comm->socket >= 0)
+    {
         TCPCLIENTLog(log, "TCPCLIENT:Shutdown() closing socket %d\n", comm->socket);
         TCPCLIENTCloseSocket(comm, 1, 0);
     }
@@ -193,7 +202,8 @@ int TCPCLIENTShutdown(TCP_CLIENT_ENET_COMM* comm, TCPCLIENT_LOG_FCN log)
 static int TCPCLIENTHeaderComplete(TCP_CLIENT_ENET_COMM* comm, TCPCLIENT_LOG_FCN log)
 {
     TCPCLIENTHeaderUnpack(comm->headerBytes, &comm->messageHeader);
-    if (comm->messageHeader.magicNumber != TCP_CLIENT_MAGIC_NUMBER) {
+    if (comm->messageHeader.magicNumber != TCP_CLIENT_MAGIC_NUMBER)
+    {
         printf("RHDR Magic Number %x is wrong\n", (unsigned)comm->messageHeader.magicNumber);
         comm->state = TCPCLIENT_RX_DISCARD;
         return -3;
@@ -201,7 +211,8 @@ static int TCPCLIENTHeaderComplete(TCP_CLIENT_ENET_COMM* comm, TCPCLIENT_LOG_FCN
     comm->bytesToRead = comm->messageHeader.length;
     comm->bytesRead = 0;
     comm->wp = comm->rxBuf;
-    if (comm->bytesToRead > comm->rxBufSize) {
+    if (comm->bytesToRead > comm->rxBufSize)
+    {
         comm->state = TCPCLIENT_RX_DISCARD;
         TCPCLIENTLog(log, "TCPCLIENT:PMI() ERROR! Enet msg %d exceeds max buffer len %d", (int)comm->bytesToRead,
                      (int)comm->rxBufSize);
@@ -214,24 +225,28 @@ static int TCPCLIENTHeaderComplete(TCP_CLIENT_ENET_COMM* comm, TCPCLIENT_LOG_FCN
 
 static int TCPCLIENTReceiveHeader(TCP_CLIENT_ENET_COMM* comm, TCPCLIENT_LOG_FCN log)
 {
-    ssize_t got = recv(comm->socket, comm->headerBytes + comm->bytesRead,
-                       (size_t)(comm->bytesToRead - comm->bytesRead), 0);
-    if (got < 0 && TCPCLIENTWouldBlock(errno)) {
+    ssize_t got =
+        recv(comm->socket, comm->headerBytes + comm->bytesRead, (size_t)(comm->bytesToRead - comm->bytesRead), 0);
+    if (got < 0 && TCPCLIENTWouldBlock(errno))
+    {
         printf("RHDR WSAEWOULDBLOCK\n");
         return 0;
     }
-    if (got < 0) {
+    if (got < 0)
+    {
         TCPCLIENTLog(log, "TCPCLIENT: Error %d reading Header for idx %d", errno, comm->index);
         comm->state = TCPCLIENT_RX_RESET;
         return -1;
     }
-    if (got == 0) {
+    if (got == 0)
+    {
         comm->state = TCPCLIENT_RX_RESET;
         TCPCLIENTErrorMsg("PMIHdr CLOSED", 2);
         return -2;
     }
     comm->bytesRead = (int16_t)(comm->bytesRead + got);
-    if (comm->bytesRead < comm->bytesToRead) {
+    if (comm->bytesRead < comm->bytesToRead)
+    {
         return 0;
     }
     return TCPCLIENTHeaderComplete(comm, log);
@@ -241,18 +256,22 @@ static int TCPCLIENTReceiveBody(TCP_CLIENT_ENET_COMM* comm)
 {
     ssize_t got;
     /* An empty frame is complete as it stands. */
-    if (comm->bytesToRead > 0) {
+    if (comm->bytesToRead > 0)
+    {
         got = recv(comm->socket, comm->wp, (size_t)comm->bytesToRead, 0);
-        if (got < 0 && TCPCLIENTWouldBlock(errno)) {
+        if (got < 0 && TCPCLIENTWouldBlock(errno))
+        {
             printf("RDBDY WSAEWOULDBLOCK\n");
             return 0;
         }
-        if (got < 0) {
+        if (got < 0)
+        {
             perror("PPI() read msg");
             comm->state = TCPCLIENT_RX_RESET;
             return -1;
         }
-        if (got == 0) {
+        if (got == 0)
+        {
             char text[64];
             snprintf(text, sizeof text, "PMIHdr BTR %d rc %d", (int)comm->bytesToRead, 0);
             comm->state = TCPCLIENT_RX_RESET;
@@ -261,7 +280,8 @@ static int TCPCLIENTReceiveBody(TCP_CLIENT_ENET_COMM* comm)
         }
         comm->wp += got;
         comm->bytesToRead -= (int32_t)got;
-        if (comm->bytesToRead > 0) {
+        if (comm->bytesToRead > 0)
+        {
             return 0;
         }
     }
@@ -274,16 +294,20 @@ static int TCPCLIENTReceiveBody(TCP_CLIENT_ENET_COMM* comm)
 
 static int TCPCLIENTDiscardBody(TCP_CLIENT_ENET_COMM* comm, TCPCLIENT_LOG_FCN log)
 {
-    while (comm->bytesToRead > 0) {
+    while (comm->bytesToRead > 0)
+    {
         size_t chunk = (size_t)(comm->bytesToRead < comm->rxBufSize ? comm->bytesToRead : comm->rxBufSize);
         ssize_t got = recv(comm->socket, comm->rxBuf, chunk, 0);
-        if (got == 0) {
+        if (got == 0)
+        {
             comm->state = TCPCLIENT_RX_RESET;
             TCPCLIENTErrorMsg("PMIHdr", 4);
             return -2;
         }
-        if (got < 0) {
-            if (!TCPCLIENTWouldBlock(errno)) {
+        if (got < 0)
+        {
+            if (!TCPCLIENTWouldBlock(errno))
+            {
                 TCPCLIENTLog(log, "TCPCLIENT: Error %d reading Header for idx %d", errno, comm->index);
             }
             comm->state = TCPCLIENT_RX_RESET;
@@ -298,25 +322,29 @@ static int TCPCLIENTDiscardBody(TCP_CLIENT_ENET_COMM* comm, TCPCLIENT_LOG_FCN lo
 int TCPCLIENTProcessMessageInbound(TCP_CLIENT_ENET_COMM* comm, TCPCLIENT_LOG_FCN log)
 {
     int rc;
-    if (comm->socket < 0) {
+    if (comm->socket < 0)
+    {
         TCPCLIENTLog(log, "TCPCLIENT:PMI() Illegal Socket value %d for index %d\n", comm->socket, comm->index);
         return -1;
     }
     /* The transmit backlog is left alone here: it may hold the rest of a
      * frame already half sent, and dropping it would break the peer's
      * framing. */
-    if (comm->state == TCPCLIENT_RX_RESET) {
+    if (comm->state == TCPCLIENT_RX_RESET)
+    {
         comm->rp = comm->rxBuf;
         comm->wp = comm->rxBuf;
         comm->state = TCPCLIENT_RX_HEADER_START;
     }
-    if (comm->state == TCPCLIENT_RX_HEADER_START) {
+    if (comm->state == TCPCLIENT_RX_HEADER_START)
+    {
         comm->bytesToRead = TCP_CLIENT_HEADER_SIZE;
         comm->bytesRead = 0;
         memset(comm->headerBytes, 0xFF, sizeof comm->headerBytes);
         comm->state = TCPCLIENT_RX_HEADER;
     }
-    switch (comm->state) {
+    switch (comm->state)
+    {
     case TCPCLIENT_RX_HEADER:
         rc = TCPCLIENTReceiveHeader(comm, log);
         return rc == 1 ? TCPCLIENTReceiveBody(comm) : rc;
@@ -342,7 +370,8 @@ static int32_t TCPCLIENTBacklogRoom(const TCP_CLIENT_BUFFER_DATA* tx)
 static ssize_t TCPCLIENTSendSome(int sock, const uint8_t* data, int32_t length)
 {
     ssize_t sent = send(sock, data, (size_t)length, MSG_NOSIGNAL);
-    if (sent < 0) {
+    if (sent < 0)
+    {
         return TCPCLIENTWouldBlock(errno) ? 0 : -1;
     }
     return sent;
@@ -361,11 +390,13 @@ static int TCPCLIENTBacklogSend(TCP_CLIENT_ENET_COMM* comm)
 {
     TCP_CLIENT_BUFFER_DATA* tx = &comm->tx;
     ssize_t sent = TCPCLIENTSendSome(comm->socket, tx->bufPtrRd, tx->bytesToProcess);
-    if (sent < 0) {
+    if (sent < 0)
+    {
         TCPCLIENTBacklogEmpty(tx);
         return -1;
     }
-    if (sent == tx->bytesToProcess) {
+    if (sent == tx->bytesToProcess)
+    {
         TCPCLIENTBacklogEmpty(tx);
         return 1;
     }
@@ -378,13 +409,16 @@ static int TCPCLIENTBacklogSend(TCP_CLIENT_ENET_COMM* comm)
 static int TCPCLIENTFrameSend(TCP_CLIENT_ENET_COMM* comm, const uint8_t* frame, int32_t frameLength)
 {
     ssize_t sent = TCPCLIENTSendSome(comm->socket, frame, frameLength);
-    if (sent < 0) {
+    if (sent < 0)
+    {
         return -1;
     }
-    if (sent == frameLength) {
+    if (sent == frameLength)
+    {
         return 1;
     }
-    if (TCPCLIENTBacklogRoom(&comm->tx) <= frameLength) {
+    if (TCPCLIENTBacklogRoom(&comm->tx) <= frameLength)
+    {
         return -1;
     }
     TCPCLIENTBacklogAppend(&comm->tx, frame + sent, frameLength - (int32_t)sent);
@@ -395,44 +429,54 @@ int TCPCLIENTProcessMessageOutbound(TCP_CLIENT_ENET_COMM* comm, const uint8_t* d
                                     TCPCLIENT_LOG_FCN log)
 {
     int32_t frameLength = 0;
-    if (stagingBuffer == NULL) {
+    if (stagingBuffer == NULL)
+    {
         stagingBuffer = malloc(TCP_CLIENT_STAGING_SIZE);
-        if (stagingBuffer == NULL) {
+        if (stagingBuffer == NULL)
+        {
             TCPCLIENTLog(log, "TCPCLIENT:ProcOut() Error allocating mem for staging Buffer\n");
             return -1;
         }
     }
-    if (comm->socket < 0) {
+    if (comm->socket < 0)
+    {
         TCPCLIENTLog(log, "TCPCLIENT:PMO() Illegal Socket value %d for index %d", comm->socket, comm->index);
         return -2;
     }
-    if (length > TCP_CLIENT_STAGING_SIZE - TCP_CLIENT_HEADER_SIZE || length < 0) {
-        TCPCLIENTLog(log, "TCPCLIENT:PMO() message of %d bytes is too long for index %d", (int)length,
-                     comm->index);
+    if (length > TCP_CLIENT_STAGING_SIZE - TCP_CLIENT_HEADER_SIZE || length < 0)
+    {
+        TCPCLIENTLog(log, "TCPCLIENT:PMO() message of %d bytes is too long for index %d", (int)length, comm->index);
         return -1;
     }
-    if (length > 0) {
+    if (length > 0)
+    {
         TCPCLIENTHeaderPack(stagingBuffer, (uint16_t)length);
         memcpy(stagingBuffer + TCP_CLIENT_HEADER_SIZE, data, (size_t)length);
         frameLength = length + TCP_CLIENT_HEADER_SIZE;
     }
-    if (comm->tx.bytesToProcess > 0) {
+    if (comm->tx.bytesToProcess > 0)
+    {
         int rc = TCPCLIENTBacklogSend(comm);
-        if (rc < 0) {
+        if (rc < 0)
+        {
             return -1;
         }
-        if (rc == 0) {
-            if (frameLength == 0) {
+        if (rc == 0)
+        {
+            if (frameLength == 0)
+            {
                 return 2;
             }
-            if (TCPCLIENTBacklogRoom(&comm->tx) <= frameLength) {
+            if (TCPCLIENTBacklogRoom(&comm->tx) <= frameLength)
+            {
                 return -3;
             }
             TCPCLIENTBacklogAppend(&comm->tx, stagingBuffer, frameLength);
             return 2;
         }
     }
-    if (frameLength == 0) {
+    if (frameLength == 0)
+    {
         return 1;
     }
     return TCPCLIENTFrameSend(comm, stagingBuffer, frameLength);
@@ -445,7 +489,8 @@ struct in_addr TCPSERVERBindAddress(void)
     struct in_addr address;
     const char* configured = getenv("ZEBQJ_BUS_ADDRESS");
     address.s_addr = htonl(INADDR_LOOPBACK);
-    if (configured != NULL && inet_pton(AF_INET, configured, &address) != 1) {
+    if (configured != NULL && inet_pton(AF_INET, configured, &address) != 1)
+    {
         printf("ZEBQJ_BUS_ADDRESS [%s] is not a dotted address, using 127.0.0.1\n", configured);
         address.s_addr = htonl(INADDR_LOOPBACK);
     }
@@ -457,7 +502,8 @@ int MakeTCPSocketServer(uint16_t port)
     struct sockaddr_in address;
     int reuse = 1;
     int sock = socket(AF_INET, SOCK_STREAM, 0);
-    if (sock < 0) {
+    if (sock < 0)
+    {
         perror("socket");
         return -1;
     }
@@ -466,7 +512,8 @@ int MakeTCPSocketServer(uint16_t port)
     address.sin_family = AF_INET;
     address.sin_port = htons(port);
     address.sin_addr = TCPSERVERBindAddress();
-    if (bind(sock, (struct sockaddr*)&address, sizeof address) != 0) {
+    if (bind(sock, (struct sockaddr*)&address, sizeof address) != 0)
+    {
         printf("bind returned errno %d\n", errno);
         perror("bind");
         close(sock);
@@ -486,16 +533,19 @@ int TCPSERVERStart(uint16_t port, int* outSocket, int verbose)
     int rc;
     int sock = MakeTCPSocketServer(port);
     *outSocket = -1;
-    if (sock < 0) {
+    if (sock < 0)
+    {
         return -1;
     }
     TCPCLIENTSetNonBlocking(sock);
     rc = listen(sock, TCPCLIENT_LISTEN_BACKLOG);
-    if (verbose) {
+    if (verbose)
+    {
         printf("TCPSRVR(START) obtained socket # %d\n", sock);
         printf("TCPSRVR(START) listen returned %d\n", rc);
     }
-    if (rc != 0) {
+    if (rc != 0)
+    {
         perror("listen");
         close(sock);
         return -1;
@@ -509,14 +559,17 @@ int TCPSERVERConnectProcess(TCP_CLIENT_ENET_COMM* comm, int listenSocket, int ve
     struct sockaddr_in peer;
     socklen_t peerLength = sizeof peer;
     int sock;
-    if (comm->socket != -1) {
-        printf("TCPCLIENT:CP() client socket %d already active for index %d cntSrvr %d\n", comm->socket,
-               comm->index, listenSocket);
+    if (comm->socket != -1)
+    {
+        printf("TCPCLIENT:CP() client socket %d already active for index %d cntSrvr %d\n", comm->socket, comm->index,
+               listenSocket);
         return -1;
     }
     sock = accept(listenSocket, (struct sockaddr*)&peer, &peerLength);
-    if (sock < 0) {
-        if (TCPCLIENTWouldBlock(errno)) {
+    if (sock < 0)
+    {
+        if (TCPCLIENTWouldBlock(errno))
+        {
             return 0;
         }
         perror("accept(1)");
@@ -526,7 +579,8 @@ int TCPSERVERConnectProcess(TCP_CLIENT_ENET_COMM* comm, int listenSocket, int ve
     TCPCLIENTEnetCommDataReset(comm);
     comm->socket = sock;
     comm->sockaddrData = peer;
-    if (verbose) {
+    if (verbose)
+    {
         printf("TCPSERVER:CP() connect from host %s, port %02d.\n", inet_ntoa(peer.sin_addr), ntohs(peer.sin_port));
     }
     return 1;
@@ -534,7 +588,8 @@ int TCPSERVERConnectProcess(TCP_CLIENT_ENET_COMM* comm, int listenSocket, int ve
 
 int TCPCLIENTShutdownConnectServer(int* socketPtr, TCPCLIENT_LOG_FCN log)
 {
-    if (*socketPtr == -1) {
+    if (*socketPtr == -1)
+    {
         TCPCLIENTLog(log, "TCPCLIENT:ShutdownConnSrvr() Error, ConnSrvrSocket %d is invalid\n", *socketPtr);
         return -1;
     }

@@ -15,7 +15,8 @@
 #define TOV3_CLOSE_PAUSE_MS 30
 
 /* Results of one read from the socket besides a byte count. */
-enum {
+enum
+{
     TOV3_READ_WOULD_BLOCK = 0,
     TOV3_READ_ERROR = -1,
     TOV3_READ_CLOSED = -2
@@ -41,7 +42,8 @@ int TOV3CLIENTInitialize(ENET_COMM_DATA_TOV3** client, int index, int receiveSiz
     if (*client != NULL)
         return -2;
     *client = calloc(1, sizeof **client);
-    if (*client == NULL) {
+    if (*client == NULL)
+    {
         tov3Log(log, "TOV3CLIENT:Initialize() out of memory");
         return -1;
     }
@@ -66,16 +68,19 @@ static int tov3OpenSocket(ENET_COMM_DATA_TOV3* client, const char* address, uint
     char plain[TOV3_ADDRESS_SIZE];
     struct sockaddr_in target = {.sin_family = AF_INET, .sin_port = htons(port)};
     TOV3CLIENTPlainAddress(address, plain);
-    if (inet_pton(AF_INET, plain, &target.sin_addr) != 1) {
+    if (inet_pton(AF_INET, plain, &target.sin_addr) != 1)
+    {
         tov3Log(log, "Error converting ip address [%s]", plain);
         return -1;
     }
     int sock = socket(AF_INET, SOCK_STREAM, 0);
-    if (sock < 0) {
+    if (sock < 0)
+    {
         tov3Log(log, "TOV3CLIENT:CTT(sckt)Error %d creating socket", errno);
         return -2;
     }
-    if (fcntl(sock, F_SETFL, fcntl(sock, F_GETFL) | O_NONBLOCK) != 0) {
+    if (fcntl(sock, F_SETFL, fcntl(sock, F_GETFL) | O_NONBLOCK) != 0)
+    {
         close(sock);
         return -1;
     }
@@ -90,7 +95,8 @@ static int tov3OpenSocket(ENET_COMM_DATA_TOV3* client, const char* address, uint
 
 static int tov3ConnectError(const ENET_COMM_DATA_TOV3* client, int error, TOV3_LOG_FCN log)
 {
-    switch (error) {
+    switch (error)
+    {
     case EINPROGRESS:
     case EALREADY:
     case EAGAIN:
@@ -116,12 +122,14 @@ static int tov3ConnectError(const ENET_COMM_DATA_TOV3* client, int error, TOV3_L
 int TOV3CLIENTConnectToTarget(ENET_COMM_DATA_TOV3* client, const char* address, uint16_t port, int verbose,
                               TOV3_LOG_FCN log)
 {
-    if (client->socket < 0) {
+    if (client->socket < 0)
+    {
         int rc = tov3OpenSocket(client, address, port, verbose, log);
         if (rc < 0)
             return rc;
     }
-    if (connect(client->socket, (const struct sockaddr*)&client->sockaddrData, sizeof client->sockaddrData) == 0) {
+    if (connect(client->socket, (const struct sockaddr*)&client->sockaddrData, sizeof client->sockaddrData) == 0)
+    {
         tov3Log(log, "TOV3CLIENT:CTT()  We've successfully connected to host %s port %d sock %d", client->IPAddress,
                 client->connectPort, client->socket);
         return 1;
@@ -131,16 +139,19 @@ int TOV3CLIENTConnectToTarget(ENET_COMM_DATA_TOV3* client, const char* address, 
 
 int TOV3CLIENTSendCommand(ENET_COMM_DATA_TOV3* client, const uint8_t* message, uint16_t length, TOV3_LOG_FCN log)
 {
-    if (client == NULL || client->state != TOV3_STATE_UP) {
+    if (client == NULL || client->state != TOV3_STATE_UP)
+    {
         tov3Log(log, "###DBG TOV3Send() NOT CONNECTED");
         return -10;
     }
     ssize_t sent = send(client->socket, message, length, MSG_NOSIGNAL);
-    if (sent < 0) {
+    if (sent < 0)
+    {
         tov3Log(log, "TOV3CL(SEND-1) len %d error %d", length, errno);
         return -1;
     }
-    if (sent < (ssize_t)length) {
+    if (sent < (ssize_t)length)
+    {
         tov3Log(log, "TOV3CL(SEND-2) error %d\n", errno);
         return -2;
     }
@@ -185,12 +196,14 @@ static int tov3HeaderComplete(ENET_COMM_DATA_TOV3* client, TOV3_LOG_FCN log)
     in->messageHeader = (tov4Header){raw[0], raw[1], raw[2], raw[3], (uint16_t)((raw[4] << 8) | raw[5])};
     in->bytesToRead = in->messageHeader.dataLength;
     in->bytesRead = 0;
-    if (in->bytesToRead > TOV3_MAX_DATA) {
+    if (in->bytesToRead > TOV3_MAX_DATA)
+    {
         in->state = TOV3_RX_DISCARD;
         tov3Log(log, "TOV3CLIENT:PMI() ERROR! Enet msg %d exceeds max buffer len %d", in->bytesToRead, TOV3_MAX_DATA);
         return 0;
     }
-    if (in->bytesToRead == 0) {
+    if (in->bytesToRead == 0)
+    {
         in->state = TOV3_RX_START;
         in->messageCount++;
         return 1;
@@ -203,8 +216,8 @@ static int tov3ReceiveHeader(ENET_COMM_DATA_TOV3* client, TOV3_LOG_FCN log)
 {
     ENET_COMM_TOV3* in = &client->inbound;
     int error = 0;
-    int got = tov3ReadSome(client, in->headerBytes + in->bytesRead, (uint16_t)(TOV3_HEADER_SIZE - in->bytesRead),
-                           &error);
+    int got =
+        tov3ReadSome(client, in->headerBytes + in->bytesRead, (uint16_t)(TOV3_HEADER_SIZE - in->bytesRead), &error);
     if (got == TOV3_READ_CLOSED)
         tov3Log(log, "TOV3CLIENT:PMIB Connection Closed");
     else if (got == TOV3_READ_ERROR)
@@ -222,7 +235,8 @@ static int tov3Discard(ENET_COMM_DATA_TOV3* client)
     uint8_t scrap[TOV3_DISCARD_CHUNK];
     uint16_t remaining = (uint16_t)(in->bytesToRead - in->bytesRead);
     int error = 0;
-    if (remaining > 0) {
+    if (remaining > 0)
+    {
         int got = tov3ReadSome(client, scrap, remaining < sizeof scrap ? remaining : sizeof scrap, &error);
         if (got <= 0)
             return got;
@@ -238,7 +252,8 @@ int TOV3CLIENTProcessMessageInbound(ENET_COMM_DATA_TOV3* client, TOV3_LOG_FCN lo
     if (client == NULL || client->socket < 0)
         return -1;
     ENET_COMM_TOV3* in = &client->inbound;
-    switch (in->state) {
+    switch (in->state)
+    {
     case TOV3_RX_START:
         in->bytesRead = 0;
         in->bytesToRead = TOV3_HEADER_SIZE;
@@ -264,7 +279,8 @@ int TOV3CLIENTProcessMessageOutbound(void)
 static void tov3Pause(long milliseconds)
 {
     struct timespec pause = {milliseconds / 1000, (milliseconds % 1000) * 1000000L};
-    while (nanosleep(&pause, &pause) != 0 && errno == EINTR) {
+    while (nanosleep(&pause, &pause) != 0 && errno == EINTR)
+    {
     }
 }
 
@@ -305,7 +321,8 @@ int TOV3CLIENTShutdown(ENET_COMM_DATA_TOV3* client, TOV3_LOG_FCN log)
 {
     if (client == NULL)
         return -1;
-    if (client->socket >= 0) {
+    if (client->socket >= 0)
+    {
         tov3Log(log, "TOV3CLIENT:Shutdown() closing socket %d\n", client->socket);
         TOV3CLIENTCloseSocket(client, 0, 0);
     }

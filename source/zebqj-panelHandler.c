@@ -33,15 +33,18 @@ static const char blankKeyText[] = "        ";
 void HandleButtonPressCommands(void)
 {
     CAN_INTERFACE_BUTTON_COMMAND_STRUCT event;
-    while (CANButtonPressMessageDeQue(&event)) {
+    while (CANButtonPressMessageDeQue(&event))
+    {
         uint16_t logicalPanel;
         uint16_t logicalButton;
-        if (event.btnGrp != CAN_BUTTON_GROUP_KEYS) {
+        if (event.btnGrp != CAN_BUTTON_GROUP_KEYS)
+        {
             DisplayButtonCommand(&event, "Couldn't proc");
             continue;
         }
         PANELMapPtoL(event.btnFcn, &logicalPanel, &logicalButton);
-        if (event.msgType == CAN_MSG_BUTTON_PRESS || event.msgType == CAN_MSG_BUTTON_PRESS_ALT) {
+        if (event.msgType == CAN_MSG_BUTTON_PRESS || event.msgType == CAN_MSG_BUTTON_PRESS_ALT)
+        {
             PANELButtonQue(logicalPanel, logicalButton, event.btnState, event.btnFcn,
                            event.msgType == CAN_MSG_BUTTON_PRESS_ALT);
         }
@@ -67,8 +70,10 @@ static void ZEBQJModuleSetUp(const CAN_MODULE_INFO* info)
 void HandleMaintCommands(void)
 {
     CAN_MODULE_INFO info;
-    while (CANModuleInfoMessageDeQue(&info)) {
-        switch (info.state) {
+    while (CANModuleInfoMessageDeQue(&info))
+    {
+        switch (info.state)
+        {
         case CAN_MODQ_RESET:
             printf("LCHMC() reset Message from %d type 0x%x\n", info.moduleID, info.moduleType);
             ZEBQJModuleSetUp(&info);
@@ -91,7 +96,8 @@ void HandleMaintCommands(void)
 
 uint16_t PhysicalButtonCountGet(void)
 {
-    switch (PanelConfig_GetFrontPanelType()) {
+    switch (PanelConfig_GetFrontPanelType())
+    {
     case ZEBQJ_FP_TYPE_QJ32:
         printf("PBCGET() FP TYPE is QJ32 \n");
         return ZEBQJ_QJ32_BUTTON_COUNT;
@@ -111,10 +117,12 @@ uint16_t PhysicalButtonCountGet(void)
  * functions: keys 16-18 sit at functions 32-34, keys 19-34 at 16-31. */
 static uint16_t ZEBQJQJ32KeyFunction(uint16_t key)
 {
-    if (key >= 16 && key <= 18) {
+    if (key >= 16 && key <= 18)
+    {
         return (uint16_t)(key + 16);
     }
-    if (key >= 19 && key <= 34) {
+    if (key >= 19 && key <= 34)
+    {
         return (uint16_t)(key - 3);
     }
     return key;
@@ -126,24 +134,31 @@ void SendButtonMapZEBQJ(uint16_t moduleID, uint16_t type)
     uint16_t count;
     int identity = type == ZEBQJ_FP_TYPE_QJ80;
     printf("SendButtonMap ID %d type %d\n", moduleID, type);
-    if (type == ZEBQJ_FP_TYPE_QJ80) {
+    if (type == ZEBQJ_FP_TYPE_QJ80)
+    {
         count = ZEBQJ_QJ80_BUTTON_COUNT;
         printf("###DBG ZEB-QJ80(1) Sending Button Functions cnt %d\n", count);
-    } else if (type == ZEBQJ_FP_TYPE_QJ32 || type == ZEBQJ_FP_TYPE_QJ16) {
+    }
+    else if (type == ZEBQJ_FP_TYPE_QJ32 || type == ZEBQJ_FP_TYPE_QJ16)
+    {
         count = ZEBQJ_QJ32_BUTTON_COUNT;
-        printf("###DBG ZEB-QJ%s(1) Sending Button Functions cnt %d\n", type == ZEBQJ_FP_TYPE_QJ32 ? "32" : "16",
-               count);
-    } else {
+        printf("###DBG ZEB-QJ%s(1) Sending Button Functions cnt %d\n", type == ZEBQJ_FP_TYPE_QJ32 ? "32" : "16", count);
+    }
+    else
+    {
         return;
     }
-    for (uint16_t key = 0; key < count; key++) {
+    for (uint16_t key = 0; key < count; key++)
+    {
         CANSendButtonMap(key, CAN_BUTTON_GROUP_KEYS, identity ? key : ZEBQJQJ32KeyFunction(key), &cursor);
-        if (cursor - stagingBuffer > ZEBQJ_MAP_SEND_THRESHOLD) {
+        if (cursor - stagingBuffer > ZEBQJ_MAP_SEND_THRESHOLD)
+        {
             CANDataSendDelay((int32_t)(cursor - stagingBuffer), stagingBuffer);
             cursor = stagingBuffer;
         }
     }
-    if (cursor != stagingBuffer) {
+    if (cursor != stagingBuffer)
+    {
         CANDataSendDelay((int32_t)(cursor - stagingBuffer), stagingBuffer);
     }
 }
@@ -171,7 +186,8 @@ void SendBtnTextDirect(uint16_t key, const char* text, uint16_t length, uint16_t
 
 static void ZEBQJBlankKeys(uint16_t first, uint16_t end, uint16_t colorNumber)
 {
-    for (uint16_t key = first; key < end; key++) {
+    for (uint16_t key = first; key < end; key++)
+    {
         SendBtnTextDirect(key, blankKeyText, CAN_TEXT_MAX_CHARS, colorNumber, ZEBQJ_LAYER_FACE, 0);
     }
 }
@@ -186,7 +202,8 @@ static int ZEBQJMessageLead(int length)
 static void ZEBQJMessageChunkShow(uint16_t key, const char* chunk, uint16_t length, uint16_t colorNumber,
                                   uint16_t blink)
 {
-    if (blink == 0) {
+    if (blink == 0)
+    {
         SendBtnTextDirect(key, chunk, length, colorNumber, ZEBQJ_LAYER_FACE, 0);
         return;
     }
@@ -202,20 +219,24 @@ int ZEBQJ_CANFrontPanelMsg(const char* text, uint16_t colorNumber, uint16_t blin
     int chunks = (length + 2) / ZEBQJ_MSG_CHUNK;
     uint16_t count;
     int key = 0;
-    if (panelType == ZEBQJ_FP_TYPE_QJ80) {
+    if (panelType == ZEBQJ_FP_TYPE_QJ80)
+    {
         SendButtonMapZEBQJ(0, ZEBQJ_MAP_TYPE_NOTHING);
     }
     SendButtonMapZEBQJ(0, isQJ16 ? ZEBQJ_FP_TYPE_QJ80 : ZEBQJ_FP_TYPE_QJ16);
     count = PhysicalButtonCountGet();
-    if (!isQJ16) {
+    if (!isQJ16)
+    {
         int lead = ZEBQJMessageLead(length);
         ZEBQJBlankKeys(0, (uint16_t)(lead > 0 ? lead : 0), colorNumber);
         key = lead > 0 ? lead : 0;
     }
-    for (int chunk = 0; chunk < chunks && key < count; chunk++) {
+    for (int chunk = 0; chunk < chunks && key < count; chunk++)
+    {
         int start = chunk * ZEBQJ_MSG_CHUNK;
         int chunkLength = length - start < ZEBQJ_MSG_CHUNK ? length - start : ZEBQJ_MSG_CHUNK;
-        if (isQJ16 && key > ZEBQJ_QJ16_LAST_MAIN_KEY) {
+        if (isQJ16 && key > ZEBQJ_QJ16_LAST_MAIN_KEY)
+        {
             key = ZEBQJ_QJ16_RESUME_KEY;
             break;
         }

@@ -60,7 +60,8 @@ static int shutdownStarted;
 static void ZEBQJSleepMs(long milliseconds)
 {
     struct timespec pause = {milliseconds / 1000, (milliseconds % 1000) * 1000000L};
-    while (nanosleep(&pause, &pause) != 0 && errno == EINTR) {
+    while (nanosleep(&pause, &pause) != 0 && errno == EINTR)
+    {
     }
 }
 
@@ -74,26 +75,33 @@ void InitializeSelects(void)
 
 static void ZEBQJSetAdd(ZEBQJ_SOCKET_SET* set, int handle)
 {
-    if (handle <= 0 || handle >= FD_SETSIZE) {
+    if (handle <= 0 || handle >= FD_SETSIZE)
+    {
         return;
     }
-    for (int i = 0; i < set->count; i++) {
-        if (set->handles[i] == handle) {
+    for (int i = 0; i < set->count; i++)
+    {
+        if (set->handles[i] == handle)
+        {
             return;
         }
     }
-    if (set->count < ZEBQJ_SELECT_MAX) {
+    if (set->count < ZEBQJ_SELECT_MAX)
+    {
         set->handles[set->count++] = handle;
     }
 }
 
 static void ZEBQJSetRemove(ZEBQJ_SOCKET_SET* set, int handle)
 {
-    if (handle <= 0) {
+    if (handle <= 0)
+    {
         return;
     }
-    for (int i = 0; i < set->count; i++) {
-        if (set->handles[i] == handle) {
+    for (int i = 0; i < set->count; i++)
+    {
+        if (set->handles[i] == handle)
+        {
             memmove(&set->handles[i], &set->handles[i + 1], (size_t)(set->count - i - 1) * sizeof set->handles[0]);
             set->count--;
             return;
@@ -130,7 +138,8 @@ void RemoveFromSelectsWrite(int handle)
 static void ZEBQJSetCopy(const ZEBQJ_SOCKET_SET* from, fd_set* set)
 {
     FD_ZERO(set);
-    for (int i = 0; i < from->count; i++) {
+    for (int i = 0; i < from->count; i++)
+    {
         FD_SET(from->handles[i], set);
     }
 }
@@ -151,23 +160,28 @@ int WaitOnSelects(uint32_t microseconds, uint32_t seconds)
     fd_set writeSet;
     struct timeval wait = {(time_t)seconds, 0};
     int ready;
-    if (microseconds != 0) {
+    if (microseconds != 0)
+    {
         wait.tv_sec = (time_t)(microseconds / 1000000u);
         wait.tv_usec = (suseconds_t)(microseconds % 1000000u);
     }
     FDSetReadGet(&readSet);
     FDSetWriteGet(&writeSet);
     ready = select(FD_SETSIZE, &readSet, &writeSet, NULL, &wait);
-    if (ready < 0) {
+    if (ready < 0)
+    {
         /* A signal only cuts the wait short. */
-        if (errno == EINTR) {
+        if (errno == EINTR)
+        {
             return 0;
         }
         perror("wait on select, select()");
         return -1;
     }
-    for (int handle = 0; ready > 0 && handle < ZEBQJ_SELECT_MAX; handle++) {
-        if (FD_ISSET(handle, &writeSet)) {
+    for (int handle = 0; ready > 0 && handle < ZEBQJ_SELECT_MAX; handle++)
+    {
+        if (FD_ISSET(handle, &writeSet))
+        {
             printf("    LCD FD %d set in writeFDSET\n", handle);
         }
     }
@@ -202,12 +216,14 @@ void GlobalDataInitialize(void)
 static void ZEBQJArgumentsRecord(int argc, char** argv)
 {
     FILE* debugFile = fopen(ZEBQJ_DEBUG_FILE, "w+");
-    if (debugFile == NULL) {
+    if (debugFile == NULL)
+    {
         printf("Error opening [dbgFile.txt], abort errno %d\n", errno);
         perror("fopen()");
         exit(1);
     }
-    for (int i = 0; i < argc; i++) {
+    for (int i = 0; i < argc; i++)
+    {
         printf("%s:ARGV[%d] = %s\n", ZEBQJ_PROGRAM_NAME, i, argv[i]);
         fprintf(debugFile, "%s:ARGV[%d] = %s\n", ZEBQJ_PROGRAM_NAME, i, argv[i]);
     }
@@ -217,20 +233,29 @@ static void ZEBQJArgumentsRecord(int argc, char** argv)
 int ProcessCommandLineArgs(int argc, char** argv)
 {
     ZEBQJArgumentsRecord(argc, argv);
-    for (int i = 0; i < argc; i++) {
+    for (int i = 0; i < argc; i++)
+    {
         int hasValue = i + 1 < argc;
-        if (strcmp(argv[i], "-debug") == 0 && hasValue) {
+        if (strcmp(argv[i], "-debug") == 0 && hasValue)
+        {
             globalDebugLevel_1 = (uint32_t)strtoul(argv[++i], NULL, 16);
             printf("PCLA() Setting Debug level to [%x]\n", globalDebugLevel_1);
-        } else if (strcmp(argv[i], "-display") == 0) {
+        }
+        else if (strcmp(argv[i], "-display") == 0)
+        {
             globalOneshots |= 1u;
             printf("PCLA() Oneshots now set to to [%x]\n", globalOneshots);
-        } else if (strcmp(argv[i], "/o") == 0) {
+        }
+        else if (strcmp(argv[i], "/o") == 0)
+        {
             overrideUserSwitch = 1;
             printf("PCLA() overrideUserSwitch set \n");
-        } else if (strcmp(argv[i], "-paneltype") == 0 && hasValue) {
+        }
+        else if (strcmp(argv[i], "-paneltype") == 0 && hasValue)
+        {
             long type = strtol(argv[++i], NULL, 10);
-            if (type >= 1 && type <= 3) {
+            if (type >= 1 && type <= 3)
+            {
                 globalFrontPanelType = (int)type;
             }
             printf("PCLA() Setting panelType to %d\n", globalFrontPanelType);
@@ -242,12 +267,13 @@ int ProcessCommandLineArgs(int argc, char** argv)
 void MainProcTimersDisplayThem(void)
 {
     static const char* const formats[MAX_MAINPROC_TIMERS] = {
-        "mainPROC(ROUTER)       %4d\n",     "mainPROC(CAN-IN)       %4d\n",     "mainPROC(CAN-OUT)      %4d\n",
-        "mainPROC(PANEL)        %4d\n",     "mainPROC(PANEL_2)      %4d\n",     "mainPROC(MENU)         %4d\n\n",
-        "mainPROC(PPAN-KYPRS)   %4d\n",     "mainPROC(PPAN-BKGRN)   %4d\n",     "mainPROC(PPAN-RTRCHNG) %4d\n",
-        "mainPROC(PPAN_STATUS)  %4d\n\n",   "mainPROC(PPAN_WORK-1)  %4d\n",     "mainPROC(PPAN_WORK-2)  %4d\n",
+        "mainPROC(ROUTER)       %4d\n",   "mainPROC(CAN-IN)       %4d\n", "mainPROC(CAN-OUT)      %4d\n",
+        "mainPROC(PANEL)        %4d\n",   "mainPROC(PANEL_2)      %4d\n", "mainPROC(MENU)         %4d\n\n",
+        "mainPROC(PPAN-KYPRS)   %4d\n",   "mainPROC(PPAN-BKGRN)   %4d\n", "mainPROC(PPAN-RTRCHNG) %4d\n",
+        "mainPROC(PPAN_STATUS)  %4d\n\n", "mainPROC(PPAN_WORK-1)  %4d\n", "mainPROC(PPAN_WORK-2)  %4d\n",
         "mainPROC(PPAN_WORK-3)  %4d\n"};
-    for (int timer = 0; timer < MAX_MAINPROC_TIMERS; timer++) {
+    for (int timer = 0; timer < MAX_MAINPROC_TIMERS; timer++)
+    {
         printf(formats[timer], (int)mainProcTimerMax[timer]);
     }
 }
@@ -267,7 +293,8 @@ void PanelShutdownWithReset(void)
 void FataLErrorMessage(int type)
 {
     const char* text;
-    switch (type) {
+    switch (type)
+    {
     case 2:
         text = "FATAL ERROR FLASH ENCODING ERROR";
         break;
@@ -299,28 +326,30 @@ void ReprogramMessage(int type)
     ZEBQJSleepMs(ZEBQJ_MESSAGE_WAIT_S * 1000);
 }
 
-void HardwareReset(void)
-{
-}
+void HardwareReset(void) {}
 
 /* The bus server runs even though no bus device is attached, so the panel
  * is told and the server closed whenever it is open. */
 void Shutdown(void)
 {
-    if (shutdownStarted) {
+    if (shutdownStarted)
+    {
         return;
     }
     shutdownStarted = 1;
     printf("%s:Shutdown()\n", ZEBQJ_PROGRAM_NAME);
-    if (canFD > 0 || CANServerIsOpen()) {
+    if (canFD > 0 || CANServerIsOpen())
+    {
         ShutdownMessage(0);
-        if (canFD > 0) {
+        if (canFD > 0)
+        {
             RemoveFromSelectsRead(canFD);
         }
         CANShutdown();
     }
     ROUTER_Shutdown();
-    if (runFlag < 0) {
+    if (runFlag < 0)
+    {
         printf("Shutdown() Doing Hard Reset\n");
         ZEBQJSleepMs(ZEBQJ_MESSAGE_WAIT_S * 1000);
         HardwareReset();
@@ -343,7 +372,8 @@ static void ZEBQJSignalsInstall(void)
 {
     static const int stopSignals[] = {SIGTERM, SIGINT};
     struct sigaction stop = {.sa_handler = ZEBQJStopRequested};
-    for (size_t i = 0; i < sizeof stopSignals / sizeof stopSignals[0]; i++) {
+    for (size_t i = 0; i < sizeof stopSignals / sizeof stopSignals[0]; i++)
+    {
         sigaction(stopSignals[i], &stop, NULL);
     }
     signal(SIGPIPE, SIG_IGN);
@@ -386,12 +416,14 @@ static void ZEBQJMenuDataBuild(void)
 {
     int rc;
     MenuDataArraysAllocate();
-    if (MenuDataVerify() != 0) {
+    if (MenuDataVerify() != 0)
+    {
         MenuDataDefaultMenuBuild();
         return;
     }
     rc = MenuDataInit();
-    if (rc != 1) {
+    if (rc != 1)
+    {
         printf("MenuDataInit returned Fatal Error %d, exiting\n", rc);
         ZEBQJSleepMs(ZEBQJ_FATAL_WAIT_S * 1000);
         FataLErrorMessage(2);
@@ -413,20 +445,23 @@ static int ZEBQJInitBlock(void)
     FlashReadConfig(0);
     ZEBQJMarker(9);
     ROUTER_InitCommsFromFlash();
-    if (globalFrontPanelType != -1) {
+    if (globalFrontPanelType != -1)
+    {
         PanelConfig_SetFrontPanelType((uint32_t)globalFrontPanelType, 0);
     }
     ZEBQJMarker(10);
     ZEBQJMenuDataBuild();
     ZEBQJMarker(11);
     buttonCount = PhysicalButtonCountGet();
-    if (MenuManagerInit(buttonCount) != 0) {
+    if (MenuManagerInit(buttonCount) != 0)
+    {
         Shutdown();
     }
     ZEBQJMarker(12);
     PANELInit(buttonCount);
     ZEBQJMarker(13);
-    if (ROUTER_Init() < 0) {
+    if (ROUTER_Init() < 0)
+    {
         printf("%s: ERROR init ROUTER\n", ZEBQJ_PROGRAM_NAME);
         return -1;
     }
@@ -473,17 +508,21 @@ static void ZEBQJTimerStop(int timer)
 
 static void ZEBQJTimersUpdate(void)
 {
-    for (int timer = 0; timer < MAX_MAINPROC_TIMERS; timer++) {
+    for (int timer = 0; timer < MAX_MAINPROC_TIMERS; timer++)
+    {
         uint32_t elapsed = ElapsedTime24(mainProcTimerStop[timer], mainProcTimerStart[timer]);
-        if (elapsed > mainProcTimerMax[timer]) {
+        if (elapsed > mainProcTimerMax[timer])
+        {
             mainProcTimerMax[timer] = elapsed;
         }
     }
-    if (mainProcTimersDisplay) {
+    if (mainProcTimersDisplay)
+    {
         mainProcTimersDisplay = 0;
         MainProcTimersDisplayThem();
     }
-    if (mainProcTimersClear) {
+    if (mainProcTimersClear)
+    {
         mainProcTimersClear = 0;
         memset(mainProcTimerStart, 0, sizeof mainProcTimerStart);
         memset(mainProcTimerStop, 0, sizeof mainProcTimerStop);
@@ -495,10 +534,12 @@ static int ZEBQJRouterStep(uint16_t* busy)
 {
     int next = MAIN_INBOUND;
     ZEBQJTimerStart(MAINPROC_TIMERS_ROUTER);
-    if (ROUTER_Process() != 0) {
+    if (ROUTER_Process() != 0)
+    {
         *busy |= ZEBQJ_BUSY_ROUTER;
     }
-    if (globalPanelReprogrammed) {
+    if (globalPanelReprogrammed)
+    {
         globalPanelReprogrammed = 0;
         next = MAIN_RESTART;
     }
@@ -519,12 +560,14 @@ static void ZEBQJPanelStep(uint16_t* busy)
 {
     ZEBQJTimerStart(MAINPROC_TIMERS_PANEL);
     mainProcTimerStart[MAINPROC_TIMERS_PANEL_2] = mainProcTimerStart[MAINPROC_TIMERS_PANEL];
-    if (panelRefreshRequired) {
+    if (panelRefreshRequired)
+    {
         panelRefreshRequired = 0;
         MenuManagerHwUpdate(1);
     }
     ZEBQJTimerStop(MAINPROC_TIMERS_PANEL);
-    if (PANELProcess() != 0) {
+    if (PANELProcess() != 0)
+    {
         *busy |= ZEBQJ_BUSY_PANEL;
     }
     ZEBQJTimerStop(MAINPROC_TIMERS_PANEL_2);
@@ -533,7 +576,8 @@ static void ZEBQJPanelStep(uint16_t* busy)
 static void ZEBQJMenuStep(uint16_t* busy)
 {
     ZEBQJTimerStart(MAINPROC_TIMERS_MENU);
-    if (MenuManagerHwUpdate(0) != 0) {
+    if (MenuManagerHwUpdate(0) != 0)
+    {
         *busy |= ZEBQJ_BUSY_MENU;
     }
     ZEBQJTimerStop(MAINPROC_TIMERS_MENU);
@@ -542,7 +586,8 @@ static void ZEBQJMenuStep(uint16_t* busy)
 static void ZEBQJOutboundStep(uint16_t* busy)
 {
     ZEBQJTimerStart(MAINPROC_TIMERS_CAN_OUTB);
-    if (CANHwUpdateMachine() != 0) {
+    if (CANHwUpdateMachine() != 0)
+    {
         *busy |= ZEBQJ_BUSY_OUTBOUND;
     }
     ZEBQJTimerStop(MAINPROC_TIMERS_CAN_OUTB);
@@ -550,7 +595,8 @@ static void ZEBQJOutboundStep(uint16_t* busy)
 
 int ZEBQJ_StateStep(int state, uint16_t* busy)
 {
-    switch (state) {
+    switch (state)
+    {
     case MAIN_INIT:
         return ZEBQJInitBlock() < 0 ? -1 : MAIN_SELECT;
     case MAIN_SELECT:
@@ -587,8 +633,10 @@ int ZEBQJ_Main(int argc, char** argv)
     int state = MAIN_INIT;
     uint16_t busy = 0;
     ZEBQJStartup(argc, argv);
-    while (state >= 0) {
-        if (runFlag <= 0) {
+    while (state >= 0)
+    {
+        if (runFlag <= 0)
+        {
             printf("###\n###\n### MAIN PANEL CODE EXITING\n###\n###\n");
             Shutdown();
         }

@@ -3,8 +3,7 @@
 #include "DataStoreDialogIds.h"
 #include "MessageBox.h"
 
-CConfirmDeviceDelete::CConfirmDeviceDelete(QWidget* parent)
-    : CDialog(IDD_CONFIRM_DEVICE_DELETE, parent)
+CConfirmDeviceDelete::CConfirmDeviceDelete(QWidget* parent) : CDialog(IDD_CONFIRM_DEVICE_DELETE, parent)
 {
     SetCaption("Confirm Delete From Datastore");
     SetSize(170, 40);

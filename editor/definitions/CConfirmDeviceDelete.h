@@ -4,7 +4,8 @@
 
 // Confirms the removal from the data store of a device that the catalogue
 // does not hold: IDOK "Confirm Delete", IDCANCEL "Cancel Delete".
-class CConfirmDeviceDelete : public CDialog {
+class CConfirmDeviceDelete : public CDialog
+{
 public:
     explicit CConfirmDeviceDelete(QWidget* parent = nullptr);
 };

@@ -3,7 +3,8 @@
 #include <string>
 
 // The controller's alternate port: where a second controller listens.
-struct AlternateJR4Port {
+struct AlternateJR4Port
+{
     std::string name;
     std::string ipAddress;
     int port = 0;

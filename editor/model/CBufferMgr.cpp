@@ -21,7 +21,8 @@ int CBufferMgr::BeginTransfer(int mode)
         return 0;
     if (RefuseStart(mode))
         return 0;
-    if (mode == read) {
+    if (mode == read)
+    {
         readPosition_.SetOuterLimit(static_cast<int>(blocks_.size()));
         readPosition_.Reset();
         readExhausted_ = false;
@@ -71,7 +72,8 @@ void CBufferMgr::FreeBlocks()
 bool CBufferMgr::AddBlock()
 {
     std::unique_ptr<uint8_t[]> block(new (std::nothrow) uint8_t[kBlockSize]);
-    if (!block) {
+    if (!block)
+    {
         ShowMessageBox("Error:  Failed to allocated buffer for configuration data transfer", MB_OK);
         return false;
     }
@@ -82,7 +84,8 @@ bool CBufferMgr::AddBlock()
 
 void CBufferMgr::PutByteAtBlockEnd(uint8_t byte)
 {
-    if (writeFailed_ || (!writePosition_.IsValid() && !AddBlock())) {
+    if (writeFailed_ || (!writePosition_.IsValid() && !AddBlock()))
+    {
         writeFailed_ = true;
         return;
     }
@@ -97,11 +100,13 @@ void CBufferMgr::WriteString(const std::string& text)
     // Copies whole runs that fit before the last byte of the current block;
     // that last byte goes through PutByte, which adds the next block.
     size_t done = 0;
-    while (done < text.size()) {
+    while (done < text.size())
+    {
         const int inner = writePosition_.Inner();
         const bool inBlock = !writeFailed_ && writePosition_.IsValid();
         const size_t room = inBlock ? static_cast<size_t>(kBlockSize - 1 - inner) : 0;
-        if (room == 0) {
+        if (room == 0)
+        {
             PutByte(static_cast<uint8_t>(text[done++]));
             continue;
         }
@@ -115,7 +120,8 @@ void CBufferMgr::WriteString(const std::string& text)
 
 uint8_t CBufferMgr::GetCharAtBlockEnd()
 {
-    if (pushBack_ != kEndOfData) {
+    if (pushBack_ != kEndOfData)
+    {
         const uint8_t byte = pushBack_;
         pushBack_ = kEndOfData;
         return byte;

@@ -10,9 +10,14 @@
 // In-memory text in fixed blocks of 100,000 bytes: written byte by byte,
 // then read back byte by byte (by the tokenizer) or copied out flat. What
 // was written never moves while the text grows.
-class CBufferMgr {
+class CBufferMgr
+{
 public:
-    enum Mode { read = 1, write = 2 };
+    enum Mode
+    {
+        read = 1,
+        write = 2
+    };
     static constexpr uint8_t kEndOfData = 0xFF;
     static constexpr int kBlockSize = 100000;
 
@@ -44,7 +49,12 @@ public:
     static void FreeMemory(char* block);
 
 private:
-    enum State { stateRead = 1, stateWrite = 2, stateIdle = 3 };
+    enum State
+    {
+        stateRead = 1,
+        stateWrite = 2,
+        stateIdle = 3
+    };
 
     void PutByteAtBlockEnd(uint8_t byte);
     uint8_t GetCharAtBlockEnd();
@@ -70,7 +80,8 @@ private:
 inline void CBufferMgr::PutByte(uint8_t byte)
 {
     const int inner = writePosition_.Inner();
-    if (writeFailed_ || !writePosition_.IsValid() || inner + 1 >= kBlockSize) {
+    if (writeFailed_ || !writePosition_.IsValid() || inner + 1 >= kBlockSize)
+    {
         PutByteAtBlockEnd(byte);
         return;
     }

@@ -6,7 +6,8 @@
 class IInvalidateTarget;
 
 // Position of a key on the panel picture.
-struct ButtonRect {
+struct ButtonRect
+{
     int left = 0;
     int top = 0;
     int right = 0;
@@ -17,7 +18,8 @@ struct ButtonRect {
 // One key of a drawn panel: what it shows (texts, colours, position) and
 // what it does (key number, function, assigned devices). The panel editors
 // decide which members they use. Colours are 0x00BBGGRR numbers.
-class CButtonDef {
+class CButtonDef
+{
 public:
     CButtonDef() = default;
     virtual ~CButtonDef() = default;

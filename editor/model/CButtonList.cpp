@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 constexpr int kFailed = -1;
 constexpr int kRefused = 0;
 
 std::string CButtonDef::*TextMember(int which)
 {
-    switch (which) {
+    switch (which)
+    {
     case 1:
         return &CButtonDef::label1;
     case 2:
@@ -22,7 +24,8 @@ std::string CButtonDef::*TextMember(int which)
 
 std::string CButtonDef::*ExtraTextMember(int which)
 {
-    switch (which) {
+    switch (which)
+    {
     case 1:
         return &CButtonDef::extraText1;
     case 2:
@@ -52,8 +55,8 @@ int CButtonList::AddButton(const ButtonRect& rect, const std::string& label1, co
 
 int CButtonList::GetFreeSlot()
 {
-    const auto free = std::find_if(buttons_.begin(), buttons_.end(),
-                                   [](const CButtonDef& button) { return button.inUse == 0; });
+    const auto free =
+        std::find_if(buttons_.begin(), buttons_.end(), [](const CButtonDef& button) { return button.inUse == 0; });
     if (free != buttons_.end())
         return static_cast<int>(free - buttons_.begin());
     const int firstNew = GetSlotCount();
@@ -269,7 +272,8 @@ int CButtonList::FindButtonByRoleCode(int code) const
 
 int CButtonList::FindButtonByDevice(int deviceKey) const
 {
-    for (int index = 0; index < GetSlotCount(); ++index) {
+    for (int index = 0; index < GetSlotCount(); ++index)
+    {
         if (GetAssignment1(index) == deviceKey || GetAssignment2(index) == deviceKey)
             return index;
     }
@@ -278,7 +282,8 @@ int CButtonList::FindButtonByDevice(int deviceKey) const
 
 int CButtonList::FindButtonByAssignment(int deviceKey, int functionGroup) const
 {
-    for (int index = 0; index < GetSlotCount(); ++index) {
+    for (int index = 0; index < GetSlotCount(); ++index)
+    {
         if (GetFunctionGroup(index) != functionGroup)
             continue;
         if (GetAssignment1(index) == deviceKey || GetAssignment2(index) == deviceKey)
@@ -289,7 +294,8 @@ int CButtonList::FindButtonByAssignment(int deviceKey, int functionGroup) const
 
 void CButtonList::ResetAllLinks()
 {
-    for (CButtonDef& button : buttons_) {
+    for (CButtonDef& button : buttons_)
+    {
         button.keypadIndex = -1;
         button.reference = -1;
         button.functionNumber = -1;
@@ -334,7 +340,8 @@ int CButtonList::GetHighlight(int index) const
 int CButtonList::AnyHighlighted(int count) const
 {
     const int checked = std::min(count, GetSlotCount());
-    for (int index = 0; index < checked; ++index) {
+    for (int index = 0; index < checked; ++index)
+    {
         if (buttons_[static_cast<std::size_t>(index)].highlight != 0)
             return 1;
     }
@@ -388,7 +395,8 @@ std::string CButtonList::GetGuardedText(int index, std::string CButtonDef::*memb
 int CButtonList::FindAmongCounted(int CButtonDef::*member, int value) const
 {
     const int counted = GetButtonCount();
-    for (int index = 0; index < counted; ++index) {
+    for (int index = 0; index < counted; ++index)
+    {
         if (GetGuarded(index, member) == value)
             return index;
     }

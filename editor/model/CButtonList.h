@@ -8,7 +8,8 @@
 // The keys of one drawn panel, addressed by slot index. A guarded operation
 // needs an index inside the slots whose slot is in use; otherwise it gives
 // its failure value and changes nothing.
-class CButtonList {
+class CButtonList
+{
 public:
     static constexpr int kInitialSlots = 80;
     static constexpr int kGrowStep = 50;
@@ -16,8 +17,8 @@ public:
     CButtonList();
     virtual ~CButtonList() = default;
 
-    int AddButton(const ButtonRect& rect, const std::string& label1, const std::string& label2,
-                  uint32_t fillColor, uint32_t altColor, uint32_t textColor);
+    int AddButton(const ButtonRect& rect, const std::string& label1, const std::string& label2, uint32_t fillColor,
+                  uint32_t altColor, uint32_t textColor);
     int GetFreeSlot();
     void ClearAll();
     int GetButtonCount() const;

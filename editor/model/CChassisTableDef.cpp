@@ -2,25 +2,33 @@
 
 #include <iterator>
 
-void CChassisTableDef::ClearEntries() {
-    for (chassisDef& entry : entries) {
+void CChassisTableDef::ClearEntries()
+{
+    for (chassisDef& entry : entries)
+    {
         entry = chassisDef{};
     }
     count = 0;
 }
 
-int CChassisTableDef::AddEntry(const chassisDef& entry) {
-    if (static_cast<size_t>(count) < entries.size()) {
+int CChassisTableDef::AddEntry(const chassisDef& entry)
+{
+    if (static_cast<size_t>(count) < entries.size())
+    {
         entries[static_cast<size_t>(count)] = entry;
-    } else {
+    }
+    else
+    {
         entries.push_back(entry);
     }
     ++count;
     return 1;
 }
 
-bool CChassisTableDef::RemoveEntry(int position) {
-    if (GetEntry(position) == nullptr) {
+bool CChassisTableDef::RemoveEntry(int position)
+{
+    if (GetEntry(position) == nullptr)
+    {
         return false;
     }
     entries.erase(std::next(entries.begin(), position));
@@ -28,10 +36,12 @@ bool CChassisTableDef::RemoveEntry(int position) {
     return true;
 }
 
-const chassisDef* CChassisTableDef::GetEntry(int position) const {
+const chassisDef* CChassisTableDef::GetEntry(int position) const
+{
     return position >= 0 && position < count ? &entries[static_cast<size_t>(position)] : nullptr;
 }
 
-chassisDef* CChassisTableDef::GetEntry(int position) {
+chassisDef* CChassisTableDef::GetEntry(int position)
+{
     return position >= 0 && position < count ? &entries[static_cast<size_t>(position)] : nullptr;
 }

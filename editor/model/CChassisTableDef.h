@@ -4,11 +4,12 @@
 #include <vector>
 
 // One router frame of the installation's chassis table.
-struct chassisDef {
+struct chassisDef
+{
     int index = -1;
     std::string name;
-    std::string status;  // shown as "Configured"
-    std::string type;    // chassis type; "NONE" for a frame not yet configured
+    std::string status; // shown as "Configured"
+    std::string type;   // chassis type; "NONE" for a frame not yet configured
     std::string router;
     std::string inputOffset;
     std::string outputOffset;
@@ -17,14 +18,15 @@ struct chassisDef {
     std::string boardMask2;
     std::string boardMask3;
     std::string boardMask4;
-    std::string mxLevel;  // decimal text, valid 1..16
+    std::string mxLevel; // decimal text, valid 1..16
 
     bool operator==(const chassisDef&) const = default;
 };
 
 // The router chassis table (the hardware profile): a used count beside the
 // records; only the first count records are valid.
-class CChassisTableDef {
+class CChassisTableDef
+{
 public:
     // Blanks every stored record and sets the count to 0; the array keeps
     // its size.

@@ -10,7 +10,8 @@ class CJR4Editor;
 // dialog service. The model's table goes in with the request; the dialog
 // works on a model of its own (it loads the stored profile into it) and the
 // table as the dialog left it comes back into the caller's model.
-class CChassisTableDialogCall {
+class CChassisTableDialogCall
+{
 public:
     // The dialog's result code; without a dialog service IDCANCEL and the
     // table stays as it was.

@@ -17,7 +17,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 constexpr int kIndexColumn = 0;
 constexpr int kNameColumn = 1;
 constexpr int kStatusColumn = 2;
@@ -36,17 +37,20 @@ constexpr const char* kNoneMessage =
 constexpr const char* kMxLevelMessage =
     "An MXLevel was out of range. Please clear and update the JR4 hardware profile before continuing.";
 
-struct Column {
+struct Column
+{
     const char* title;
     int width;
 };
-const Column kColumns[] = {{"Index", 40}, {"Chassis Name", 80}, {"Configured", 80}, {"Description", 300}, {"MXLevel", 68}};
+const Column kColumns[] = {
+    {"Index", 40}, {"Chassis Name", 80}, {"Configured", 80}, {"Description", 300}, {"MXLevel", 68}};
 
-bool IsMxLevel(const std::string& text) {
+bool IsMxLevel(const std::string& text)
+{
     const int level = CJR4LineReader::ParseInt(text, 0);
     return level >= kLowestMxLevel && level <= kHighestMxLevel;
 }
-}  // namespace
+} // namespace
 
 CChassisTableList::CChassisTableList(QWidget* parent, int viewOnly, CJR4Editor& model, CChassisTableDef& table)
     : CDialog(IDD_CHASSIS_TABLE, parent), model_(model), table_(table), viewOnly_(viewOnly != 0),
@@ -77,7 +81,8 @@ bool CChassisTableList::OnInitDialog()
 void CChassisTableList::SetupColumns()
 {
     list_->setColumnCount(static_cast<int>(std::size(kColumns)));
-    for (int column = 0; column < list_->columnCount(); ++column) {
+    for (int column = 0; column < list_->columnCount(); ++column)
+    {
         auto* heading = new QTableWidgetItem(QString::fromLatin1(kColumns[column].title));
         heading->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         list_->setHorizontalHeaderItem(column, heading);
@@ -90,7 +95,8 @@ void CChassisTableList::SetupColumns()
     list_->verticalHeader()->setDefaultSectionSize(kRowHeight);
     list_->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::DoubleClicked |
                            QAbstractItemView::EditKeyPressed);
-    if (!viewOnly_) {
+    if (!viewOnly_)
+    {
         list_->setItemDelegateForColumn(kNameColumn, new CCellEditDelegate(kNameLength, kAllowedCharacters, list_));
         list_->setItemDelegateForColumn(kDescriptionColumn,
                                         new CCellEditDelegate(kDescriptionLength, kAllowedCharacters, list_));
@@ -102,17 +108,23 @@ void CChassisTableList::SetupColumns()
 void CChassisTableList::FillList()
 {
     list_->setRowCount(0);
-    for (int position = 0; position < table_.GetCount(); ++position) {
+    for (int position = 0; position < table_.GetCount(); ++position)
+    {
         const chassisDef& entry = *table_.GetEntry(position);
-        if (entry.type == kNoneType) {
+        if (entry.type == kNoneType)
+        {
             ShowMessageBox(kNoneMessage, MB_OK);
             RequestClose();
-        } else if (!IsMxLevel(entry.mxLevel)) {
+        }
+        else if (!IsMxLevel(entry.mxLevel))
+        {
             ShowMessageBox(kMxLevelMessage, MB_OK);
             table_.ClearEntries();
             list_->setRowCount(0);
             RequestClose();
-        } else {
+        }
+        else
+        {
             AddRow(position);
         }
     }
@@ -128,7 +140,8 @@ void CChassisTableList::AddRow(int position)
                                                  {kStatusColumn, entry.status},
                                                  {kDescriptionColumn, entry.description},
                                                  {kMxLevelColumn, entry.mxLevel}};
-    for (const auto& [column, text] : cells) {
+    for (const auto& [column, text] : cells)
+    {
         auto* item = new QTableWidgetItem(FromWin1252(text));
         const bool editable = !viewOnly_ && (column == kNameColumn || column == kDescriptionColumn);
         item->setFlags(editable ? item->flags() | Qt::ItemIsEditable : item->flags() & ~Qt::ItemIsEditable);
@@ -140,12 +153,14 @@ void CChassisTableList::AddRow(int position)
 void CChassisTableList::RequestClose()
 {
     closeRequested_ = true;
-    QMetaObject::invokeMethod(this, [this] { OnCancel(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { OnCancel(); }, Qt::QueuedConnection);
 }
 
 void CChassisTableList::OnOK()
 {
-    if (!viewOnly_) {
+    if (!viewOnly_)
+    {
         for (int position = 0; position < table_.GetCount(); ++position)
             TakeRowEdits(position);
     }
@@ -176,7 +191,8 @@ QList<int> CChassisTableList::SelectedRows() const
 void CChassisTableList::OnDelete()
 {
     const QList<int> rows = SelectedRows();
-    if (rows.isEmpty()) {
+    if (rows.isEmpty())
+    {
         ShowMessageBox("Please select a Chassis", MB_OK);
         return;
     }
@@ -188,7 +204,8 @@ void CChassisTableList::OnDelete()
     if (ShowMessageBox(question, MB_YESNO) != IDYES)
         return;
     // From the last row up, so that each row still matches its record.
-    for (auto row = rows.crbegin(); row != rows.crend(); ++row) {
+    for (auto row = rows.crbegin(); row != rows.crend(); ++row)
+    {
         list_->removeRow(*row);
         table_.RemoveEntry(*row);
     }
@@ -196,8 +213,10 @@ void CChassisTableList::OnDelete()
 
 void CChassisTableList::OnSave()
 {
-    for (int position = 0; position < table_.GetCount(); ++position) {
-        if (table_.GetEntry(position)->type == kNoneType) {
+    for (int position = 0; position < table_.GetCount(); ++position)
+    {
+        if (table_.GetEntry(position)->type == kNoneType)
+        {
             ShowMessageBox(kNoneMessage, MB_OK);
             return;
         }

@@ -10,7 +10,8 @@ class QTableWidget;
 // "Chassis Table Info": shows the chassis table of the stored hardware
 // profile and, unless opened view-only, lets the user rename chassis, edit
 // their descriptions, delete chassis and store the profile again.
-class CChassisTableList : public CDialog {
+class CChassisTableList : public CDialog
+{
 public:
     CChassisTableList(QWidget* parent, int viewOnly, CJR4Editor& model, CChassisTableDef& table);
 

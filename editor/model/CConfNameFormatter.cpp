@@ -4,7 +4,8 @@
 #include <cctype>
 #include <cstring>
 
-namespace {
+namespace
+{
 
 constexpr size_t kTrimBufferLimit = 99;
 constexpr size_t kUnquoteBufferLimit = 199;
@@ -64,13 +65,14 @@ size_t LastPathSeparator(const std::string& path)
     return std::string::npos;
 }
 
-}  // namespace
+} // namespace
 
 void CConfNameFormatter::Trim(std::string& s, int mode) const
 {
     if (mode == trimLeading || mode == trimBoth)
         s.erase(0, std::min(s.find_first_not_of(' '), s.size()));
-    if (mode == trimTrailing || mode == trimBoth) {
+    if (mode == trimTrailing || mode == trimBoth)
+    {
         const size_t keep = s.find_last_not_of(' ');
         const size_t minimum = mode == trimTrailing ? 1 : 0;
         s.resize(std::min(s.size(), std::max(keep == std::string::npos ? 0 : keep + 1, minimum)));
@@ -152,9 +154,11 @@ void CConfNameFormatter::AlignSuffix(std::string& s, int width, bool hexDigits, 
                                      SuffixGetter stripSuffix) const
 {
     const char last = s.empty() ? '0' : s.back();
-    if (hexDigits ? IsHexDigit(last) : IsDecimal(last)) {
+    if (hexDigits ? IsHexDigit(last) : IsDecimal(last))
+    {
         Trim(s, trimBoth);
-        if (static_cast<int>(s.size()) != width) {
+        if (static_cast<int>(s.size()) != width)
+        {
             std::string number = s;
             (this->*getSuffix)(number);
             (this->*stripSuffix)(s);
@@ -260,13 +264,14 @@ int CConfNameFormatter::GetPathPrefix(const std::string& path, std::string& pref
     prefix = path.substr(0, std::min(firstEnd + 1, path.size()));
     const std::string folder = SplitPath(path, 0) + " ";
     size_t i = std::find_if(folder.begin(), folder.end(), IsWordSeparator) - folder.begin();
-    for (int words = 0; words < depth; ++words) {
+    for (int words = 0; words < depth; ++words)
+    {
         while (i < folder.size() && IsWordSeparator(folder[i]))
             ++i;
         if (i >= folder.size())
             return 0;
-        const size_t wordEnd = std::find_if(folder.begin() + static_cast<long>(i), folder.end(), IsWordSeparator) -
-                               folder.begin();
+        const size_t wordEnd =
+            std::find_if(folder.begin() + static_cast<long>(i), folder.end(), IsWordSeparator) - folder.begin();
         prefix += folder.substr(i, wordEnd + 1 - i);
         i = wordEnd + 1;
     }

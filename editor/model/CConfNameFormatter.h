@@ -9,9 +9,15 @@
 // "\", "/" or ":"; the words of GetPathPrefix are separated by "/", "\" or
 // a blank. The object is stateless; the hex-names and small-icons flags are
 // program-wide.
-class CConfNameFormatter {
+class CConfNameFormatter
+{
 public:
-    enum TrimMode { trimTrailing = 0, trimLeading = 1, trimBoth = 2 };
+    enum TrimMode
+    {
+        trimTrailing = 0,
+        trimLeading = 1,
+        trimBoth = 2
+    };
 
     virtual ~CConfNameFormatter() = default;
 

@@ -5,7 +5,8 @@
 
 #include <cstring>
 
-namespace {
+namespace
+{
 
 constexpr uint8_t kEnd = CBufferMgr::kEndOfData;
 constexpr int kNoFile = 2;
@@ -18,13 +19,15 @@ bool IsLineEnd(uint8_t c)
 // Byte sources of the two sides: the parser's own file buffer, whose
 // push-back steps back one byte, and a transfer buffer, which stores the
 // byte pushed back.
-struct FileSource {
+struct FileSource
+{
     CConfParse& parse;
     uint8_t Get() { return parse.GetChar(); }
     void Unget(uint8_t) { parse.UngetChar(); }
 };
 
-struct BufferSource {
+struct BufferSource
+{
     CBufferMgr& buffer;
     uint8_t Get() { return buffer.GetChar(); }
     void Unget(uint8_t c) { buffer.UngetChar(c); }
@@ -44,7 +47,8 @@ template <class Source>
 int ReadHeader(Source& source, std::string& header)
 {
     header += '[';
-    for (uint8_t c = source.Get(); c != kEnd; c = source.Get()) {
+    for (uint8_t c = source.Get(); c != kEnd; c = source.Get())
+    {
         header += static_cast<char>(c);
         if (c == ']')
             return 1;
@@ -55,30 +59,39 @@ int ReadHeader(Source& source, std::string& header)
 template <class Source>
 int ReadSectionFrom(Source& source, std::string& header)
 {
-    for (uint8_t c = source.Get();; c = source.Get()) {
-        if (c == kEnd) {
+    for (uint8_t c = source.Get();; c = source.Get())
+    {
+        if (c == kEnd)
+        {
             header.clear();
             return 0;
         }
         if (c == '[')
             return ReadHeader(source, header);
-        if (c == '#' && !SkipComment(source)) {
+        if (c == '#' && !SkipComment(source))
+        {
             header.clear();
             return 2;
         }
     }
 }
 
-enum class EndWithText { item, end };
+enum class EndWithText
+{
+    item,
+    end
+};
 
 template <class Source>
 int ReadFieldFrom(Source& source, char separator, EndWithText endWithText, std::string& field)
 {
     field.clear();
-    for (uint8_t c = source.Get();; c = source.Get()) {
+    for (uint8_t c = source.Get();; c = source.Get())
+    {
         if (c == static_cast<uint8_t>(separator))
             return 1;
-        if (IsLineEnd(c)) {
+        if (IsLineEnd(c))
+        {
             source.Unget(c);
             return field.empty() ? 3 : 1;
         }
@@ -92,7 +105,8 @@ int ReadFieldFrom(Source& source, char separator, EndWithText endWithText, std::
 template <class Source>
 int ReadRestOfLine(Source& source, uint8_t first, std::string& line)
 {
-    for (uint8_t c = first; c != kEnd; c = source.Get()) {
+    for (uint8_t c = first; c != kEnd; c = source.Get())
+    {
         if (IsLineEnd(c))
             return 1;
         line += static_cast<char>(c);
@@ -133,7 +147,7 @@ std::string TrimWhiteSpace(const std::string& text)
     return text.substr(first, text.find_last_not_of(space) - first + 1);
 }
 
-}  // namespace
+} // namespace
 
 CConfParse::CConfParse() : readBuffer_(new char[kReadBufferSize]) {}
 
@@ -141,7 +155,8 @@ CConfParse::~CConfParse() = default;
 
 uint8_t CConfParse::GetChar()
 {
-    if (readPosition_ == byteCount_ && file_ != nullptr) {
+    if (readPosition_ == byteCount_ && file_ != nullptr)
+    {
         byteCount_ = static_cast<int>(file_->Read(readBuffer_.get(), kChunkSize));
         readPosition_ = 0;
     }

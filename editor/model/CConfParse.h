@@ -13,7 +13,8 @@ class TextFileReader;
 // Results: 1 an item was read, 2 end of data (file side: also no file),
 // 3 an empty field at a line end or an empty line, 0 no further header.
 // The byte 0xFF marks the end of data.
-class CConfParse {
+class CConfParse
+{
 public:
     CConfParse();
     virtual ~CConfParse();

@@ -4,18 +4,24 @@
 
 #include <algorithm>
 
-int CCustomStatusTable::Add(CustomStatus& record) {
-    if (record.index < 0) {
-        auto same = std::find_if(records.begin(), records.end(), [&record](const CustomStatus& r) {
-            return r.index != -1 && r.deviceIndex == record.deviceIndex;
-        });
-        if (same != records.end()) {
+int CCustomStatusTable::Add(CustomStatus& record)
+{
+    if (record.index < 0)
+    {
+        auto same = std::find_if(records.begin(), records.end(),
+                                 [&record](const CustomStatus& r)
+                                 { return r.index != -1 && r.deviceIndex == record.deviceIndex; });
+        if (same != records.end())
+        {
             return same->index;
         }
         record.index = LowestFreeIndex();
-    } else {
+    }
+    else
+    {
         const auto found = positionByIndex.find(record.index);
-        if (found != positionByIndex.end()) {
+        if (found != positionByIndex.end())
+        {
             records[found->second] = record;
             return record.index;
         }
@@ -25,23 +31,28 @@ int CCustomStatusTable::Add(CustomStatus& record) {
     return record.index;
 }
 
-void CCustomStatusTable::ClearAt(int position) {
-    if (position >= 0 && position < Count()) {
+void CCustomStatusTable::ClearAt(int position)
+{
+    if (position >= 0 && position < Count())
+    {
         positionByIndex.erase(records[static_cast<size_t>(position)].index);
         records[static_cast<size_t>(position)] = CustomStatus{};
     }
 }
 
-void CCustomStatusTable::ResetRecords() {
+void CCustomStatusTable::ResetRecords()
+{
     std::fill(records.begin(), records.end(), CustomStatus{});
     positionByIndex.clear();
 }
 
-void CCustomStatusTable::ClearCount() {
+void CCustomStatusTable::ClearCount()
+{
     records.clear();
     positionByIndex.clear();
 }
 
-int CCustomStatusTable::LowestFreeIndex() const {
+int CCustomStatusTable::LowestFreeIndex() const
+{
     return LowestFreeKey(records, [](const CustomStatus& r) { return r.index; });
 }

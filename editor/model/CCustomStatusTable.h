@@ -8,7 +8,8 @@
 
 // The custom status entries of sources or of destinations. A cleared
 // entry keeps its place (index -1) and is skipped by writers and look-ups.
-class CCustomStatusTable {
+class CCustomStatusTable
+{
 public:
     const std::vector<CustomStatus>& Records() const { return records; }
     int Count() const { return static_cast<int>(records.size()); }

@@ -10,7 +10,8 @@
 // The per-destination records of the destination tie pool table or of the
 // destination attribute table, with an index by destination so that
 // reading a table of thousands of destinations stays linear.
-class CDestTiePoolTable {
+class CDestTiePoolTable
+{
 public:
     const std::vector<DestTiePool>& Records() const { return records; }
     // The values of the record at a position inside the table.

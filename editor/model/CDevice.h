@@ -4,7 +4,8 @@
 
 // Icon rectangle of a device in the system view (right and bottom
 // exclusive, as the window system has them).
-struct DeviceRect {
+struct DeviceRect
+{
     int left = 0;
     int top = 0;
     int right = 0;
@@ -16,7 +17,8 @@ struct DeviceRect {
 };
 
 // One slot of the stored-device catalogue.
-class CDevice {
+class CDevice
+{
 public:
     // The new-document reset: the slot is free again.
     void OnNewDocument() { inUse_ = 0; }

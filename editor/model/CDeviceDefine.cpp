@@ -1,9 +1,10 @@
 #include "CDeviceDefine.h"
 
-namespace {
+namespace
+{
 constexpr int kWordsStartingAtZero[] = {21, 22, 33};
 constexpr int kFirstWordSet = 2;
-}
+} // namespace
 
 CDeviceDefine::CDeviceDefine()
 {

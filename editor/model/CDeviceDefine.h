@@ -8,7 +8,8 @@
 
 // The working definition of one device while the source/destination
 // definition dialogs edit it.
-class CDeviceDefine {
+class CDeviceDefine
+{
 public:
     static constexpr int kLevelCount = 16;
 

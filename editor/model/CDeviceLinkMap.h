@@ -10,7 +10,8 @@
 // order of the link sections, so it follows a hash map of 17 buckets:
 // bucket (key / 16) mod 17, bucket 0 first, within a bucket the newest
 // entry first; replacing an entry keeps its place.
-class CDeviceLinkMap {
+class CDeviceLinkMap
+{
 public:
     static constexpr int kBucketCount = 17;
 

@@ -127,7 +127,8 @@ int CDeviceList::SelectDeviceAt(int index, DeviceRect& newRect, DeviceRect& oldR
     chosen.SetSelected(1);
     newRect = chosen.GetRect().Inflated(kSelectionMargin);
     oldRect = DeviceRect{};
-    for (int other = 0; other < GetDeviceSlotCount(); ++other) {
+    for (int other = 0; other < GetDeviceSlotCount(); ++other)
+    {
         CDevice& slot = slots_[static_cast<std::size_t>(other)];
         if (other == index || !slot.IsSelected())
             continue;
@@ -153,7 +154,8 @@ void CDeviceList::Serialize(CArchive& archive)
 void CDeviceList::StoreDevices(CArchive& archive) const
 {
     archive.WriteInt32(usedCount_);
-    for (const CDevice& slot : slots_) {
+    for (const CDevice& slot : slots_)
+    {
         if (!slot.IsInUse())
             continue;
         const CQnsData& record = slot.Record();
@@ -175,9 +177,10 @@ void CDeviceList::LoadDevices(CArchive& archive)
 {
     ResetAll();
     const int32_t count = archive.ReadInt32();
-    for (int32_t i = 0; i < count; ++i) {
+    for (int32_t i = 0; i < count; ++i)
+    {
         CQnsData record;
-        archive.ReadInt32();  // the in-use flag: every stored slot was in use
+        archive.ReadInt32(); // the in-use flag: every stored slot was in use
         record.SetType(static_cast<int16_t>(archive.ReadInt32()));
         record.SetFamily(static_cast<int16_t>(archive.ReadInt32()));
         record.SetIpAddress(archive.ReadString());
@@ -192,7 +195,8 @@ void CDeviceList::LoadDevices(CArchive& archive)
 
 int CDeviceList::TakeFreeSlot()
 {
-    if (freeSlots_.empty()) {
+    if (freeSlots_.empty())
+    {
         const int first = GetDeviceSlotCount();
         slots_.resize(slots_.size() + kGrowBy);
         for (int index = first; index < GetDeviceSlotCount(); ++index)

@@ -15,7 +15,8 @@ class CArchive;
 // system view and whether it is selected there. Saved inside the document
 // file. Slots are found by name through an index, so loading or checking
 // thousands of devices stays fast.
-class CDeviceList {
+class CDeviceList
+{
 public:
     // Brings an existing stored object of a device in line with the
     // device's model; called for every device that is added.

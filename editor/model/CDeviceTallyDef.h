@@ -4,7 +4,8 @@
 
 // Tally settings of one source or destination: three number/text pairs
 // whose meaning the definition editors give.
-class CDeviceTallyDef {
+class CDeviceTallyDef
+{
 public:
     CDeviceTallyDef() = default;
     virtual ~CDeviceTallyDef() = default;

@@ -2,7 +2,8 @@
 
 // A position in a list of equal blocks: the block (outer) and the offset in
 // it (inner), each with its limit.
-class CDualLayerIndex {
+class CDualLayerIndex
+{
 public:
     void Reset() { inner_ = outer_ = 0; }
     void SetInnerLimit(int limit) { innerLimit_ = limit; }
@@ -23,11 +24,13 @@ public:
     // no move) at the end of the last block.
     int Next()
     {
-        if (inner_ + 1 < innerLimit_) {
+        if (inner_ + 1 < innerLimit_)
+        {
             ++inner_;
             return 1;
         }
-        if (outer_ + 1 < outerLimit_) {
+        if (outer_ + 1 < outerLimit_)
+        {
             ++outer_;
             inner_ = 0;
             return 1;

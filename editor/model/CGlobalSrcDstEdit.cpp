@@ -13,8 +13,10 @@ std::string CGlobalSrcDstEdit::ApplyDestinationEdits(const std::string& name) co
 std::string CGlobalSrcDstEdit::ApplyEdits(const std::string& name, int removedKind, int renamedKind) const
 {
     std::string current = name;
-    for (const edit_message& entry : entries_) {
-        if (entry.oldName == current) {
+    for (const edit_message& entry : entries_)
+    {
+        if (entry.oldName == current)
+        {
             if (entry.kind == removedKind)
                 current.clear();
             else if (entry.kind == renamedKind)

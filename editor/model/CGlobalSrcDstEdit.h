@@ -5,7 +5,8 @@
 
 // One change to a source or destination (device journal) or to a level
 // (level journal).
-struct edit_message {
+struct edit_message
+{
     int kind = 0;
     int number = 0;
     std::string oldName;
@@ -18,9 +19,11 @@ struct edit_message {
 // Journal of source and destination renames and removals, in the order
 // they were made. Stored panels pass the device names they use through it
 // to follow the changes.
-class CGlobalSrcDstEdit {
+class CGlobalSrcDstEdit
+{
 public:
-    enum Kind {
+    enum Kind
+    {
         kSourceRemoved = 1,
         kSourceRenamed = 2,
         kDestinationRemoved = 4,

@@ -3,66 +3,90 @@
 #include <algorithm>
 #include <unordered_set>
 
-void CGroupNameTable::ResetRecords() { std::fill(records.begin(), records.end(), GroupName{}); }
+void CGroupNameTable::ResetRecords()
+{
+    std::fill(records.begin(), records.end(), GroupName{});
+}
 
-namespace {
+namespace
+{
 template <typename Records>
-auto FindRecordById(Records& records, int id) -> decltype(&records.front()) {
+auto FindRecordById(Records& records, int id) -> decltype(&records.front())
+{
     auto found = std::find_if(records.begin(), records.end(), [id](const GroupName& g) { return g.id == id; });
     return found == records.end() ? nullptr : &*found;
 }
-}  // namespace
+} // namespace
 
-GroupName* CGroupNameTable::FindById(int id) { return FindRecordById(records, id); }
+GroupName* CGroupNameTable::FindById(int id)
+{
+    return FindRecordById(records, id);
+}
 
-const GroupName* CGroupNameTable::FindById(int id) const { return FindRecordById(records, id); }
+const GroupName* CGroupNameTable::FindById(int id) const
+{
+    return FindRecordById(records, id);
+}
 
-const GroupName* CGroupNameTable::FindByName(const std::string& name) const {
+const GroupName* CGroupNameTable::FindByName(const std::string& name) const
+{
     auto found = std::find_if(records.begin(), records.end(), [&name](const GroupName& g) { return g.name == name; });
     return found == records.end() ? nullptr : &*found;
 }
 
-int CGroupNameTable::FindByPrefix(const std::string& text) const {
+int CGroupNameTable::FindByPrefix(const std::string& text) const
+{
     const GroupName* best = nullptr;
-    for (const GroupName& group : records) {
-        if (group.name == text) {
+    for (const GroupName& group : records)
+    {
+        if (group.name == text)
+        {
             return group.id;
         }
         const bool isPrefix = !group.name.empty() && text.compare(0, group.name.size(), group.name) == 0;
-        if (isPrefix && (best == nullptr || group.name.size() > best->name.size())) {
+        if (isPrefix && (best == nullptr || group.name.size() > best->name.size()))
+        {
             best = &group;
         }
     }
     return best == nullptr ? -1 : best->id;
 }
 
-const GroupName* CGroupNameTable::FindFirstNamed(const std::string& name, const std::string& prefix) const {
-    for (const GroupName& group : records) {
-        if (!group.name.empty() && (group.name == name || group.name == prefix)) {
+const GroupName* CGroupNameTable::FindFirstNamed(const std::string& name, const std::string& prefix) const
+{
+    for (const GroupName& group : records)
+    {
+        if (!group.name.empty() && (group.name == name || group.name == prefix))
+        {
             return &group;
         }
     }
     return nullptr;
 }
 
-int CGroupNameTable::LowestFreeId() const {
+int CGroupNameTable::LowestFreeId() const
+{
     std::unordered_set<int> used;
-    for (const GroupName& group : records) {
+    for (const GroupName& group : records)
+    {
         used.insert(group.id);
     }
     int id = 0;
-    while (used.count(id) != 0) {
+    while (used.count(id) != 0)
+    {
         ++id;
     }
     return id;
 }
 
-void CGroupNameTable::SortAscending() {
+void CGroupNameTable::SortAscending()
+{
     std::stable_sort(records.begin(), records.end(),
                      [](const GroupName& a, const GroupName& b) { return a.name < b.name; });
 }
 
-void CGroupNameTable::SortDescending() {
+void CGroupNameTable::SortDescending()
+{
     std::stable_sort(records.begin(), records.end(),
                      [](const GroupName& a, const GroupName& b) { return a.name > b.name; });
 }

@@ -6,7 +6,8 @@
 #include <vector>
 
 // One table of group names with the look-ups both group tables share.
-class CGroupNameTable {
+class CGroupNameTable
+{
 public:
     const std::vector<GroupName>& Records() const { return records; }
     int Count() const { return static_cast<int>(records.size()); }

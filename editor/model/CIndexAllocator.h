@@ -4,7 +4,8 @@
 
 // Marks which device keys 0-3071 a device list has handed out. Keys
 // outside that range are never marked.
-class CIndexAllocator {
+class CIndexAllocator
+{
 public:
     static constexpr int kKeyCount = 3072;
 

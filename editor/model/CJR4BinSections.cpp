@@ -8,23 +8,32 @@
 #include "CJR4TextWriter.h"
 #include "Format.h"
 
-namespace {
+namespace
+{
 using Line = CJR4TextWriter;
 using Reader = CJR4LineReader;
-}  // namespace
+} // namespace
 
-void CJR4BinSections::WriteSourceBinNames(CJR4Editor& model, CBufferMgr& buffer) { WriteNames(model, buffer, true); }
+void CJR4BinSections::WriteSourceBinNames(CJR4Editor& model, CBufferMgr& buffer)
+{
+    WriteNames(model, buffer, true);
+}
 
-void CJR4BinSections::WriteDestBinNames(CJR4Editor& model, CBufferMgr& buffer) { WriteNames(model, buffer, false); }
+void CJR4BinSections::WriteDestBinNames(CJR4Editor& model, CBufferMgr& buffer)
+{
+    WriteNames(model, buffer, false);
+}
 
-void CJR4BinSections::WriteNames(CJR4Editor& model, CBufferMgr& buffer, bool sources) {
+void CJR4BinSections::WriteNames(CJR4Editor& model, CBufferMgr& buffer, bool sources)
+{
     Line::Rule(buffer);
-    Line::Line(buffer, sources ? "# Source Bin names list Table Definition"
-                               : "# Destination Bin names list Table Definition");
+    Line::Line(buffer,
+               sources ? "# Source Bin names list Table Definition" : "# Destination Bin names list Table Definition");
     Line::Line(buffer, sources ? "[SRCBIN_NAMES_TABLE]" : "[DSTBIN_NAMES_TABLE]");
     Line::Line(buffer, sources ? "#Src Bin ID  NAME  " : "#Dst Bin ID  NAME  ");
     Line::Line(buffer, "#----------  --------");
-    for (const BinSrcName& bin : (sources ? model.sourceBins : model.destBins).Records()) {
+    for (const BinSrcName& bin : (sources ? model.sourceBins : model.destBins).Records())
+    {
         std::string name = bin.name;
         CConfNameFormatter().Quote(name);
         Line::Line(buffer, Format("%3d, %8s", bin.binId, name.c_str()));
@@ -32,52 +41,72 @@ void CJR4BinSections::WriteNames(CJR4Editor& model, CBufferMgr& buffer, bool sou
     Line::EmptyLines(buffer);
 }
 
-void CJR4BinSections::WriteSourceBinMembers(CJR4Editor& model, CBufferMgr& buffer) {
+void CJR4BinSections::WriteSourceBinMembers(CJR4Editor& model, CBufferMgr& buffer)
+{
     CJR4MembershipSections::Write(buffer, "# Bin Source Mappings", "[SRC_BIN_EXTENSION]",
                                   "# Tag     Bin ID   Src ID's................", model.sourceBinMembers);
 }
 
-void CJR4BinSections::WriteDestBinMembers(CJR4Editor& model, CBufferMgr& buffer) {
+void CJR4BinSections::WriteDestBinMembers(CJR4Editor& model, CBufferMgr& buffer)
+{
     CJR4MembershipSections::Write(buffer, "# Bin Destinations Mappings", "[DST_BIN_EXTENSION]",
                                   "# Tag     Bin ID   Dst ID's................", model.destBinMembers);
 }
 
-void CJR4BinSections::ReadSourceBinNames(CJR4Editor& model, CBufferMgr& buffer) { ReadNames(model, buffer, true); }
+void CJR4BinSections::ReadSourceBinNames(CJR4Editor& model, CBufferMgr& buffer)
+{
+    ReadNames(model, buffer, true);
+}
 
-void CJR4BinSections::ReadDestBinNames(CJR4Editor& model, CBufferMgr& buffer) { ReadNames(model, buffer, false); }
+void CJR4BinSections::ReadDestBinNames(CJR4Editor& model, CBufferMgr& buffer)
+{
+    ReadNames(model, buffer, false);
+}
 
-void CJR4BinSections::ReadNames(CJR4Editor& model, CBufferMgr& buffer, bool sources) {
+void CJR4BinSections::ReadNames(CJR4Editor& model, CBufferMgr& buffer, bool sources)
+{
     Reader reader(buffer);
     int number = 1;
     std::string fields[2];
-    while (reader.NextRecord(fields, 2)) {
+    while (reader.NextRecord(fields, 2))
+    {
         reader.SkipRestOfLine();
         BinSrcName bin{number++, fields[1], Reader::ParseInt(fields[0], -1)};
-        if (sources) {
+        if (sources)
+        {
             model.AddSourceBin(bin);
-        } else {
+        }
+        else
+        {
             model.AddDestBin(bin);
         }
     }
 }
 
-void CJR4BinSections::ReadSourceBinMembers(CJR4Editor& model, CBufferMgr& buffer) {
+void CJR4BinSections::ReadSourceBinMembers(CJR4Editor& model, CBufferMgr& buffer)
+{
     ReadMembers(model, buffer, true);
 }
 
-void CJR4BinSections::ReadDestBinMembers(CJR4Editor& model, CBufferMgr& buffer) {
+void CJR4BinSections::ReadDestBinMembers(CJR4Editor& model, CBufferMgr& buffer)
+{
     ReadMembers(model, buffer, false);
 }
 
-void CJR4BinSections::ReadMembers(CJR4Editor& model, CBufferMgr& buffer, bool sources) {
+void CJR4BinSections::ReadMembers(CJR4Editor& model, CBufferMgr& buffer, bool sources)
+{
     CMembershipList& members = sources ? model.sourceBinMembers : model.destBinMembers;
     members.Clear();
-    CJR4MembershipSections::Read(buffer, [&](int id, int key) {
-        BinSrcName bin;
-        const bool known = (sources ? model.GetSrcBinName(id, bin) : model.GetDstBinName(id, bin)) != 0;
-        // Members of unknown bins, and members beyond a full bin, are dropped.
-        if (known) {
-            members.AddMember(id, key);
-        }
-    });
+    CJR4MembershipSections::Read(buffer,
+                                 [&](int id, int key)
+                                 {
+                                     BinSrcName bin;
+                                     const bool known =
+                                         (sources ? model.GetSrcBinName(id, bin) : model.GetDstBinName(id, bin)) != 0;
+                                     // Members of unknown bins, and members beyond a full bin, are dropped.
+                                     if (known)
+                                     {
+                                         members.AddMember(id, key);
+                                     }
+                                 });
 }

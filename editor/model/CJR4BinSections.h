@@ -5,7 +5,8 @@ class CJR4Editor;
 
 // [SRCBIN_NAMES_TABLE], [DSTBIN_NAMES_TABLE], [SRC_BIN_EXTENSION] and
 // [DST_BIN_EXTENSION] of the controller text.
-class CJR4BinSections {
+class CJR4BinSections
+{
 public:
     static void WriteSourceBinNames(CJR4Editor& model, CBufferMgr& buffer);
     static void WriteDestBinNames(CJR4Editor& model, CBufferMgr& buffer);

@@ -5,7 +5,8 @@ class CJR4Editor;
 
 // [CATEGORY_NAMES_TABLE], [SRC_CATEGORY_EXTENSION] and
 // [DST_CATEGORY_EXTENSION] of the controller text.
-class CJR4CategorySections {
+class CJR4CategorySections
+{
 public:
     static void WriteCategoryNames(CJR4Editor& model, CBufferMgr& buffer);
     static void WriteSourceCategoryMembers(CJR4Editor& model, CBufferMgr& buffer);

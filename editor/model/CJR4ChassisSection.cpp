@@ -9,7 +9,8 @@
 
 #include <array>
 
-namespace {
+namespace
+{
 using Line = CJR4TextWriter;
 using Reader = CJR4LineReader;
 
@@ -27,25 +28,29 @@ const char* const kTypeLines[] = {
     "#    Q4-DA64, Q4-DA144R, Q4-DA32, Q4-DATA, MX-NO, MX",
 };
 
-std::string Quoted(std::string text) {
+std::string Quoted(std::string text)
+{
     CConfNameFormatter().Quote(text);
     return text;
 }
 
 // Blanks inside the quotes go as well.
-std::string Unquoted(std::string text) {
+std::string Unquoted(std::string text)
+{
     CConfNameFormatter().Unquote(text);
     return Reader::Trim(text);
 }
 
-std::string FormatRecord(const chassisDef& c) {
+std::string FormatRecord(const chassisDef& c)
+{
     return Format("%3d, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s, %s", c.index, Quoted(c.name).c_str(),
-                  c.status.c_str(), c.type.c_str(), c.router.c_str(), c.inputOffset.c_str(),
-                  c.outputOffset.c_str(), Quoted(c.description).c_str(), c.boardMask1.c_str(),
-                  c.boardMask2.c_str(), c.boardMask3.c_str(), c.boardMask4.c_str(), c.mxLevel.c_str());
+                  c.status.c_str(), c.type.c_str(), c.router.c_str(), c.inputOffset.c_str(), c.outputOffset.c_str(),
+                  Quoted(c.description).c_str(), c.boardMask1.c_str(), c.boardMask2.c_str(), c.boardMask3.c_str(),
+                  c.boardMask4.c_str(), c.mxLevel.c_str());
 }
 
-chassisDef MakeRecord(const std::array<std::string, kFieldCount>& f) {
+chassisDef MakeRecord(const std::array<std::string, kFieldCount>& f)
+{
     chassisDef c;
     c.index = Reader::ParseInt(Reader::Trim(f[0]), 0);
     c.name = Unquoted(f[1]);
@@ -63,21 +68,31 @@ chassisDef MakeRecord(const std::array<std::string, kFieldCount>& f) {
     return c;
 }
 
-enum class LineResult { record, dropped, endOfData };
+enum class LineResult
+{
+    record,
+    dropped,
+    endOfData
+};
 
 // Reads the fields of one data line. A field that the line does not reach
 // stays empty: once the line end is met every further read reports it.
-LineResult ReadLine(Reader& reader, std::array<std::string, kFieldCount>& fields) {
-    for (int i = 0; i < kRequiredFields; ++i) {
+LineResult ReadLine(Reader& reader, std::array<std::string, kFieldCount>& fields)
+{
+    for (int i = 0; i < kRequiredFields; ++i)
+    {
         const int code = reader.Field(fields[static_cast<size_t>(i)]);
-        if (code == Reader::kEnd) {
+        if (code == Reader::kEnd)
+        {
             return LineResult::endOfData;
         }
-        if (code == Reader::kLineEnd && i < kKeyFields) {
+        if (code == Reader::kLineEnd && i < kKeyFields)
+        {
             return LineResult::dropped;
         }
     }
-    for (int i = kRequiredFields; i < kFieldCount; ++i) {
+    for (int i = kRequiredFields; i < kFieldCount; ++i)
+    {
         reader.Field(fields[static_cast<size_t>(i)]);
     }
     // Fields beyond the thirteenth would otherwise be read as a line of
@@ -85,45 +100,54 @@ LineResult ReadLine(Reader& reader, std::array<std::string, kFieldCount>& fields
     reader.SkipRestOfLine();
     return LineResult::record;
 }
-}  // namespace
+} // namespace
 
-void CJR4ChassisSection::WriteHeaderAndRecords(const CChassisTableDef& table, CBufferMgr& buffer) {
+void CJR4ChassisSection::WriteHeaderAndRecords(const CChassisTableDef& table, CBufferMgr& buffer)
+{
     Line::Rule(buffer, CJR4TextWriter::kLongRule);
     Line::Line(buffer, "# Router Chassis Table");
     Line::Line(buffer, "# Chassis types:");
-    for (const char* typeLine : kTypeLines) {
+    for (const char* typeLine : kTypeLines)
+    {
         Line::Line(buffer, typeLine);
     }
     Line::Line(buffer, kHeader);
     Line::Line(buffer, "#                            CHASSIS          INPUT   OUTPUT");
     Line::Line(buffer, "# INDEX   NAME       STATUS  TYPE    ROUTER  OFFSET  OFFSET  DESCRIPTION  BRDMASK1  BRDMASK2  "
                        "BRDMASK3  BRDMASK4 MXLEVEL");
-    for (int i = 0; i < table.GetCount(); ++i) {
+    for (int i = 0; i < table.GetCount(); ++i)
+    {
         Line::Line(buffer, FormatRecord(*table.GetEntry(i)));
     }
 }
 
-void CJR4ChassisSection::Write(const CChassisTableDef& table, CBufferMgr& buffer) {
+void CJR4ChassisSection::Write(const CChassisTableDef& table, CBufferMgr& buffer)
+{
     WriteHeaderAndRecords(table, buffer);
     Line::EmptyLines(buffer);
 }
 
-void CJR4ChassisSection::WriteProfileText(const CChassisTableDef& table, CBufferMgr& buffer) {
+void CJR4ChassisSection::WriteProfileText(const CChassisTableDef& table, CBufferMgr& buffer)
+{
     WriteHeaderAndRecords(table, buffer);
     Line::Line(buffer, "[JR4_END]");
     Line::EmptyLines(buffer, 1);
 }
 
-void CJR4ChassisSection::Read(CChassisTableDef& table, CBufferMgr& buffer) {
+void CJR4ChassisSection::Read(CChassisTableDef& table, CBufferMgr& buffer)
+{
     table.ClearEntries();
     Reader reader(buffer);
-    while (reader.NextDataLine()) {
+    while (reader.NextDataLine())
+    {
         std::array<std::string, kFieldCount> fields;
         const LineResult result = ReadLine(reader, fields);
-        if (result == LineResult::endOfData) {
+        if (result == LineResult::endOfData)
+        {
             return;
         }
-        if (result == LineResult::record) {
+        if (result == LineResult::record)
+        {
             table.AddEntry(MakeRecord(fields));
         }
     }

@@ -5,7 +5,8 @@ class CChassisTableDef;
 
 // The [ROUTER_CHASSIS_TABLE] section: the chassis table's text. It is not
 // part of the controller text but the text of its own store object.
-class CJR4ChassisSection {
+class CJR4ChassisSection
+{
 public:
     static constexpr const char* kHeader = "[ROUTER_CHASSIS_TABLE]";
     // The store object that holds the hardware profile.

@@ -7,12 +7,14 @@
 #include "CJR4TextWriter.h"
 #include "Format.h"
 
-namespace {
+namespace
+{
 using Line = CJR4TextWriter;
 using Reader = CJR4LineReader;
-}  // namespace
+} // namespace
 
-void CJR4ColourSections::WriteDefaultColours(CJR4Editor& model, CBufferMgr& buffer) {
+void CJR4ColourSections::WriteDefaultColours(CJR4Editor& model, CBufferMgr& buffer)
+{
     const std::string commentLine = "#" + std::string(52, ' ');
     Line::Rule(buffer);
     Line::Line(buffer, "# Default Attributes Color Table");
@@ -24,8 +26,10 @@ void CJR4ColourSections::WriteDefaultColours(CJR4Editor& model, CBufferMgr& buff
     Line::Line(buffer, commentLine);
     Line::Line(buffer, "# ID                     NAME                        Color ON    Color OFF");
     Line::Line(buffer, "# ------ ----------------------------------------   ----------  ------------");
-    for (const CCfgColorAttrb& colour : model.DefaultColours()) {
-        if (colour.id < 0) {
+    for (const CCfgColorAttrb& colour : model.DefaultColours())
+    {
+        if (colour.id < 0)
+        {
             continue;
         }
         std::string name = colour.name;
@@ -35,14 +39,17 @@ void CJR4ColourSections::WriteDefaultColours(CJR4Editor& model, CBufferMgr& buff
     Line::EmptyLines(buffer);
 }
 
-void CJR4ColourSections::ReadDefaultColours(CJR4Editor& model, CBufferMgr& buffer) {
+void CJR4ColourSections::ReadDefaultColours(CJR4Editor& model, CBufferMgr& buffer)
+{
     model.FillDefaultColours();
     Reader reader(buffer);
     std::string fields[4];
-    while (reader.NextRecord(fields, 3)) {
+    while (reader.NextRecord(fields, 3))
+    {
         reader.Field(fields[3]);
         reader.SkipRestOfLine();
-        if (Reader::TrimRight(fields[0]) == "VERSION") {
+        if (Reader::TrimRight(fields[0]) == "VERSION")
+        {
             model.defaultColourVersion = Reader::ParseInt(fields[1], 0);
             continue;
         }

@@ -5,7 +5,8 @@ class CJR4Editor;
 
 // [QJ32_DEF_ATTRB_COLORS] of the controller text: the default attribute
 // colours of the QJ panels.
-class CJR4ColourSections {
+class CJR4ColourSections
+{
 public:
     static void WriteDefaultColours(CJR4Editor& model, CBufferMgr& buffer);
     // Starts from the factory colours: a text that lists some attributes

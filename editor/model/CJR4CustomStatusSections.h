@@ -4,7 +4,8 @@ class CBufferMgr;
 class CJR4Editor;
 
 // [SRC_CUSTOM_STATUS] and [DST_CUSTOM_STATUS] of the controller text.
-class CJR4CustomStatusSections {
+class CJR4CustomStatusSections
+{
 public:
     // Drops the entries of devices that are gone first.
     static void WriteSourceCustomStatus(CJR4Editor& model, CBufferMgr& buffer);

@@ -1,7 +1,9 @@
 #include "CJR4Definition.h"
 
-void CJR4Definition::ClearCounts() {
-    for (RouterArray& array : routerArrays) {
+void CJR4Definition::ClearCounts()
+{
+    for (RouterArray& array : routerArrays)
+    {
         array.count = 0;
     }
 }

@@ -8,11 +8,13 @@
 // The older router-definition document: two arrays of router definitions,
 // each with a used count beside it, and seven numbers. The open document
 // owns one for its whole life; it is never stored.
-class CJR4Definition {
+class CJR4Definition
+{
 public:
     static constexpr int kValueCount = 7;
 
-    struct RouterArray {
+    struct RouterArray
+    {
         std::vector<CRouterDefinition> records;
         int count = 0;
     };

@@ -5,7 +5,8 @@ class CDestTiePoolTable;
 class CJR4Editor;
 
 // [DST_TIE_POOL_TABLE] and [PHYS_DST_ATTR_TABLE] of the controller text.
-class CJR4DestTableSections {
+class CJR4DestTableSections
+{
 public:
     // Writes each defined pool of a record once; a repeated pool is set to
     // -1 in the model as it is written.

@@ -19,7 +19,8 @@
 #include <cstdlib>
 #include <vector>
 
-namespace {
+namespace
+{
 constexpr int kReadMode = 1;
 constexpr int kWriteMode = 2;
 constexpr int kFreeIndexRange = 2000;
@@ -35,10 +36,14 @@ constexpr int kLevelRenumbered = 8;
 constexpr int kLevelAdded = 10;
 constexpr int kLevelEditIgnored = 11;
 
-bool IsLevelNumber(int number) { return number >= 1 && number <= CJR4Editor::kLevelSlots; }
-}  // namespace
+bool IsLevelNumber(int number)
+{
+    return number >= 1 && number <= CJR4Editor::kLevelSlots;
+}
+} // namespace
 
-CJR4Editor::CJR4Editor() {
+CJR4Editor::CJR4Editor()
+{
     ResetModel();
     FillDefaultColours();
     syslogServerName.clear();
@@ -46,7 +51,8 @@ CJR4Editor::CJR4Editor() {
 
 CJR4Editor::~CJR4Editor() = default;
 
-void CJR4Editor::ResetModel() {
+void CJR4Editor::ResetModel()
+{
     ClearRouters();
     ClearLevels();
     groups.ClearGroups(CJR4GroupTables::kGroupTable);
@@ -71,210 +77,271 @@ void CJR4Editor::ResetModel() {
     ResetTextTables();
 }
 
-int CJR4Editor::AddRouter(const RouterConfigData& router) {
+int CJR4Editor::AddRouter(const RouterConfigData& router)
+{
     routers.push_back(router);
     return 1;
 }
 
-int CJR4Editor::GetRouter(int position, RouterConfigData& router) const {
-    if (position < 0 || position >= GetRouterCount()) {
+int CJR4Editor::GetRouter(int position, RouterConfigData& router) const
+{
+    if (position < 0 || position >= GetRouterCount())
+    {
         return 0;
     }
     router = routers[static_cast<size_t>(position)];
     return 1;
 }
 
-std::string CJR4Editor::GetRouterName(int index) const {
+std::string CJR4Editor::GetRouterName(int index) const
+{
     const auto found = std::find_if(routers.begin(), routers.end(), [index](auto& r) { return r.index == index; });
     return found == routers.end() ? std::string() : found->name;
 }
 
-int CJR4Editor::FindRouterByName(const std::string& name) const {
+int CJR4Editor::FindRouterByName(const std::string& name) const
+{
     const auto found = std::find_if(routers.begin(), routers.end(), [&name](auto& r) { return r.name == name; });
     return found == routers.end() ? -1 : found->index;
 }
 
-int CJR4Editor::GetRouterDiscInput(int index) const {
+int CJR4Editor::GetRouterDiscInput(int index) const
+{
     const auto found = std::find_if(routers.begin(), routers.end(), [index](auto& r) { return r.index == index; });
     return found == routers.end() ? -1 : found->discInput;
 }
 
-int CJR4Editor::AddLevel(const LevelConfigData& level) {
+int CJR4Editor::AddLevel(const LevelConfigData& level)
+{
     levels.push_back(level);
     return 1;
 }
 
-int CJR4Editor::GetLevel(int position, LevelConfigData& level) const {
-    if (position < 0 || position >= GetLevelCount()) {
+int CJR4Editor::GetLevel(int position, LevelConfigData& level) const
+{
+    if (position < 0 || position >= GetLevelCount())
+    {
         return 0;
     }
     level = levels[static_cast<size_t>(position)];
     return 1;
 }
 
-std::string CJR4Editor::GetLevelName(int position) const {
+std::string CJR4Editor::GetLevelName(int position) const
+{
     LevelConfigData level;
     return GetLevel(position, level) != 0 ? level.name : std::string();
 }
 
-int CJR4Editor::GetLevelNameArray(std::array<std::string, kLevelSlots>& names) const {
+int CJR4Editor::GetLevelNameArray(std::array<std::string, kLevelSlots>& names) const
+{
     names.fill(std::string());
-    for (const LevelConfigData& level : levels) {
-        if (IsLevelNumber(level.number)) {
+    for (const LevelConfigData& level : levels)
+    {
+        if (IsLevelNumber(level.number))
+        {
             names[static_cast<size_t>(level.number - 1)] = level.name;
         }
     }
     return GetLevelCount();
 }
 
-bool CJR4Editor::WriteLevelRowToFile(TextFileWriter& file, const LevelConfigData& level) {
+bool CJR4Editor::WriteLevelRowToFile(TextFileWriter& file, const LevelConfigData& level)
+{
     return file.Write(CJR4RouterSections::FormatLevelRow(level) + "\n");
 }
 
-void CJR4Editor::AskMoveDiscInputToLevels() {
-    if (routerDiscInputsRead != 1) {
+void CJR4Editor::AskMoveDiscInputToLevels()
+{
+    if (routerDiscInputsRead != 1)
+    {
         return;
     }
     const int answer = ShowMessageBox(
         "You are Reading an old datastore. Do you want to put the Router disc. input into its levels?", MB_YESNO);
-    if (answer != IDYES) {
+    if (answer != IDYES)
+    {
         return;
     }
-    for (LevelConfigData& level : levels) {
-        if (!level.router.empty()) {
+    for (LevelConfigData& level : levels)
+    {
+        if (!level.router.empty())
+        {
             level.discInput = GetRouterDiscInput(std::atoi(level.router.c_str()));
             TheAppData().srcDestChangedSinceExport = 1;
         }
     }
 }
 
-std::string CJR4Editor::LevelTypeFromCode(const std::string& code) { return CJR4SignalCodes::LevelTypeFromCode(code); }
+std::string CJR4Editor::LevelTypeFromCode(const std::string& code)
+{
+    return CJR4SignalCodes::LevelTypeFromCode(code);
+}
 
-std::string CJR4Editor::LevelTypeToCode(const std::string& longForm) {
+std::string CJR4Editor::LevelTypeToCode(const std::string& longForm)
+{
     return CJR4SignalCodes::LevelTypeToCode(longForm);
 }
 
-std::string CJR4Editor::RouterTypeFromCode(const std::string& code) {
+std::string CJR4Editor::RouterTypeFromCode(const std::string& code)
+{
     return CJR4SignalCodes::RouterTypeFromCode(code);
 }
 
-std::string CJR4Editor::RouterTypeToCode(const std::string& longForm) {
+std::string CJR4Editor::RouterTypeToCode(const std::string& longForm)
+{
     return CJR4SignalCodes::RouterTypeToCode(longForm);
 }
 
-int CJR4Editor::GetFirstFreeDeviceIndex(int kind) const {
+int CJR4Editor::GetFirstFreeDeviceIndex(int kind) const
+{
     const CSrcDestDeviceList& list = kind == kDeviceKindSources ? sources : destinations;
-    if (list.GetUsedCount() == 0) {
+    if (list.GetUsedCount() == 0)
+    {
         return 0;
     }
     std::vector<bool> used(kNotedKeyRange, false);
-    for (int slot = list.GetNextUsedSlot(-1); slot >= 0; slot = list.GetNextUsedSlot(slot)) {
+    for (int slot = list.GetNextUsedSlot(-1); slot >= 0; slot = list.GetNextUsedSlot(slot))
+    {
         const int key = list.GetDeviceAt(slot)->key;
-        if (key >= 0 && key < kNotedKeyRange) {
+        if (key >= 0 && key < kNotedKeyRange)
+        {
             used[static_cast<size_t>(key)] = true;
         }
     }
-    for (int key = 0; key < kFreeIndexRange; ++key) {
-        if (!used[static_cast<size_t>(key)]) {
+    for (int key = 0; key < kFreeIndexRange; ++key)
+    {
+        if (!used[static_cast<size_t>(key)])
+        {
             return key;
         }
     }
     return -1;
 }
 
-int CJR4Editor::IsCatalogueDeviceName(const std::string& name) const {
+int CJR4Editor::IsCatalogueDeviceName(const std::string& name) const
+{
     IEditorStore* store = TheEditorStore();
-    if (store == nullptr) {
+    if (store == nullptr)
+    {
         return 0;
     }
-    for (const std::string& stored : store->CatalogueDeviceNames()) {
-        if (!IsStoreKey(stored) && stored == name) {
+    for (const std::string& stored : store->CatalogueDeviceNames())
+    {
+        if (!IsStoreKey(stored) && stored == name)
+        {
             return 1;
         }
     }
     return 0;
 }
 
-int CJR4Editor::IsStoreObjectName(const std::string& name) const {
+int CJR4Editor::IsStoreObjectName(const std::string& name) const
+{
     IEditorStore* store = TheEditorStore();
     std::string objectName;
     std::string type;
     for (int position = store != nullptr ? store->GetNextStoreObject(-1, objectName, type) : -1; position >= 0;
-         position = store->GetNextStoreObject(position, objectName, type)) {
-        if (objectName == name) {
+         position = store->GetNextStoreObject(position, objectName, type))
+    {
+        if (objectName == name)
+        {
             return 1;
         }
     }
     return 0;
 }
 
-int CJR4Editor::GetDeviceGroupLabel(int key, std::string& label, std::string& number, int table, int kind) {
+int CJR4Editor::GetDeviceGroupLabel(int key, std::string& label, std::string& number, int table, int kind)
+{
     const CSrcDestDeviceDef* device = DeviceList(kind).GetDeviceByKey(key);
-    if (device == nullptr) {
+    if (device == nullptr)
+    {
         groups.GetGroupNameText(-1, label, table);
         groups.GetGroupNumberText(-1, number, table);
         return -1;
     }
     GroupName group;
     const int id = table == CJR4GroupTables::kGroupTable ? device->group : device->shortGroup;
-    if (groups.GetGroupName(id, group, table) == 0) {
+    if (groups.GetGroupName(id, group, table) == 0)
+    {
         return 0;
     }
     const std::string name = number;
     label = group.name;
-    if (group.extensionSize >= 0) {
+    if (group.extensionSize >= 0)
+    {
         groups.GetGroupNumberText(id, number, table);
         return 1;
     }
     constexpr size_t kLabelWidth = 4;
-    if (group.name.size() > kLabelWidth) {
+    if (group.name.size() > kLabelWidth)
+    {
         label = group.name.substr(0, kLabelWidth);
         const size_t keep = group.name.size() - kLabelWidth;
         number = keep >= name.size() ? name : name.substr(name.size() - keep);
-    } else {
+    }
+    else
+    {
         number.clear();
     }
     return 1;
 }
 
-void CJR4Editor::CancelLevelEditPairs(CGlobalSrcDstEdit& journal) {
+void CJR4Editor::CancelLevelEditPairs(CGlobalSrcDstEdit& journal)
+{
     auto& entries = journal.Entries();
-    for (auto removed = entries.begin(); removed != entries.end(); ++removed) {
-        if (removed->kind != kLevelRemoved) {
+    for (auto removed = entries.begin(); removed != entries.end(); ++removed)
+    {
+        if (removed->kind != kLevelRemoved)
+        {
             continue;
         }
-        auto added = std::find_if(std::next(removed), entries.end(), [&removed](const edit_message& entry) {
-            return entry.kind == kLevelAdded && entry.text == removed->text;
-        });
-        if (added != entries.end()) {
+        auto added = std::find_if(std::next(removed), entries.end(),
+                                  [&removed](const edit_message& entry)
+                                  { return entry.kind == kLevelAdded && entry.text == removed->text; });
+        if (added != entries.end())
+        {
             removed->kind = kLevelEditIgnored;
             added->kind = kLevelEditIgnored;
         }
     }
 }
 
-void CJR4Editor::ApplyLevelEditsToSources(CGlobalSrcDstEdit& journal) { ApplyLevelEdits(journal, sources, true); }
+void CJR4Editor::ApplyLevelEditsToSources(CGlobalSrcDstEdit& journal)
+{
+    ApplyLevelEdits(journal, sources, true);
+}
 
-void CJR4Editor::ApplyLevelEditsToDestinations(CGlobalSrcDstEdit& journal) {
+void CJR4Editor::ApplyLevelEditsToDestinations(CGlobalSrcDstEdit& journal)
+{
     ApplyLevelEdits(journal, destinations, false);
 }
 
-void CJR4Editor::ApplyLevelEdits(CGlobalSrcDstEdit& journal, CSrcDestDeviceList& list, bool clearOldSlot) {
+void CJR4Editor::ApplyLevelEdits(CGlobalSrcDstEdit& journal, CSrcDestDeviceList& list, bool clearOldSlot)
+{
     CancelLevelEditPairs(journal);
-    for (const edit_message& entry : journal.Entries()) {
+    for (const edit_message& entry : journal.Entries())
+    {
         const bool removal = entry.kind == kLevelRemoved && IsLevelNumber(entry.valueA);
         const bool renumbering =
             entry.kind == kLevelRenumbered && IsLevelNumber(entry.valueA) && IsLevelNumber(entry.valueB);
-        if (!removal && !renumbering) {
+        if (!removal && !renumbering)
+        {
             continue;
         }
-        for (int slot = list.GetNextUsedSlot(-1); slot >= 0; slot = list.GetNextUsedSlot(slot)) {
+        for (int slot = list.GetNextUsedSlot(-1); slot >= 0; slot = list.GetNextUsedSlot(slot))
+        {
             CSrcDestDeviceDef device = *list.GetDeviceAt(slot);
-            if (removal) {
+            if (removal)
+            {
                 device.levels[entry.valueA - 1] = -1;
-            } else {
+            }
+            else
+            {
                 device.levels[entry.valueA - 1] = device.levels[entry.valueB - 1];
-                if (clearOldSlot) {
+                if (clearOldSlot)
+                {
                     device.levels[entry.valueB - 1] = -1;
                 }
             }
@@ -283,10 +350,12 @@ void CJR4Editor::ApplyLevelEdits(CGlobalSrcDstEdit& journal, CSrcDestDeviceList&
     }
 }
 
-void CJR4Editor::SetDefaultColour(const CCfgColorAttrb& colour) {
+void CJR4Editor::SetDefaultColour(const CCfgColorAttrb& colour)
+{
     const auto same = std::find_if(defaultColours.begin(), defaultColours.end(),
                                    [&colour](const CCfgColorAttrb& c) { return c.id == colour.id; });
-    if (same == defaultColours.end()) {
+    if (same == defaultColours.end())
+    {
         defaultColours.push_back(colour);
         return;
     }
@@ -294,20 +363,25 @@ void CJR4Editor::SetDefaultColour(const CCfgColorAttrb& colour) {
     same->colourOff = colour.colourOff;
 }
 
-void CJR4Editor::FillDefaultColours() {
+void CJR4Editor::FillDefaultColours()
+{
     ClearDefaultColours();
     const IFactoryColourTable* factory = TheFactoryColourTable();
-    if (factory == nullptr) {
+    if (factory == nullptr)
+    {
         return;
     }
-    for (const CCfgColorAttrb& colour : factory->FactoryColours()) {
-        if (colour.id >= 0) {
+    for (const CCfgColorAttrb& colour : factory->FactoryColours())
+    {
+        if (colour.id >= 0)
+        {
             SetDefaultColour(colour);
         }
     }
 }
 
-void CJR4Editor::SetSnmpDefaults() {
+void CJR4Editor::SetSnmpDefaults()
+{
     snmp = SnmpSettings{};
     snmp.services = "14";
     snmp.objectId = kDefaultSnmpObjectId;
@@ -315,9 +389,12 @@ void CJR4Editor::SetSnmpDefaults() {
     snmp.writeCommunity = TheSettings().snmpWriteCommunity;
 }
 
-int CJR4Editor::WriteConfig(CBufferMgr& buffer) {
-    for (const JR4Section& section : CJR4SectionTable::Sections()) {
-        if (section.write != nullptr) {
+int CJR4Editor::WriteConfig(CBufferMgr& buffer)
+{
+    for (const JR4Section& section : CJR4SectionTable::Sections())
+    {
+        if (section.write != nullptr)
+        {
             section.write(*this, buffer);
         }
     }
@@ -325,26 +402,32 @@ int CJR4Editor::WriteConfig(CBufferMgr& buffer) {
     return 1;
 }
 
-int CJR4Editor::ParseConfig(CBufferMgr& buffer) {
+int CJR4Editor::ParseConfig(CBufferMgr& buffer)
+{
     CConfParse parser;
-    if (buffer.BeginTransfer(kReadMode) != 0) {
+    if (buffer.BeginTransfer(kReadMode) != 0)
+    {
         fileFormat = kFileFormat;
         ResetModel();
         std::string header;
-        while (parser.ReadSectionFromBuffer(buffer, header) == kSectionFound && header != kEndLine) {
+        while (parser.ReadSectionFromBuffer(buffer, header) == kSectionFound && header != kEndLine)
+        {
             const JR4Section* section = CJR4SectionTable::Find(header);
-            if (section != nullptr && section->read != nullptr) {
+            if (section != nullptr && section->read != nullptr)
+            {
                 section->read(*this, buffer);
             }
             header.clear();
         }
         buffer.EndTransfer(0);
     }
-    if (defaultColours.empty()) {
+    if (defaultColours.empty())
+    {
         FillDefaultColours();
     }
     groups.Table(CJR4GroupTables::kGroupTable).SortAscending();
-    if (TheAppData().controllerImported.exchange(false)) {
+    if (TheAppData().controllerImported.exchange(false))
+    {
         sources.SetChangeCounter(kImportedTablesVersion);
         destinations.SetChangeCounter(kImportedTablesVersion);
         SaveToStore(editedDeviceName);
@@ -352,9 +435,11 @@ int CJR4Editor::ParseConfig(CBufferMgr& buffer) {
     return 1;
 }
 
-int CJR4Editor::SaveToStore(const std::string& deviceName) {
+int CJR4Editor::SaveToStore(const std::string& deviceName)
+{
     CBufferMgr buffer;
-    if (buffer.BeginTransfer(kWriteMode) == 0) {
+    if (buffer.BeginTransfer(kWriteMode) == 0)
+    {
         return 0;
     }
     WriteConfig(buffer);
@@ -368,8 +453,10 @@ int CJR4Editor::SaveToStore(const std::string& deviceName) {
     return store != nullptr ? store->WriteDeviceData(deviceName, data) : 0;
 }
 
-int CJR4Editor::LoadByName(const std::string& deviceName) {
-    if (deviceName.empty() || ReadNamedEntry(deviceName) == 0) {
+int CJR4Editor::LoadByName(const std::string& deviceName)
+{
+    if (deviceName.empty() || ReadNamedEntry(deviceName) == 0)
+    {
         return 0;
     }
     editedDeviceName = deviceName;
@@ -377,45 +464,56 @@ int CJR4Editor::LoadByName(const std::string& deviceName) {
     return 1;
 }
 
-int CJR4Editor::LoadFromStore(int selector, const std::string& deviceName) {
-    if (deviceName.empty()) {
+int CJR4Editor::LoadFromStore(int selector, const std::string& deviceName)
+{
+    if (deviceName.empty())
+    {
         return 0;
     }
     editedDeviceName = deviceName;
-    if (selector == kReadEditCopy) {
+    if (selector == kReadEditCopy)
+    {
         // Only the copy under edit: its key falls back to nothing else.
         MakeStoreKey(editedDeviceName);
     }
     const int read = ReadStoreEntry(selector);
     editedDeviceName = deviceName;
-    if (read == 0) {
+    if (read == 0)
+    {
         return 0;
     }
     ParseConfig(transferBuffer);
     return 1;
 }
 
-int CJR4Editor::LoadHardwareProfile(int selector, const std::string& name) {
-    if (name.empty()) {
+int CJR4Editor::LoadHardwareProfile(int selector, const std::string& name)
+{
+    if (name.empty())
+    {
         return 0;
     }
     editedDeviceName = name;
-    if (ReadStoreEntry(selector) == 0) {
+    if (ReadStoreEntry(selector) == 0)
+    {
         return 0;
     }
     ParseChassisTableOnly(transferBuffer);
     return 1;
 }
 
-void CJR4Editor::ParseChassisTableOnly(CBufferMgr& buffer) {
-    if (buffer.BeginTransfer(kReadMode) == 0) {
+void CJR4Editor::ParseChassisTableOnly(CBufferMgr& buffer)
+{
+    if (buffer.BeginTransfer(kReadMode) == 0)
+    {
         return;
     }
     // Every chassis section counts, also after the end line; the last wins.
     CConfParse parser;
     std::string header;
-    while (parser.ReadSectionFromBuffer(buffer, header) == kSectionFound) {
-        if (header == CJR4ChassisSection::kHeader) {
+    while (parser.ReadSectionFromBuffer(buffer, header) == kSectionFound)
+    {
+        if (header == CJR4ChassisSection::kHeader)
+        {
             ReadChassisTable(buffer);
         }
         header.clear();
@@ -423,13 +521,21 @@ void CJR4Editor::ParseChassisTableOnly(CBufferMgr& buffer) {
     buffer.EndTransfer(0);
 }
 
-void CJR4Editor::WriteChassisTable(CBufferMgr& buffer) const { CJR4ChassisSection::Write(chassisTable, buffer); }
+void CJR4Editor::WriteChassisTable(CBufferMgr& buffer) const
+{
+    CJR4ChassisSection::Write(chassisTable, buffer);
+}
 
-void CJR4Editor::ReadChassisTable(CBufferMgr& buffer) { CJR4ChassisSection::Read(chassisTable, buffer); }
+void CJR4Editor::ReadChassisTable(CBufferMgr& buffer)
+{
+    CJR4ChassisSection::Read(chassisTable, buffer);
+}
 
-void CJR4Editor::CopyFrom(CJR4Editor& other) {
+void CJR4Editor::CopyFrom(CJR4Editor& other)
+{
     CBufferMgr buffer;
-    if (buffer.BeginTransfer(kWriteMode) == 0) {
+    if (buffer.BeginTransfer(kWriteMode) == 0)
+    {
         return;
     }
     other.WriteConfig(buffer);
@@ -438,7 +544,8 @@ void CJR4Editor::CopyFrom(CJR4Editor& other) {
     buffer.EndTransfer(1);
 }
 
-void CJR4Editor::ResetForImport() {
+void CJR4Editor::ResetForImport()
+{
     sources.ReleaseAllKeys();
     destinations.ReleaseAllKeys();
     salvoBuffers.ResetAll();
@@ -453,7 +560,8 @@ void CJR4Editor::ResetForImport() {
     CreateButtons(0);
 }
 
-void CJR4Editor::ResetTextTables() {
+void CJR4Editor::ResetTextTables()
+{
     destTiePools.ResetRecords();
     destTiePools.Clear();
     destAttributes.ResetRecords();
@@ -470,57 +578,69 @@ void CJR4Editor::ResetTextTables() {
     destBins.Clear();
 }
 
-int CJR4Editor::GetDefaultColourOn(int id) const {
+int CJR4Editor::GetDefaultColourOn(int id) const
+{
     const auto last = std::find_if(defaultColours.rbegin(), defaultColours.rend(),
                                    [id](const CCfgColorAttrb& colour) { return colour.id == id; });
     return last == defaultColours.rend() ? -1 : last->colourOn;
 }
 
-const CCfgColorAttrb* CJR4Editor::FindColourAttr(int id) const {
+const CCfgColorAttrb* CJR4Editor::FindColourAttr(int id) const
+{
     const auto first = std::find_if(defaultColours.begin(), defaultColours.end(),
                                     [id](const CCfgColorAttrb& colour) { return colour.id == id; });
     return first == defaultColours.end() ? nullptr : &*first;
 }
 
-int CJR4Editor::GetCategoryName(int id, CategoryName& record) const {
+int CJR4Editor::GetCategoryName(int id, CategoryName& record) const
+{
     const CategoryName* found =
         categories.FindFirst([id](const CategoryName& c) { return c.sourceId == id || c.destinationId == id; });
-    if (found == nullptr) {
+    if (found == nullptr)
+    {
         return 0;
     }
     record = *found;
     return 1;
 }
 
-int CJR4Editor::FindCategoryByName(const std::string& name, CategoryName& record) const {
+int CJR4Editor::FindCategoryByName(const std::string& name, CategoryName& record) const
+{
     const CategoryName* found = categories.FindFirst([&name](const CategoryName& c) { return c.name == name; });
-    if (found == nullptr) {
+    if (found == nullptr)
+    {
         return 0;
     }
     record = *found;
     return 1;
 }
 
-int CJR4Editor::FindBin(const CNamedRecordTable<BinSrcName>& table, int binId, BinSrcName& record) {
+int CJR4Editor::FindBin(const CNamedRecordTable<BinSrcName>& table, int binId, BinSrcName& record)
+{
     const BinSrcName* found = table.FindFirst([binId](const BinSrcName& bin) { return bin.binId == binId; });
-    if (found == nullptr) {
+    if (found == nullptr)
+    {
         return 0;
     }
     record = *found;
     return 1;
 }
 
-int CJR4Editor::SetLink(CDeviceLinkMap& map, const DeviceLinkRecord& record) {
+int CJR4Editor::SetLink(CDeviceLinkMap& map, const DeviceLinkRecord& record)
+{
     map.Set(record);
     return -1;
 }
 
-int CJR4Editor::RemoveLinksOf(CDeviceLinkMap& map, int key) {
+int CJR4Editor::RemoveLinksOf(CDeviceLinkMap& map, int key)
+{
     map.Remove(key);
     int lastMaster = -1;
-    for (const DeviceLinkRecord& link : map.Entries()) {
+    for (const DeviceLinkRecord& link : map.Entries())
+    {
         const bool tagged = link.tag == DeviceLinkRecord::kTagP || link.tag == DeviceLinkRecord::kTagS;
-        if (link.linkToId == key && tagged) {
+        if (link.linkToId == key && tagged)
+        {
             map.Remove(link.masterId);
             lastMaster = link.masterId;
         }
@@ -528,18 +648,23 @@ int CJR4Editor::RemoveLinksOf(CDeviceLinkMap& map, int key) {
     return lastMaster;
 }
 
-void CJR4Editor::CheckLinks(int code) {
-    if (code != kSourceCode && code != kDestCode) {
+void CJR4Editor::CheckLinks(int code)
+{
+    if (code != kSourceCode && code != kDestCode)
+    {
         return;
     }
     CDeviceLinkMap& map = code == kSourceCode ? sourceLinks : destLinks;
     CSrcDestDeviceList& list = code == kSourceCode ? sources : destinations;
-    for (const DeviceLinkRecord& link : map.Entries()) {
-        if (link.masterId == -1 || map.Find(link.linkToId) != nullptr) {
+    for (const DeviceLinkRecord& link : map.Entries())
+    {
+        if (link.masterId == -1 || map.Find(link.linkToId) != nullptr)
+        {
             continue;
         }
         CSrcDestDeviceDef master;
-        if (list.GetDeviceCopy(link.masterId, master) == 0) {
+        if (list.GetDeviceCopy(link.masterId, master) == 0)
+        {
             continue;
         }
         map.Remove(link.masterId);
@@ -550,75 +675,98 @@ void CJR4Editor::CheckLinks(int code) {
     }
 }
 
-int CJR4Editor::Get(const CDestTiePoolTable& table, int destination, DestTiePool& record) {
+int CJR4Editor::Get(const CDestTiePoolTable& table, int destination, DestTiePool& record)
+{
     const DestTiePool* found = table.Find(destination);
-    if (found == nullptr) {
+    if (found == nullptr)
+    {
         return 0;
     }
     record = *found;
     return 1;
 }
 
-namespace {
+namespace
+{
 // Calls fill(slot, pool) for every level slot that a pool of the record
 // feeds (the pool's from-levels), pools in the record's order.
 template <class Fill>
-void WalkTiePoolLevels(const DestTiePool& record, const CTieLinePoolDef& pools, Fill fill) {
-    for (int value : record.values) {
-        if (value == -1) {
+void WalkTiePoolLevels(const DestTiePool& record, const CTieLinePoolDef& pools, Fill fill)
+{
+    for (int value : record.values)
+    {
+        if (value == -1)
+        {
             continue;
         }
         const auto pool = std::find_if(pools.pools.begin(), pools.pools.end(),
                                        [value](const poolentry& entry) { return entry.index == value; });
-        if (pool == pools.pools.end()) {
+        if (pool == pools.pools.end())
+        {
             continue;
         }
-        for (int slot = 0; slot < CJR4Editor::kLevelSlots; ++slot) {
-            if ((static_cast<unsigned>(pool->fromLevels) >> slot & 1U) != 0) {
+        for (int slot = 0; slot < CJR4Editor::kLevelSlots; ++slot)
+        {
+            if ((static_cast<unsigned>(pool->fromLevels) >> slot & 1U) != 0)
+            {
                 fill(static_cast<size_t>(slot), *pool);
             }
         }
     }
 }
-}  // namespace
+} // namespace
 
-int CJR4Editor::GetDestTiePoolIds(int destination, std::array<int, kLevelSlots>& ids) const {
+int CJR4Editor::GetDestTiePoolIds(int destination, std::array<int, kLevelSlots>& ids) const
+{
     ids.fill(-1);
     const DestTiePool* record = destTiePools.Find(destination);
-    if (record == nullptr) {
+    if (record == nullptr)
+    {
         return 0;
     }
-    WalkTiePoolLevels(*record, tiePools, [&ids](size_t slot, const poolentry& pool) {
-        if (ids[slot] == -1) {
-            ids[slot] = pool.index;
-        }
-    });
+    WalkTiePoolLevels(*record, tiePools,
+                      [&ids](size_t slot, const poolentry& pool)
+                      {
+                          if (ids[slot] == -1)
+                          {
+                              ids[slot] = pool.index;
+                          }
+                      });
     return 1;
 }
 
-void CJR4Editor::GetDestTiePoolNames(int destination, std::array<std::string, kLevelSlots>& names) const {
+void CJR4Editor::GetDestTiePoolNames(int destination, std::array<std::string, kLevelSlots>& names) const
+{
     const std::string unset = "$";
     names.fill(unset);
     const DestTiePool* record = destTiePools.Find(destination);
-    if (record == nullptr) {
+    if (record == nullptr)
+    {
         names[0] = " ";
         return;
     }
-    WalkTiePoolLevels(*record, tiePools, [&names, &unset](size_t slot, const poolentry& pool) {
-        if (names[slot] == unset) {
-            names[slot] = pool.name;
-        }
-    });
+    WalkTiePoolLevels(*record, tiePools,
+                      [&names, &unset](size_t slot, const poolentry& pool)
+                      {
+                          if (names[slot] == unset)
+                          {
+                              names[slot] = pool.name;
+                          }
+                      });
 }
 
-void CJR4Editor::PruneCustomStatus() {
+void CJR4Editor::PruneCustomStatus()
+{
     for (const auto& [code, list] : {std::pair<int, const CSrcDestDeviceList*>{kSourceCode, &sources},
-                                     std::pair<int, const CSrcDestDeviceList*>{kDestCode, &destinations}}) {
+                                     std::pair<int, const CSrcDestDeviceList*>{kDestCode, &destinations}})
+    {
         const CCustomStatusTable& table =
             CustomStatusTable(code == kSourceCode ? kCustomStatusSources : kCustomStatusDestinations);
-        for (int position = 0; position < table.Count(); ++position) {
+        for (int position = 0; position < table.Count(); ++position)
+        {
             const CustomStatus& entry = table.Records()[static_cast<size_t>(position)];
-            if (entry.index != -1 && entry.deviceIndex != -1 && list->GetName8ByKey(entry.deviceIndex).empty()) {
+            if (entry.index != -1 && entry.deviceIndex != -1 && list->GetName8ByKey(entry.deviceIndex).empty())
+            {
                 ClearCustomStatus(position, code);
             }
         }

@@ -33,7 +33,8 @@ class TextFileWriter;
 // filled from and written back to the controller's configuration text.
 // It is an editor without a view: it uses the base editor only for the
 // edited-device name, the transfer buffer and the store reads.
-class CJR4Editor : public CVarcEditor {
+class CJR4Editor : public CVarcEditor
+{
 public:
     static constexpr int kLevelSlots = 16;
     static constexpr int kDefaultDiscInput = 4095;
@@ -97,20 +98,20 @@ public:
     int AddGroup(GroupName& record) { return groups.AddGroup(record); }
     int AddGroup4(GroupName& record) { return groups.AddGroup4(record); }
     int GetGroupName(int id, GroupName& record, int table) const { return groups.GetGroupName(id, record, table); }
-    int FindGroupByName(const std::string& name, GroupName& record, int table) const {
+    int FindGroupByName(const std::string& name, GroupName& record, int table) const
+    {
         return groups.FindGroupByName(name, record, table);
     }
     int FindGroupByPrefix(const std::string& text) const { return groups.FindGroupByPrefix(text); }
     int FindGroup4ByPrefix(const std::string& text) const { return groups.FindGroup4ByPrefix(text); }
     void GetGroupNameText(int id, std::string& name, int table) const { groups.GetGroupNameText(id, name, table); }
-    void GetGroupNumberText(int id, std::string& name, int table) const {
-        groups.GetGroupNumberText(id, name, table);
-    }
-    int ResolveGroupForName(int table, const std::string& name, int id) {
+    void GetGroupNumberText(int id, std::string& name, int table) const { groups.GetGroupNumberText(id, name, table); }
+    int ResolveGroupForName(int table, const std::string& name, int id)
+    {
         return groups.ResolveGroupForName(table, name, id);
     }
-    int ImportDeviceNames(const std::string& name8, const std::string& name4, int& groupId, int& group4Id,
-                          int mode) {
+    int ImportDeviceNames(const std::string& name8, const std::string& name4, int& groupId, int& group4Id, int mode)
+    {
         return groups.ImportDeviceNames(name8, name4, groupId, group4Id, mode);
     }
     int IsNameInGroup(const std::string& name, int id, int table) { return groups.IsNameInGroup(name, id, table); }
@@ -170,8 +171,14 @@ public:
     // Destination tie pools and destination attributes.
     int SetDestTiePoolAssign(const DestTiePool& record) { return destTiePools.Set(record); }
     int SetDestAttributes(const DestTiePool& record) { return destAttributes.Set(record); }
-    int GetDestTiePoolAssign(int destination, DestTiePool& record) const { return Get(destTiePools, destination, record); }
-    int GetDestAttributes(int destination, DestTiePool& record) const { return Get(destAttributes, destination, record); }
+    int GetDestTiePoolAssign(int destination, DestTiePool& record) const
+    {
+        return Get(destTiePools, destination, record);
+    }
+    int GetDestAttributes(int destination, DestTiePool& record) const
+    {
+        return Get(destAttributes, destination, record);
+    }
     int HasDestTiePoolAssign(int destination) const { return destTiePools.Find(destination) != nullptr ? 1 : 0; }
     int GetDestTiePoolIds(int destination, std::array<int, kLevelSlots>& ids) const;
     void GetDestTiePoolNames(int destination, std::array<std::string, kLevelSlots>& names) const;
@@ -186,12 +193,14 @@ public:
     static constexpr int kCustomStatusSources = 0;
     static constexpr int kCustomStatusDestinations = 1;
     int AddCustomStatus(CustomStatus& record, int kind) { return CustomStatusTable(kind).Add(record); }
-    void ClearCustomStatus(int position, int code) {
+    void ClearCustomStatus(int position, int code)
+    {
         CustomStatusTable(code == kSourceCode ? kCustomStatusSources : kCustomStatusDestinations).ClearAt(position);
     }
     void ResetCustomStatusRecords(int kind) { CustomStatusTable(kind).ResetRecords(); }
     void ClearCustomStatusCount(int kind) { CustomStatusTable(kind).ClearCount(); }
-    CCustomStatusTable& CustomStatusTable(int kind) {
+    CCustomStatusTable& CustomStatusTable(int kind)
+    {
         return kind == kCustomStatusSources ? sourceCustomStatus : destCustomStatus;
     }
     // Clears the entries whose device is no longer in its list.

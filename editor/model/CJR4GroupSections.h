@@ -4,7 +4,8 @@ class CBufferMgr;
 class CJR4Editor;
 
 // [GROUP_NAMES_TABLE] and [GROUP_NAMES4_TABLE] of the controller text.
-class CJR4GroupSections {
+class CJR4GroupSections
+{
 public:
     static void WriteGroupNames(CJR4Editor& model, CBufferMgr& buffer);
     static void WriteGroupNames4(CJR4Editor& model, CBufferMgr& buffer);

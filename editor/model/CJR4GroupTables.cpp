@@ -6,47 +6,62 @@
 #include "MessageBox.h"
 #include "CVarcSettings.h"
 
-namespace {
+namespace
+{
 constexpr int kGroupNameWidth = 8;
 constexpr int kGroup4NameWidth = 4;
 
-std::string Unquoted(std::string name) {
+std::string Unquoted(std::string name)
+{
     CConfNameFormatter().Unquote(name);
     return name;
 }
 
-std::string WithoutNumber(std::string name) {
+std::string WithoutNumber(std::string name)
+{
     CConfNameFormatter().StripNumberSuffix(name);
     return name;
 }
 
-std::string WithoutHexDigits(std::string name) {
+std::string WithoutHexDigits(std::string name)
+{
     CConfNameFormatter().StripHexDigitSuffix(name);
     return name;
 }
 
-int WidthLeft(int width, const std::string& name) { return width - static_cast<int>(name.size()); }
-}  // namespace
+int WidthLeft(int width, const std::string& name)
+{
+    return width - static_cast<int>(name.size());
+}
+} // namespace
 
-int CJR4GroupTables::AddGroup(GroupName& record) {
+int CJR4GroupTables::AddGroup(GroupName& record)
+{
     record.name = CJR4LineReader::TrimRight(Unquoted(record.name));
     int id = -1;
-    if (record.id < 0) {
+    if (record.id < 0)
+    {
         const GroupName* named = groups.FindByName(record.name);
         id = named != nullptr ? named->id : -1;
-        if (id < 0) {
+        if (id < 0)
+        {
             record.id = groups.LowestFreeId();
         }
-    } else if (GroupName* existing = groups.FindById(record.id)) {
-        if (record.extensionSize < 0) {
+    }
+    else if (GroupName* existing = groups.FindById(record.id))
+    {
+        if (record.extensionSize < 0)
+        {
             record.extensionSize = WidthLeft(kGroupNameWidth, record.name);
         }
         existing->name = record.name;
         existing->extensionSize = record.extensionSize;
         id = record.id;
     }
-    if (id < 0) {
-        if (record.extensionSize < 0) {
+    if (id < 0)
+    {
+        if (record.extensionSize < 0)
+        {
             record.extensionSize = WidthLeft(kGroupNameWidth, record.name);
         }
         groups.Append(record);
@@ -56,166 +71,208 @@ int CJR4GroupTables::AddGroup(GroupName& record) {
     return id;
 }
 
-int CJR4GroupTables::AddGroup4(GroupName& record) {
-    if (!CJR4LineReader::TrimRight(record.name).empty()) {
+int CJR4GroupTables::AddGroup4(GroupName& record)
+{
+    if (!CJR4LineReader::TrimRight(record.name).empty())
+    {
         record.name = Unquoted(record.name);
     }
-    if (record.id < 0) {
-        if (const GroupName* named = groups4.FindByName(record.name)) {
+    if (record.id < 0)
+    {
+        if (const GroupName* named = groups4.FindByName(record.name))
+        {
             return named->id;
         }
         record.id = groups4.LowestFreeId();
-    } else if (GroupName* existing = groups4.FindById(record.id)) {
-        if (record.extensionSize < 0) {
+    }
+    else if (GroupName* existing = groups4.FindById(record.id))
+    {
+        if (record.extensionSize < 0)
+        {
             record.extensionSize = WidthLeft(kGroup4NameWidth, record.name);
         }
         existing->name = record.name;
         existing->extensionSize = record.extensionSize;
         return record.id;
     }
-    if (record.extensionSize < 0) {
+    if (record.extensionSize < 0)
+    {
         record.extensionSize = record.name.empty() ? 0 : WidthLeft(kGroup4NameWidth, record.name);
     }
     groups4.Append(record);
     return record.id;
 }
 
-int CJR4GroupTables::GetGroupName(int id, GroupName& record, int table) const {
+int CJR4GroupTables::GetGroupName(int id, GroupName& record, int table) const
+{
     const GroupName* found = IsTable(table) ? Table(table).FindById(id) : nullptr;
-    if (found == nullptr) {
+    if (found == nullptr)
+    {
         return 0;
     }
     record = *found;
     return 1;
 }
 
-int CJR4GroupTables::FindGroupByName(const std::string& name, GroupName& record, int table) const {
+int CJR4GroupTables::FindGroupByName(const std::string& name, GroupName& record, int table) const
+{
     const GroupName* found = IsTable(table) ? Table(table).FindByName(name) : nullptr;
-    if (found == nullptr) {
+    if (found == nullptr)
+    {
         return 0;
     }
     record = *found;
     return 1;
 }
 
-void CJR4GroupTables::GetGroupNameText(int id, std::string& name, int table) const {
-    if (id == -1) {
+void CJR4GroupTables::GetGroupNameText(int id, std::string& name, int table) const
+{
+    if (id == -1)
+    {
         name = WithoutNumber(name);
         return;
     }
     GroupName group;
-    if (GetGroupName(id, group, table) != 0) {
+    if (GetGroupName(id, group, table) != 0)
+    {
         name = group.name;
     }
 }
 
-void CJR4GroupTables::GetGroupNumberText(int id, std::string& name, int table) const {
-    if (id == -1) {
+void CJR4GroupTables::GetGroupNumberText(int id, std::string& name, int table) const
+{
+    if (id == -1)
+    {
         CConfNameFormatter().GetNumberSuffix(name);
         return;
     }
     GroupName group;
-    if (GetGroupName(id, group, table) == 0) {
+    if (GetGroupName(id, group, table) == 0)
+    {
         return;
     }
     const size_t keep = group.extensionSize < 0 ? 0 : static_cast<size_t>(group.extensionSize);
     name = CJR4LineReader::TrimLeft(keep >= name.size() ? name : name.substr(name.size() - keep));
 }
 
-int CJR4GroupTables::ResolveGroupForName(int table, const std::string& deviceName, int proposedId) {
-    if (!IsTable(table)) {
+int CJR4GroupTables::ResolveGroupForName(int table, const std::string& deviceName, int proposedId)
+{
+    if (!IsTable(table))
+    {
         return -1;
     }
     const GroupName* proposed = Table(table).FindById(proposedId);
     if (proposedId != -1 && proposed != nullptr && !proposed->name.empty() &&
-        deviceName.compare(0, proposed->name.size(), proposed->name) == 0) {
+        deviceName.compare(0, proposed->name.size(), proposed->name) == 0)
+    {
         return proposedId;
     }
     const int found = Table(table).FindByPrefix(deviceName);
-    if (found >= 0) {
+    if (found >= 0)
+    {
         return found;
     }
     GroupName created;
     created.name = CJR4LineReader::TrimRight(deviceName);
-    if (!created.name.empty()) {
+    if (!created.name.empty())
+    {
         created.name = WithoutNumber(created.name);
-    } else {
+    }
+    else
+    {
         created.name = deviceName;
     }
     return table == kGroupTable ? AddGroup(created) : AddGroup4(created);
 }
 
-int CJR4GroupTables::FindByNameOrPrefix(int table, const std::string& name) {
+int CJR4GroupTables::FindByNameOrPrefix(int table, const std::string& name)
+{
     Table(table).SortDescending();
     const GroupName* found = Table(table).FindFirstNamed(name, WithoutHexDigits(name));
     return found == nullptr ? -1 : found->id;
 }
 
-int CJR4GroupTables::ImportDeviceNames(const std::string& name8, const std::string& name4, int& groupId,
-                                       int& group4Id, int mode) {
+int CJR4GroupTables::ImportDeviceNames(const std::string& name8, const std::string& name4, int& groupId, int& group4Id,
+                                       int mode)
+{
     int produced = -1;
-    if (groupId == -1) {
+    if (groupId == -1)
+    {
         groupId = FindByNameOrPrefix(kGroupTable, name8);
         produced = groupId >= 0 ? groupId : produced;
     }
-    if (group4Id == -1) {
+    if (group4Id == -1)
+    {
         group4Id = FindByNameOrPrefix(kGroup4Table, name4);
         produced = group4Id >= 0 ? group4Id : produced;
     }
-    if (groupId != -1 && group4Id != -1) {
+    if (groupId != -1 && group4Id != -1)
+    {
         return produced;
     }
     const bool askUser = mode != 1 || TheSettings().enableAddNewGroupMsg != 0;
-    if (askUser) {
+    if (askUser)
+    {
         const int before4 = group4Id;
         const int before8 = groupId;
-        if (AskForGroups(name8, name4, groupId, group4Id)) {
+        if (AskForGroups(name8, name4, groupId, group4Id))
+        {
             produced = before4 == -1 ? group4Id : (before8 == -1 ? groupId : produced);
         }
-    } else if (group4Id == -1) {
+    }
+    else if (group4Id == -1)
+    {
         group4Id = AddGroupFromName4(name4);
         produced = group4Id;
     }
     return produced;
 }
 
-bool CJR4GroupTables::AskForGroups(const std::string& name8, const std::string& name4, int& groupId,
-                                   int& group4Id) {
+bool CJR4GroupTables::AskForGroups(const std::string& name8, const std::string& name4, int& groupId, int& group4Id)
+{
     const DialogResult answer = RunDialog(DialogRequest{kAssignGroupDialog,
                                                         {{"name8", name8},
                                                          {"name4", name4},
                                                          {"groupId", std::to_string(groupId)},
                                                          {"group4Id", std::to_string(group4Id)}}});
-    if (answer.code != IDOK) {
+    if (answer.code != IDOK)
+    {
         return false;
     }
-    auto output = [&answer](const char* key) {
+    auto output = [&answer](const char* key)
+    {
         const auto found = answer.outputs.find(key);
         return found == answer.outputs.end() ? std::string() : found->second;
     };
-    if (groupId == -1) {
+    if (groupId == -1)
+    {
         GroupName group{-1, output("group8Name"), CJR4LineReader::ParseInt(output("group8Extension"), 0)};
         groupId = AddGroup(group);
     }
-    if (group4Id == -1) {
+    if (group4Id == -1)
+    {
         GroupName group4{-1, output("group4Name"), CJR4LineReader::ParseInt(output("group4Extension"), 0)};
         group4Id = AddGroup4(group4);
     }
     return true;
 }
 
-int CJR4GroupTables::AddGroupFromName4(const std::string& name4) {
+int CJR4GroupTables::AddGroupFromName4(const std::string& name4)
+{
     GroupName group4;
     group4.name = WithoutNumber(name4);
-    if (group4.name.empty()) {
+    if (group4.name.empty())
+    {
         group4.name = name4;
     }
     group4.extensionSize = WidthLeft(kGroup4NameWidth, group4.name);
     return AddGroup4(group4);
 }
 
-int CJR4GroupTables::IsNameInGroup(const std::string& name, int id, int table) {
-    if (!IsTable(table)) {
+int CJR4GroupTables::IsNameInGroup(const std::string& name, int id, int table)
+{
+    if (!IsTable(table))
+    {
         return 0;
     }
     Table(table).SortDescending();
@@ -223,14 +280,18 @@ int CJR4GroupTables::IsNameInGroup(const std::string& name, int id, int table) {
     return found != nullptr && found->id == id ? 1 : 0;
 }
 
-void CJR4GroupTables::ClearGroups(int table) {
-    if (IsTable(table)) {
+void CJR4GroupTables::ClearGroups(int table)
+{
+    if (IsTable(table))
+    {
         Table(table).Clear();
     }
 }
 
-void CJR4GroupTables::ResetGroupRecords(int table) {
-    if (IsTable(table)) {
+void CJR4GroupTables::ResetGroupRecords(int table)
+{
+    if (IsTable(table))
+    {
         Table(table).ResetRecords();
     }
 }

@@ -7,7 +7,8 @@
 // The group table (8-character names, kept sorted by name) and the
 // four-character group table (kept in insertion order) of the system model.
 // Table number 0 is the group table, 1 the four-character group table.
-class CJR4GroupTables {
+class CJR4GroupTables
+{
 public:
     static constexpr int kGroupTable = 0;
     static constexpr int kGroup4Table = 1;
@@ -27,8 +28,7 @@ public:
     void GetGroupNumberText(int id, std::string& name, int table) const;
     int ResolveGroupForName(int table, const std::string& deviceName, int proposedId);
     // groupId and group4Id: -1 to be found; any other value is left alone.
-    int ImportDeviceNames(const std::string& name8, const std::string& name4, int& groupId, int& group4Id,
-                          int mode);
+    int ImportDeviceNames(const std::string& name8, const std::string& name4, int& groupId, int& group4Id, int mode);
     int IsNameInGroup(const std::string& name, int id, int table);
     void ClearGroups(int table);
     void ResetGroupRecords(int table);

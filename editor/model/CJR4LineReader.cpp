@@ -4,24 +4,30 @@
 
 #include <cstdio>
 
-namespace {
+namespace
+{
 constexpr int kEndOfData = 0xFF;
 constexpr const char* kWhiteSpace = " \t\r\n";
-}
+} // namespace
 
 CJR4LineReader::CJR4LineReader(CBufferMgr& buffer) : buffer(buffer) {}
 
-bool CJR4LineReader::NextDataLine() {
-    for (;;) {
+bool CJR4LineReader::NextDataLine()
+{
+    for (;;)
+    {
         const int c = static_cast<unsigned char>(buffer.GetChar());
-        if (c == kEndOfData) {
+        if (c == kEndOfData)
+        {
             endOfData = true;
             return false;
         }
-        if (c == '\r' || c == '\n') {
+        if (c == '\r' || c == '\n')
+        {
             continue;
         }
-        if (c == '#') {
+        if (c == '#')
+        {
             parser.SkipLineInBuffer(buffer);
             continue;
         }
@@ -30,25 +36,35 @@ bool CJR4LineReader::NextDataLine() {
     }
 }
 
-int CJR4LineReader::Field(std::string& field) { return parser.ReadFieldFromBuffer(buffer, field); }
+int CJR4LineReader::Field(std::string& field)
+{
+    return parser.ReadFieldFromBuffer(buffer, field);
+}
 
-int CJR4LineReader::Fields(std::string* fields, int count) {
-    for (int i = 0; i < count; ++i) {
+int CJR4LineReader::Fields(std::string* fields, int count)
+{
+    for (int i = 0; i < count; ++i)
+    {
         const int code = Field(fields[i]);
-        if (code != kField) {
+        if (code != kField)
+        {
             return code;
         }
     }
     return kField;
 }
 
-bool CJR4LineReader::NextRecord(std::string* fields, int count) {
-    while (NextDataLine()) {
+bool CJR4LineReader::NextRecord(std::string* fields, int count)
+{
+    while (NextDataLine())
+    {
         const int code = Fields(fields, count);
-        if (code == kField) {
+        if (code == kField)
+        {
             return true;
         }
-        if (code == kEnd) {
+        if (code == kEnd)
+        {
             endOfData = true;
             return false;
         }
@@ -56,8 +72,10 @@ bool CJR4LineReader::NextRecord(std::string* fields, int count) {
     return false;
 }
 
-bool CJR4LineReader::OptionalFields(std::string* fields, int count) {
-    for (int i = 0; i < count; ++i) {
+bool CJR4LineReader::OptionalFields(std::string* fields, int count)
+{
+    for (int i = 0; i < count; ++i)
+    {
         fields[i].clear();
     }
     const bool complete = Fields(fields, count) == kField;
@@ -65,51 +83,65 @@ bool CJR4LineReader::OptionalFields(std::string* fields, int count) {
     return complete;
 }
 
-int CJR4LineReader::FieldToBuffer(char* field, int size) {
+int CJR4LineReader::FieldToBuffer(char* field, int size)
+{
     return parser.ReadFieldFromBufferToBuffer(buffer, field, size);
 }
 
-std::string CJR4LineReader::RestOfLine() {
+std::string CJR4LineReader::RestOfLine()
+{
     std::string line;
     parser.ReadLineFromBuffer(buffer, line);
     return line;
 }
 
-void CJR4LineReader::SkipRestOfLine() {
+void CJR4LineReader::SkipRestOfLine()
+{
     std::string ignored;
-    while (Field(ignored) == kField) {
+    while (Field(ignored) == kField)
+    {
     }
 }
 
-int CJR4LineReader::ParseInt(const std::string& text, int defaultValue) {
+int CJR4LineReader::ParseInt(const std::string& text, int defaultValue)
+{
     int value = 0;
     return std::sscanf(text.c_str(), "%d", &value) == 1 ? value : defaultValue;
 }
 
-bool CJR4LineReader::IsNumber(const std::string& text) {
+bool CJR4LineReader::IsNumber(const std::string& text)
+{
     int value = 0;
     return std::sscanf(text.c_str(), "%d", &value) == 1;
 }
 
-std::string CJR4LineReader::TrimLeft(const std::string& text) {
+std::string CJR4LineReader::TrimLeft(const std::string& text)
+{
     const auto first = text.find_first_not_of(kWhiteSpace);
     return first == std::string::npos ? std::string() : text.substr(first);
 }
 
-std::string CJR4LineReader::TrimRight(const std::string& text) {
+std::string CJR4LineReader::TrimRight(const std::string& text)
+{
     const auto last = text.find_last_not_of(kWhiteSpace);
     return last == std::string::npos ? std::string() : text.substr(0, last + 1);
 }
 
-std::string CJR4LineReader::Trim(const std::string& text) { return TrimLeft(TrimRight(text)); }
+std::string CJR4LineReader::Trim(const std::string& text)
+{
+    return TrimLeft(TrimRight(text));
+}
 
-std::vector<std::string> CJR4LineReader::SplitAtCommas(const std::string& line, size_t maxFields) {
+std::vector<std::string> CJR4LineReader::SplitAtCommas(const std::string& line, size_t maxFields)
+{
     std::vector<std::string> fields;
     size_t start = 0;
-    while (start < line.size() && fields.size() < maxFields) {
+    while (start < line.size() && fields.size() < maxFields)
+    {
         const size_t comma = line.find(',', start);
         const size_t end = comma == std::string::npos ? line.size() : comma;
-        if (end > start) {
+        if (end > start)
+        {
             fields.push_back(line.substr(start, end - start));
         }
         start = end + 1;

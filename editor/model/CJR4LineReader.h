@@ -10,7 +10,8 @@ class CBufferMgr;
 // Reads the data lines of one section of the controller text: line ends
 // and comment lines are passed over, a "[" ends the section and is pushed
 // back for the header search of the frame.
-class CJR4LineReader {
+class CJR4LineReader
+{
 public:
     static constexpr int kField = 1;
     static constexpr int kEnd = 2;

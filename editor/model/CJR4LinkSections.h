@@ -4,7 +4,8 @@ class CBufferMgr;
 class CJR4Editor;
 
 // [SRC_DEVICE_LINK_LIST] and [DEST_DEVICE_LINK_LIST] of the controller text.
-class CJR4LinkSections {
+class CJR4LinkSections
+{
 public:
     static void WriteSourceLinks(CJR4Editor& model, CBufferMgr& buffer);
     static void WriteDestLinks(CJR4Editor& model, CBufferMgr& buffer);

@@ -8,25 +8,30 @@
 
 #include <cstdlib>
 
-namespace {
+namespace
+{
 using Line = CJR4TextWriter;
 using Reader = CJR4LineReader;
 
 constexpr size_t kMaxFields = 30;
-}  // namespace
+} // namespace
 
 void CJR4MembershipSections::Write(CBufferMgr& buffer, const char* title, const char* header, const char* tags,
-                                   const CMembershipList& list) {
+                                   const CMembershipList& list)
+{
     Line::Rule(buffer, Line::kLongRule);
     Line::Line(buffer, title);
     Line::Line(buffer, header);
     Line::Line(buffer, "#" + std::string(52, ' '));
     Line::Line(buffer, tags);
     Line::Line(buffer, "# ------ -------- -------------------------");
-    for (const MembershipRecord& record : list.Records()) {
+    for (const MembershipRecord& record : list.Records())
+    {
         std::string text = Format("NEW, %d", record.id);
-        for (size_t i = 0; i < record.members.size(); ++i) {
-            if (i > 0 && i % kKeysPerLine == 0) {
+        for (size_t i = 0; i < record.members.size(); ++i)
+        {
+            if (i > 0 && i % kKeysPerLine == 0)
+            {
                 Line::Line(buffer, text);
                 text = "CONT";
             }
@@ -37,23 +42,31 @@ void CJR4MembershipSections::Write(CBufferMgr& buffer, const char* title, const 
     Line::EmptyLines(buffer);
 }
 
-void CJR4MembershipSections::Read(CBufferMgr& buffer, const std::function<void(int id, int key)>& onMember) {
+void CJR4MembershipSections::Read(CBufferMgr& buffer, const std::function<void(int id, int key)>& onMember)
+{
     Reader reader(buffer);
     bool haveId = false;
     int id = 0;
-    while (reader.NextDataLine()) {
+    while (reader.NextDataLine())
+    {
         const std::vector<std::string> fields = Reader::SplitAtCommas(reader.RestOfLine(), kMaxFields);
         size_t firstKey = 0;
-        if (fields.size() >= 3 && fields[0] == "NEW") {
+        if (fields.size() >= 3 && fields[0] == "NEW")
+        {
             haveId = true;
             id = std::atoi(fields[1].c_str());
             firstKey = 2;
-        } else if (fields.size() >= 2 && fields[0] == "CONT" && haveId) {
+        }
+        else if (fields.size() >= 2 && fields[0] == "CONT" && haveId)
+        {
             firstKey = 1;
-        } else {
+        }
+        else
+        {
             continue;
         }
-        for (size_t i = firstKey; i < fields.size(); ++i) {
+        for (size_t i = firstKey; i < fields.size(); ++i)
+        {
             onMember(id, std::atoi(fields[i].c_str()));
         }
     }

@@ -7,7 +7,8 @@ class CMembershipList;
 
 // The membership sections of categories and bins: a "NEW" line with the id
 // and up to 10 member keys, then "CONT" lines of up to 10 keys each.
-class CJR4MembershipSections {
+class CJR4MembershipSections
+{
 public:
     static constexpr int kKeysPerLine = 10;
 

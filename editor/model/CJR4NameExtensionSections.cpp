@@ -9,32 +9,38 @@
 
 #include <cstdio>
 
-namespace {
+namespace
+{
 using Line = CJR4TextWriter;
 using Reader = CJR4LineReader;
 
 constexpr int kKeyFieldSize = 121;
 
-std::string Quoted(std::string text) {
+std::string Quoted(std::string text)
+{
     CConfNameFormatter().Quote(text);
     return text;
 }
 
-std::string Unquoted(std::string text) {
+std::string Unquoted(std::string text)
+{
     CConfNameFormatter().Unquote(text);
     return text;
 }
-}  // namespace
+} // namespace
 
-void CJR4NameExtensionSections::WriteSourceNameExtensions(CJR4Editor& model, CBufferMgr& buffer) {
+void CJR4NameExtensionSections::WriteSourceNameExtensions(CJR4Editor& model, CBufferMgr& buffer)
+{
     Write(buffer, model.sources, true);
 }
 
-void CJR4NameExtensionSections::WriteDestNameExtensions(CJR4Editor& model, CBufferMgr& buffer) {
+void CJR4NameExtensionSections::WriteDestNameExtensions(CJR4Editor& model, CBufferMgr& buffer)
+{
     Write(buffer, model.destinations, false);
 }
 
-void CJR4NameExtensionSections::Write(CBufferMgr& buffer, const CSrcDestDeviceList& list, bool sources) {
+void CJR4NameExtensionSections::Write(CBufferMgr& buffer, const CSrcDestDeviceList& list, bool sources)
+{
     Line::Rule(buffer, Line::kLongRule);
     Line::Line(buffer, sources ? "# Extended Source Name Table" : "# Extended Destination Name Table");
     Line::Line(buffer, sources ? "[SRC_NAME_EXTENSION]" : "[DST_NAME_EXTENSION]");
@@ -43,9 +49,11 @@ void CJR4NameExtensionSections::Write(CBufferMgr& buffer, const CSrcDestDeviceLi
                        "DESCRIPTION");
     Line::Line(buffer, "# ------  --------------------------------------------------------      "
                        "-----------------------------------------------------");
-    for (int slot = list.GetNextUsedSlot(-1); slot >= 0; slot = list.GetNextUsedSlot(slot)) {
+    for (int slot = list.GetNextUsedSlot(-1); slot >= 0; slot = list.GetNextUsedSlot(slot))
+    {
         const CSrcDestDeviceDef& device = *list.GetDeviceAt(slot);
-        if (device.extraText.empty() && device.description.empty()) {
+        if (device.extraText.empty() && device.description.empty())
+        {
             continue;
         }
         Line::Line(buffer, Format("   %d ,  %8s ,    %4s", device.key, Quoted(device.extraText).c_str(),
@@ -54,35 +62,43 @@ void CJR4NameExtensionSections::Write(CBufferMgr& buffer, const CSrcDestDeviceLi
     Line::EmptyLines(buffer);
 }
 
-void CJR4NameExtensionSections::ReadSourceNameExtensions(CJR4Editor& model, CBufferMgr& buffer) {
+void CJR4NameExtensionSections::ReadSourceNameExtensions(CJR4Editor& model, CBufferMgr& buffer)
+{
     Read(buffer, model.sources);
 }
 
-void CJR4NameExtensionSections::ReadDestNameExtensions(CJR4Editor& model, CBufferMgr& buffer) {
+void CJR4NameExtensionSections::ReadDestNameExtensions(CJR4Editor& model, CBufferMgr& buffer)
+{
     Read(buffer, model.destinations);
 }
 
-void CJR4NameExtensionSections::Read(CBufferMgr& buffer, CSrcDestDeviceList& list) {
+void CJR4NameExtensionSections::Read(CBufferMgr& buffer, CSrcDestDeviceList& list)
+{
     Reader reader(buffer);
     int key = 0;
-    while (reader.NextDataLine()) {
+    while (reader.NextDataLine())
+    {
         char keyField[kKeyFieldSize];
         int code = reader.FieldToBuffer(keyField, kKeyFieldSize);
         std::string texts[2];
-        if (code == Reader::kField) {
+        if (code == Reader::kField)
+        {
             code = reader.Fields(texts, 2);
         }
-        if (code == Reader::kEnd) {
+        if (code == Reader::kEnd)
+        {
             return;
         }
-        if (code == Reader::kLineEnd) {
+        if (code == Reader::kLineEnd)
+        {
             continue;
         }
         reader.SkipRestOfLine();
         // A key that is not a number repeats the key of the line before.
         key = Reader::ParseInt(keyField, key);
         CSrcDestDeviceDef device;
-        if (list.GetDeviceCopy(key, device) == 0) {
+        if (list.GetDeviceCopy(key, device) == 0)
+        {
             continue;
         }
         device.extraText = Unquoted(texts[0]);

@@ -6,7 +6,8 @@ class CSrcDestDeviceList;
 
 // [SRC_NAME_EXTENSION] and [DST_NAME_EXTENSION] of the controller text:
 // the alias and description of each device.
-class CJR4NameExtensionSections {
+class CJR4NameExtensionSections
+{
 public:
     static void WriteSourceNameExtensions(CJR4Editor& model, CBufferMgr& buffer);
     static void WriteDestNameExtensions(CJR4Editor& model, CBufferMgr& buffer);

@@ -11,7 +11,8 @@
 #include <cstring>
 #include <unordered_set>
 
-namespace {
+namespace
+{
 using Line = CJR4TextWriter;
 using Reader = CJR4LineReader;
 
@@ -24,17 +25,23 @@ const char* const kLevelLine =
     "#                                                    L1   L2   L3   L4   L5   L6   L7   L8";
 
 // The name inside quotes with its padding: the controller shows the blanks.
-std::string Quoted(const std::string& name) { return '"' + name + '"'; }
+std::string Quoted(const std::string& name)
+{
+    return '"' + name + '"';
+}
 
-std::string LevelColumns(const CSrcDestDeviceDef& device) {
+std::string LevelColumns(const CSrcDestDeviceDef& device)
+{
     std::string columns;
-    for (int slot = 0; slot < kLevelSlots; ++slot) {
+    for (int slot = 0; slot < kLevelSlots; ++slot)
+    {
         columns += Format(",  %4d", device.levels[slot]);
     }
     return columns;
 }
 
-void WriteTableHeader(CBufferMgr& buffer, const char* header, const char* titles, const char* rules) {
+void WriteTableHeader(CBufferMgr& buffer, const char* header, const char* titles, const char* rules)
+{
     Line::Rule(buffer);
     Line::Line(buffer, header);
     Line::Line(buffer, kLevelLine);
@@ -42,139 +49,163 @@ void WriteTableHeader(CBufferMgr& buffer, const char* header, const char* titles
     Line::Line(buffer, rules);
 }
 
-std::string PaddedName(const char* field, size_t width) {
+std::string PaddedName(const char* field, size_t width)
+{
     char text[kFieldSize];
     std::strncpy(text, field, sizeof text - 1);
     text[sizeof text - 1] = '\0';
     CConfNameFormatter().UnquoteBuffer(text);
     std::string name = text;
-    if (name.size() < width) {
+    if (name.size() < width)
+    {
         name.append(width - name.size(), ' ');
     }
     return name;
 }
 
-int SourceLevelValue(const char* field) {
+int SourceLevelValue(const char* field)
+{
     int value = 0;
-    if (std::sscanf(field, "%d", &value) == 1) {
+    if (std::sscanf(field, "%d", &value) == 1)
+    {
         return value;
     }
     const std::string word = Reader::TrimLeft(field);
     return word == "TL" || word == "TIE" ? CJR4PhysTableSections::kTieLineMark : -1;
 }
 
-int DestinationLevelValue(const char* field) {
+int DestinationLevelValue(const char* field)
+{
     int value = 0;
     return std::sscanf(field, "%d", &value) == 1 ? value : -1;
 }
 
-bool IsNumberField(const char* field) {
+bool IsNumberField(const char* field)
+{
     int value = 0;
     return std::sscanf(field, "%d", &value) == 1;
 }
 
-int ExistingGroup(const CJR4Editor& model, const char* field, int table) {
+int ExistingGroup(const CJR4Editor& model, const char* field, int table)
+{
     const int id = Reader::ParseInt(field, -1);
     GroupName group;
     return model.GetGroupName(id, group, table) != 0 ? id : -1;
 }
-}  // namespace
+} // namespace
 
-void CJR4PhysTableSections::WritePhysSrcTable(CJR4Editor& model, CBufferMgr& buffer) {
+void CJR4PhysTableSections::WritePhysSrcTable(CJR4Editor& model, CBufferMgr& buffer)
+{
     WriteTableHeader(buffer, "[PHYS_SRC_TABLE]",
                      "# INDEX    NAME    SHORT    GRPID    GRPID4   ALM    SRC  SRC  SRC  SRC  SRC  SRC  SRC  SRC",
                      "# ------  -------  ------   -----    -----    ----   ---  ---  ---  ---  ---  ---  ---  ---");
     // A key met a second time ends the list: the controller takes each id once.
     std::unordered_set<int> keysWritten;
     const CSrcDestDeviceList& list = model.sources;
-    for (int slot = list.GetNextUsedSlot(-1); slot >= 0; slot = list.GetNextUsedSlot(slot)) {
+    for (int slot = list.GetNextUsedSlot(-1); slot >= 0; slot = list.GetNextUsedSlot(slot))
+    {
         const CSrcDestDeviceDef& device = *list.GetDeviceAt(slot);
-        if (!keysWritten.insert(device.key).second) {
+        if (!keysWritten.insert(device.key).second)
+        {
             ShowMessageBox(Format("The Source ID %d  is duplicated", device.key), MB_OK);
             break;
         }
-        Line::Line(buffer, Format("   %d ,  %8s ,    %4s ,   %d,    %d,   OFF", device.key,
-                                  Quoted(device.longName).c_str(), Quoted(device.shortName).c_str(), device.group,
+        Line::Line(buffer,
+                   Format("   %d ,  %8s ,    %4s ,   %d,    %d,   OFF", device.key, Quoted(device.longName).c_str(),
+                          Quoted(device.shortName).c_str(), device.group, device.shortGroup) +
+                       LevelColumns(device));
+    }
+    Line::EmptyLines(buffer);
+}
+
+void CJR4PhysTableSections::WritePhysDstTable(CJR4Editor& model, CBufferMgr& buffer)
+{
+    WriteTableHeader(buffer, "[PHYS_DST_TABLE]",
+                     "# INDEX    NAME    SHORT  SYNC  GRPID  GRPID4  ALM   DST  DST  DST  DST  DST  DST  DST  DST",
+                     "# ------  -------  -----  ----  -----  ------  ----  ---  ---  ---  ---  ---  ---  ---  ---");
+    const CSrcDestDeviceList& list = model.destinations;
+    for (int slot = list.GetNextUsedSlot(-1); slot >= 0; slot = list.GetNextUsedSlot(slot))
+    {
+        const CSrcDestDeviceDef& device = *list.GetDeviceAt(slot);
+        Line::Line(buffer, Format("   %d ,  %8s ,    %4s ,    %d,     %d,     %d,   OFF", device.key,
+                                  Quoted(device.longName).c_str(), Quoted(device.shortName).c_str(), 1, device.group,
                                   device.shortGroup) +
                                LevelColumns(device));
     }
     Line::EmptyLines(buffer);
 }
 
-void CJR4PhysTableSections::WritePhysDstTable(CJR4Editor& model, CBufferMgr& buffer) {
-    WriteTableHeader(buffer, "[PHYS_DST_TABLE]",
-                     "# INDEX    NAME    SHORT  SYNC  GRPID  GRPID4  ALM   DST  DST  DST  DST  DST  DST  DST  DST",
-                     "# ------  -------  -----  ----  -----  ------  ----  ---  ---  ---  ---  ---  ---  ---  ---");
-    const CSrcDestDeviceList& list = model.destinations;
-    for (int slot = list.GetNextUsedSlot(-1); slot >= 0; slot = list.GetNextUsedSlot(slot)) {
-        const CSrcDestDeviceDef& device = *list.GetDeviceAt(slot);
-        Line::Line(buffer, Format("   %d ,  %8s ,    %4s ,    %d,     %d,     %d,   OFF", device.key,
-                                  Quoted(device.longName).c_str(), Quoted(device.shortName).c_str(), 1,
-                                  device.group, device.shortGroup) +
-                               LevelColumns(device));
-    }
-    Line::EmptyLines(buffer);
-}
-
-void CJR4PhysTableSections::WriteTablesVersion(CJR4Editor& model, CBufferMgr& buffer) {
+void CJR4PhysTableSections::WriteTablesVersion(CJR4Editor& model, CBufferMgr& buffer)
+{
     Line::Rule(buffer);
     Line::Line(buffer, "[TABLES_VERSION]");
     Line::Line(buffer, "#     ");
     Line::Line(buffer, "# SRC VERSION    DST VERSION");
     Line::Line(buffer, "#   -------        -------");
-    Line::Line(buffer,
-               Format("   %d ,  %d", model.sources.GetChangeCounter(), model.destinations.GetChangeCounter()));
+    Line::Line(buffer, Format("   %d ,  %d", model.sources.GetChangeCounter(), model.destinations.GetChangeCounter()));
     Line::EmptyLines(buffer);
 }
 
-void CJR4PhysTableSections::ReadPhysSrcTable(CJR4Editor& model, CBufferMgr& buffer) {
+void CJR4PhysTableSections::ReadPhysSrcTable(CJR4Editor& model, CBufferMgr& buffer)
+{
     ReadDeviceTable(model, buffer, true);
 }
 
-void CJR4PhysTableSections::ReadPhysDstTable(CJR4Editor& model, CBufferMgr& buffer) {
+void CJR4PhysTableSections::ReadPhysDstTable(CJR4Editor& model, CBufferMgr& buffer)
+{
     ReadDeviceTable(model, buffer, false);
 }
 
-void CJR4PhysTableSections::ReadDeviceTable(CJR4Editor& model, CBufferMgr& buffer, bool sources) {
+void CJR4PhysTableSections::ReadDeviceTable(CJR4Editor& model, CBufferMgr& buffer, bool sources)
+{
     CSrcDestDeviceList& list = sources ? model.sources : model.destinations;
     list.RemoveAll();
     CSrcDestDeviceDef device;
     Reader reader(buffer);
     bool ended = false;
-    while (!ended && reader.NextDataLine()) {
+    while (!ended && reader.NextDataLine())
+    {
         char fields[3][kFieldSize];
         int code = Reader::kField;
-        for (int i = 0; i < 3 && code == Reader::kField; ++i) {
+        for (int i = 0; i < 3 && code == Reader::kField; ++i)
+        {
             code = reader.FieldToBuffer(fields[i], kFieldSize);
         }
         ended = code == Reader::kEnd;
-        if (code != Reader::kField) {
+        if (code != Reader::kField)
+        {
             continue;
         }
         char field[kFieldSize];
         code = reader.FieldToBuffer(field, kFieldSize);
-        if (!sources && code == Reader::kField) {
+        if (!sources && code == Reader::kField)
+        {
             device.sync = Reader::ParseInt(field, 1);
             code = reader.FieldToBuffer(field, kFieldSize);
         }
         device.group = -1;
         device.shortGroup = -1;
-        if (code == Reader::kField && IsNumberField(field)) {
+        if (code == Reader::kField && IsNumberField(field))
+        {
             device.group = ExistingGroup(model, field, CJR4GroupTables::kGroupTable);
-            if (reader.FieldToBuffer(field, kFieldSize) == Reader::kField) {
+            if (reader.FieldToBuffer(field, kFieldSize) == Reader::kField)
+            {
                 device.shortGroup = ExistingGroup(model, field, CJR4GroupTables::kGroup4Table);
                 code = reader.FieldToBuffer(field, kFieldSize);
             }
         }
         device.ClearLevels();
-        for (int slot = 0; code == Reader::kField; ++slot) {
+        for (int slot = 0; code == Reader::kField; ++slot)
+        {
             code = reader.FieldToBuffer(field, kFieldSize);
-            if (code == Reader::kField && slot < kLevelSlots) {
+            if (code == Reader::kField && slot < kLevelSlots)
+            {
                 device.levels[slot] = sources ? SourceLevelValue(field) : DestinationLevelValue(field);
             }
         }
         ended = code == Reader::kEnd;
-        if (!IsNumberField(fields[0])) {
+        if (!IsNumberField(fields[0]))
+        {
             continue;
         }
         device.key = Reader::ParseInt(fields[0], -1);
@@ -189,10 +220,12 @@ void CJR4PhysTableSections::ReadDeviceTable(CJR4Editor& model, CBufferMgr& buffe
 }
 
 void CJR4PhysTableSections::ResolveGroups(CJR4Editor& model, CSrcDestDeviceDef& device, const char* name8,
-                                          const char* name4) {
+                                          const char* name4)
+{
     const std::string longName = PaddedName(name8, 0);
     const std::string shortName = PaddedName(name4, 0);
-    if (device.group == -1 || device.shortGroup == -1) {
+    if (device.group == -1 || device.shortGroup == -1)
+    {
         model.ImportDeviceNames(longName, shortName, device.group, device.shortGroup, kImportMode);
         return;
     }
@@ -200,16 +233,20 @@ void CJR4PhysTableSections::ResolveGroups(CJR4Editor& model, CSrcDestDeviceDef& 
     device.shortGroup = model.ResolveGroupForName(CJR4GroupTables::kGroup4Table, shortName, device.shortGroup);
 }
 
-void CJR4PhysTableSections::ReadTablesVersion(CJR4Editor& model, CBufferMgr& buffer) {
+void CJR4PhysTableSections::ReadTablesVersion(CJR4Editor& model, CBufferMgr& buffer)
+{
     Reader reader(buffer);
-    while (reader.NextDataLine()) {
+    while (reader.NextDataLine())
+    {
         std::string first;
         std::string second;
         const int code = reader.Field(first);
-        if (code == Reader::kEnd) {
+        if (code == Reader::kEnd)
+        {
             return;
         }
-        if (code == Reader::kLineEnd) {
+        if (code == Reader::kLineEnd)
+        {
             continue;
         }
         reader.Field(second);

@@ -7,7 +7,8 @@ class CSrcDestDeviceDef;
 // [PHYS_SRC_TABLE], [PHYS_DST_TABLE] and [TABLES_VERSION] of the controller
 // text: the physical source and destination devices and the change counters
 // of their two lists.
-class CJR4PhysTableSections {
+class CJR4PhysTableSections
+{
 public:
     static constexpr int kTieLineMark = 8224;
 

@@ -8,7 +8,8 @@ struct LevelConfigData;
 
 // [MX_ROUTER], [PL_PARAMS], [ROUTER_TABLE] and [LEVEL_TABLE] of the
 // controller text.
-class CJR4RouterSections {
+class CJR4RouterSections
+{
 public:
     static void WriteMxRouter(CJR4Editor& model, CBufferMgr& buffer);
     static void WritePlParams(CJR4Editor& model, CBufferMgr& buffer);

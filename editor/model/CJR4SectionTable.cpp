@@ -16,7 +16,8 @@
 
 #include <unordered_map>
 
-namespace {
+namespace
+{
 using Router = CJR4RouterSections;
 using Group = CJR4GroupSections;
 using Phys = CJR4PhysTableSections;
@@ -31,8 +32,14 @@ using Dest = CJR4DestTableSections;
 using Tie = CJR4TieSections;
 using Status = CJR4CustomStatusSections;
 
-void ReadGroupNames(CJR4Editor& model, CBufferMgr& buffer) { Group::ReadGroupNames(model, buffer); }
-void ReadGroupNames4(CJR4Editor& model, CBufferMgr& buffer) { Group::ReadGroupNames4(model, buffer); }
+void ReadGroupNames(CJR4Editor& model, CBufferMgr& buffer)
+{
+    Group::ReadGroupNames(model, buffer);
+}
+void ReadGroupNames4(CJR4Editor& model, CBufferMgr& buffer)
+{
+    Group::ReadGroupNames4(model, buffer);
+}
 
 const std::vector<JR4Section> kSections = {
     {"[MX_ROUTER]", Router::WriteMxRouter, Router::ReadMxRouter},
@@ -71,14 +78,20 @@ const std::vector<JR4Section> kSections = {
     {"[DST_CUSTOM_STATUS]", Status::WriteDestCustomStatus, Status::ReadDestCustomStatus},
     {"[SNMP_CONF]", Setting::WriteSnmpConf, Setting::ReadSnmpConf},
 };
-}  // namespace
+} // namespace
 
-const std::vector<JR4Section>& CJR4SectionTable::Sections() { return kSections; }
+const std::vector<JR4Section>& CJR4SectionTable::Sections()
+{
+    return kSections;
+}
 
-const JR4Section* CJR4SectionTable::Find(const std::string& header) {
-    static const std::unordered_map<std::string, const JR4Section*> byHeader = [] {
+const JR4Section* CJR4SectionTable::Find(const std::string& header)
+{
+    static const std::unordered_map<std::string, const JR4Section*> byHeader = []
+    {
         std::unordered_map<std::string, const JR4Section*> map;
-        for (const JR4Section& section : kSections) {
+        for (const JR4Section& section : kSections)
+        {
             map.emplace(section.header, &section);
         }
         return map;

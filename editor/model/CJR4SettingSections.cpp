@@ -10,37 +10,45 @@
 #include <cstdio>
 #include <sstream>
 
-namespace {
+namespace
+{
 using Line = CJR4TextWriter;
 using Reader = CJR4LineReader;
 
 constexpr int kTrapSinkCount = 5;
 constexpr int kSnmpSettingCount = 6 + kTrapSinkCount;
 
-unsigned HexMask(const std::string& text) {
+unsigned HexMask(const std::string& text)
+{
     unsigned value = 0;
     return std::sscanf(text.c_str(), "%04x", &value) == 1 ? value : 0U;
 }
 
-std::array<std::string*, kSnmpSettingCount> SnmpSettingsInOrder(SnmpSettings& snmp) {
+std::array<std::string*, kSnmpSettingCount> SnmpSettingsInOrder(SnmpSettings& snmp)
+{
     auto& t = snmp.trapSinks;
-    return {&snmp.location, &snmp.contact,      &snmp.services, &snmp.objectId, &snmp.readCommunity,
-            &snmp.writeCommunity, &t[0], &t[1], &t[2], &t[3], &t[4]};
+    return {
+        &snmp.location, &snmp.contact, &snmp.services, &snmp.objectId, &snmp.readCommunity, &snmp.writeCommunity, &t[0],
+        &t[1],          &t[2],         &t[3],          &t[4]};
 }
 
-}  // namespace
+} // namespace
 
-void CJR4SettingSections::WriteSalvoBuffers(CJR4Editor& model, CBufferMgr& buffer) {
+void CJR4SettingSections::WriteSalvoBuffers(CJR4Editor& model, CBufferMgr& buffer)
+{
     Line::Rule(buffer);
     Line::Line(buffer, "# Salvo table");
     Line::Line(buffer, "[SALVO_BUFFERS]");
     Line::Line(buffer, "#  SALVO     CMD     CMD    CMD     CMD    ");
     Line::Line(buffer, "#  BUFFER    TYPE    SRC    DST    LEVELS  ");
     Line::Line(buffer, "# --------  -------  -----  -----  --------");
-    for (int salvo = 0; salvo < CSalvoBuffer::kBufferCount; ++salvo) {
-        for (int step = 0; step < CSalvoBuffer::kStepCount; ++step) {
+    for (int salvo = 0; salvo < CSalvoBuffer::kBufferCount; ++salvo)
+    {
+        for (int step = 0; step < CSalvoBuffer::kStepCount; ++step)
+        {
             const SalvoStep& entry = model.salvoBuffers.Step(salvo, step);
-            if (entry.destination == -1) {
+            if (entry.destination == -1)
+            {
                 break;
             }
             Line::Line(buffer, Format("%6d,      XPT,    %4d,   %4d,    %04x", salvo, entry.source, entry.destination,
@@ -50,16 +58,19 @@ void CJR4SettingSections::WriteSalvoBuffers(CJR4Editor& model, CBufferMgr& buffe
     Line::EmptyLines(buffer);
 }
 
-void CJR4SettingSections::WriteSerialPorts(CJR4Editor& model, CBufferMgr& buffer) {
+void CJR4SettingSections::WriteSerialPorts(CJR4Editor& model, CBufferMgr& buffer)
+{
     Line::Rule(buffer);
     Line::Line(buffer, "# Serial ports");
     Line::Line(buffer, "[SERIAL_PORTS]");
     Line::Line(buffer, "#                         DATA          STOP");
     Line::Line(buffer, "# PORT  PROTOCOL   BAUD   BITS  PARITY  BITS");
     Line::Line(buffer, "# ----  --------  ------  ----  ------  ----");
-    for (int number = 1; number <= CSerialPorts::kPortCount; ++number) {
+    for (int number = 1; number <= CSerialPorts::kPortCount; ++number)
+    {
         const SerialPortConfig& port = model.serialPorts.GetPort(number);
-        if (port.baud.empty()) {
+        if (port.baud.empty())
+        {
             break;
         }
         Line::Line(buffer, Format("%4d,    %4s,   %4s,  %2d,    %4s,   %2d", number, port.protocol.c_str(),
@@ -68,7 +79,8 @@ void CJR4SettingSections::WriteSerialPorts(CJR4Editor& model, CBufferMgr& buffer
     Line::EmptyLines(buffer);
 }
 
-void CJR4SettingSections::WriteSyslogName(CJR4Editor& model, CBufferMgr& buffer) {
+void CJR4SettingSections::WriteSyslogName(CJR4Editor& model, CBufferMgr& buffer)
+{
     Line::Rule(buffer, Line::kLongRule);
     Line::Line(buffer, "# SYSLOG Server Name");
     Line::Line(buffer, "[SYSLOG_NAME]");
@@ -77,7 +89,8 @@ void CJR4SettingSections::WriteSyslogName(CJR4Editor& model, CBufferMgr& buffer)
     Line::Line(buffer, model.syslogServerName);
 }
 
-void CJR4SettingSections::WriteSnmpConf(CJR4Editor& model, CBufferMgr& buffer) {
+void CJR4SettingSections::WriteSnmpConf(CJR4Editor& model, CBufferMgr& buffer)
+{
     Line::Rule(buffer, Line::kLongRule);
     Line::Line(buffer, "# SNMP config");
     Line::Line(buffer, "# Free-form information to be written to snmpd.conf prior");
@@ -91,26 +104,31 @@ void CJR4SettingSections::WriteSnmpConf(CJR4Editor& model, CBufferMgr& buffer) {
     Line::Line(buffer, "sysobjectid " + snmp.objectId);
     Line::Line(buffer, "rocommunity " + snmp.readCommunity);
     Line::Line(buffer, "rwcommunity " + snmp.writeCommunity);
-    for (const std::string& sink : snmp.trapSinks) {
-        if (!sink.empty()) {
+    for (const std::string& sink : snmp.trapSinks)
+    {
+        if (!sink.empty())
+        {
             Line::Line(buffer, "trap2sink " + sink);
         }
     }
 }
 
-void CJR4SettingSections::ReadSalvoBuffers(CJR4Editor& model, CBufferMgr& buffer) {
+void CJR4SettingSections::ReadSalvoBuffers(CJR4Editor& model, CBufferMgr& buffer)
+{
     model.salvoBuffers.ResetAll();
     Reader reader(buffer);
     int previousSalvo = 0;
     int step = -1;
     std::string fields[5];
-    while (reader.NextRecord(fields, 2)) {
+    while (reader.NextRecord(fields, 2))
+    {
         reader.OptionalFields(fields + 2, 3);
         const int salvo = Reader::ParseInt(fields[0], 0);
         step = salvo == previousSalvo ? step + 1 : 0;
         previousSalvo = salvo;
         // A buffer number or step the controller has no room for is dropped.
-        if (!CSalvoBuffer::IsStepPosition(salvo, step)) {
+        if (!CSalvoBuffer::IsStepPosition(salvo, step))
+        {
             continue;
         }
         SalvoStep& entry = model.salvoBuffers.Step(salvo, step);
@@ -121,11 +139,13 @@ void CJR4SettingSections::ReadSalvoBuffers(CJR4Editor& model, CBufferMgr& buffer
     }
 }
 
-void CJR4SettingSections::ReadSerialPorts(CJR4Editor& model, CBufferMgr& buffer) {
+void CJR4SettingSections::ReadSerialPorts(CJR4Editor& model, CBufferMgr& buffer)
+{
     model.serialPorts.SetDefaults();
     Reader reader(buffer);
     std::string fields[6];
-    while (reader.NextRecord(fields, 2)) {
+    while (reader.NextRecord(fields, 2))
+    {
         reader.OptionalFields(fields + 2, 4);
         SerialPortConfig port;
         port.protocol = Reader::TrimLeft(fields[1]);
@@ -138,48 +158,58 @@ void CJR4SettingSections::ReadSerialPorts(CJR4Editor& model, CBufferMgr& buffer)
     }
 }
 
-void CJR4SettingSections::ReadSyslogName(CJR4Editor& model, CBufferMgr& buffer) {
+void CJR4SettingSections::ReadSyslogName(CJR4Editor& model, CBufferMgr& buffer)
+{
     model.ClearSyslogName();
     Reader reader(buffer);
-    while (reader.NextDataLine()) {
+    while (reader.NextDataLine())
+    {
         model.syslogServerName = reader.RestOfLine();
     }
 }
 
-void CJR4SettingSections::ReadSnmpConf(CJR4Editor& model, CBufferMgr& buffer) {
+void CJR4SettingSections::ReadSnmpConf(CJR4Editor& model, CBufferMgr& buffer)
+{
     model.SetSnmpDefaults();
     Reader reader(buffer);
-    if (!reader.NextDataLine()) {
+    if (!reader.NextDataLine())
+    {
         return;
     }
     constexpr int kRequiredLines = 6;
     std::array<std::string, kSnmpSettingCount> values;
     CConfParse parser;
     std::string line;
-    for (int position = 0; position < kSnmpSettingCount; ++position) {
+    for (int position = 0; position < kSnmpSettingCount; ++position)
+    {
         const int code = parser.ReadNextLineFromBuffer(buffer, line);
         const bool endOfData = code == Reader::kEnd;
-        if ((endOfData && line.empty()) || (position >= kRequiredLines && code == Reader::kLineEnd)) {
+        if ((endOfData && line.empty()) || (position >= kRequiredLines && code == Reader::kLineEnd))
+        {
             break;
         }
         // A last line without its line end still counts.
         values[static_cast<size_t>(position)] = SnmpValueFromLine(line);
-        if (endOfData) {
+        if (endOfData)
+        {
             break;
         }
     }
     const auto settings = SnmpSettingsInOrder(model.snmp);
-    for (size_t i = 0; i < settings.size(); ++i) {
+    for (size_t i = 0; i < settings.size(); ++i)
+    {
         *settings[i] = values[i];
     }
 }
 
-std::string CJR4SettingSections::SnmpValueFromLine(const std::string& line) {
+std::string CJR4SettingSections::SnmpValueFromLine(const std::string& line)
+{
     std::istringstream words(line);
     std::string word;
     words >> word;
     std::string value;
-    while (words >> word) {
+    while (words >> word)
+    {
         value += value.empty() ? word : ' ' + word;
     }
     return value;

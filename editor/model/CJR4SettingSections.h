@@ -7,7 +7,8 @@ class CJR4Editor;
 
 // [SALVO_BUFFERS], [SERIAL_PORTS], [SYSLOG_NAME] and [SNMP_CONF] of the
 // controller text.
-class CJR4SettingSections {
+class CJR4SettingSections
+{
 public:
     static void WriteSalvoBuffers(CJR4Editor& model, CBufferMgr& buffer);
     static void WriteSerialPorts(CJR4Editor& model, CBufferMgr& buffer);

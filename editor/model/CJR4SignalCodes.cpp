@@ -2,14 +2,15 @@
 
 #include <utility>
 
-namespace {
-using CodePair = std::pair<const char*, const char*>;  // code, long form
+namespace
+{
+using CodePair = std::pair<const char*, const char*>; // code, long form
 
 constexpr const char* kUndefined = "Undefined";
 
 constexpr CodePair kRouterTypes[] = {
-    {"AA", "Analog Audio"}, {"AV", "Analog Video"}, {"DA", "Digital Audio"},
-    {"DV", "Digital Video"}, {"HD", "HD Video"},    {"DATA", "Data"},
+    {"AA", "Analog Audio"},  {"AV", "Analog Video"}, {"DA", "Digital Audio"},
+    {"DV", "Digital Video"}, {"HD", "HD Video"},     {"DATA", "Data"},
 };
 
 constexpr CodePair kLevelTypes[] = {
@@ -31,9 +32,12 @@ constexpr CodePair kLevelTypes[] = {
 };
 
 template <size_t N>
-std::string ToCode(const CodePair (&table)[N], const std::string& longForm) {
-    for (const auto& [code, name] : table) {
-        if (longForm == name) {
+std::string ToCode(const CodePair (&table)[N], const std::string& longForm)
+{
+    for (const auto& [code, name] : table)
+    {
+        if (longForm == name)
+        {
             return code;
         }
     }
@@ -41,33 +45,52 @@ std::string ToCode(const CodePair (&table)[N], const std::string& longForm) {
 }
 
 template <size_t N>
-std::string FromCode(const CodePair (&table)[N], const std::string& code) {
-    for (const auto& [shortCode, name] : table) {
-        if (code == shortCode) {
+std::string FromCode(const CodePair (&table)[N], const std::string& code)
+{
+    for (const auto& [shortCode, name] : table)
+    {
+        if (code == shortCode)
+        {
             return name;
         }
     }
     return kUndefined;
 }
-}  // namespace
+} // namespace
 
-std::string CJR4SignalCodes::RouterTypeToCode(const std::string& longForm) { return ToCode(kRouterTypes, longForm); }
+std::string CJR4SignalCodes::RouterTypeToCode(const std::string& longForm)
+{
+    return ToCode(kRouterTypes, longForm);
+}
 
-std::string CJR4SignalCodes::RouterTypeFromCode(const std::string& code) { return FromCode(kRouterTypes, code); }
+std::string CJR4SignalCodes::RouterTypeFromCode(const std::string& code)
+{
+    return FromCode(kRouterTypes, code);
+}
 
-std::string CJR4SignalCodes::LevelTypeToCode(const std::string& longForm) { return ToCode(kLevelTypes, longForm); }
+std::string CJR4SignalCodes::LevelTypeToCode(const std::string& longForm)
+{
+    return ToCode(kLevelTypes, longForm);
+}
 
-std::string CJR4SignalCodes::LevelTypeFromCode(const std::string& code) { return FromCode(kLevelTypes, code); }
+std::string CJR4SignalCodes::LevelTypeFromCode(const std::string& code)
+{
+    return FromCode(kLevelTypes, code);
+}
 
-std::string CJR4SignalCodes::RouterModelToCode(const std::string& model) {
+std::string CJR4SignalCodes::RouterModelToCode(const std::string& model)
+{
     return model == "Quorvale 400" ? "Q400" : "Q300";
 }
 
-std::string CJR4SignalCodes::RouterModelFromCode(const std::string& code) {
-    if (code == "Q300") {
+std::string CJR4SignalCodes::RouterModelFromCode(const std::string& code)
+{
+    if (code == "Q300")
+    {
         return "Quorvale 300";
     }
-    if (code == "Q400") {
+    if (code == "Q400")
+    {
         return "Quorvale 400";
     }
     return code;

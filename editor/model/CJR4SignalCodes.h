@@ -4,7 +4,8 @@
 
 // The short codes the controller text uses for router signal formats,
 // level signal types and router models, and their long forms.
-class CJR4SignalCodes {
+class CJR4SignalCodes
+{
 public:
     static std::string RouterTypeToCode(const std::string& longForm);
     static std::string RouterTypeFromCode(const std::string& code);

@@ -5,7 +5,8 @@
 class CBufferMgr;
 
 // Line output of the controller text: every line ends with a single LF.
-class CJR4TextWriter {
+class CJR4TextWriter
+{
 public:
     static constexpr int kShortRule = 66;
     static constexpr int kLongRule = 80;

@@ -8,7 +8,8 @@ class CJR4Editor;
 
 // [TIE_PARAMS] with [TIE_POOL_TABLE], and [TIE_TABLE] of the controller
 // text.
-class CJR4TieSections {
+class CJR4TieSections
+{
 public:
     static constexpr int kMaxTieLineIndex = 16000;
 
@@ -21,6 +22,5 @@ public:
 
 private:
     // The array position of a tie line read with that index text.
-    static int PlaceTieLine(CJR4Editor& model, const std::string& indexText, std::vector<bool>& placed,
-                            int lastPlaced);
+    static int PlaceTieLine(CJR4Editor& model, const std::string& indexText, std::vector<bool>& placed, int lastPlaced);
 };

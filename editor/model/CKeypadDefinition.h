@@ -3,7 +3,8 @@
 #include <string>
 
 // One keypad of a KOR panel, as the KOR editor writes it into its text.
-struct CKeypadDefinition {
+struct CKeypadDefinition
+{
     int word = 0;
     std::string text1;
     std::string text2;

@@ -5,7 +5,8 @@
 #include <array>
 
 // The 256 device entries of a KOR panel's keypads.
-class CKeypadDeviceList {
+class CKeypadDeviceList
+{
 public:
     static constexpr int kSize = 256;
 

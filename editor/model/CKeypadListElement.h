@@ -3,7 +3,8 @@
 #include <string>
 
 // One entry of a KOR panel's keypad device list.
-struct CKeypadListElement {
+struct CKeypadListElement
+{
     std::string text1;
     std::string text2;
 };

@@ -8,7 +8,8 @@
 
 // The keypad tables a KOR panel editor fills while it reads and edits a
 // panel text.
-class CKeypadTable {
+class CKeypadTable
+{
 public:
     static constexpr int kTextCount = 256;
     static constexpr int kDefinitionCount = 20;

@@ -4,7 +4,8 @@
 
 // One logical panel of a QJ panel configuration; the QJ configuration
 // builder fills it.
-class CLogicalPanelObj {
+class CLogicalPanelObj
+{
 public:
     virtual ~CLogicalPanelObj() = default;
 

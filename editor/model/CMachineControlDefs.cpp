@@ -4,7 +4,8 @@
 
 #include <cstddef>
 
-namespace {
+namespace
+{
 constexpr int kTableARelayWords[] = {11, 13, 14, 15, 16, 17, 18, 19, 20};
 constexpr int kFirstTableBRelayWord = 24;
 constexpr int kLastTableBRelayWord = 32;
@@ -31,11 +32,13 @@ CMachineControlDefs::CMachineControlDefs()
 void CMachineControlDefs::ReleaseRelays()
 {
     CVarcDocData& document = TheDocData();
-    for (int number = kFirstTableBRelayWord; number <= kLastTableBRelayWord; ++number) {
+    for (int number = kFirstTableBRelayWord; number <= kLastTableBRelayWord; ++number)
+    {
         document.relayTableB.SetRelayActive(GetWord(number), 0);
         SetWord(number, -1);
     }
-    for (int number : kTableARelayWords) {
+    for (int number : kTableARelayWords)
+    {
         document.relayTableA.SetRelayActive(GetWord(number), 0);
         SetWord(number, -1);
     }

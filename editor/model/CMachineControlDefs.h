@@ -7,7 +7,8 @@
 // numbered 1-33 as the definition editors use them: words 11 and 13-20 are
 // relay numbers in the document's relayTableA, words 24-32 relay numbers
 // in relayTableB (-1 none); the others are options.
-class CMachineControlDefs {
+class CMachineControlDefs
+{
 public:
     static constexpr int kWordCount = 33;
     // The text every reset puts into texts A, B and C: the one byte 0xFF.

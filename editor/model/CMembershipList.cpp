@@ -2,20 +2,24 @@
 
 #include <algorithm>
 
-bool CMembershipList::AddMember(int id, int key) {
+bool CMembershipList::AddMember(int id, int key)
+{
     auto found = std::find_if(records.begin(), records.end(), [id](const MembershipRecord& r) { return r.id == id; });
-    if (found == records.end()) {
+    if (found == records.end())
+    {
         records.push_back(MembershipRecord{{key}, id});
         return true;
     }
-    if (found->Count() >= MembershipRecord::kMaxMembers) {
+    if (found->Count() >= MembershipRecord::kMaxMembers)
+    {
         return false;
     }
     found->members.push_back(key);
     return true;
 }
 
-const MembershipRecord* CMembershipList::Find(int id) const {
+const MembershipRecord* CMembershipList::Find(int id) const
+{
     auto found = std::find_if(records.begin(), records.end(), [id](const MembershipRecord& r) { return r.id == id; });
     return found == records.end() ? nullptr : &*found;
 }

@@ -6,7 +6,8 @@
 
 // The membership records of the categories or bins of one side, in order
 // of creation; each id has at most one record.
-class CMembershipList {
+class CMembershipList
+{
 public:
     const std::list<MembershipRecord>& Records() const { return records; }
     std::list<MembershipRecord>& Records() { return records; }

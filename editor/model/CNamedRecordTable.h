@@ -11,7 +11,8 @@
 // byte order): the category table and the two bin tables. Record has the
 // fields number and name.
 template <class Record>
-class CNamedRecordTable {
+class CNamedRecordTable
+{
 public:
     const std::vector<Record>& Records() const { return records; }
     int Count() const { return static_cast<int>(records.size()); }
@@ -23,7 +24,8 @@ public:
     // appended under the lowest free number. Number >= 0: the record with
     // that number is replaced, or the record appended. The name is unquoted
     // and trimmed on the right first; returns the record's number.
-    int Add(Record& record) {
+    int Add(Record& record)
+    {
         CConfNameFormatter formatter;
         formatter.Unquote(record.name);
         formatter.Trim(record.name, CConfNameFormatter::trimTrailing);
@@ -34,23 +36,30 @@ public:
     }
 
     template <class Predicate>
-    const Record* FindFirst(Predicate matches) const {
+    const Record* FindFirst(Predicate matches) const
+    {
         auto found = std::find_if(records.begin(), records.end(), matches);
         return found == records.end() ? nullptr : &*found;
     }
 
 private:
-    int Store(Record& record) {
-        if (record.number < 0) {
+    int Store(Record& record)
+    {
+        if (record.number < 0)
+        {
             const Record* same = FindFirst([&record](const Record& r) { return r.name == record.name; });
-            if (same != nullptr) {
+            if (same != nullptr)
+            {
                 return same->number;
             }
             record.number = LowestFreeNumber();
-        } else {
+        }
+        else
+        {
             auto found = std::find_if(records.begin(), records.end(),
                                       [&record](const Record& r) { return r.number == record.number; });
-            if (found != records.end()) {
+            if (found != records.end())
+            {
                 *found = record;
                 return record.number;
             }
@@ -59,7 +68,8 @@ private:
         return record.number;
     }
 
-    int LowestFreeNumber() const {
+    int LowestFreeNumber() const
+    {
         return LowestFreeKey(records, [](const Record& r) { return r.number; });
     }
 

@@ -1,9 +1,10 @@
 #include "CRelay.h"
 
-namespace {
+namespace
+{
 constexpr int kHighestRelayNumber = 20;
 constexpr int kHighestRelayKind = 2;
-}
+} // namespace
 
 void CRelay::Reset()
 {

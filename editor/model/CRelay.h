@@ -1,7 +1,8 @@
 #pragma once
 
 // One relay of a relay table: whether it is claimed, its number and kind.
-class CRelay {
+class CRelay
+{
 public:
     CRelay() = default;
     virtual ~CRelay() = default;

@@ -8,7 +8,8 @@
 // The relays of one relay bank, addressed by relay number 1-21 (entry 0 is
 // never used). A device's machine-control definition claims relays here so
 // that two devices never drive the same relay.
-class CRelayTable {
+class CRelayTable
+{
 public:
     static constexpr int kFirstRelay = 1;
     static constexpr int kLastRelay = 21;

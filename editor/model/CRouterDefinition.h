@@ -6,7 +6,8 @@
 // editor gives its fields a meaning of their own; only their kinds are
 // fixed: a label that is never kept, five numbers, four texts and a sixth
 // number that starts at -1.
-class CRouterDefinition {
+class CRouterDefinition
+{
 public:
     std::string label;
     int value1 = 0;

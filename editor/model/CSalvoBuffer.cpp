@@ -4,24 +4,32 @@
 
 CSalvoBuffer::CSalvoBuffer() : steps(static_cast<size_t>(kBufferCount) * kStepCount) {}
 
-void CSalvoBuffer::ResetAll() { std::fill(steps.begin(), steps.end(), SalvoStep{}); }
+void CSalvoBuffer::ResetAll()
+{
+    std::fill(steps.begin(), steps.end(), SalvoStep{});
+}
 
-void CSalvoBuffer::ClearSalvo(int buffer) {
-    if (buffer < 0 || buffer >= kBufferCount) {
+void CSalvoBuffer::ClearSalvo(int buffer)
+{
+    if (buffer < 0 || buffer >= kBufferCount)
+    {
         return;
     }
     auto first = steps.begin() + static_cast<long>(buffer) * kStepCount;
     std::fill(first, first + kStepCount, SalvoStep{});
 }
 
-bool CSalvoBuffer::IsStepPosition(int buffer, int step) {
+bool CSalvoBuffer::IsStepPosition(int buffer, int step)
+{
     return buffer >= 0 && buffer < kBufferCount && step >= 0 && step < kStepCount;
 }
 
-SalvoStep& CSalvoBuffer::Step(int buffer, int step) {
+SalvoStep& CSalvoBuffer::Step(int buffer, int step)
+{
     return steps.at(static_cast<size_t>(buffer) * kStepCount + static_cast<size_t>(step));
 }
 
-const SalvoStep& CSalvoBuffer::Step(int buffer, int step) const {
+const SalvoStep& CSalvoBuffer::Step(int buffer, int step) const
+{
     return steps.at(static_cast<size_t>(buffer) * kStepCount + static_cast<size_t>(step));
 }

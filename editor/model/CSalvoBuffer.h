@@ -4,15 +4,17 @@
 #include <vector>
 
 // One step of a salvo: a crosspoint to take on the levels of the mask.
-struct SalvoStep {
+struct SalvoStep
+{
     int source = -1;
-    int destination = -1;  // the first step with -1 ends its buffer
-    int levelMask = 0;     // bit n-1 for level n
+    int destination = -1; // the first step with -1 ends its buffer
+    int levelMask = 0;    // bit n-1 for level n
     std::string command = "XPT";
 };
 
 // The controller's 128 salvo buffers of 128 steps each.
-class CSalvoBuffer {
+class CSalvoBuffer
+{
 public:
     static constexpr int kBufferCount = 128;
     static constexpr int kStepCount = 128;

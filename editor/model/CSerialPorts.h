@@ -4,17 +4,19 @@
 #include <string>
 
 // One serial port of the controller.
-struct SerialPortConfig {
-    std::string protocol = "TOV1n";  // "TOV1i", "TOV1n" or "OFF"
+struct SerialPortConfig
+{
+    std::string protocol = "TOV1n"; // "TOV1i", "TOV1n" or "OFF"
     std::string baud = "19200";
     int dataBits = 8;
-    std::string parity = "None";     // "Even", "None" or "Odd"
+    std::string parity = "None"; // "Even", "None" or "Odd"
     int stopBits = 1;
 };
 
 // The controller's six serial ports, numbered 1 to 6 as the configuration
 // text and the port dialog show them.
-class CSerialPorts {
+class CSerialPorts
+{
 public:
     static constexpr int kPortCount = 6;
 

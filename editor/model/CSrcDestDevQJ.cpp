@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-namespace {
+namespace
+{
 void SerializeInt(CArchive& archive, int& value)
 {
     if (archive.IsStoring())

@@ -9,7 +9,8 @@ class CArchive;
 
 // One source or destination entry as a QJ panel configuration keeps it;
 // stored in the configuration's archive with its class tag (schema 1).
-class CSrcDestDevQJ {
+class CSrcDestDevQJ
+{
 public:
     static constexpr int kLevelCount = 16;
     static const CArchiveClass kClass;
@@ -34,7 +35,7 @@ public:
     int group = -1;
     int shortGroup = -1;
     std::array<int, kLevelCount> levels{};
-    int definedFlag = 0;  // 1 once filled from the model's device list
+    int definedFlag = 0; // 1 once filled from the model's device list
     std::string text;
-    int presentFlag = 1;  // kept in memory only
+    int presentFlag = 1; // kept in memory only
 };

@@ -12,7 +12,8 @@ class CSrcDestDeviceList;
 // One logical source or destination: its names, its router input or output
 // on each signal level, its groups, category, link and texts. The key (the
 // device index users see) addresses it everywhere.
-class CSrcDestDeviceDef {
+class CSrcDestDeviceDef
+{
 public:
     static constexpr int kLevelCount = 16;
     // Characters of the long name that the name look-ups compare.
@@ -50,10 +51,10 @@ public:
     std::string longName;
     int group = -1;
     int shortGroup = -1;
-    int optionD = -1;  // category id; -1 none
+    int optionD = -1; // category id; -1 none
     std::string category;
-    int linkA = -1;    // key of the device this one is linked to; -1 none
-    int linkB = -1;    // link tag: 1 "P", 0 "S", -1 none
+    int linkA = -1;        // key of the device this one is linked to; -1 none
+    int linkB = -1;        // link tag: 1 "P", 0 "S", -1 none
     std::string linkText;  // long name of the linked device
     std::string extraText; // alias
     std::string description;

@@ -4,7 +4,8 @@
 #include <cctype>
 #include <utility>
 
-namespace {
+namespace
+{
 std::string LookupNameOf(const std::string& name)
 {
     return name.substr(0, std::min(name.size(), CSrcDestDeviceDef::kLookupNameLength));
@@ -105,7 +106,8 @@ const CSrcDestDeviceDef* CSrcDestDeviceList::GetDeviceAt(int slot) const
 
 int CSrcDestDeviceList::GetNextUsedSlot(int slot) const
 {
-    for (int next = std::max(slot + 1, 0); next < GetDeviceSlotCount(); ++next) {
+    for (int next = std::max(slot + 1, 0); next < GetDeviceSlotCount(); ++next)
+    {
         if (slots_[static_cast<std::size_t>(next)].inUse != 0)
             return next;
     }
@@ -115,12 +117,14 @@ int CSrcDestDeviceList::GetNextUsedSlot(int slot) const
 int CSrcDestDeviceList::GetNextUsedKey(int key) const
 {
     int slot = -1;
-    if (key != -1) {
+    if (key != -1)
+    {
         slot = FindIndexByKey(key);
         if (slot < 0)
             return -1;
     }
-    for (slot = GetNextUsedSlot(slot); slot >= 0; slot = GetNextUsedSlot(slot)) {
+    for (slot = GetNextUsedSlot(slot); slot >= 0; slot = GetNextUsedSlot(slot))
+    {
         const int nextKey = slots_[static_cast<std::size_t>(slot)].key;
         // A key met again later in slot order was visited at its first slot.
         if (FindIndexByKey(nextKey) == slot)
@@ -179,9 +183,9 @@ int CSrcDestDeviceList::NameExists(const std::string& name) const
 int CSrcDestDeviceList::FindIndexByTrimmedName(const std::string& name) const
 {
     const std::string trimmed = WithoutTrailingSpace(name);
-    const auto found = std::find_if(slots_.begin(), slots_.end(), [&](const CSrcDestDeviceDef& device) {
-        return WithoutTrailingSpace(device.longName) == trimmed;
-    });
+    const auto found =
+        std::find_if(slots_.begin(), slots_.end(),
+                     [&](const CSrcDestDeviceDef& device) { return WithoutTrailingSpace(device.longName) == trimmed; });
     return found != slots_.end() ? static_cast<int>(found - slots_.begin()) : -1;
 }
 
@@ -193,13 +197,14 @@ int CSrcDestDeviceList::FindKeyByTrimmedName(const std::string& name) const
 
 int CSrcDestDeviceList::GetUsedCount() const
 {
-    return static_cast<int>(std::count_if(slots_.begin(), slots_.end(),
-                                          [](const CSrcDestDeviceDef& device) { return device.inUse != 0; }));
+    return static_cast<int>(
+        std::count_if(slots_.begin(), slots_.end(), [](const CSrcDestDeviceDef& device) { return device.inUse != 0; }));
 }
 
 void CSrcDestDeviceList::Clear()
 {
-    for (CSrcDestDeviceDef& device : slots_) {
+    for (CSrcDestDeviceDef& device : slots_)
+    {
         device.inUse = 0;
         device.ClearLevels();
     }
@@ -225,7 +230,8 @@ void CSrcDestDeviceList::CopyFrom(const CSrcDestDeviceList& other)
     if (&other == this)
         return;
     slots_.resize(other.slots_.size());
-    for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
+    for (std::size_t slot = 0; slot < slots_.size(); ++slot)
+    {
         CSrcDestDeviceDef& target = slots_[slot];
         const CSrcDestDeviceDef& source = other.slots_[slot];
         target.longName = source.longName;
@@ -259,7 +265,8 @@ bool CSrcDestDeviceList::SlotHoldsLookupName(int slot, const std::string& lookup
 
 int CSrcDestDeviceList::ScanForKey(int key) const
 {
-    for (int slot = GetNextUsedSlot(-1); slot >= 0; slot = GetNextUsedSlot(slot)) {
+    for (int slot = GetNextUsedSlot(-1); slot >= 0; slot = GetNextUsedSlot(slot))
+    {
         if (slots_[static_cast<std::size_t>(slot)].key == key)
             return slot;
     }
@@ -268,7 +275,8 @@ int CSrcDestDeviceList::ScanForKey(int key) const
 
 int CSrcDestDeviceList::ScanForLookupName(const std::string& lookupName) const
 {
-    for (int slot = GetNextUsedSlot(-1); slot >= 0; slot = GetNextUsedSlot(slot)) {
+    for (int slot = GetNextUsedSlot(-1); slot >= 0; slot = GetNextUsedSlot(slot))
+    {
         if (slots_[static_cast<std::size_t>(slot)].lookupName_ == lookupName)
             return slot;
     }

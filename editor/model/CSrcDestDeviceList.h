@@ -11,7 +11,8 @@
 // slots (positions of insertion into free slots, not key order) and are
 // found by key or by name. Walks go slot by slot (GetNextUsedSlot) so that
 // they end even when a hand-edited text repeats a key.
-class CSrcDestDeviceList {
+class CSrcDestDeviceList
+{
 public:
     static constexpr int kGrowStep = 10;
     // A list this large answers no key look-up.

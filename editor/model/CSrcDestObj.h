@@ -4,7 +4,8 @@
 
 // A named device table of a QJ panel configuration ("DEVTABLE_SOURCES" or
 // "DEVTABLE_DESTINATIONS"); the QJ configuration builder fills it.
-class CSrcDestObj {
+class CSrcDestObj
+{
 public:
     static constexpr int kSourceTable = 10;
     static constexpr int kDestinationTable = 11;

@@ -23,7 +23,8 @@ void tieline::Reset()
 
 int CTieLineDef::SetLevel(int kind, int level, int value, int tieIndex)
 {
-    if (!IsLevelSlot(level)) {
+    if (!IsLevelSlot(level))
+    {
         ShowMessageBox("aja", MB_OK);
         return 0;
     }
@@ -52,7 +53,8 @@ void CTieLineDef::ResetAll()
 
 void CTieLineDef::ClearPool(int pool)
 {
-    for (tieline& line : lines) {
+    for (tieline& line : lines)
+    {
         if (line.pool == pool)
             line.Reset();
     }

@@ -7,7 +7,8 @@
 // One tie line: a physical output on each level of its pool's "From" set
 // and a physical input on each level of its "To" set, per level slot
 // (slot n-1 for level n; slot 16 is kept apart and survives resets).
-struct tieline {
+struct tieline
+{
     static constexpr int kLevelSlots = 17;
     static constexpr int kResetSlots = 16;
 
@@ -15,18 +16,23 @@ struct tieline {
     // Reset values in slots 0-15; slot 16 keeps its value.
     void Reset();
 
-    int index = -1;  // tie-line number; the record at position n-1 holds number n
-    int pool = -1;   // index of the pool; 0 when the pool was not found
-    std::string name;  // empty marks a free record
+    int index = -1;   // tie-line number; the record at position n-1 holds number n
+    int pool = -1;    // index of the pool; 0 when the pool was not found
+    std::string name; // empty marks a free record
     std::array<int, kLevelSlots> srcInput{};
     std::array<int, kLevelSlots> dstOutput{};
     int levelCount = kResetSlots;
 };
 
 // The tie lines of the controller model, by position (number - 1).
-class CTieLineDef {
+class CTieLineDef
+{
 public:
-    enum Kind { kSourceInput = 1, kDestinationOutput = 2 };
+    enum Kind
+    {
+        kSourceInput = 1,
+        kDestinationOutput = 2
+    };
     static constexpr int kHighestLevelSlot = tieline::kLevelSlots - 1;
 
     virtual ~CTieLineDef() = default;

@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-namespace {
+namespace
+{
 constexpr int64_t kWholePercent = 100;
 }
 

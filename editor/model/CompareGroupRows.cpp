@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 unsigned char FoldCase(char c)
 {
     const auto byte = static_cast<unsigned char>(c);
@@ -13,7 +14,8 @@ unsigned char FoldCase(char c)
 int CompareTextNoCase(const std::string& first, const std::string& second)
 {
     const std::size_t common = std::min(first.size(), second.size());
-    for (std::size_t i = 0; i < common; ++i) {
+    for (std::size_t i = 0; i < common; ++i)
+    {
         const int difference = FoldCase(first[i]) - FoldCase(second[i]);
         if (difference != 0)
             return difference;

@@ -15,7 +15,8 @@ template <typename GroupRecord>
 int CompareGroupRows(const GroupRecord& first, const GroupRecord& second, int column, bool reverse)
 {
     int result = 0;
-    switch (column) {
+    switch (column)
+    {
     case 0:
         result = second.id < first.id ? 1 : -1;
         break;

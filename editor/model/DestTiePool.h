@@ -4,7 +4,8 @@
 
 // A destination key with 16 values: the tie-line pools that feed it, or
 // its attribute values; -1 for none.
-struct DestTiePool {
+struct DestTiePool
+{
     static constexpr int kValueCount = 16;
 
     DestTiePool() { values.fill(-1); }

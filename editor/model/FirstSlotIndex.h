@@ -11,7 +11,8 @@
 // place since it noted every value it stored. Look-ups may come from several threads
 // reading one table, so the memory has its own lock; a copy starts empty.
 template <typename Value>
-class FirstSlotIndex {
+class FirstSlotIndex
+{
 public:
     FirstSlotIndex() = default;
     FirstSlotIndex(const FirstSlotIndex&) {}

@@ -3,8 +3,9 @@
 #include <string>
 
 // A group of device names: names made of the group text and a number.
-struct GroupName {
+struct GroupName
+{
     int id = -1;
     std::string name;
-    int extensionSize = -1;  // characters of a device name that form the number
+    int extensionSize = -1; // characters of a device name that form the number
 };

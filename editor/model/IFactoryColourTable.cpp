@@ -2,12 +2,17 @@
 
 #include <atomic>
 
-namespace {
+namespace
+{
 std::atomic<const IFactoryColourTable*> currentTable{nullptr};
 }
 
-const IFactoryColourTable* TheFactoryColourTable() { return currentTable.load(); }
+const IFactoryColourTable* TheFactoryColourTable()
+{
+    return currentTable.load();
+}
 
-const IFactoryColourTable* SetFactoryColourTable(const IFactoryColourTable* table) {
+const IFactoryColourTable* SetFactoryColourTable(const IFactoryColourTable* table)
+{
     return currentTable.exchange(table);
 }

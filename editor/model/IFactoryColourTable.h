@@ -7,7 +7,8 @@
 // The factory default colours of the QJ attributes, read at start-up from
 // the colour definition file; the system model fills its default colour
 // table from them.
-class IFactoryColourTable {
+class IFactoryColourTable
+{
 public:
     virtual ~IFactoryColourTable() = default;
     virtual std::vector<CCfgColorAttrb> FactoryColours() const = 0;

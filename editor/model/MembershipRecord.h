@@ -3,11 +3,12 @@
 #include <vector>
 
 // The member device keys of one category or bin, in order of addition.
-struct MembershipRecord {
+struct MembershipRecord
+{
     static constexpr int kMaxMembers = 3073;
 
     std::vector<int> members;
-    int id = -1;  // the category id or bin id
+    int id = -1; // the category id or bin id
 
     int Count() const { return static_cast<int>(members.size()); }
 };

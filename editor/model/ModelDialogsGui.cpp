@@ -8,7 +8,8 @@
 
 #include <QApplication>
 
-namespace {
+namespace
+{
 
 DialogResult RunChassisTable(const DialogRequest& request)
 {
@@ -22,7 +23,7 @@ DialogResult RunChassisTable(const DialogRequest& request)
     return result;
 }
 
-}  // namespace
+} // namespace
 
 void RegisterModelDialogs(CQtDialogService& service)
 {

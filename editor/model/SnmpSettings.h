@@ -4,7 +4,8 @@
 #include <string>
 
 // Settings the controller writes into its SNMP agent's configuration.
-struct SnmpSettings {
+struct SnmpSettings
+{
     std::string location;
     std::string contact;
     std::string services;

@@ -7,7 +7,8 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
+namespace
+{
 
 constexpr std::size_t kMaxName = 16;
 constexpr std::size_t kMaxIpAddress = 19;
@@ -17,9 +18,8 @@ const char* const kSizedZebModel = "ZEB-64";
 
 // ZEB models that are panels of their own and keep their text.
 constexpr const char* kFixedZebModels[] = {
-    "ZEB-XY", "ZEB-MX",   "ZEB-SX",   "ZEB-UMD",  "ZEB-36",   "ZEB-36-2", "ZEB-72",
-    "ZEB-72-2", "ZEB-48", "ZEB-QJ32", "ZEB-QJ80", "ZEB-QJ16", "ZEB-32",   "ZEB-2",
-    "ZEBMMA", "ZEBMMB",   "ZEB-GPIO", "ZEBDTA",   "ZEBDTB",   "ZEB-1",
+    "ZEB-XY",   "ZEB-MX",   "ZEB-SX", "ZEB-UMD", "ZEB-36", "ZEB-36-2", "ZEB-72",   "ZEB-72-2", "ZEB-48", "ZEB-QJ32",
+    "ZEB-QJ80", "ZEB-QJ16", "ZEB-32", "ZEB-2",   "ZEBMMA", "ZEBMMB",   "ZEB-GPIO", "ZEBDTA",   "ZEBDTB", "ZEB-1",
 };
 
 // Sized ZEB panels: one mask bit per 16 keys.
@@ -46,7 +46,8 @@ bool IsFixedZebModel(const std::string& model)
 
 uint16_t SizedZebMask(const std::string& model)
 {
-    for (const auto& [sized, mask] : kSizedZebMasks) {
+    for (const auto& [sized, mask] : kSizedZebMasks)
+    {
         if (model == sized)
             return mask;
     }
@@ -75,7 +76,7 @@ bool FindLiveEntry(ILiveDeviceLists& lists, const std::string& name, const std::
     return lists.FindDiscoveredUnique(name, model, type, entry);
 }
 
-}  // namespace
+} // namespace
 
 void CQnsData::SetName(const std::string& name)
 {
@@ -98,7 +99,8 @@ void CQnsData::SetModel(const std::string& model)
 {
     std::string stored = model;
     uint16_t mask = 0;
-    if (model.compare(0, 3, "ZEB") == 0 && !IsFixedZebModel(model)) {
+    if (model.compare(0, 3, "ZEB") == 0 && !IsFixedZebModel(model))
+    {
         stored = kSizedZebModel;
         mask = SizedZebMask(model);
     }
@@ -152,7 +154,8 @@ int CQnsData::UpdateFromActiveList()
 
 std::string CQnsData::ExpandModel(const std::string& model, uint16_t mask)
 {
-    if (model == kSizedZebModel) {
+    if (model == kSizedZebModel)
+    {
         const bool low = (mask & 0x000F) != 0;
         const bool middle = (mask & 0x00F0) != 0;
         const bool high = (mask & 0x0F00) != 0;
@@ -178,7 +181,8 @@ std::string CQnsData::ExpandWireModel(const std::string& model, std::span<const 
 
 std::string DeviceFamilyName(int family)
 {
-    switch (family) {
+    switch (family)
+    {
     case 1:
         return "Router";
     case 2:
@@ -194,7 +198,8 @@ std::string DeviceFamilyName(int family)
 
 std::string DeviceTypeName(int type)
 {
-    switch (type) {
+    switch (type)
+    {
     case 1:
         return "Controller";
     case 2:

@@ -11,7 +11,8 @@
 // holds one. It also owns the rules that tie a sized ZEB panel's model text
 // to its module mask: ZEB-16 to ZEB-256 are all stored as "ZEB-64" plus a
 // mask, and ZEB-36/ZEB-72 report their "-2" variants through the mask.
-class CQnsData {
+class CQnsData
+{
 public:
     CQnsData() = default;
 
@@ -62,7 +63,7 @@ private:
     int32_t configPort_ = 0;
     std::string name_;
     uint8_t nodeIdLowByte_ = 0;
-    std::array<uint8_t, 2> moduleMask_{};  // big-endian, as on the wire
+    std::array<uint8_t, 2> moduleMask_{}; // big-endian, as on the wire
 };
 
 // "Router", "Master Control", ... for a device family.

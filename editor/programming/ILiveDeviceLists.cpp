@@ -2,11 +2,12 @@
 
 #include <atomic>
 
-namespace {
+namespace
+{
 
 std::atomic<ILiveDeviceLists*> g_liveLists{nullptr};
 
-}  // namespace
+} // namespace
 
 ILiveDeviceLists* SetLiveDeviceLists(ILiveDeviceLists* lists)
 {

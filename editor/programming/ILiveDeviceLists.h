@@ -9,7 +9,8 @@
 // broadcast plus the pre-defined controllers) and the name-service thread's
 // list (devices that the controller reports). The program installs the
 // threads' implementation; tests install fixed lists.
-class ILiveDeviceLists {
+class ILiveDeviceLists
+{
 public:
     virtual ~ILiveDeviceLists() = default;
 

@@ -4,11 +4,14 @@
 #include <utility>
 
 // A QJ colour attribute: an attribute id with its colours for on and off.
-class CCfgColorAttrb {
+class CCfgColorAttrb
+{
 public:
     CCfgColorAttrb() = default;
     CCfgColorAttrb(int id, std::string name, int colourOn, int colourOff)
-        : name(std::move(name)), id(id), colourOn(colourOn), colourOff(colourOff) {}
+        : name(std::move(name)), id(id), colourOn(colourOn), colourOff(colourOff)
+    {
+    }
 
     void SetName(const std::string& text) { name = text; }
 
@@ -16,5 +19,5 @@ public:
     int id = -1;
     int colourOn = -1;
     int colourOff = -1;
-    int defined = 0;  // 1 for a factory definition
+    int defined = 0; // 1 for a factory definition
 };

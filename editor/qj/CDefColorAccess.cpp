@@ -8,30 +8,33 @@
 #include <iterator>
 #include <sstream>
 
-namespace {
+namespace
+{
 constexpr size_t kMaxLineLength = 255;
 constexpr size_t kMaxFieldLength = 251;
 constexpr size_t kDefinitionFields = 4;
 constexpr const char* kDefinePrefix = "#define";
 
 const char* const kPanelColourNames[] = {
-    "PB_BLACK",     "PB_RED1",       "PB_RED2",       "PB_GRN1",       "PB_GRN2",      "PB_BLU1",
-    "PB_BLU2",      "PB_YELLOW1",    "PB_YELLOW2",    "PB_MAGENTA1",   "PB_MAGENTA2",  "PB_CYAN1",
-    "PB_CYAN2",     "PB_GRAY1",      "PB_GRAY2",      "PB_ORANGE1",    "PB_ORANGE2",   "PB_RED_BLU1",
-    "PB_RED_BLU2_X", "PB_GRN_BLU1",  "PB_GRN_BLU2",   "PB_GRN_RED1_X", "PB_GRN_RED2_X", "PB_BLU_RED1",
-    "PB_BLU_RED2_X", "PB_BLU_GRN1",  "PB_BLU_GRN2_X", "PB_WHITE",
+    "PB_BLACK",      "PB_RED1",       "PB_RED2",     "PB_GRN1",       "PB_GRN2",       "PB_BLU1",       "PB_BLU2",
+    "PB_YELLOW1",    "PB_YELLOW2",    "PB_MAGENTA1", "PB_MAGENTA2",   "PB_CYAN1",      "PB_CYAN2",      "PB_GRAY1",
+    "PB_GRAY2",      "PB_ORANGE1",    "PB_ORANGE2",  "PB_RED_BLU1",   "PB_RED_BLU2_X", "PB_GRN_BLU1",   "PB_GRN_BLU2",
+    "PB_GRN_RED1_X", "PB_GRN_RED2_X", "PB_BLU_RED1", "PB_BLU_RED2_X", "PB_BLU_GRN1",   "PB_BLU_GRN2_X", "PB_WHITE",
 };
 
-std::string WithoutLeadingBlanks(const std::string& text) {
+std::string WithoutLeadingBlanks(const std::string& text)
+{
     const size_t first = text.find_first_not_of(" \t");
     return first == std::string::npos ? std::string() : text.substr(first);
 }
 
 // One field of the first three: any characters but comma and apostrophe,
 // at least one, up to the comma that follows it.
-bool ReadListField(const std::string& line, size_t& position, std::string& field) {
+bool ReadListField(const std::string& line, size_t& position, std::string& field)
+{
     const size_t end = line.find_first_of(",'", position);
-    if (end == std::string::npos || end == position || line[end] != ',') {
+    if (end == std::string::npos || end == position || line[end] != ',')
+    {
         return false;
     }
     field = line.substr(position, std::min(end - position, kMaxFieldLength));
@@ -41,27 +44,33 @@ bool ReadListField(const std::string& line, size_t& position, std::string& field
 
 // The fields of "#define a,b,c,d": blanks after "#define" are optional, the
 // last field starts after blanks and ends at the next blank or tab.
-bool SplitDefinition(const std::string& line, std::string (&fields)[kDefinitionFields]) {
-    if (line.compare(0, std::char_traits<char>::length(kDefinePrefix), kDefinePrefix) != 0) {
+bool SplitDefinition(const std::string& line, std::string (&fields)[kDefinitionFields])
+{
+    if (line.compare(0, std::char_traits<char>::length(kDefinePrefix), kDefinePrefix) != 0)
+    {
         return false;
     }
     size_t position = line.find_first_not_of(" \t\n\v\f\r", std::char_traits<char>::length(kDefinePrefix));
-    for (size_t i = 0; i + 1 < kDefinitionFields; ++i) {
-        if (position == std::string::npos || !ReadListField(line, position, fields[i])) {
+    for (size_t i = 0; i + 1 < kDefinitionFields; ++i)
+    {
+        if (position == std::string::npos || !ReadListField(line, position, fields[i]))
+        {
             return false;
         }
     }
     const size_t first = line.find_first_not_of(" \t\n\v\f\r", position);
-    if (first == std::string::npos) {
+    if (first == std::string::npos)
+    {
         return false;
     }
     const size_t end = line.find_first_of(" \t\n\v\f\r", first);
     fields[kDefinitionFields - 1] = line.substr(first, std::min(end - first, kMaxFieldLength));
     return true;
 }
-}  // namespace
+} // namespace
 
-CDefColorAccess::CDefColorAccess() {
+CDefColorAccess::CDefColorAccess()
+{
     const std::pair<const char*, StatusName> kStatusNames[] = {
         {"PSTAT_COLOR_BUTTON_OFF_S", {0, "Button off"}},
         {"PSTAT_COLOR_MENU2_S", {2, "General Menu Controls"}},
@@ -84,27 +93,32 @@ CDefColorAccess::CDefColorAccess() {
         {"PSTAT_COLOR_BUTTON_IDLE_S", {38, "Control Idle Color"}},
         {"PSTAT_COLOR_DESTINATION_ACTIVE_S", {39, "Router Destination Active"}},
     };
-    for (const auto& [name, status] : kStatusNames) {
+    for (const auto& [name, status] : kStatusNames)
+    {
         statusNames.emplace(name, status);
     }
     int index = 0;
-    for (const char* name : kPanelColourNames) {
+    for (const char* name : kPanelColourNames)
+    {
         panelColours.emplace(name, index++);
     }
 }
 
-int CDefColorAccess::Load(const std::string& path) {
+int CDefColorAccess::Load(const std::string& path)
+{
     definitions.clear();
     positionById.clear();
     loaded = 0;
     std::ifstream file(ResolvePath(path), std::ios::binary | std::ios::ate);
-    if (!file) {
+    if (!file)
+    {
         return 0;
     }
     const std::streamsize length = file.tellg();
     file.seekg(0);
     std::string text(static_cast<size_t>(length), '\0');
-    if (!file.read(text.data(), length)) {
+    if (!file.read(text.data(), length))
+    {
         return 0;
     }
     Parse(text);
@@ -112,29 +126,37 @@ int CDefColorAccess::Load(const std::string& path) {
     return loaded;
 }
 
-void CDefColorAccess::Parse(const std::string& text) {
+void CDefColorAccess::Parse(const std::string& text)
+{
     std::istringstream lines(text);
     std::string line;
-    while (std::getline(lines, line)) {
-        if (line.size() > kMaxLineLength) {
+    while (std::getline(lines, line))
+    {
+        if (line.size() > kMaxLineLength)
+        {
             line.resize(kMaxLineLength);
         }
-        if (!line.empty() && line[0] == '[') {
+        if (!line.empty() && line[0] == '[')
+        {
             return;
         }
-        if (!line.empty() && line[0] == '#') {
+        if (!line.empty() && line[0] == '#')
+        {
             ParseDefinitionLine(line);
         }
     }
 }
 
-void CDefColorAccess::ParseDefinitionLine(const std::string& line) {
+void CDefColorAccess::ParseDefinitionLine(const std::string& line)
+{
     std::string fields[kDefinitionFields];
-    if (!SplitDefinition(line, fields)) {
+    if (!SplitDefinition(line, fields))
+    {
         return;
     }
     const int number = std::atoi(fields[0].c_str());
-    if (number < 0) {
+    if (number < 0)
+    {
         return;
     }
     CCfgColorAttrb definition(number, WithoutLeadingBlanks(fields[1]),
@@ -143,9 +165,11 @@ void CDefColorAccess::ParseDefinitionLine(const std::string& line) {
     AddDefinition(definition);
 }
 
-void CDefColorAccess::AddDefinition(const CCfgColorAttrb& definition) {
+void CDefColorAccess::AddDefinition(const CCfgColorAttrb& definition)
+{
     const auto found = positionById.find(definition.id);
-    if (found != positionById.end()) {
+    if (found != positionById.end())
+    {
         definitions[found->second] = definition;
         return;
     }
@@ -153,17 +177,20 @@ void CDefColorAccess::AddDefinition(const CCfgColorAttrb& definition) {
     definitions.push_back(definition);
 }
 
-const CDefColorAccess::StatusName* CDefColorAccess::FindStatusName(const std::string& name) const {
+const CDefColorAccess::StatusName* CDefColorAccess::FindStatusName(const std::string& name) const
+{
     const auto found = statusNames.find(name);
     return found == statusNames.end() ? nullptr : &found->second;
 }
 
-int CDefColorAccess::PanelColourIndex(const std::string& name) const {
+int CDefColorAccess::PanelColourIndex(const std::string& name) const
+{
     const auto found = panelColours.find(name);
     return found == panelColours.end() ? -1 : found->second;
 }
 
-const CCfgColorAttrb* CDefColorAccess::FindById(int id) const {
+const CCfgColorAttrb* CDefColorAccess::FindById(int id) const
+{
     const auto found = positionById.find(id);
     return found == positionById.end() ? nullptr : &definitions[found->second];
 }

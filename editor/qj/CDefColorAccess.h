@@ -10,11 +10,13 @@
 // The factory default colours of the QJ status colours, read once at
 // start-up from the colour definition file beside the program, with the
 // fixed tables of status colour names and panel colour names.
-class CDefColorAccess : public IFactoryColourTable {
+class CDefColorAccess : public IFactoryColourTable
+{
 public:
     static constexpr const char* kFileName = "QJ32ColorFactoryDef.txt";
 
-    struct StatusName {
+    struct StatusName
+    {
         int number;
         std::string description;
     };

@@ -4,15 +4,15 @@
 #include "MainWindowTarget.h"
 #include "MessageBox.h"
 
-namespace {
+namespace
+{
 
 const char* const kDefaultPrompt = "Would you like to remove the object from the permanent data store also?";
 constexpr int kPromptId = 1364;
 
-}  // namespace
+} // namespace
 
-CDSObjectDeleteConfirmDlg::CDSObjectDeleteConfirmDlg(QWidget* parent)
-    : CDialog(IDD_DS_OBJECT_DELETE_CONFIRM, parent)
+CDSObjectDeleteConfirmDlg::CDSObjectDeleteConfirmDlg(QWidget* parent) : CDialog(IDD_DS_OBJECT_DELETE_CONFIRM, parent)
 {
     SetCaption("Data Store Delete?");
     SetSize(300, 76);

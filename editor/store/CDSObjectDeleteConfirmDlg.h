@@ -7,7 +7,8 @@
 // Asks whether a device removed from the document leaves the permanent
 // data store as well. Results: IDOK "From Data Store Also", 1133 "From
 // Document Only", IDCANCEL "Cancel Delete" (and the close box).
-class CDSObjectDeleteConfirmDlg : public CDialog {
+class CDSObjectDeleteConfirmDlg : public CDialog
+{
 public:
     explicit CDSObjectDeleteConfirmDlg(QWidget* parent = nullptr);
 

@@ -3,8 +3,7 @@
 #include "DataStoreDialogIds.h"
 #include "MessageBox.h"
 
-CDSOverwriteWarnDlg::CDSOverwriteWarnDlg(QWidget* parent)
-    : CDialog(IDD_DS_OVERWRITE_WARN, parent)
+CDSOverwriteWarnDlg::CDSOverwriteWarnDlg(QWidget* parent) : CDialog(IDD_DS_OVERWRITE_WARN, parent)
 {
     SetCaption("WARNING!  Datastore Overwrite Alert");
     SetSize(260, 100);

@@ -4,7 +4,8 @@
 
 // Warns before a save overwrites an existing data store. Results: IDOK
 // "Copy All", 1140 "Prompt", IDCANCEL "Cancel".
-class CDSOverwriteWarnDlg : public CDialog {
+class CDSOverwriteWarnDlg : public CDialog
+{
 public:
     explicit CDSOverwriteWarnDlg(QWidget* parent = nullptr);
 

@@ -8,13 +8,14 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
-namespace {
+namespace
+{
 
 constexpr int kNameId = 1020;
 constexpr int kPathId = 1130;
 constexpr int kListId = 1037;
 
-}  // namespace
+} // namespace
 
 CDsConfigDlg::CDsConfigDlg(CQvlDataStore& store, QWidget* parent)
     : CDialog(IDD_DS_CONFIG, parent), store_(store), list_(new QTableWidget(this))
@@ -69,7 +70,8 @@ void CDsConfigDlg::ListStoreObjects()
     std::string objectName;
     std::string objectType;
     for (int found = store_.GetNextStoreObject(-1, objectName, objectType); found != -1;
-         found = store_.GetNextStoreObject(0, objectName, objectType)) {
+         found = store_.GetNextStoreObject(0, objectName, objectType))
+    {
         const int row = list_->rowCount();
         list_->insertRow(row);
         list_->setItem(row, 0, new QTableWidgetItem(FromWin1252(objectName)));

@@ -9,7 +9,8 @@ class QTableWidget;
 
 // Shows the data store's name and folder and lists every object of the
 // store with its type.
-class CDsConfigDlg : public CDialog {
+class CDsConfigDlg : public CDialog
+{
 public:
     explicit CDsConfigDlg(CQvlDataStore& store, QWidget* parent = nullptr);
 

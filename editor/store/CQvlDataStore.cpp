@@ -14,7 +14,8 @@
 #include <filesystem>
 #include <iterator>
 
-namespace {
+namespace
+{
 
 std::atomic<CQvlDataStore*> g_dataStore{nullptr};
 
@@ -30,10 +31,15 @@ constexpr int kLevelJournal = 2;
 
 bool EqualsIgnoringCase(const std::string& a, const std::string& b)
 {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y)
+                      {
+                          auto lower = [](char c)
+                          {
+                              return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+                          };
+                          return lower(x) == lower(y);
+                      });
 }
 
 // A catalogue record of a device created without a live identity.
@@ -56,12 +62,12 @@ auto EntryAt(List& list, int index) -> decltype(list.begin())
     return std::next(list.begin(), index);
 }
 
-}  // namespace
+} // namespace
 
 CQvlDataStore::CQvlDataStore()
 {
-    catalogue_.SetStoredTypeAligner(
-        [this](const std::string& name, const std::string& model) { ChangeStoredType(name, model); });
+    catalogue_.SetStoredTypeAligner([this](const std::string& name, const std::string& model)
+                                    { ChangeStoredType(name, model); });
     g_dataStore = this;
 }
 
@@ -134,7 +140,8 @@ void CQvlDataStore::PurgeOrphans()
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         std::vector<DSHandle> handles;
         manager_.ListObjects(connectionId_, nullptr, handles);
-        for (const DSHandle& handle : handles) {
+        for (const DSHandle& handle : handles)
+        {
             DSObjectRef ref;
             if (manager_.GetObjectInfo(connectionId_, handle, ref) && CVarcEditor::IsStoreKey(ref.name))
                 editCopies.push_back(ref.name);
@@ -159,17 +166,21 @@ std::string CQvlDataStore::GetDatabaseName() const
 void CQvlDataStore::Serialize(CArchive& archive, int fileVersion)
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    if (archive.IsStoring()) {
+    if (archive.IsStoring())
+    {
         archive.WriteString(databaseName_);
         archive.WriteString(directory_);
-    } else {
+    }
+    else
+    {
         archive.ReadString();
         if (fileVersion > 3)
             archive.ReadString();
     }
     catalogue_.Serialize(archive);
     // Every catalogued device gets its store object back when it lost it.
-    for (int index = 0; index < catalogue_.GetDeviceSlotCount(); ++index) {
+    for (int index = 0; index < catalogue_.GetDeviceSlotCount(); ++index)
+    {
         std::string name;
         CQnsData record;
         if (catalogue_.GetNameAt(index, name) && !ObjectExists(name) && catalogue_.GetDeviceData(name, record))
@@ -196,7 +207,8 @@ std::string CQvlDataStore::GetDeviceName(int index) const
 int CQvlDataStore::GetNextDevice(int index, std::string& name) const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    for (int next = std::max(index + 1, 0); next < catalogue_.GetDeviceSlotCount(); ++next) {
+    for (int next = std::max(index + 1, 0); next < catalogue_.GetDeviceSlotCount(); ++next)
+    {
         if (catalogue_.GetNameAt(next, name))
             return next;
     }
@@ -232,22 +244,26 @@ int CQvlDataStore::SetDeviceModel(const std::string& name, const std::string& mo
 
 int CQvlDataStore::GetDeviceType(const std::string& name) const
 {
-    return ReadRecord(name, [](const CQnsData& record) { return int(record.GetType()); }, 0);
+    return ReadRecord(
+        name, [](const CQnsData& record) { return int(record.GetType()); }, 0);
 }
 
 int CQvlDataStore::GetDeviceFamily(const std::string& name) const
 {
-    return ReadRecord(name, [](const CQnsData& record) { return int(record.GetFamily()); }, 0);
+    return ReadRecord(
+        name, [](const CQnsData& record) { return int(record.GetFamily()); }, 0);
 }
 
 int CQvlDataStore::GetDeviceAux(const std::string& name) const
 {
-    return ReadRecord(name, [](const CQnsData& record) { return record.GetConfigPort(); }, 0);
+    return ReadRecord(
+        name, [](const CQnsData& record) { return record.GetConfigPort(); }, 0);
 }
 
 int CQvlDataStore::GetDeviceId(const std::string& name) const
 {
-    return ReadRecord(name, [](const CQnsData& record) { return record.GetNodeId(); }, 0);
+    return ReadRecord(
+        name, [](const CQnsData& record) { return record.GetNodeId(); }, 0);
 }
 
 int CQvlDataStore::GetDeviceIpAddress(const std::string& name, std::string& ipAddress) const
@@ -262,7 +278,8 @@ int CQvlDataStore::GetDeviceIpAddress(const std::string& name, std::string& ipAd
 
 std::string CQvlDataStore::GetDeviceModel(const std::string& name) const
 {
-    return ReadRecord(name, [](const CQnsData& record) { return record.GetModel(); }, std::string());
+    return ReadRecord(
+        name, [](const CQnsData& record) { return record.GetModel(); }, std::string());
 }
 
 int CQvlDataStore::SetDeviceRect(const std::string& name, const DeviceRect& rect)
@@ -280,7 +297,8 @@ int CQvlDataStore::GetDeviceRect(const std::string& name, DeviceRect& rect) cons
 int CQvlDataStore::FindDeviceAtPoint(int x, int y) const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    for (int index = 0; index < catalogue_.GetDeviceSlotCount(); ++index) {
+    for (int index = 0; index < catalogue_.GetDeviceSlotCount(); ++index)
+    {
         std::string name;
         DeviceRect rect;
         if (catalogue_.GetNameAt(index, name) && catalogue_.GetDeviceRect(name, rect) && rect.Contains(x, y))
@@ -301,7 +319,8 @@ int CQvlDataStore::ReadDeviceData(const std::string& name, std::string& data)
     uint32_t length = 0;
     manager_.ReadObjectData(connectionId_, ref.handle, buffer, length);
     data.clear();
-    if (buffer != nullptr) {
+    if (buffer != nullptr)
+    {
         data.assign(reinterpret_cast<const char*>(buffer), length);
         HostFree(buffer);
     }
@@ -379,9 +398,8 @@ int CQvlDataStore::ObjectTypeMatches(const std::string& name, const std::string&
     DSObjectRef ref;
     if (!FindObject(name, ref))
         return 0;
-    return EqualsIgnoringCase(ref.type, text) || EqualsIgnoringCase(ref.type, CVarcEditor::ModelToPluginName(text))
-               ? 1
-               : 0;
+    return EqualsIgnoringCase(ref.type, text) || EqualsIgnoringCase(ref.type, CVarcEditor::ModelToPluginName(text)) ? 1
+                                                                                                                    : 0;
 }
 
 // A links to B, and B's used-by list holds A.
@@ -433,8 +451,7 @@ int CQvlDataStore::AddDeviceRecord(const CQnsData& record)
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     int result = catalogue_.AddDevice(record);
     const std::string& name = record.GetName();
-    if (!ObjectExists(name) &&
-        !CreateObject(name, CVarcEditor::ModelToPluginName(record.GetModel()), kKindDevice))
+    if (!ObjectExists(name) && !CreateObject(name, CVarcEditor::ModelToPluginName(record.GetModel()), kKindDevice))
         result = 2;
     return result;
 }
@@ -480,7 +497,8 @@ int CQvlDataStore::RemoveFromList(const std::string& name)
 
 int CQvlDataStore::RemoveDeviceByChoice(const std::string& name, int storeFlag, int choiceCode)
 {
-    if (CVarcEditor::IsStoreKey(name)) {
+    if (CVarcEditor::IsStoreKey(name))
+    {
         storeFlag = 1;
         choiceCode = IDOK;
     }
@@ -595,7 +613,8 @@ int CQvlDataStore::AskRemovalFromStore(const std::string& name) const
 {
     if (CVarcEditor::IsStoreKey(name))
         return IDOK;
-    if (FindDevice(name) >= 0) {
+    if (FindDevice(name) >= 0)
+    {
         const std::string prompt =
             "Would you like to remove the object: " + name + " from the permanent data store also?";
         return RunDialog(DialogRequest{IDD_DS_OBJECT_DELETE_CONFIRM, {{kDeletePromptInput, prompt}}}).code;
@@ -605,7 +624,8 @@ int CQvlDataStore::AskRemovalFromStore(const std::string& name) const
 
 int CQvlDataStore::NextObject(ObjectWalk& walk, int start, std::string& name, std::string& type)
 {
-    if (start == -1) {
+    if (start == -1)
+    {
         walk = ObjectWalk{};
         manager_.ListObjects(connectionId_, nullptr, walk.handles);
     }

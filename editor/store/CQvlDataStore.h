@@ -27,7 +27,8 @@ class CArchive;
 // store call. Neither is held while a dialog, a message box or a window
 // notification waits for the GUI thread (dialogs are asked before, failure
 // messages shown after, and writes run outside the document's lock).
-class CQvlDataStore {
+class CQvlDataStore
+{
 public:
     CQvlDataStore();
     ~CQvlDataStore();
@@ -107,7 +108,8 @@ public:
     static int GetFileLength(const std::string& path);
 
 private:
-    struct ObjectWalk {
+    struct ObjectWalk
+    {
         std::vector<DSHandle> handles;
         std::size_t next = 0;
     };

@@ -15,8 +15,7 @@ bool CQvlEditorStore::ReadDeviceData(const std::string& name, std::vector<uint8_
 
 int CQvlEditorStore::WriteDeviceData(const std::string& name, const std::vector<uint8_t>& data)
 {
-    return store_.WriteDeviceData(name,
-                                  std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+    return store_.WriteDeviceData(name, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
 }
 
 void CQvlEditorStore::DeleteEditCopy(const std::string& name)

@@ -7,7 +7,8 @@ class CQvlDataStore;
 // The data store as the editors reach it: the document installs one over
 // its open store, so that the device editors read and write devices, drop
 // edit copies and walk the store without knowing the document.
-class CQvlEditorStore : public IEditorStore {
+class CQvlEditorStore : public IEditorStore
+{
 public:
     explicit CQvlEditorStore(CQvlDataStore& store) : store_(store) {}
 

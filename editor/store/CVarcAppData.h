@@ -13,17 +13,20 @@
 // descriptions and the label texts. One instance, reached through
 // TheAppData(); the application object's start-up and windows are built
 // around it. Flags that worker threads read and write are atomic.
-class CVarcAppData {
+class CVarcAppData
+{
 public:
     // One expander controller; an entry with an empty name is not in use.
-    struct ExpanderController {
+    struct ExpanderController
+    {
         int port = 0;
         std::string ipAddress;
         std::string name;
     };
 
     // One job record of the encoding import.
-    struct Pipestruct {
+    struct Pipestruct
+    {
         std::string text1;
         std::string text2;
         std::string text3;
@@ -31,13 +34,19 @@ public:
     };
 
     // One row of the label editor's label table.
-    struct LabelTexts {
+    struct LabelTexts
+    {
         std::string text1;
         std::string text2;
     };
 
     // What a drag from the side-bar trees carries.
-    enum DragKind { kDragSources = 1, kDragDestinations = 2, kDragFunctions = 3 };
+    enum DragKind
+    {
+        kDragSources = 1,
+        kDragDestinations = 2,
+        kDragFunctions = 3
+    };
 
     static constexpr int kExpanderControllerCount = 8;
     static constexpr int kLabelTableSize = 800;

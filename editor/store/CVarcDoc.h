@@ -3,7 +3,8 @@
 #include <string>
 
 // The editor's document.
-class CVarcDoc {
+class CVarcDoc
+{
 public:
     // The device model text of a data-store type; empty for a type that is
     // no device model. Exact, case-sensitive comparison.

@@ -8,17 +8,20 @@
 
 // The user preferences kept in "varc.ini", with their defaults. One program-wide
 // instance, reached through TheSettings(); it outlives every document.
-class CVarcSettings {
+class CVarcSettings
+{
 public:
     // One row of an event table: the label the settings dialogs show and the
     // active text, "1" when the event is on.
-    struct EventRow {
+    struct EventRow
+    {
         std::string label;
         std::string active;
     };
 
     // One pair of the other-vendor name exclusion list.
-    struct DataExc {
+    struct DataExc
+    {
         std::string name;
         std::string replacement;
     };

@@ -7,7 +7,8 @@
 #include <cstring>
 #include <zlib.h>
 
-namespace {
+namespace
+{
 
 constexpr uint64_t kHeaderSize = 8;
 
@@ -25,8 +26,9 @@ uint32_t BlockCrc(const uint8_t* raw)
 // process; the static's initialisation is thread-safe.
 const RawBlock& FreeBlockBytes()
 {
-    static const RawBlock bytes = [] {
-        RawBlock raw {};
+    static const RawBlock bytes = []
+    {
+        RawBlock raw{};
         ByteOrder::PutBE32(raw.data() + 7, kDSFree);
         ByteOrder::PutBE32(raw.data(), BlockCrc(raw.data()));
         return raw;
@@ -34,18 +36,21 @@ const RawBlock& FreeBlockBytes()
     return bytes;
 }
 
-}  // namespace
+} // namespace
 
 bool DSBlockFile::Open(const std::string& path)
 {
     uint64_t size = 0;
-    if (!OpenFile(path) || !FileSize(size)) {
+    if (!OpenFile(path) || !FileSize(size))
+    {
         Close();
         return false;
     }
-    if (size == 0) {
+    if (size == 0)
+    {
         static const uint8_t header[kHeaderSize] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-        if (!file_.WriteAt(0, header, sizeof header)) {
+        if (!file_.WriteAt(0, header, sizeof header))
+        {
             Close();
             return false;
         }
@@ -109,7 +114,8 @@ bool DSBlockFile::Free(uint32_t i)
 {
     if (count_ == 0 || i >= count_)
         return true;
-    if (i == count_ - 1) {
+    if (i == count_ - 1)
+    {
         count_ = i;
         pending_.erase(pending_.lower_bound(i), pending_.end());
         return true;
@@ -123,13 +129,13 @@ bool DSBlockFile::Flush()
     std::vector<uint32_t> blocks;
     for (const auto& [i, raw] : pending_)
         blocks.push_back(i);
-    bool written = WriteRecords(kHeaderSize, kDSBlockSize, blocks,
-                                [this](uint32_t i) { return pending_.at(i).data(); });
+    bool written =
+        WriteRecords(kHeaderSize, kDSBlockSize, blocks, [this](uint32_t i) { return pending_.at(i).data(); });
     pending_.clear();
     if (count_ < diskCount_)
         written = file_.Truncate(OffsetOf(count_)) && written;
     uint64_t size = 0;
-    if (!written && FileSize(size))  // what the file holds now counts, as after any failed write
+    if (!written && FileSize(size)) // what the file holds now counts, as after any failed write
         count_ = size > kHeaderSize ? uint32_t((size - kHeaderSize) / kDSBlockSize) : 0;
     diskCount_ = count_;
     return written;

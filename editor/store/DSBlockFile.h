@@ -9,13 +9,14 @@
 
 inline constexpr size_t kDSBlockSize = 1024;
 inline constexpr size_t kDSBlockHeaderSize = 11;
-inline constexpr size_t kDSBlockPayload = kDSBlockSize - kDSBlockHeaderSize;  // 1013
+inline constexpr size_t kDSBlockPayload = kDSBlockSize - kDSBlockHeaderSize; // 1013
 inline constexpr uint8_t kDSFlagFirst = 1;
 inline constexpr uint8_t kDSFlagLast = 2;
 
 // One 1024-byte block in host order. In an entry's first block the payload
 // starts with the 32-byte entry name.
-struct DSBlock {
+struct DSBlock
+{
     uint32_t crc = 0;
     uint8_t flags = 0;
     uint16_t used = 0;
@@ -30,7 +31,8 @@ using RawBlock = std::array<uint8_t, kDSBlockSize>;
 // written or freed by an operation are kept until it ends (Flush), so that a
 // chain extended block by block reaches the file in one write; the file is
 // held exclusively, so nobody else sees it in between.
-class DSBlockFile : public DSFile {
+class DSBlockFile : public DSFile
+{
 public:
     bool Open(const std::string& path);
     void Close();

@@ -3,7 +3,8 @@
 #include <cstring>
 #include <string>
 
-namespace {
+namespace
+{
 
 constexpr int kLabelWindow = 25;
 constexpr uint32_t kDateSkip = 10;
@@ -30,10 +31,9 @@ std::string TextOf(const uint8_t* data, uint32_t length)
     return std::string(reinterpret_cast<const char*>(data), size);
 }
 
-}  // namespace
+} // namespace
 
-bool DSChangeDetector::Changed(const uint8_t* oldData, uint32_t oldLength, const uint8_t* newData,
-                               uint32_t newLength)
+bool DSChangeDetector::Changed(const uint8_t* oldData, uint32_t oldLength, const uint8_t* newData, uint32_t newLength)
 {
     if (oldLength == newLength && std::memcmp(oldData, newData, oldLength) == 0)
         return false;
@@ -63,11 +63,13 @@ bool DSChangeDetector::FollowsDateLabel(const uint8_t* oldData, uint32_t oldLeng
 {
     std::string collected;
     bool collecting = false;
-    for (int64_t p = int64_t(position) - 1; p >= int64_t(position) - kLabelWindow; --p) {
+    for (int64_t p = int64_t(position) - 1; p >= int64_t(position) - kLabelWindow; --p)
+    {
         if (p < 0 || p >= int64_t(oldLength))
             continue;
         char c = char(oldData[p]);
-        if (!collecting) {
+        if (!collecting)
+        {
             collecting = c == '@';
             continue;
         }

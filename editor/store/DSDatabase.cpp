@@ -7,8 +7,7 @@
 
 bool DSDatabase::Open(const std::string& stem)
 {
-    if (directory_.Open(stem + ".dir") && index_.Open(stem + ".ndx") && blocks_.Open(stem + ".dat") &&
-        LoadNames())
+    if (directory_.Open(stem + ".dir") && index_.Open(stem + ".ndx") && blocks_.Open(stem + ".dat") && LoadNames())
         return true;
     Close();
     return false;
@@ -41,7 +40,8 @@ bool DSDatabase::LoadNames()
     std::vector<int32_t> used;
     if (!ListEntries(used))
         return false;
-    for (int32_t d : used) {
+    for (int32_t d : used)
+    {
         std::string name;
         if (!GetEntryName(uint32_t(d), name))
             return false;
@@ -53,7 +53,8 @@ bool DSDatabase::LoadNames()
 bool DSDatabase::ListEntries(std::vector<int32_t>& entries) const
 {
     entries.clear();
-    for (uint32_t d = 0; d < directory_.Count(); ++d) {
+    for (uint32_t d = 0; d < directory_.Count(); ++d)
+    {
         DSDirEntry entry;
         if (!directory_.ReadDir(d, entry))
             return false;
@@ -83,8 +84,8 @@ int32_t DSDatabase::CreateEntryInFiles(const std::string& name)
     block.flags = kDSFlagFirst | kDSFlagLast;
     block.next = kDSEnd;
     std::memcpy(block.payload, entry.name, kDSNameSize);
-    if (directory_.WriteDir(d, entry) && index_.WriteIndex(k, DSIndexEntry {kDSEnd, 0}) &&
-        blocks_.Write(k, block)) {
+    if (directory_.WriteDir(d, entry) && index_.WriteIndex(k, DSIndexEntry{kDSEnd, 0}) && blocks_.Write(k, block))
+    {
         names_[NameKey(name)].insert(d);
         return int32_t(d);
     }
@@ -180,7 +181,8 @@ bool DSDatabase::ReadEntry(uint32_t d, uint8_t* buffer, uint32_t count, uint32_t
 bool DSDatabase::CopyOut(uint32_t block, uint32_t position, uint32_t first, uint8_t* buffer, uint32_t count,
                          uint32_t& read) const
 {
-    for (uint32_t steps = 0; steps <= index_.Count(); ++steps) {
+    for (uint32_t steps = 0; steps <= index_.Count(); ++steps)
+    {
         DSBlock data;
         if (!blocks_.Read(block, data))
             return false;
@@ -198,8 +200,7 @@ bool DSDatabase::CopyOut(uint32_t block, uint32_t position, uint32_t first, uint
     return false;
 }
 
-bool DSDatabase::WriteEntryInFiles(uint32_t d, const uint8_t* data, uint32_t count, uint32_t offset,
-                            uint32_t& written)
+bool DSDatabase::WriteEntryInFiles(uint32_t d, const uint8_t* data, uint32_t count, uint32_t offset, uint32_t& written)
 {
     written = 0;
     DSDirEntry entry;
@@ -221,7 +222,8 @@ bool DSDatabase::WriteEntryInFiles(uint32_t d, const uint8_t* data, uint32_t cou
 bool DSDatabase::CopyIn(uint32_t block, uint32_t position, uint32_t first, const uint8_t* data, uint32_t count)
 {
     DSEntryChain chain(index_, blocks_, first);
-    for (uint32_t done = 0; done < count;) {
+    for (uint32_t done = 0; done < count;)
+    {
         DSBlock stored;
         if (!blocks_.Read(block, stored))
             return false;
@@ -229,7 +231,7 @@ bool DSDatabase::CopyIn(uint32_t block, uint32_t position, uint32_t first, const
         uint32_t n = std::min(capacity - position, count - done);
         std::memcpy(stored.payload + DSEntryChain::DataStart(block, first) + position, data + done, n);
         stored.used = uint16_t(std::max<uint32_t>(stored.used, position + n));
-        if (!blocks_.Write(block, stored) || !index_.WriteIndex(block, DSIndexEntry {stored.next, stored.used}))
+        if (!blocks_.Write(block, stored) || !index_.WriteIndex(block, DSIndexEntry{stored.next, stored.used}))
             return false;
         done += n;
         position = 0;
@@ -257,7 +259,7 @@ bool DSDatabase::TruncateEntryInFiles(uint32_t d, uint32_t length)
     std::memset(last.payload + start + position, 0, chain.CapacityOf(block) - position);
     last.used = uint16_t(position);
     last.next = kDSEnd;
-    if (!blocks_.Write(block, last) || !index_.WriteIndex(block, DSIndexEntry {kDSEnd, uint16_t(position)}))
+    if (!blocks_.Write(block, last) || !index_.WriteIndex(block, DSIndexEntry{kDSEnd, uint16_t(position)}))
         return false;
     if (link.next != kDSEnd && !chain.FreeFrom(link.next))
         return false;

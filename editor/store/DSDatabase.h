@@ -13,7 +13,8 @@
 // index and the blocks, all three held open while the database is open.
 // Every operation reads and writes the files directly; only the names are
 // also kept in memory, so that a look-up by name reads nothing.
-class DSDatabase {
+class DSDatabase
+{
 public:
     DSDatabase(std::string name, std::string key) : name_(std::move(name)), key_(std::move(key)) {}
 
@@ -59,8 +60,8 @@ private:
     int openCount_ = 0;
     std::string name_;
     std::string key_;
-    DSEntryFile directory_ {DSEntryFile::Kind::Directory};
-    DSEntryFile index_ {DSEntryFile::Kind::Index};
+    DSEntryFile directory_{DSEntryFile::Kind::Directory};
+    DSEntryFile index_{DSEntryFile::Kind::Index};
     DSBlockFile blocks_;
     std::map<std::string, std::set<uint32_t>> names_;
 };

@@ -4,11 +4,13 @@ bool DSEntryChain::LocateUsed(uint32_t offset, uint32_t& block, uint32_t& positi
 {
     uint64_t before = 0;
     uint32_t steps = 0;
-    for (block = first_; Step(steps);) {
+    for (block = first_; Step(steps);)
+    {
         DSIndexEntry entry;
         if (!index_.ReadIndex(block, entry))
             return false;
-        if (before + entry.used > offset) {
+        if (before + entry.used > offset)
+        {
             position = uint32_t(offset - before);
             return true;
         }
@@ -24,9 +26,11 @@ bool DSEntryChain::LocateCapacity(uint32_t offset, bool reach, uint32_t& block, 
 {
     uint64_t before = 0;
     uint32_t steps = 0;
-    for (block = first_; Step(steps);) {
+    for (block = first_; Step(steps);)
+    {
         uint64_t end = before + CapacityOf(block);
-        if (end > offset || (reach && end == offset)) {
+        if (end > offset || (reach && end == offset))
+        {
             position = uint32_t(offset - before);
             return true;
         }
@@ -50,12 +54,12 @@ bool DSEntryChain::Append(uint32_t last, uint16_t used, uint32_t& added)
 {
     uint32_t k = index_.FirstFree();
     DSBlock block;
-    if (!index_.WriteIndex(last, DSIndexEntry {k, used}) || !blocks_.Read(last, block))
+    if (!index_.WriteIndex(last, DSIndexEntry{k, used}) || !blocks_.Read(last, block))
         return false;
     block.flags &= uint8_t(~kDSFlagLast);
     block.next = k;
     block.used = used;
-    if (!blocks_.Write(last, block) || !index_.WriteIndex(k, DSIndexEntry {kDSEnd, 0}))
+    if (!blocks_.Write(last, block) || !index_.WriteIndex(k, DSIndexEntry{kDSEnd, 0}))
         return false;
     DSBlock fresh;
     fresh.flags = kDSFlagLast;
@@ -69,7 +73,8 @@ bool DSEntryChain::Append(uint32_t last, uint16_t used, uint32_t& added)
 bool DSEntryChain::FreeFrom(uint32_t block)
 {
     uint32_t steps = 0;
-    while (Step(steps)) {
+    while (Step(steps))
+    {
         DSIndexEntry entry;
         if (block == kDSFree || !index_.ReadIndex(block, entry))
             return false;

@@ -8,10 +8,13 @@
 // The chain of blocks of one entry, walked through the index and grown or cut
 // at its end. Every walk stops after as many steps as there are index
 // entries, so a damaged chain that loops fails instead of hanging.
-class DSEntryChain {
+class DSEntryChain
+{
 public:
     DSEntryChain(DSEntryFile& index, DSBlockFile& blocks, uint32_t first)
-        : index_(index), blocks_(blocks), first_(first) {}
+        : index_(index), blocks_(blocks), first_(first)
+    {
+    }
 
     uint32_t First() const { return first_; }
     // Where a block's data starts inside its payload: after the name in the

@@ -6,16 +6,18 @@
 #include <cstring>
 #include <vector>
 
-namespace {
+namespace
+{
 
 constexpr uint64_t kHeaderSize = 12;
 
-}  // namespace
+} // namespace
 
 bool DSEntryFile::Open(const std::string& path)
 {
     uint64_t size = 0;
-    if (!OpenFile(path) || !FileSize(size) || !InitHeader(size) || !Load()) {
+    if (!OpenFile(path) || !FileSize(size) || !InitHeader(size) || !Load())
+    {
         Close();
         return false;
     }
@@ -105,7 +107,7 @@ bool DSEntryFile::Flush()
         written = file_.WriteAt(0, fold_, sizeof fold_) && written;
     foldDirty_ = false;
     if (!written)
-        Load();  // what the file holds now counts, as after any failed write
+        Load(); // what the file holds now counts, as after any failed write
     return written;
 }
 
@@ -114,7 +116,8 @@ bool DSEntryFile::WriteRaw(uint32_t i, const uint8_t* raw)
     if (i > count_ || IsFreeRaw(raw))
         return false;
     uint64_t offset = OffsetOf(i);
-    if (i < count_) {
+    if (i < count_)
+    {
         Raw old;
         if (!ReadRaw(i, old))
             return false;
@@ -139,11 +142,14 @@ bool DSEntryFile::Free(uint32_t i)
         return false;
     uint64_t offset = OffsetOf(i);
     XorIntoFold(fold_, offset, old);
-    if (i == count_ - 1) {
+    if (i == count_ - 1)
+    {
         count_ = i;
         entries_.resize(size_t(i) * EntrySize());
         dirty_.erase(dirty_.lower_bound(i), dirty_.end());
-    } else {
+    }
+    else
+    {
         Raw freed = {};
         ByteOrder::PutBE32(freed + MarkerOffset(), kDSFree);
         XorIntoFold(fold_, offset, freed);

@@ -13,14 +13,16 @@ inline constexpr uint32_t kDSEnd = 0xFFFFFFFEu;
 inline constexpr size_t kDSNameSize = 32;
 
 // One named entry of the directory, in host order.
-struct DSDirEntry {
+struct DSDirEntry
+{
     char name[kDSNameSize] = {};
     uint32_t size = 0;
     uint32_t first = kDSFree;
 };
 
 // One block's link in the index, in host order.
-struct DSIndexEntry {
+struct DSIndexEntry
+{
     uint32_t next = kDSFree;
     uint16_t used = 0;
 };
@@ -31,9 +33,14 @@ struct DSIndexEntry {
 // The entries are mirrored in memory, which is sound because the file is
 // held exclusively. Changes reach the file when the operation that made them
 // ends (Flush): each run of changed entries in one write, then the fold.
-class DSEntryFile : public DSFile {
+class DSEntryFile : public DSFile
+{
 public:
-    enum class Kind { Directory, Index };
+    enum class Kind
+    {
+        Directory,
+        Index
+    };
 
     explicit DSEntryFile(Kind kind) : kind_(kind) {}
 

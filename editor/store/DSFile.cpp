@@ -24,7 +24,8 @@ bool DSFile::WriteRecords(uint64_t base, size_t size, const std::vector<uint32_t
 {
     std::vector<uint8_t> run;
     bool written = true;
-    for (size_t at = 0; at < indices.size();) {
+    for (size_t at = 0; at < indices.size();)
+    {
         size_t end = at + 1;
         while (end < indices.size() && indices[end] == indices[end - 1] + 1)
             ++end;

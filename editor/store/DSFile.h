@@ -8,7 +8,8 @@
 #include <vector>
 
 // One file of a record-store database, held open without sharing.
-class DSFile {
+class DSFile
+{
 public:
     bool IsOpen() const { return file_.IsOpen(); }
     const std::string& Path() const { return path_; }

@@ -10,7 +10,8 @@
 #include <climits>
 #include <cstring>
 
-namespace {
+namespace
+{
 
 using Guard = std::lock_guard<std::recursive_mutex>;
 
@@ -20,7 +21,7 @@ DSMgr::DescriptionUpdate descriptionUpdate;
 constexpr int kReasonEdited = 2;
 constexpr int kReasonSourceDestinationEdited = 3;
 
-}  // namespace
+} // namespace
 
 void DSMgr::SetDescriptionUpdate(DescriptionUpdate update)
 {
@@ -112,9 +113,8 @@ bool DSMgr::ListObjects(int id, const char* type, std::vector<DSHandle>& handles
     handles.clear();
     DSConnection* connection = Find(id);
     std::string wanted = type != nullptr ? type : "";
-    return connection != nullptr &&
-           DSObjectSpace(connection->store, connection->database)
-               .ListObjects(type != nullptr ? &wanted : nullptr, handles);
+    return connection != nullptr && DSObjectSpace(connection->store, connection->database)
+                                        .ListObjects(type != nullptr ? &wanted : nullptr, handles);
 }
 
 bool DSMgr::FindObject(int id, const std::string& name, DSObjectRef& ref)
@@ -162,8 +162,7 @@ bool DSMgr::AddObject(int id, int mode, const std::string& owner, DSObjectRef& r
 {
     Guard guard(lock_);
     DSConnection* connection = Find(id);
-    return connection != nullptr &&
-           DSObjectSpace(connection->store, connection->database).AddObject(mode, owner, ref);
+    return connection != nullptr && DSObjectSpace(connection->store, connection->database).AddObject(mode, owner, ref);
 }
 
 bool DSMgr::ChangeObjectType(int id, const DSHandle& handle, const std::string& type)
@@ -233,8 +232,8 @@ bool DSMgr::DSUpdateObj(int id, int mode, const std::string& owner, const DSHand
     {
         Guard guard(lock_);
         DSConnection* connection = Find(id);
-        updated = connection != nullptr &&
-                  UpdateLocked(*connection, mode, owner, handle, data, length, deviceName, notices);
+        updated =
+            connection != nullptr && UpdateLocked(*connection, mode, owner, handle, data, length, deviceName, notices);
     }
     Issue(notices);
     return updated;
@@ -252,7 +251,8 @@ bool DSMgr::UpdateLocked(DSConnection& connection, int mode, const std::string& 
     int32_t target = mode == 0 ? header.workingEntry : handle.data;
     if (!space.ReadWhole(target, old))
         return false;
-    if (!plugins_.LoadPlugin(header.type)) {
+    if (!plugins_.LoadPlugin(header.type))
+    {
         notices.message = Format("DSMgr::DSUpdateObj: DLL file not found: %s", header.type.c_str());
         return false;
     }
@@ -262,13 +262,15 @@ bool DSMgr::UpdateLocked(DSConnection& connection, int mode, const std::string& 
     auto* buffer = static_cast<uint8_t*>(HostAlloc(bufferLength));
     if (buffer != nullptr)
         std::memcpy(buffer, old.data(), old.size());
-    if (!plugins_.CallUpdate(header.type, &buffer, &bufferLength, data, length)) {
+    if (!plugins_.CallUpdate(header.type, &buffer, &bufferLength, data, length))
+    {
         HostFree(buffer);
-        return length == 0;  // an empty representation is not stored, and that is no failure
+        return length == 0; // an empty representation is not stored, and that is no failure
     }
     if (!Store(connection, target, buffer, bufferLength))
         return false;
-    if (changed || bufferLength != length) {
+    if (changed || bufferLength != length)
+    {
         notices.describe = true;
         notices.describedDevice = deviceName;
         notices.descriptionReason =

@@ -20,7 +20,8 @@
 // the worker threads may share a manager. Messages and device-description
 // updates that a call causes are issued after the lock is released, never
 // while it is held.
-class DSMgr {
+class DSMgr
+{
 public:
     // Receives "device `name` needs its description updated" with a flag
     // and a reason; the application object installs it for the program.
@@ -59,14 +60,16 @@ public:
     bool ChangeObjectType(int id, const DSHandle& handle, const std::string& type);
 
 private:
-    struct DSConnection {
+    struct DSConnection
+    {
         std::string name;
         DSStoreFile store;
         DSDatabase* database = nullptr;
     };
 
     // What a call has to tell once the lock is released.
-    struct Notices {
+    struct Notices
+    {
         std::string message;
         bool describe = false;
         std::string describedDevice;

@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
+namespace
+{
 
 void PutNumber(std::vector<uint8_t>& out, uint32_t value)
 {
@@ -24,7 +25,8 @@ void PutText(std::vector<uint8_t>& out, const std::string& text)
 void PutList(std::vector<uint8_t>& out, const std::vector<DSHandle>& list)
 {
     PutNumber(out, uint32_t(list.size()));
-    for (const DSHandle& handle : list) {
+    for (const DSHandle& handle : list)
+    {
         PutNumber(out, uint32_t(handle.header));
         PutNumber(out, uint32_t(handle.data));
     }
@@ -32,7 +34,8 @@ void PutList(std::vector<uint8_t>& out, const std::vector<DSHandle>& list)
 
 // Reads fields in order and fails, without reading, once one would run past
 // the end.
-class FieldReader {
+class FieldReader
+{
 public:
     explicit FieldReader(const std::vector<uint8_t>& bytes) : bytes_(bytes) {}
 
@@ -71,12 +74,13 @@ public:
         if (!Number(count) || (bytes_.size() - at_) / 8 < count)
             return false;
         list.resize(count);
-        for (DSHandle& handle : list) {
+        for (DSHandle& handle : list)
+        {
             uint32_t header = 0;
             uint32_t data = 0;
             Number(header);
             Number(data);
-            handle = DSHandle {int32_t(header), int32_t(data)};
+            handle = DSHandle{int32_t(header), int32_t(data)};
         }
         return true;
     }
@@ -86,7 +90,7 @@ private:
     size_t at_ = 0;
 };
 
-}  // namespace
+} // namespace
 
 std::vector<uint8_t> DSObjectHeader::Encode() const
 {
@@ -117,7 +121,7 @@ bool DSObjectHeader::Decode(const std::vector<uint8_t>& bytes)
         !reader.Text(name) || !reader.Byte(ownedByte) || !reader.Text(owner) || !reader.Number(working) ||
         !reader.List(pendingLinks) || !reader.List(usedBy) || !reader.List(links))
         return false;
-    handle = DSHandle {int32_t(header), int32_t(data)};
+    handle = DSHandle{int32_t(header), int32_t(data)};
     kind = kindByte;
     owned = ownedByte;
     workingEntry = int32_t(working);

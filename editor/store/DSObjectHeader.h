@@ -8,7 +8,8 @@
 
 // The header of a data-store object as stored in its entry N + "m":
 // big-endian numbers, zero-terminated texts, three lists of handles.
-struct DSObjectHeader : DSObjectRef {
+struct DSObjectHeader : DSObjectRef
+{
     int owned = 0;
     std::string owner;
     int32_t workingEntry = -1;

@@ -5,7 +5,8 @@
 
 // An object of the data store: the record-store numbers of its header entry
 // and its data entry; -1/-1 is no object.
-struct DSHandle {
+struct DSHandle
+{
     int32_t header = -1;
     int32_t data = -1;
 
@@ -13,9 +14,10 @@ struct DSHandle {
 };
 
 // What a client knows of an object.
-struct DSObjectRef {
+struct DSObjectRef
+{
     DSHandle handle;
-    int kind = 0;      // one byte is stored
-    std::string type;  // the editor type, which names the object's plug-in
+    int kind = 0;     // one byte is stored
+    std::string type; // the editor type, which names the object's plug-in
     std::string name;
 };

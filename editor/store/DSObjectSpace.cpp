@@ -1,6 +1,7 @@
 #include "DSObjectSpace.h"
 
-namespace {
+namespace
+{
 
 constexpr size_t kMaxObjectName = 31;
 
@@ -9,7 +10,7 @@ bool SameText(const std::string& a, const std::string& b)
     return DSDatabase::UpperAscii(a) == DSDatabase::UpperAscii(b);
 }
 
-}  // namespace
+} // namespace
 
 bool DSObjectSpace::ReadHeader(int32_t headerEntry, DSObjectHeader& header) const
 {
@@ -54,7 +55,8 @@ bool DSObjectSpace::ListObjects(const std::string* type, std::vector<DSHandle>& 
     std::vector<int32_t> entries;
     if (!store_.ListEntries(db_, entries))
         return false;
-    for (int32_t entry : entries) {
+    for (int32_t entry : entries)
+    {
         std::string entryName;
         DSObjectHeader header;
         if (!store_.GetEntryName(db_, entry, entryName))
@@ -89,14 +91,16 @@ bool DSObjectSpace::AddObject(int mode, const std::string& owner, DSObjectRef& r
         return false;
     DSObjectHeader header;
     static_cast<DSObjectRef&>(header) = ref;
-    header.handle = DSHandle {};
-    if (mode == 0) {
+    header.handle = DSHandle{};
+    if (mode == 0)
+    {
         header.owned = 1;
         header.owner = owner;
     }
     if (!CreateObjectEntries(ref.name, header, mode))
         return false;
-    if (!WriteHeader(header)) {
+    if (!WriteHeader(header))
+    {
         DeleteEntries(header);
         return false;
     }
@@ -141,7 +145,8 @@ bool DSObjectSpace::DeleteObject(int mode, const std::string& owner, const DSHan
 // Takes a deleted object out of the lists of the objects around it.
 void DSObjectSpace::Unlink(const DSObjectHeader& gone)
 {
-    for (const DSHandle& user : gone.usedBy) {
+    for (const DSHandle& user : gone.usedBy)
+    {
         DSObjectHeader header;
         if (!ReadHeader(user.header, header))
             continue;
@@ -151,7 +156,8 @@ void DSObjectSpace::Unlink(const DSObjectHeader& gone)
         if (changed)
             WriteHeader(header);
     }
-    for (const DSHandle& used : gone.links) {
+    for (const DSHandle& used : gone.links)
+    {
         DSObjectHeader header;
         if (ReadHeader(used.header, header) && DSObjectHeader::RemoveAll(header.usedBy, gone.handle))
             WriteHeader(header);
@@ -170,8 +176,7 @@ bool DSObjectSpace::RemoveLink(int mode, const std::string& owner, const DSHandl
 
 // Mode 1 changes the committed links on both sides, mode 0 the owner's
 // pending links; any other mode changes nothing.
-bool DSObjectSpace::ChangeLink(int mode, const std::string& owner, const DSHandle& from, const DSHandle& to,
-                               bool add)
+bool DSObjectSpace::ChangeLink(int mode, const std::string& owner, const DSHandle& from, const DSHandle& to, bool add)
 {
     DSObjectHeader header;
     DSObjectHeader target;
@@ -183,8 +188,8 @@ bool DSObjectSpace::ChangeLink(int mode, const std::string& owner, const DSHandl
         return true;
     if (!header.IsOwnedBy(owner))
         return false;
-    bool changed = add ? DSObjectHeader::AddOnce(header.pendingLinks, to)
-                       : DSObjectHeader::RemoveAll(header.pendingLinks, to);
+    bool changed =
+        add ? DSObjectHeader::AddOnce(header.pendingLinks, to) : DSObjectHeader::RemoveAll(header.pendingLinks, to);
     return !changed || WriteHeader(header);
 }
 
@@ -198,8 +203,8 @@ bool DSObjectSpace::LinkCommitted(DSObjectHeader& from, DSObjectHeader& to, bool
                              : DSObjectHeader::RemoveAll(target.usedBy, from.handle);
     if (!self && targetChanged && !WriteHeader(target))
         return false;
-    bool fromChanged = add ? DSObjectHeader::AddOnce(from.links, to.handle)
-                           : DSObjectHeader::RemoveAll(from.links, to.handle);
+    bool fromChanged =
+        add ? DSObjectHeader::AddOnce(from.links, to.handle) : DSObjectHeader::RemoveAll(from.links, to.handle);
     return !(fromChanged || (self && targetChanged)) || WriteHeader(from);
 }
 
@@ -214,7 +219,8 @@ int DSObjectSpace::AcquireOwnership(const DSHandle& handle, const std::string& o
     if (working < 0)
         return 3;
     std::vector<uint8_t> data;
-    bool copied = ReadWhole(handle.data, data) && (data.empty() || Replace(working, data.data(), uint32_t(data.size())));
+    bool copied =
+        ReadWhole(handle.data, data) && (data.empty() || Replace(working, data.data(), uint32_t(data.size())));
     header.owned = 1;
     header.owner = owner;
     header.workingEntry = working;
@@ -231,7 +237,8 @@ bool DSObjectSpace::ReleaseOwnership(const DSHandle& handle, const std::string& 
     if (owner.empty() || !ReadHeader(handle.header, header) || !header.IsOwnedBy(owner))
         return false;
     bool ok = true;
-    if (commit) {
+    if (commit)
+    {
         if (!CommitWorkingCopy(header))
             return false;
         ok = ReconcileLinks(header);

@@ -10,7 +10,8 @@
 // The objects of one open database: each object named N is the entries
 // N + "m" (header), N + "r" (committed data) and, while owned, N + "o"
 // (working copy). Owners and types compare without regard to case.
-class DSObjectSpace {
+class DSObjectSpace
+{
 public:
     DSObjectSpace(DSStoreFile& store, DSDatabase* database) : store_(store), db_(database) {}
 

@@ -5,11 +5,12 @@
 
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 const char* const kFileExtensions[] = {".dir", ".ndx", ".dat"};
 
-}  // namespace
+} // namespace
 
 bool DSStoreFile::SetRoot(const char* folder)
 {
@@ -73,7 +74,8 @@ DSDatabase* DSStoreFile::OpenDatabase(const std::string& name)
         return nullptr;
     std::string key = KeyOf(name);
     auto open = databases_.find(key);
-    if (open != databases_.end()) {
+    if (open != databases_.end())
+    {
         ++open->second->OpenCount();
         return open->second.get();
     }
@@ -133,8 +135,8 @@ bool DSStoreFile::ReadEntry(DSDatabase* db, int32_t entry, uint8_t* buffer, uint
     return Usable(db, entry) && db->ReadEntry(uint32_t(entry), buffer, count, offset, read);
 }
 
-bool DSStoreFile::WriteEntry(DSDatabase* db, int32_t entry, const uint8_t* data, uint32_t count,
-                             uint32_t offset, uint32_t& written) const
+bool DSStoreFile::WriteEntry(DSDatabase* db, int32_t entry, const uint8_t* data, uint32_t count, uint32_t offset,
+                             uint32_t& written) const
 {
     written = 0;
     return Usable(db, entry) && db->WriteEntry(uint32_t(entry), data, count, offset, written);

@@ -11,7 +11,8 @@
 // The record store: a root folder of named databases, each a folder of three
 // files, each holding named entries of any length. A null database or the
 // entry number -1 makes every entry operation fail, except DeleteEntry.
-class DSStoreFile {
+class DSStoreFile
+{
 public:
     DSStoreFile() = default;
     ~DSStoreFile() { CloseAll(); }

@@ -8,7 +8,8 @@
 
 #include <QApplication>
 
-namespace {
+namespace
+{
 
 template <typename Dialog>
 DialogResult RunPlain(const DialogRequest&)
@@ -26,7 +27,7 @@ DialogResult RunDeleteConfirm(const DialogRequest& request)
     return DialogResult{dialog.DoModal(), {}};
 }
 
-}  // namespace
+} // namespace
 
 void RegisterDataStoreDialogs(CQtDialogService& service)
 {

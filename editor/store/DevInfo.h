@@ -3,7 +3,8 @@
 #include <string>
 
 // One row of the device-description list ("devDescList.txt").
-struct DevInfo {
+struct DevInfo
+{
     int key = 0;
     std::string name;
     std::string model;

@@ -6,7 +6,8 @@
 // window inside one; whoever ends up with the holder frees the message by
 // deleting the holder.
 template <typename T>
-class OwnedPtr {
+class OwnedPtr
+{
     static_assert(std::has_virtual_destructor_v<T>, "OwnedPtr holds objects with a virtual destructor");
 
 public:

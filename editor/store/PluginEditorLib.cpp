@@ -8,7 +8,8 @@ bool PluginEditorLib::IsAcceptableName(const std::string& name)
 {
     if (name.empty())
         return false;
-    for (char c : name) {
+    for (char c : name)
+    {
         bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
         if (!letter && !(c >= '0' && c <= '9') && c != '_')
             return false;
@@ -24,7 +25,8 @@ bool PluginEditorLib::Load(const std::string& name)
         return false;
     initialize_ = reinterpret_cast<EDInitializeFunction>(library_.Symbol(kEDInitializeName));
     update_ = reinterpret_cast<EDUpdateRepresentationFunction>(library_.Symbol(kEDUpdateRepresentationName));
-    if (initialize_ == nullptr || update_ == nullptr) {
+    if (initialize_ == nullptr || update_ == nullptr)
+    {
         Unload();
         return false;
     }

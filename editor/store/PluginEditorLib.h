@@ -7,7 +7,8 @@
 #include <string>
 
 // One loaded editor plug-in library: "<name>.so" in the program's folder.
-class PluginEditorLib {
+class PluginEditorLib
+{
 public:
     // True at once when loaded. A name that is not letters, digits and "_"
     // is refused like a missing library, so stored data never picks a path.

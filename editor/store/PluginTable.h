@@ -8,7 +8,8 @@
 
 // The plug-in libraries loaded so far, by the type text exactly as stored
 // (case-sensitive keys); each stays loaded until UnloadAll.
-class PluginTable {
+class PluginTable
+{
 public:
     PluginTable() = default;
     ~PluginTable() { UnloadAll(); }

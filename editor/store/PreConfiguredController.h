@@ -5,7 +5,8 @@
 // One controller defined in advance in the settings, so that it can be
 // programmed before it answers on the network. Used while the name is not
 // empty; an empty entry has empty texts and -1 in every number.
-struct PreConfiguredController {
+struct PreConfiguredController
+{
     int category = -1;
     int tier = -1;
     int family = -1;

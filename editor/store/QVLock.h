@@ -4,7 +4,8 @@
 
 // A lock that the thread holding it may take again (each Lock needs its
 // own Unlock). Worker threads guard their flags, queues and lists with it.
-class QVLock {
+class QVLock
+{
 public:
     QVLock() = default;
     QVLock(const QVLock&) = delete;

@@ -3,7 +3,8 @@
 #include "QVLock.h"
 
 // Holds a QVLock for the lifetime of a scope.
-class QVLockGuard {
+class QVLockGuard
+{
 public:
     explicit QVLockGuard(QVLock& lock) : lock_(lock) { lock_.Lock(); }
     ~QVLockGuard() { lock_.Unlock(); }

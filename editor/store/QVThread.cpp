@@ -5,7 +5,8 @@
 #include <chrono>
 #include <system_error>
 
-namespace {
+namespace
+{
 constexpr std::chrono::milliseconds kStopPollInterval{10};
 }
 
@@ -21,9 +22,12 @@ bool QVThread::Start()
     QVLockGuard guard(lock_);
     JoinPreviousThread();
     stopRequested_ = false;
-    try {
+    try
+    {
         thread_ = CreateThread();
-    } catch (const std::system_error&) {
+    }
+    catch (const std::system_error&)
+    {
         running_ = false;
         return false;
     }
@@ -41,7 +45,8 @@ void QVThread::Stop(bool wait)
     stopRequested_ = true;
     if (!wait)
         return;
-    while (running_) {
+    while (running_)
+    {
         lock_.Unlock();
         std::this_thread::sleep_for(kStopPollInterval);
         lock_.Lock();

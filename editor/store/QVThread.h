@@ -10,7 +10,8 @@
 // ever terminates a thread. A subclass must call Stop(true) in its own
 // destructor, because its Run may still be active when the base destructor
 // would otherwise wait for it.
-class QVThread {
+class QVThread
+{
 public:
     QVThread() = default;
     virtual ~QVThread();

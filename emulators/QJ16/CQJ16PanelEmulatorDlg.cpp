@@ -1,6 +1,7 @@
 #include "CQJ16PanelEmulatorDlg.h"
 
-namespace {
+namespace
+{
 
 constexpr int kKeyCount = 22;
 constexpr int kRowKeys = 16;
@@ -46,12 +47,22 @@ PanelVariant MakeVariant()
     v.keyHeightDu = 28;
     v.moduleType = 3;
     v.incomingKeyIndex.assign(kFirmwareKeyCount, -1);
-    for (int entry = 0; entry < kKeyCount; ++entry) {
+    for (int entry = 0; entry < kKeyCount; ++entry)
+    {
         v.keys.push_back(PlaceEntry(entry));
         v.incomingKeyIndex[size_t(FirmwareKeyOfEntry(entry))] = entry;
     }
-    v.ids = {.connect = 1028, .address = 1030, .port = 1027, .log = 1023, .stop = 1024, .resume = 1025,
-             .clear = 1026, .toggle = 1031, .groupBox = 1022, .portLabel = 0, .serverLabel = 0};
+    v.ids = {.connect = 1028,
+             .address = 1030,
+             .port = 1027,
+             .log = 1023,
+             .stop = 1024,
+             .resume = 1025,
+             .clear = 1026,
+             .toggle = 1031,
+             .groupBox = 1022,
+             .portLabel = 0,
+             .serverLabel = 0};
     v.groupBox = {176, 130, 599, 128};
     v.toggle = {7, 137, 24, 14};
     v.logButtonsWork = true;
@@ -60,7 +71,7 @@ PanelVariant MakeVariant()
     return v;
 }
 
-}  // namespace
+} // namespace
 
 const PanelVariant& CQJ16PanelEmulatorDlg::Variant()
 {

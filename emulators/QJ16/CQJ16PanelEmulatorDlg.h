@@ -3,7 +3,8 @@
 #include "CPanelEmulatorDlg.h"
 
 // The main dialog of QJ16PanelEmulator.
-class CQJ16PanelEmulatorDlg : public CPanelEmulatorDlg {
+class CQJ16PanelEmulatorDlg : public CPanelEmulatorDlg
+{
     Q_OBJECT
 public:
     explicit CQJ16PanelEmulatorDlg(const QString& settingsFolder, QWidget* parent = nullptr)

@@ -1,6 +1,7 @@
 #include "CQJ32PanelEmulatorDlg.h"
 
-namespace {
+namespace
+{
 
 constexpr int kKeyCount = 38;
 constexpr int kRowKeys = 16;
@@ -30,12 +31,22 @@ PanelVariant MakeVariant()
     v.keyWidthDu = 45;
     v.keyHeightDu = 28;
     v.moduleType = 3;
-    for (int key = 0; key < kKeyCount; ++key) {
+    for (int key = 0; key < kKeyCount; ++key)
+    {
         v.keys.push_back(PlaceKey(key));
         v.incomingKeyIndex.push_back(key);
     }
-    v.ids = {.connect = 1040, .address = 1039, .port = 1038, .log = 1043, .stop = 1045, .resume = 1047,
-             .clear = 1046, .toggle = 1041, .groupBox = 1042, .portLabel = 0, .serverLabel = 0};
+    v.ids = {.connect = 1040,
+             .address = 1039,
+             .port = 1038,
+             .log = 1043,
+             .stop = 1045,
+             .resume = 1047,
+             .clear = 1046,
+             .toggle = 1041,
+             .groupBox = 1042,
+             .portLabel = 0,
+             .serverLabel = 0};
     v.groupBox = {176, 160, 599, 128};
     v.toggle = {7, 167, 24, 14};
     v.logButtonsWork = true;
@@ -44,7 +55,7 @@ PanelVariant MakeVariant()
     return v;
 }
 
-}  // namespace
+} // namespace
 
 const PanelVariant& CQJ32PanelEmulatorDlg::Variant()
 {

@@ -3,7 +3,8 @@
 #include "CPanelEmulatorDlg.h"
 
 // The main dialog of QJ32PanelEmulator.
-class CQJ32PanelEmulatorDlg : public CPanelEmulatorDlg {
+class CQJ32PanelEmulatorDlg : public CPanelEmulatorDlg
+{
     Q_OBJECT
 public:
     explicit CQJ32PanelEmulatorDlg(const QString& settingsFolder, QWidget* parent = nullptr)

@@ -1,6 +1,7 @@
 #include "CQJ80PanelEmulatorDlg.h"
 
-namespace {
+namespace
+{
 
 constexpr int kKeyCount = 80;
 constexpr int kKeysPerRow = 20;
@@ -35,13 +36,23 @@ PanelVariant MakeVariant()
     v.keyWidthDu = 44;
     v.keyHeightDu = 29;
     v.moduleType = 6;
-    for (int key = 0; key < kKeyCount; ++key) {
+    for (int key = 0; key < kKeyCount; ++key)
+    {
         int column = key % kKeysPerRow;
         v.keys.push_back({ControlIdOfKey(key), 6 + 46 * column, kRowY[key / kKeysPerRow], key});
         v.incomingKeyIndex.push_back(key);
     }
-    v.ids = {.connect = 1029, .address = 1027, .port = 1028, .log = 1023, .stop = 1024, .resume = 1025,
-             .clear = 1026, .toggle = 1020, .groupBox = 1022, .portLabel = 1031, .serverLabel = 1032};
+    v.ids = {.connect = 1029,
+             .address = 1027,
+             .port = 1028,
+             .log = 1023,
+             .stop = 1024,
+             .resume = 1025,
+             .clear = 1026,
+             .toggle = 1020,
+             .groupBox = 1022,
+             .portLabel = 1031,
+             .serverLabel = 1032};
     v.groupBox = {176, 189, 599, 128};
     v.toggle = {7, 196, 24, 14};
     v.captionStyleFromLineOne = true;
@@ -50,7 +61,7 @@ PanelVariant MakeVariant()
     return v;
 }
 
-}  // namespace
+} // namespace
 
 const PanelVariant& CQJ80PanelEmulatorDlg::Variant()
 {

@@ -7,7 +7,8 @@
 #include <fstream>
 #include <iterator>
 
-namespace {
+namespace
+{
 
 constexpr uint16_t kNewClassTag = 0xFFFF;
 constexpr uint16_t kClassTag = 0x8000;
@@ -23,16 +24,13 @@ uint32_t WidenTag(uint16_t tag)
     return (uint32_t(tag & kClassTag) << 16) | uint32_t(tag & ~kClassTag & 0xFFFF);
 }
 
-}  // namespace
+} // namespace
 
 CArchive::CArchive() : mode_(store) {}
 
 CArchive::CArchive(std::string bytes) : mode_(load), bytes_(std::move(bytes)) {}
 
-CArchive::CArchive(const std::vector<uint8_t>& bytes)
-    : CArchive(std::string(bytes.begin(), bytes.end()))
-{
-}
+CArchive::CArchive(const std::vector<uint8_t>& bytes) : CArchive(std::string(bytes.begin(), bytes.end())) {}
 
 CArchive CArchive::LoadFile(const std::string& path)
 {
@@ -90,12 +88,17 @@ void CArchive::WriteUInt32(uint32_t value)
 void CArchive::WriteString(const std::string& text)
 {
     const size_t length = text.size();
-    if (length < kLongerLength8) {
+    if (length < kLongerLength8)
+    {
         WriteByte(static_cast<uint8_t>(length));
-    } else if (length < kWideTextMark) {
+    }
+    else if (length < kWideTextMark)
+    {
         WriteByte(kLongerLength8);
         WriteUInt16(static_cast<uint16_t>(length));
-    } else {
+    }
+    else
+    {
         WriteByte(kLongerLength8);
         WriteUInt16(kLongerLength16);
         WriteUInt32(static_cast<uint32_t>(length));
@@ -107,9 +110,9 @@ void CArchive::RequireAvailable(size_t size) const
 {
     RequireMode(load);
     if (size > bytes_.size() - position_)
-        throw CArchiveException(CArchiveException::endOfFile,
-                                Format("archive ends at byte %zu, %zu more wanted at byte %zu", bytes_.size(), size,
-                                       position_));
+        throw CArchiveException(
+            CArchiveException::endOfFile,
+            Format("archive ends at byte %zu, %zu more wanted at byte %zu", bytes_.size(), size, position_));
 }
 
 void CArchive::Read(void* data, size_t size)
@@ -143,7 +146,8 @@ uint32_t CArchive::ReadUInt32()
 std::string CArchive::ReadString()
 {
     uint32_t length = ReadByte();
-    if (length == kLongerLength8) {
+    if (length == kLongerLength8)
+    {
         length = ReadUInt16();
         // The wide-text mark introduces a UTF-16 text, which this system never writes.
         if (length == kWideTextMark)
@@ -159,7 +163,8 @@ std::string CArchive::ReadString()
 
 const CArchiveClass& CArchive::SerializeClass(const CArchiveClass& cls)
 {
-    if (IsStoring()) {
+    if (IsStoring())
+    {
         WriteClass(cls);
         return cls;
     }
@@ -170,16 +175,21 @@ void CArchive::WriteClass(const CArchiveClass& cls)
 {
     RequireMode(store);
     auto found = storedClasses_.find(&cls);
-    if (found == storedClasses_.end()) {
+    if (found == storedClasses_.end())
+    {
         WriteUInt16(kNewClassTag);
         WriteUInt16(cls.Schema());
         WriteUInt16(static_cast<uint16_t>(cls.Name().size()));
         Write(cls.Name().data(), cls.Name().size());
         const uint32_t index = static_cast<uint32_t>(storedClasses_.size() + 1);
         storedClasses_.emplace(&cls, index);
-    } else if (found->second < kBigIndexTag) {
+    }
+    else if (found->second < kBigIndexTag)
+    {
         WriteUInt16(static_cast<uint16_t>(kClassTag | found->second));
-    } else {
+    }
+    else
+    {
         WriteUInt16(kBigIndexTag);
         WriteUInt32(kBigClassTag | found->second);
     }
@@ -189,12 +199,16 @@ const CArchiveClass& CArchive::ReadClass(const CArchiveClass& expected)
 {
     const uint16_t tag = ReadUInt16();
     const CArchiveClass* cls;
-    if (tag == kNewClassTag) {
+    if (tag == kNewClassTag)
+    {
         cls = &LoadNewClass();
-    } else {
+    }
+    else
+    {
         const uint32_t wide = tag == kBigIndexTag ? ReadUInt32() : WidenTag(tag);
         if ((wide & kBigClassTag) == 0)
-            throw CArchiveException(CArchiveException::badIndex, Format("object tag 0x%X where a class was expected", wide));
+            throw CArchiveException(CArchiveException::badIndex,
+                                    Format("object tag 0x%X where a class was expected", wide));
         cls = &LoadKnownClass(wide & ~kBigClassTag);
     }
     if (!cls->IsDerivedFrom(expected))

@@ -14,9 +14,14 @@
 // length prefix, class tags with schema numbers. A storing archive collects
 // bytes in memory; a loading archive reads from bytes in memory. Every
 // failure throws CArchiveException.
-class CArchive {
+class CArchive
+{
 public:
-    enum Mode { store, load };
+    enum Mode
+    {
+        store,
+        load
+    };
 
     // An empty storing archive.
     CArchive();
@@ -52,16 +57,56 @@ public:
     void WriteClass(const CArchiveClass& cls);
     const CArchiveClass& ReadClass(const CArchiveClass& expected);
 
-    CArchive& operator<<(uint8_t value) { WriteByte(value); return *this; }
-    CArchive& operator<<(uint16_t value) { WriteUInt16(value); return *this; }
-    CArchive& operator<<(uint32_t value) { WriteUInt32(value); return *this; }
-    CArchive& operator<<(int32_t value) { WriteInt32(value); return *this; }
-    CArchive& operator<<(const std::string& text) { WriteString(text); return *this; }
-    CArchive& operator>>(uint8_t& value) { value = ReadByte(); return *this; }
-    CArchive& operator>>(uint16_t& value) { value = ReadUInt16(); return *this; }
-    CArchive& operator>>(uint32_t& value) { value = ReadUInt32(); return *this; }
-    CArchive& operator>>(int32_t& value) { value = ReadInt32(); return *this; }
-    CArchive& operator>>(std::string& text) { text = ReadString(); return *this; }
+    CArchive& operator<<(uint8_t value)
+    {
+        WriteByte(value);
+        return *this;
+    }
+    CArchive& operator<<(uint16_t value)
+    {
+        WriteUInt16(value);
+        return *this;
+    }
+    CArchive& operator<<(uint32_t value)
+    {
+        WriteUInt32(value);
+        return *this;
+    }
+    CArchive& operator<<(int32_t value)
+    {
+        WriteInt32(value);
+        return *this;
+    }
+    CArchive& operator<<(const std::string& text)
+    {
+        WriteString(text);
+        return *this;
+    }
+    CArchive& operator>>(uint8_t& value)
+    {
+        value = ReadByte();
+        return *this;
+    }
+    CArchive& operator>>(uint16_t& value)
+    {
+        value = ReadUInt16();
+        return *this;
+    }
+    CArchive& operator>>(uint32_t& value)
+    {
+        value = ReadUInt32();
+        return *this;
+    }
+    CArchive& operator>>(int32_t& value)
+    {
+        value = ReadInt32();
+        return *this;
+    }
+    CArchive& operator>>(std::string& text)
+    {
+        text = ReadString();
+        return *this;
+    }
 
 private:
     void RequireMode(Mode mode) const;

@@ -3,9 +3,11 @@
 #include <map>
 #include <mutex>
 
-namespace {
+namespace
+{
 
-struct Registry {
+struct Registry
+{
     std::mutex mutex;
     std::map<std::string, const CArchiveClass*> byName;
 };
@@ -16,7 +18,7 @@ Registry& TheRegistry()
     return registry;
 }
 
-}  // namespace
+} // namespace
 
 CArchiveClass::CArchiveClass(std::string name, uint16_t schema, const CArchiveClass* base)
     : name_(std::move(name)), schema_(schema), base_(base)

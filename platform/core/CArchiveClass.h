@@ -6,7 +6,8 @@
 // Run-time class of a record that writes a class tag into an archive: its
 // name, schema number and base class. Every instance registers itself by
 // name so that a loading archive can resolve the names it meets.
-class CArchiveClass {
+class CArchiveClass
+{
 public:
     CArchiveClass(std::string name, uint16_t schema, const CArchiveClass* base = nullptr);
     ~CArchiveClass();

@@ -1,6 +1,3 @@
 #include "CArchiveException.h"
 
-CArchiveException::CArchiveException(Cause cause, const std::string& what)
-    : std::runtime_error(what), cause_(cause)
-{
-}
+CArchiveException::CArchiveException(Cause cause, const std::string& what) : std::runtime_error(what), cause_(cause) {}

@@ -8,7 +8,8 @@
 #include <fstream>
 #include <iterator>
 
-namespace {
+namespace
+{
 
 constexpr char kByteOrderMark[] = "\xFF\xFE";
 constexpr size_t kNotFound = std::string::npos;
@@ -27,7 +28,8 @@ bool EqualNoCase(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;
-    for (size_t i = 0; i < a.size(); ++i) {
+    for (size_t i = 0; i < a.size(); ++i)
+    {
         char x = a[i];
         char y = b[i];
         if (x >= 'A' && x <= 'Z')
@@ -81,9 +83,11 @@ std::vector<std::string> SplitLines(const std::string& text)
 {
     std::vector<std::string> lines;
     size_t start = 0;
-    while (start < text.size()) {
+    while (start < text.size())
+    {
         size_t end = text.find_first_of("\r\n", start);
-        if (end == kNotFound) {
+        if (end == kNotFound)
+        {
             lines.push_back(text.substr(start));
             break;
         }
@@ -104,7 +108,8 @@ std::string DecodeUtf16(const std::string& raw)
 std::string EncodeUtf16(const std::string& text)
 {
     std::string raw(kByteOrderMark, 2);
-    for (char16_t unit : Windows1252::Decode(text)) {
+    for (char16_t unit : Windows1252::Decode(text))
+    {
         raw.push_back(char(unit & 0xFF));
         raw.push_back(char(unit >> 8));
     }
@@ -115,7 +120,8 @@ std::string EncodeUtf16(const std::string& text)
 size_t LastContentLine(const std::vector<std::string>& lines, size_t sectionLine, size_t sectionEnd)
 {
     size_t last = sectionLine;
-    for (size_t i = sectionLine + 1; i < sectionEnd; ++i) {
+    for (size_t i = sectionLine + 1; i < sectionEnd; ++i)
+    {
         if (!Trim(lines[i]).empty())
             last = i;
     }
@@ -124,7 +130,8 @@ size_t LastContentLine(const std::vector<std::string>& lines, size_t sectionLine
 
 size_t FindSection(const std::vector<std::string>& lines, std::string_view section)
 {
-    for (size_t i = 0; i < lines.size(); ++i) {
+    for (size_t i = 0; i < lines.size(); ++i)
+    {
         if (IsSectionNamed(lines[i], section))
             return i;
     }
@@ -141,14 +148,15 @@ size_t SectionEnd(const std::vector<std::string>& lines, size_t sectionLine)
 
 size_t FindKey(const std::vector<std::string>& lines, size_t sectionLine, size_t sectionEnd, std::string_view key)
 {
-    for (size_t i = sectionLine + 1; i < sectionEnd; ++i) {
+    for (size_t i = sectionLine + 1; i < sectionEnd; ++i)
+    {
         if (IsKeyNamed(lines[i], key))
             return i;
     }
     return kNotFound;
 }
 
-}  // namespace
+} // namespace
 
 CProfileFile::CProfileFile(std::string path) : path_(std::move(path)) {}
 
@@ -161,9 +169,11 @@ std::string CProfileFile::GetString(std::string_view section, std::string_view k
                                     size_t bufferSize) const
 {
     Content content;
-    if (Load(content)) {
+    if (Load(content))
+    {
         size_t sectionLine = FindSection(content.lines, section);
-        if (sectionLine != kNotFound) {
+        if (sectionLine != kNotFound)
+        {
             size_t keyLine = FindKey(content.lines, sectionLine, SectionEnd(content.lines, sectionLine), key);
             if (keyLine != kNotFound)
                 return FitBuffer(ValueOf(content.lines[keyLine]), bufferSize);
@@ -179,7 +189,8 @@ bool CProfileFile::WriteString(std::string_view section, std::string_view key, s
     Load(content);
     std::string entry = std::string(Trim(key)) + "=" + std::string(value);
     size_t sectionLine = FindSection(content.lines, section);
-    if (sectionLine == kNotFound) {
+    if (sectionLine == kNotFound)
+    {
         content.lines.push_back("[" + std::string(Trim(section)) + "]");
         content.lines.push_back(entry);
         return Store(content);

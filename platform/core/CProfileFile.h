@@ -10,7 +10,8 @@
 // values trimmed of blanks and of one pair of enclosing quotes. A file that
 // starts with the UTF-16LE byte-order mark is read and rewritten as UTF-16LE;
 // any other file is Windows-1252 bytes. Texts in and out are Windows-1252.
-class CProfileFile {
+class CProfileFile
+{
 public:
     explicit CProfileFile(std::string path);
 
@@ -29,7 +30,8 @@ public:
     bool CreateUnicode() const;
 
 private:
-    struct Content {
+    struct Content
+    {
         std::vector<std::string> lines;
         bool unicode = false;
     };

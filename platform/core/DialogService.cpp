@@ -4,11 +4,12 @@
 
 #include <atomic>
 
-namespace {
+namespace
+{
 
 std::atomic<IDialogService*> g_service{nullptr};
 
-}  // namespace
+} // namespace
 
 DialogResult RunDialog(const DialogRequest& request)
 {

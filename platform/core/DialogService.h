@@ -5,17 +5,20 @@
 
 // A modal dialog reached from non-GUI code: the dialog's id and its input
 // values go in, the result code and the output values come back.
-struct DialogRequest {
+struct DialogRequest
+{
     int dialogId;
     std::map<std::string, std::string> inputs;
 };
 
-struct DialogResult {
+struct DialogResult
+{
     int code;
     std::map<std::string, std::string> outputs;
 };
 
-class IDialogService {
+class IDialogService
+{
 public:
     virtual ~IDialogService() = default;
     virtual DialogResult Run(const DialogRequest& request) = 0;

@@ -17,7 +17,8 @@ bool ExclusiveFile::Open(const std::string& path)
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+    {
         ::close(fd);
         return false;
     }
@@ -28,14 +29,15 @@ bool ExclusiveFile::Open(const std::string& path)
 void ExclusiveFile::Close()
 {
     if (fd_ >= 0)
-        ::close(fd_);  // closing the descriptor also drops the flock
+        ::close(fd_); // closing the descriptor also drops the flock
     fd_ = -1;
 }
 
 bool ExclusiveFile::ReadAt(uint64_t offset, void* buffer, size_t count) const
 {
     auto* out = static_cast<char*>(buffer);
-    while (count > 0) {
+    while (count > 0)
+    {
         ssize_t got = ::pread(fd_, out, count, off_t(offset));
         if (got < 0 && errno == EINTR)
             continue;
@@ -51,7 +53,8 @@ bool ExclusiveFile::ReadAt(uint64_t offset, void* buffer, size_t count) const
 bool ExclusiveFile::WriteAt(uint64_t offset, const void* data, size_t count)
 {
     auto* in = static_cast<const char*>(data);
-    while (count > 0) {
+    while (count > 0)
+    {
         ssize_t put = ::pwrite(fd_, in, count, off_t(offset));
         if (put < 0 && errno == EINTR)
             continue;
@@ -66,7 +69,9 @@ bool ExclusiveFile::WriteAt(uint64_t offset, const void* data, size_t count)
 
 bool ExclusiveFile::Size(uint64_t& size) const
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (fd_ < 0 || ::fstat(fd_, &info) != 0)
         return false;
     size = uint64_t(info.st_size);

@@ -7,7 +7,8 @@
 // A file opened for reading and writing that no other open may share while it
 // is held: a second open of the same file fails, in this process or another.
 // The hold is an exclusive flock, taken without waiting.
-class ExclusiveFile {
+class ExclusiveFile
+{
 public:
     ExclusiveFile() = default;
     ~ExclusiveFile();

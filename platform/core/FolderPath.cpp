@@ -6,7 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 bool IsSeparator(char c)
 {
@@ -31,11 +32,13 @@ bool RemoveOneLevel(const std::string& path)
     return ::rmdir(ResolvePath(path).c_str()) == 0;
 }
 
-}  // namespace
+} // namespace
 
 bool FolderPath::Exists(const std::string& path)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     return !path.empty() && ::stat(ResolvePath(path).c_str(), &info) == 0;
 }
 
@@ -43,7 +46,8 @@ bool FolderPath::MakePath(const std::string& path)
 {
     if (path.empty() || Exists(path))
         return true;
-    for (size_t i = 1; i < path.size(); ++i) {
+    for (size_t i = 1; i < path.size(); ++i)
+    {
         if (!IsSeparator(path[i]))
             continue;
         std::string prefix = path.substr(0, i);
@@ -62,7 +66,8 @@ bool FolderPath::RemoveFolder(const std::string& path, bool leafOnly)
     if (leafOnly)
         return true;
     std::string parent = path;
-    for (;;) {
+    for (;;)
+    {
         size_t cut = parent.find_last_of("\\/");
         if (cut == std::string::npos || cut == 0)
             return true;

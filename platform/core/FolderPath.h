@@ -4,7 +4,8 @@
 
 // Folder operations on path texts (see PathMapping.h); an existing folder
 // is found without regard to ASCII case. Both "\" and "/" separate levels.
-class FolderPath {
+class FolderPath
+{
 public:
     static bool Exists(const std::string& path);
     // Creates every missing level from the left, then the whole path; true for

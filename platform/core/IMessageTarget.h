@@ -7,7 +7,8 @@
 // (message, wParam, lParam) to it.
 constexpr unsigned WM_USER = 0x0400;
 
-class IMessageTarget {
+class IMessageTarget
+{
 public:
     virtual ~IMessageTarget() = default;
     // Queues the message and returns at once.

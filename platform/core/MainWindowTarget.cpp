@@ -2,11 +2,12 @@
 
 #include <atomic>
 
-namespace {
+namespace
+{
 
 std::atomic<IMessageTarget*> g_mainWindow{nullptr};
 
-}  // namespace
+} // namespace
 
 IMessageTarget* SetMainWindowTarget(IMessageTarget* target)
 {

@@ -3,11 +3,12 @@
 #include <atomic>
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 std::atomic<IMessageBoxResponder*> g_responder{nullptr};
 
-}  // namespace
+} // namespace
 
 int ShowMessageBox(const std::string& text, unsigned type, const std::string& caption)
 {
@@ -25,7 +26,8 @@ IMessageBoxResponder* SetMessageBoxResponder(IMessageBoxResponder* responder)
 
 int FirstButtonOf(unsigned type)
 {
-    switch (type & MB_TYPEMASK) {
+    switch (type & MB_TYPEMASK)
+    {
     case MB_ABORTRETRYIGNORE:
         return IDABORT;
     case MB_YESNOCANCEL:

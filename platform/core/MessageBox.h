@@ -29,14 +29,16 @@ constexpr int IDIGNORE = 5;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
 
-struct MessageBoxCall {
+struct MessageBoxCall
+{
     std::string text;
     std::string caption;
     unsigned type;
 };
 
 // Answers message boxes: the GUI shows them, tests answer from a script.
-class IMessageBoxResponder {
+class IMessageBoxResponder
+{
 public:
     virtual ~IMessageBoxResponder() = default;
     virtual int Answer(const MessageBoxCall& call) = 0;

@@ -11,7 +11,8 @@
 #include <memory>
 #include <vector>
 
-namespace {
+namespace
+{
 
 bool IsSeparator(char c)
 {
@@ -45,13 +46,17 @@ std::vector<std::string> NamesBelowDrive(const std::string& rest)
 {
     std::vector<std::string> names;
     size_t start = 0;
-    while (start < rest.size()) {
+    while (start < rest.size())
+    {
         const size_t end = std::min(rest.find_first_of("\\/", start), rest.size());
         const std::string name = rest.substr(start, end - start);
-        if (name == "..") {
+        if (name == "..")
+        {
             if (!names.empty())
                 names.pop_back();
-        } else if (!name.empty() && name != ".") {
+        }
+        else if (!name.empty() && name != ".")
+        {
             names.push_back(name);
         }
         start = end + 1;
@@ -105,7 +110,8 @@ std::vector<std::string> SplitNames(const std::string& path)
 {
     std::vector<std::string> names;
     size_t start = 0;
-    while (start <= path.size()) {
+    while (start <= path.size())
+    {
         const size_t end = std::min(path.find('/', start), path.size());
         names.push_back(path.substr(start, end - start));
         start = end + 1;
@@ -113,7 +119,7 @@ std::vector<std::string> SplitNames(const std::string& path)
     return names;
 }
 
-}  // namespace
+} // namespace
 
 std::string SystemRoot()
 {
@@ -138,12 +144,14 @@ std::string ResolvePath(const std::string& path)
     const std::vector<std::string> names = SplitNames(MapPath(path));
     std::string resolved;
     bool folderExists = true;
-    for (size_t i = 0; i < names.size(); ++i) {
+    for (size_t i = 0; i < names.size(); ++i)
+    {
         if (i > 0)
             resolved += '/';
         const std::string& name = names[i];
         const bool special = name.empty() || name == "." || name == "..";
-        if (special || !folderExists || Exists(resolved + name)) {
+        if (special || !folderExists || Exists(resolved + name))
+        {
             resolved += name;
             continue;
         }

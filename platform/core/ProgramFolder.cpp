@@ -3,12 +3,13 @@
 #include <filesystem>
 #include <mutex>
 
-namespace {
+namespace
+{
 
 std::mutex overrideLock;
 std::string overridden;
 
-}  // namespace
+} // namespace
 
 std::string ProgramFolder::Path()
 {

@@ -2,10 +2,7 @@
 
 #include "MainWindowTarget.h"
 
-RecordingMessageTarget::RecordingMessageTarget()
-    : previous_(SetMainWindowTarget(this))
-{
-}
+RecordingMessageTarget::RecordingMessageTarget() : previous_(SetMainWindowTarget(this)) {}
 
 RecordingMessageTarget::~RecordingMessageTarget()
 {

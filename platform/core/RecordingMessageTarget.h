@@ -5,11 +5,12 @@
 #include <mutex>
 #include <vector>
 
-struct RecordedMessage {
+struct RecordedMessage
+{
     unsigned message;
     std::uintptr_t wParam;
     std::intptr_t lParam;
-    bool sent;  // SendMessage rather than PostMessage
+    bool sent; // SendMessage rather than PostMessage
 
     bool operator==(const RecordedMessage&) const = default;
 };
@@ -17,7 +18,8 @@ struct RecordedMessage {
 // Test stand-in for the main window: records every message it gets and
 // answers sends with 0. Registers itself as the main window's target on
 // construction and puts the previous target back on destruction.
-class RecordingMessageTarget : public IMessageTarget {
+class RecordingMessageTarget : public IMessageTarget
+{
 public:
     RecordingMessageTarget();
     ~RecordingMessageTarget() override;

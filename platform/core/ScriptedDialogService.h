@@ -10,7 +10,8 @@
 // Test dialog service: returns results from a queue and records every
 // request. Installs itself on construction and puts the previous service
 // back on destruction. When the queue is empty a dialog is cancelled.
-class ScriptedDialogService : public IDialogService {
+class ScriptedDialogService : public IDialogService
+{
 public:
     explicit ScriptedDialogService(std::initializer_list<DialogResult> results = {});
     ~ScriptedDialogService() override;

@@ -10,7 +10,8 @@
 // Test responder: answers message boxes from a queue and records every
 // call. Installs itself on construction and puts the previous responder
 // back on destruction. When the queue is empty a box gets its first button.
-class ScriptedMessageBoxResponder : public IMessageBoxResponder {
+class ScriptedMessageBoxResponder : public IMessageBoxResponder
+{
 public:
     explicit ScriptedMessageBoxResponder(std::initializer_list<int> answers = {});
     ~ScriptedMessageBoxResponder() override;

@@ -4,7 +4,8 @@
 
 // A shared library loaded by absolute path (never through the loader's
 // search list) and its exported symbols looked up by name.
-class SharedLibrary {
+class SharedLibrary
+{
 public:
     SharedLibrary() = default;
     ~SharedLibrary();

@@ -5,11 +5,12 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
+namespace
+{
 
 constexpr size_t kRawBufferSize = 64 * 1024;
 
-}  // namespace
+} // namespace
 
 TextFileReader::~TextFileReader()
 {
@@ -44,7 +45,8 @@ bool TextFileReader::FillRaw()
 size_t TextFileReader::Read(char* buffer, size_t size)
 {
     size_t done = 0;
-    while (done < size && (rawPosition_ < rawCount_ || FillRaw())) {
+    while (done < size && (rawPosition_ < rawCount_ || FillRaw()))
+    {
         const char* start = raw_.data() + rawPosition_;
         const size_t span = std::min(size - done, rawCount_ - rawPosition_);
         const char* cr = static_cast<const char*>(std::memchr(start, '\r', span));

@@ -9,7 +9,8 @@
 // on disk reaches the caller as one LF; a CR without LF stays. Ctrl-Z has
 // no special meaning. The path goes through ResolvePath, so drive paths and
 // names that differ only in ASCII case are found.
-class TextFileReader {
+class TextFileReader
+{
 public:
     TextFileReader() = default;
     ~TextFileReader();

@@ -30,7 +30,8 @@ bool TextFileWriter::Write(std::string_view text)
     if (file_ == nullptr)
         return false;
     size_t start = 0;
-    while (start < text.size()) {
+    while (start < text.size())
+    {
         const size_t lf = text.find('\n', start);
         const size_t end = lf == std::string_view::npos ? text.size() : lf;
         if (std::fwrite(text.data() + start, 1, end - start, file_) != end - start)

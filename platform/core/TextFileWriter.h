@@ -8,9 +8,14 @@
 // becomes CR LF on disk (a CR LF in memory therefore becomes CR CR LF). The
 // path goes through ResolvePath, so an existing file is found without
 // regard to ASCII case and a new one gets the name as given.
-class TextFileWriter {
+class TextFileWriter
+{
 public:
-    enum Mode { truncate, append };
+    enum Mode
+    {
+        truncate,
+        append
+    };
 
     TextFileWriter() = default;
     ~TextFileWriter();

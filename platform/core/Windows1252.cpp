@@ -2,20 +2,21 @@
 
 #include <array>
 
-namespace {
+namespace
+{
 
 // 0x80 to 0x9F differ from Latin-1; the five unassigned bytes keep their C1
 // control code points, so every byte round-trips.
 constexpr std::array<char16_t, 32> kHighControlRange = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-}  // namespace
+} // namespace
 
-namespace Windows1252 {
+namespace Windows1252
+{
 
 char16_t ToUnicode(uint8_t byte)
 {
@@ -28,7 +29,8 @@ int FromUnicode(char16_t unit)
 {
     if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF))
         return unit;
-    for (size_t i = 0; i < kHighControlRange.size(); ++i) {
+    for (size_t i = 0; i < kHighControlRange.size(); ++i)
+    {
         if (kHighControlRange[i] == unit)
             return int(0x80 + i);
     }
@@ -48,7 +50,8 @@ std::string Encode(std::u16string_view text, char replacement)
 {
     std::string bytes;
     bytes.reserve(text.size());
-    for (char16_t unit : text) {
+    for (char16_t unit : text)
+    {
         // A surrogate pair is one character outside the code page.
         if (unit >= 0xDC00 && unit <= 0xDFFF)
             continue;
@@ -58,4 +61,4 @@ std::string Encode(std::u16string_view text, char replacement)
     return bytes;
 }
 
-}  // namespace Windows1252
+} // namespace Windows1252

@@ -6,7 +6,8 @@
 
 // Texts of this system are bytes in the Windows-1252 code page. These helpers
 // are the one table between those bytes and UTF-16 code units.
-namespace Windows1252 {
+namespace Windows1252
+{
 
 char16_t ToUnicode(uint8_t byte);
 // The byte for a UTF-16 code unit, or -1 when the code page has none.
@@ -17,4 +18,4 @@ std::u16string Decode(std::string_view bytes);
 // surrogate pair).
 std::string Encode(std::u16string_view text, char replacement = '?');
 
-}  // namespace Windows1252
+} // namespace Windows1252

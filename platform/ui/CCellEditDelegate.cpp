@@ -7,8 +7,7 @@
 #include <QRegularExpressionValidator>
 
 CCellEditDelegate::CCellEditDelegate(int maxLength, const std::string& allowedCharacters, QObject* parent)
-    : QStyledItemDelegate(parent),
-      maxLength_(maxLength),
+    : QStyledItemDelegate(parent), maxLength_(maxLength),
       allowedPattern_(QStringLiteral("[%1]*").arg(QRegularExpression::escape(FromWin1252(allowedCharacters))))
 {
 }

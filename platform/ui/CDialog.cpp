@@ -7,8 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-CDialog::CDialog(int resourceId, QWidget* parent)
-    : QDialog(parent), resourceId_(resourceId)
+CDialog::CDialog(int resourceId, QWidget* parent) : QDialog(parent), resourceId_(resourceId)
 {
     setModal(true);
 }
@@ -53,9 +52,7 @@ bool CDialog::OnInitDialog()
     return true;
 }
 
-void CDialog::DoDataExchange(bool)
-{
-}
+void CDialog::DoDataExchange(bool) {}
 
 void CDialog::OnOK()
 {
@@ -68,9 +65,7 @@ void CDialog::OnCancel()
     EndDialog(IDCANCEL);
 }
 
-void CDialog::OnCommand(int)
-{
-}
+void CDialog::OnCommand(int) {}
 
 void CDialog::SetCaption(const std::string& caption)
 {
@@ -87,14 +82,16 @@ QPushButton* CDialog::AddButton(int id, const std::string& text, const DialogRec
 {
     auto* button = new QPushButton(FromWin1252(text), this);
     Place(button, id, rect);
-    connect(button, &QPushButton::clicked, this, [this, id] {
-        if (id == IDOK)
-            OnOK();
-        else if (id == IDCANCEL)
-            OnCancel();
-        else
-            OnCommand(id);
-    });
+    connect(button, &QPushButton::clicked, this,
+            [this, id]
+            {
+                if (id == IDOK)
+                    OnOK();
+                else if (id == IDCANCEL)
+                    OnCancel();
+                else
+                    OnCommand(id);
+            });
     return button;
 }
 
@@ -131,12 +128,15 @@ QWidget* CDialog::Control(int id) const
 void CDialog::ExchangeText(bool saveAndValidate, int id, std::string& value)
 {
     QWidget* control = Control(id);
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+    {
         if (saveAndValidate)
             value = ToWin1252(edit->text());
         else
             edit->setText(FromWin1252(value));
-    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+    }
+    else if (auto* label = qobject_cast<QLabel*>(control))
+    {
         if (saveAndValidate)
             value = ToWin1252(label->text());
         else

@@ -11,7 +11,8 @@ class QPushButton;
 
 // Position and size of a control in dialog units, as dialog templates give
 // them: one unit is 6/4 px across and 13/8 px down.
-struct DialogRect {
+struct DialogRect
+{
     int x;
     int y;
     int cx;
@@ -22,7 +23,8 @@ struct DialogRect {
 // named after its control id ("id1037") so that tests find it, and its
 // modal run returns the original result codes: IDOK, IDCANCEL or a
 // dialog's own command id. The close box and Escape count as Cancel.
-class CDialog : public QDialog {
+class CDialog : public QDialog
+{
 public:
     explicit CDialog(int resourceId, QWidget* parent = nullptr);
 

@@ -2,10 +2,7 @@
 
 #include "GuiThread.h"
 
-CQtDialogService::CQtDialogService()
-    : previous_(SetDialogService(this))
-{
-}
+CQtDialogService::CQtDialogService() : previous_(SetDialogService(this)) {}
 
 CQtDialogService::~CQtDialogService()
 {

@@ -10,7 +10,8 @@
 // dialog id is bound to a function that builds the dialog from the request's
 // inputs, runs it modally and collects its outputs. Safe from any thread: a
 // worker waits until the dialog has ended. The GUI program installs one.
-class CQtDialogService : public IDialogService {
+class CQtDialogService : public IDialogService
+{
 public:
     using Runner = std::function<DialogResult(const DialogRequest& request)>;
 

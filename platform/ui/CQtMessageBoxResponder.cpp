@@ -9,13 +9,15 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using ButtonList = std::vector<std::pair<QMessageBox::StandardButton, int>>;
 
 ButtonList ButtonsOf(unsigned type)
 {
-    switch (type & MB_TYPEMASK) {
+    switch (type & MB_TYPEMASK)
+    {
     case MB_OKCANCEL:
         return {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}};
     case MB_ABORTRETRYIGNORE:
@@ -33,7 +35,8 @@ ButtonList ButtonsOf(unsigned type)
 
 QMessageBox::Icon IconOf(unsigned type)
 {
-    switch (type & 0xF0) {
+    switch (type & 0xF0)
+    {
     case MB_ICONHAND:
         return QMessageBox::Critical;
     case MB_ICONQUESTION:
@@ -51,7 +54,8 @@ QMessageBox::Icon IconOf(unsigned type)
 // the box has one, otherwise its only or last button.
 int ClosedAnswer(const ButtonList& buttons)
 {
-    for (const auto& button : buttons) {
+    for (const auto& button : buttons)
+    {
         if (button.second == IDCANCEL)
             return IDCANCEL;
     }
@@ -70,19 +74,17 @@ int ShowOnGuiThread(const MessageBoxCall& call)
     box.setDefaultButton(buttons[defaultIndex].first);
     box.exec();
     const QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());
-    for (const auto& button : buttons) {
+    for (const auto& button : buttons)
+    {
         if (button.first == clicked)
             return button.second;
     }
     return ClosedAnswer(buttons);
 }
 
-}  // namespace
+} // namespace
 
-CQtMessageBoxResponder::CQtMessageBoxResponder()
-    : previous_(SetMessageBoxResponder(this))
-{
-}
+CQtMessageBoxResponder::CQtMessageBoxResponder() : previous_(SetMessageBoxResponder(this)) {}
 
 CQtMessageBoxResponder::~CQtMessageBoxResponder()
 {

@@ -5,7 +5,8 @@
 // Shows message boxes as Qt message boxes on the GUI thread, with the
 // original buttons and results. Safe from any thread: a worker waits until
 // the user has answered. The GUI program installs one for its lifetime.
-class CQtMessageBoxResponder : public IMessageBoxResponder {
+class CQtMessageBoxResponder : public IMessageBoxResponder
+{
 public:
     CQtMessageBoxResponder();
     ~CQtMessageBoxResponder() override;

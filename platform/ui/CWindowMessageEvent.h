@@ -6,7 +6,8 @@
 
 // A window message (message, wParam, lParam) travelling through Qt's event
 // queue to the window that handles it.
-class CWindowMessageEvent : public QEvent {
+class CWindowMessageEvent : public QEvent
+{
 public:
     CWindowMessageEvent(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
 

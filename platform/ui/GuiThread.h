@@ -17,6 +17,7 @@ auto CallOnGuiThread(Work work) -> decltype(work())
         return work();
     using Result = decltype(work());
     Result result{};
-    QMetaObject::invokeMethod(app, [&result, &work] { result = work(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        app, [&result, &work] { result = work(); }, Qt::BlockingQueuedConnection);
     return result;
 }

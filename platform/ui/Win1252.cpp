@@ -15,7 +15,8 @@ std::string ToWin1252(const QString& text)
 {
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(text.size()));
-    for (QChar unit : text) {
+    for (QChar unit : text)
+    {
         // A surrogate pair is one character outside the code page: one "?".
         if (unit.isLowSurrogate())
             continue;

@@ -8,12 +8,14 @@
 
 // One run of the real zebqjConfig program with the given folder as its
 // working folder; the console output (both streams) is kept.
-struct ConfigToolResult {
+struct ConfigToolResult
+{
     int exitCode = -1;
     std::string output;
 };
 
-class ConfigToolRun {
+class ConfigToolRun
+{
 public:
     explicit ConfigToolRun(std::string folder) : folder_(std::move(folder)) {}
 

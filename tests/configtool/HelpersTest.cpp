@@ -11,7 +11,8 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace
+{
 
 TEST(Clock, ElapsedTimeWrapsAtTwentyFourBits)
 {
@@ -49,20 +50,17 @@ TEST(Clock, TimevalSubtractBorrowsAndReportsANegativeResult)
 
 TEST(QuotedText, TakesTheFirstQuotedPairCutToTheWidth)
 {
-    const struct {
+    const struct
+    {
         const char* text;
         int width;
         const char* expected;
     } cases[] = {
-        {" \"CAM1\"", 9, "CAM1"},
-        {"\"VTR-LONGER\"", 9, "VTR-LONG"},
-        {"\"\"", 9, ""},
-        {"no quotes", 9, ""},
-        {"\"unclosed", 9, ""},
-        {"a \"b\" \"c\"", 9, "b"},
-        {"\"12345\"", 1, ""},
+        {" \"CAM1\"", 9, "CAM1"}, {"\"VTR-LONGER\"", 9, "VTR-LONG"}, {"\"\"", 9, ""},      {"no quotes", 9, ""},
+        {"\"unclosed", 9, ""},    {"a \"b\" \"c\"", 9, "b"},         {"\"12345\"", 1, ""},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         char output[16];
         std::fill(std::begin(output), std::end(output), 'x');
         int count = GetQuotedTextSilent(c.text, output, c.width);
@@ -73,17 +71,18 @@ TEST(QuotedText, TakesTheFirstQuotedPairCutToTheWidth)
 
 TEST(QuotedText, LooksAtTheFirstTwoHundredCharactersOnly)
 {
-    std::string text = "\"" + std::string(198, 'a') + "\"";  // the closing quote is character 200
+    std::string text = "\"" + std::string(198, 'a') + "\""; // the closing quote is character 200
     char output[QUOTED_TEXT_MAX + 1] = {};
     EXPECT_EQ(GetQuotedTextSilent(text.c_str(), output, 500), 198);
-    text = " " + text;  // now it is character 201
+    text = " " + text; // now it is character 201
     EXPECT_EQ(GetQuotedTextSilent(text.c_str(), output, 500), 0);
     EXPECT_STREQ(output, "");
 }
 
 TEST(StripWhiteSpace, RemovesBlanksAndLineEndsButNoTabs)
 {
-    const struct {
+    const struct
+    {
         int which;
         const char* text;
         const char* expected;
@@ -95,7 +94,8 @@ TEST(StripWhiteSpace, RemovesBlanksAndLineEndsButNoTabs)
         {STRIP_BOTH, "", ""},
         {STRIP_BOTH, "   ", ""},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         char text[32];
         snprintf(text, sizeof text, "%s", c.text);
         StripWhiteSpace(c.which, text, sizeof text);
@@ -103,7 +103,9 @@ TEST(StripWhiteSpace, RemovesBlanksAndLineEndsButNoTabs)
     }
 }
 
-class TextLines : public InTempFolder {};
+class TextLines : public InTempFolder
+{
+};
 
 TEST_F(TextLines, CrLfBecomesLfAndLongLinesContinue)
 {
@@ -142,4 +144,4 @@ TEST(LittleEndian, PacksLowByteFirst)
     EXPECT_EQ(GetLE16(bytes), 5001);
 }
 
-}  // namespace
+} // namespace

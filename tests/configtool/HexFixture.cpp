@@ -7,9 +7,11 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace {
+namespace
+{
 
-class HexFixtureReader {
+class HexFixtureReader
+{
 public:
     explicit HexFixtureReader(const std::string& text) : text_(text) {}
 
@@ -23,14 +25,20 @@ public:
 private:
     bool SkipBlanks()
     {
-        while (at_ < text_.size()) {
+        while (at_ < text_.size())
+        {
             char c = text_[at_];
-            if (c == '#') {
+            if (c == '#')
+            {
                 while (at_ < text_.size() && text_[at_] != '\n')
                     at_++;
-            } else if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            }
+            else if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
+            {
                 at_++;
-            } else {
+            }
+            else
+            {
                 return true;
             }
         }
@@ -40,7 +48,8 @@ private:
     std::string Word()
     {
         size_t start = at_;
-        while (at_ < text_.size() && text_[at_] != ' ' && text_[at_] != '\t' && text_[at_] != '\n' && text_[at_] != '\r')
+        while (at_ < text_.size() && text_[at_] != ' ' && text_[at_] != '\t' && text_[at_] != '\n' &&
+               text_[at_] != '\r')
             at_++;
         return text_.substr(start, at_ - start);
     }
@@ -106,7 +115,7 @@ private:
     std::string bytes_;
 };
 
-}  // namespace
+} // namespace
 
 std::string LoadHexFixture(const std::string& path)
 {

@@ -10,7 +10,8 @@
 // Tests of the store library work in a fresh temporary folder as the
 // working folder, because the flash files live in "./"; the previous
 // working folder is restored afterwards.
-class InTempFolder : public ::testing::Test {
+class InTempFolder : public ::testing::Test
+{
 protected:
     void SetUp() override
     {

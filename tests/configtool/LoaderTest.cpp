@@ -10,14 +10,16 @@
 #include <cstdint>
 #include <string>
 
-namespace {
+namespace
+{
 
 std::string U32(uint32_t v)
 {
     return {char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF), char(v >> 24)};
 }
 
-class Loader : public InTempFolder {
+class Loader : public InTempFolder
+{
 protected:
     void SetUp() override
     {
@@ -57,12 +59,19 @@ TEST_F(Loader, FindsObjectsByTypeAndIdInTableOrder)
     EXPECT_EQ(IndexOf(encoding, CONFIG_OBJECT_TYPE_ROUTER_LEVELS, 99), -1);
 
     FLASH_TOC_ENTRY* found = nullptr;
-    EXPECT_EQ(ConfigObjectTypeFindNext(encoding, CONFIG_OBJECT_TYPE_LOGICAL_MENU_CONTROL, CONFIG_OBJECT_ANY_ID, &found, 3), 0);
+    EXPECT_EQ(
+        ConfigObjectTypeFindNext(encoding, CONFIG_OBJECT_TYPE_LOGICAL_MENU_CONTROL, CONFIG_OBJECT_ANY_ID, &found, 3),
+        0);
     EXPECT_EQ(found->index, 14);
-    EXPECT_EQ(ConfigObjectTypeFindNext(encoding, CONFIG_OBJECT_TYPE_LOGICAL_MENU_CONTROL, CONFIG_OBJECT_ANY_ID, &found, 14), 0);
+    EXPECT_EQ(
+        ConfigObjectTypeFindNext(encoding, CONFIG_OBJECT_TYPE_LOGICAL_MENU_CONTROL, CONFIG_OBJECT_ANY_ID, &found, 14),
+        0);
     EXPECT_EQ(found->index, 15);
-    EXPECT_EQ(ConfigObjectTypeFindNext(encoding, CONFIG_OBJECT_TYPE_LOGICAL_MENU_CONTROL, CONFIG_OBJECT_ANY_ID, &found, 15), -2);
-    EXPECT_EQ(ConfigObjectTypeFindNext(encoding, CONFIG_OBJECT_TYPE_ROUTER_LEVELS, CONFIG_OBJECT_ANY_ID, &found, 7), -1);
+    EXPECT_EQ(
+        ConfigObjectTypeFindNext(encoding, CONFIG_OBJECT_TYPE_LOGICAL_MENU_CONTROL, CONFIG_OBJECT_ANY_ID, &found, 15),
+        -2);
+    EXPECT_EQ(ConfigObjectTypeFindNext(encoding, CONFIG_OBJECT_TYPE_ROUTER_LEVELS, CONFIG_OBJECT_ANY_ID, &found, 7),
+              -1);
 }
 
 TEST_F(Loader, EntriesAreReadInPlaceFromThePool)
@@ -95,11 +104,12 @@ TEST_F(Loader, EntriesAreReadInPlaceFromThePool)
 
 TEST_F(Loader, DamagedTableEntriesAreTreatedAsMissing)
 {
-    const struct {
+    const struct
+    {
         const char* name;
-        size_t offset;  // in the base file
+        size_t offset; // in the base file
         std::string bytes;
-        int sourceTableIndex;  // where the source table is found afterwards
+        int sourceTableIndex; // where the source table is found afterwards
         int tocCount;
     } cases[] = {
         {"intact", 0, U32(0xBEEFCB01), 5, 16},
@@ -108,13 +118,15 @@ TEST_F(Loader, DamagedTableEntriesAreTreatedAsMissing)
         {"entries not behind the header", 126 + 14, U32(1517), -1, 16},
         {"size larger than the header says", 126 + 18, U32(84), -1, 16},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         std::string base = base_;
         base.replace(c.offset, c.bytes.size(), c.bytes);
         FLASH_STRUCT_ENCODING_DATA* encoding = Load(base, pool_);
         EXPECT_EQ(encoding->flashToc.flashTocNextIndex, c.tocCount) << c.name;
         EXPECT_EQ(IndexOf(encoding, CONFIG_OBJECT_TYPE_SOURCETABLE_DATA, 10), c.sourceTableIndex) << c.name;
-        if (c.tocCount > 0) {
+        if (c.tocCount > 0)
+        {
             EXPECT_EQ(IndexOf(encoding, CONFIG_OBJECT_TYPE_DESTTABLE_DATA, 11), 6) << c.name;
         }
     }
@@ -128,4 +140,4 @@ TEST_F(Loader, ShortPoolFileLeavesAZeroPoolAndNoObjects)
     EXPECT_EQ(encoding->dataPresent, 0xBEEFCB01u);
 }
 
-}  // namespace
+} // namespace

@@ -14,12 +14,14 @@
 #include <filesystem>
 #include <string>
 
-namespace {
+namespace
+{
 
 const char* const kBaseFile = "flashFileEncodeBase.dat";
 const char* const kPoolFile = "flashFileEncodePool.dat";
 
-class ProgramTest : public ::testing::Test {
+class ProgramTest : public ::testing::Test
+{
 protected:
     void SetUp() override { tool_.UseLoopbackController(); }
 
@@ -117,13 +119,16 @@ TEST_F(ProgramTest, TerminationWhileReadingWritesNoFiles)
     // A pipe as the text: the run waits for lines that never come.
     const std::string pipe = folder_.File("slow.conf");
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    ConfigToolResult result = tool_.Run({"program", "slow.conf"}, [&](pid_t pid) {
-        int writer = open(pipe.c_str(), O_WRONLY);  // returns once the run has opened the text
-        const std::string start = "[CONFIG_DATA_START]\r\n";
-        EXPECT_EQ(write(writer, start.data(), start.size()), static_cast<ssize_t>(start.size()));
-        kill(pid, SIGTERM);
-        close(writer);
-    });
+    ConfigToolResult result =
+        tool_.Run({"program", "slow.conf"},
+                  [&](pid_t pid)
+                  {
+                      int writer = open(pipe.c_str(), O_WRONLY); // returns once the run has opened the text
+                      const std::string start = "[CONFIG_DATA_START]\r\n";
+                      EXPECT_EQ(write(writer, start.data(), start.size()), static_cast<ssize_t>(start.size()));
+                      kill(pid, SIGTERM);
+                      close(writer);
+                  });
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.output.find("ZebCFG:Error programming flash rc -"), std::string::npos) << result.output;
     EXPECT_NE(result.output.find("### ZebCfg() exiting with status 1\n"), std::string::npos);
@@ -171,7 +176,7 @@ TEST_F(ProgramTest, PoolFilledExactlyToWhatThePanelLoadsIsWritten)
     ConfigToolResult result = tool_.Run({"program", "full.conf"});
     ASSERT_EQ(result.exitCode, 0) << result.output.substr(result.output.size() - 2000);
     const std::string base = Base();
-    EXPECT_EQ(std::string("\x00\x00\x04\x00", 4), base.substr(6, 4));  // 262144 bytes in use
+    EXPECT_EQ(std::string("\x00\x00\x04\x00", 4), base.substr(6, 4)); // 262144 bytes in use
 }
 
 TEST_F(ProgramTest, ConfigurationOverThePanelsLimitsWritesNothing)
@@ -179,7 +184,8 @@ TEST_F(ProgramTest, ConfigurationOverThePanelsLimitsWritesNothing)
     std::string tooManyObjects;
     for (int i = 0; i < 257; i++)
         tooManyObjects += ObjectText(i, 10, 0);
-    const struct {
+    const struct
+    {
         const char* name;
         std::string text;
         const char* message;
@@ -187,7 +193,8 @@ TEST_F(ProgramTest, ConfigurationOverThePanelsLimitsWritesNothing)
         {"one pool byte pair over", ConfigurationText(PoolFilledTo(2)), "that the panel loads\n"},
         {"257 objects", ConfigurationText(tooManyObjects), "the panel holds at most 256 objects\n"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         WriteWholeFile(folder_.File("over.conf"), c.text);
         ConfigToolResult result = tool_.Run({"program", "over.conf"});
         EXPECT_EQ(result.exitCode, 1) << c.name;
@@ -211,4 +218,4 @@ TEST_F(ProgramTest, ExactlyTwoHundredFiftySixObjectsFitTheTable)
     EXPECT_EQ(std::string("\x00\xD0\x00\x00", 4), base.substr(6, 4));
 }
 
-}  // namespace
+} // namespace

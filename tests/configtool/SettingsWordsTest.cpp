@@ -10,13 +10,23 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace
+{
 
 const char* const kTopFile = "flashFilePanelTop.dat";
 
-std::string U16(uint16_t v) { return {char(v & 0xFF), char(v >> 8)}; }
-std::string U32(uint32_t v) { return U16(uint16_t(v)) + U16(uint16_t(v >> 16)); }
-std::string Text(const std::string& text, size_t width) { return text + std::string(width - text.size(), '\0'); }
+std::string U16(uint16_t v)
+{
+    return {char(v & 0xFF), char(v >> 8)};
+}
+std::string U32(uint32_t v)
+{
+    return U16(uint16_t(v)) + U16(uint16_t(v >> 16));
+}
+std::string Text(const std::string& text, size_t width)
+{
+    return text + std::string(width - text.size(), '\0');
+}
 
 using Patch = std::vector<std::pair<size_t, std::string>>;
 
@@ -27,7 +37,8 @@ std::string Patched(std::string bytes, const Patch& patch)
     return bytes;
 }
 
-class SettingsWordsTest : public ::testing::Test {
+class SettingsWordsTest : public ::testing::Test
+{
 protected:
     std::string Top() const { return ReadWholeFile(folder_.File(kTopFile)); }
     void SetTop(const std::string& bytes) const { WriteWholeFile(folder_.File(kTopFile), bytes); }
@@ -46,9 +57,10 @@ TEST_F(SettingsWordsTest, RunWithoutArgumentsShowsUsageAndCreatesDefaultTopSetti
               std::string::npos);
 }
 
-struct WordCase {
+struct WordCase
+{
     std::vector<std::string> words;
-    Patch change;  // against the defaults; empty: the file stays as it was
+    Patch change; // against the defaults; empty: the file stays as it was
 };
 
 TEST_F(SettingsWordsTest, EachWordChangesExactlyItsBytes)
@@ -65,10 +77,8 @@ TEST_F(SettingsWordsTest, EachWordChangesExactlyItsBytes)
         {{"commtype", "radio"}, {}},
         {{"destclr", "2"}, {{74, U32(2)}}},
         {{"destclr", "3"}, {}},
-        {{"paneltype", "2"},
-         {{10, "ZEBQJ_SIMULATOR_#220     ZEB-QJ8"}, {58, Text("ZEB-QJ80", 16)}, {78, U32(2)}}},
-        {{"paneltype", "3"},
-         {{10, "ZEBQJ_SIMULATOR_#220     ZEB-QJ1"}, {58, Text("ZEB-QJ16", 16)}, {78, U32(3)}}},
+        {{"paneltype", "2"}, {{10, "ZEBQJ_SIMULATOR_#220     ZEB-QJ8"}, {58, Text("ZEB-QJ80", 16)}, {78, U32(2)}}},
+        {{"paneltype", "3"}, {{10, "ZEBQJ_SIMULATOR_#220     ZEB-QJ1"}, {58, Text("ZEB-QJ16", 16)}, {78, U32(3)}}},
         {{"paneltype", "5"}, {}},
         {{"bpslevelresetmask", "3"}, {{82, U32(3)}}},
         {{"destnamelocation", "2"}, {{86, U32(2)}}},
@@ -85,8 +95,9 @@ TEST_F(SettingsWordsTest, EachWordChangesExactlyItsBytes)
         {{"status"}, {}},
         {{"nosuchword", "1"}, {}},
     };
-    for (const auto& c : cases) {
-        SetTop(Patched(defaults_, {{138, U16(6000)}}));  // a port of its own shows that ipsc writes 5001
+    for (const auto& c : cases)
+    {
+        SetTop(Patched(defaults_, {{138, U16(6000)}})); // a port of its own shows that ipsc writes 5001
         ConfigToolResult result = tool_.Run(c.words);
         EXPECT_EQ(result.exitCode, 0) << c.words[0];
         Patch expected{{138, U16(6000)}};
@@ -97,7 +108,8 @@ TEST_F(SettingsWordsTest, EachWordChangesExactlyItsBytes)
 
 TEST_F(SettingsWordsTest, RejectedValuesSayWhy)
 {
-    const struct {
+    const struct
+    {
         std::vector<std::string> words;
         const char* message;
     } cases[] = {
@@ -160,4 +172,4 @@ TEST_F(SettingsWordsTest, FlashtopProgramOfAMissingTextFails)
     EXPECT_EQ(Top(), defaults_);
 }
 
-}  // namespace
+} // namespace

@@ -8,9 +8,11 @@
 
 #include <string>
 
-namespace {
+namespace
+{
 
-class TopSettings : public InTempFolder {
+class TopSettings : public InTempFolder
+{
 protected:
     void SetUp() override
     {
@@ -31,7 +33,8 @@ TEST_F(TopSettings, MissingFileIsReplacedByTheDefaults)
 
 TEST_F(TopSettings, GettersClampWhatTheSettersStoreUnchecked)
 {
-    const struct {
+    const struct
+    {
         int (*set)(uint32_t, uint16_t);
         uint32_t (*get)(void);
         uint32_t stored;
@@ -52,7 +55,8 @@ TEST_F(TopSettings, GettersClampWhatTheSettersStoreUnchecked)
         {PanelConfig_SetKELCustom, PanelConfig_GetKELCustom, 5, 2},
         {PanelConfig_SetDestinationClearMode, PanelConfig_GetDestinationClearMode, 7, 7},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         c.set(c.stored, 0);
         EXPECT_EQ(c.get(), c.read) << c.stored;
     }
@@ -106,4 +110,4 @@ TEST_F(TopSettings, TextReaderStartsFromItsOwnDefaults)
     EXPECT_EQ(PanelConfig_FileReadAndProgram("missing.txt"), -2);
 }
 
-}  // namespace
+} // namespace

@@ -8,15 +8,19 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
-struct TranscriptCase {
+struct TranscriptCase
+{
     const char* golden;
-    bool programmed;  // "program alltypes.conf" ran before
+    bool programmed; // "program alltypes.conf" ran before
     std::vector<std::string> words;
 };
 
-class TranscriptTest : public ::testing::TestWithParam<TranscriptCase> {};
+class TranscriptTest : public ::testing::TestWithParam<TranscriptCase>
+{
+};
 
 TEST_P(TranscriptTest, ConsoleMatchesTheGoldenTranscript)
 {
@@ -25,13 +29,15 @@ TEST_P(TranscriptTest, ConsoleMatchesTheGoldenTranscript)
     ConfigToolRun tool(folder.Path().string());
     if (!c.words.empty())
         tool.UseLoopbackController();
-    if (c.programmed) {
+    if (c.programmed)
+    {
         ASSERT_EQ(tool.Run({"program", ConfigToolFixturePath("alltypes.conf")}).exitCode, 0);
     }
 
     ConfigToolResult result = tool.Run(c.words);
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(MaskTranscript(result.output), ReadWholeFile(ConfigToolFixturePath(std::string("transcripts/") + c.golden)));
+    EXPECT_EQ(MaskTranscript(result.output),
+              ReadWholeFile(ConfigToolFixturePath(std::string("transcripts/") + c.golden)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, TranscriptTest,
@@ -49,4 +55,4 @@ TEST(TranscriptMask, HidesAddressesAndTimesOnly)
               "Time to read file was <N> mSecs <N> secs\nTime to re-program was <N> mSecs\n");
 }
 
-}  // namespace
+} // namespace

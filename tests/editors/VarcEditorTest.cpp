@@ -7,34 +7,42 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 // Records every widget request of an editor.
-class RecordingHost : public IEditorHost {
+class RecordingHost : public IEditorHost
+{
 public:
     void CreateStandardButtons(int showMask) override { calls.push_back("standard " + std::to_string(showMask)); }
     void SetStandardTemplateText(const std::string& text) override { calls.push_back("template '" + text + "'"); }
-    void RedrawSourceCustomStatusToggle(int colourSet) override {
+    void RedrawSourceCustomStatusToggle(int colourSet) override
+    {
         calls.push_back("toggle " + std::to_string(colourSet));
     }
-    bool HasCommandButton(int id) const override {
+    bool HasCommandButton(int id) const override
+    {
         return std::find(buttonIds.begin(), buttonIds.end(), id) != buttonIds.end();
     }
-    void CreateCommandButton(const EditorCommandButton& button) override {
+    void CreateCommandButton(const EditorCommandButton& button) override
+    {
         buttonIds.push_back(button.id);
         buttons.push_back(button);
     }
     void SetCommandContext(int buttonId, int editorId, const std::string& deviceName,
-                           const std::string& caption) override {
+                           const std::string& caption) override
+    {
         calls.push_back("context " + std::to_string(buttonId) + " " + std::to_string(editorId) + " " + deviceName +
                         " " + caption);
     }
     void ClearExcludeGrids() override { calls.push_back("clear excludes"); }
-    void SetCurrentEditor(int editorId, const std::string& deviceName) override {
+    void SetCurrentEditor(int editorId, const std::string& deviceName) override
+    {
         calls.push_back("current " + std::to_string(editorId) + " " + deviceName);
     }
     bool IsDeviceTabShown() const override { return deviceTabShown; }
     void ShowFirstTab() override { calls.push_back("first tab"); }
-    bool EditLevelMap(const std::array<std::string, 16>&, bool, std::array<int, 16>& levelMap) override {
+    bool EditLevelMap(const std::array<std::string, 16>&, bool, std::array<int, 16>& levelMap) override
+    {
         levelMap.fill(-1);
         return true;
     }
@@ -45,13 +53,16 @@ public:
     bool deviceTabShown = false;
 };
 
-class TestEditor : public CVarcEditor {
+class TestEditor : public CVarcEditor
+{
 public:
     void SetName(const std::string& name) { editedDeviceName = name; }
-    std::string BufferText() {
+    std::string BufferText()
+    {
         std::string text;
         transferBuffer.BeginTransfer(1);
-        for (uint8_t c = transferBuffer.GetChar(); c != 0xFF; c = transferBuffer.GetChar()) {
+        for (uint8_t c = transferBuffer.GetChar(); c != 0xFF; c = transferBuffer.GetChar())
+        {
             text += static_cast<char>(c);
         }
         transferBuffer.EndTransfer(0);
@@ -60,9 +71,10 @@ public:
 };
 
 const std::string kCopyKey = "PANEL1_________$";
-}  // namespace
+} // namespace
 
-TEST(VarcEditorStoreReads, SelectorsReadTheEntryOrTheEditCopyOnce) {
+TEST(VarcEditorStoreReads, SelectorsReadTheEntryOrTheEditCopyOnce)
+{
     FakeEditorStore store;
     store.Put("PANEL1", "stored");
     store.Put(kCopyKey, "edited");
@@ -80,7 +92,8 @@ TEST(VarcEditorStoreReads, SelectorsReadTheEntryOrTheEditCopyOnce) {
     EXPECT_EQ(editor.BufferText(), "stored");
 }
 
-TEST(VarcEditorStoreReads, EditCopyWithoutOwnEntryAndFailures) {
+TEST(VarcEditorStoreReads, EditCopyWithoutOwnEntryAndFailures)
+{
     FakeEditorStore store;
     store.Put(kCopyKey, "only copy");
     TestEditor editor;
@@ -96,7 +109,8 @@ TEST(VarcEditorStoreReads, EditCopyWithoutOwnEntryAndFailures) {
     EXPECT_EQ(editor.ReadNamedEntry("missing"), 0);
 }
 
-TEST(VarcEditorStoreReads, EditCopyStaysWhenTheBufferCannotTakeIt) {
+TEST(VarcEditorStoreReads, EditCopyStaysWhenTheBufferCannotTakeIt)
+{
     FakeEditorStore store;
     store.Put(kCopyKey, "edited");
     ScriptedMessageBoxResponder boxes;
@@ -108,7 +122,8 @@ TEST(VarcEditorStoreReads, EditCopyStaysWhenTheBufferCannotTakeIt) {
     editor.TransferBuffer().EndTransfer(0);
 }
 
-TEST(VarcEditorStoreReads, EntryWrittenToFileInTextMode) {
+TEST(VarcEditorStoreReads, EntryWrittenToFileInTextMode)
+{
     FakeEditorStore store;
     store.Put("PANEL1", "[A]\nx,1\n");
     store.Put(kCopyKey, "[B]\n");
@@ -124,7 +139,8 @@ TEST(VarcEditorStoreReads, EntryWrittenToFileInTextMode) {
     EXPECT_FALSE(store.Has(kCopyKey));
 }
 
-TEST(VarcEditorStore, FindControllerNameTakesTheFirstControllerObject) {
+TEST(VarcEditorStore, FindControllerNameTakesTheFirstControllerObject)
+{
     FakeEditorStore store;
     TestEditor editor;
     EXPECT_EQ(editor.FindControllerName(), "");
@@ -134,7 +150,8 @@ TEST(VarcEditorStore, FindControllerNameTakesTheFirstControllerObject) {
     EXPECT_EQ(editor.FindControllerName(), "JR4A");
 }
 
-TEST(VarcEditorSessions, AddAndRemoveCountEntries) {
+TEST(VarcEditorSessions, AddAndRemoveCountEntries)
+{
     TestEditor editor;
     EXPECT_EQ(editor.RemoveEditSession("A"), -1);
     EXPECT_EQ(editor.AddEditSession("A"), 1);
@@ -146,7 +163,8 @@ TEST(VarcEditorSessions, AddAndRemoveCountEntries) {
     EXPECT_EQ(editor.EditSessions(), (std::list<std::string>{"B", "A"}));
 }
 
-TEST(VarcEditorSessions, ClosingAsksForEachSessionAndSettlesTheCopies) {
+TEST(VarcEditorSessions, ClosingAsksForEachSessionAndSettlesTheCopies)
+{
     FakeEditorStore store;
     store.Put("PANEL1", "old 1");
     store.Put(kCopyKey, "new 1");
@@ -178,7 +196,8 @@ TEST(VarcEditorSessions, ClosingAsksForEachSessionAndSettlesTheCopies) {
     EXPECT_EQ(store.purges, 1);
 }
 
-TEST(VarcEditorButtons, CreatedOnceThroughTheHost) {
+TEST(VarcEditorButtons, CreatedOnceThroughTheHost)
+{
     RecordingHost host;
     TestEditor editor;
     editor.keyList.AddButton(ButtonRect{0, 0, 10, 10}, "A", "B", 0, 0, 0);
@@ -206,11 +225,11 @@ TEST(VarcEditorButtons, CreatedOnceThroughTheHost) {
     editor.SetEditedDevice(7, "PANEL1");
     EXPECT_EQ(editor.EditedDeviceName(), "PANEL1");
     EXPECT_EQ(host.calls, (std::vector<std::string>{"current 7 PANEL1", "context 624485 7 PANEL1 OK",
-                                                    "context 624484 7 PANEL1 Save",
-                                                    "context 624486 7 PANEL1 Cancel"}));
+                                                    "context 624484 7 PANEL1 Save", "context 624486 7 PANEL1 Cancel"}));
 }
 
-TEST(VarcEditorText, SectionLineClosesATextAndLevelMapStartsAsIdentity) {
+TEST(VarcEditorText, SectionLineClosesATextAndLevelMapStartsAsIdentity)
+{
     TestEditor editor;
     CBufferMgr& buffer = editor.TransferBuffer();
     buffer.BeginTransfer(2);

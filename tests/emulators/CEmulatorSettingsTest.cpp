@@ -25,7 +25,8 @@ TEST(CEmulatorSettings, AnExistingFileGetsTheCurrentValues)
 {
     TestTempDir dir;
     CEmulatorSettings settings(dir.File("QJ32.ini"));
-    WriteWholeFile(settings.Path(), Utf16LeWithMark("[IP ADDRESS]\r\nIP ADDR=127.0.0.1\r\n[PORT NUM]\r\nPORT NUM=48963\r\n"));
+    WriteWholeFile(settings.Path(),
+                   Utf16LeWithMark("[IP ADDRESS]\r\nIP ADDR=127.0.0.1\r\n[PORT NUM]\r\nPORT NUM=48963\r\n"));
     settings.Save("127.0.0.2", "5000");
     settings.Load();
     EXPECT_EQ(settings.Address(), "127.0.0.2");
@@ -35,11 +36,12 @@ TEST(CEmulatorSettings, AnExistingFileGetsTheCurrentValues)
 
 TEST(CEmulatorSettings, PortTextsConvertLikeTheRunTimeConversion)
 {
-    struct Case {
+    struct Case
+    {
         const char* text;
         uint16_t port;
     };
-    for (const Case& c : {Case{"48963", 48963}, Case{" 123abc", 123}, Case{"abc", 0}, Case{"", 0},
-                          Case{"65537", 1}, Case{"-1", 65535}, Case{"+80", 80}, Case{"99999999999", 65535}})
+    for (const Case& c : {Case{"48963", 48963}, Case{" 123abc", 123}, Case{"abc", 0}, Case{"", 0}, Case{"65537", 1},
+                          Case{"-1", 65535}, Case{"+80", 80}, Case{"99999999999", 65535}})
         EXPECT_EQ(CEmulatorSettings::PortNumber(c.text), c.port) << c.text;
 }

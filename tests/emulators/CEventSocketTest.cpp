@@ -6,14 +6,16 @@
 
 #include <future>
 
-namespace {
+namespace
+{
 
 const uint32_t kLoopback = htonl(INADDR_LOOPBACK);
 
 // Runs ProcessEvents until it reports one of the events (or gives an error).
 int ProcessUntil(CEventSocket& socket, uint32_t events, SocketEventReport& report)
 {
-    for (int round = 0; round < 50; ++round) {
+    for (int round = 0; round < 50; ++round)
+    {
         int result = socket.ProcessEvents(report);
         if (result != 0 || (report.events & events) != 0)
             return result;
@@ -31,7 +33,7 @@ int ConnectAccepted(CEventSocket& socket, BusStandInServer& server)
     return report.socket;
 }
 
-}  // namespace
+} // namespace
 
 TEST(CEventSocket, RefusesOperationsThatNeedAConnectedSocket)
 {
@@ -103,11 +105,11 @@ TEST(CEventSocket, SendThatCannotGoOutAtOnceWaitsForTheWriteEventAndRefusesASeco
 
     // The server reads while the worker side sends the rest on write events;
     // once nothing is pending any more, the next send goes out at once.
-    auto received =
-        std::async(std::launch::async, [&server, &big] { return server.Receive(big.size() + 1, 20000); });
+    auto received = std::async(std::launch::async, [&server, &big] { return server.Receive(big.size() + 1, 20000); });
     size_t sentLater = 0;
     int result = 997;
-    for (int round = 0; round < 100000 && result == 997; ++round) {
+    for (int round = 0; round < 100000 && result == 997; ++round)
+    {
         ASSERT_EQ(socket.ProcessEvents(report), 0);
         sentLater += size_t(report.bytesSent);
         result = socket.SendTo(handle, &byte, 1);
@@ -124,11 +126,13 @@ TEST(CEventSocket, AnOperationWakesAThreadWaitingForEvents)
     int handle = ConnectAccepted(socket, server);
     ASSERT_GE(handle, 0);
 
-    auto waiting = std::async(std::launch::async, [&socket] {
-        SocketEventReport seen;
-        int result = socket.ProcessEvents(seen);
-        return std::make_pair(result, seen.events);
-    });
+    auto waiting = std::async(std::launch::async,
+                              [&socket]
+                              {
+                                  SocketEventReport seen;
+                                  int result = socket.ProcessEvents(seen);
+                                  return std::make_pair(result, seen.events);
+                              });
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     uint8_t byte = 7;
     EXPECT_EQ(socket.SendTo(handle, &byte, 1), 0);

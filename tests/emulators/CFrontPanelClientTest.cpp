@@ -14,12 +14,14 @@
 #include <mutex>
 #include <thread>
 
-namespace {
+namespace
+{
 
 const uint32_t kLoopback = htonl(INADDR_LOOPBACK);
 
 // Records what the worker reports, and lets a test wait for it.
-class RecordingHost : public IFrontPanelClientHost {
+class RecordingHost : public IFrontPanelClientHost
+{
 public:
     void OnKeyText(const KeyTextRecord& record) override
     {
@@ -67,7 +69,8 @@ std::string AsString(const std::vector<uint8_t>& bytes)
 
 bool WaitUntil(const std::function<bool()>& predicate)
 {
-    for (int i = 0; i < 500; ++i) {
+    for (int i = 0; i < 500; ++i)
+    {
         if (predicate())
             return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -75,7 +78,8 @@ bool WaitUntil(const std::function<bool()>& predicate)
     return false;
 }
 
-class ClientFixture : public ::testing::Test {
+class ClientFixture : public ::testing::Test
+{
 protected:
     void ConnectQj80()
     {
@@ -91,18 +95,18 @@ protected:
     CFrontPanelClient client{CQJ80PanelEmulatorDlg::Variant(), log, host};
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(ClientFixture, ConnectSendsTheModuleResetOnceAndClicksSendPressAndRelease)
 {
     ConnectQj80();
     EXPECT_EQ(host.started, 1);
     client.SendKeyEvent(0, 1);
-    EXPECT_EQ(server.Receive(126), AsString(FrontPanelFrame::KeyEvent(0, 1, 1)) +
-                                       AsString(FrontPanelFrame::KeyEvent(0, 1, 0)));
+    EXPECT_EQ(server.Receive(126),
+              AsString(FrontPanelFrame::KeyEvent(0, 1, 1)) + AsString(FrontPanelFrame::KeyEvent(0, 1, 0)));
     client.SendKeyEvent(79, 20);
-    EXPECT_EQ(server.Receive(126), AsString(FrontPanelFrame::KeyEvent(79, 20, 1)) +
-                                       AsString(FrontPanelFrame::KeyEvent(79, 20, 0)));
+    EXPECT_EQ(server.Receive(126),
+              AsString(FrontPanelFrame::KeyEvent(79, 20, 1)) + AsString(FrontPanelFrame::KeyEvent(79, 20, 0)));
     EXPECT_EQ(server.ReceiveFor(100), "");
     std::string logged = log.Take();
     EXPECT_NE(logged.find("waiting for FD_CONNECT\r\nFD_CONNECT \r\nSending I Was Reset to Server\r\n"),
@@ -164,13 +168,16 @@ TEST(CFrontPanelClient, RefusedConnectionLogsTheWholeSequence)
     ASSERT_EQ(client.Start(kLoopback, BusStandInServer::UnusedPort()), 0);
     ASSERT_TRUE(host.WaitFor([&host] { return host.ended == 1; }));
     EXPECT_TRUE(WaitUntil([&client] { return !client.IsConnected(); }));
-    EXPECT_EQ(log.Take(),
-              "waiting for FD_CONNECT\r\n"
-              "FD_CONNECT \r\n"
-              "Sending I Was Reset to Server\r\n"
-              " -> Error " + WsaErrors::GetWsaErrorText(10057) + "\r\n"
-              "ProcessEvent Error " + WsaErrors::GetWsaErrorText(10061) + "\r\n"
-              "Connection abandoned.\r\n\r\n");
+    EXPECT_EQ(log.Take(), "waiting for FD_CONNECT\r\n"
+                          "FD_CONNECT \r\n"
+                          "Sending I Was Reset to Server\r\n"
+                          " -> Error " +
+                              WsaErrors::GetWsaErrorText(10057) +
+                              "\r\n"
+                              "ProcessEvent Error " +
+                              WsaErrors::GetWsaErrorText(10061) +
+                              "\r\n"
+                              "Connection abandoned.\r\n\r\n");
 }
 
 TEST(CFrontPanelClient, Qj32SendsItsOwnModuleType)

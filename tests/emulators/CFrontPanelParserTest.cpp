@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
-class RecordingSink : public IKeyRecordSink {
+class RecordingSink : public IKeyRecordSink
+{
 public:
     void OnKeyText(const KeyTextRecord& record) override { texts.push_back(record); }
     void OnKeyColour(const KeyColourRecord& record) override { colours.push_back(record); }
@@ -16,7 +18,8 @@ public:
     std::vector<KeyColourRecord> colours;
 };
 
-class ParserFixture : public ::testing::Test {
+class ParserFixture : public ::testing::Test
+{
 protected:
     void Parse(const std::string& bytes)
     {
@@ -32,7 +35,7 @@ protected:
     CFrontPanelParser parser{CQJ80PanelEmulatorDlg::Variant().incomingKeyIndex, log, sink};
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(ParserFixture, KeyTextRecordFieldsReachTheSink)
 {
@@ -68,7 +71,8 @@ TEST_F(ParserFixture, SplitFramesWaitForTheirLastByteAndSeveralFramesApplyInOrde
 TEST_F(ParserFixture, GarbageGivesOneFramingErrorPerByteThenTheFrameApplies)
 {
     Parse("xyz" + Text(4, "K"));
-    EXPECT_EQ(log.Take(), "Framming Error\r\nFramming Error\r\nFramming Error\r\nbutton(4) text cmd received Dest:1\r\n");
+    EXPECT_EQ(log.Take(),
+              "Framming Error\r\nFramming Error\r\nFramming Error\r\nbutton(4) text cmd received Dest:1\r\n");
     ASSERT_EQ(sink.texts.size(), 1u);
 }
 
@@ -87,17 +91,16 @@ TEST_F(ParserFixture, RecordsOfOneBodyAreWalkedByTheirLengthBytes)
     std::string body = BusStandInServer::KeyColourRecord(3, 1, 10, 20, 30) +
                        std::string{11, 5, 0, 13, 60, 0, 0, 0, 0, 0, 0} + std::string{9, 7, 1, 0, 0, 50, 0, 0, 0} +
                        std::string{20, 64} + std::string(18, '\0') + std::string{18, 68} + std::string(16, '\0') +
-                       std::string{4, 99, 0, 0} + std::string{0, 65, 1, 2, 3} + BusStandInServer::KeyTextRecord(
-                                                                              9, 1, 0, 0, 0, "never");
+                       std::string{4, 99, 0, 0} + std::string{0, 65, 1, 2, 3} +
+                       BusStandInServer::KeyTextRecord(9, 1, 0, 0, 0, "never");
     Parse(BusStandInServer::Frame(body));
     ASSERT_EQ(sink.colours.size(), 1u);
     EXPECT_EQ(sink.colours[0].keyIndex, 3);
     EXPECT_EQ(sink.colours[0].red, 10);
     EXPECT_EQ(sink.colours[0].blue, 30);
     EXPECT_TRUE(sink.texts.empty());
-    EXPECT_EQ(log.Take(),
-              "colored button(3) color cmd received\r\nPing cmd received\r\nSet Button Function\r\n"
-              "colored button text/color cmd received\r\n");
+    EXPECT_EQ(log.Take(), "colored button(3) color cmd received\r\nPing cmd received\r\nSet Button Function\r\n"
+                          "colored button text/color cmd received\r\n");
 }
 
 TEST_F(ParserFixture, MaintenanceCommandsAreOnlyLogged)
@@ -106,9 +109,8 @@ TEST_F(ParserFixture, MaintenanceCommandsAreOnlyLogged)
     for (int command : {2, 3, 5, 13, 15, 1})
         body += std::string{11, 5, 0, char(command), 60, 0, 0, 0, 0, 0, 0};
     Parse(BusStandInServer::Frame(body));
-    EXPECT_EQ(log.Take(),
-              "Roll Call cmd received\r\nGet Version cmd received\r\nSet Intensity cmd received\r\n"
-              "Ping cmd received\r\nSet Brightness cmd received\r\n");
+    EXPECT_EQ(log.Take(), "Roll Call cmd received\r\nGet Version cmd received\r\nSet Intensity cmd received\r\n"
+                          "Ping cmd received\r\nSet Brightness cmd received\r\n");
 }
 
 TEST_F(ParserFixture, OversizedFramesAreDroppedAndTheStreamGoesOn)
@@ -150,20 +152,22 @@ TEST(CFrontPanelParser, Qj16MapsFirmwareKeysToItsTableAndIgnoresTheGaps)
     CPendingLog log;
     RecordingSink sink;
     CFrontPanelParser parser(CQJ16PanelEmulatorDlg::Variant().incomingKeyIndex, log, sink);
-    struct Case {
+    struct Case
+    {
         int firmwareKey;
-        int keyIndex;  // -1: ignored silently
+        int keyIndex; // -1: ignored silently
     };
-    for (const Case& c : {Case{0, 0}, Case{7, 7}, Case{8, -1}, Case{10, -1}, Case{15, -1}, Case{16, 8},
-                          Case{20, 12}, Case{23, 15}, Case{24, -1}, Case{28, -1}, Case{31, -1}, Case{32, 16},
-                          Case{37, 21}}) {
+    for (const Case& c : {Case{0, 0}, Case{7, 7}, Case{8, -1}, Case{10, -1}, Case{15, -1}, Case{16, 8}, Case{20, 12},
+                          Case{23, 15}, Case{24, -1}, Case{28, -1}, Case{31, -1}, Case{32, 16}, Case{37, 21}})
+    {
         sink.texts.clear();
         sink.colours.clear();
         std::string frame = BusStandInServer::Frame(BusStandInServer::KeyTextRecord(c.firmwareKey, 1, 0, 0, 0, "T") +
                                                     BusStandInServer::KeyColourRecord(c.firmwareKey, 1, 1, 2, 3));
         parser.ParseReceivedData(reinterpret_cast<const uint8_t*>(frame.data()), frame.size());
         std::string logged = log.Take();
-        if (c.keyIndex < 0) {
+        if (c.keyIndex < 0)
+        {
             EXPECT_TRUE(sink.texts.empty() && sink.colours.empty()) << c.firmwareKey;
             EXPECT_EQ(logged, "") << c.firmwareKey;
             continue;

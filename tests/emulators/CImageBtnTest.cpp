@@ -9,7 +9,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 KeyTextRecord Text(int linePosition, int layer, int blink, const std::string& text, int font = 0)
 {
@@ -39,7 +40,7 @@ QColor CentrePixel(CImageBtn& key)
     return image.pixelColor(image.width() / 2, image.height() / 2);
 }
 
-}  // namespace
+} // namespace
 
 TEST(CImageBtn, CaptionColourFollowsTheBrightnessRule)
 {
@@ -128,7 +129,7 @@ TEST(CImageBtn, BlinkAlternatesStartingWithTheAlternateLookAndStops)
     EXPECT_TRUE(key.ShowsAlternateLook());
     EXPECT_EQ(CentrePixel(key), QColor(0, 0, 200));
     ASSERT_TRUE(QTest::qWaitFor([&key] { return !key.ShowsAlternateLook(); }, 5000));
-    EXPECT_GE(clock.elapsed(), CImageBtn::kFlashPeriodMs * 95 / 100);  // a coarse timer's tolerance
+    EXPECT_GE(clock.elapsed(), CImageBtn::kFlashPeriodMs * 95 / 100); // a coarse timer's tolerance
     EXPECT_EQ(CentrePixel(key), QColor(200, 0, 0));
     ASSERT_TRUE(QTest::qWaitFor([&key] { return key.ShowsAlternateLook(); }, 5000));
 
@@ -147,7 +148,8 @@ TEST(CImageBtn, EmptyKeyShowsOnlyItsBackgroundAndFrame)
     key.resize(66, 45);
     key.ApplyColour(Colour(1, 10, 20, 30));
     QImage image = key.grab().toImage();
-    for (int y = 2; y < image.height() - 2; ++y) {
+    for (int y = 2; y < image.height() - 2; ++y)
+    {
         for (int x = 2; x < image.width() - 2; ++x)
             ASSERT_EQ(image.pixelColor(x, y), QColor(10, 20, 30)) << x << "," << y;
     }
@@ -164,14 +166,16 @@ TEST(CImageBtn, RightClickShowsTheMenuAndReportsTheKeyEvenWhenDismissed)
     QObject::connect(&key, &CImageBtn::RightClickNotified,
                      [&notified](int number, int type) { notified.emplace_back(number, type); });
     QString menuText;
-    QTimer::singleShot(100, [&menuText] {
-        QWidget* popup = QApplication::activePopupWidget();
-        if (popup == nullptr)
-            return;
-        auto actions = popup->actions();
-        menuText = actions.isEmpty() ? QString() : actions.front()->text();
-        QTest::keyClick(popup, Qt::Key_Escape);
-    });
+    QTimer::singleShot(100,
+                       [&menuText]
+                       {
+                           QWidget* popup = QApplication::activePopupWidget();
+                           if (popup == nullptr)
+                               return;
+                           auto actions = popup->actions();
+                           menuText = actions.isEmpty() ? QString() : actions.front()->text();
+                           QTest::keyClick(popup, Qt::Key_Escape);
+                       });
     QTest::mouseClick(&key, Qt::RightButton);
     EXPECT_EQ(menuText, "Change Partition");
     ASSERT_EQ(notified.size(), 1u);

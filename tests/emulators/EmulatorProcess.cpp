@@ -24,7 +24,8 @@ EmulatorProcess::EmulatorProcess(const TestTempDir& dir, const std::string& prog
 
 EmulatorProcess::~EmulatorProcess()
 {
-    if (pid_ > 0 && !exited_) {
+    if (pid_ > 0 && !exited_)
+    {
         kill(pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
     }
@@ -39,8 +40,10 @@ int EmulatorProcess::WaitForExit(int timeoutMs)
 {
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     int status = 0;
-    while (std::chrono::steady_clock::now() < end) {
-        if (waitpid(pid_, &status, WNOHANG) == pid_) {
+    while (std::chrono::steady_clock::now() < end)
+    {
+        if (waitpid(pid_, &status, WNOHANG) == pid_)
+        {
             exited_ = true;
             return status;
         }

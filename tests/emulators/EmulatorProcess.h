@@ -9,7 +9,8 @@
 // One emulator program run from a copy in the test's own folder, so that
 // the settings file beside it is the test's. A program still running when
 // the object goes away is killed.
-class EmulatorProcess {
+class EmulatorProcess
+{
 public:
     EmulatorProcess(const TestTempDir& dir, const std::string& program);
     ~EmulatorProcess();

@@ -11,7 +11,8 @@
 
 #include <sys/wait.h>
 
-namespace {
+namespace
+{
 
 // Lower-case keys: the save at exit rewrites them as the program names them.
 std::string LoopbackSettings(uint16_t port, const char* addressKey, const char* portKey)
@@ -20,19 +21,21 @@ std::string LoopbackSettings(uint16_t port, const char* addressKey, const char* 
                            "=" + std::to_string(port) + "\r\n");
 }
 
-struct ProgramCase {
+struct ProgramCase
+{
     const char* program;
     const char* settingsFile;
     uint8_t moduleType;
 };
 
-}  // namespace
+} // namespace
 
 TEST(EmulatorProcess, EachProgramConnectsWithItsSettingsAndLeavesCleanlyOnSigterm)
 {
-    for (const ProgramCase& c : {ProgramCase{"QJ80PanelEmulator", "QJ80.ini", 6},
-                                 ProgramCase{"QJ32PanelEmulator", "QJ32.ini", 3},
-                                 ProgramCase{"QJ16PanelEmulator", "QJ16.ini", 3}}) {
+    for (const ProgramCase& c :
+         {ProgramCase{"QJ80PanelEmulator", "QJ80.ini", 6}, ProgramCase{"QJ32PanelEmulator", "QJ32.ini", 3},
+          ProgramCase{"QJ16PanelEmulator", "QJ16.ini", 3}})
+    {
         TestTempDir dir;
         BusStandInServer server;
         WriteWholeFile(dir.File(c.settingsFile), LoopbackSettings(server.Port(), "ip addr", "port num"));
@@ -54,7 +57,8 @@ TEST(EmulatorProcess, EachProgramConnectsWithItsSettingsAndLeavesCleanlyOnSigter
 
 TEST(EmulatorProcess, TheBuildPutsLoopbackSettingsBesideEachProgram)
 {
-    for (const char* name : {"QJ80.ini", "QJ32.ini", "QJ16.ini"}) {
+    for (const char* name : {"QJ80.ini", "QJ32.ini", "QJ16.ini"})
+    {
         CProfileFile settings(std::string(varc_build::kBinDir) + "/" + name);
         ASSERT_TRUE(settings.Exists()) << name;
         EXPECT_EQ(settings.GetString("IP ADDRESS", "IP ADDR", "", 40), "127.0.0.1") << name;

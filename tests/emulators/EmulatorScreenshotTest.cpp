@@ -15,7 +15,8 @@
 #include <cstdlib>
 #include <memory>
 
-namespace {
+namespace
+{
 
 // Sample captions as zebqj sends them: a source name on line 1, a short
 // second line, and alternating colours.
@@ -63,7 +64,7 @@ void ExpectKeyColourAt(const QImage& image, const CImageBtn& key, const QColor& 
     EXPECT_EQ(image.pixelColor(inside), colour);
 }
 
-}  // namespace
+} // namespace
 
 TEST(EmulatorScreenshot, EachProgramRendersItsFilledKeys)
 {

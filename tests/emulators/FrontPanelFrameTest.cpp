@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 // Header as sent: big-endian body length, the magic, then 48 zero bytes.
 std::vector<uint8_t> Header(uint8_t bodyLength)
@@ -18,7 +19,7 @@ std::vector<uint8_t> Concat(std::vector<uint8_t> a, const std::vector<uint8_t>& 
     return a;
 }
 
-}  // namespace
+} // namespace
 
 TEST(FrontPanelFrame, ModuleResetFramesCarryThePanelsModuleType)
 {

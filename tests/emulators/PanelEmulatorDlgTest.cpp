@@ -22,7 +22,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 std::string AsString(const std::vector<uint8_t>& bytes)
 {
@@ -36,7 +37,8 @@ std::string KeyPressAndRelease(int key, int type)
 
 // Every dialog under test reads a settings file of its own that points at a
 // loopback stand-in server (or at a loopback port where nothing listens).
-class DialogFixture : public ::testing::Test {
+class DialogFixture : public ::testing::Test
+{
 protected:
     void WriteSettings(const PanelVariant& variant, uint16_t port)
     {
@@ -78,19 +80,20 @@ protected:
     BusStandInServer server;
 };
 
-struct GeometryCase {
+struct GeometryCase
+{
     const PanelVariant& variant;
     int width;
     int height;
     int keyCount;
-    int controlId;  // a sample key and where it lies, in dialog units
+    int controlId; // a sample key and where it lies, in dialog units
     int x;
     int y;
     int keyWidth;
     int keyHeight;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(DialogFixture, EachVariantPlacesItsKeysByDialogUnits)
 {
@@ -104,7 +107,8 @@ TEST_F(DialogFixture, EachVariantPlacesItsKeysByDialogUnits)
         {CQJ16PanelEmulatorDlg::Variant(), 929, 272, 22, 1012, 583, 48, 45, 28},
         {CQJ16PanelEmulatorDlg::Variant(), 929, 272, 22, 1021, 874, 70, 45, 28},
     };
-    for (const GeometryCase& c : cases) {
+    for (const GeometryCase& c : cases)
+    {
         WriteSettings(c.variant, BusStandInServer::UnusedPort());
         CPanelEmulatorDlg dialog(c.variant, QString::fromStdString(dir.Path().string()));
         dialog.Key(0)->setFocus();
@@ -149,8 +153,10 @@ TEST_F(DialogFixture, ReceivedRecordsChangeExactlyTheAddressedKey)
     CImageBtn* key = dialog->Key(12);
     ASSERT_TRUE(PumpUntil([key] { return key->NormalBackground() == QColor(0, 0, 255); }));
     EXPECT_EQ(key->Line(0).normalText, "CAM 1");
-    for (size_t i = 0; i < dialog->KeyCount(); ++i) {
-        if (i != 12) {
+    for (size_t i = 0; i < dialog->KeyCount(); ++i)
+    {
+        if (i != 12)
+        {
             EXPECT_TRUE(dialog->Key(i)->Line(0).normalText.isEmpty()) << i;
             EXPECT_NE(dialog->Key(i)->NormalBackground(), QColor(0, 0, 255)) << i;
         }
@@ -165,8 +171,10 @@ TEST_F(DialogFixture, Qj16TranslatesFirmwareKeysBothWays)
                                         BusStandInServer::KeyTextRecord(20, 1, 0, 0, 0, "TWENTY")));
     auto* key1012 = Control<CImageBtn>(*dialog, 1012);
     ASSERT_TRUE(PumpUntil([key1012] { return key1012->Line(0).normalText == "TWENTY"; }));
-    for (size_t i = 0; i < dialog->KeyCount(); ++i) {
-        if (dialog->Key(i) != key1012) {
+    for (size_t i = 0; i < dialog->KeyCount(); ++i)
+    {
+        if (dialog->Key(i) != key1012)
+        {
             EXPECT_TRUE(dialog->Key(i)->Line(0).normalText.isEmpty()) << i;
         }
     }
@@ -181,10 +189,12 @@ TEST_F(DialogFixture, Qj16TranslatesFirmwareKeysBothWays)
     Control<CImageBtn>(*dialog, 1000)->click();
     EXPECT_EQ(server.Receive(126), KeyPressAndRelease(1, 1));
 
-    QTimer::singleShot(100, [] {
-        if (QWidget* popup = QApplication::activePopupWidget())
-            QTest::keyClick(popup, Qt::Key_Escape);
-    });
+    QTimer::singleShot(100,
+                       []
+                       {
+                           if (QWidget* popup = QApplication::activePopupWidget())
+                               QTest::keyClick(popup, Qt::Key_Escape);
+                       });
     QTest::mouseClick(key1012, Qt::RightButton);
     EXPECT_EQ(server.Receive(126), KeyPressAndRelease(20, 20));
 }
@@ -197,8 +207,8 @@ TEST_F(DialogFixture, Qj32ClickSendsTheControlsKeyNumberAndKeepsConnectCheckedWh
 
     server.CloseClient();
     ASSERT_TRUE(PumpUntil([&dialog] { return !dialog->IsConnected(); }));
-    ASSERT_TRUE(PumpUntil([this, &dialog] { return LoggedSoFar(*dialog).find("Connection abandoned.") !=
-                                                    std::string::npos; }));
+    ASSERT_TRUE(
+        PumpUntil([this, &dialog] { return LoggedSoFar(*dialog).find("Connection abandoned.") != std::string::npos; }));
     QCoreApplication::processEvents();
     auto* connect = Control<QPushButton>(*dialog, 1040);
     EXPECT_TRUE(connect->isChecked());
@@ -256,7 +266,8 @@ TEST_F(DialogFixture, ToggleExpandsAndCollapsesWithoutDrifting)
     auto* log = dialog->findChild<QWidget*>("id1023");
     int collapsed = dialog->height();
     EXPECT_TRUE(group->isHidden());
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 3; ++round)
+    {
         toggle->click();
         EXPECT_TRUE(dialog->IsExpanded());
         EXPECT_EQ(dialog->height(), DialogUnits::Y(332));
@@ -298,23 +309,27 @@ TEST_F(DialogFixture, WindowMenuOpensTheAboutBox)
     QString menuText;
     QString aboutTitle;
     QString aboutText;
-    QTimer::singleShot(100, [&] {
-        QWidget* popup = QApplication::activePopupWidget();
-        if (popup == nullptr)
-            return;
-        menuText = popup->actions().front()->text();
-        QTimer::singleShot(100, [&] {
-            QWidget* about = QApplication::activeModalWidget();
-            if (about == nullptr)
-                return;
-            aboutTitle = about->windowTitle();
-            for (QLabel* label : about->findChildren<QLabel*>())
-                aboutText += label->text();
-            static_cast<QDialog*>(about)->accept();
-        });
-        QTest::keyClick(popup, Qt::Key_Down);
-        QTest::keyClick(popup, Qt::Key_Return);
-    });
+    QTimer::singleShot(100,
+                       [&]
+                       {
+                           QWidget* popup = QApplication::activePopupWidget();
+                           if (popup == nullptr)
+                               return;
+                           menuText = popup->actions().front()->text();
+                           QTimer::singleShot(100,
+                                              [&]
+                                              {
+                                                  QWidget* about = QApplication::activeModalWidget();
+                                                  if (about == nullptr)
+                                                      return;
+                                                  aboutTitle = about->windowTitle();
+                                                  for (QLabel* label : about->findChildren<QLabel*>())
+                                                      aboutText += label->text();
+                                                  static_cast<QDialog*>(about)->accept();
+                                              });
+                           QTest::keyClick(popup, Qt::Key_Down);
+                           QTest::keyClick(popup, Qt::Key_Return);
+                       });
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), dialog->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(dialog.get(), &event);
     EXPECT_EQ(menuText, "&About QJ16PanelEmulator...");

@@ -10,13 +10,15 @@
 // record for the number a key sends changes that same key.
 TEST(PanelVariant, ClickNumbersAndIncomingKeyTablesAgreeAndControlIdsAreUnique)
 {
-    for (const PanelVariant* variant : {&CQJ80PanelEmulatorDlg::Variant(), &CQJ32PanelEmulatorDlg::Variant(),
-                                        &CQJ16PanelEmulatorDlg::Variant()}) {
-        std::set<int> ids = {variant->ids.connect, variant->ids.address, variant->ids.port, variant->ids.log,
-                             variant->ids.stop,    variant->ids.resume,  variant->ids.clear, variant->ids.toggle,
-                             variant->ids.groupBox};
+    for (const PanelVariant* variant :
+         {&CQJ80PanelEmulatorDlg::Variant(), &CQJ32PanelEmulatorDlg::Variant(), &CQJ16PanelEmulatorDlg::Variant()})
+    {
+        std::set<int> ids = {variant->ids.connect, variant->ids.address, variant->ids.port,
+                             variant->ids.log,     variant->ids.stop,    variant->ids.resume,
+                             variant->ids.clear,   variant->ids.toggle,  variant->ids.groupBox};
         size_t controls = ids.size();
-        for (size_t i = 0; i < variant->keys.size(); ++i) {
+        for (size_t i = 0; i < variant->keys.size(); ++i)
+        {
             const KeyPlacement& key = variant->keys[i];
             ASSERT_LT(size_t(key.firmwareKey), variant->incomingKeyIndex.size()) << variant->programName;
             EXPECT_EQ(variant->incomingKeyIndex[size_t(key.firmwareKey)], int(i)) << variant->programName << " " << i;

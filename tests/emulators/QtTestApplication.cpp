@@ -4,10 +4,12 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 // One application object for every widget test of the process.
-class QtApplicationEnvironment : public ::testing::Environment {
+class QtApplicationEnvironment : public ::testing::Environment
+{
 public:
     void SetUp() override
     {
@@ -22,7 +24,6 @@ private:
     std::unique_ptr<QApplication> application_;
 };
 
-[[maybe_unused]] const auto* const kEnvironment =
-    ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
+[[maybe_unused]] const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
 
-}  // namespace
+} // namespace

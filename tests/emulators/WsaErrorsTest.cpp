@@ -7,14 +7,15 @@
 
 TEST(WsaErrors, TextsStartWithTheCodesNameOrItsNumber)
 {
-    struct Case {
+    struct Case
+    {
         int code;
         const char* start;
     };
     for (const Case& c : {Case{10061, "WSAECONNREFUSED: "}, Case{10035, "WSAEWOULDBLOCK: "},
                           Case{10057, "WSAENOTCONN: "}, Case{997, "WSA_IO_PENDING: "},
-                          Case{11001, "WSAHOST_NOT_FOUND: "}, Case{10067, "WSAEPROCLIM: "},
-                          Case{1234, "Code 1234: "}}) {
+                          Case{11001, "WSAHOST_NOT_FOUND: "}, Case{10067, "WSAEPROCLIM: "}, Case{1234, "Code 1234: "}})
+    {
         std::string text = WsaErrors::GetWsaErrorText(c.code);
         EXPECT_EQ(text.rfind(c.start, 0), 0u) << text;
         EXPECT_NE(text.back(), ' ');

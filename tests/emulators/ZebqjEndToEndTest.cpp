@@ -20,7 +20,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 constexpr uint16_t kBusPort = 48963;
 // zebqj and the emulators share the machine with other test runs: every
@@ -32,7 +33,8 @@ constexpr int kWaitMs = 60000;
 std::vector<QString> ResetTexts(int firmwareKey)
 {
     std::vector<QString> lines;
-    for (char tag : {'T', 'M', 'B'}) {
+    for (char tag : {'T', 'M', 'B'})
+    {
         char text[16];
         std::snprintf(text, sizeof text, "MAIN %c%2d", tag, firmwareKey);
         lines.push_back(QString::fromLatin1(text));
@@ -45,7 +47,8 @@ std::vector<QString> ResetTexts(int firmwareKey)
 std::vector<std::vector<QString>> ExpectedCaptions(const PanelVariant& variant, int zebqjKeyCount)
 {
     std::vector<std::vector<QString>> expected(variant.keys.size(), std::vector<QString>(3));
-    for (int number = 0; number < zebqjKeyCount && number < int(variant.incomingKeyIndex.size()); number++) {
+    for (int number = 0; number < zebqjKeyCount && number < int(variant.incomingKeyIndex.size()); number++)
+    {
         int index = variant.incomingKeyIndex[size_t(number)];
         if (index >= 0)
             expected[size_t(index)] = ResetTexts(number);
@@ -80,7 +83,8 @@ bool CaptionsMatch(const std::vector<QString>& actual, const std::vector<QString
 bool ShowsCaptions(const CPanelEmulatorDlg& dialog, const std::vector<std::vector<QString>>& expected)
 {
     bool anyResetText = false;
-    for (size_t index = 0; index < dialog.KeyCount(); index++) {
+    for (size_t index = 0; index < dialog.KeyCount(); index++)
+    {
         const auto actual = Captions(*dialog.Key(index));
         if (!CaptionsMatch(actual, expected[index]))
             return false;
@@ -89,8 +93,9 @@ bool ShowsCaptions(const CPanelEmulatorDlg& dialog, const std::vector<std::vecto
     return anyResetText;
 }
 
-struct PanelCase {
-    const char* panelType;  // zebqj's -paneltype
+struct PanelCase
+{
+    const char* panelType; // zebqj's -paneltype
     int zebqjKeyCount;
     std::function<std::unique_ptr<CPanelEmulatorDlg>(const QString&)> open;
     const PanelVariant& variant;
@@ -104,7 +109,8 @@ std::unique_ptr<CPanelEmulatorDlg> Open(const QString& folder)
 
 // zebqj on the fixed bus port, programmed with a configuration of every
 // object type; the machine-wide lock keeps other runs off the port.
-class EmulatorWithZebqj : public ::testing::Test {
+class EmulatorWithZebqj : public ::testing::Test
+{
 protected:
     void Launch(ZebqjProcess& zebqj, const std::vector<std::string>& args = {})
     {
@@ -117,7 +123,7 @@ protected:
     BusPortLock portLock_;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(EmulatorWithZebqj, EachVariantsKeysCarryTheTextsZebqjDrawsAfterTheReset)
 {
@@ -126,7 +132,8 @@ TEST_F(EmulatorWithZebqj, EachVariantsKeysCarryTheTextsZebqjDrawsAfterTheReset)
         {"2", 80, Open<CQJ80PanelEmulatorDlg>, CQJ80PanelEmulatorDlg::Variant()},
         {"3", 38, Open<CQJ16PanelEmulatorDlg>, CQJ16PanelEmulatorDlg::Variant()},
     };
-    for (const PanelCase& c : cases) {
+    for (const PanelCase& c : cases)
+    {
         SCOPED_TRACE(c.variant.programName);
         TestTempDir dir;
         ZebqjProcess zebqj(dir.Path());

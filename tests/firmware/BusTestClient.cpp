@@ -11,7 +11,8 @@
 #include <stdexcept>
 #include <thread>
 
-namespace {
+namespace
+{
 
 int64_t NowMs()
 {
@@ -19,7 +20,7 @@ int64_t NowMs()
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-}  // namespace
+} // namespace
 
 BusTestClient::~BusTestClient()
 {
@@ -29,13 +30,15 @@ BusTestClient::~BusTestClient()
 bool BusTestClient::Connect(int timeoutMs, int port)
 {
     const int64_t deadline = NowMs() + timeoutMs;
-    do {
+    do
+    {
         int fd = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(uint16_t(port));
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+        if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+        {
             fd_ = fd;
             closed_ = false;
             return true;
@@ -56,7 +59,8 @@ void BusTestClient::Close()
 void BusTestClient::SendRaw(const std::string& bytes) const
 {
     size_t sent = 0;
-    while (sent < bytes.size()) {
+    while (sent < bytes.size())
+    {
         ssize_t n = send(fd_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
         if (n <= 0)
             throw std::runtime_error("bus test client: send failed");
@@ -67,14 +71,16 @@ void BusTestClient::SendRaw(const std::string& bytes) const
 bool BusTestClient::Fill(size_t count, int timeoutMs)
 {
     const int64_t deadline = NowMs() + timeoutMs;
-    while (pending_.size() < count && !closed_) {
+    while (pending_.size() < count && !closed_)
+    {
         int64_t left = std::max<int64_t>(0, deadline - NowMs());
         pollfd pfd{fd_, POLLIN, 0};
         if (poll(&pfd, 1, int(left)) <= 0)
             return false;
         char buffer[4096];
         ssize_t n = recv(fd_, buffer, sizeof buffer, 0);
-        if (n <= 0) {
+        if (n <= 0)
+        {
             closed_ = true;
             break;
         }
@@ -101,8 +107,10 @@ std::vector<std::string> BusTestClient::ReadRecordsThrough(const std::string& la
     const int64_t deadline = NowMs() + timeoutMs;
     std::vector<std::string> records;
     std::string body;
-    while (ReadBody(body, int(std::max<int64_t>(0, deadline - NowMs())))) {
-        for (const std::string& record : SplitRecords(body)) {
+    while (ReadBody(body, int(std::max<int64_t>(0, deadline - NowMs()))))
+    {
+        for (const std::string& record : SplitRecords(body))
+        {
             records.push_back(record);
             if (record == last)
                 return records;
@@ -116,7 +124,8 @@ std::vector<std::string> BusTestClient::ReadRecordsFor(int timeoutMs)
     const int64_t deadline = NowMs() + timeoutMs;
     std::vector<std::string> records;
     std::string body;
-    while (ReadBody(body, int(std::max<int64_t>(0, deadline - NowMs())))) {
+    while (ReadBody(body, int(std::max<int64_t>(0, deadline - NowMs()))))
+    {
         for (const std::string& record : SplitRecords(body))
             records.push_back(record);
     }
@@ -147,7 +156,8 @@ std::vector<std::string> BusTestClient::SplitRecords(const std::string& body)
 {
     std::vector<std::string> records;
     size_t offset = 0;
-    while (offset < body.size() && body[offset] != 0) {
+    while (offset < body.size() && body[offset] != 0)
+    {
         size_t length = uint8_t(body[offset]);
         records.push_back(body.substr(offset, length));
         offset += length;

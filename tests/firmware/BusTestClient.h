@@ -7,7 +7,8 @@
 // A front-panel bus client over loopback, as the panel emulators are: it
 // frames bodies with the 54-byte header, reads frames back and splits
 // bodies into records.
-class BusTestClient {
+class BusTestClient
+{
 public:
     static constexpr int kBusPort = 48963;
     static constexpr size_t kHeaderSize = 54;

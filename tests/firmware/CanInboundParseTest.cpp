@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using Event = CAN_INTERFACE_BUTTON_COMMAND_STRUCT;
 
@@ -35,7 +36,8 @@ int Parse(const std::string& body)
     return CANMsgInboundParse(int32_t(body.size()), reinterpret_cast<const uint8_t*>(body.data()));
 }
 
-class CanInboundParseTest : public ::testing::Test {
+class CanInboundParseTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -49,7 +51,7 @@ TEST_F(CanInboundParseTest, PressAndReleaseAreQueuedARepeatIsDropped)
     const std::string down = BusTestClient::KeyRecord(1, 0x0123, 1);
     EXPECT_EQ(Parse(down + BusTestClient::KeyRecord(1, 0x0123, 0)), CAN_PROCESS_BUTTON_PRESS_BIT);
     EXPECT_EQ(Parse(down), CAN_PROCESS_BUTTON_PRESS_BIT);
-    EXPECT_EQ(Parse(down), CAN_PROCESS_BUTTON_PRESS_BIT);  // same as the last event: dropped
+    EXPECT_EQ(Parse(down), CAN_PROCESS_BUTTON_PRESS_BIT); // same as the last event: dropped
 
     std::vector<Event> events = DrainKeys();
     ASSERT_EQ(events.size(), 3u);
@@ -73,10 +75,10 @@ TEST_F(CanInboundParseTest, AlternatePressDiffersFromNormalPress)
 
 TEST_F(CanInboundParseTest, ModuleRecordsAreQueuedWithTheirFields)
 {
-    const std::string body = BusTestClient::ModuleReset(1, 3) +
-                             BusTestClient::Bytes({11, 5, 0, 2, 4, 6, 'V', '1', '.', '0', '0'}) +
-                             BusTestClient::Bytes({11, 5, 0, 3, 5, 2, 'A', 'B', 'C', 'D', 'E'}) +
-                             BusTestClient::Bytes({7, 5, 0, 10, 8, 0x34, 0x12}) + BusTestClient::Bytes({5, 5, 0, 13, 9});
+    const std::string body =
+        BusTestClient::ModuleReset(1, 3) + BusTestClient::Bytes({11, 5, 0, 2, 4, 6, 'V', '1', '.', '0', '0'}) +
+        BusTestClient::Bytes({11, 5, 0, 3, 5, 2, 'A', 'B', 'C', 'D', 'E'}) +
+        BusTestClient::Bytes({7, 5, 0, 10, 8, 0x34, 0x12}) + BusTestClient::Bytes({5, 5, 0, 13, 9});
     EXPECT_EQ(Parse(body), CAN_PROCESS_MODULE_MAINT_BIT);
     std::vector<CAN_MODULE_INFO> infos = DrainModules();
     ASSERT_EQ(infos.size(), 5u);
@@ -96,8 +98,8 @@ TEST_F(CanInboundParseTest, ModuleRecordsAreQueuedWithTheirFields)
 
 TEST_F(CanInboundParseTest, UnknownTypeEndsTheBodyAfterEarlierRecordsTookEffect)
 {
-    const std::string body = BusTestClient::KeyRecord(1, 3, 1) + BusTestClient::Bytes({4, 99, 0, 0}) +
-                             BusTestClient::KeyRecord(1, 4, 1);
+    const std::string body =
+        BusTestClient::KeyRecord(1, 3, 1) + BusTestClient::Bytes({4, 99, 0, 0}) + BusTestClient::KeyRecord(1, 4, 1);
     EXPECT_EQ(Parse(body), CAN_PROCESS_BUTTON_PRESS_BIT);
     std::vector<Event> events = DrainKeys();
     ASSERT_EQ(events.size(), 1u);
@@ -109,13 +111,12 @@ TEST_F(CanInboundParseTest, UnknownTypeEndsTheBodyAfterEarlierRecordsTookEffect)
 TEST_F(CanInboundParseTest, ShortOrOverlongRecordsEndTheBody)
 {
     const std::vector<std::string> bodies = {
-        BusTestClient::Bytes({5, 1, 50, 0, 7}),
-        BusTestClient::Bytes({6, 5, 0, 1, 1, 3}),
-        BusTestClient::Bytes({3, 5, 0}),
-        BusTestClient::Bytes({4, 5, 0, 13}),
+        BusTestClient::Bytes({5, 1, 50, 0, 7}), BusTestClient::Bytes({6, 5, 0, 1, 1, 3}),
+        BusTestClient::Bytes({3, 5, 0}),        BusTestClient::Bytes({4, 5, 0, 13}),
         BusTestClient::Bytes({1, 1}),
     };
-    for (const std::string& body : bodies) {
+    for (const std::string& body : bodies)
+    {
         EXPECT_EQ(Parse(body + BusTestClient::KeyRecord(1, 6, 1)), 0) << int(body[0]) << "/" << int(body[1]);
         EXPECT_TRUE(DrainKeys().empty());
         EXPECT_TRUE(DrainModules().empty());
@@ -146,7 +147,8 @@ TEST(CanXmitQueue, BlocksAboveOneHundredBytesAreRefused)
 {
     uint8_t block[101] = {};
     CAN_XMIT_MSG_ELEMENT element;
-    while (CANXmitMessageDeQue(&element)) {
+    while (CANXmitMessageDeQue(&element))
+    {
     }
     EXPECT_EQ(CANXmitMessage(101, block), -1);
     EXPECT_EQ(CANXmitMessage(100, block), 0);
@@ -155,4 +157,4 @@ TEST(CanXmitQueue, BlocksAboveOneHundredBytesAreRefused)
     EXPECT_EQ(CANXmitMessageDeQue(&element), 0);
 }
 
-}  // namespace
+} // namespace

@@ -16,14 +16,16 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using Clock = std::chrono::steady_clock;
 using Bytes = std::string;
 
 // The bus driver running inside the test, with default top settings in a
 // folder of its own and one loopback client attached.
-class FrontPanelBusTest : public ::testing::Test {
+class FrontPanelBusTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -50,13 +52,15 @@ protected:
 
 TEST_F(FrontPanelBusTest, QueuedBlocksLeaveInBurstsOfTwentyFourWithPauses)
 {
-    for (int block = 0; block < 30; block++) {
+    for (int block = 0; block < 30; block++)
+    {
         Bytes record = BusTestClient::Bytes({11, 5, 0, 3, block, 0, 0, 0, 0, 0, 0});
         CANXmitMessage(int32_t(record.size()), reinterpret_cast<const uint8_t*>(record.data()));
     }
     std::vector<Clock::time_point> arrivals;
     const auto start = Clock::now();
-    while (arrivals.size() < 30 && Clock::now() - start < std::chrono::seconds(3)) {
+    while (arrivals.size() < 30 && Clock::now() - start < std::chrono::seconds(3))
+    {
         CANHwUpdateMachine();
         Bytes body;
         while (client_.ReadBody(body, 0))
@@ -64,7 +68,7 @@ TEST_F(FrontPanelBusTest, QueuedBlocksLeaveInBurstsOfTwentyFourWithPauses)
     }
     ASSERT_EQ(arrivals.size(), 30u);
     EXPECT_LT(arrivals[23] - arrivals[0], std::chrono::milliseconds(50));
-    EXPECT_GE(arrivals[24] - arrivals[23], std::chrono::milliseconds(95));  // more than 100 ms, seen from outside
+    EXPECT_GE(arrivals[24] - arrivals[23], std::chrono::milliseconds(95)); // more than 100 ms, seen from outside
     EXPECT_LT(arrivals[29] - arrivals[24], std::chrono::milliseconds(50));
     EXPECT_EQ(CANHwUpdateMachine(), 0);
 }
@@ -80,7 +84,8 @@ TEST_F(FrontPanelBusTest, DirectTextCarriesFontPositionAndScaledColour)
 
 // Per key: the text of its normal face (layer 1) and, for a flashing key,
 // the blink code and the length of the blank alternate face.
-struct KeyShown {
+struct KeyShown
+{
     Bytes text;
     int blink = -1;
     int alternateLength = -1;
@@ -89,14 +94,18 @@ struct KeyShown {
 std::map<int, KeyShown> MessageKeys(const std::vector<Bytes>& records)
 {
     std::map<int, KeyShown> keys;
-    for (const Bytes& record : records) {
+    for (const Bytes& record : records)
+    {
         if (record[1] != 64)
             continue;
         KeyShown& key = keys[uint8_t(record[4])];
-        if (record[6] == 1) {
+        if (record[6] == 1)
+        {
             key.text = record.substr(19, uint8_t(record[18]));
             key.blink = record[14];
-        } else {
+        }
+        else
+        {
             key.alternateLength = uint8_t(record[18]);
         }
     }
@@ -130,7 +139,7 @@ TEST_F(FrontPanelBusTest, FlashingMessageAlternatesEachChunkWithBlanks)
 {
     EXPECT_EQ(ZEBQJ_CANFrontPanelMsg("REPROGRAMMING  PANEL", 22, 1), 12);
     std::map<int, KeyShown> keys = MessageKeys(client_.ReadRecordsFor(500));
-    EXPECT_EQ(keys[4].text, "        ");  // ((48 - 20) / 2 + 1) / 3 = 5 blank keys first
+    EXPECT_EQ(keys[4].text, "        "); // ((48 - 20) / 2 + 1) / 3 = 5 blank keys first
     EXPECT_EQ(keys[5].text, "REP");
     EXPECT_EQ(keys[5].blink, 2);
     EXPECT_EQ(keys[5].alternateLength, 3);
@@ -164,4 +173,4 @@ TEST_F(FrontPanelBusTest, RecordsAboveOneHundredBytesAreNotSent)
     EXPECT_FALSE(client_.ReadBody(body, 200));
 }
 
-}  // namespace
+} // namespace

@@ -7,7 +7,8 @@
 
 // Fills the panel engine's save stack so that no menu or region can be
 // pushed while it lives, and empties it again.
-class FullSaveStack {
+class FullSaveStack
+{
 public:
     FullSaveStack()
     {

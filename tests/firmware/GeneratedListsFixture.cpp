@@ -9,7 +9,8 @@
 #include <cstdlib>
 #include <vector>
 
-namespace {
+namespace
+{
 
 std::string Numbered(const char* prefix, int number)
 {
@@ -53,11 +54,13 @@ std::string GeneratedListsConfigText()
     ConfObject destinations{3, 11, {}};
     for (int n = 1; n <= 11; n++)
         destinations.lines.push_back(DeviceLine(false, 20 + n, Numbered("MON", n), 0x1, 5));
-    ConfObject region{4, 400,
+    ConfObject region{4,
+                      400,
                       {RegionEntry(0, -1, 1, 1, kSourceSelect, -1, ""), RegionEntry(1, -1, 6, 1, kDestSelect, 4, ""),
                        RegionEntry(2, -1, 6, 1, kSourceSelect, 3, ""), RegionEntry(3, 510, 4, 1, kDestSelect, -1, ""),
                        RegionEntry(4, -1, 4, 1, kDestSelect, -1, ""), RegionEntry(5, -1, 6, 1, kDestSelect, 5, "")}};
-    ConfObject navigation{4, 450,
+    ConfObject navigation{4,
+                          450,
                           {RegionEntry(0, -1, 0, 6, kNav, -1, "HOME"), RegionEntry(1, -1, 3, 6, kNav, -1, "BACK"),
                            RegionEntry(2, -1, 6, 6, kNav, -1, "MORE"), RegionEntry(3, -1, 0, 1, kLabel, -1, "P2-A"),
                            RegionEntry(4, -1, 0, 1, kLabel, -1, "P2-B"), RegionEntry(5, -1, 6, 6, kNav, -1, "MORE"),
@@ -73,7 +76,8 @@ std::string GeneratedListsConfigText()
         sources,
         destinations,
         {9, 17, {"CONFIG_LINE_LEVEL_ENTRY, 1, \"VIDEO\", 0"}},
-        {8, 16,
+        {8,
+         16,
          {"CONFIG_LINE_GROUPNAME_ENTRY, 3, \"CAMERAS\", 0", "CONFIG_LINE_GROUPNAME_ENTRY, 4, \"TAPES\", 0",
           "CONFIG_LINE_GROUPNAME_ENTRY, 5, \"MONITORS\", 0"}},
         {10, 600, Range(1, 3)},
@@ -81,7 +85,8 @@ std::string GeneratedListsConfigText()
         {14, 500, Range(1, 11), "\"STUDIO\", \"A\", \"CAT A\""},
         {15, 510, Range(21, 22), "\"ROOM\", \"B\", \"CAT B\""},
         {7, 12, {"CONFIG_LINE_PANELMENU_LIST_ENTRY, 0, 100"}},
-        {6, 100,
+        {6,
+         100,
          {"CONFIG_LINE_PANELMENU_PANELMAP, 300", "CONFIG_LINE_PANELMENU_ENTRY, 0, 200",
           "CONFIG_LINE_PANELMENU_ENTRY, 15, 250"},
          "\"MAIN\", \"\", \"MENU\""},

@@ -26,7 +26,8 @@ std::string GeneratedListsConfigText();
 using KeyAction = int (*)(PANEL_LOGICAL_PANEL_DATA*, PANEL_LOGICAL_MENU_BUTTON_DATA*);
 
 // The panel engine running on that configuration.
-class GeneratedListsTest : public PanelEngineTest {
+class GeneratedListsTest : public PanelEngineTest
+{
 protected:
     static constexpr uint16_t kRegionKeys = 10;
     static constexpr uint16_t kSelectByGroup = 0;

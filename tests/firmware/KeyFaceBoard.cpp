@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 constexpr int kTypeColourText = 64;
 constexpr int kTypeText = 65;
@@ -16,14 +17,17 @@ std::string TrimRight(const std::string& text)
     return end == std::string::npos ? std::string() : text.substr(0, end + 1);
 }
 
-}  // namespace
+} // namespace
 
 // Both record kinds hold group, key and layer first; the colour record has
 // six colour bytes before the text part (attributes, blink, font, x, y,
 // length, characters).
 bool KeyFaceBoard::Parse(const std::string& record, Line& line)
 {
-    const auto byte = [&](size_t at) { return int(uint8_t(record[at])); };
+    const auto byte = [&](size_t at)
+    {
+        return int(uint8_t(record[at]));
+    };
     if (record.size() < 7)
         return false;
     size_t textPart = 0;
@@ -80,7 +84,8 @@ std::string KeyFaceBoard::Top(int key, int layer) const
 std::vector<std::string> KeyFaceBoard::Lines(int key, int layer) const
 {
     std::vector<std::string> texts;
-    if (const std::map<int, std::string>* lines = LinesOf(key, layer)) {
+    if (const std::map<int, std::string>* lines = LinesOf(key, layer))
+    {
         for (const auto& [y, text] : *lines)
             texts.push_back(TrimRight(text));
     }
@@ -96,7 +101,8 @@ bool KeyFaceBoard::Shows(int key, const std::string& text, int layer) const
 std::string KeyFaceBoard::Row(int first, int end) const
 {
     std::string row;
-    for (int key = first; key < end; key++) {
+    for (int key = first; key < end; key++)
+    {
         if (const std::map<int, std::string>* lines = LinesOf(key, kFace); lines != nullptr && lines->count(0))
             row += lines->at(0);
     }

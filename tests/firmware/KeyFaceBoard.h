@@ -9,7 +9,8 @@
 // What the keys of a panel show, as the text records zebqj sends over the
 // front-panel bus draw them: per key and layer (1 the face, 2 the image the
 // key flashes to) the text of each line by its vertical position.
-class KeyFaceBoard {
+class KeyFaceBoard
+{
 public:
     static constexpr int kFace = 1;
     static constexpr int kFlash = 2;
@@ -28,7 +29,8 @@ public:
     std::string Row(int first, int end) const;
 
 private:
-    struct Line {
+    struct Line
+    {
         int key;
         int layer;
         int y;

@@ -10,7 +10,8 @@
 // The engine fixture started on its home menu, with what a test of one key's
 // drawing needs: logical buttons of panel 0 turned into keys of any
 // function, and what their physical keys show.
-class KeyFaceTest : public PanelEngineTest {
+class KeyFaceTest : public PanelEngineTest
+{
 protected:
     static constexpr int kFace = 0;
     static constexpr int kFlash = 1;

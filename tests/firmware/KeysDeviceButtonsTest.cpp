@@ -9,7 +9,8 @@
 
 #include <string>
 
-namespace {
+namespace
+{
 
 // Menu 100 of the engine fixture: sources CAM1 (1) and CAM2 (2) on logical
 // buttons 4 and 5, destinations MON1 (5) and MON2 (6) on buttons 6 and 7,

@@ -8,7 +8,8 @@
 #include <string>
 #include <utility>
 
-namespace {
+namespace
+{
 
 constexpr uint16_t kSlots = 8;
 constexpr uint16_t kPageUpSlot = 6;
@@ -34,14 +35,16 @@ MENUDATA_LOGICAL_REGION_ELEMENT Entry(uint16_t slot, int function, uint32_t key,
 // Region 0 of the home menu (keys 0-7) showing a rotating list of the two
 // cameras one at a time: the first slot is the list's soft key, the others
 // stay, with PAGE UP and PAGE DOWN in the last two.
-class KeysEmbeddedNavigationTest : public KeyFaceTest {
+class KeysEmbeddedNavigationTest : public KeyFaceTest
+{
 protected:
     void SetUp() override
     {
         KeyFaceTest::SetUp();
         ASSERT_EQ(Panel()->regions[0].buttonCountRegion, kSlots);
         entries_[0] = Entry(0, PNL_FCN_SOURCE_SOFT, 0, false);
-        for (uint16_t n = 0; n < 2; n++) {
+        for (uint16_t n = 0; n < 2; n++)
+        {
             MENUDATA_ROUTER_DEVICE_DATA* camera = MenuDataVARCGetSourcePtr(n + 1);
             ASSERT_NE(camera, nullptr);
             cameras_[n] = {n, camera, camera->varcIndex};
@@ -140,7 +143,8 @@ TEST_F(KeysEmbeddedNavigationTest, PageUpShowsTheNumberOfThePageItControls)
         {0xFFFFFFFF, "PAGE ???"},
         {0, "PAGE 002"},
     };
-    for (const auto& [region, bottom] : cases) {
+    for (const auto& [region, bottom] : cases)
+    {
         PANEL_LOGICAL_MENU_BUTTON_DATA& key = Make(1, PNL_FCN_MENU_EMBEDDED_NAVIGATION, EMBNAV_PAGE_UP);
         key.region = PANEL_NONE;
         key.paramsPnl[0] = region;

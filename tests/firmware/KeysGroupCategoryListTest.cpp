@@ -10,17 +10,18 @@
 
 #include <string>
 
-namespace {
+namespace
+{
 
 // Key 0 of the fixture is a select key; these tests make it open the list
 // of groups or categories and then act on the keys of that list.
-class KeysGroupCategoryListTest : public GeneratedListsTest {
+class KeysGroupCategoryListTest : public GeneratedListsTest
+{
 protected:
     void OpenNames(bool source, uint32_t kind)
     {
         Button(kSelectByGroup)->dataSourceLookupKey = kind;
-        ASSERT_EQ(Act(source ? SelectMenuSourceProcessAction : SelectMenuDestinationProcessAction, kSelectByGroup),
-                  0);
+        ASSERT_EQ(Act(source ? SelectMenuSourceProcessAction : SelectMenuDestinationProcessAction, kSelectByGroup), 0);
     }
     // The generated keys that show devices of the list.
     static uint16_t DeviceKeys(const TABLE_LIST* list, PANEL_FUNCTION_COMMAND command)
@@ -49,7 +50,8 @@ protected:
 
 TEST_F(KeysGroupCategoryListTest, AGroupOrCategoryKeyFillsItsRegionWithTheDevicesAndABackKeyUnlessTheVariantSaysNot)
 {
-    struct OpenCase {
+    struct OpenCase
+    {
         const char* name;
         bool source;
         uint32_t kind;
@@ -68,9 +70,11 @@ TEST_F(KeysGroupCategoryListTest, AGroupOrCategoryKeyFillsItsRegionWithTheDevice
         {"destination category", false, SELECT_BTN_CATEGORY, ByCategorySelectDestinationProcessAction,
          MenuDataDevTableListGetByUniQID(510), PANELFUNCTIONCommandDestinationSoft, "CNSD(1) listUniQID is 510\n"},
     };
-    for (uint32_t variant : {0u, 1u}) {
+    for (uint32_t variant : {0u, 1u})
+    {
         PanelConfig_SetKELCustom(variant, 0);
-        for (const OpenCase& c : cases) {
+        for (const OpenCase& c : cases)
+        {
             SCOPED_TRACE(std::string(c.name) + (variant == 0 ? "" : ", customer variant"));
             ASSERT_NE(c.list, nullptr);
             OpenNames(c.source, c.kind);
@@ -89,7 +93,8 @@ TEST_F(KeysGroupCategoryListTest, AGroupOrCategoryKeyFillsItsRegionWithTheDevice
 
 TEST_F(KeysGroupCategoryListTest, AKeyBeyondTheEndOfItsListOpensNothing)
 {
-    const struct {
+    const struct
+    {
         const char* name;
         bool source;
         uint32_t kind;
@@ -101,7 +106,8 @@ TEST_F(KeysGroupCategoryListTest, AKeyBeyondTheEndOfItsListOpensNothing)
         {"source categories", true, SELECT_BTN_CATEGORY, ByCategorySelectSourceProcessAction, 1},
         {"destination categories", false, SELECT_BTN_CATEGORY, ByCategorySelectDestinationProcessAction, 1},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.name);
         OpenNames(c.source, c.kind);
         const MENUDATA_LOGICALREGION_STRUCT* names = Region();
@@ -138,7 +144,8 @@ TEST_F(KeysGroupCategoryListTest, AGroupWithoutADestinationListCannotBeOpened)
 
 TEST_F(KeysGroupCategoryListTest, WithoutTheListOfCategoriesNothingOpens)
 {
-    const struct {
+    const struct
+    {
         bool source;
         uint16_t type;
         KeyAction action;
@@ -149,7 +156,8 @@ TEST_F(KeysGroupCategoryListTest, WithoutTheListOfCategoriesNothingOpens)
         {false, ENTRY_TYPE_LIST_LOOKUP_CATEGORY_DESTINATION, ByCategorySelectDestinationProcessAction,
          "Could not find DEST CATEGORYName List rc"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         OpenNames(c.source, SELECT_BTN_CATEGORY);
         const MENUDATA_LOGICALREGION_STRUCT* categories = Region();
         ForgetList(c.type);
@@ -173,7 +181,8 @@ TEST_F(KeysGroupCategoryListTest, WithoutTheListOfGroupNamesAGroupKeyOpensKeysOf
 
 TEST_F(KeysGroupCategoryListTest, ARefusedPushLeavesTheListOfNamesAndReleasesWhatWasBuilt)
 {
-    const struct {
+    const struct
+    {
         bool source;
         uint32_t kind;
         KeyAction action;
@@ -181,7 +190,8 @@ TEST_F(KeysGroupCategoryListTest, ARefusedPushLeavesTheListOfNamesAndReleasesWha
         {true, SELECT_BTN_GROUP, ByGroupSelectSourceProcessAction},
         {false, SELECT_BTN_CATEGORY, ByCategorySelectDestinationProcessAction},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         OpenNames(c.source, c.kind);
         const MENUDATA_LOGICALREGION_STRUCT* names = Region();
         {
@@ -272,7 +282,8 @@ TEST_F(KeysGroupCategoryListTest, AFullMenuOfGroupsOpensAGroupOnEveryKeyAndBackR
 
 TEST_F(KeysGroupCategoryListTest, EverySelectAndListKeyActsOnTheReleaseOfItsPress)
 {
-    const struct {
+    const struct
+    {
         const char* name;
         bool source;
         uint32_t kind;
@@ -289,7 +300,8 @@ TEST_F(KeysGroupCategoryListTest, EverySelectAndListKeyActsOnTheReleaseOfItsPres
         {"destination categories", false, SELECT_BTN_CATEGORY, PANELFUNCTIONCommandDestinationByCategorySelect,
          MenuDataDevTableListGetByUniQID(510), PANELFUNCTIONCommandDestinationSoft},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.name);
         PANEL_LOGICAL_MENU_BUTTON_DATA* select = Button(kSelectByGroup);
         select->functionCommand =

@@ -9,14 +9,16 @@
 
 #include <string>
 
-namespace {
+namespace
+{
 
 // Home menu of the engine fixture: logical button 1 is free for any key.
 // MON1 (5) has levels 0 and 1; the sources are CAM1 (1) and CAM2 (2).
 constexpr uint16_t kKey = 1;
 constexpr uint16_t kNoRecord = 99;
 
-class KeysLevelButtonsTest : public KeyFaceTest {
+class KeysLevelButtonsTest : public KeyFaceTest
+{
 protected:
     void SetUp() override
     {
@@ -41,8 +43,14 @@ protected:
 
 TEST_F(KeysLevelButtonsTest, ALevelKeyShowsItsStateAndFlashesALockInEveryState)
 {
-    enum class Held { None, Lock, Protect };
-    struct Case {
+    enum class Held
+    {
+        None,
+        Lock,
+        Protect
+    };
+    struct Case
+    {
         const char* state;
         uint16_t level;
         uint32_t pending;
@@ -69,7 +77,8 @@ TEST_F(KeysLevelButtonsTest, ALevelKeyShowsItsStateAndFlashesALockInEveryState)
         {"current", 0, 0, 0x1, true, Held::Lock, "CAM1", 12, true, "", " <LOCK>"},
     };
     Activate(5);
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         const std::string label = std::string(c.state) + " " + c.top;
         Panel()->activeLevelBits_PendingTakes = c.pending;
         Panel()->activeLevelBits_CurrentSet = c.current;
@@ -83,7 +92,8 @@ TEST_F(KeysLevelButtonsTest, ALevelKeyShowsItsStateAndFlashesALockInEveryState)
         EXPECT_EQ(Line(kKey, kFace, 2), LevelName(c.level)) << label;
         EXPECT_TRUE(Shows(kKey, MenuDataSystemColorDefaultGet(c.colorType))) << label;
         EXPECT_EQ(Flashes(kKey), c.flashes) << label;
-        if (c.flashes) {
+        if (c.flashes)
+        {
             EXPECT_EQ(Line(kKey, kFlash, 0), c.flashTop) << label;
             EXPECT_EQ(Line(kKey, kFlash, 2), c.flashBottom) << label;
         }
@@ -92,14 +102,21 @@ TEST_F(KeysLevelButtonsTest, ALevelKeyShowsItsStateAndFlashesALockInEveryState)
 
 TEST_F(KeysLevelButtonsTest, ABreakawayLevelKeyShowsTheSourceOnItsLevelOrThatTheLevelIsOff)
 {
-    struct Case {
+    struct Case
+    {
         uint16_t activeDestination;
         uint16_t level;
         uint32_t enabled;
         const char* top;
         int color;
     };
-    enum { On, Off, Disabled, Absent };
+    enum
+    {
+        On,
+        Off,
+        Disabled,
+        Absent
+    };
     const Case cases[] = {
         {5, 0, 0x3, "CAM2", On},
         {5, 1, 0x3, "CAM2", Off},
@@ -107,7 +124,8 @@ TEST_F(KeysLevelButtonsTest, ABreakawayLevelKeyShowsTheSourceOnItsLevelOrThatThe
         {5, 2, 0x7, "<lvloff>", Absent},
         {kNoRecord, 0, 0x3, "<lvloff>", Absent},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         Activate(c.activeDestination);
         Panel()->activeLevelBitsEnabled = c.enabled;
         Panel()->activeLevelToStatus = 0;
@@ -154,7 +172,8 @@ TEST_F(KeysLevelButtonsTest, APresetKeyShowsTheCurrentSourceUntilATakeWaitsAndTh
 
 TEST_F(KeysLevelButtonsTest, APresetKeyFlashesTheLockOfItsDestination)
 {
-    struct Case {
+    struct Case
+    {
         bool take;
         bool lock;
         const char* flashTop;
@@ -166,7 +185,8 @@ TEST_F(KeysLevelButtonsTest, APresetKeyFlashesTheLockOfItsDestination)
         {true, true, "", " <LOCK>"},
         {true, false, "", " <PROT>"},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         PnlDataManagerPresetTakeClearAllByUniQID(Panel()->uniQID);
         if (c.take)
             TakeWaits(1, 0x3);

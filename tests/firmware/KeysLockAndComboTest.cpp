@@ -10,7 +10,8 @@
 
 #include <string>
 
-namespace {
+namespace
+{
 
 // Home menu of the engine fixture: logical button 1 is free for any key,
 // buttons 6 and 7 are the destination keys of MON1 (5) and MON2 (6); the
@@ -21,7 +22,8 @@ constexpr uint16_t kMon2Key = 7;
 constexpr uint16_t kGangedColor = 20;
 constexpr uint16_t kActiveMarkColor = 19;
 
-class KeysLockAndComboTest : public KeyFaceTest {
+class KeysLockAndComboTest : public KeyFaceTest
+{
 protected:
     // A key of MON1 (5) of the function; as a combo key it takes CAM1 there.
     static PANEL_LOGICAL_MENU_BUTTON_DATA& Mon1Key(int function)
@@ -32,7 +34,12 @@ protected:
     }
 };
 
-enum class Held { None, Lock, Protect };
+enum class Held
+{
+    None,
+    Lock,
+    Protect
+};
 
 void Hold(uint16_t destination, Held held, uint32_t levels)
 {
@@ -41,7 +48,8 @@ void Hold(uint16_t destination, Held held, uint32_t levels)
 
 TEST_F(KeysLockAndComboTest, LockProtectKeysShowTheActiveDestinationsState)
 {
-    struct Case {
+    struct Case
+    {
         uint32_t key;
         Held held;
         const char* top;
@@ -65,7 +73,8 @@ TEST_F(KeysLockAndComboTest, LockProtectKeysShowTheActiveDestinationsState)
         {PANEL_BACKGROUND_BTN_LP_TOGGLE_PROTECT, Held::Protect, "PROT CLR", "TOGGLE", 33, true},
     };
     Activate(5);
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         // Level 1 only: any level of the destination counts, not just its first.
         Hold(5, c.held, 0x2);
         Make(kKey, PNL_FCN_LOCK_PROTECT, c.key);
@@ -75,7 +84,8 @@ TEST_F(KeysLockAndComboTest, LockProtectKeysShowTheActiveDestinationsState)
         EXPECT_EQ(Line(kKey, kFace, 2), c.bottom) << label;
         EXPECT_TRUE(Shows(kKey, MenuDataSystemColorDefaultGet(c.colorType))) << label;
         EXPECT_EQ(Flashes(kKey), c.marked) << label;
-        if (c.marked) {
+        if (c.marked)
+        {
             EXPECT_EQ(Line(kKey, kFlash, 0), c.top) << label;
             EXPECT_EQ(Line(kKey, kFlash, 2), "<ACTIVE>") << label;
             EXPECT_TRUE(Shows(kKey, kActiveMarkColor, kFlash)) << label;
@@ -106,10 +116,10 @@ TEST_F(KeysLockAndComboTest, TheLockProtectCycleKeyIsNeverDrawn)
     EXPECT_EQ(key.updateState, 0);
 }
 
-
 TEST_F(KeysLockAndComboTest, AComboKeyLightsWhileItsSourceFeedsItsDestination)
 {
-    struct Case {
+    struct Case
+    {
         uint16_t routed;
         uint32_t offParam;
         uint32_t onParam;
@@ -122,7 +132,8 @@ TEST_F(KeysLockAndComboTest, AComboKeyLightsWhileItsSourceFeedsItsDestination)
         {2, 6, 4, 6},
         {2, 28, 4, MenuDataSystemColorDefaultGet(9)},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         Routed(5, c.routed);
         PANEL_LOGICAL_MENU_BUTTON_DATA& combo = Mon1Key(PNL_FCN_SOURCE_DESTINATION_COMBO);
         combo.paramsPnl[3] = c.onParam;
@@ -141,7 +152,8 @@ TEST_F(KeysLockAndComboTest, AComboKeyFlashesTheLockOfItsDestinationsFirstLevel)
         {Held::Lock, " <LOCK>"},
         {Held::Protect, " <PROT>"},
     };
-    for (const auto& [held, mark] : cases) {
+    for (const auto& [held, mark] : cases)
+    {
         Hold(5, held, 0x1);
         Mon1Key(PNL_FCN_SOURCE_DESTINATION_COMBO);
         Draw(kKey);
@@ -157,7 +169,8 @@ TEST_F(KeysLockAndComboTest, AComboKeyFlashesTheLockOfItsDestinationsFirstLevel)
 
 TEST_F(KeysLockAndComboTest, TheComboVariantsBlankTheDestinationNameByParameterOne)
 {
-    struct Case {
+    struct Case
+    {
         int function;
         uint32_t param1;
         const char* name;
@@ -170,7 +183,8 @@ TEST_F(KeysLockAndComboTest, TheComboVariantsBlankTheDestinationNameByParameterO
         {PNL_FCN_SOURCE_DESTINATION_COMBO_NO_DEST, 0, "MON1"},
         {PNL_FCN_SOURCE_DESTINATION_COMBO_NO_DEST, 3, ""},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         Mon1Key(c.function).paramsPnl[1] = c.param1;
         Draw(kKey);
         EXPECT_EQ(Line(kKey, kFace, 2), c.name) << c.function << " " << c.param1;
@@ -180,7 +194,8 @@ TEST_F(KeysLockAndComboTest, TheComboVariantsBlankTheDestinationNameByParameterO
 
 TEST_F(KeysLockAndComboTest, TheNameLocationModeMovesDestinationNamesButNotTheComboName)
 {
-    struct Case {
+    struct Case
+    {
         uint32_t mode;
         int function;
         int nameLine;
@@ -198,7 +213,8 @@ TEST_F(KeysLockAndComboTest, TheNameLocationModeMovesDestinationNamesButNotTheCo
     };
     Activate(5);
     Routed(5, 1);
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         PanelConfig_SetDestNameLocationMode(c.mode, 0);
         Mon1Key(c.function);
         Draw(kKey);
@@ -211,7 +227,8 @@ TEST_F(KeysLockAndComboTest, TheNameLocationModeMovesDestinationNamesButNotTheCo
 
 TEST_F(KeysLockAndComboTest, AGangedDestinationIsMarkedUnlessItIsTheActiveOne)
 {
-    struct Case {
+    struct Case
+    {
         uint16_t type;
         bool mon2Ganged;
         bool mon2Marked;
@@ -222,7 +239,8 @@ TEST_F(KeysLockAndComboTest, AGangedDestinationIsMarkedUnlessItIsTheActiveOne)
         {2, true, false},
     };
     Activate(5);
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         Panel()->activeDestinationType = c.type;
         PnlDataManagerDestListRemoveAllByUniQID(Panel()->uniQID);
         PnlDataManagerDestListAdd(Panel()->uniQID, 5);

@@ -2,7 +2,8 @@
 
 #include "panel.h"
 
-namespace {
+namespace
+{
 
 // The navigation panel of the fixture shows three keys of a seven-entry
 // region: HOME, BACK, MORE / "P2-A", "P2-B", MORE / MORE alone.

@@ -6,11 +6,13 @@
 #include <cstring>
 #include <string>
 
-namespace {
+namespace
+{
 
 // One processor driven by hand: the machine's part (state changes, new
 // messages) is played by the test.
-class KeysProcessorsTest : public ::testing::Test {
+class KeysProcessorsTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -43,17 +45,19 @@ protected:
     }
 
     // Runs the processor while it asks to, as the machine does.
-    template <typename Processor> void Run(Processor processor)
+    template <typename Processor>
+    void Run(Processor processor)
     {
-        do {
+        do
+        {
             controls_.continueProcessing = 0;
             processor(&controls_);
         } while (controls_.continueProcessing == 1 && controls_.state != PPROC_BKGD_STATE_CANCEL_ACTION &&
                  controls_.state != PPROC_BKGD_STATE_IDLE);
     }
 
-    template <typename Processor> std::string PressRelease(Processor processor, uint16_t stateNew, uint16_t button,
-                                                          uint16_t opCode)
+    template <typename Processor>
+    std::string PressRelease(Processor processor, uint16_t stateNew, uint16_t button, uint16_t opCode)
     {
         testing::internal::CaptureStdout();
         controls_.state = stateNew;
@@ -95,17 +99,19 @@ TEST_F(KeysProcessorsTest, AReleaseWithoutItsPressCancels)
 
 TEST_F(KeysProcessorsTest, AnotherKeyWhileOneIsHeldAbortsWithItsLines)
 {
-    struct Case {
+    struct Case
+    {
         uint16_t state;
         uint16_t opCode;
         const char* line;
         uint16_t refresh;
     };
     const Case cases[] = {
-        { 1, PPROC_OPCODE_SOURCE_BUTTON, "SYSTEM_SALVO DOWN Abort 2\n", 0 },
-        { 1, PPROC_OPCODE_SYSTEM_SALVO, "SYSTEM_SALVO DOWN Abort\n", 1 },
+        {1, PPROC_OPCODE_SOURCE_BUTTON, "SYSTEM_SALVO DOWN Abort 2\n", 0},
+        {1, PPROC_OPCODE_SYSTEM_SALVO, "SYSTEM_SALVO DOWN Abort\n", 1},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         controls_.state = PPROC_BKGD_STATE_SYSTEM_SALVO_DOWN;
         controls_.updateRegionControls = 0;
         Message(1, c.state, c.opCode);
@@ -193,7 +199,8 @@ TEST_F(KeysProcessorsTest, HoldingASourceKeySetsEveryChannelTouched)
     controls_.state = PPROC_BKGD_STATE_AUDIO_SHUFFLE_SRC_NEW;
     Message(0, 1, PPROC_OPCODE_AUDIO_SHUFFLE_SRC);
     Run(PnlBgrndAudioShuffle);
-    for (uint16_t channelKey : { uint16_t(1), uint16_t(2) }) {
+    for (uint16_t channelKey : {uint16_t(1), uint16_t(2)})
+    {
         Message(channelKey, 1, PPROC_OPCODE_AUDIO_SHUFFLE_LEVEL);
         Run(PnlBgrndAudioShuffle);
     }
@@ -224,8 +231,10 @@ TEST_F(KeysProcessorsTest, ASecondSourceForAPresetDestinationReplacesTheFirst)
     // Without menu data the engine knows no record of destination 5.
     panel_.activeDestination = 5;
     panel_.activeLevelBitsDestination = 0x3;
-    for (uint16_t source : { uint16_t(1), uint16_t(2) }) {
-        for (uint16_t state : { uint16_t(1), uint16_t(0) }) {
+    for (uint16_t source : {uint16_t(1), uint16_t(2)})
+    {
+        for (uint16_t state : {uint16_t(1), uint16_t(0)})
+        {
             Message(source, state, PPROC_OPCODE_SOURCE_BUTTON);
             Run(PnlBgrndDestinationPreset);
         }

@@ -11,9 +11,11 @@
 
 #include <string>
 
-namespace {
+namespace
+{
 
-class KeysSelectMenusTest : public GeneratedListsTest {
+class KeysSelectMenusTest : public GeneratedListsTest
+{
 protected:
     // Turns key 0 into a select key of the kind.
     static void Arm(uint32_t kind, TABLE_LIST* list = nullptr, uint32_t group = PANEL_NONE, uint16_t options = 0)
@@ -36,7 +38,8 @@ protected:
 
 TEST_F(KeysSelectMenusTest, EachKindFillsTheRegionWithItsListAndKeysAndABackKey)
 {
-    struct ListCase {
+    struct ListCase
+    {
         const char* name;
         bool source;
         uint32_t kind;
@@ -82,7 +85,8 @@ TEST_F(KeysSelectMenusTest, EachKindFillsTheRegionWithItsListAndKeysAndABackKey)
          GroupDevices(kGroupMonitors, false), PANELFUNCTIONCommandPreset, PANELFUNCTIONStatusPresetSoft,
          PANEL_CONTROL_DESTINATION_PRESET},
     };
-    for (const ListCase& c : cases) {
+    for (const ListCase& c : cases)
+    {
         SCOPED_TRACE(c.name);
         ASSERT_NE(c.list, nullptr);
         const MENUDATA_LOGICALREGION_STRUCT* before = Region();
@@ -91,7 +95,8 @@ TEST_F(KeysSelectMenusTest, EachKindFillsTheRegionWithItsListAndKeysAndABackKey)
         ASSERT_NE(Region(), before);
         ASSERT_EQ(Region()->count, kRegionKeys);
         EXPECT_EQ(Region()->rotatingData, 1);
-        for (uint16_t i = 0; i + 1 < kRegionKeys; i++) {
+        for (uint16_t i = 0; i + 1 < kRegionKeys; i++)
+        {
             const MENUDATA_LOGICAL_REGION_ELEMENT& entry = Region()->entries[i];
             EXPECT_EQ(entry.dataSourceBase, c.list) << i;
             EXPECT_EQ(entry.dataSourceLookupKey, PANEL_NONE) << i;
@@ -110,7 +115,8 @@ TEST_F(KeysSelectMenusTest, EachKindFillsTheRegionWithItsListAndKeysAndABackKey)
 
 TEST_F(KeysSelectMenusTest, TheTreeKindBuildsTheTreeOfAllDevicesInTheRegion)
 {
-    const struct {
+    const struct
+    {
         bool source;
         PANEL_FUNCTION_COMMAND command;
         uint16_t master;
@@ -118,7 +124,8 @@ TEST_F(KeysSelectMenusTest, TheTreeKindBuildsTheTreeOfAllDevicesInTheRegion)
         {true, PANELFUNCTIONCommandSourceByTreeSelect, ENTRY_TYPE_LIST_FILTER_SOURCE_MASTER},
         {false, PANELFUNCTIONCommandDestinationByTreeSelect, ENTRY_TYPE_LIST_FILTER_DESTINATION_MASTER},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.source ? "source" : "destination");
         Arm(SELECT_BTN_TREE);
         ASSERT_EQ(Select(c.source), 0) << printed_;
@@ -138,11 +145,13 @@ TEST_F(KeysSelectMenusTest, TheTreeKindBuildsTheTreeOfAllDevicesInTheRegion)
 
 TEST_F(KeysSelectMenusTest, AFullMenuKeyLoadsASoftPanelMenuSizedForThePanel)
 {
-    const struct {
+    const struct
+    {
         uint32_t panelType;
         uint16_t keys;
     } panels[] = {{ZEBQJ_FP_TYPE_QJ32, 32}, {ZEBQJ_FP_TYPE_QJ16, 32}, {ZEBQJ_FP_TYPE_QJ80, 72}};
-    for (const auto& panel : panels) {
+    for (const auto& panel : panels)
+    {
         SCOPED_TRACE(panel.panelType);
         PanelConfig_SetFrontPanelType(panel.panelType, 0);
         Arm(SELECT_BTN_ALPHA, nullptr, PANEL_NONE, SELECT_OPTION_FULL_MENU);
@@ -177,7 +186,8 @@ TEST_F(KeysSelectMenusTest, AMissingListIsReportedAndChangesNothing)
     ForgetList(ENTRY_TYPE_LIST_FILTER_SOURCE);
     ForgetList(ENTRY_TYPE_LIST_GROUPNAME_DESTINATION);
     ForgetList(ENTRY_TYPE_LIST_LOOKUP_CATEGORY_SOURCE);
-    const struct {
+    const struct
+    {
         const char* name;
         bool source;
         uint32_t kind;
@@ -200,7 +210,8 @@ TEST_F(KeysSelectMenusTest, AMissingListIsReportedAndChangesNothing)
         {"group number beyond the table", true, SELECT_BTN_GROUP_DIRECT, 0x10000, 0, ""},
     };
     const MENUDATA_LOGICALREGION_STRUCT* before = Region();
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.name);
         Arm(c.kind, nullptr, c.group, c.options);
         EXPECT_EQ(Select(c.source), -1);
@@ -214,7 +225,8 @@ TEST_F(KeysSelectMenusTest, AMissingListIsReportedAndChangesNothing)
 
 TEST_F(KeysSelectMenusTest, UnsupportedKindsAreRefusedWithoutAList)
 {
-    const struct {
+    const struct
+    {
         bool source;
         uint32_t kind;
         const char* printed;
@@ -226,7 +238,8 @@ TEST_F(KeysSelectMenusTest, UnsupportedKindsAreRefusedWithoutAList)
         {false, 0xFFFF, ""},
     };
     const MENUDATA_LOGICALREGION_STRUCT* before = Region();
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.kind);
         Arm(c.kind, MenuDataDevTableListGetByUniQID(510), kGroupMonitors);
         EXPECT_EQ(Select(c.source), -3);
@@ -237,7 +250,8 @@ TEST_F(KeysSelectMenusTest, UnsupportedKindsAreRefusedWithoutAList)
 
 TEST_F(KeysSelectMenusTest, ARefusedPushLeavesTheRegionAndReleasesWhatWasBuilt)
 {
-    const struct {
+    const struct
+    {
         const char* name;
         uint32_t kind;
         uint16_t options;
@@ -249,7 +263,8 @@ TEST_F(KeysSelectMenusTest, ARefusedPushLeavesTheRegionAndReleasesWhatWasBuilt)
     };
     const MENUDATA_LOGICALREGION_STRUCT* before = Region();
     FullSaveStack full;
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.name);
         Arm(c.kind, nullptr, PANEL_NONE, c.options);
         EXPECT_EQ(Select(false), c.result) << printed_;
@@ -261,7 +276,8 @@ TEST_F(KeysSelectMenusTest, ARefusedPushLeavesTheRegionAndReleasesWhatWasBuilt)
 TEST_F(KeysSelectMenusTest, SelectKeysNameTheirKind)
 {
     Redraw();
-    const struct {
+    const struct
+    {
         uint16_t button;
         const char* top;
         const char* bottom;
@@ -273,7 +289,8 @@ TEST_F(KeysSelectMenusTest, SelectKeysNameTheirKind)
         {kDestSelectMissingCategory, "   NO", "   CAT"},
         {kDestSelectGroup, "MONITORS", ""},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(c.button);
         EXPECT_EQ(Line(c.button, 0), c.top);
         EXPECT_EQ(Line(c.button, 2), c.bottom);
@@ -283,7 +300,8 @@ TEST_F(KeysSelectMenusTest, SelectKeysNameTheirKind)
 TEST_F(KeysSelectMenusTest, SelectKeysOfEveryKindNameWhatTheyOpen)
 {
     TABLE_LIST* room = MenuDataDevTableListGetByUniQID(510);
-    const struct {
+    const struct
+    {
         bool source;
         uint32_t kind;
         TABLE_LIST* list;
@@ -303,7 +321,8 @@ TEST_F(KeysSelectMenusTest, SelectKeysOfEveryKindNameWhatTheyOpen)
         {false, 8, room, kGroupMonitors, "FUNCTION", "NOT SUPT"},
     };
     constexpr uint16_t kKey = 6;
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         SCOPED_TRACE(std::to_string(c.kind) + (c.source ? " source" : " destination"));
         PANEL_LOGICAL_MENU_BUTTON_DATA* key = Button(kKey);
         key->functionStatus = c.source ? PANELFUNCTIONStatusSourceSelectMenu : PANELFUNCTIONStatusDestinationSelectMenu;

@@ -9,20 +9,23 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 constexpr uint16_t kSlots = 11;
 constexpr uint16_t kFirstButton = 10;
 
 // Logical panel 0 region 0 with eleven slots on keys 0-10 (logical buttons
 // 10-20), over menu data of 25 sources; slot 0 holds a source-list key.
-class KeysTreeListTest : public MenuDataTest {
+class KeysTreeListTest : public MenuDataTest
+{
 protected:
     void Prepare(uint16_t physicalKeys)
     {
         std::vector<ConfObject> objects = BaseObjects();
         objects[0].lines.clear();
-        for (int source = 1; source <= 25; source++) {
+        for (int source = 1; source <= 25; source++)
+        {
             char name[16];
             std::snprintf(name, sizeof name, "SRC%02d", source);
             objects[0].lines.push_back(DeviceLine(true, source, name, 0x1, 0));
@@ -47,7 +50,8 @@ protected:
 
     void TearDown() override
     {
-        if (prepared_) {
+        if (prepared_)
+        {
             PANEL_LogicalRegionPageLoadPop(Panel(), Panel()->regions[0].saveDataIDRgn);
             PANEL_PanelDataShutdown();
         }
@@ -57,7 +61,8 @@ protected:
     static PANEL_LOGICAL_PANEL_DATA* Panel() { return &panelData.panels[0]; }
     static const MENUDATA_LOGICALREGION_STRUCT* Loaded() { return Panel()->regions[0].mdataPtrWeLoadedRegion; }
 
-    struct Key {
+    struct Key
+    {
         int first;
         int count;
         bool operator==(const Key& other) const { return first == other.first && count == other.count; }

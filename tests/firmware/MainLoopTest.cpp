@@ -11,11 +11,13 @@
 
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 // The main loop driven step by step inside the test, in a folder of its
 // own, with the bus server open.
-class MainLoopTest : public ::testing::Test {
+class MainLoopTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -38,7 +40,8 @@ protected:
     int Pass(int state)
     {
         const int start = state;
-        do {
+        do
+        {
             state = ZEBQJ_StateStep(state, &busy_);
         } while (state != start && state != MAIN_RESTART && state >= 0);
         return state;
@@ -82,7 +85,8 @@ TEST_F(MainLoopTest, ModuleResetIsRedrawnInTheSamePass)
         Pass(MAIN_SELECT);
     client_.SendBody(BusTestClient::ModuleReset(1, 3));
     std::vector<std::string> records;
-    for (int i = 0; i < 100 && records.empty(); i++) {
+    for (int i = 0; i < 100 && records.empty(); i++)
+    {
         Pass(MAIN_SELECT);
         records = client_.ReadRecordsFor(0);
     }
@@ -94,4 +98,4 @@ TEST_F(MainLoopTest, ModuleResetIsRedrawnInTheSamePass)
     EXPECT_EQ(busy_ & 8, 8);
 }
 
-}  // namespace
+} // namespace

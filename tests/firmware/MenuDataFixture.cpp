@@ -14,7 +14,8 @@ std::string ConfText(const std::vector<ConfObject>& objects)
 {
     std::ostringstream text;
     text << "[CONFIG_DATA_START]\n";
-    for (const ConfObject& object : objects) {
+    for (const ConfObject& object : objects)
+    {
         text << "[OBJECT_START]\n{HEADER}\nNAME,\"Object " << object.id << "\"\nBUTTON_LABEL, " << object.labels
              << "\nUNIQID, " << object.id << "\nREV, 1\nTYPE, " << object.type << "\n{HEADER_END}\n{DATA}\n";
         for (const std::string& line : object.lines)
@@ -42,7 +43,10 @@ std::vector<ConfObject> BaseObjects()
         {9, 17, {"CONFIG_LINE_LEVEL_ENTRY, 1, \"VIDEO\", 0"}},
         {8, 16, {"CONFIG_LINE_GROUPNAME_ENTRY, 0, \"CAMERAS\", 0"}},
         {7, 12, {"CONFIG_LINE_PANELMENU_LIST_ENTRY, 0, 100"}},
-        {6, 100, {"CONFIG_LINE_PANELMENU_PANELMAP, 300", "CONFIG_LINE_PANELMENU_ENTRY, 0, 200"}, "\"MAIN\", \"\", \"MENU\""},
+        {6,
+         100,
+         {"CONFIG_LINE_PANELMENU_PANELMAP, 300", "CONFIG_LINE_PANELMENU_ENTRY, 0, 200"},
+         "\"MAIN\", \"\", \"MENU\""},
         {5, 200, {"CONFIG_LINE_LMENU_REGION, 0, 400"}},
         {4, 400, {"CONFIG_LINE_LMENU_ENTRY, 0, -1, 1, 2, 5, 5, -1, -1, -1, -1, -1, 0, 0"}},
         {1, 300, {"MAPDATA_LINE, 0, 0, 0, 0, 0"}},

@@ -10,7 +10,8 @@
 #include <vector>
 
 // One configuration object of a QJ configuration text.
-struct ConfObject {
+struct ConfObject
+{
     int type;
     int id;
     std::vector<std::string> lines;
@@ -28,7 +29,8 @@ std::vector<ConfObject> BaseObjects();
 
 // Menu data built in-process, like the main loop does, from flash files that
 // the real zebqjConfig programmed from a text in a fresh working folder.
-class MenuDataTest : public ::testing::Test {
+class MenuDataTest : public ::testing::Test
+{
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -37,7 +39,10 @@ protected:
     // type: MenuDataInit's result, or 1 after the default menu when the
     // verification failed. The console is kept in output_.
     int Build(const std::string& text, uint32_t panelType = 1);
-    int Build(const std::vector<ConfObject>& objects, uint32_t panelType = 1) { return Build(ConfText(objects), panelType); }
+    int Build(const std::vector<ConfObject>& objects, uint32_t panelType = 1)
+    {
+        return Build(ConfText(objects), panelType);
+    }
     // Like Build without a text: whatever flash files the folder holds.
     int BuildFromFolder(uint32_t panelType);
 

@@ -10,14 +10,18 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 std::vector<ConfObject> WithObjects(std::vector<ConfObject> objects, const std::vector<ConfObject>& replacements)
 {
-    for (const ConfObject& replacement : replacements) {
+    for (const ConfObject& replacement : replacements)
+    {
         bool replaced = false;
-        for (ConfObject& object : objects) {
-            if (object.type == replacement.type && object.id == replacement.id) {
+        for (ConfObject& object : objects)
+        {
+            if (object.type == replacement.type && object.id == replacement.id)
+            {
                 object = replacement;
                 replaced = true;
             }
@@ -71,7 +75,8 @@ void FreeRegion(MENUDATA_LOGICALREGION_STRUCT* region)
 // The panel-map entry of a physical key.
 const MENUDATA_PANELMAP_ELEMENT* MapKey(const MENUDATA_PANELMAP_HEADER* map, uint16_t key)
 {
-    for (uint16_t n = 0; n < map->activeCount; n++) {
+    for (uint16_t n = 0; n < map->activeCount; n++)
+    {
         if (map->entries[n].Pbutton == key)
             return &map->entries[n];
     }
@@ -84,12 +89,14 @@ TEST_F(MenuDataTest, ConfiguredPanelMenuHoldsItsLogicalPanelsRegionsAndMap)
 {
     std::vector<ConfObject> objects = WithObjects(
         BaseObjects(),
-        {{6, 100,
+        {{6,
+          100,
           {"CONFIG_LINE_PANELMENU_PANELMAP, 300", "CONFIG_LINE_PANELMENU_ENTRY, 0, 200",
            "CONFIG_LINE_PANELMENU_ENTRY, 15, 201", "CONFIG_LINE_PANELMENU_ENTRY, 3, 999",
            "CONFIG_LINE_PANELMENU_PANELMAP, 301"},
           "\"MAIN\", \"MID\", \"MENU\""},
-         {5, 200,
+         {5,
+          200,
           {"CONFIG_LINE_LMENU_REGION, 2, 400", "CONFIG_LINE_LMENU_REGION, 9, 400", "CONFIG_LINE_LMENU_REGION, 2, 401",
            "CONFIG_LINE_LMENU_REGION, 3, 888", "CONFIG_LINE_LMENU_ANCHOR, 1"}},
          {5, 201, {"CONFIG_LINE_LMENU_REGION, 0, 401"}},
@@ -139,7 +146,8 @@ TEST_F(MenuDataTest, RegionButtonsTakeTheirControlEntriesAttributesAndAppearance
     std::vector<ConfObject> objects = WithObjects(
         BaseObjects(),
         {{10, 600, {"CONFIG_LINE_ROUTERDEVICE_LOOKUP, 1"}},
-         {4, 400,
+         {4,
+          400,
           {"CONFIG_LINE_LMENU_ENTRY_TEXT, 2, 600, 7, 2, 5, -1, 0, 1, 2, 3, 4, 3, 0, \"SRC\", \"CAM1\", \"X\"",
            "CONFIG_LINE_COLOR, 1, 5", "CONFIG_LINE_COLOR, 0, 28", "CONFIG_LINE_COLOR, 0, 9",
            "CONFIG_LINE_LMENU_ENTRY, 0, 77, 1, 3, 44, 6, -1, -1, -1, -1, -1, 40, 0",
@@ -191,10 +199,10 @@ TEST_F(MenuDataTest, RegionWithoutControlsHasOneBlankButton)
 
 TEST_F(MenuDataTest, ReservedMapIdKeepsTheMapInPlace)
 {
-    ASSERT_EQ(Build(WithObjects(BaseObjects(), {{6, 100,
-                                                 {"CONFIG_LINE_PANELMENU_PANELMAP, 18",
-                                                  "CONFIG_LINE_PANELMENU_ENTRY, 0, 200"}}})),
-              1);
+    ASSERT_EQ(
+        Build(WithObjects(BaseObjects(),
+                          {{6, 100, {"CONFIG_LINE_PANELMENU_PANELMAP, 18", "CONFIG_LINE_PANELMENU_ENTRY, 0, 200"}}})),
+        1);
     const MENUDATA_PANELMENU_HEADER* menu = Menus().entries[0];
     EXPECT_EQ(menu->lookupID, 100);
     EXPECT_EQ(menu->panelMapPtr, nullptr);
@@ -207,7 +215,8 @@ TEST_F(MenuDataTest, PanelMenusWithoutMapOrLogicalPanelFallBackToTheDefaultMenu)
         {"CONFIG_LINE_PANELMENU_PANELMAP, 300"},
         {"CONFIG_LINE_PANELMENU_PANELMAP, 333", "CONFIG_LINE_PANELMENU_ENTRY, 0, 200"},
     };
-    for (const std::vector<std::string>& lines : refused) {
+    for (const std::vector<std::string>& lines : refused)
+    {
         ASSERT_EQ(Build(WithObjects(BaseObjects(), {{6, 100, lines}})), 1);
         EXPECT_NE(output_.find("MDI(-5) retVal -4"), std::string::npos) << lines[0];
         EXPECT_NE(output_.find("ZEBQJ:Building Default Menu"), std::string::npos);
@@ -224,7 +233,8 @@ TEST_F(MenuDataTest, PanelMenusWithoutMapOrLogicalPanelFallBackToTheDefaultMenu)
 
 TEST_F(MenuDataTest, DefaultMenuShowsTheEncodeErrorTableAndNavigationPanelOfEachModel)
 {
-    struct Case {
+    struct Case
+    {
         uint32_t panelType;
         uint16_t maintenanceButton;
         uint16_t keys;
@@ -236,7 +246,8 @@ TEST_F(MenuDataTest, DefaultMenuShowsTheEncodeErrorTableAndNavigationPanelOfEach
         {3, 30, 38, {32, 33, 34, 35, 36, 37}, {2, 1, 3, 5, 4, 0}},
         {2, 19, 80, {18, 19, 38, 39, 58, 59, 78, 79}, {2, 5, 1, 0, 4, 3}},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         ASSERT_EQ(BuildFromFolder(c.panelType), 1);
         MENUDATA_PANELMENU_TABLE_ARRAY menus = Menus();
         ASSERT_EQ(menus.entryCount, 1);
@@ -263,7 +274,8 @@ TEST_F(MenuDataTest, DefaultMenuShowsTheEncodeErrorTableAndNavigationPanelOfEach
 
         const MENUDATA_LOGICALREGION_STRUCT* nav = Region(menu, 1, 0);
         ASSERT_EQ(nav->count, 6);
-        for (uint16_t n = 0; n < 6; n++) {
+        for (uint16_t n = 0; n < 6; n++)
+        {
             EXPECT_EQ(nav->entries[n].functionCommandType, PNL_FCN_NAV);
             EXPECT_EQ(nav->entries[n].dataSourceLookupKey, c.navOrder[n]) << "type " << c.panelType;
         }
@@ -272,13 +284,15 @@ TEST_F(MenuDataTest, DefaultMenuShowsTheEncodeErrorTableAndNavigationPanelOfEach
         ASSERT_EQ(map->activeCount, c.keys);
         uint16_t navButton = 0;
         uint16_t mainButton = 0;
-        for (uint16_t key = 0; key < c.keys; key++) {
+        for (uint16_t key = 0; key < c.keys; key++)
+        {
             const MENUDATA_PANELMAP_ELEMENT* element = MapKey(map, key);
             ASSERT_NE(element, nullptr);
             bool isNav = std::find(c.navKeys.begin(), c.navKeys.end(), key) != c.navKeys.end();
             EXPECT_EQ(element->Lpanel, isNav ? 15 : (c.panelType == 3 && ((key >= 8 && key < 16) || key >= 24) ? 1 : 0))
                 << "type " << c.panelType << " key " << key;
-            if (c.panelType == 2) {
+            if (c.panelType == 2)
+            {
                 EXPECT_EQ(element->Lbutton, isNav ? navButton++ : mainButton++) << "key " << key;
             }
             EXPECT_EQ(element->regionIndex, element->Lbutton);
@@ -291,12 +305,14 @@ TEST_F(MenuDataTest, Qj16BasicMapSplitsTheKeysBetweenTwoLogicalPanels)
 {
     ASSERT_EQ(BuildFromFolder(3), 1);
     const MENUDATA_PANELMAP_HEADER* map = MenuDataDefaultMenuPtrsGet()->panelMapBasicPtr;
-    struct Expect {
+    struct Expect
+    {
         uint16_t key, panel, button;
     };
-    for (const Expect& e : {Expect{0, 0, 0}, Expect{7, 0, 7}, Expect{8, 1, 8}, Expect{15, 1, 15}, Expect{16, 0, 8},
-                            Expect{23, 0, 15}, Expect{24, 1, 24}, Expect{31, 1, 31}, Expect{32, 0, 32},
-                            Expect{37, 0, 37}}) {
+    for (const Expect& e :
+         {Expect{0, 0, 0}, Expect{7, 0, 7}, Expect{8, 1, 8}, Expect{15, 1, 15}, Expect{16, 0, 8}, Expect{23, 0, 15},
+          Expect{24, 1, 24}, Expect{31, 1, 31}, Expect{32, 0, 32}, Expect{37, 0, 37}})
+    {
         const MENUDATA_PANELMAP_ELEMENT* element = MapKey(map, e.key);
         EXPECT_EQ(element->Lpanel, e.panel) << e.key;
         EXPECT_EQ(element->Lbutton, e.button) << e.key;
@@ -305,12 +321,14 @@ TEST_F(MenuDataTest, Qj16BasicMapSplitsTheKeysBetweenTwoLogicalPanels)
 
 TEST_F(MenuDataTest, LocateMenuCarriesItsLabelsOnEveryModel)
 {
-    struct Case {
+    struct Case
+    {
         uint32_t panelType;
         uint16_t count;
         std::vector<uint16_t> starts;
     };
-    for (const Case& c : {Case{1, 38, {0, 24}}, Case{2, 80, {0, 20, 40, 60}}}) {
+    for (const Case& c : {Case{1, 38, {0, 24}}, Case{2, 80, {0, 20, 40, 60}}})
+    {
         ASSERT_EQ(BuildFromFolder(c.panelType), 1);
         MENUDATA_PANELMENU_HEADER* menu = nullptr;
         ASSERT_EQ(MenuDataDefaultMenuBuild_LocateMenu(&menu), 0);
@@ -321,7 +339,8 @@ TEST_F(MenuDataTest, LocateMenuCarriesItsLabelsOnEveryModel)
         const MENUDATA_LOGICALREGION_STRUCT* region = Region(menu, 0, 0);
         ASSERT_EQ(region->count, c.count);
         EXPECT_EQ(region->dataIsSoft_mdRgn, 1);
-        for (uint16_t start : c.starts) {
+        for (uint16_t start : c.starts)
+        {
             EXPECT_STREQ(region->entries[start].text8_1, "LOC");
             EXPECT_STREQ(region->entries[start + 2].text8_1, "");
             EXPECT_STREQ(region->entries[start + 4].text8_1, "IVE");
@@ -337,29 +356,39 @@ TEST_F(MenuDataTest, LocateMenuCarriesItsLabelsOnEveryModel)
 
 TEST_F(MenuDataTest, NetworkConfigurationTablesPlaceTheirKeysPerModel)
 {
-    struct Slot {
+    struct Slot
+    {
         uint16_t position;
         uint32_t key;
         const char* line1;
         const char* line2;
     };
-    struct Case {
+    struct Case
+    {
         uint32_t panelType;
         uint16_t count;
         std::vector<Slot> slots;
     };
     const Case cases[] = {
-        {1, 32, {{4, 19, "192.", ""}, {8, 6, " 1", ""}, {15, 18, "SAVE", ""}, {23, 4, "SC(x)", "PORT"}, {28, 5, " 0", ""},
-                 {31, 16, "--> ", ""}}},
+        {1,
+         32,
+         {{4, 19, "192.", ""},
+          {8, 6, " 1", ""},
+          {15, 18, "SAVE", ""},
+          {23, 4, "SC(x)", "PORT"},
+          {28, 5, " 0", ""},
+          {31, 16, "--> ", ""}}},
         {2, 40, {{9, 6, " 1", ""}, {16, 18, "SAVE", ""}, {22, 0, "PANEL", "IP"}, {34, 16, "--> ", ""}}},
         {3, 32, {{0, 19, "192.", ""}, {7, 3, "SC(x)", "IP"}, {16, 19, "192.", ""}, {20, 4, "SC(x)", "PORT"}}},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         ASSERT_EQ(BuildFromFolder(c.panelType), 1);
         MENUDATA_LOGICALREGION_STRUCT* region = nullptr;
         ASSERT_EQ(MenuDataDefaultMenuCreateRegionalMenu(&region, DEFAULT_MENU_NETWORK_CONFIG), 0);
         ASSERT_EQ(region->count, c.count);
-        for (const Slot& slot : c.slots) {
+        for (const Slot& slot : c.slots)
+        {
             const MENUDATA_LOGICAL_REGION_ELEMENT& button = region->entries[slot.position];
             EXPECT_EQ(button.dataSourceLookupKey, slot.key) << c.panelType << "/" << slot.position;
             EXPECT_STREQ(button.text8_1, slot.line1);
@@ -398,7 +427,8 @@ TEST_F(MenuDataTest, RegionalMenusCopyThePatternWithConsecutiveKeys)
     MENUDATA_LOGICALREGION_STRUCT* region = nullptr;
     ASSERT_EQ(MenuDataCreateRegionalMenu(&region, &pattern, 3, 0), 0);
     ASSERT_EQ(region->count, 3);
-    for (uint16_t n = 0; n < 3; n++) {
+    for (uint16_t n = 0; n < 3; n++)
+    {
         EXPECT_EQ(region->entries[n].LbuttonIndex, n);
         EXPECT_EQ(region->entries[n].dataSourceLookupKey, 5u + n);
         EXPECT_EQ(region->entries[n].stickyLRE, LRE_NOT_STICKY);
@@ -422,17 +452,19 @@ TEST_F(MenuDataTest, RegionalMenusCopyThePatternWithConsecutiveKeys)
 
 TEST_F(MenuDataTest, LevelsRegionHasOneLevelButtonPerDefinedLevel)
 {
-    ASSERT_EQ(Build(WithObjects(BaseObjects(), {{9, 17,
-                                                 {"CONFIG_LINE_LEVEL_ENTRY, 1, \"V\", 0",
-                                                  "CONFIG_LINE_LEVEL_ENTRY, 2, \"A1\", 0",
-                                                  "CONFIG_LINE_LEVEL_ENTRY, 6, \"A2\", 0"}}})),
+    ASSERT_EQ(Build(WithObjects(BaseObjects(),
+                                {{9,
+                                  17,
+                                  {"CONFIG_LINE_LEVEL_ENTRY, 1, \"V\", 0", "CONFIG_LINE_LEVEL_ENTRY, 2, \"A1\", 0",
+                                   "CONFIG_LINE_LEVEL_ENTRY, 6, \"A2\", 0"}}})),
               1);
     MENUDATA_LOGICALREGION_STRUCT* region = nullptr;
     ASSERT_EQ(MenuData_BuildRegionalMenu_Levels(&region, 1), 0);
     ASSERT_EQ(region->count, 4);
     EXPECT_EQ(region->dataIsSoft_mdRgn, 1);
     EXPECT_EQ(region->entries[0].functionStatusType, PNL_FCN_DESTINATION_ACTIVE);
-    for (uint16_t n = 1; n < 4; n++) {
+    for (uint16_t n = 1; n < 4; n++)
+    {
         EXPECT_EQ(region->entries[n].dataSourceLookupKey, n - 1u);
         EXPECT_EQ(region->entries[n].functionCommandType, PNL_FCN_LEVEL);
         EXPECT_EQ(region->entries[n].controlType, PANEL_CONTROL_LEVEL);
@@ -471,9 +503,10 @@ TEST_F(MenuDataTest, SoftPanelMenusShowOneRegionWithOrWithoutTheNavigationPanel)
 
 TEST_F(MenuDataTest, ConfiguredRegionsAreBuiltOnDemandAsSoftRegions)
 {
-    ASSERT_EQ(Build(WithObjects(BaseObjects(), {{5, 200, {"CONFIG_LINE_LMENU_ANCHOR, 1", "CONFIG_LINE_LMENU_REGION, 4, 400"}},
-                                                {6, 102, {"CONFIG_LINE_PANELMENU_PANELMAP, 300"}}})),
-              1);
+    ASSERT_EQ(
+        Build(WithObjects(BaseObjects(), {{5, 200, {"CONFIG_LINE_LMENU_ANCHOR, 1", "CONFIG_LINE_LMENU_REGION, 4, 400"}},
+                                          {6, 102, {"CONFIG_LINE_PANELMENU_PANELMAP, 300"}}})),
+        1);
     MENUDATA_LOGICALREGION_STRUCT* region = nullptr;
     EXPECT_EQ(MenuData_BuildFromConfig_RegionMenuSoft(400, &region, 1), 1);
     EXPECT_EQ(MenuData_BuildFromConfig_RegionMenuSoft(401, &region, 1), 0);

@@ -9,16 +9,19 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // zebqj started in its own folder, top settings pointing at loopback, with
 // the configuration text programmed when one is given.
-class MenuDataProcessTest : public ::testing::Test {
+class MenuDataProcessTest : public ::testing::Test
+{
 protected:
     void Launch(const std::vector<ConfObject>& objects, const std::vector<std::string>& args = {})
     {
         ASSERT_EQ(zebqj_.Configure({"ipsc", "127.0.0.1"}), 0);
-        if (!objects.empty()) {
+        if (!objects.empty())
+        {
             WriteWholeFile(dir_.File("panel.conf"), ConfText(objects));
             ASSERT_EQ(zebqj_.Configure({"program", "panel.conf"}), 0);
         }
@@ -31,7 +34,8 @@ protected:
     {
         ASSERT_TRUE(zebqj_.WaitForOutput(text, 20000)) << zebqj_.Output();
         ASSERT_TRUE(zebqj_.WaitForOutput("ROLL CALL SEND", 20000)) << zebqj_.Output();
-        ASSERT_EQ(zebqj_.Output().find("bind returned errno"), std::string::npos) << "bus port taken by another program";
+        ASSERT_EQ(zebqj_.Output().find("bind returned errno"), std::string::npos)
+            << "bus port taken by another program";
         EXPECT_EQ(zebqj_.Stop(SIGTERM), 1);
         EXPECT_NE(zebqj_.Output().find("ZEBQJ:Shutdown()"), std::string::npos);
     }

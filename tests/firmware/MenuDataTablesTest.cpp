@@ -10,13 +10,16 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // Replaces the object of the type in the base configuration.
 std::vector<ConfObject> WithObject(std::vector<ConfObject> objects, const ConfObject& replacement)
 {
-    for (ConfObject& object : objects) {
-        if (object.type == replacement.type) {
+    for (ConfObject& object : objects)
+    {
+        if (object.type == replacement.type)
+        {
             object = replacement;
             return objects;
         }
@@ -68,7 +71,8 @@ ConfObject ManyDestinations(int count)
 
 TEST_F(MenuDataTest, DeviceTablesAreSortedByteWiseAndIndexedByPosition)
 {
-    ConfObject sources{2, 10,
+    ConfObject sources{2,
+                       10,
                        {DeviceLine(true, 7, "b", 0x1, 0), DeviceLine(true, 3, "B", 0x2, 0),
                         DeviceLine(true, 9, "\xE9t\xE9", 0x4, 0), DeviceLine(true, 4, "A LONG1X", 0x8, 0),
                         DeviceLine(true, 5, "A", 0x10, 0)}};
@@ -78,7 +82,8 @@ TEST_F(MenuDataTest, DeviceTablesAreSortedByteWiseAndIndexedByPosition)
     ASSERT_EQ(MenuDataDevCountGetSources(), 5);
     EXPECT_EQ(table->entryType, ENTRY_TYPE_LIST_SOURCES);
     const std::vector<std::string> expected{"A", "A LONG1X", "B", "b", "\xE9t\xE9"};
-    for (uint16_t n = 0; n < 5; n++) {
+    for (uint16_t n = 0; n < 5; n++)
+    {
         EXPECT_EQ(Records(table)[n].text8, expected[n]);
         EXPECT_EQ(Records(table)[n].tableIndex, n);
         MENUDATA_ROUTER_DEVICE_DATA byKey{};
@@ -117,7 +122,8 @@ TEST_F(MenuDataTest, WalksThroughADeviceTableAnswerAtItsEnds)
 TEST_F(MenuDataTest, FilteredListEntryOfAMissingDeviceHasNoRecordAndAnswersMissing)
 {
     std::vector<ConfObject> objects = BaseObjects();
-    objects.push_back({10, 600,
+    objects.push_back({10,
+                       600,
                        {"CONFIG_LINE_ROUTERDEVICE_LOOKUP, 1", "CONFIG_LINE_ROUTERDEVICE_LOOKUP, 42"},
                        "\"SRC BIN\", \"MID\", \"CAMERAS\""});
     objects.push_back({11, 601, {"CONFIG_LINE_ROUTERDEVICE_LOOKUP, 5"}});
@@ -167,7 +173,8 @@ TEST_F(MenuDataTest, NameSearchFindsEveryDeviceOfAListInNameOrder)
 {
     ConfObject sources{2, 10, {}};
     ConfObject bin{10, 600, {}};
-    for (int n = 0; n < 9; n++) {
+    for (int n = 0; n < 9; n++)
+    {
         sources.lines.push_back(DeviceLine(true, 20 + n, "N" + std::to_string(n), 1, 0));
         bin.lines.push_back("CONFIG_LINE_ROUTERDEVICE_LOOKUP, " + std::to_string(20 + n));
     }
@@ -175,7 +182,8 @@ TEST_F(MenuDataTest, NameSearchFindsEveryDeviceOfAListInNameOrder)
     objects.push_back(bin);
     ASSERT_EQ(Build(objects), 1);
     const TABLE_LIST* list = MenuDataDevTableListGetByUniQID(600);
-    for (int n = 0; n < 9; n++) {
+    for (int n = 0; n < 9; n++)
+    {
         MENU_DATA_ROUTER_DEVICE_LOOKUP_ENTRY* entry = nullptr;
         std::string name = "N" + std::to_string(n);
         ASSERT_EQ(MenuDataFilteredListLookupByName(list, 0, name.c_str(), &entry), 0) << name;
@@ -212,12 +220,14 @@ TEST_F(MenuDataTest, MasterAndCategoryListsCoverTheTablesAndTheCategoryObjects)
 
 TEST_F(MenuDataTest, GroupListsAreSortedByNameAndListTheirDevicesInTableOrder)
 {
-    ConfObject sources{2, 10,
+    ConfObject sources{2,
+                       10,
                        {DeviceLine(true, 1, "CAM2", 1, 3), DeviceLine(true, 2, "CAM1", 1, 3),
                         DeviceLine(true, 3, "VTR", 1, 1), DeviceLine(true, 4, "FAR", 1, 600),
                         DeviceLine(true, 5, "UNNAMED", 1, 7)}};
     ConfObject destinations{3, 11, {DeviceLine(false, 9, "MON", 1, 1)}};
-    ConfObject groups{8, 16,
+    ConfObject groups{8,
+                      16,
                       {"CONFIG_LINE_GROUPNAME_ENTRY, 3, \"ALPHA\", 0", "CONFIG_LINE_GROUPNAME_ENTRY, 1, \"ZULU\", 2",
                        "CONFIG_LINE_GROUPNAME_ENTRY, 600, \"BEYOND\", 0"}};
     ASSERT_EQ(Build(WithObject(WithObject(WithObject(BaseObjects(), sources), destinations), groups)), 1);
@@ -258,7 +268,8 @@ TEST_F(MenuDataTest, GroupListsAreSortedByNameAndListTheirDevicesInTableOrder)
 
 TEST_F(MenuDataTest, LevelsAreStoredAtTheirIndexAndLookedUpWithRangeAnswers)
 {
-    ConfObject levels{9, 17,
+    ConfObject levels{9,
+                      17,
                       {"CONFIG_LINE_LEVEL_ENTRY, 1, \"VIDEO\", 0", "CONFIG_LINE_LEVEL_ENTRY, 2, \"AUDIO\", 1",
                        "CONFIG_LINE_LEVEL_ENTRY, 6, \"TIMECODE\", 3"}};
     ASSERT_EQ(Build(WithObject(BaseObjects(), levels)), 1);
@@ -299,11 +310,13 @@ TEST_F(MenuDataTest, ABuildOverAnEarlierOneReplacesIt)
 
 TEST_F(MenuDataTest, VerificationReportsEachMissingPartByItsBit)
 {
-    struct Case {
+    struct Case
+    {
         int missingType;
         int bit;
     };
-    for (const Case& c : {Case{2, 0x02}, Case{3, 0x04}, Case{9, 0x08}, Case{8, 0x10}, Case{7, 0x20}}) {
+    for (const Case& c : {Case{2, 0x02}, Case{3, 0x04}, Case{9, 0x08}, Case{8, 0x10}, Case{7, 0x20}})
+    {
         EXPECT_EQ(Build(Without(BaseObjects(), c.missingType)), 1);
         EXPECT_EQ(verifyBits_, c.bit) << "type " << c.missingType;
         EXPECT_NE(output_.find("ZEBQJ:Building Default Menu"), std::string::npos);
@@ -317,15 +330,17 @@ TEST_F(MenuDataTest, FlashFilesMissingGiveTheEncodingBitAndTheDefaultMenu)
 {
     EXPECT_EQ(BuildFromFolder(1), 1);
     EXPECT_EQ(verifyBits_, 0x01);
-    EXPECT_NE(output_.find("VerifyConfigData() errbits are 0x0001\n 0x01 = flashPresent/Version\t  0x02 = Source Table"),
-              std::string::npos);
+    EXPECT_NE(
+        output_.find("VerifyConfigData() errbits are 0x0001\n 0x01 = flashPresent/Version\t  0x02 = Source Table"),
+        std::string::npos);
     EXPECT_EQ(MenuDataInit(), 1);
     EXPECT_EQ(MenuDataDevCountGetSources(), 0);
 }
 
 TEST_F(MenuDataTest, MoreThan3072SourcesOrDestinationsAreRefused)
 {
-    struct Case {
+    struct Case
+    {
         int sources;
         int destinations;
         int result;
@@ -336,13 +351,18 @@ TEST_F(MenuDataTest, MoreThan3072SourcesOrDestinationsAreRefused)
         {3073, 1, 0, "mdata_Init() SRC/DEST Max is 3072 (errorBits 0x0001) src 3073 dest 1\n"},
         {1, 3073, 0, "mdata_Init() SRC/DEST Max is 3072 (errorBits 0x0002) src 1 dest 3073\n"},
     };
-    for (const Case& c : cases) {
-        ASSERT_EQ(Build(WithObject(WithObject(BaseObjects(), ManySources(c.sources)), ManyDestinations(c.destinations))),
-                  c.result);
-        if (c.message != nullptr) {
+    for (const Case& c : cases)
+    {
+        ASSERT_EQ(
+            Build(WithObject(WithObject(BaseObjects(), ManySources(c.sources)), ManyDestinations(c.destinations))),
+            c.result);
+        if (c.message != nullptr)
+        {
             EXPECT_NE(output_.find(c.message), std::string::npos) << output_.substr(0, 2000);
             EXPECT_NE(output_.find("ZEBQJ:Building Default Menu"), std::string::npos);
-        } else {
+        }
+        else
+        {
             EXPECT_EQ(MenuDataDevCountGetSources(), 3072);
             EXPECT_EQ(MenuDataVARCGetSourcePtr(3071)->varcIndex, 3071);
         }
@@ -357,7 +377,8 @@ TEST_F(MenuDataTest, StatusColoursStartWithTheirDefaults)
         {15, 15}, {16, 16}, {17, 17}, {18, 18}, {19, 19}, {20, 20}, {21, 21}, {22, 22}, {23, 23}, {24, 24},
         {25, 25}, {26, 26}, {9, 10},  {9, 10},  {7, 7},   {7, 8},   {19, 23}, {1, 1},   {13, 13}, {9, 10},
     };
-    for (uint16_t n = 0; n < PSTAT_COLOR_MAX; n++) {
+    for (uint16_t n = 0; n < PSTAT_COLOR_MAX; n++)
+    {
         EXPECT_EQ(MenuDataSystemColorDefaultGet(n), expected[n][0]) << n;
         EXPECT_EQ(MenuDataSystemColorDefaultGetON(n), expected[n][1]) << n;
     }
@@ -366,7 +387,8 @@ TEST_F(MenuDataTest, StatusColoursStartWithTheirDefaults)
 TEST_F(MenuDataTest, ColourTableReplacesOnlyValidColoursAndOutlivesARestart)
 {
     std::vector<ConfObject> objects = BaseObjects();
-    objects.push_back({16, 21,
+    objects.push_back({16,
+                       21,
                        {"CONFIG_LINE_COLORTABLE, 9, 28, 5, \"SOURCE\"", "CONFIG_LINE_COLORTABLE, 10, -1, 27, \"DEST\"",
                         "CONFIG_LINE_COLORTABLE, 40, 1, 1, \"NONE\"", "CONFIG_LINE_COLORTABLE, 0, 3, 4, \"OFF\""}});
     ASSERT_EQ(Build(objects), 1);
@@ -392,7 +414,8 @@ TEST_F(MenuDataTest, RegistryRefusesThe513thListAndCountsEveryRefusal)
     ASSERT_EQ(Build(BaseObjects()), 1);
     MenuDataShutdown();
     MenuDataDevTableListInit();
-    for (uint16_t n = 0; n < MENUDATA_TABLE_LIST_MAX; n++) {
+    for (uint16_t n = 0; n < MENUDATA_TABLE_LIST_MAX; n++)
+    {
         TABLE_LIST list{0, ENTRY_TYPE_LIST_SOURCES, {"", "", ""}, nullptr};
         ASSERT_EQ(MenuDataDevTableListAdd(static_cast<uint16_t>(1000 + n), &list), 1);
     }

@@ -10,9 +10,11 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace
+{
 
-struct Sent {
+struct Sent
+{
     std::vector<std::string> records;
     size_t largestBlock = 0;
 };
@@ -22,7 +24,8 @@ Sent DrainSent()
 {
     Sent sent;
     CAN_XMIT_MSG_ELEMENT element;
-    while (CANXmitMessageDeQue(&element)) {
+    while (CANXmitMessageDeQue(&element))
+    {
         sent.largestBlock = std::max<size_t>(sent.largestBlock, element.len);
         for (const std::string& record :
              BusTestClient::SplitRecords(std::string(reinterpret_cast<char*>(element.msg), element.len)))
@@ -43,8 +46,8 @@ std::string TextOf(const std::string& record)
 
 std::string TextRecord(int key, int layer, int attributes, int blink, int y, const std::string& text)
 {
-    return BusTestClient::Bytes({13 + int(text.size()), 65, 50, 0, key, 0, layer, attributes, blink, 7, 0, y,
-                                 int(text.size())}) +
+    return BusTestClient::Bytes(
+               {13 + int(text.size()), 65, 50, 0, key, 0, layer, attributes, blink, 7, 0, y, int(text.size())}) +
            text;
 }
 
@@ -73,7 +76,8 @@ void TextInto(MENU_MANAGER_COMMAND_STRUCT& command, const std::string& text, int
     command.locY = uint16_t(y);
 }
 
-class MenuManagerTest : public ::testing::Test {
+class MenuManagerTest : public ::testing::Test
+{
 protected:
     void Init(uint16_t keys)
     {
@@ -174,16 +178,19 @@ TEST_F(MenuManagerTest, FullRefreshOfEightyKeysIsPacedInChunks)
     ASSERT_EQ(first.records.size(), 192u);
     EXPECT_EQ(KeyOf(first.records.back()), 47);
 
-    while (std::chrono::steady_clock::now() - pauseStart < std::chrono::milliseconds(80)) {
+    while (std::chrono::steady_clock::now() - pauseStart < std::chrono::milliseconds(80))
+    {
         EXPECT_EQ(MenuManagerHwUpdate(0), 1);
         EXPECT_TRUE(DrainSent().records.empty());
     }
     Sent rest;
-    while (rest.records.empty() && std::chrono::steady_clock::now() - pauseStart < std::chrono::seconds(2)) {
+    while (rest.records.empty() && std::chrono::steady_clock::now() - pauseStart < std::chrono::seconds(2))
+    {
         MenuManagerHwUpdate(0);
         rest = DrainSent();
     }
-    EXPECT_GE(std::chrono::steady_clock::now() - pauseStart, std::chrono::milliseconds(95));  // more than 100 ms, seen from outside
+    EXPECT_GE(std::chrono::steady_clock::now() - pauseStart,
+              std::chrono::milliseconds(95)); // more than 100 ms, seen from outside
     ASSERT_EQ(rest.records.size(), 32u * 4);
     EXPECT_EQ(KeyOf(rest.records.front()), 48);
     EXPECT_EQ(KeyOf(rest.records.back()), 79);
@@ -199,7 +206,8 @@ TEST_F(MenuManagerTest, OutOfRangeKeyOrLineChangesNothing)
     badKey.colorRed = 3;
     MENU_MANAGER_COMMAND_STRUCT badLine = Command(4, MM_DEST_FG | MM_DEST_BG, 3);
     TextInto(badLine, "XX", 0);
-    for (const MENU_MANAGER_COMMAND_STRUCT* command : {&badKey, &badLine}) {
+    for (const MENU_MANAGER_COMMAND_STRUCT* command : {&badKey, &badLine})
+    {
         MenuManagerSetButtonText(command);
         MenuManagerSetButtonBoth(command);
         MenuManagerButtonTextClear(&badKey);
@@ -212,4 +220,4 @@ TEST_F(MenuManagerTest, OutOfRangeKeyOrLineChangesNothing)
     EXPECT_EQ(MenuManagerInit(129), -1);
 }
 
-}  // namespace
+} // namespace

@@ -6,10 +6,12 @@
 
 #include <vector>
 
-namespace {
+namespace
+{
 
 // The stores with the active levels of a built configuration (0xFFFF).
-class PanelDataManagerTest : public MenuDataTest {
+class PanelDataManagerTest : public MenuDataTest
+{
 protected:
     void SetUp() override
     {

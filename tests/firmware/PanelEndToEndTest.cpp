@@ -12,11 +12,13 @@
 #include <map>
 #include <string>
 
-namespace {
+namespace
+{
 
 using Clock = std::chrono::steady_clock;
 
-class PanelEndToEndTest : public ::testing::Test {
+class PanelEndToEndTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -43,7 +45,8 @@ protected:
     bool WaitForFaces(const std::map<int, std::string>& expected, int timeoutMs = 10000)
     {
         const auto end = Clock::now() + std::chrono::milliseconds(timeoutMs);
-        for (;;) {
+        for (;;)
+        {
             bool shown = true;
             for (const auto& [key, text] : expected)
                 shown = shown && faces_.Top(key) == text;
@@ -79,13 +82,13 @@ TEST_F(PanelEndToEndTest, LoadMenuBackAndHomeKeysMoveBetweenTheConfiguredMenus)
     ASSERT_TRUE(WaitForFaces({{1, "SUB1"}})) << Faces();
     Tap(0);
     ASSERT_TRUE(WaitForFaces({{0, "SUB2-0"}, {1, "SUB2"}})) << Faces();
-    Tap(9);  // BACK
+    Tap(9); // BACK
     ASSERT_TRUE(WaitForFaces({{0, "SUB"}, {1, "SUB1"}})) << Faces();
     Tap(0);
     ASSERT_TRUE(WaitForFaces({{1, "SUB2"}})) << Faces();
-    Tap(8);  // HOME
+    Tap(8); // HOME
     ASSERT_TRUE(WaitForFaces({{1, "HOME1"}})) << Faces();
     EXPECT_NE(zebqj_.Output().find("###DBG PNL_MenuOpHome(1) removed 2 items"), std::string::npos);
 }
 
-}  // namespace
+} // namespace

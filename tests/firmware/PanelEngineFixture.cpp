@@ -26,7 +26,8 @@ void PanelEngineTest::TearDown()
 {
     if (capturing_)
         Captured();
-    if (started_) {
+    if (started_)
+    {
         PANELShutdown();
         MenuManagerShutdown();
         ROUTER_Shutdown();

@@ -19,7 +19,8 @@ std::string PanelEngineConfigText();
 
 // The panel engine running in this process on those menus, driven pass by
 // pass as the main loop drives it.
-class PanelEngineTest : public MenuDataTest {
+class PanelEngineTest : public MenuDataTest
+{
 protected:
     static constexpr uint16_t kKeys = 38;
     static constexpr uint16_t kNavPanel = 15;

@@ -9,19 +9,22 @@
 #include <set>
 #include <string>
 
-namespace {
+namespace
+{
 
 TEST(PanelFunctionTables, OnlyTheDocumentedSlotsAreEmpty)
 {
     const std::set<int> noCommand = {1, 37, 40};
     const std::set<int> noStatus = {41, 43};
-    for (int n = 0; n < PNL_FCN_MAX; n++) {
+    for (int n = 0; n < PNL_FCN_MAX; n++)
+    {
         EXPECT_EQ(functionCommandTable[n] == nullptr, noCommand.count(n) == 1) << "command " << n;
         EXPECT_EQ(functionStatusTable[n] == nullptr, noStatus.count(n) == 1) << "status " << n;
     }
 }
 
-class PanelFunctionsTest : public PanelEngineTest {
+class PanelFunctionsTest : public PanelEngineTest
+{
 protected:
     void SetUp() override
     {
@@ -43,22 +46,22 @@ protected:
         return button;
     }
 
-    static void Status(PANEL_LOGICAL_MENU_BUTTON_DATA& button)
-    {
-        button.functionStatus(&panelData.panels[0], 1, 0);
-    }
+    static void Status(PANEL_LOGICAL_MENU_BUTTON_DATA& button) { button.functionStatus(&panelData.panels[0], 1, 0); }
 };
 
 TEST_F(PanelFunctionsTest, QueueingKeysHandTheirEventsToTheBackgroundMachine)
 {
     const std::pair<int, uint16_t> cases[] = {
-        {3, 8}, {5, 1}, {6, 2}, {7, 7}, {12, 4}, {13, 5}, {14, 13}, {15, 2}, {16, 1}, {17, 18}, {18, 17}, {19, 21},
-        {20, 20}, {21, 15}, {22, 16}, {23, 6}, {29, 19}, {33, 22}, {34, 23}, {35, 24}, {38, 25}, {39, 26}, {42, 27},
+        {3, 8},   {5, 1},   {6, 2},   {7, 7},   {12, 4},  {13, 5},  {14, 13}, {15, 2},
+        {16, 1},  {17, 18}, {18, 17}, {19, 21}, {20, 20}, {21, 15}, {22, 16}, {23, 6},
+        {29, 19}, {33, 22}, {34, 23}, {35, 24}, {38, 25}, {39, 26}, {42, 27},
     };
     PANEL_BACKGROUND_MSG_STRUCT message{};
-    for (const auto& [function, opCode] : cases) {
+    for (const auto& [function, opCode] : cases)
+    {
         Button(function, 9);
-        for (uint16_t state : {1, 0}) {
+        for (uint16_t state : {1, 0})
+        {
             functionCommandTable[function](&panelData.panels[0], 1, state);
             ASSERT_EQ(PANEL_BackgroundProcMessageDeQue(&message), 1) << function;
             EXPECT_EQ(message.opCode, opCode) << function;
@@ -163,4 +166,4 @@ TEST_F(PanelFunctionsTest, ARegionKeyShowsAConfiguredRegionInItsOwnRegionUntilBa
     EXPECT_EQ(panelData.panels[0].menuArrayPtr[0].dataSourceLookupKey, 101u);
 }
 
-}  // namespace
+} // namespace

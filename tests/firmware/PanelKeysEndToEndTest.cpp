@@ -21,7 +21,8 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using C = ControllerStandIn;
 using Clock = std::chrono::steady_clock;
@@ -40,7 +41,8 @@ constexpr int kShuffleStatusRequest = 55;
 // shuffle's first channel, an ins-to-outs shuffle source, a LOCK key, a
 // previous-source key, a key taking CAM2 to MON3 and the system status key
 // of the router interface.
-enum Key {
+enum Key
+{
     kCam1 = 0,
     kCam2 = 1,
     kMon1 = 2,
@@ -79,7 +81,8 @@ std::string TakeText(uint16_t source, uint16_t destination, uint32_t levels)
 
 // The real zebqj on the panel fixture, its router link on the stand-in
 // controller and its front-panel bus on a client playing a QJ32 panel.
-class PanelKeysEndToEndTest : public ::testing::Test {
+class PanelKeysEndToEndTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -95,15 +98,15 @@ protected:
         ASSERT_TRUE(zebqj_.WaitForOutput("Router is UP\n", 20000)) << zebqj_.Output();
         ASSERT_TRUE(client_.Connect());
         client_.SendBody(BusTestClient::ModuleReset(1, 3));
-        ASSERT_TRUE(WaitUntil([&] { return board_.Top(kCam1) == "CAM1" && board_.Shows(kMon3, "MON3"); }))
-            << Console();
+        ASSERT_TRUE(WaitUntil([&] { return board_.Top(kCam1) == "CAM1" && board_.Shows(kMon3, "MON3"); })) << Console();
     }
 
     void TearDown() override
     {
         unsetenv(NETCONFIG_CHASSIS_ENV);
         unsetenv("CHASSIS_RECORD");
-        if (zebqj_.Pid() > 0) {
+        if (zebqj_.Pid() > 0)
+        {
             EXPECT_EQ(zebqj_.Stop(), 1) << Console();
         }
         EXPECT_EQ(zebqj_.Output().find("Sanitizer"), std::string::npos) << Console();
@@ -113,7 +116,8 @@ protected:
     bool WaitUntil(const std::function<bool()>& shown, int timeoutMs = 10000)
     {
         const auto end = Clock::now() + std::chrono::milliseconds(timeoutMs);
-        while (!shown()) {
+        while (!shown())
+        {
             if (Clock::now() > end)
                 return false;
             std::string body;
@@ -145,7 +149,8 @@ protected:
     std::vector<std::string> Takes() const
     {
         std::vector<std::string> takes;
-        for (const C::Message& message : controller_.MessagesOf(kLoma, kTakeCommand)) {
+        for (const C::Message& message : controller_.MessagesOf(kLoma, kTakeCommand))
+        {
             const std::string data = message.Data();
             takes.push_back(TakeText(C::GetBE16(data, 0), C::GetBE16(data, 2), C::GetBE32(data, 4)));
         }
@@ -277,9 +282,8 @@ TEST_F(PanelKeysEndToEndTest, TakeSendsAnAudioShuffleEditAndAsksForTheResult)
     EXPECT_TRUE(controller_.MessagesOf(kLoma, kShuffleCommand).empty()) << "the edit waits for TAKE";
 
     Tap(kTake);
-    ASSERT_TRUE(WaitUntil([&] {
-        return controller_.MessagesOf(kLoma, kShuffleStatusRequest).size() > requestsBefore;
-    })) << Console();
+    ASSERT_TRUE(WaitUntil([&] { return controller_.MessagesOf(kLoma, kShuffleStatusRequest).size() > requestsBefore; }))
+        << Console();
     const auto commands = controller_.MessagesOf(kLoma, kShuffleCommand);
     ASSERT_EQ(commands.size(), 1u);
     std::string channels;
@@ -367,8 +371,8 @@ TEST_F(PanelKeysEndToEndTest, PreviousSourceOnAPresetDestinationPreparesOneTakeP
     Settle();
     EXPECT_EQ(Takes().size(), 1u) << "the earlier sources wait for TAKE";
     Tap(kTake);
-    EXPECT_EQ(TakesWhen(3), (std::vector<std::string>{TakeText(2, 6, kAllLevels), TakeText(1, 6, 0x5),
-                                                      TakeText(2, 6, 0x2)}))
+    EXPECT_EQ(TakesWhen(3),
+              (std::vector<std::string>{TakeText(2, 6, kAllLevels), TakeText(1, 6, 0x5), TakeText(2, 6, 0x2)}))
         << Console();
 }
 
@@ -386,8 +390,7 @@ TEST_F(PanelKeysEndToEndTest, DestinationKeysFollowTheRoutersCrosspointsAndLocks
     EXPECT_TRUE(board_.Shows(kMon1, "MON1"));
 
     controller_.ReportLock(5, {0x1, 0x1});
-    EXPECT_TRUE(WaitUntil([&] { return board_.Shows(kMon1, " <LOCK> ", KeyFaceBoard::kFlash); }))
-        << Console();
+    EXPECT_TRUE(WaitUntil([&] { return board_.Shows(kMon1, " <LOCK> ", KeyFaceBoard::kFlash); })) << Console();
     EXPECT_FALSE(board_.Shows(kMon2, " <LOCK> ", KeyFaceBoard::kFlash));
 }
 
@@ -395,11 +398,15 @@ TEST_F(PanelKeysEndToEndTest, TakeAndClearShowRouterDownWhileTheLinkIsDown)
 {
     controller_.StopListening();
     controller_.CloseConnection();
-    for (int key : {kTake, kClear}) {
-        EXPECT_TRUE(WaitUntil([&] {
-            return board_.Shows(key, " ROUTER ", KeyFaceBoard::kFlash) &&
-                   board_.Shows(key, "  DOWN  ", KeyFaceBoard::kFlash);
-        })) << "key " << key << "\n" << Console();
+    for (int key : {kTake, kClear})
+    {
+        EXPECT_TRUE(WaitUntil(
+            [&] {
+                return board_.Shows(key, " ROUTER ", KeyFaceBoard::kFlash) &&
+                       board_.Shows(key, "  DOWN  ", KeyFaceBoard::kFlash);
+            }))
+            << "key " << key << "\n"
+            << Console();
     }
 }
 
@@ -428,7 +435,8 @@ TEST_F(PanelKeysEndToEndTest, TheRouterInterfaceKeySwitchesToTheOtherLinkThrough
     ASSERT_EQ(zebqj_.Configure({"flashtopsave", "top-after.txt"}), 0);
     const std::string settings = ReadWholeFile(dir_.File("top-after.txt"));
     EXPECT_TRUE(std::regex_search(settings, std::regex("\\[FLASH_TOP_ROUTERCOMM\\][^[]*\nType:\\s*@1\n")))
-        << "the settings keep the new link type (1 LOMA)\n" << settings;
+        << "the settings keep the new link type (1 LOMA)\n"
+        << settings;
 }
 
 TEST_F(PanelKeysEndToEndTest, BackWithoutAChassisChangeReturnsToTheMenu)
@@ -442,4 +450,4 @@ TEST_F(PanelKeysEndToEndTest, BackWithoutAChassisChangeReturnsToTheMenu)
     EXPECT_EQ(zebqj_.Output().find("PANEL IS RESETTING"), std::string::npos);
 }
 
-}  // namespace
+} // namespace

@@ -5,7 +5,8 @@
 
 #include <string>
 
-namespace {
+namespace
+{
 
 // Menu 100 carries sources 1 and 2 on logical buttons 4 and 5 and
 // destinations 5 and 6 on buttons 6 and 7 of logical panel 0.
@@ -22,7 +23,8 @@ size_t Count(const std::string& text, const std::string& part)
     return count;
 }
 
-class PanelMachineTest : public PanelEngineTest {
+class PanelMachineTest : public PanelEngineTest
+{
 protected:
     void SetUp() override
     {
@@ -200,7 +202,8 @@ TEST_F(PanelMachineTest, TheMessageQueueDropsTheOldestOnAppendAndTheNewestOnInse
 {
     PANEL_BACKGROUND_MSG_STRUCT message{};
     Capture();
-    for (uint16_t op = 1; op <= 16; op++) {
+    for (uint16_t op = 1; op <= 16; op++)
+    {
         message.opCode = op;
         PANEL_BackgroundProcMessageQue(&message);
     }
@@ -218,4 +221,4 @@ TEST_F(PanelMachineTest, TheMessageQueueDropsTheOldestOnAppendAndTheNewestOnInse
     EXPECT_EQ(ops.back(), 15);
 }
 
-}  // namespace
+} // namespace

@@ -8,7 +8,8 @@
 #include <string>
 #include <thread>
 
-namespace {
+namespace
+{
 
 size_t Count(const std::string& text, const std::string& part)
 {
@@ -30,7 +31,7 @@ TEST_F(PanelEngineTest, LoadMenuKeysPushAndTheNavigationKeysGoBackAndHome)
     Start();
     EXPECT_EQ(MenuId(), 100);
     EXPECT_EQ(TopText(1), "HOME1");
-    EXPECT_EQ(TopText(0), "SUB");  // the key that loads menu 101 shows its header
+    EXPECT_EQ(TopText(0), "SUB"); // the key that loads menu 101 shows its header
 
     Tap(0, 0);
     EXPECT_EQ(MenuId(), 101);
@@ -39,12 +40,12 @@ TEST_F(PanelEngineTest, LoadMenuKeysPushAndTheNavigationKeysGoBackAndHome)
     EXPECT_EQ(MenuId(), 102);
     EXPECT_EQ(TopText(1), "SUB2");
 
-    Tap(kNavPanel, 1);  // BACK
+    Tap(kNavPanel, 1); // BACK
     EXPECT_EQ(MenuId(), 101);
     EXPECT_EQ(TopText(1), "SUB1");
     Tap(0, 0);
     EXPECT_EQ(MenuId(), 102);
-    Tap(kNavPanel, 0);  // HOME
+    Tap(kNavPanel, 0); // HOME
     EXPECT_EQ(MenuId(), 100);
     EXPECT_EQ(TopText(1), "HOME1");
     EXPECT_EQ(panelData.saveDataID, PANEL_NONE);
@@ -93,7 +94,7 @@ TEST_F(PanelEngineTest, TheThirteenthPushFailsAndHomeRemovesAllTwelve)
 TEST_F(PanelEngineTest, HomeGivesUpOnABackThatKeepsFailingAndAsksForARestart)
 {
     Start();
-    panelData.saveDataID = 7;  // names a free element: every pop fails
+    panelData.saveDataID = 7; // names a free element: every pop fails
     Capture();
     PANEL_MenuOperationHome(0);
     std::string output = Captured();
@@ -141,7 +142,7 @@ TEST_F(PanelEngineTest, AHomeFirstKeyGoesHomeAndShowsItsMenuFourPassesLater)
     Tap(0, 0);
     ASSERT_EQ(MenuId(), 101);
     ASSERT_EQ(PANEL_PanelMenuLoadPush(Menu(100)), 0);
-    Key(0, 2, 1);  // the home-first key of menu 100, two passes
+    Key(0, 2, 1); // the home-first key of menu 100, two passes
     EXPECT_EQ(MenuId(), 100);
     EXPECT_EQ(panelData.saveDataID, PANEL_NONE);
     Passes(3);
@@ -175,13 +176,15 @@ TEST_F(PanelEngineTest, ALoadMenuKeyForAMissingMenuPrintsAndChangesNothing)
 TEST_F(PanelEngineTest, KeyEventsForMissingPanelsOrButtonsAreReportedAndDropped)
 {
     Start();
-    struct Case {
+    struct Case
+    {
         uint16_t panel;
         uint16_t button;
         const char* line;
     };
     for (const Case& c : {Case{20, 0, "ProcKyPrs returned err -1"}, Case{5, 0, "ProcKyPrs returned err -2"},
-                          Case{0, 8, "ProcKyPrs returned err -3"}}) {
+                          Case{0, 8, "ProcKyPrs returned err -3"}})
+    {
         Capture();
         PANELButtonQue(c.panel, c.button, 1, 0, 0);
         Passes(1);
@@ -216,4 +219,4 @@ TEST_F(PanelEngineTest, TheMenuTimeOutGoesHomeOnceUntilTheNextKey)
     PanelConfig_SetMenuAutoTimeoutTimer(0, 0);
 }
 
-}  // namespace
+} // namespace

@@ -14,7 +14,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 constexpr uint16_t kKeys = 38;
 constexpr uint16_t kSlots = 6;
@@ -34,7 +35,8 @@ MENUDATA_LOGICAL_REGION_ELEMENT Entry(uint32_t key, bool sticky = false)
 }
 
 // A region menu whose entries carry their own index as look-up key.
-struct RegionMenu {
+struct RegionMenu
+{
     std::vector<MENUDATA_LOGICAL_REGION_ELEMENT> entries;
     MENUDATA_LOGICALREGION_STRUCT menu{};
 
@@ -50,7 +52,8 @@ struct RegionMenu {
 
 // Logical panel 0 region 0 with six slots on keys 0-5 (logical buttons
 // 10-15, so that slot and button numbers differ).
-class PanelPagesTest : public ::testing::Test {
+class PanelPagesTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -104,7 +107,8 @@ TEST_F(PanelPagesTest, StickyEntriesStayInTheirSlotsOnEveryPage)
         {0, 6, 7, 8, 9, 5},
         {0, 10, 11, 12, 13, 5},
     };
-    for (uint16_t page = 0; page < pages.size(); page++) {
+    for (uint16_t page = 0; page < pages.size(); page++)
+    {
         ASSERT_EQ(PANEL_LogicalRegionPageLoad(Panel(), 0, &region.menu, page), 0) << page;
         EXPECT_EQ(ShownKeys(), pages[page]) << "page " << page;
         EXPECT_EQ(Panel()->regions[0].stickyBtnCnt, 2);
@@ -141,7 +145,8 @@ TEST_F(PanelPagesTest, SlotsPastTheMenuBecomeBlankButtons)
 {
     RegionMenu region(4, {});
     ASSERT_EQ(PANEL_LogicalRegionPageLoad(Panel(), 0, &region.menu, 0), 0);
-    for (uint16_t slot = 4; slot < kSlots; slot++) {
+    for (uint16_t slot = 4; slot < kSlots; slot++)
+    {
         const PANEL_LOGICAL_MENU_BUTTON_DATA& blank = Slot(slot);
         EXPECT_EQ(blank.dataSourceLookupKey, 0xFFFFFFFFu);
         EXPECT_EQ(blank.region, PANEL_NONE);
@@ -156,10 +161,12 @@ TEST_F(PanelPagesTest, PressOnLoadQueuesOnePressAndReleaseUntilReArmed)
 {
     RegionMenu region(6, {});
     region.entries[2].optionsLRE = LRE_OPTION_PRESS_ON_LOAD | LRE_OPTION_FULL_MENU_2;
-    auto queued = [] {
+    auto queued = []
+    {
         std::vector<std::pair<uint16_t, uint16_t>> events;
         PANEL_BUTTON_COMMAND_STRUCT event;
-        while (PANELButtonDeQue(&event)) {
+        while (PANELButtonDeQue(&event))
+        {
             EXPECT_EQ(event.Pbutton, 2);
             events.emplace_back(event.Lbutton, event.Lstate);
         }
@@ -181,12 +188,14 @@ TEST_F(PanelPagesTest, PressOnLoadQueuesOnePressAndReleaseUntilReArmed)
 
 TEST_F(PanelPagesTest, GeneratedPagesReserveANavigationKeyForTheStandardVariant)
 {
-    struct Case {
+    struct Case
+    {
         uint32_t variant;
         uint16_t count;
         uint16_t copies;
     };
-    for (const Case& c : {Case{0, 3, 2}, Case{0, 2, 2}, Case{1, 3, 3}}) {
+    for (const Case& c : {Case{0, 3, 2}, Case{0, 2, 2}, Case{1, 3, 3}})
+    {
         PanelConfig_SetKELCustom(c.variant, 0);
         MENUDATA_LOGICAL_REGION_ELEMENT pattern = Entry(50);
         MENUDATA_LOGICALREGION_STRUCT* menu = nullptr;
@@ -196,7 +205,8 @@ TEST_F(PanelPagesTest, GeneratedPagesReserveANavigationKeyForTheStandardVariant)
         for (uint16_t i = 0; i < c.copies; i++)
             EXPECT_EQ(menu->entries[i].dataSourceLookupKey, 50u + i) << c.variant << "/" << c.count;
         EXPECT_EQ(pattern.dataSourceLookupKey, 50u + c.copies);
-        if (c.copies < c.count) {
+        if (c.copies < c.count)
+        {
             const MENUDATA_LOGICAL_REGION_ELEMENT& nav = menu->entries[c.copies];
             EXPECT_EQ(nav.stickyLRE, LRE_STICKY);
             EXPECT_EQ(nav.dataSourceLookupKey, 2u);
@@ -211,10 +221,10 @@ TEST_F(PanelPagesTest, MapElementsOutsideThePanelAreSkippedButCounted)
 {
     MENUDATA_PANELMAP_HEADER map{};
     map.entries[0] = {0, 0, 0, 0, 0};
-    map.entries[1] = {kKeys, 0, 1, 0, 1};   // beyond the panel's keys
-    map.entries[2] = {1, 20, 0, 0, 0};      // no such logical panel
-    map.entries[3] = {2, 1, 0, 9, 0};       // no such region
-    map.entries[4] = {3, 1, 200, 0, 0};     // no such logical button
+    map.entries[1] = {kKeys, 0, 1, 0, 1}; // beyond the panel's keys
+    map.entries[2] = {1, 20, 0, 0, 0};    // no such logical panel
+    map.entries[3] = {2, 1, 0, 9, 0};     // no such region
+    map.entries[4] = {3, 1, 200, 0, 0};   // no such logical button
     map.entries[5] = {4, 2, 4, 3, 0};
     map.activeCount = 6;
     testing::internal::CaptureStdout();
@@ -258,7 +268,7 @@ TEST_F(PanelPagesTest, GotoStatesSettleAndAreRedrawnInTheNextPass)
     EXPECT_EQ(panelData.panels[1].state, PANEL_STATE_BACKGROUND);
     EXPECT_EQ(panelData.panelUpdateBits, 0x8003u);
     PANELStatus();
-    EXPECT_EQ(panelData.panelUpdateBits, 0x8000u);  // panel 15 is disabled here
+    EXPECT_EQ(panelData.panelUpdateBits, 0x8000u); // panel 15 is disabled here
 }
 
 TEST(PanelUniQID, CountsUpAndWrapsFrom65535To10000)
@@ -290,4 +300,4 @@ TEST(PanelKeyQueue, TheSixteenthEventDropsTheOldest)
     EXPECT_EQ(buttons.back(), 15);
 }
 
-}  // namespace
+} // namespace

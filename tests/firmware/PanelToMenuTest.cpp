@@ -7,14 +7,16 @@
 #include <cstring>
 #include <string>
 
-namespace {
+namespace
+{
 
 constexpr uint16_t kPanel = 2;
 constexpr uint16_t kButton = 9;
 constexpr uint16_t kKey = 17;
 
 // Logical button (2, 9) sits on physical key 17 of a 38-key panel.
-class PanelToMenuTest : public ::testing::Test {
+class PanelToMenuTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -171,14 +173,16 @@ TEST_F(PanelToMenuTest, CheckFontWritesOnlyOverTheStandardFont)
 
 TEST_F(PanelToMenuTest, RampTypesSetTheBlinkWord)
 {
-    const struct {
+    const struct
+    {
         uint16_t type;
         uint16_t blink;
     } cases[] = {{0, 3}, {5, 3}, {1, 0x13}, {10, 0}, {5, 0}};
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         EXPECT_EQ(PanelButtonRampSet(kPanel, kButton, c.type), 0);
         EXPECT_EQ(Key().blink, c.blink) << c.type;
     }
 }
 
-}  // namespace
+} // namespace

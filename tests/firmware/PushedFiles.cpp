@@ -10,7 +10,8 @@
 
 #include <stdexcept>
 
-namespace pushed_files {
+namespace pushed_files
+{
 
 std::string Gzip(const std::string& text)
 {
@@ -49,4 +50,4 @@ std::string ProgrammedBase(const std::filesystem::path& folder, const std::strin
     return ReadWholeFile((folder / "flashFileEncodeBase.dat").string());
 }
 
-}  // namespace pushed_files
+} // namespace pushed_files

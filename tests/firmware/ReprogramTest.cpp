@@ -15,7 +15,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using Bytes = std::string;
 namespace fs = std::filesystem;
@@ -24,7 +25,8 @@ using namespace pushed_files;
 // The panel's folder holds zebqjConfig and flash files programmed from a
 // configuration with every object type; the reprogramming runs in the
 // test's own process with that folder as its working folder.
-class ReprogramTest : public ::testing::Test {
+class ReprogramTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -112,10 +114,11 @@ TEST_F(ReprogramTest, CompressedFileIsDecompressedIntoPanelConf)
     EXPECT_EQ(ReadWholeFile(dir_.File("flashFileEncodeBase.dat")), ReferenceBase(ConfigFixture("minimal.conf")));
 }
 
-struct FailedPush {
+struct FailedPush
+{
     const char* name;
-    Bytes file;            // as pushed
-    Bytes sent;            // the bytes that arrive in packets
+    Bytes file; // as pushed
+    Bytes sent; // the bytes that arrive in packets
     uint32_t checksum;
     uint8_t compression;
     bool withoutConfigTool;
@@ -133,7 +136,8 @@ TEST_F(ReprogramTest, AFailedStepLeavesTheFlashFilesAndReportsIt)
         {"truncated gzip", cut, cut, Crc(cut), 1, false, REPROG_PROGRAM_FAILED},
         {"no zebqjConfig", text, text, Crc(text), 0, true, REPROG_PROGRAM_FAILED},
     };
-    for (const FailedPush& push : cases) {
+    for (const FailedPush& push : cases)
+    {
         if (push.withoutConfigTool)
             fs::remove(dir_.Path() / "zebqjConfig");
         ASSERT_EQ(Start(1, push.compression, push.checksum, uint32_t(push.file.size())), 0) << push.name;
@@ -147,7 +151,7 @@ TEST_F(ReprogramTest, OversizedFilesAndStrayPacketsAreRefused)
 {
     setenv(REPROG_FILE_MAX_VARIABLE, "100", 1);
     EXPECT_EQ(Start(1, 0, 0, 101), 1);
-    EXPECT_EQ(Packet(0, "a"), -1);  // no file started
+    EXPECT_EQ(Packet(0, "a"), -1); // no file started
     ASSERT_EQ(Start(1, 0, 0, 100), 0);
     EXPECT_EQ(Packet(99, "ab"), -1);
     EXPECT_EQ(Packet(0xFFFFFFFFu, "a"), -1);
@@ -174,7 +178,7 @@ TEST_F(ReprogramTest, CommandLinesRunWithoutAShellAndAtMostTwentyWords)
 TEST_F(ReprogramTest, SetIdTakesAFullThirtyTwoByteIdentityAndGetIdAnswersIt)
 {
     PanelConfig_ReadDataStructure();
-    const Bytes identity = "PANEL_NUMBER_ONE_MODEL-X32ABCDEF";  // all 32 bytes, no terminator
+    const Bytes identity = "PANEL_NUMBER_ONE_MODEL-X32ABCDEF"; // all 32 bytes, no terminator
     INTERNAL_REPROG_DATA request{};
     request.command = 6;
     memcpy(request.idData, identity.data(), identity.size());
@@ -195,4 +199,4 @@ TEST_F(ReprogramTest, SetIdTakesAFullThirtyTwoByteIdentityAndGetIdAnswersIt)
     EXPECT_STREQ(answer.swVersion, "1.07.01W");
 }
 
-}  // namespace
+} // namespace

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using Bytes = ControllerStandIn::Bytes;
 using C = ControllerStandIn;
@@ -30,7 +31,8 @@ Bytes Shuffle(std::initializer_list<int> first)
     return bytes;
 }
 
-class RouterInterfaceTest : public RouterLinkFixture {
+class RouterInterfaceTest : public RouterLinkFixture
+{
 protected:
     void SetUp() override
     {
@@ -62,7 +64,8 @@ TEST_F(RouterInterfaceTest, QueuedStatusRequestsGoSixAtATimeAndTheAnswersFillThe
         if (message.Interface() == kLoma)
             requests.push_back(message);
     ASSERT_EQ(requests.size(), 40u);
-    for (size_t i = 0; i < requests.size(); i++) {
+    for (size_t i = 0; i < requests.size(); i++)
+    {
         const uint16_t destination = uint16_t(i / 2);
         EXPECT_EQ(requests[i].bytes, C::Frame(kLoma, i % 2 ? 48 : 22, C::BE16(destination) + C::BE16(1))) << i;
     }
@@ -83,7 +86,13 @@ TEST_F(RouterInterfaceTest, QueuedStatusRequestsGoSixAtATimeAndTheAnswersFillThe
 
     uint32_t locks = 0;
     uint32_t protects = 0;
-    ASSERT_TRUE(PumpUntil([&] { ROUTER_StatusLockProtect(4, &locks, &protects); return locks != 0; }, 3000));
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            ROUTER_StatusLockProtect(4, &locks, &protects);
+            return locks != 0;
+        },
+        3000));
     EXPECT_EQ(locks, 0x1u);
     EXPECT_EQ(protects, 0x2u);
 }
@@ -100,7 +109,7 @@ TEST_F(RouterInterfaceTest, CrosspointStatusAndMatrixChunksWithNoSourceLevels)
     for (int level = 2; level < 16; level++)
         chunk += C::BE16(0x0FFF);
     Deliver(C::Frame(kLoma, 23, chunk));
-    EXPECT_EQ(Sources(9)[0], 5);  // 0x0FFF: no source given, level left as it was
+    EXPECT_EQ(Sources(9)[0], 5); // 0x0FFF: no source given, level left as it was
     EXPECT_EQ(Sources(9)[1], 6);
     EXPECT_TRUE(ROUTER_DestChangedBitGet(9));
 
@@ -115,7 +124,7 @@ TEST_F(RouterInterfaceTest, ShortMessagesAreIgnored)
     const std::vector<Bytes> shortOnes = {
         C::Frame(kLoma, 23, C::BE16(9) + C::BE16(1) + C::BE16(4)),              // matrix chunk
         C::Frame(kLoma, 95, C::BE16(5) + C::BE16(9)),                           // crosspoint
-        C::Frame(kLoma, 49, C::BE16(9) + C::LE16(1) + C::BE32(1) + C::BE32(1)),  // lock response
+        C::Frame(kLoma, 49, C::BE16(9) + C::LE16(1) + C::BE32(1) + C::BE32(1)), // lock response
         C::Frame(kLoma, 98, Bytes(12, '\x01')),                                 // lock status
         C::Frame(kLoma, 56, C::LE16(9) + C::LE16(0) + C::LE32(1)),              // shuffle status
         C::Frame(131, 100, C::ReprogramHeader(53)),                             // file start
@@ -126,7 +135,7 @@ TEST_F(RouterInterfaceTest, ShortMessagesAreIgnored)
     PumpFor(300);
     EXPECT_FALSE(ROUTER_ChangedTestAll());
     EXPECT_EQ(Sources(9)[0], 0xFFFF);
-    EXPECT_TRUE(controller_.MessagesOf(131, 100).empty());  // no file start was answered
+    EXPECT_TRUE(controller_.MessagesOf(131, 100).empty()); // no file start was answered
 }
 
 TEST_F(RouterInterfaceTest, LockFunctionsSendLockProtectOrClearByTheLevelsState)
@@ -139,15 +148,15 @@ TEST_F(RouterInterfaceTest, LockFunctionsSendLockProtectOrClearByTheLevelsState)
     EXPECT_EQ(locks[1].Data(), C::BE32(2) + C::BE32(0x4) + C::BE16(12) + C::BE16(0));
 
     // The controller reports levels 0 and 1 locked: the toggle now clears.
-    Deliver(C::Frame(kLoma, 98, C::BE16(0) + C::BE16(0) + C::BE16(12) + C::BE16(0) + C::BE32(0x3) + C::BE32(0x3) +
-                                    C::BE16(0)));
+    Deliver(C::Frame(kLoma, 98,
+                     C::BE16(0) + C::BE16(0) + C::BE16(12) + C::BE16(0) + C::BE32(0x3) + C::BE32(0x3) + C::BE16(0)));
     uint32_t lockBits = 0;
     uint32_t protects = 0;
     ROUTER_StatusLockProtect(12, &lockBits, &protects);
     EXPECT_EQ(lockBits, 0x3u);
     EXPECT_EQ(protects, 0u);
     ROUTER_SEND_LockGroupButtons(PROTECT_CLEAR_TOGGLE, 12, 0x3);
-    ROUTER_SEND_LockGroupButtons(9, 12, 0x3);  // no such function: nothing sent
+    ROUTER_SEND_LockGroupButtons(9, 12, 0x3); // no such function: nothing sent
     ASSERT_TRUE(PumpUntil([&] { return controller_.MessagesOf(kLoma, 50).size() == 1; }, 2000));
     PumpFor(100);
     EXPECT_EQ(controller_.MessagesOf(kLoma, 50)[0].Data(), C::BE32(0) + C::BE32(0x3) + C::BE16(12) + C::BE16(0));
@@ -182,7 +191,7 @@ TEST_F(RouterInterfaceTest, ShuffleCommandMarksThePendingLevelUntilTheStatusArri
     EXPECT_EQ(level, 2);
     EXPECT_EQ(Bytes(reinterpret_cast<char*>(held), 3), Bytes({3, 19, 17}));
     EXPECT_TRUE(ROUTER_DestChangedBitGet(300));
-    PumpFor(2300);  // answered: no time-out
+    PumpFor(2300); // answered: no time-out
     ROUTER_ShuffleStatusGet(300, &level, held);
     EXPECT_EQ(level, 2);
 }
@@ -193,7 +202,13 @@ TEST_F(RouterInterfaceTest, UnansweredShuffleRequestTimesOutAfterTwoSeconds)
     const auto sent = std::chrono::steady_clock::now();
     uint16_t level = 0;
     uint8_t held[16];
-    ASSERT_TRUE(PumpUntil([&] { ROUTER_ShuffleStatusGet(301, &level, held); return level == 4093; }, 6000));
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            ROUTER_ShuffleStatusGet(301, &level, held);
+            return level == 4093;
+        },
+        6000));
     EXPECT_GE(std::chrono::steady_clock::now() - sent, std::chrono::milliseconds(2000));
     EXPECT_TRUE(ROUTER_DestChangedBitGet(301));
 }
@@ -215,19 +230,19 @@ TEST_F(RouterInterfaceTest, QueriesAndQueuesIgnoreDestinationsOutsideTheTable)
 TEST_F(RouterInterfaceTest, DisplayListsKnownDestinationsWithLocksAndPreviousSources)
 {
     Deliver(C::Frame(kLoma, 95, C::BE16(5) + C::BE16(9) + C::BE32(0x1)));
-    Deliver(C::Frame(kLoma, 98, C::BE16(0) + C::BE16(0) + C::BE16(9) + C::BE16(0) + C::BE32(0x6) + C::BE32(0x4) +
-                                    C::BE16(0)));
+    Deliver(C::Frame(kLoma, 98,
+                     C::BE16(0) + C::BE16(0) + C::BE16(9) + C::BE16(0) + C::BE32(0x6) + C::BE32(0x4) + C::BE16(0)));
     testing::internal::CaptureStdout();
     ROUTER_Display();
     const std::string shown = testing::internal::GetCapturedStdout();
     std::vector<std::string> lines;
     for (size_t from = 0, to; (to = shown.find('\n', from)) != std::string::npos; from = to + 1)
         lines.push_back(shown.substr(from, to - from));
-    ASSERT_EQ(lines.size(), 4u);  // the header, then three lines for the one known destination
+    ASSERT_EQ(lines.size(), 4u); // the header, then three lines for the one known destination
     EXPECT_EQ(lines[0], "dest      l1  l2  l3  l4  l5  l6  l7  l8  l9  l10 l11 l12 l13 l14 l15 l16");
     EXPECT_NE(lines[1].find("   5 n/u n/u"), std::string::npos);
     EXPECT_NE(lines[2].find(" --- prt lok --- ---"), std::string::npos);
     EXPECT_NE(lines[3].find(" === === === === === === === === === === === === === === === ==="), std::string::npos);
 }
 
-}  // namespace
+} // namespace

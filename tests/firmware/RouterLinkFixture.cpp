@@ -27,7 +27,8 @@ void RouterLinkFixture::TearDown()
 bool RouterLinkFixture::PumpUntil(const std::function<bool()>& done, int timeoutMs)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!done()) {
+    while (!done())
+    {
         if (std::chrono::steady_clock::now() > deadline)
             return false;
         ROUTER_Process();

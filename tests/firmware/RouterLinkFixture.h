@@ -11,7 +11,8 @@
 // The router interface and its link run in the test's own thread, with the
 // stand-in controller on a free loopback port and the top settings in a
 // folder of the test's own.
-class RouterLinkFixture : public ::testing::Test {
+class RouterLinkFixture : public ::testing::Test
+{
 protected:
     void SetUp() override;
     void TearDown() override;

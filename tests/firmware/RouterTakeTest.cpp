@@ -11,14 +11,16 @@
 #include <regex>
 #include <string>
 
-namespace {
+namespace
+{
 
 using C = ControllerStandIn;
 constexpr int kLoma = 18;
 
 // Menu data from a configuration whose destination 5 ("MON1") has every
 // level, as have the sources 1 ("CAM1") and 2 ("VTR-LONG").
-class RouterTakeTest : public RouterLinkFixture {
+class RouterTakeTest : public RouterLinkFixture
+{
 protected:
     void PrepareFolder() override
     {
@@ -62,21 +64,28 @@ protected:
 TEST_F(RouterTakeTest, TakeGoesOnTheLevelsBothDevicesHaveAndTheStatusFollows)
 {
     EXPECT_EQ(ROUTER_SEND_Take(5, 1, 0x0005), 1);
-    EXPECT_EQ(ROUTER_SEND_Take(5, 99, 0), 0);  // an unknown source has no levels
-    EXPECT_EQ(ROUTER_SEND_Take(77, 1, 0), 0);  // nor an unknown destination
+    EXPECT_EQ(ROUTER_SEND_Take(5, 99, 0), 0); // an unknown source has no levels
+    EXPECT_EQ(ROUTER_SEND_Take(77, 1, 0), 0); // nor an unknown destination
     auto takes = TakesWhen(1);
     ASSERT_EQ(takes.size(), 1u);
     EXPECT_EQ(takes[0].bytes, Take(1, 5, 0x0005));
 
     // The stand-in router makes the crosspoint and reports it.
-    ASSERT_TRUE(PumpUntil([] { uint16_t s[16]; ROUTER_Status(5, s); return s[2] == 1; }, 3000));
+    ASSERT_TRUE(PumpUntil(
+        []
+        {
+            uint16_t s[16];
+            ROUTER_Status(5, s);
+            return s[2] == 1;
+        },
+        3000));
     uint16_t sources[16];
     ROUTER_Status(5, sources);
     EXPECT_EQ(sources[0], 1);
     EXPECT_EQ(sources[1], 0xFFFF);
     uint16_t last[16];
     ROUTER_StatusSrcLast(5, last);
-    EXPECT_EQ(last[0], 0xFFFF);  // saved on the taken levels only, from what was known then
+    EXPECT_EQ(last[0], 0xFFFF); // saved on the taken levels only, from what was known then
     EXPECT_EQ(last[1], 0xFFFF);
 }
 
@@ -84,7 +93,14 @@ TEST_F(RouterTakeTest, PreviousSourceTakesEachEarlierSourceBackOnItsLevels)
 {
     controller_.Send(C::Frame(kLoma, 95, C::BE16(1) + C::BE16(5) + C::BE32(0x3)));
     controller_.Send(C::Frame(kLoma, 95, C::BE16(2) + C::BE16(5) + C::BE32(0x4)));
-    ASSERT_TRUE(PumpUntil([] { uint16_t s[16]; ROUTER_Status(5, s); return s[2] == 2; }, 3000));
+    ASSERT_TRUE(PumpUntil(
+        []
+        {
+            uint16_t s[16];
+            ROUTER_Status(5, s);
+            return s[2] == 2;
+        },
+        3000));
     ASSERT_EQ(ROUTER_SEND_Take(5, 2, 0x7), 1);
     uint16_t last[16];
     ROUTER_StatusSrcLast(5, last);
@@ -100,4 +116,4 @@ TEST_F(RouterTakeTest, PreviousSourceTakesEachEarlierSourceBackOnItsLevels)
     EXPECT_EQ(takes[2].bytes, Take(2, 5, 0x4));
 }
 
-}  // namespace
+} // namespace

@@ -7,7 +7,8 @@
 
 #include <chrono>
 
-namespace {
+namespace
+{
 
 TEST(SocketSets, HandlesAreHeldOnceInOrderUpToSixtyFour)
 {
@@ -15,7 +16,8 @@ TEST(SocketSets, HandlesAreHeldOnceInOrderUpToSixtyFour)
     AddToSelectsRead(0);
     AddToSelectsRead(-3);
     EXPECT_EQ(activeFDSetRead.count, 0);
-    for (int handle = 100; handle < 170; handle++) {
+    for (int handle = 100; handle < 170; handle++)
+    {
         AddToSelectsRead(handle);
         AddToSelectsRead(handle);
     }
@@ -46,4 +48,4 @@ TEST(SocketSets, WaitEndsWhenASocketIsReadableOrAfterTheTime)
     close(fds[1]);
 }
 
-}  // namespace
+} // namespace

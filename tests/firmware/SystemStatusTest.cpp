@@ -15,12 +15,14 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // Logical button 1 of the home menu (key 1) serves as the system status key.
 constexpr uint16_t kKey = 1;
 
-class SystemStatusTest : public KeyFaceTest {
+class SystemStatusTest : public KeyFaceTest
+{
 protected:
     void SetUp() override
     {
@@ -50,7 +52,8 @@ protected:
     {
         std::vector<uint16_t> opCodes;
         PANEL_BACKGROUND_MSG_STRUCT message{};
-        while (PANEL_BackgroundProcMessageDeQue(&message) == 1) {
+        while (PANEL_BackgroundProcMessageDeQue(&message) == 1)
+        {
             EXPECT_EQ(message.pnlPtr, nullptr);
             opCodes.push_back(message.opCode);
         }
@@ -74,37 +77,64 @@ protected:
 TEST_F(SystemStatusTest, EverySetterStoresItsValueAndAsksForAllPanelsToBeRedrawn)
 {
     const PANEL_BACKGROUND_SYSTEM_STATUS_ROUTER& router = systemStatus.router;
-    struct Case {
+    struct Case
+    {
         const char* name;
         std::function<int()> set;
         std::function<bool()> stored;
     };
     const std::string longAddress = "127.000.000.001:65535-tail";
     const Case cases[] = {
-        {"active", [] { return PnlBgrndSystemStatusRouterActiveSet(1); }, [&] { return router.active == 1; }},
+        {"active", [] { return PnlBgrndSystemStatusRouterActiveSet(1); },
+         [&]
+         {
+             return router.active == 1;
+         }},
         {"interface", [] { return PnlBgrndSystemStatusRouterInterfaceSet(3); },
-         [&] { return router.interfaceType == 3; }},
+         [&]
+         {
+             return router.interfaceType == 3;
+         }},
         {"levels", [] { return PnlBgrndSystemStatusRouterLevelsSet(0x8001); },
-         [&] { return router.activeLevelBits == 0x8001; }},
+         [&]
+         {
+             return router.activeLevelBits == 0x8001;
+         }},
         {"all", [] { return PnlBgrndSystemStatusRouterAllSet(1, 2, 0xF0); },
-         [&] { return router.active == 1 && router.interfaceType == 2 && router.activeLevelBits == 0xF0; }},
-        {"node", [] { return PnlBgrndSystemStatusRouterLomaNodeIDSet(42); }, [&] { return router.lomaNodeID == 42; }},
+         [&]
+         {
+             return router.active == 1 && router.interfaceType == 2 && router.activeLevelBits == 0xF0;
+         }},
+        {"node", [] { return PnlBgrndSystemStatusRouterLomaNodeIDSet(42); },
+         [&]
+         {
+             return router.lomaNodeID == 42;
+         }},
         {"port", [] { return PnlBgrndSystemStatusRouterControllerIPPortSet(5000); },
-         [&] { return router.controllerIPPortBKGD == 5000; }},
+         [&]
+         {
+             return router.controllerIPPortBKGD == 5000;
+         }},
         {"address", [] { return PnlBgrndSystemStatusRouterControllerIPAddressSet("127.0.0.1"); },
-         [&] { return std::string(router.controllerIPAddressBKGD) == "127.0.0.1"; }},
+         [&]
+         {
+             return std::string(router.controllerIPAddressBKGD) == "127.0.0.1";
+         }},
         {"long address", [&] { return PnlBgrndSystemStatusRouterControllerIPAddressSet(longAddress.c_str()); },
-         [&] {
+         [&]
+         {
              return std::string(router.controllerIPAddressBKGD, SYSTEM_STATUS_ADDRESS_SIZE) ==
                     longAddress.substr(0, SYSTEM_STATUS_ADDRESS_SIZE);
          }},
         {"no address", [] { return PnlBgrndSystemStatusRouterControllerIPAddressSet(nullptr); },
-         [&] {
+         [&]
+         {
              const char zeros[SYSTEM_STATUS_ADDRESS_SIZE] = {};
              return std::memcmp(router.controllerIPAddressBKGD, zeros, sizeof zeros) == 0;
          }},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         EXPECT_EQ(c.set(), 0) << c.name;
         EXPECT_TRUE(c.stored()) << c.name;
         EXPECT_EQ(PanellessMessages(), std::vector<uint16_t>{PPROC_OPCODE_ALL_PANELS_UPDATE}) << c.name;
@@ -120,7 +150,8 @@ TEST_F(SystemStatusTest, EverySetterStoresItsValueAndAsksForAllPanelsToBeRedrawn
 
 TEST_F(SystemStatusTest, AFailedUpdatePrintsItsCommandAndStillRedrawsAllPanels)
 {
-    struct Case {
+    struct Case
+    {
         uint16_t op;
         uint32_t sub;
         int result;
@@ -139,7 +170,8 @@ TEST_F(SystemStatusTest, AFailedUpdatePrintsItsCommandAndStillRedrawsAllPanels)
     PnlBgrndSystemStatusRouterAllSet(1, 3, 0x3);
     DrainMessages();
     const PANEL_BACKGROUND_SYSTEM_STATUS before = systemStatus;
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         SYSTEM_STATUS_UPDATE_CMD command{};
         command.op = c.op;
         command.params[0] = c.sub;
@@ -164,7 +196,8 @@ TEST_F(SystemStatusTest, ARouterChangeRedrawsTheStatusKeyWithoutAskingForIt)
 }
 
 // The processor driven by hand: the machine's part is played by the test.
-class SystemStatusProcessorTest : public SystemStatusTest {
+class SystemStatusProcessorTest : public SystemStatusTest
+{
 protected:
     void Message(uint16_t state, uint16_t opCode, uint16_t newCommand = 1)
     {
@@ -188,9 +221,11 @@ protected:
 
 TEST_F(SystemStatusProcessorTest, BackOrHomeCancelsWhateverTheState)
 {
-    for (uint16_t state : {PPROC_BKGD_STATE_SYSTEM_STATUS_NEW, PPROC_BKGD_STATE_SYSTEM_STATUS_DOWN,
-                           PPROC_BKGD_STATE_SYSTEM_STATUS}) {
-        for (uint16_t opCode : {PPROC_OPCODE_NAVKEY_BACK, PPROC_OPCODE_NAVKEY_HOME}) {
+    for (uint16_t state :
+         {PPROC_BKGD_STATE_SYSTEM_STATUS_NEW, PPROC_BKGD_STATE_SYSTEM_STATUS_DOWN, PPROC_BKGD_STATE_SYSTEM_STATUS})
+    {
+        for (uint16_t opCode : {PPROC_OPCODE_NAVKEY_BACK, PPROC_OPCODE_NAVKEY_HOME})
+        {
             controls_.state = state;
             Message(1, opCode);
             EXPECT_EQ(Run(), "") << state << "/" << opCode;
@@ -234,7 +269,8 @@ TEST_F(SystemStatusProcessorTest, APressAndItsReleaseRunTheKeyAndRedrawItsPanel)
 
 TEST_F(SystemStatusProcessorTest, AnotherKeyWhileTheKeyIsHeldOrAStrangeStateCancelsWithItsLine)
 {
-    struct Case {
+    struct Case
+    {
         uint16_t state;
         uint16_t keyState;
         uint16_t opCode;
@@ -246,7 +282,8 @@ TEST_F(SystemStatusProcessorTest, AnotherKeyWhileTheKeyIsHeldOrAStrangeStateCanc
         {PPROC_BKGD_STATE_SYSTEM_STATUS_DOWN, 0, PPROC_OPCODE_SOURCE_BUTTON, "SYS_STATUS DOWN Abort 2\n"},
         {PPROC_BKGD_STATE_SYSTEM_STATUS, 1, PPROC_OPCODE_SYSTEM_STATUS, "SYS STAT BAD STATE 28\n"},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         controls_.state = c.state;
         Message(c.keyState, c.opCode);
         EXPECT_EQ(Run(), c.line);
@@ -257,7 +294,8 @@ TEST_F(SystemStatusProcessorTest, AnotherKeyWhileTheKeyIsHeldOrAStrangeStateCanc
 
 TEST_F(SystemStatusTest, TheRouterTypeKeySwitchesBetweenLomaAndTov3AndRestartsThePanel)
 {
-    struct Case {
+    struct Case
+    {
         uint32_t recorded;
         int16_t stored;
         bool restart;
@@ -269,7 +307,8 @@ TEST_F(SystemStatusTest, TheRouterTypeKeySwitchesBetweenLomaAndTov3AndRestartsTh
         {ROUTER_COMTYPE_NONE, ROUTER_COMTYPE_ENET, false},
     };
     const std::filesystem::path top = PANEL_TOP_FILE;
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         std::filesystem::remove(top);
         PanelConfig_SetRouterConfigType(ROUTER_COMTYPE_ENET, 0);
         systemStatus.router.interfaceType = c.recorded;
@@ -279,7 +318,8 @@ TEST_F(SystemStatusTest, TheRouterTypeKeySwitchesBetweenLomaAndTov3AndRestartsTh
         EXPECT_EQ(PanelConfig_GetRouterConfigType(), c.stored) << c.recorded;
         EXPECT_EQ(globalPanelReprogrammed, c.restart ? 1 : 0) << c.recorded;
         ASSERT_EQ(std::filesystem::exists(top), c.restart) << c.recorded;
-        if (c.restart) {
+        if (c.restart)
+        {
             EXPECT_EQ(StoredTop().routerCom.config.type, c.stored) << "written through";
         }
     }
@@ -299,7 +339,8 @@ TEST_F(SystemStatusTest, TheNetworkKeyOpensTheNetworkConfigurationMenu)
 TEST_F(SystemStatusTest, EachKeyShowsItsPartOfTheStatus)
 {
     PanelConfig_SetPanelNameText("STUDIO-7CONTROL", 0);
-    struct Case {
+    struct Case
+    {
         uint32_t key;
         uint32_t param0;
         std::function<void()> given;
@@ -307,8 +348,10 @@ TEST_F(SystemStatusTest, EachKeyShowsItsPartOfTheStatus)
         const char* bottom;
         bool on;
     };
-    auto router = [](uint16_t active, uint32_t type) {
-        return [=] {
+    auto router = [](uint16_t active, uint32_t type)
+    {
+        return [=]
+        {
             systemStatus.router.active = active;
             systemStatus.router.interfaceType = type;
         };
@@ -331,7 +374,8 @@ TEST_F(SystemStatusTest, EachKeyShowsItsPartOfTheStatus)
         {7, 0, [] {}, "DST CNT", "  002", false},
         {8, 0, [] {}, "NETWORK", "CONFIGUR", false},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         c.given();
         PANEL_LOGICAL_MENU_BUTTON_DATA& key = StatusKey(c.key);
         key.paramsPnl[0] = c.param0;

@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // One framed connection on one end of a socket pair; the test plays the
 // peer on the other end.
-class TcpClientTest : public ::testing::Test {
+class TcpClientTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -33,7 +35,10 @@ protected:
             close(peer_);
     }
 
-    void PeerSend(const std::string& bytes) { ASSERT_EQ(write(peer_, bytes.data(), bytes.size()), ssize_t(bytes.size())); }
+    void PeerSend(const std::string& bytes)
+    {
+        ASSERT_EQ(write(peer_, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+    }
     int Receive() { return TCPCLIENTProcessMessageInbound(comm_, nullptr); }
     std::string Body() const { return std::string(reinterpret_cast<char*>(comm_->rxBuf), size_t(comm_->bytesRead)); }
 
@@ -55,13 +60,13 @@ TEST_F(TcpClientTest, HeaderAndBodyArrivingInPiecesMakeOneFrame)
     PeerSend(frame.substr(0, 20));
     EXPECT_EQ(Receive(), 0);
     PeerSend(frame.substr(20, 34));
-    EXPECT_EQ(Receive(), 0);  // header complete, body not there yet
+    EXPECT_EQ(Receive(), 0); // header complete, body not there yet
     PeerSend(frame.substr(54, 4));
     EXPECT_EQ(Receive(), 0);
     PeerSend(frame.substr(58));
     ASSERT_EQ(Receive(), 1);
     EXPECT_EQ(Body(), BusTestClient::KeyRecord(1, 7, 1));
-    EXPECT_EQ(Receive(), 0);  // nothing more
+    EXPECT_EQ(Receive(), 0); // nothing more
 }
 
 TEST_F(TcpClientTest, TwoFramesInOneSegmentComeOutOnePerStep)
@@ -90,8 +95,8 @@ TEST_F(TcpClientTest, BodyOfReceiveBufferSizeIsTakenOneLongerIsDiscarded)
     EXPECT_EQ(Body(), largest);
 
     PeerSend(BusTestClient::Frame(Pattern(2001)) + BusTestClient::Frame("after"));
-    EXPECT_EQ(Receive(), 0);  // announced too long: discard
-    EXPECT_EQ(Receive(), 0);  // the 2001 bytes are read away
+    EXPECT_EQ(Receive(), 0); // announced too long: discard
+    EXPECT_EQ(Receive(), 0); // the 2001 bytes are read away
     ASSERT_EQ(Receive(), 1);
     EXPECT_EQ(Body(), "after");
 }
@@ -140,7 +145,8 @@ TEST_F(TcpClientTest, SlowPeerGetsWholeFramesAndOverflowDropsWholeFrames)
     setsockopt(peer_, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
     std::vector<std::string> accepted;
     std::vector<int> results;
-    for (int i = 0; i < 400; i++) {
+    for (int i = 0; i < 400; i++)
+    {
         std::string body = "frame " + std::to_string(i) + " " + Pattern(80);
         int rc = TCPCLIENTProcessMessageOutbound(comm_, reinterpret_cast<const uint8_t*>(body.data()),
                                                  int32_t(body.size()), nullptr);
@@ -158,7 +164,8 @@ TEST_F(TcpClientTest, SlowPeerGetsWholeFramesAndOverflowDropsWholeFrames)
     EXPECT_EQ(Body(), "inbound");
 
     std::string stream;
-    for (int round = 0; round < 1000 && TCPCLIENTProcessMessageOutbound(comm_, nullptr, 0, nullptr) != 1; round++) {
+    for (int round = 0; round < 1000 && TCPCLIENTProcessMessageOutbound(comm_, nullptr, 0, nullptr) != 1; round++)
+    {
         char buffer[8192];
         ssize_t n = read(peer_, buffer, sizeof buffer);
         if (n > 0)
@@ -170,7 +177,8 @@ TEST_F(TcpClientTest, SlowPeerGetsWholeFramesAndOverflowDropsWholeFrames)
         stream.append(buffer, size_t(n));
 
     std::vector<std::string> bodies;
-    for (size_t offset = 0; offset + 54 <= stream.size();) {
+    for (size_t offset = 0; offset + 54 <= stream.size();)
+    {
         size_t length = (uint8_t(stream[offset]) << 8) | uint8_t(stream[offset + 1]);
         ASSERT_EQ(stream.substr(offset + 2, 4), BusTestClient::Bytes({0xCA, 0xFE, 0xBE, 0xEF}));
         bodies.push_back(stream.substr(offset + 54, length));
@@ -179,4 +187,4 @@ TEST_F(TcpClientTest, SlowPeerGetsWholeFramesAndOverflowDropsWholeFrames)
     EXPECT_EQ(bodies, accepted);
 }
 
-}  // namespace
+} // namespace

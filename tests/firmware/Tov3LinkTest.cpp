@@ -12,7 +12,8 @@
 #include <chrono>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using C = ControllerStandIn;
 using std::chrono::milliseconds;
@@ -48,7 +49,8 @@ TEST_F(RouterLinkFixture, SilentControllerGetsPingsThenTheLinkIsRemade)
     ASSERT_GE(pings.size(), 3u);
     ASSERT_LE(pings.size(), 4u);
     auto previous = connected;
-    for (auto ping : pings) {
+    for (auto ping : pings)
+    {
         EXPECT_GE(ping - previous, milliseconds(7400));
         EXPECT_LE(ping - previous, milliseconds(9000));
         previous = ping;
@@ -84,7 +86,8 @@ TEST_F(RouterLinkFixture, RefusedConnectsAreRetriedEveryThreeSeconds)
     std::vector<C::Clock::time_point> attempts;
     int16_t previous = -1;
     PumpUntil(
-        [&] {
+        [&]
+        {
             int16_t state = TOV3ClientGet()->state;
             if (state == TOV3_STATE_WAIT && previous != TOV3_STATE_WAIT)
                 attempts.push_back(C::Clock::now());
@@ -93,7 +96,8 @@ TEST_F(RouterLinkFixture, RefusedConnectsAreRetriedEveryThreeSeconds)
         },
         12000);
     ASSERT_EQ(attempts.size(), 3u);
-    for (size_t i = 1; i < attempts.size(); i++) {
+    for (size_t i = 1; i < attempts.size(); i++)
+    {
         EXPECT_GE(attempts[i] - attempts[i - 1], milliseconds(2900));
         EXPECT_LE(attempts[i] - attempts[i - 1], milliseconds(4000));
     }
@@ -102,7 +106,8 @@ TEST_F(RouterLinkFixture, RefusedConnectsAreRetriedEveryThreeSeconds)
 
 // A listener whose accept queue is full and never served: connects to it
 // stay in progress.
-class FullListener {
+class FullListener
+{
 public:
     FullListener()
     {
@@ -115,7 +120,8 @@ public:
         listen(listen_, 0);
         getsockname(listen_, reinterpret_cast<sockaddr*>(&address), &length);
         port_ = ntohs(address.sin_port);
-        for (int& filler : fillers_) {
+        for (int& filler : fillers_)
+        {
             filler = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
             connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address);
         }
@@ -145,9 +151,11 @@ TEST_F(RouterLinkFixture, ConnectThatNeverCompletesIsGivenUpAfterThreeSecondsThe
     std::vector<int16_t> seen;
     std::vector<C::Clock::time_point> at;
     PumpUntil(
-        [&] {
+        [&]
+        {
             int16_t state = TOV3ClientGet()->state;
-            if (seen.empty() || seen.back() != state) {
+            if (seen.empty() || seen.back() != state)
+            {
                 seen.push_back(state);
                 at.push_back(C::Clock::now());
             }
@@ -164,4 +172,4 @@ TEST_F(RouterLinkFixture, ConnectThatNeverCompletesIsGivenUpAfterThreeSecondsThe
     EXPECT_FALSE(PnlBgrndSystemStatus_Router_ActiveGet());
 }
 
-}  // namespace
+} // namespace

@@ -14,7 +14,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using Bytes = std::string;
 
@@ -28,7 +29,8 @@ Bytes Make(std::initializer_list<int> values)
 
 // The panel's end of the link on one end of a socket pair, marked up, with
 // the test as the controller on the other end.
-class Tov3LinkEndTest : public ::testing::Test {
+class Tov3LinkEndTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -69,7 +71,8 @@ protected:
     // Runs the receiver until it completes a message or stops making progress.
     int ReceiveMessage()
     {
-        for (int step = 0; step < 20; step++) {
+        for (int step = 0; step < 20; step++)
+        {
             int rc = Receive();
             if (rc != 0)
                 return rc;
@@ -77,13 +80,17 @@ protected:
         return 0;
     }
 
-    Bytes Data() const { return Bytes(reinterpret_cast<const char*>(client_->inbound.buf), client_->inbound.bytesRead); }
+    Bytes Data() const
+    {
+        return Bytes(reinterpret_cast<const char*>(client_->inbound.buf), client_->inbound.bytesRead);
+    }
 
     ENET_COMM_DATA_TOV3* client_ = nullptr;
     int peer_ = -1;
 };
 
-struct SentCase {
+struct SentCase
+{
     const char* name;
     std::function<int(ENET_COMM_DATA_TOV3*)> build;
     Bytes expected;
@@ -111,7 +118,8 @@ TEST_F(Tov3LinkEndTest, EachBuilderSendsTheExactMessage)
         {"shuffle request", [](auto* c) { return PROTOTOV3CommandSendAudioShuffleStatusRequest(c, 300, 2); },
          Make({18, 55, 50, 0, 8, 0, 44, 1, 1, 0, 4, 0, 0, 0})},
     };
-    for (const SentCase& sent : cases) {
+    for (const SentCase& sent : cases)
+    {
         EXPECT_EQ(sent.build(client_), 0) << sent.name;
         EXPECT_EQ(Sent(), sent.expected) << sent.name;
     }
@@ -119,10 +127,11 @@ TEST_F(Tov3LinkEndTest, EachBuilderSendsTheExactMessage)
 
 TEST_F(Tov3LinkEndTest, ReprogramResponseCopiesNodeAndTagFromTheRequest)
 {
-    const Bytes request = Make({0, 4, 0, 32, 0x11, 0x22, 0x33, 0x44, 0, 0, 0, 57, 0, 0, 0, 0,
-                                0x55, 0x66, 0x77, 0x88}) + Bytes(12, '\x09');
-    ASSERT_EQ(PROTOTOV3CommandSendReprogramResponse(client_, 58, reinterpret_cast<const uint8_t*>(request.data()), 0xFFFF),
-              0);
+    const Bytes request = Make({0, 4, 0, 32, 0x11, 0x22, 0x33, 0x44, 0, 0, 0, 57, 0, 0, 0, 0, 0x55, 0x66, 0x77, 0x88}) +
+                          Bytes(12, '\x09');
+    ASSERT_EQ(
+        PROTOTOV3CommandSendReprogramResponse(client_, 58, reinterpret_cast<const uint8_t*>(request.data()), 0xFFFF),
+        0);
     Bytes data = Make({0, 4, 0, 32, 0x11, 0x22, 0x33, 0x44, 0, 0, 0, 58, 0, 0, 0, 2, 0x55, 0x66, 0x77, 0x88}) +
                  Bytes(12, '\0') + Make({0xFF, 0xFF});
     int sum = 0;
@@ -166,7 +175,7 @@ TEST_F(Tov3LinkEndTest, DataInTwoPiecesIsAssembledAndAnEmptyMessageEndsAtItsHead
 {
     const Bytes message = Make({18, 95, 0, 0, 0, 8, 0, 5, 0, 9, 0, 0, 0, 3});
     PeerSend(message.substr(0, 9));
-    EXPECT_EQ(ReceiveMessage(), 0);  // would-block in the middle is no error
+    EXPECT_EQ(ReceiveMessage(), 0); // would-block in the middle is no error
     PeerSend(message.substr(9));
     EXPECT_EQ(ReceiveMessage(), 1);
     EXPECT_EQ(client_->inbound.messageHeader.interfacex, 18);
@@ -213,4 +222,4 @@ TEST(Tov3Crc, CheckValueAndEmptyInput)
     EXPECT_EQ(update_crc(crc, reinterpret_cast<const uint8_t*>("56789"), 5), 0x89A1897Fu);
 }
 
-}  // namespace
+} // namespace

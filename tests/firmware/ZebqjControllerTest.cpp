@@ -5,14 +5,14 @@
 #include "TestTempDir.h"
 #include "ZebqjProcess.h"
 
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <thread>
 
-namespace {
+namespace
+{
 
 using Bytes = std::string;
 using C = ControllerStandIn;
@@ -23,7 +23,8 @@ constexpr int kDirect = 131;
 
 // The real zebqj, its top settings pointing at the stand-in controller,
 // with zebqjConfig beside it for reprogramming.
-class ZebqjControllerTest : public ::testing::Test {
+class ZebqjControllerTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -42,8 +43,10 @@ protected:
     int ResponseStatus(uint32_t responseCommand, int timeoutMs)
     {
         const auto deadline = C::Clock::now() + std::chrono::milliseconds(timeoutMs);
-        do {
-            for (const C::Message& message : controller_.MessagesOf(kDirect, 100)) {
+        do
+        {
+            for (const C::Message& message : controller_.MessagesOf(kDirect, 100))
+            {
                 const Bytes data = message.Data();
                 if (data.size() == 34 && C::GetBE32(data, 8) == responseCommand)
                     return C::GetBE16(data, 32);
@@ -90,7 +93,7 @@ TEST_F(ZebqjControllerTest, PushedConfigurationIsProgrammedAndThePanelRestarts)
     EXPECT_EQ(ResponseStatus(54, 5000), 0);
     EXPECT_EQ(ResponseStatus(58, 20000), 0) << zebqj_.Output();
     ASSERT_TRUE(zebqj_.WaitForOutput("### Doing Panel Restart", 10000));
-    EXPECT_EQ(controller_.MessagesOf(kDirect, 100).size(), 2u);  // data packets get no answer
+    EXPECT_EQ(controller_.MessagesOf(kDirect, 100).size(), 2u); // data packets get no answer
     EXPECT_EQ(ReadWholeFile(dir_.File("panel.conf")), text);
     EXPECT_EQ(ReadWholeFile(dir_.File("flashFileEncodeBase.dat")), ReferenceBase(ConfigFixture("minimal.conf")));
     // The restart closes the link and registers again, and the menus are
@@ -115,4 +118,4 @@ TEST_F(ZebqjControllerTest, WrongChecksumIsReportedAndTheFlashFilesStay)
     EXPECT_FALSE(fs::exists(dir_.Path() / "panel.conf"));
 }
 
-}  // namespace
+} // namespace

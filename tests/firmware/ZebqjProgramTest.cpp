@@ -18,7 +18,8 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using Bytes = std::string;
 
@@ -40,7 +41,8 @@ int Qj32Function(int key)
 std::vector<Bytes> ButtonMap(int keys, bool identity)
 {
     std::vector<Bytes> records;
-    for (int key = 0; key < keys; key++) {
+    for (int key = 0; key < keys; key++)
+    {
         int function = identity ? key : Qj32Function(key);
         records.push_back(Make({9, 7, 1, key, 0, 50, 0, function, 0}));
     }
@@ -52,7 +54,8 @@ Bytes Intensity(int moduleId, int brightness, int contrast)
     return Make({11, 5, 0, 15, moduleId, brightness, contrast, 0, 0, 0, 0});
 }
 
-struct ResetAnswer {
+struct ResetAnswer
+{
     std::vector<Bytes> records;
     std::vector<size_t> bodySizes;
 };
@@ -62,7 +65,8 @@ ResetAnswer ReadResetAnswer(BusTestClient& client, const Bytes& intensity)
 {
     ResetAnswer answer;
     Bytes body;
-    while (client.ReadBody(body, 10000)) {
+    while (client.ReadBody(body, 10000))
+    {
         answer.bodySizes.push_back(body.size());
         for (const Bytes& record : BusTestClient::SplitRecords(body))
             answer.records.push_back(record);
@@ -79,7 +83,8 @@ std::vector<std::string> BusListenAddresses()
     std::istringstream table(ReadWholeFile("/proc/net/tcp"));
     std::string line;
     std::getline(table, line);
-    while (std::getline(table, line)) {
+    while (std::getline(table, line))
+    {
         std::istringstream fields(line);
         std::string slot;
         std::string local;
@@ -92,16 +97,16 @@ std::vector<std::string> BusListenAddresses()
     return addresses;
 }
 
-class ZebqjProgramTest : public ::testing::Test {
+class ZebqjProgramTest : public ::testing::Test
+{
 protected:
     // zebqj's folder holds top settings pointing at loopback, the encoding
     // of a configuration with every object type, and whatever the extra
     // zebqjConfig runs set.
-    void Launch(const std::vector<std::string>& args = {},
-                const std::vector<std::vector<std::string>>& settings = {})
+    void Launch(const std::vector<std::string>& args = {}, const std::vector<std::vector<std::string>>& settings = {})
     {
-        ASSERT_TRUE(zebqj_.ProgramForLoopback(std::string(varc_build::kFixturesDir) + "/configtool/alltypes.conf",
-                                              settings));
+        ASSERT_TRUE(
+            zebqj_.ProgramForLoopback(std::string(varc_build::kFixturesDir) + "/configtool/alltypes.conf", settings));
         topSettings_ = ReadWholeFile(dir_.File("flashFilePanelTop.dat"));
         ASSERT_TRUE(zebqj_.StartServingBus(args)) << zebqj_.Output();
     }
@@ -123,9 +128,9 @@ TEST_F(ZebqjProgramTest, StartsUpLogsItsArgumentsAndKeepsTheTypeOptionOutOfTheFi
 {
     Launch({"-paneltype", "2", "-debug", "1f"});
     const std::string program = ZebqjProcess::BinPath("zebqj");
-    EXPECT_EQ(ReadWholeFile(dir_.File("dbgfile.txt")),
-              "ZEBQJ:ARGV[0] = " + program + "\nZEBQJ:ARGV[1] = -paneltype\nZEBQJ:ARGV[2] = 2\n"
-                                             "ZEBQJ:ARGV[3] = -debug\nZEBQJ:ARGV[4] = 1f\n");
+    EXPECT_EQ(ReadWholeFile(dir_.File("dbgfile.txt")), "ZEBQJ:ARGV[0] = " + program +
+                                                           "\nZEBQJ:ARGV[1] = -paneltype\nZEBQJ:ARGV[2] = 2\n"
+                                                           "ZEBQJ:ARGV[3] = -debug\nZEBQJ:ARGV[4] = 1f\n");
     const std::string console = zebqj_.Output();
     for (const char* line : {"ZEBQJ-WIN Version 1.07.01W#1\n", "Delta uSecs is ", "PCLA() Setting panelType to 2\n",
                              "PCLA() Setting Debug level to [1f]\n", "CANfd is -1\n",
@@ -148,8 +153,8 @@ TEST_F(ZebqjProgramTest, StartsUpLogsItsArgumentsAndKeepsTheTypeOptionOutOfTheFi
 TEST_F(ZebqjProgramTest, WithoutArgumentsTheDebugFileHoldsTheProgramLine)
 {
     Launch({"-paneltype", "4"});
-    EXPECT_EQ(ReadWholeFile(dir_.File("dbgfile.txt")),
-              "ZEBQJ:ARGV[0] = " + ZebqjProcess::BinPath("zebqj") + "\nZEBQJ:ARGV[1] = -paneltype\nZEBQJ:ARGV[2] = 4\n");
+    EXPECT_EQ(ReadWholeFile(dir_.File("dbgfile.txt")), "ZEBQJ:ARGV[0] = " + ZebqjProcess::BinPath("zebqj") +
+                                                           "\nZEBQJ:ARGV[1] = -paneltype\nZEBQJ:ARGV[2] = 4\n");
     EXPECT_NE(zebqj_.Output().find("PCLA() Setting panelType to -1\n"), std::string::npos);
     EXPECT_NE(zebqj_.Output().find("PBCGET() FP TYPE is QJ32 "), std::string::npos);
 }
@@ -183,7 +188,8 @@ TEST_F(ZebqjProgramTest, SplitFramesAreReassembledAndARepeatedKeyIsIgnored)
     const Bytes frame = BusTestClient::Frame(BusTestClient::KeyRecord(1, 7, 1));
     const std::vector<Bytes> pieces = {frame.substr(0, 20), frame.substr(20, 34), frame.substr(54, 3),
                                        frame.substr(57)};
-    for (const Bytes& piece : pieces) {
+    for (const Bytes& piece : pieces)
+    {
         client->SendRaw(piece);
         std::this_thread::sleep_for(std::chrono::milliseconds(60));
     }
@@ -194,14 +200,14 @@ TEST_F(ZebqjProgramTest, SplitFramesAreReassembledAndARepeatedKeyIsIgnored)
     const std::string console = zebqj_.Output();
     size_t first = console.find("### DUP-MSG ### CANIBD() rxed dup msg grp 32 fcn 07 state 1 phBtn 7\n");
     ASSERT_NE(first, std::string::npos);
-    EXPECT_NE(console.find("### DUP-MSG ###", first + 1), std::string::npos);  // both copies were repeats
+    EXPECT_NE(console.find("### DUP-MSG ###", first + 1), std::string::npos); // both copies were repeats
     EXPECT_EQ(console.find("PROTOCOL ERROR"), std::string::npos);
 
     Bytes otherGroup = BusTestClient::KeyRecord(1, 7, 0);
     otherGroup[2] = 51;
     client->SendBody(otherGroup);
-    EXPECT_TRUE(zebqj_.WaitForOutput(
-        "D-BTN_Cmd [Couldn't proc] msgType 01 btnGrp 33 fcn 07 state 00 phBtn 07\n", 5000));
+    EXPECT_TRUE(
+        zebqj_.WaitForOutput("D-BTN_Cmd [Couldn't proc] msgType 01 btnGrp 33 fcn 07 state 00 phBtn 07\n", 5000));
 }
 
 TEST_F(ZebqjProgramTest, BadMagicDropsOnlyThatClientAndANinthClientIsClosed)
@@ -221,8 +227,10 @@ TEST_F(ZebqjProgramTest, BadMagicDropsOnlyThatClientAndANinthClientIsClosed)
     EXPECT_NE(zebqj_.Output().find("RHDR Magic Number deadbeef is wrong"), std::string::npos);
 
     clients[0]->SendBody(BusTestClient::ModuleReset(1, 3));
-    for (int i = 0; i < 8; i++) {
-        if (i != 3) {
+    for (int i = 0; i < 8; i++)
+    {
+        if (i != 3)
+        {
             EXPECT_FALSE(clients[i]->ReadRecordsThrough(Intensity(1, 127, 127), 5000).empty()) << i;
         }
     }
@@ -247,7 +255,8 @@ TEST_F(ZebqjProgramTest, TerminationShowsTheShutdownMessageAndClosesTheBus)
     for (const Bytes& record : records)
         board.Apply(record);
     const std::vector<std::string> chunks = {"SOF", "TWA", "RE ", "SHU", "TDO", "WN"};
-    for (int key = 0; key < 38; key++) {
+    for (int key = 0; key < 38; key++)
+    {
         bool chunk = key >= 5 && key <= 10;
         EXPECT_EQ(board.Row(key, key + 1), chunk ? chunks[size_t(key - 5)] : "        ") << key;
     }
@@ -277,4 +286,4 @@ TEST_F(ZebqjProgramTest, IdleClientsArePingedAboutEveryFifteenSeconds)
     EXPECT_FALSE(other->ReadRecordsThrough(ping, 1000).empty());
 }
 
-}  // namespace
+} // namespace

@@ -6,9 +6,11 @@
 #include <functional>
 #include <vector>
 
-namespace {
+namespace
+{
 
-class RecordingWindow : public IInvalidateTarget {
+class RecordingWindow : public IInvalidateTarget
+{
 public:
     void InvalidateRect(const ButtonRect& rect, bool erase) override
     {
@@ -55,13 +57,18 @@ TEST(ButtonList, AddButtonStoresWhatTheKeyShows)
 // and for a free slot, and leaves the slot alone.
 TEST(ButtonList, GuardedOperationsGiveTheirFailureValues)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         std::function<int(CButtonList&, int)> call;
         int failure;
     };
     const Case cases[] = {
-        {"SetButtonRect", [](CButtonList& l, int i) { return l.SetButtonRect(i, {1, 1, 2, 2}); }, 0},
+        {"SetButtonRect",
+         [](CButtonList& l, int i) {
+             return l.SetButtonRect(i, {1, 1, 2, 2});
+         },
+         0},
         {"SetButtonLabel1", [](CButtonList& l, int i) { return l.SetButtonLabel1(i, "x"); }, 0},
         {"SetButtonLabel2", [](CButtonList& l, int i) { return l.SetButtonLabel2(i, "x"); }, 0},
         {"SetExtraText", [](CButtonList& l, int i) { return l.SetExtraText(i, 1, "x"); }, -1},
@@ -84,7 +91,8 @@ TEST(ButtonList, GuardedOperationsGiveTheirFailureValues)
         {"GetFunctionGroup", [](CButtonList& l, int i) { return l.GetFunctionGroup(i); }, -1},
         {"GetButtonColor", [](CButtonList& l, int i) { return static_cast<int>(l.GetButtonColor(i)); }, 0},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         CButtonList list = ListWithButtons(2);
         list.SetButtonUsed(1, 0);
         for (int index : {-1, 1, 80, 500})
@@ -166,7 +174,8 @@ TEST(ButtonList, FindersAndTheirMinusOneConventions)
     EXPECT_EQ(list.FindButtonByDevice(-1), 0);
     list.SetAssignment1(0, 1);
     list.SetAssignment2(0, 1);
-    for (int i = 1; i < 4; ++i) {
+    for (int i = 1; i < 4; ++i)
+    {
         list.SetAssignment1(i, 1);
         list.SetAssignment2(i, 1);
     }

@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 void WriteText(CBufferMgr& buffer, const std::string& text)
 {
@@ -30,7 +31,7 @@ std::string Pattern(size_t size)
     return text;
 }
 
-}  // namespace
+} // namespace
 
 TEST(CDualLayerIndex, StepsThroughBlocksAndStopsAtTheLastOffset)
 {
@@ -55,7 +56,8 @@ TEST(CDualLayerIndex, StepsThroughBlocksAndStopsAtTheLastOffset)
 
 TEST(CBufferMgr, TextsAroundTheBlockSizeReadBackWhole)
 {
-    for (size_t size : {0u, 1u, 99999u, 100000u, 100001u, 250001u}) {
+    for (size_t size : {0u, 1u, 99999u, 100000u, 100001u, 250001u})
+    {
         CBufferMgr buffer;
         const std::string text = Pattern(size);
         WriteText(buffer, text);
@@ -78,7 +80,8 @@ TEST(CBufferMgr, PiecesWrittenAcrossBlockEndsReadBackInOrder)
     CBufferMgr buffer;
     std::string expected;
     ASSERT_EQ(buffer.BeginTransfer(CBufferMgr::write), 1);
-    for (size_t piece : {1u, 7u, 99990u, 1u, 3u, 100000u, 99999u, 5u}) {
+    for (size_t piece : {1u, 7u, 99990u, 1u, 3u, 100000u, 99999u, 5u})
+    {
         const std::string text = Pattern(piece);
         if (piece == 1)
             buffer.PutByte(static_cast<uint8_t>(text[0]));
@@ -113,7 +116,8 @@ TEST(CBufferMgr, SecondShorterTextReplacesTheFirst)
 
 TEST(CBufferMgr, StartingInTheWrongStateIsRefusedWithAMessage)
 {
-    const struct {
+    const struct
+    {
         int first;
         int second;
         const char* message;
@@ -123,7 +127,8 @@ TEST(CBufferMgr, StartingInTheWrongStateIsRefusedWithAMessage)
         {CBufferMgr::read, CBufferMgr::write, "Error accessing transfer data buffer:  Try: Write  State: Read"},
         {CBufferMgr::write, CBufferMgr::write, "Error accessing transfer data buffer:  Try: Write  State: Write"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         ScriptedMessageBoxResponder responder;
         CBufferMgr buffer;
         ASSERT_EQ(buffer.BeginTransfer(c.first), 1);

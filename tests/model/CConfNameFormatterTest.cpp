@@ -5,9 +5,11 @@
 #include <cstring>
 #include <functional>
 
-namespace {
+namespace
+{
 
-class ScopedHexMode {
+class ScopedHexMode
+{
 public:
     explicit ScopedHexMode(int flag) : old_(CConfNameFormatter::GetHexMode()) { CConfNameFormatter::SetHexMode(flag); }
     ~ScopedHexMode() { CConfNameFormatter::SetHexMode(old_); }
@@ -18,7 +20,8 @@ private:
 
 using InPlace = std::function<void(const CConfNameFormatter&, std::string&)>;
 
-struct InPlaceCase {
+struct InPlaceCase
+{
     const char* what;
     InPlace operation;
     std::string input;
@@ -28,7 +31,8 @@ struct InPlaceCase {
 void CheckInPlace(std::initializer_list<InPlaceCase> cases)
 {
     const CConfNameFormatter formatter;
-    for (const InPlaceCase& c : cases) {
+    for (const InPlaceCase& c : cases)
+    {
         std::string s = c.input;
         c.operation(formatter, s);
         EXPECT_EQ(s, c.expected) << c.what << " of \"" << c.input << "\"";
@@ -37,20 +41,29 @@ void CheckInPlace(std::initializer_list<InPlaceCase> cases)
 
 InPlace TrimMode(int mode)
 {
-    return [mode](const CConfNameFormatter& f, std::string& s) { f.Trim(s, mode); };
+    return [mode](const CConfNameFormatter& f, std::string& s)
+    {
+        f.Trim(s, mode);
+    };
 }
 
 InPlace Member(void (CConfNameFormatter::*operation)(std::string&) const)
 {
-    return [operation](const CConfNameFormatter& f, std::string& s) { (f.*operation)(s); };
+    return [operation](const CConfNameFormatter& f, std::string& s)
+    {
+        (f.*operation)(s);
+    };
 }
 
 InPlace Align(void (CConfNameFormatter::*operation)(std::string&, int) const, int width)
 {
-    return [operation, width](const CConfNameFormatter& f, std::string& s) { (f.*operation)(s, width); };
+    return [operation, width](const CConfNameFormatter& f, std::string& s)
+    {
+        (f.*operation)(s, width);
+    };
 }
 
-}  // namespace
+} // namespace
 
 TEST(CConfNameFormatter, TrimsBlanksOnly)
 {
@@ -144,7 +157,8 @@ TEST(CConfNameFormatter, SuffixGapAndNumberingLayout)
     EXPECT_EQ(f.CountSuffixGap("CAM  12"), 2);
     EXPECT_EQ(f.CountSuffixGap("CAM12"), 0);
 
-    const struct {
+    const struct
+    {
         const char* name;
         int width;
         int digits, zero, gap, pad;
@@ -154,7 +168,8 @@ TEST(CConfNameFormatter, SuffixGapAndNumberingLayout)
         {"MIC", 4, 0, 0, 0, 1},
         {"7", 4, 0, 0, 0, 3},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         int digits = -9, zero = -9, gap = -9, pad = -9;
         f.AnalyzeNameNumbering(c.name, digits, zero, gap, pad, c.width);
         EXPECT_EQ(digits, c.digits) << c.name;
@@ -170,7 +185,8 @@ TEST(CConfNameFormatter, SuffixGapAndNumberingLayout)
 TEST(CConfNameFormatter, PathForms)
 {
     const CConfNameFormatter f;
-    const struct {
+    const struct
+    {
         const char* what;
         std::string result;
         std::string expected;
@@ -202,7 +218,8 @@ TEST(CConfNameFormatter, PathForms)
 TEST(CConfNameFormatter, PathPrefixByDepth)
 {
     const CConfNameFormatter f;
-    const struct {
+    const struct
+    {
         const char* path;
         int depth;
         int result;
@@ -214,7 +231,8 @@ TEST(CConfNameFormatter, PathPrefixByDepth)
         {"c:\\\\qvl\\temp\\", 2, 1, "c:\\qvl\\temp\\"},
         {"file", 1, 0, "file"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         std::string prefix;
         EXPECT_EQ(f.GetPathPrefix(c.path, prefix, c.depth), c.result) << c.path << " " << c.depth;
         EXPECT_EQ(prefix, c.prefix) << c.path << " " << c.depth;

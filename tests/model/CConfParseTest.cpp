@@ -11,12 +11,14 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using Tokens = std::vector<std::pair<int, std::string>>;
 
 // A parser attached to a file holding the given bytes on disk.
-class FileParse {
+class FileParse
+{
 public:
     explicit FileParse(const std::string& disk)
     {
@@ -33,7 +35,8 @@ private:
 };
 
 // A transfer buffer holding the given text, in read state.
-class BufferText {
+class BufferText
+{
 public:
     explicit BufferText(const std::string& text)
     {
@@ -50,7 +53,8 @@ template <class Read>
 Tokens Collect(int count, Read read)
 {
     Tokens tokens;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i)
+    {
         std::string text = "stale";
         const int result = read(text);
         tokens.emplace_back(result, text);
@@ -68,17 +72,20 @@ Tokens BufferSections(const std::string& text, int count)
 {
     BufferText b(text);
     CConfParse parse;
-    return Collect(count, [&](std::string& s) {
-        s.clear();
-        return parse.ReadSectionFromBuffer(b.buffer, s);
-    });
+    return Collect(count,
+                   [&](std::string& s)
+                   {
+                       s.clear();
+                       return parse.ReadSectionFromBuffer(b.buffer, s);
+                   });
 }
 
-}  // namespace
+} // namespace
 
 TEST(CConfParse, SectionHeadersOnBothSides)
 {
-    const struct {
+    const struct
+    {
         const char* what;
         std::string text;
         Tokens expected;
@@ -92,7 +99,8 @@ TEST(CConfParse, SectionHeadersOnBothSides)
         {"empty text", "", {{0, ""}, {0, ""}}},
         {"0xFF ends the data", "[A]\xFF[B]", {{1, "[A]"}, {0, ""}}},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         EXPECT_EQ(FileSections(c.text, static_cast<int>(c.expected.size())), c.expected) << c.what;
         EXPECT_EQ(BufferSections(c.text, static_cast<int>(c.expected.size())), c.expected) << c.what;
     }
@@ -101,7 +109,10 @@ TEST(CConfParse, SectionHeadersOnBothSides)
 TEST(CConfParse, FileFieldsAtLineEndsAndAtTheEnd)
 {
     FileParse f("a,,b\r\n 5 ,x\r\nlast");
-    auto field = [&](std::string& s) { return f.parse.ReadField(s); };
+    auto field = [&](std::string& s)
+    {
+        return f.parse.ReadField(s);
+    };
     EXPECT_EQ(Collect(5, field), (Tokens{{1, "a"}, {1, ""}, {1, "b"}, {3, ""}, {3, ""}}));
     EXPECT_EQ(f.parse.SkipLine(), 1);
     EXPECT_EQ(Collect(3, field), (Tokens{{1, "5"}, {1, "x"}, {3, ""}}));
@@ -113,7 +124,10 @@ TEST(CConfParse, BufferFieldsAreUntrimmedAndEndAtOnce)
 {
     BufferText b("a,  5  ,\r\nlast");
     CConfParse parse;
-    auto field = [&](std::string& s) { return parse.ReadFieldFromBuffer(b.buffer, s); };
+    auto field = [&](std::string& s)
+    {
+        return parse.ReadFieldFromBuffer(b.buffer, s);
+    };
     EXPECT_EQ(Collect(4, field), (Tokens{{1, "a"}, {1, "  5  "}, {3, ""}, {3, ""}}));
     EXPECT_EQ(parse.SkipLineInBuffer(b.buffer), 1);
     EXPECT_EQ(parse.SkipLineInBuffer(b.buffer), 1);
@@ -168,7 +182,10 @@ TEST(CConfParse, FieldsIntoCallerBuffersAreCutAndTheFieldConsumed)
 TEST(CConfParse, LinesOnBothSides)
 {
     FileParse f("x\r\ny\r\nabc");
-    auto line = [&](std::string& s) { return f.parse.ReadLine(s); };
+    auto line = [&](std::string& s)
+    {
+        return f.parse.ReadLine(s);
+    };
     EXPECT_EQ(Collect(4, line), (Tokens{{1, "x"}, {1, "y"}, {2, "abc"}, {2, ""}}));
 
     BufferText plain("x\r\ny\r\n");
@@ -199,7 +216,8 @@ TEST(CConfParse, FileOperationsWithoutAFileReportTheEnd)
 TEST(CConfParse, BothSidesTokenizeALargeTextAlike)
 {
     std::string text = "# generated\n";
-    for (int section = 0; section < 40; ++section) {
+    for (int section = 0; section < 40; ++section)
+    {
         text += "[SECTION_" + std::to_string(section) + "]\n";
         for (int row = 0; row < 300; ++row)
             text += std::to_string(row) + ", name " + std::to_string(row * section) + ",  " +
@@ -216,26 +234,30 @@ TEST(CConfParse, BothSidesTokenizeALargeTextAlike)
     std::string fromFile;
     std::string fromBuffer;
     int records = 0;
-    for (;;) {
+    for (;;)
+    {
         const int fileResult = f.parse.ReadSection(fromFile);
         ASSERT_EQ(bufferParse.ReadSectionFromBuffer(b.buffer, fromBuffer), fileResult);
         if (fileResult != 1)
             break;
         EXPECT_EQ(fromFile, fromBuffer);
         fromBuffer.clear();
-        for (int result = 1; result == 1;) {
+        for (int result = 1; result == 1;)
+        {
             const uint8_t first = b.buffer.GetChar();
             EXPECT_EQ(f.parse.GetChar(), first);
             if (first == '\n')
                 continue;
-            if (first == '[' || first == CBufferMgr::kEndOfData) {
+            if (first == '[' || first == CBufferMgr::kEndOfData)
+            {
                 b.buffer.UngetChar(first);
                 f.parse.UngetChar();
                 break;
             }
             b.buffer.UngetChar(first);
             f.parse.UngetChar();
-            do {
+            do
+            {
                 result = f.parse.ReadFieldToBuffer(nullptr, 0);
                 EXPECT_EQ(bufferParse.ReadFieldFromBuffer(b.buffer, fromBuffer), result);
             } while (result == 1);

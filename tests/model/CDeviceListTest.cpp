@@ -9,7 +9,8 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace
+{
 
 CQnsData Device(const std::string& name, const std::string& model, int type = 2, int family = 1)
 {
@@ -31,7 +32,8 @@ std::string Fixture(const std::string& name)
 std::vector<std::string> NamesOf(const CDeviceList& list)
 {
     std::vector<std::string> names;
-    for (int index = 0; index < list.GetDeviceSlotCount(); ++index) {
+    for (int index = 0; index < list.GetDeviceSlotCount(); ++index)
+    {
         std::string name;
         if (list.GetNameAt(index, name))
             names.push_back(name);
@@ -39,7 +41,7 @@ std::vector<std::string> NamesOf(const CDeviceList& list)
     return names;
 }
 
-}  // namespace
+} // namespace
 
 TEST(CDeviceList, GrowsBy30AndReusesFreedSlots)
 {
@@ -63,9 +65,8 @@ TEST(CDeviceList, ARepeatedNameChangesNothing)
 {
     std::vector<std::pair<std::string, std::string>> aligned;
     CDeviceList list;
-    list.SetStoredTypeAligner([&aligned](const std::string& name, const std::string& model) {
-        aligned.emplace_back(name, model);
-    });
+    list.SetStoredTypeAligner([&aligned](const std::string& name, const std::string& model)
+                              { aligned.emplace_back(name, model); });
     EXPECT_EQ(list.AddDevice(Device("P1", "ZEB-128")), 1);
     EXPECT_EQ(list.AddDevice(Device("P1", "KOR-32", 4)), 2);
     CQnsData stored;

@@ -7,18 +7,22 @@
 
 TEST(CQnsData, ModelTextsAndModuleMasks)
 {
-    struct Case {
+    struct Case
+    {
         const char* given;
         const char* read;
         uint16_t mask;
     };
     const Case cases[] = {
-        {"ZEB-128", "ZEB-128", 0x00FF},  {"ZEB-256", "ZEB-192", 0xFFFF}, {"ZEB-16", "ZEB-64", 0x0001},
-        {"ZEB-96", "ZEB-128", 0x003F},   {"ZEB-192", "ZEB-192", 0x0FFF}, {"ZEB-64", "ZEB-64", 0x000F},
-        {"ZEB-32", "ZEB-32", 0},         {"ZEB-72-2", "ZEB-72-2", 0},    {"ZEB-48", "ZEB-48", 0},
-        {"ZEB-129", "ZEB-64", 0},        {"KOR-32", "KOR-32", 0},        {"ABCDEFGHIJKLMNOPQRSTUVW", "ABCDEFGHIJKLMNOPQRS", 0},
+        {"ZEB-128", "ZEB-128", 0x00FF}, {"ZEB-256", "ZEB-192", 0xFFFF},
+        {"ZEB-16", "ZEB-64", 0x0001},   {"ZEB-96", "ZEB-128", 0x003F},
+        {"ZEB-192", "ZEB-192", 0x0FFF}, {"ZEB-64", "ZEB-64", 0x000F},
+        {"ZEB-32", "ZEB-32", 0},        {"ZEB-72-2", "ZEB-72-2", 0},
+        {"ZEB-48", "ZEB-48", 0},        {"ZEB-129", "ZEB-64", 0},
+        {"KOR-32", "KOR-32", 0},        {"ABCDEFGHIJKLMNOPQRSTUVW", "ABCDEFGHIJKLMNOPQRS", 0},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         CQnsData record;
         record.SetModuleMask(0x1234);
         record.SetModel(c.given);
@@ -89,7 +93,8 @@ TEST(CQnsData, FamilyAndTypeNames)
     EXPECT_EQ(DeviceTypeName(9), "Unknown device type 9");
 }
 
-namespace {
+namespace
+{
 
 CQnsData Stored(const std::string& name, const std::string& model, int type)
 {
@@ -102,7 +107,7 @@ CQnsData Stored(const std::string& name, const std::string& model, int type)
     return record;
 }
 
-}  // namespace
+} // namespace
 
 TEST(CQnsData, RefreshFromTheLiveLists)
 {

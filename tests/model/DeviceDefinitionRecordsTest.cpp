@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-class MachineControlDefs : public ::testing::Test {
+namespace
+{
+class MachineControlDefs : public ::testing::Test
+{
 protected:
     void SetUp() override { TheDocData() = CVarcDocData(); }
     CRelayTable& tableA() { return TheDocData().relayTableA; }
@@ -69,7 +71,8 @@ TEST(DeviceDefine, StartsWithARelayControlDefinition)
     EXPECT_EQ(define.machineControl.textA, "");
     EXPECT_EQ(define.machineControl.textC, "");
     EXPECT_EQ(define.machineControl.wordAfterTextA, 0);
-    for (int number = 2; number <= 33; ++number) {
+    for (int number = 2; number <= 33; ++number)
+    {
         const bool zero = number == 21 || number == 22 || number == 33;
         EXPECT_EQ(define.machineControl.GetWord(number), zero ? 0 : -1) << number;
     }

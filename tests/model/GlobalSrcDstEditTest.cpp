@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 edit_message Entry(int kind, const std::string& oldName, const std::string& newName = "")
 {
     edit_message entry;
@@ -23,12 +24,20 @@ CGlobalSrcDstEdit Journal(const std::vector<edit_message>& entries)
     return journal;
 }
 
-enum { kSrcGone = 1, kSrcNamed = 2, kDstGone = 4, kDstNamed = 5, kLevel = 7 };
+enum
+{
+    kSrcGone = 1,
+    kSrcNamed = 2,
+    kDstGone = 4,
+    kDstNamed = 5,
+    kLevel = 7
+};
 } // namespace
 
 TEST(GlobalSrcDstEdit, SourceNamesFollowTheJournalInOrder)
 {
-    struct Case {
+    struct Case
+    {
         const char* what;
         std::vector<edit_message> entries;
         std::string name;

@@ -6,17 +6,23 @@ using jr4test::ParseText;
 using jr4test::SectionOf;
 using jr4test::WriteText;
 
-namespace {
+namespace
+{
 // Sources 3 and 4, each in a group of its own name.
 const std::string kSources =
     "[GROUP_NAMES_TABLE]\n 0, \"A\", 7\n 1, \"B\", 7\n[GROUP_NAMES4_TABLE]\n 0, \"S\", 3\n"
     "[PHYS_SRC_TABLE]\n 3, \"A       \", \"S   \", 0, 0, OFF\n 4, \"B       \", \"S   \", 1, 0, OFF\n";
 
-std::string MemberLines(const std::string& section) { return section.substr(section.find("\nNEW") + 1); }
-}  // namespace
+std::string MemberLines(const std::string& section)
+{
+    return section.substr(section.find("\nNEW") + 1);
+}
+} // namespace
 
-TEST(JR4CategorySections, MembersSplitIntoNewAndContLinesOfTen) {
-    struct Case {
+TEST(JR4CategorySections, MembersSplitIntoNewAndContLinesOfTen)
+{
+    struct Case
+    {
         int members;
         std::string lines;
     };
@@ -27,20 +33,22 @@ TEST(JR4CategorySections, MembersSplitIntoNewAndContLinesOfTen) {
         {11, "NEW, 1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9\nCONT, 10"},
         {1, "NEW, 1, 0"},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         CJR4Editor model;
-        for (int key = 0; key < c.members; ++key) {
+        for (int key = 0; key < c.members; ++key)
+        {
             model.sourceCategoryMembers.AddMember(1, key);
         }
         EXPECT_EQ(MemberLines(SectionOf(WriteText(model), "[SRC_CATEGORY_EXTENSION]")), c.lines) << c.members;
     }
 }
 
-TEST(JR4CategorySections, MembersOfUnknownCategoriesAreDroppedAndClearTheDevice) {
+TEST(JR4CategorySections, MembersOfUnknownCategoriesAreDroppedAndClearTheDevice)
+{
     CJR4Editor model;
-    ParseText(model,
-              kSources + "[CATEGORY_NAMES_TABLE]\n  1,  -1, \"NEWS\"\n  2,   5,\n"
-              "[SRC_CATEGORY_EXTENSION]\nCONT, 4\nNEW, 9, 4\nNEW, 1, 3, 77\nCONT,,4\nNEW, 1\n");
+    ParseText(model, kSources + "[CATEGORY_NAMES_TABLE]\n  1,  -1, \"NEWS\"\n  2,   5,\n"
+                                "[SRC_CATEGORY_EXTENSION]\nCONT, 4\nNEW, 9, 4\nNEW, 1, 3, 77\nCONT,,4\nNEW, 1\n");
     const MembershipRecord* news = model.sourceCategoryMembers.Find(1);
     ASSERT_NE(news, nullptr);
     EXPECT_EQ(news->members, (std::vector<int>{3, 77, 4}));
@@ -51,18 +59,21 @@ TEST(JR4CategorySections, MembersOfUnknownCategoriesAreDroppedAndClearTheDevice)
     EXPECT_EQ(model.categories.Count(), 1);
 }
 
-TEST(JR4CategorySections, AMemberOfAnUnknownCategoryClearsTheDevicesCategory) {
+TEST(JR4CategorySections, AMemberOfAnUnknownCategoryClearsTheDevicesCategory)
+{
     CJR4Editor model;
     ParseText(model, kSources + "[CATEGORY_NAMES_TABLE]\n  1,  -1, \"NEWS\"\n"
-                     "[SRC_CATEGORY_EXTENSION]\nNEW, 1, 3\nNEW, 8, 3\n");
+                                "[SRC_CATEGORY_EXTENSION]\nNEW, 1, 3\nNEW, 8, 3\n");
     EXPECT_EQ(model.sources.GetDeviceByKey(3)->optionD, -1);
     EXPECT_EQ(model.sources.GetDeviceByKey(3)->category, "");
     EXPECT_EQ(model.sourceCategoryMembers.Find(1)->members, std::vector<int>{3});
 }
 
-TEST(JR4CategorySections, AFullCategoryTakesNoFurtherMember) {
+TEST(JR4CategorySections, AFullCategoryTakesNoFurtherMember)
+{
     std::string text = "[CATEGORY_NAMES_TABLE]\n 1, 1, \"ALL\"\n[DST_CATEGORY_EXTENSION]\nNEW, 1, 0\n";
-    for (int key = 1; key < 3100; ++key) {
+    for (int key = 1; key < 3100; ++key)
+    {
         text += "CONT, " + std::to_string(key) + "\n";
     }
     CJR4Editor model;
@@ -73,7 +84,8 @@ TEST(JR4CategorySections, AFullCategoryTakesNoFurtherMember) {
     EXPECT_EQ(all->members.back(), MembershipRecord::kMaxMembers - 1);
 }
 
-TEST(JR4CategorySections, AddCategoryFindsNamesAndKeepsTheTableSorted) {
+TEST(JR4CategorySections, AddCategoryFindsNamesAndKeepsTheTableSorted)
+{
     CJR4Editor model;
     CategoryName sport{-1, "\"SPORT\"  ", 2, 2};
     EXPECT_EQ(model.AddCategory(sport), 0);
@@ -93,7 +105,8 @@ TEST(JR4CategorySections, AddCategoryFindsNamesAndKeepsTheTableSorted) {
     EXPECT_EQ(model.GetCategoryName(7, found), 0);
 }
 
-TEST(JR4BinSections, NamesAndMembersOfKnownBinsOnly) {
+TEST(JR4BinSections, NamesAndMembersOfKnownBinsOnly)
+{
     CJR4Editor model;
     ParseText(model, "[SRCBIN_NAMES_TABLE]\n  4, \"ZED\"\n  4, \"ALPHA\"\n  5,\n"
                      "[SRC_BIN_EXTENSION]\nNEW, 4, 1, 2\nNEW, 6, 3\nCONT, 4\n"
@@ -110,9 +123,11 @@ TEST(JR4BinSections, NamesAndMembersOfKnownBinsOnly) {
     EXPECT_EQ(model.GetDstBinName(2, bin), 0);
 }
 
-TEST(JR4BinSections, ElevenMembersGiveOneContLine) {
+TEST(JR4BinSections, ElevenMembersGiveOneContLine)
+{
     CJR4Editor model;
-    for (int key = 0; key < 11; ++key) {
+    for (int key = 0; key < 11; ++key)
+    {
         model.destBinMembers.AddMember(3, key * 2);
     }
     BinDestName bin{-1, "OUT", 3};

@@ -8,15 +8,18 @@
 
 using jr4test::Fixture;
 
-void PrintTo(const chassisDef& c, std::ostream* os) {
+void PrintTo(const chassisDef& c, std::ostream* os)
+{
     *os << c.index << "|" << c.name << "|" << c.status << "|" << c.type << "|" << c.router << "|" << c.inputOffset
         << "|" << c.outputOffset << "|" << c.description << "|" << c.boardMask1 << "|" << c.boardMask2 << "|"
         << c.boardMask3 << "|" << c.boardMask4 << "|" << c.mxLevel;
 }
 
-namespace {
+namespace
+{
 
-chassisDef Chassis(int index, std::string name, std::string type, std::string description, std::string mxLevel) {
+chassisDef Chassis(int index, std::string name, std::string type, std::string description, std::string mxLevel)
+{
     chassisDef c;
     c.index = index;
     c.name = std::move(name);
@@ -28,7 +31,8 @@ chassisDef Chassis(int index, std::string name, std::string type, std::string de
 }
 
 // The three chassis of the hand-built profile fixture.
-CChassisTableDef FixtureTable() {
+CChassisTableDef FixtureTable()
+{
     CChassisTableDef table;
     chassisDef a = Chassis(1, "Frame A", "Q4-DV144", "Main video", "1");
     a.router = "1";
@@ -48,13 +52,15 @@ CChassisTableDef FixtureTable() {
     c.router = "3";
     c.inputOffset = c.outputOffset = "0";
     c.boardMask1 = c.boardMask2 = c.boardMask3 = c.boardMask4 = "0";
-    for (const chassisDef& entry : {a, b, c}) {
+    for (const chassisDef& entry : {a, b, c})
+    {
         table.AddEntry(entry);
     }
     return table;
 }
 
-std::string Written(void (*write)(const CChassisTableDef&, CBufferMgr&), const CChassisTableDef& table) {
+std::string Written(void (*write)(const CChassisTableDef&, CBufferMgr&), const CChassisTableDef& table)
+{
     CBufferMgr buffer;
     buffer.BeginTransfer(CBufferMgr::write);
     write(table, buffer);
@@ -65,13 +71,15 @@ std::string Written(void (*write)(const CChassisTableDef&, CBufferMgr&), const C
     return text;
 }
 
-void FillBuffer(CBufferMgr& buffer, const std::string& text) {
+void FillBuffer(CBufferMgr& buffer, const std::string& text)
+{
     buffer.BeginTransfer(CBufferMgr::write);
     buffer.WriteString(text);
     buffer.EndTransfer(0);
 }
 
-CChassisTableDef ReadChassisText(const std::string& text) {
+CChassisTableDef ReadChassisText(const std::string& text)
+{
     CJR4Editor model;
     CBufferMgr buffer;
     FillBuffer(buffer, text);
@@ -79,9 +87,11 @@ CChassisTableDef ReadChassisText(const std::string& text) {
     return model.chassisTable;
 }
 
-std::vector<chassisDef> Records(const CChassisTableDef& table) {
+std::vector<chassisDef> Records(const CChassisTableDef& table)
+{
     std::vector<chassisDef> records;
-    for (int i = 0; i < table.GetCount(); ++i) {
+    for (int i = 0; i < table.GetCount(); ++i)
+    {
         records.push_back(*table.GetEntry(i));
     }
     return records;
@@ -89,9 +99,10 @@ std::vector<chassisDef> Records(const CChassisTableDef& table) {
 
 const std::string kHeader = "[ROUTER_CHASSIS_TABLE]\n";
 
-}  // namespace
+} // namespace
 
-TEST(JR4ChassisSection, EmptyTableWritesTheGoldenHeaderAndReadsBackEmpty) {
+TEST(JR4ChassisSection, EmptyTableWritesTheGoldenHeaderAndReadsBackEmpty)
+{
     const std::string text = Written(CJR4ChassisSection::Write, CChassisTableDef{});
     EXPECT_EQ(text, Fixture("chassis_section_empty.txt"));
     CChassisTableDef table = FixtureTable();
@@ -103,13 +114,15 @@ TEST(JR4ChassisSection, EmptyTableWritesTheGoldenHeaderAndReadsBackEmpty) {
     EXPECT_EQ(model.chassisTable.GetCount(), 0);
 }
 
-TEST(JR4ChassisSection, ProfileTextIsTheGoldenTextAndReadsBack) {
+TEST(JR4ChassisSection, ProfileTextIsTheGoldenTextAndReadsBack)
+{
     const std::string text = Written(CJR4ChassisSection::WriteProfileText, FixtureTable());
     EXPECT_EQ(text, Fixture("chassis_profile.txt"));
     EXPECT_EQ(Records(ReadChassisText(text)), Records(FixtureTable()));
 }
 
-TEST(JR4ChassisSection, DocumentFormReadsLikeTheDialogForm) {
+TEST(JR4ChassisSection, DocumentFormReadsLikeTheDialogForm)
+{
     CJR4Editor model;
     model.chassisTable = FixtureTable();
     CBufferMgr buffer;
@@ -125,8 +138,10 @@ TEST(JR4ChassisSection, DocumentFormReadsLikeTheDialogForm) {
     EXPECT_EQ(Records(ReadChassisText(text)), Records(FixtureTable()));
 }
 
-TEST(JR4ChassisSection, LinesReadAsTheirFieldsAllow) {
-    struct Case {
+TEST(JR4ChassisSection, LinesReadAsTheirFieldsAllow)
+{
+    struct Case
+    {
         const char* line;
         std::vector<chassisDef> expected;
     };
@@ -151,12 +166,14 @@ TEST(JR4ChassisSection, LinesReadAsTheirFieldsAllow) {
         // The end of the data inside the first eleven fields ends the section.
         {"  9, \"Cut\", Configured, GEN", {}},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         EXPECT_EQ(Records(ReadChassisText(kHeader + c.line)), c.expected) << c.line;
     }
 }
 
-TEST(JR4ChassisSection, OnlyTheChassisReaderTakesTheSection) {
+TEST(JR4ChassisSection, OnlyTheChassisReaderTakesTheSection)
+{
     const std::string text = "[MX_ROUTER]\n 10, 20, 3, 4095, 4095\n" + kHeader +
                              "  1, \"First\", Configured, GEN, 1, 0, 0, \"\", 0, 0, 0, 0, 1\n"
                              "[PL_PARAMS]\n 5, 6\n[JR4_END]\n" +
@@ -179,7 +196,8 @@ TEST(JR4ChassisSection, OnlyTheChassisReaderTakesTheSection) {
     EXPECT_EQ(profileOnly.chassisTable.GetEntry(0)->name, "Second");
 }
 
-TEST(JR4ChassisSection, LoadHardwareProfileFromTheStore) {
+TEST(JR4ChassisSection, LoadHardwareProfileFromTheStore)
+{
     FakeEditorStore store;
     CJR4Editor model;
     model.chassisTable.AddEntry(Chassis(9, "Kept", "GEN", "", "1"));
@@ -201,7 +219,8 @@ TEST(JR4ChassisSection, LoadHardwareProfileFromTheStore) {
     EXPECT_EQ(model.chassisTable.GetCount(), 3);
 }
 
-TEST(CChassisTableDef, ClearKeepsTheArrayAndRemoveMovesTheRestUp) {
+TEST(CChassisTableDef, ClearKeepsTheArrayAndRemoveMovesTheRestUp)
+{
     CChassisTableDef table = FixtureTable();
     EXPECT_FALSE(table.RemoveEntry(3));
     EXPECT_FALSE(table.RemoveEntry(-1));
@@ -218,17 +237,20 @@ TEST(CChassisTableDef, ClearKeepsTheArrayAndRemoveMovesTheRestUp) {
     EXPECT_EQ(table.GetEntry(0)->name, "After");
 }
 
-TEST(CJR4Definition, ClearingCountsKeepsTheRecords) {
+TEST(CJR4Definition, ClearingCountsKeepsTheRecords)
+{
     CJR4Definition definition;
     EXPECT_EQ(definition.routerArrays[0].count, 0);
     EXPECT_EQ(definition.values, (std::array<int, CJR4Definition::kValueCount>{}));
     EXPECT_EQ(CRouterDefinition{}.value6, -1);
-    for (CJR4Definition::RouterArray& array : definition.routerArrays) {
+    for (CJR4Definition::RouterArray& array : definition.routerArrays)
+    {
         array.records.resize(2);
         array.count = 2;
     }
     definition.ClearCounts();
-    for (const CJR4Definition::RouterArray& array : definition.routerArrays) {
+    for (const CJR4Definition::RouterArray& array : definition.routerArrays)
+    {
         EXPECT_EQ(array.count, 0);
         EXPECT_EQ(array.records.size(), 2U);
     }

@@ -10,17 +10,20 @@ using jr4test::Fixture;
 using jr4test::ParseText;
 using jr4test::WriteText;
 
-namespace {
+namespace
+{
 
 CSrcDestDeviceDef Device(int key, const std::string& name8, const std::string& name4, int group, int group4,
-                         std::vector<int> levels) {
+                         std::vector<int> levels)
+{
     CSrcDestDeviceDef device;
     device.key = key;
     device.longName = name8;
     device.shortName = name4;
     device.group = group;
     device.shortGroup = group4;
-    for (size_t slot = 0; slot < levels.size(); ++slot) {
+    for (size_t slot = 0; slot < levels.size(); ++slot)
+    {
         device.levels[slot] = levels[slot];
     }
     device.inUse = 1;
@@ -28,7 +31,8 @@ CSrcDestDeviceDef Device(int key, const std::string& name8, const std::string& n
 }
 
 // The model the populated golden text describes, built by its operations.
-void Populate(CJR4Editor& model) {
+void Populate(CJR4Editor& model)
+{
     model.SetMxMaxInputs(128);
     model.SetMxMaxOutputs(64);
     model.SetMxMaxLevels(3);
@@ -40,10 +44,12 @@ void Populate(CJR4Editor& model) {
     model.AddLevel({1, "VIDEO", "HD Video", 0, "0", "", 4095});
     model.AddLevel({2, "AUDIO L", "AES Audio", 1, "1", "3", 100});
     model.AddLevel({3, "AUDIO R", "Analog Audio Right", 1, "1", "2", -1});
-    for (GroupName group : {GroupName{0, "CAM", 5}, GroupName{1, "VTR", 5}, GroupName{2, "MIC", 5}}) {
+    for (GroupName group : {GroupName{0, "CAM", 5}, GroupName{1, "VTR", 5}, GroupName{2, "MIC", 5}})
+    {
         model.AddGroup(group);
     }
-    for (GroupName group : {GroupName{0, "C", 3}, GroupName{1, "V", 3}, GroupName{2, "M", 3}}) {
+    for (GroupName group : {GroupName{0, "C", 3}, GroupName{1, "V", 3}, GroupName{2, "M", 3}})
+    {
         model.AddGroup4(group);
     }
     model.sources.AddDevice(Device(0, "CAM    1", "C  1", 0, 0, {0, 5, 8224}));
@@ -55,20 +61,23 @@ void Populate(CJR4Editor& model) {
     model.destinations.SetChangeCounter(3);
 }
 
-}  // namespace
+} // namespace
 
-TEST(JR4ConfigText, FreshModelWritesTheGoldenFrame) {
+TEST(JR4ConfigText, FreshModelWritesTheGoldenFrame)
+{
     CJR4Editor model;
     EXPECT_EQ(WriteText(model), Fixture("fresh_model.txt"));
 }
 
-TEST(JR4ConfigText, PopulatedModelWritesTheGoldenText) {
+TEST(JR4ConfigText, PopulatedModelWritesTheGoldenText)
+{
     CJR4Editor model;
     Populate(model);
     EXPECT_EQ(WriteText(model), Fixture("populated_model.txt"));
 }
 
-TEST(JR4ConfigText, WriteReadWriteIsByteIdentical) {
+TEST(JR4ConfigText, WriteReadWriteIsByteIdentical)
+{
     CJR4Editor model;
     Populate(model);
     const std::string first = WriteText(model);
@@ -77,7 +86,8 @@ TEST(JR4ConfigText, WriteReadWriteIsByteIdentical) {
     EXPECT_EQ(WriteText(reread), first);
 }
 
-TEST(JR4ConfigText, GoldenTextReadsIntoTheModel) {
+TEST(JR4ConfigText, GoldenTextReadsIntoTheModel)
+{
     CJR4Editor model;
     ParseText(model, Fixture("populated_model.txt"));
     EXPECT_EQ(model.GetMxMaxInputs(), 128);
@@ -110,7 +120,8 @@ TEST(JR4ConfigText, GoldenTextReadsIntoTheModel) {
     EXPECT_EQ(model.destinations.GetChangeCounter(), 3);
 }
 
-TEST(JR4ConfigText, EndLineAloneGivesAFreshModelWithDefaultColours) {
+TEST(JR4ConfigText, EndLineAloneGivesAFreshModelWithDefaultColours)
+{
     jr4test::FixedColourTable colours;
     CJR4Editor model;
     model.SetMxMaxInputs(5);
@@ -123,16 +134,17 @@ TEST(JR4ConfigText, EndLineAloneGivesAFreshModelWithDefaultColours) {
     EXPECT_EQ(model.fileFormat, "00.01");
 }
 
-TEST(JR4ConfigText, UnknownSectionsAreSkippedAndTheEndLineStopsReading) {
+TEST(JR4ConfigText, UnknownSectionsAreSkippedAndTheEndLineStopsReading)
+{
     CJR4Editor model;
-    ParseText(model,
-              "\x14[ROUTER_CHASSIS_TABLE]\n  1, \"A\"\n[CONFIG_DEFINITION_DATA_START]\n[PL_PARAMS]\n 3, 4\n"
-              "[JR4_END]\n[PL_PARAMS]\n 9, 9\n");
+    ParseText(model, "\x14[ROUTER_CHASSIS_TABLE]\n  1, \"A\"\n[CONFIG_DEFINITION_DATA_START]\n[PL_PARAMS]\n 3, 4\n"
+                     "[JR4_END]\n[PL_PARAMS]\n 9, 9\n");
     EXPECT_EQ(model.GetPlMaxOutputs(), 3);
     EXPECT_EQ(model.GetPlMaxPanels(), 4);
 }
 
-TEST(JR4ConfigText, ImportedControllerIsStoredWithFreshTableVersions) {
+TEST(JR4ConfigText, ImportedControllerIsStoredWithFreshTableVersions)
+{
     FakeEditorStore store;
     store.Put("JR4", "", "jr4");
     TheAppData().controllerImported = true;
@@ -152,7 +164,8 @@ TEST(JR4ConfigText, ImportedControllerIsStoredWithFreshTableVersions) {
     EXPECT_EQ(store.writes, 0);
 }
 
-TEST(JR4ConfigText, StoreRoundTripThroughTheDataStore) {
+TEST(JR4ConfigText, StoreRoundTripThroughTheDataStore)
+{
     FakeEditorStore store;
     store.Put("JR4", "", "jr4");
     CJR4Editor model;
@@ -180,10 +193,12 @@ TEST(JR4ConfigText, StoreRoundTripThroughTheDataStore) {
     EXPECT_EQ(WriteText(copy), Fixture("populated_model.txt"));
 }
 
-TEST(JR4ConfigText, RepeatedSourceKeyClosesTheSourceTableOnce) {
+TEST(JR4ConfigText, RepeatedSourceKeyClosesTheSourceTableOnce)
+{
     ScriptedMessageBoxResponder boxes;
     CJR4Editor model;
-    for (auto [key, name] : {std::pair{5, "A       "}, {7, "B       "}, {5, "C       "}, {9, "D       "}}) {
+    for (auto [key, name] : {std::pair{5, "A       "}, {7, "B       "}, {5, "C       "}, {9, "D       "}})
+    {
         model.sources.AddDevice(Device(key, name, "X   ", -1, -1, {}));
     }
     const std::string text = WriteText(model);
@@ -195,7 +210,8 @@ TEST(JR4ConfigText, RepeatedSourceKeyClosesTheSourceTableOnce) {
     EXPECT_EQ(text.substr(text.size() - 12), "\n[JR4_END]\n\n");
 }
 
-TEST(JR4ConfigText, BufferInTheWrongStateLeavesTheModelAsItWas) {
+TEST(JR4ConfigText, BufferInTheWrongStateLeavesTheModelAsItWas)
+{
     ScriptedMessageBoxResponder boxes;
     CJR4Editor model;
     model.SetPlMaxPanels(4);
@@ -207,7 +223,8 @@ TEST(JR4ConfigText, BufferInTheWrongStateLeavesTheModelAsItWas) {
               (std::vector<std::string>{"Error accessing transfer data buffer:  Try: Read  State: Read"}));
 }
 
-TEST(JR4ConfigText, CatalogueAndStoreObjectNames) {
+TEST(JR4ConfigText, CatalogueAndStoreObjectNames)
+{
     FakeEditorStore store;
     store.Put("JR4", "", "jr4");
     store.Put("PANEL____ _____$", "", "kor32");

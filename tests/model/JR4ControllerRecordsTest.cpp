@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
-TEST(JR4SerialPorts, DefaultsAndNumberedAccess) {
+TEST(JR4SerialPorts, DefaultsAndNumberedAccess)
+{
     CSerialPorts ports;
-    for (int number = 1; number <= CSerialPorts::kPortCount; ++number) {
+    for (int number = 1; number <= CSerialPorts::kPortCount; ++number)
+    {
         const SerialPortConfig& port = ports.GetPort(number);
         EXPECT_EQ(port.protocol, "TOV1n");
         EXPECT_EQ(port.baud, "19200");
@@ -23,7 +25,8 @@ TEST(JR4SerialPorts, DefaultsAndNumberedAccess) {
     EXPECT_EQ(ports.GetPort(6).protocol, "TOV1n");
 }
 
-TEST(JR4SalvoBuffer, ClearOneBufferAndIgnoreBadNumbers) {
+TEST(JR4SalvoBuffer, ClearOneBufferAndIgnoreBadNumbers)
+{
     CSalvoBuffer salvos;
     EXPECT_EQ(salvos.Step(127, 127).command, "XPT");
     EXPECT_EQ(salvos.Step(0, 0).destination, -1);

@@ -6,8 +6,10 @@ using jr4test::ParseText;
 using jr4test::SectionOf;
 using jr4test::WriteText;
 
-namespace {
-CustomStatus Entry(int index, int device, const std::string& text8, const std::string& text4) {
+namespace
+{
+CustomStatus Entry(int index, int device, const std::string& text8, const std::string& text4)
+{
     CustomStatus entry;
     entry.index = index;
     entry.deviceIndex = device;
@@ -17,16 +19,18 @@ CustomStatus Entry(int index, int device, const std::string& text8, const std::s
     return entry;
 }
 
-void AddDestination(CJR4Editor& model, int key, const std::string& name) {
+void AddDestination(CJR4Editor& model, int key, const std::string& name)
+{
     CSrcDestDeviceDef device;
     device.key = key;
     device.longName = name;
     device.inUse = 1;
     model.destinations.AddDevice(device);
 }
-}  // namespace
+} // namespace
 
-TEST(JR4CustomStatusSections, EntriesOfDeletedDevicesArePrunedWhenWritten) {
+TEST(JR4CustomStatusSections, EntriesOfDeletedDevicesArePrunedWhenWritten)
+{
     CJR4Editor model;
     AddDestination(model, 17, "MON   17");
     CustomStatus kept = Entry(2, 17, "ON AIR", "AIR");
@@ -41,7 +45,8 @@ TEST(JR4CustomStatusSections, EntriesOfDeletedDevicesArePrunedWhenWritten) {
     EXPECT_EQ(model.destCustomStatus.Records()[0].index, -1);
 }
 
-TEST(JR4CustomStatusSections, SourceSlotsOfLevelsNotInTheTableAreWrittenEmpty) {
+TEST(JR4CustomStatusSections, SourceSlotsOfLevelsNotInTheTableAreWrittenEmpty)
+{
     CJR4Editor model;
     model.AddLevel({1, "VIDEO", "HD Video", 0, "0", "", -1});
     model.AddLevel({2, "AUDIO", "AES Audio", 0, "0", "", -1});
@@ -57,17 +62,20 @@ TEST(JR4CustomStatusSections, SourceSlotsOfLevelsNotInTheTableAreWrittenEmpty) {
     const std::string section = SectionOf(WriteText(model), "[SRC_CUSTOM_STATUS]");
     const std::string empty = "  \"\" , \"\"";
     std::string slots = "  \"LIVE\" , \"L\"";
-    for (int slot = 2; slot <= 16; ++slot) {
+    for (int slot = 2; slot <= 16; ++slot)
+    {
         slots += "  , " + empty;
     }
     EXPECT_EQ(section, "[SRC_CUSTOM_STATUS]\n"
                        "#                        VIDEO            AUDIO   \n"
                        "# INDEX  DEV_INDEX       8 CHAR, 4 CHAR      8 CHAR, 4 CHAR  \n"
                        "# -----  ----------      ------- -------     ------- ------- \n"
-                       "     0,    4,       " + slots + "  ");
+                       "     0,    4,       " +
+                           slots + "  ");
 }
 
-TEST(JR4CustomStatusSections, ReadingADestinationEntry) {
+TEST(JR4CustomStatusSections, ReadingADestinationEntry)
+{
     CJR4Editor model;
     ParseText(model, "[DST_CUSTOM_STATUS]\n     2,   17,   \"ON AIR  \" , \"AIR\"  \n  -1, 5, \"X\", \"Y\"\n ,\n");
     ASSERT_EQ(model.destCustomStatus.Count(), 1);
@@ -80,7 +88,8 @@ TEST(JR4CustomStatusSections, ReadingADestinationEntry) {
     EXPECT_EQ(entry.slotFlags[1], -1);
 }
 
-TEST(JR4CustomStatusSections, ReadingSetsSourceFlagsFromTheLevelTable) {
+TEST(JR4CustomStatusSections, ReadingSetsSourceFlagsFromTheLevelTable)
+{
     CJR4Editor model;
     ParseText(model, "[LEVEL_TABLE]\n 1, \"V\", 1, HD, 0, 0, \n 3, \"A\", 1, AES, 0, 0, \n"
                      "[SRC_CUSTOM_STATUS]\n 0, 4, \"a\", \"b\", \"c\", \"d\", \"e\", \"f\"\n");
@@ -93,7 +102,8 @@ TEST(JR4CustomStatusSections, ReadingSetsSourceFlagsFromTheLevelTable) {
     EXPECT_EQ(entry.slotFlags[3], -1);
 }
 
-TEST(JR4CustomStatusSections, AddFindsTheDevicesEntryOrTheLowestFreeIndex) {
+TEST(JR4CustomStatusSections, AddFindsTheDevicesEntryOrTheLowestFreeIndex)
+{
     CJR4Editor model;
     CustomStatus first = Entry(0, 10, "A", "A");
     CustomStatus third = Entry(2, 12, "C", "C");
@@ -113,7 +123,8 @@ TEST(JR4CustomStatusSections, AddFindsTheDevicesEntryOrTheLowestFreeIndex) {
     EXPECT_EQ(model.destCustomStatus.Count(), 3);
 }
 
-TEST(JR4CustomStatusSections, AClearedEntrysIndexIsTakenByTheNextRecord) {
+TEST(JR4CustomStatusSections, AClearedEntrysIndexIsTakenByTheNextRecord)
+{
     CJR4Editor model;
     CustomStatus first = Entry(4, 10, "A", "A");
     model.AddCustomStatus(first, 0);

@@ -6,24 +6,28 @@ using jr4test::ParseText;
 using jr4test::SectionOf;
 using jr4test::WriteText;
 
-namespace {
-DestTiePool Record(int destination, std::vector<int> values) {
+namespace
+{
+DestTiePool Record(int destination, std::vector<int> values)
+{
     DestTiePool record;
     record.destination = destination;
     std::copy(values.begin(), values.end(), record.values.begin());
     return record;
 }
 
-void AddPool(CJR4Editor& model, size_t entry, int index, const std::string& name, int fromLevels) {
+void AddPool(CJR4Editor& model, size_t entry, int index, const std::string& name, int fromLevels)
+{
     poolentry& pool = model.tiePools.pools[entry];
     pool.index = index;
     pool.name = name;
     pool.fromLevels = fromLevels;
 }
 
-}  // namespace
+} // namespace
 
-TEST(JR4DestTableSections, ARepeatedPoolIsWrittenOnceAndClearedInTheModel) {
+TEST(JR4DestTableSections, ARepeatedPoolIsWrittenOnceAndClearedInTheModel)
+{
     CJR4Editor model;
     AddPool(model, 0, 3, "P3", 1);
     AddPool(model, 1, 4, "P4", 2);
@@ -42,7 +46,8 @@ TEST(JR4DestTableSections, ARepeatedPoolIsWrittenOnceAndClearedInTheModel) {
     EXPECT_EQ(record.values[3], 12);
 }
 
-TEST(JR4DestTableSections, AttributeLinesListAllSixteenValues) {
+TEST(JR4DestTableSections, AttributeLinesListAllSixteenValues)
+{
     CJR4Editor model;
     model.SetDestAttributes(Record(2, {}));
     model.SetDestAttributes(Record(2, {5}));
@@ -52,11 +57,13 @@ TEST(JR4DestTableSections, AttributeLinesListAllSixteenValues) {
                            "\n# INDEX                        LEVELS\n"
                            "# ------  ----------------------------------------------------------");
     const std::string text = WriteText(model);
-    EXPECT_NE(text.find("\n\n     2,    5,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,\n"),
-              std::string::npos);
+    EXPECT_NE(
+        text.find("\n\n     2,    5,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,\n"),
+        std::string::npos);
 }
 
-TEST(JR4DestTableSections, ReadingKeepsSixteenValuesAndSkipsShortLines) {
+TEST(JR4DestTableSections, ReadingKeepsSixteenValuesAndSkipsShortLines)
+{
     CJR4Editor model;
     ParseText(model, "[PHYS_DST_ATTR_TABLE]\n\n  4,  1,  x,  3,\n  5,\n  6,  1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13,"
                      " 14, 15, 16, 17, 18\n  x,  9,\n[DST_TIE_POOL_TABLE]\n  3,  2,\n  4,  1,  2");
@@ -75,7 +82,8 @@ TEST(JR4DestTableSections, ReadingKeepsSixteenValuesAndSkipsShortLines) {
     EXPECT_EQ(model.HasDestTiePoolAssign(4), 0);
 }
 
-TEST(JR4DestTableSections, PoolIdsAndNamesPerLevel) {
+TEST(JR4DestTableSections, PoolIdsAndNamesPerLevel)
+{
     CJR4Editor model;
     AddPool(model, 0, 1, "A", 0x3);
     AddPool(model, 1, 2, "B", 0x6);

@@ -9,10 +9,12 @@ using jr4test::ParseText;
 using jr4test::SectionOf;
 using jr4test::WriteText;
 
-namespace {
+namespace
+{
 
 CSrcDestDeviceDef Device(int key, const std::string& name8, const std::string& name4, int group,
-                         std::vector<int> levels) {
+                         std::vector<int> levels)
+{
     CSrcDestDeviceDef device;
     device.key = key;
     device.longName = name8;
@@ -24,17 +26,21 @@ CSrcDestDeviceDef Device(int key, const std::string& name8, const std::string& n
     return device;
 }
 
-DeviceLinkRecord Link(const std::string& master, int masterId, const std::string& linkTo, int linkToId, int tag) {
+DeviceLinkRecord Link(const std::string& master, int masterId, const std::string& linkTo, int linkToId, int tag)
+{
     return DeviceLinkRecord{linkTo, master, tag, linkToId, masterId};
 }
 
-void PopulateDevices(CJR4Editor& model) {
+void PopulateDevices(CJR4Editor& model)
+{
     model.AddLevel({1, "VIDEO", "HD Video", 0, "0", "", 4095});
     model.AddLevel({3, "AUDIO", "AES Audio", 1, "1", "", -1});
-    for (GroupName group : {GroupName{0, "CAM", 5}, GroupName{1, "MON", 5}}) {
+    for (GroupName group : {GroupName{0, "CAM", 5}, GroupName{1, "MON", 5}})
+    {
         model.AddGroup(group);
     }
-    for (GroupName group : {GroupName{0, "C", 3}, GroupName{1, "M", 3}}) {
+    for (GroupName group : {GroupName{0, "C", 3}, GroupName{1, "M", 3}})
+    {
         model.AddGroup4(group);
     }
     model.sources.AddDevice(Device(0, "CAM    1", "C  1", 0, {10, -1, 11}));
@@ -47,16 +53,20 @@ void PopulateDevices(CJR4Editor& model) {
     model.destinations.SetChangeCounter(6);
 }
 
-void PopulateCategoriesBinsLinks(CJR4Editor& model) {
-    for (CategoryName category : {CategoryName{-1, "SPORT", 2, -1}, CategoryName{-1, "NEWS", 1, 1}}) {
+void PopulateCategoriesBinsLinks(CJR4Editor& model)
+{
+    for (CategoryName category : {CategoryName{-1, "SPORT", 2, -1}, CategoryName{-1, "NEWS", 1, 1}})
+    {
         model.AddCategory(category);
     }
-    for (int key : {0, 1, 17, 272, 100, 101, 102, 103, 104, 105, 106, 107}) {
+    for (int key : {0, 1, 17, 272, 100, 101, 102, 103, 104, 105, 106, 107})
+    {
         model.sourceCategoryMembers.AddMember(1, key);
     }
     model.destCategoryMembers.AddMember(1, 0);
     model.destCategoryMembers.AddMember(1, 2);
-    for (BinSrcName bin : {BinSrcName{-1, "FAVS", 4}, BinSrcName{-1, "ALL", 7}}) {
+    for (BinSrcName bin : {BinSrcName{-1, "FAVS", 4}, BinSrcName{-1, "ALL", 7}})
+    {
         model.AddSourceBin(bin);
     }
     BinDestName out{-1, "OUT", 1};
@@ -73,7 +83,8 @@ void PopulateCategoriesBinsLinks(CJR4Editor& model) {
     model.SetDestLink(Link("MON    2", 2, "MON    1", 0, DeviceLinkRecord::kTagS));
 }
 
-void PopulateControllerSettings(CJR4Editor& model) {
+void PopulateControllerSettings(CJR4Editor& model)
+{
     model.defaultColourVersion = 2;
     model.SetDefaultColour({3, "ignored", 100, 200});
     model.SetDefaultColour({-5, "Not written", 1, 1});
@@ -83,7 +94,8 @@ void PopulateControllerSettings(CJR4Editor& model) {
     expanders[0] = {5002, "127.0.0.1", "EXP1"};
     expanders[1] = {5003, "127.0.0.1", "EXP2"};
     model.syslogServerName = "127.0.0.1";
-    for (int key : {0, 17}) {
+    for (int key : {0, 17})
+    {
         CSrcDestDeviceDef device;
         model.sources.GetDeviceCopy(key, device);
         device.extraText = key == 0 ? "Camera one" : "Alias only";
@@ -97,12 +109,14 @@ void PopulateControllerSettings(CJR4Editor& model) {
     model.snmp = {"Main hall", "ops", "72", "1.3.6.1.4.1.32473.1", "pub", "priv", {"127.0.0.1", "127.0.0.2"}};
 }
 
-void PopulateSalvosAndPorts(CJR4Editor& model) {
-    const std::vector<std::array<int, 4>> steps = {{0, 1, 2, 1}, {0, 3, 4, 5},     {1, 0, 0, 15},
+void PopulateSalvosAndPorts(CJR4Editor& model)
+{
+    const std::vector<std::array<int, 4>> steps = {{0, 1, 2, 1},  {0, 3, 4, 5},        {1, 0, 0, 15},
                                                    {1, 17, 2, 4}, {1, 272, 0, 0xffff}, {127, 1, 2, 3}};
     int previous = -1;
     int step = 0;
-    for (const auto& [salvo, source, destination, mask] : steps) {
+    for (const auto& [salvo, source, destination, mask] : steps)
+    {
         step = salvo == previous ? step + 1 : 0;
         previous = salvo;
         model.salvoBuffers.Step(salvo, step) = SalvoStep{source, destination, mask, "XPT"};
@@ -110,7 +124,8 @@ void PopulateSalvosAndPorts(CJR4Editor& model) {
     model.serialPorts.SetPort(2, {"TOV1i", "9600", 7, "Even", 2});
 }
 
-void PopulateTieLines(CJR4Editor& model) {
+void PopulateTieLines(CJR4Editor& model)
+{
     model.maxTieLines = 20;
     model.maxTieSearch = 3;
     poolentry& first = model.tiePools.pools[0];
@@ -135,7 +150,8 @@ void PopulateTieLines(CJR4Editor& model) {
     three.srcInput[1] = 6;
 }
 
-void PopulateDestTablesAndStatus(CJR4Editor& model) {
+void PopulateDestTablesAndStatus(CJR4Editor& model)
+{
     DestTiePool pools;
     pools.destination = 0;
     pools.values[0] = 1;
@@ -175,7 +191,8 @@ void PopulateDestTablesAndStatus(CJR4Editor& model) {
 }
 
 // Every section of the text holds data.
-void Populate(CJR4Editor& model) {
+void Populate(CJR4Editor& model)
+{
     PopulateDevices(model);
     PopulateCategoriesBinsLinks(model);
     PopulateControllerSettings(model);
@@ -184,28 +201,32 @@ void Populate(CJR4Editor& model) {
     PopulateDestTablesAndStatus(model);
 }
 
-std::string WithoutSection(const std::string& text, const std::string& header) {
+std::string WithoutSection(const std::string& text, const std::string& header)
+{
     std::string rest = text;
     const std::string section = SectionOf(text, header);
     rest.erase(rest.find(section), section.size());
     return rest;
 }
 
-class JR4FullModel : public ::testing::Test {
+class JR4FullModel : public ::testing::Test
+{
 protected:
     jr4test::SavedExpanderTable savedExpanders;
 };
 
-}  // namespace
+} // namespace
 
-TEST_F(JR4FullModel, EverySectionMatchesTheGoldenText) {
+TEST_F(JR4FullModel, EverySectionMatchesTheGoldenText)
+{
     jr4test::FixedColourTable colours;
     CJR4Editor model;
     Populate(model);
     EXPECT_EQ(WriteText(model), Fixture("full_model.txt"));
 }
 
-TEST_F(JR4FullModel, WriteReadWriteIsByteIdenticalApartFromTheLinkOrder) {
+TEST_F(JR4FullModel, WriteReadWriteIsByteIdenticalApartFromTheLinkOrder)
+{
     jr4test::FixedColourTable colours;
     CJR4Editor model;
     Populate(model);
@@ -213,7 +234,8 @@ TEST_F(JR4FullModel, WriteReadWriteIsByteIdenticalApartFromTheLinkOrder) {
     CJR4Editor reread;
     ParseText(reread, first);
     const std::string second = WriteText(reread);
-    for (const char* header : {"[SRC_DEVICE_LINK_LIST]", "[DEST_DEVICE_LINK_LIST]"}) {
+    for (const char* header : {"[SRC_DEVICE_LINK_LIST]", "[DEST_DEVICE_LINK_LIST]"})
+    {
         EXPECT_NE(SectionOf(second, header), SectionOf(first, header)) << header;
     }
     EXPECT_EQ(WithoutSection(WithoutSection(second, "[SRC_DEVICE_LINK_LIST]"), "[DEST_DEVICE_LINK_LIST]"),
@@ -225,18 +247,18 @@ TEST_F(JR4FullModel, WriteReadWriteIsByteIdenticalApartFromTheLinkOrder) {
     EXPECT_EQ(WriteText(third), first);
 }
 
-TEST_F(JR4FullModel, LinkLinesReadBackInReverseOrderWithinABucket) {
+TEST_F(JR4FullModel, LinkLinesReadBackInReverseOrderWithinABucket)
+{
     jr4test::FixedColourTable colours;
     CJR4Editor model;
     Populate(model);
     CJR4Editor reread;
     ParseText(reread, WriteText(model));
     const std::string links = SectionOf(WriteText(reread), "[SRC_DEVICE_LINK_LIST]");
-    EXPECT_EQ(links.substr(links.find("\nP, ") + 1),
-              "P, \"CAM    1\", 0, \"CAM    2\", 1\n"
-              "S, \"CAM    2\", 1, \"CAM    1\", 0\n"
-              "S, \"CAM    4\", 272, \"CAM    3\", 17\n"
-              "P, \"CAM    3\", 17, \"CAM    4\", 272");
+    EXPECT_EQ(links.substr(links.find("\nP, ") + 1), "P, \"CAM    1\", 0, \"CAM    2\", 1\n"
+                                                     "S, \"CAM    2\", 1, \"CAM    1\", 0\n"
+                                                     "S, \"CAM    4\", 272, \"CAM    3\", 17\n"
+                                                     "P, \"CAM    3\", 17, \"CAM    4\", 272");
     const CSrcDestDeviceDef* master = reread.sources.GetDeviceByKey(17);
     ASSERT_NE(master, nullptr);
     EXPECT_EQ(master->linkText, "CAM    4");
@@ -244,7 +266,8 @@ TEST_F(JR4FullModel, LinkLinesReadBackInReverseOrderWithinABucket) {
     EXPECT_EQ(master->linkB, 1);
 }
 
-TEST_F(JR4FullModel, ReadingFillsTheModel) {
+TEST_F(JR4FullModel, ReadingFillsTheModel)
+{
     jr4test::FixedColourTable colours;
     CJR4Editor model;
     ParseText(model, Fixture("full_model.txt"));
@@ -279,7 +302,8 @@ TEST_F(JR4FullModel, ReadingFillsTheModel) {
     EXPECT_EQ(model.sourceCustomStatus.Records()[0].slotFlags[1], -1);
 }
 
-TEST_F(JR4FullModel, FreshModelWithTheShippedColourFile) {
+TEST_F(JR4FullModel, FreshModelWithTheShippedColourFile)
+{
     TheAppData().expanderControllers.fill({});
     CDefColorAccess factory;
     ASSERT_EQ(factory.Load(std::string(varc_build::kBinDir) + "/" + CDefColorAccess::kFileName), 1);

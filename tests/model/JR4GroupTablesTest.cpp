@@ -8,19 +8,24 @@
 using jr4test::ParseText;
 using jr4test::WriteText;
 
-namespace {
-std::vector<std::string> Names(const CJR4Editor& model, int table) {
+namespace
+{
+std::vector<std::string> Names(const CJR4Editor& model, int table)
+{
     std::vector<std::string> names;
-    for (const GroupName& group : model.Groups().Table(table).Records()) {
+    for (const GroupName& group : model.Groups().Table(table).Records())
+    {
         names.push_back(group.name);
     }
     return names;
 }
-}  // namespace
+} // namespace
 
-TEST(JR4GroupTables, AddFindsByNameOrFillsTheLowestFreeId) {
+TEST(JR4GroupTables, AddFindsByNameOrFillsTheLowestFreeId)
+{
     CJR4Editor model;
-    for (GroupName group : {GroupName{0, "\"ZED\"", -1}, GroupName{1, "B  ", 2}, GroupName{3, "AB", -1}}) {
+    for (GroupName group : {GroupName{0, "\"ZED\"", -1}, GroupName{1, "B  ", 2}, GroupName{3, "AB", -1}})
+    {
         model.AddGroup(group);
     }
     GroupName existing{-1, "B", -1};
@@ -40,7 +45,8 @@ TEST(JR4GroupTables, AddFindsByNameOrFillsTheLowestFreeId) {
     EXPECT_EQ(record.extensionSize, 5);
 }
 
-TEST(JR4GroupTables, FourCharacterGroupsKeepOrderAndEmptyNamesGetZero) {
+TEST(JR4GroupTables, FourCharacterGroupsKeepOrderAndEmptyNamesGetZero)
+{
     CJR4Editor model;
     GroupName empty{-1, "", -1};
     EXPECT_EQ(model.AddGroup4(empty), 0);
@@ -57,16 +63,19 @@ TEST(JR4GroupTables, FourCharacterGroupsKeepOrderAndEmptyNamesGetZero) {
     EXPECT_EQ(Names(model, 1), (std::vector<std::string>{"", "Z", "A"}));
 }
 
-TEST(JR4GroupTables, SameGroupLineReadTwiceKeepsOneRecord) {
+TEST(JR4GroupTables, SameGroupLineReadTwiceKeepsOneRecord)
+{
     CJR4Editor model;
     ParseText(model, "[GROUP_NAMES_TABLE]\n  5,  \"CAM\",      5\n  5,  \"CAM\",      4\n  x\n");
     ASSERT_EQ(model.Groups().Table(0).Count(), 1);
     EXPECT_EQ(model.Groups().Table(0).Records()[0].extensionSize, 4);
 }
 
-TEST(JR4GroupTables, PrefixSearchPrefersExactThenLongest) {
+TEST(JR4GroupTables, PrefixSearchPrefersExactThenLongest)
+{
     CJR4Editor model;
-    for (GroupName group : {GroupName{0, "CAM", -1}, GroupName{1, "CAMERA", -1}, GroupName{2, "", -1}}) {
+    for (GroupName group : {GroupName{0, "CAM", -1}, GroupName{1, "CAMERA", -1}, GroupName{2, "", -1}})
+    {
         model.AddGroup(group);
     }
     EXPECT_EQ(model.FindGroupByPrefix("CAMERA1"), 1);
@@ -75,7 +84,8 @@ TEST(JR4GroupTables, PrefixSearchPrefersExactThenLongest) {
     EXPECT_EQ(model.FindGroupByPrefix(""), 2);
 }
 
-TEST(JR4GroupTables, ResolveKeepsAMatchingGroupOrCreatesOne) {
+TEST(JR4GroupTables, ResolveKeepsAMatchingGroupOrCreatesOne)
+{
     CJR4Editor model;
     GroupName cam{-1, "CAM", -1};
     model.AddGroup(cam);
@@ -88,7 +98,8 @@ TEST(JR4GroupTables, ResolveKeepsAMatchingGroupOrCreatesOne) {
     EXPECT_EQ(record.extensionSize, 5);
 }
 
-TEST(JR4GroupTables, LabelsAndNumbersOfDeviceNames) {
+TEST(JR4GroupTables, LabelsAndNumbersOfDeviceNames)
+{
     CJR4Editor model;
     GroupName cam{-1, "CAM", 5};
     model.AddGroup(cam);
@@ -127,7 +138,8 @@ TEST(JR4GroupTables, LabelsAndNumbersOfDeviceNames) {
     EXPECT_EQ(label, "CAM   12");
 }
 
-TEST(JR4GroupTables, ImportSortsDescendingAndReportsTheLastId) {
+TEST(JR4GroupTables, ImportSortsDescendingAndReportsTheLastId)
+{
     const int saved = TheSettings().enableAddNewGroupMsg;
     TheSettings().enableAddNewGroupMsg = 0;
     ScriptedDialogService dialogs;
@@ -153,7 +165,8 @@ TEST(JR4GroupTables, ImportSortsDescendingAndReportsTheLastId) {
     TheSettings().enableAddNewGroupMsg = saved;
 }
 
-TEST(JR4GroupTables, EmptyTablesWriteFiveHeaderLines) {
+TEST(JR4GroupTables, EmptyTablesWriteFiveHeaderLines)
+{
     CJR4Editor model;
     const std::string rule(66, '#');
     const std::string expected = rule +
@@ -165,7 +178,8 @@ TEST(JR4GroupTables, EmptyTablesWriteFiveHeaderLines) {
     EXPECT_NE(WriteText(model).find(expected), std::string::npos);
 }
 
-TEST(JR4LevelEdits, RemovalsAndRenumberingsRewriteDeviceSlots) {
+TEST(JR4LevelEdits, RemovalsAndRenumberingsRewriteDeviceSlots)
+{
     CJR4Editor model;
     CSrcDestDeviceDef device;
     device.key = 1;

@@ -8,11 +8,12 @@
 using jr4test::ParseText;
 using jr4test::WriteText;
 
-namespace {
-const char* kGroups =
-    "[GROUP_NAMES_TABLE]\n  0,  \"CAM\",      5\n[GROUP_NAMES4_TABLE]\n  0,    \"C\",      3\n";
+namespace
+{
+const char* kGroups = "[GROUP_NAMES_TABLE]\n  0,  \"CAM\",      5\n[GROUP_NAMES4_TABLE]\n  0,    \"C\",      3\n";
 
-class SettingOff {
+class SettingOff
+{
 public:
     SettingOff() : saved(TheSettings().enableAddNewGroupMsg) { TheSettings().enableAddNewGroupMsg = 0; }
     ~SettingOff() { TheSettings().enableAddNewGroupMsg = saved; }
@@ -20,17 +21,17 @@ public:
 private:
     int saved;
 };
-}  // namespace
+} // namespace
 
-TEST(JR4PhysTables, CurrentLayoutWithPaddingTieMarksAndDroppedLines) {
+TEST(JR4PhysTables, CurrentLayoutWithPaddingTieMarksAndDroppedLines)
+{
     CJR4Editor model;
-    ParseText(model, std::string(kGroups) +
-                         "[PHYS_SRC_TABLE]\n"
-                         "   3 ,  \"CAM 3\" ,    \"C3\" ,   0,    0,   OFF,  1, TIE,  TL, xx, 5\n"
-                         "   x ,  \"CAM 4\" ,    \"C4\" ,   0,    0,   OFF,  1\n"
-                         "   6 ,  \"CAM 6\"\n"
-                         "[PHYS_DST_TABLE]\n"
-                         "   2 ,  \"CAM 9\" ,    \"C9\" ,    77,     0,     0,   OFF,  4, TIE\n");
+    ParseText(model, std::string(kGroups) + "[PHYS_SRC_TABLE]\n"
+                                            "   3 ,  \"CAM 3\" ,    \"C3\" ,   0,    0,   OFF,  1, TIE,  TL, xx, 5\n"
+                                            "   x ,  \"CAM 4\" ,    \"C4\" ,   0,    0,   OFF,  1\n"
+                                            "   6 ,  \"CAM 6\"\n"
+                                            "[PHYS_DST_TABLE]\n"
+                                            "   2 ,  \"CAM 9\" ,    \"C9\" ,    77,     0,     0,   OFF,  4, TIE\n");
     ASSERT_EQ(model.sources.GetUsedCount(), 1);
     const CSrcDestDeviceDef* source = model.sources.GetDeviceByKey(3);
     ASSERT_NE(source, nullptr);
@@ -52,14 +53,14 @@ TEST(JR4PhysTables, CurrentLayoutWithPaddingTieMarksAndDroppedLines) {
               std::string::npos);
 }
 
-TEST(JR4PhysTables, OldLayoutDerivesGroupsWithoutAsking) {
+TEST(JR4PhysTables, OldLayoutDerivesGroupsWithoutAsking)
+{
     SettingOff quiet;
     ScriptedDialogService dialogs;
     CJR4Editor model;
-    ParseText(model, std::string(kGroups) +
-                         "[PHYS_SRC_TABLE]\n"
-                         "   1 ,  \"CAM    1\" ,    \"C  1\" ,   OFF,  11, 12\n"
-                         "   2 ,  \"VTR    1\" ,    \"V  1\" ,   OFF,  13\n");
+    ParseText(model, std::string(kGroups) + "[PHYS_SRC_TABLE]\n"
+                                            "   1 ,  \"CAM    1\" ,    \"C  1\" ,   OFF,  11, 12\n"
+                                            "   2 ,  \"VTR    1\" ,    \"V  1\" ,   OFF,  13\n");
     EXPECT_TRUE(dialogs.Requests().empty());
     const CSrcDestDeviceDef* cam = model.sources.GetDeviceByKey(1);
     ASSERT_NE(cam, nullptr);
@@ -75,7 +76,8 @@ TEST(JR4PhysTables, OldLayoutDerivesGroupsWithoutAsking) {
     EXPECT_EQ(group4.extensionSize, 3);
 }
 
-TEST(JR4PhysTables, OldLayoutAsksForMissingGroupsWhenTheSettingIsOn) {
+TEST(JR4PhysTables, OldLayoutAsksForMissingGroupsWhenTheSettingIsOn)
+{
     ScriptedDialogService dialogs{DialogResult{
         IDOK, {{"group8Name", "VTR"}, {"group8Extension", "5"}, {"group4Name", "V"}, {"group4Extension", "3"}}}};
     CJR4Editor model;
@@ -91,12 +93,12 @@ TEST(JR4PhysTables, OldLayoutAsksForMissingGroupsWhenTheSettingIsOn) {
     EXPECT_EQ(group.name, "V");
 }
 
-TEST(JR4PhysTables, GroupNumbersThatNameNoGroupAreResolvedFromTheNames) {
+TEST(JR4PhysTables, GroupNumbersThatNameNoGroupAreResolvedFromTheNames)
+{
     CJR4Editor model;
-    ParseText(model, std::string(kGroups) +
-                         "[PHYS_SRC_TABLE]\n"
-                         "   1 ,  \"CAM    1\" ,    \"C  1\" ,   9,    0,   OFF,  1\n"
-                         "   2 ,  \"MON    1\" ,    \"C  2\" ,   0,    0,   OFF,  2\n");
+    ParseText(model, std::string(kGroups) + "[PHYS_SRC_TABLE]\n"
+                                            "   1 ,  \"CAM    1\" ,    \"C  1\" ,   9,    0,   OFF,  1\n"
+                                            "   2 ,  \"MON    1\" ,    \"C  2\" ,   0,    0,   OFF,  2\n");
     EXPECT_EQ(model.sources.GetDeviceByKey(1)->group, 0);
     const int monGroup = model.sources.GetDeviceByKey(2)->group;
     GroupName group;
@@ -105,7 +107,8 @@ TEST(JR4PhysTables, GroupNumbersThatNameNoGroupAreResolvedFromTheNames) {
     EXPECT_EQ(monGroup, 1);
 }
 
-TEST(JR4PhysTables, OverlongFieldsAreCutNotOverrun) {
+TEST(JR4PhysTables, OverlongFieldsAreCutNotOverrun)
+{
     CJR4Editor model;
     const std::string longName(300, 'N');
     ParseText(model, "[PHYS_SRC_TABLE]\n   1 ,  \"" + longName + "\" ,    \"S\" ,   -1,    -1,   OFF, 1\n");
@@ -115,7 +118,8 @@ TEST(JR4PhysTables, OverlongFieldsAreCutNotOverrun) {
     EXPECT_EQ(device->levels[0], 1);
 }
 
-TEST(JR4PhysTables, EmptyTablesWriteHeadersOnly) {
+TEST(JR4PhysTables, EmptyTablesWriteHeadersOnly)
+{
     CJR4Editor model;
     const std::string text = WriteText(model);
     const std::string expected =
@@ -128,10 +132,12 @@ TEST(JR4PhysTables, EmptyTablesWriteHeadersOnly) {
     EXPECT_NE(text.find(expected), std::string::npos);
 }
 
-TEST(JR4PhysTables, FirstFreeDeviceIndex) {
+TEST(JR4PhysTables, FirstFreeDeviceIndex)
+{
     CJR4Editor model;
     EXPECT_EQ(model.GetFirstFreeDeviceIndex(1), 0);
-    for (int key : {0, 1, 3, 2500}) {
+    for (int key : {0, 1, 3, 2500})
+    {
         CSrcDestDeviceDef device;
         device.key = key;
         device.longName = "D" + std::to_string(key);

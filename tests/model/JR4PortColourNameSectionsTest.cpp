@@ -7,13 +7,16 @@ using jr4test::ParseText;
 using jr4test::SectionOf;
 using jr4test::WriteText;
 
-namespace {
-class JR4PortSections : public ::testing::Test {
+namespace
+{
+class JR4PortSections : public ::testing::Test
+{
 protected:
     jr4test::SavedExpanderTable savedExpanders;
 };
 
-void AddSource(CJR4Editor& model, int key, const std::string& alias, const std::string& description) {
+void AddSource(CJR4Editor& model, int key, const std::string& alias, const std::string& description)
+{
     CSrcDestDeviceDef device;
     device.key = key;
     device.longName = "SRC    " + std::to_string(key);
@@ -22,9 +25,10 @@ void AddSource(CJR4Editor& model, int key, const std::string& alias, const std::
     device.inUse = 1;
     model.sources.AddDevice(device);
 }
-}  // namespace
+} // namespace
 
-TEST_F(JR4PortSections, TheLastAlternatePortLineWins) {
+TEST_F(JR4PortSections, TheLastAlternatePortLineWins)
+{
     CJR4Editor model;
     ParseText(model, "[ALTERNATE_JR4_PORT]\n  \"ONE\", 127.0.0.1, 10\n  \"TWO\",   127.0.0.2, x\n \"NO PORT\", 1,\n");
     ASSERT_EQ(model.alternatePorts.size(), 1u);
@@ -36,7 +40,8 @@ TEST_F(JR4PortSections, TheLastAlternatePortLineWins) {
               "   \"TWO\", 127.0.0.2, -1");
 }
 
-TEST_F(JR4PortSections, ExpandersFillTheTableFromTheFirstEntry) {
+TEST_F(JR4PortSections, ExpandersFillTheTableFromTheFirstEntry)
+{
     auto& expanders = TheAppData().expanderControllers;
     expanders.fill({});
     CJR4Editor model;
@@ -53,11 +58,13 @@ TEST_F(JR4PortSections, ExpandersFillTheTableFromTheFirstEntry) {
               "    \"F1\", 127.0.0.1,  5\n    \"E3\", 127.0.0.1,  3\n    \"E4\", 127.0.0.1,  4");
 }
 
-TEST_F(JR4PortSections, ExpanderLinesPastTheEighthAreDropped) {
+TEST_F(JR4PortSections, ExpanderLinesPastTheEighthAreDropped)
+{
     auto& expanders = TheAppData().expanderControllers;
     expanders.fill({});
     std::string text = "[EXPANDER_CNTRL_LIST]\n";
-    for (int line = 1; line <= 10; ++line) {
+    for (int line = 1; line <= 10; ++line)
+    {
         text += " \"E" + std::to_string(line) + "\", 127.0.0.1, " + std::to_string(line) + "\n";
     }
     text += " , 127.0.0.1, 1\n";
@@ -67,7 +74,8 @@ TEST_F(JR4PortSections, ExpanderLinesPastTheEighthAreDropped) {
     EXPECT_EQ(expanders[0].name, "E1");
 }
 
-TEST(JR4NameExtensionSections, AliasesAndDescriptionsOfDevices) {
+TEST(JR4NameExtensionSections, AliasesAndDescriptionsOfDevices)
+{
     CJR4Editor model;
     AddSource(model, 3, "Camera three", "");
     AddSource(model, 4, "", "");
@@ -77,17 +85,21 @@ TEST(JR4NameExtensionSections, AliasesAndDescriptionsOfDevices) {
               "   3 ,  \"Camera three\" ,      \"\"\n   5 ,        \"\" ,    \"Studio\"");
 }
 
-TEST(JR4NameExtensionSections, ReadingChangesOnlyTheDevicesNamed) {
+TEST(JR4NameExtensionSections, ReadingChangesOnlyTheDevicesNamed)
+{
     CJR4Editor model;
-    ParseText(model, "[GROUP_NAMES_TABLE]\n 0, \"S\", 7\n[GROUP_NAMES4_TABLE]\n 0, \"S\", 3\n[PHYS_DST_TABLE]\n"
-                     " 3, \"S      3\", \"S  3\", 1, 0, 0, OFF\n 4, \"S      4\", \"S  4\", 1, 0, 0, OFF\n"
-                     "[DST_NAME_EXTENSION]\n 3, \"Alias\", \"\"\n x, \"Again\", \"Desc\"\n 9, \"None\", \"x\"\n 4, \"Short\"\n");
+    ParseText(
+        model,
+        "[GROUP_NAMES_TABLE]\n 0, \"S\", 7\n[GROUP_NAMES4_TABLE]\n 0, \"S\", 3\n[PHYS_DST_TABLE]\n"
+        " 3, \"S      3\", \"S  3\", 1, 0, 0, OFF\n 4, \"S      4\", \"S  4\", 1, 0, 0, OFF\n"
+        "[DST_NAME_EXTENSION]\n 3, \"Alias\", \"\"\n x, \"Again\", \"Desc\"\n 9, \"None\", \"x\"\n 4, \"Short\"\n");
     EXPECT_EQ(model.destinations.GetDeviceByKey(3)->extraText, "Again");
     EXPECT_EQ(model.destinations.GetDeviceByKey(3)->description, "Desc");
     EXPECT_EQ(model.destinations.GetDeviceByKey(4)->extraText, "");
 }
 
-TEST(JR4ColourSections, OnlyTheVersionLineKeepsTheFactoryColours) {
+TEST(JR4ColourSections, OnlyTheVersionLineKeepsTheFactoryColours)
+{
     jr4test::FixedColourTable colours;
     CJR4Editor model;
     ParseText(model, "[QJ32_DEF_ATTRB_COLORS]\nVERSION , 7, , \n");
@@ -96,7 +108,8 @@ TEST(JR4ColourSections, OnlyTheVersionLineKeepsTheFactoryColours) {
     EXPECT_EQ(model.GetDefaultColourOn(3), 65280);
 }
 
-TEST(JR4ColourSections, ALineForAKnownIdChangesItsColoursOnly) {
+TEST(JR4ColourSections, ALineForAKnownIdChangesItsColoursOnly)
+{
     jr4test::FixedColourTable colours;
     CJR4Editor model;
     ParseText(model, "[QJ32_DEF_ATTRB_COLORS]\n  3, \"Renamed\", 1, 2\n  9, \"New  \", x, 5\n  4, \"Short\", 1\n"
@@ -112,7 +125,8 @@ TEST(JR4ColourSections, ALineForAKnownIdChangesItsColoursOnly) {
     EXPECT_EQ(model.GetDefaultColourOn(12), -1);
 }
 
-TEST(JR4ColourSections, NegativeIdsStayButAreNotWritten) {
+TEST(JR4ColourSections, NegativeIdsStayButAreNotWritten)
+{
     CJR4Editor model;
     model.SetDefaultColour({-2, "Hidden", 1, 1});
     model.SetDefaultColour({6, "Shown", 10, 20});

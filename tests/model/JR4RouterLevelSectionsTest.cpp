@@ -9,14 +9,17 @@
 using jr4test::ParseText;
 using jr4test::WriteText;
 
-namespace {
-std::string Section(const std::string& text, const std::string& header) {
+namespace
+{
+std::string Section(const std::string& text, const std::string& header)
+{
     const size_t start = text.find(header);
     return start == std::string::npos ? std::string() : text.substr(start, text.find("\n\n", start) - start);
 }
-}  // namespace
+} // namespace
 
-TEST(JR4RouterSections, MxRouterKeepsTheLastLineAndAlwaysWrites4095) {
+TEST(JR4RouterSections, MxRouterKeepsTheLastLineAndAlwaysWrites4095)
+{
     CJR4Editor model;
     ParseText(model, "[MX_ROUTER]\n 1, 2, 3, 4, 5\n 10, 20, 4, 7, 9\n[PL_PARAMS]\n 5, 6\n 7, 8\n");
     EXPECT_EQ(model.GetMxMaxInputs(), 10);
@@ -29,7 +32,8 @@ TEST(JR4RouterSections, MxRouterKeepsTheLastLineAndAlwaysWrites4095) {
     EXPECT_NE(WriteText(model).find("   10,     20,       4,     4095,     4095\n"), std::string::npos);
 }
 
-TEST(JR4RouterSections, ShortAndMalformedMxLines) {
+TEST(JR4RouterSections, ShortAndMalformedMxLines)
+{
     CJR4Editor model;
     ParseText(model, "[MX_ROUTER]\n 10,\n 11, 12\n");
     EXPECT_EQ(model.GetMxMaxInputs(), 11);
@@ -38,14 +42,14 @@ TEST(JR4RouterSections, ShortAndMalformedMxLines) {
     EXPECT_EQ(model.GetMxDiscInput(), 0);
 }
 
-TEST(JR4RouterSections, RouterTableCodesAndOldDisconnectColumn) {
+TEST(JR4RouterSections, RouterTableCodesAndOldDisconnectColumn)
+{
     CJR4Editor model;
-    ParseText(model,
-              "[ROUTER_TABLE]\n"
-              "    0,  \"A\" ,  XX,  Q300, 1, ON, OFF\n"
-              "    1,  \"B\" ,  AV,  QX, 2, on, ON, 12\n"
-              "    2,  \"C\" ,  AV,  Q400, x, OFF, OFF, -1\n"
-              "    3,  \"D\" ,  AV\n");
+    ParseText(model, "[ROUTER_TABLE]\n"
+                     "    0,  \"A\" ,  XX,  Q300, 1, ON, OFF\n"
+                     "    1,  \"B\" ,  AV,  QX, 2, on, ON, 12\n"
+                     "    2,  \"C\" ,  AV,  Q400, x, OFF, OFF, -1\n"
+                     "    3,  \"D\" ,  AV\n");
     ASSERT_EQ(model.GetRouterCount(), 3);
     RouterConfigData router;
     model.GetRouter(0, router);
@@ -75,7 +79,8 @@ TEST(JR4RouterSections, RouterTableCodesAndOldDisconnectColumn) {
     EXPECT_EQ(model.routerDiscInputsRead, 0);
 }
 
-TEST(JR4LevelSections, OldLayoutKeepsRouterAndFollowTextsAsRead) {
+TEST(JR4LevelSections, OldLayoutKeepsRouterAndFollowTextsAsRead)
+{
     CJR4Editor model;
     ParseText(model, "[LEVEL_TABLE]\n3,\"VIDEO\",AV,1,    0,  0\n4,\"KEY\",x,2,zz,1\n5,\"S\",AV,1\n");
     ASSERT_EQ(model.GetLevelCount(), 2);
@@ -94,7 +99,8 @@ TEST(JR4LevelSections, OldLayoutKeepsRouterAndFollowTextsAsRead) {
               std::string::npos);
 }
 
-TEST(JR4LevelSections, LevelNameArrayAndNamesByPosition) {
+TEST(JR4LevelSections, LevelNameArrayAndNamesByPosition)
+{
     CJR4Editor model;
     model.AddLevel({3, "THREE", "", -1, "", "", -1});
     model.AddLevel({20, "TWENTY", "", -1, "", "", -1});
@@ -110,14 +116,14 @@ TEST(JR4LevelSections, LevelNameArrayAndNamesByPosition) {
     EXPECT_EQ(model.GetLevel(-1, level), 0);
 }
 
-TEST(JR4LevelSections, DisconnectInputsMovedIntoLevelsOnYes) {
+TEST(JR4LevelSections, DisconnectInputsMovedIntoLevelsOnYes)
+{
     ScriptedMessageBoxResponder boxes{IDNO, IDYES};
     CJR4Editor model;
     model.AskMoveDiscInputToLevels();
     EXPECT_TRUE(boxes.Texts().empty());
-    ParseText(model,
-              "[ROUTER_TABLE]\n0,\"A\",AV,Q300,1,ON,OFF,12\n"
-              "[LEVEL_TABLE]\n1,\"L1\",5,AV,1,0,\n2,\"L2\",6,AV,1,7,\n3,\"L3\",8,AV,1,x,\n");
+    ParseText(model, "[ROUTER_TABLE]\n0,\"A\",AV,Q300,1,ON,OFF,12\n"
+                     "[LEVEL_TABLE]\n1,\"L1\",5,AV,1,0,\n2,\"L2\",6,AV,1,7,\n3,\"L3\",8,AV,1,x,\n");
     TheAppData().srcDestChangedSinceExport = 0;
     model.AskMoveDiscInputToLevels();
     LevelConfigData level;
@@ -138,11 +144,13 @@ TEST(JR4LevelSections, DisconnectInputsMovedIntoLevelsOnYes) {
     EXPECT_EQ(model.routerDiscInputsRead, 1);
 }
 
-TEST(JR4LevelSections, LevelRowGoesToATextFile) {
+TEST(JR4LevelSections, LevelRowGoesToATextFile)
+{
     TestTempDir dir;
     TextFileWriter file;
     ASSERT_TRUE(file.Open(dir.File("levels.txt")));
     EXPECT_TRUE(CJR4Editor::WriteLevelRowToFile(file, {2, "AUDIO L", "AES Audio", 1, "1", "3", 100}));
     ASSERT_TRUE(file.Close());
-    EXPECT_EQ(ReadWholeFile(dir.File("levels.txt")), "    2,           \"AUDIO L\",  100,   AES,    1,    1,         3\r\n");
+    EXPECT_EQ(ReadWholeFile(dir.File("levels.txt")),
+              "    2,           \"AUDIO L\",  100,   AES,    1,    1,         3\r\n");
 }

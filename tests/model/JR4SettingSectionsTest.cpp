@@ -8,29 +8,31 @@ using jr4test::ParseText;
 using jr4test::SectionOf;
 using jr4test::WriteText;
 
-namespace {
+namespace
+{
 const char* const kSalvoHead =
     "[SALVO_BUFFERS]\n#  SALVO     CMD     CMD    CMD     CMD    \n#  BUFFER    TYPE    SRC    DST    LEVELS  \n"
     "# --------  -------  -----  -----  --------";
 const char* const kSerialHead =
     "[SERIAL_PORTS]\n#                         DATA          STOP\n# PORT  PROTOCOL   BAUD   BITS  PARITY  BITS\n"
     "# ----  --------  ------  ----  ------  ----";
-}  // namespace
+} // namespace
 
-TEST(JR4SalvoSection, StepsUpToTheFirstFreeDestinationAreWritten) {
+TEST(JR4SalvoSection, StepsUpToTheFirstFreeDestinationAreWritten)
+{
     CJR4Editor model;
     model.salvoBuffers.Step(2, 0) = {-1, -1, 3, "XPT"};
     model.salvoBuffers.Step(2, 1) = {4, 5, 6, "XPT"};
     model.salvoBuffers.Step(3, 0) = {1, 2, 15, "TAKE"};
     model.salvoBuffers.Step(3, 1) = {7, 8, 0x1234, "XPT"};
     model.salvoBuffers.Step(3, 3) = {9, 9, 9, "XPT"};
-    EXPECT_EQ(SectionOf(WriteText(model), "[SALVO_BUFFERS]"),
-              std::string(kSalvoHead) +
-                  "\n     3,      XPT,       1,      2,    000f"
-                  "\n     3,      XPT,       7,      8,    1234");
+    EXPECT_EQ(SectionOf(WriteText(model), "[SALVO_BUFFERS]"), std::string(kSalvoHead) +
+                                                                  "\n     3,      XPT,       1,      2,    000f"
+                                                                  "\n     3,      XPT,       7,      8,    1234");
 }
 
-TEST(JR4SalvoSection, LinesFillStepsOfTheirBufferInTurn) {
+TEST(JR4SalvoSection, LinesFillStepsOfTheirBufferInTurn)
+{
     CJR4Editor model;
     ParseText(model, "[SALVO_BUFFERS]\n 1, XPT, 1, 2, 000f\n 1,  XPT, 3, 4, 1\n 2, XPT, 5, 6, 2\n"
                      " 1, XPT, 7, 8, 3\n 0, XPT, 9, 10\n");
@@ -44,9 +46,11 @@ TEST(JR4SalvoSection, LinesFillStepsOfTheirBufferInTurn) {
     EXPECT_EQ(salvos.Step(0, 0).levelMask, 0);
 }
 
-TEST(JR4SalvoSection, BufferNumbersAndStepsOutsideTheTableAreDropped) {
+TEST(JR4SalvoSection, BufferNumbersAndStepsOutsideTheTableAreDropped)
+{
     std::string text = "[SALVO_BUFFERS]\n 128, XPT, 1, 2, 1\n -1, XPT, 1, 2, 1\n 5,\n";
-    for (int step = 0; step < 130; ++step) {
+    for (int step = 0; step < 130; ++step)
+    {
         text += " 127, XPT, " + std::to_string(step) + ", 1, 1\n";
     }
     CJR4Editor model;
@@ -56,17 +60,18 @@ TEST(JR4SalvoSection, BufferNumbersAndStepsOutsideTheTableAreDropped) {
     EXPECT_EQ(model.salvoBuffers.Step(5, 0).destination, -1);
 }
 
-TEST(JR4SerialSection, AnEmptyBaudEndsTheLines) {
+TEST(JR4SerialSection, AnEmptyBaudEndsTheLines)
+{
     CJR4Editor model;
     model.serialPorts.SetPort(3, {"OFF", "", 8, "None", 1});
     model.serialPorts.SetPort(4, {"TOV1i", "9600", 7, "Odd", 2});
-    EXPECT_EQ(SectionOf(WriteText(model), "[SERIAL_PORTS]"),
-              std::string(kSerialHead) +
-                  "\n   1,    TOV1n,   19200,   8,    None,    1"
-                  "\n   2,    TOV1n,   19200,   8,    None,    1");
+    EXPECT_EQ(SectionOf(WriteText(model), "[SERIAL_PORTS]"), std::string(kSerialHead) +
+                                                                 "\n   1,    TOV1n,   19200,   8,    None,    1"
+                                                                 "\n   2,    TOV1n,   19200,   8,    None,    1");
 }
 
-TEST(JR4SerialSection, LinesGoToTheirPort) {
+TEST(JR4SerialSection, LinesGoToTheirPort)
+{
     CJR4Editor model;
     ParseText(model, "[SERIAL_PORTS]\n 3,  TOV1i,  9600, 7,  Even, 2\n x, OFF, 1200\n 9, OFF, 300, 8, None, 1\n"
                      " 0, OFF, 600, 8, None, 1\n");
@@ -81,12 +86,14 @@ TEST(JR4SerialSection, LinesGoToTheirPort) {
     EXPECT_EQ(first.baud, "1200");
     EXPECT_EQ(first.dataBits, 8);
     EXPECT_EQ(first.parity, "");
-    for (int number : {2, 4, 5, 6}) {
+    for (int number : {2, 4, 5, 6})
+    {
         EXPECT_EQ(model.serialPorts.GetPort(number).baud, "19200") << number;
     }
 }
 
-TEST(JR4SyslogSection, NameOnItsOwnLineAndTheLastLineWins) {
+TEST(JR4SyslogSection, NameOnItsOwnLineAndTheLastLineWins)
+{
     CJR4Editor model;
     model.syslogServerName = "127.0.0.1";
     EXPECT_EQ(SectionOf(WriteText(model), "[SYSLOG_NAME]"), "[SYSLOG_NAME]");
@@ -97,25 +104,29 @@ TEST(JR4SyslogSection, NameOnItsOwnLineAndTheLastLineWins) {
     EXPECT_EQ(model.syslogServerName, "");
 }
 
-TEST(JR4SnmpSection, ValueIsTheWordsAfterTheKeyword) {
+TEST(JR4SnmpSection, ValueIsTheWordsAfterTheKeyword)
+{
     EXPECT_EQ(CJR4SettingSections::SnmpValueFromLine("syslocation   Main    hall  "), "Main hall");
     EXPECT_EQ(CJR4SettingSections::SnmpValueFromLine("syscontact"), "");
     EXPECT_EQ(CJR4SettingSections::SnmpValueFromLine(""), "");
 }
 
-TEST(JR4SnmpSection, LinesAreTakenByPosition) {
+TEST(JR4SnmpSection, LinesAreTakenByPosition)
+{
     CJR4Editor model;
     ParseText(model, "[SNMP_CONF]\n\n# comment\nsyslocation  Main   hall\nx ops\nsysservices 72\nsysobjectid 1.3\n"
                      "rocommunity pub\nrwcommunity priv\n");
     EXPECT_EQ(model.snmp.location, "Main hall");
     EXPECT_EQ(model.snmp.contact, "ops");
     EXPECT_EQ(model.snmp.writeCommunity, "priv");
-    for (const std::string& sink : model.snmp.trapSinks) {
+    for (const std::string& sink : model.snmp.trapSinks)
+    {
         EXPECT_EQ(sink, "");
     }
 }
 
-TEST(JR4SnmpSection, AShortSectionEmptiesTheSettingsItDoesNotReach) {
+TEST(JR4SnmpSection, AShortSectionEmptiesTheSettingsItDoesNotReach)
+{
     CJR4Editor model;
     ParseText(model, "[SNMP_CONF]\nsyslocation a\nsyscontact b\nsysservices 3");
     EXPECT_EQ(model.snmp.location, "a");
@@ -125,7 +136,8 @@ TEST(JR4SnmpSection, AShortSectionEmptiesTheSettingsItDoesNotReach) {
     EXPECT_EQ(model.snmp.writeCommunity, "");
 }
 
-TEST(JR4SnmpSection, AHeaderBeforeAnyDataLineKeepsTheDefaults) {
+TEST(JR4SnmpSection, AHeaderBeforeAnyDataLineKeepsTheDefaults)
+{
     CJR4Editor model;
     model.snmp.location = "changed";
     ParseText(model, "[SNMP_CONF]\n\n# none\n[JR4_END]\n");
@@ -135,7 +147,8 @@ TEST(JR4SnmpSection, AHeaderBeforeAnyDataLineKeepsTheDefaults) {
     EXPECT_EQ(model.snmp.writeCommunity, "lantern");
 }
 
-TEST(JR4SnmpSection, CommunitiesComeFromTheSettings) {
+TEST(JR4SnmpSection, CommunitiesComeFromTheSettings)
+{
     TheSettings().snmpReadCommunity = "reader";
     TheSettings().snmpWriteCommunity = "writer";
     CJR4Editor model;
@@ -144,7 +157,8 @@ TEST(JR4SnmpSection, CommunitiesComeFromTheSettings) {
     EXPECT_NE(WriteText(model).find("\nrocommunity reader\nrwcommunity writer\n\n[JR4_END]\n\n"), std::string::npos);
 }
 
-TEST(JR4SnmpSection, TrapSinksStopAtAnEmptyLine) {
+TEST(JR4SnmpSection, TrapSinksStopAtAnEmptyLine)
+{
     CJR4Editor model;
     ParseText(model, "[SNMP_CONF]\na 1\nb 2\nc 3\nd 4\ne 5\nf 6\ntrap2sink one\ntrap2sink two\n\n\ntrap2sink three\n");
     EXPECT_EQ(model.snmp.trapSinks[0], "one");

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
-TEST(JR4SignalCodes, RouterFormatsRoundTripAndUnknownsBecomeUndefined) {
+TEST(JR4SignalCodes, RouterFormatsRoundTripAndUnknownsBecomeUndefined)
+{
     const std::pair<const char*, const char*> table[] = {
-        {"AA", "Analog Audio"}, {"AV", "Analog Video"}, {"DA", "Digital Audio"},
-        {"DV", "Digital Video"}, {"HD", "HD Video"},    {"DATA", "Data"},
+        {"AA", "Analog Audio"},  {"AV", "Analog Video"}, {"DA", "Digital Audio"},
+        {"DV", "Digital Video"}, {"HD", "HD Video"},     {"DATA", "Data"},
     };
-    for (const auto& [code, name] : table) {
+    for (const auto& [code, name] : table)
+    {
         EXPECT_EQ(CJR4SignalCodes::RouterTypeToCode(name), code);
         EXPECT_EQ(CJR4SignalCodes::RouterTypeFromCode(code), name);
     }
@@ -16,18 +18,27 @@ TEST(JR4SignalCodes, RouterFormatsRoundTripAndUnknownsBecomeUndefined) {
     EXPECT_EQ(CJR4SignalCodes::RouterTypeFromCode("dv"), "Undefined");
 }
 
-TEST(JR4SignalCodes, LevelTypesCoverAllFifteenCodes) {
+TEST(JR4SignalCodes, LevelTypesCoverAllFifteenCodes)
+{
     const std::pair<const char*, const char*> table[] = {
-        {"AA", "Analog Audio"},           {"AAR", "Analog Audio Right"},
-        {"AAL", "Analog Audio Left"},     {"DA", "Digital Audio"},
-        {"AV", "Analog Video"},           {"DV", "Digital Video"},
-        {"DVE", "Embedded Digital Video"}, {"HD", "HD Video"},
-        {"RED", "Red"},                   {"GRN", "Green"},
-        {"BLU", "Blue"},                  {"OTHR", "Other"},
-        {"DATA", "Data (Auto-disconnect)"}, {"DATAM", "Data (Manual-disconnect)"},
+        {"AA", "Analog Audio"},
+        {"AAR", "Analog Audio Right"},
+        {"AAL", "Analog Audio Left"},
+        {"DA", "Digital Audio"},
+        {"AV", "Analog Video"},
+        {"DV", "Digital Video"},
+        {"DVE", "Embedded Digital Video"},
+        {"HD", "HD Video"},
+        {"RED", "Red"},
+        {"GRN", "Green"},
+        {"BLU", "Blue"},
+        {"OTHR", "Other"},
+        {"DATA", "Data (Auto-disconnect)"},
+        {"DATAM", "Data (Manual-disconnect)"},
         {"AES", "AES Audio"},
     };
-    for (const auto& [code, name] : table) {
+    for (const auto& [code, name] : table)
+    {
         EXPECT_EQ(CJR4SignalCodes::LevelTypeToCode(name), code);
         EXPECT_EQ(CJR4SignalCodes::LevelTypeFromCode(code), name);
     }
@@ -35,7 +46,8 @@ TEST(JR4SignalCodes, LevelTypesCoverAllFifteenCodes) {
     EXPECT_EQ(CJR4SignalCodes::LevelTypeFromCode("XX"), "Undefined");
 }
 
-TEST(JR4SignalCodes, RouterModels) {
+TEST(JR4SignalCodes, RouterModels)
+{
     EXPECT_EQ(CJR4SignalCodes::RouterModelToCode("Quorvale 400"), "Q400");
     EXPECT_EQ(CJR4SignalCodes::RouterModelToCode("Quorvale 300"), "Q300");
     EXPECT_EQ(CJR4SignalCodes::RouterModelToCode(""), "Q300");

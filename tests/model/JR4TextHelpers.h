@@ -9,13 +9,16 @@
 
 #include <string>
 
-namespace jr4test {
+namespace jr4test
+{
 
-inline std::string Fixture(const std::string& name) {
+inline std::string Fixture(const std::string& name)
+{
     return ReadWholeFile(std::string(varc_build::kFixturesDir) + "/model/jr4/" + name);
 }
 
-inline std::string WriteText(CJR4Editor& model) {
+inline std::string WriteText(CJR4Editor& model)
+{
     CBufferMgr buffer;
     buffer.BeginTransfer(CBufferMgr::write);
     model.WriteConfig(buffer);
@@ -27,7 +30,8 @@ inline std::string WriteText(CJR4Editor& model) {
     return text;
 }
 
-inline void ParseText(CJR4Editor& model, const std::string& text) {
+inline void ParseText(CJR4Editor& model, const std::string& text)
+{
     CBufferMgr buffer;
     buffer.BeginTransfer(CBufferMgr::write);
     buffer.WriteString(text);
@@ -36,14 +40,16 @@ inline void ParseText(CJR4Editor& model, const std::string& text) {
 }
 
 // The lines of one section: its header up to the first empty line.
-inline std::string SectionOf(const std::string& text, const std::string& header) {
+inline std::string SectionOf(const std::string& text, const std::string& header)
+{
     const size_t start = text.find(header);
     return start == std::string::npos ? std::string() : text.substr(start, text.find("\n\n", start) - start);
 }
 
 // The expander table is the program's: a test that changes it puts the
 // saved table back when this object goes.
-class SavedExpanderTable {
+class SavedExpanderTable
+{
 public:
     SavedExpanderTable() : saved(TheAppData().expanderControllers) {}
     ~SavedExpanderTable() { TheAppData().expanderControllers = saved; }
@@ -55,14 +61,16 @@ private:
 };
 
 // Two factory colours, installed while the object lives.
-class FixedColourTable : public IFactoryColourTable {
+class FixedColourTable : public IFactoryColourTable
+{
 public:
     FixedColourTable() : previous(SetFactoryColourTable(this)) {}
     ~FixedColourTable() override { SetFactoryColourTable(previous); }
     FixedColourTable(const FixedColourTable&) = delete;
     FixedColourTable& operator=(const FixedColourTable&) = delete;
 
-    std::vector<CCfgColorAttrb> FactoryColours() const override {
+    std::vector<CCfgColorAttrb> FactoryColours() const override
+    {
         return {{0, "Tally", 255, 0}, {-1, "Hidden", 1, 1}, {3, "Lock", 65280, 16}};
     }
 
@@ -70,4 +78,4 @@ private:
     const IFactoryColourTable* previous;
 };
 
-}  // namespace jr4test
+} // namespace jr4test

@@ -7,8 +7,10 @@ using jr4test::ParseText;
 using jr4test::SectionOf;
 using jr4test::WriteText;
 
-namespace {
-tieline NamedTieLine(int index, int pool, const std::string& name) {
+namespace
+{
+tieline NamedTieLine(int index, int pool, const std::string& name)
+{
     tieline line;
     line.index = index;
     line.pool = pool;
@@ -17,9 +19,10 @@ tieline NamedTieLine(int index, int pool, const std::string& name) {
     line.srcInput[0] = index * 10;
     return line;
 }
-}  // namespace
+} // namespace
 
-TEST(JR4TieSections, PoolsStopAtTheFirstFreeEntry) {
+TEST(JR4TieSections, PoolsStopAtTheFirstFreeEntry)
+{
     CJR4Editor model;
     model.tiePools.pools[0] = {7, 0x2, 0x1, 3, 12, "X1", -1};
     model.tiePools.pools[2] = {9, 0x2, 0x1, 3, 12, "LATER", -1};
@@ -31,7 +34,8 @@ TEST(JR4TieSections, PoolsStopAtTheFirstFreeEntry) {
               "     7,    \"X1\",        12,         3,     0001,    0002,    -1");
 }
 
-TEST(JR4TieSections, PoolNamesLoseTheirFirstAndLastCharacter) {
+TEST(JR4TieSections, PoolNamesLoseTheirFirstAndLastCharacter)
+{
     CJR4Editor model;
     ParseText(model, "[TIE_POOL_TABLE]\n 5, \"X1\", 3, 2, 0003, 000c, 40\n 6,  X1 \n 7, Y\n 8,\n");
     const auto& pools = model.tiePools.pools;
@@ -49,9 +53,11 @@ TEST(JR4TieSections, PoolNamesLoseTheirFirstAndLastCharacter) {
     EXPECT_EQ(pools[3].index, 0);
 }
 
-TEST(JR4TieSections, PoolLinesPastTheThirtySecondAreDropped) {
+TEST(JR4TieSections, PoolLinesPastTheThirtySecondAreDropped)
+{
     std::string text = "[TIE_POOL_TABLE]\n";
-    for (int pool = 1; pool <= 33; ++pool) {
+    for (int pool = 1; pool <= 33; ++pool)
+    {
         text += " " + std::to_string(pool) + ", \"P" + std::to_string(pool) + "\", 1, 1, 1, 2, -1\n";
     }
     CJR4Editor model;
@@ -60,27 +66,29 @@ TEST(JR4TieSections, PoolLinesPastTheThirtySecondAreDropped) {
     EXPECT_EQ(model.tiePools.pools[31].name, "P32");
 }
 
-TEST(JR4TieSections, TieParamsKeepTheLastLine) {
+TEST(JR4TieSections, TieParamsKeepTheLastLine)
+{
     CJR4Editor model;
     ParseText(model, "[TIE_PARAMS]\n 4, 2\n 8,\n 9, x\n");
     EXPECT_EQ(model.maxTieLines, 9);
     EXPECT_EQ(model.maxTieSearch, 1);
 }
 
-TEST(JR4TieSections, HeaderShowsEveryLevelAndLinesCarryTheirPairs) {
+TEST(JR4TieSections, HeaderShowsEveryLevelAndLinesCarryTheirPairs)
+{
     CJR4Editor model;
     model.AddLevel({1, "VIDEO", "HD Video", 0, "0", "", -1});
     model.AddLevel({2, "AES", "AES Audio", 1, "0", "", -1});
     model.tieLines.lines = {NamedTieLine(1, 4, "T1")};
-    EXPECT_EQ(SectionOf(WriteText(model), "[TIE_TABLE]"),
-              "[TIE_TABLE]\n"
-              "#                            VIDEO     AES     \n"
-              "# INDEX  POOL   TIE NAME   SRC, DST   SRC, DST  \n"
-              "# -----  ----  ----------  --------   --------  \n"
-              "     1,    4,  \"T1\",   10,  -1 ");
+    EXPECT_EQ(SectionOf(WriteText(model), "[TIE_TABLE]"), "[TIE_TABLE]\n"
+                                                          "#                            VIDEO     AES     \n"
+                                                          "# INDEX  POOL   TIE NAME   SRC, DST   SRC, DST  \n"
+                                                          "# -----  ----  ----------  --------   --------  \n"
+                                                          "     1,    4,  \"T1\",   10,  -1 ");
 }
 
-TEST(JR4TieSections, OlderLinesGetGeneratedNamesAndOddValuesCountTheLastInput) {
+TEST(JR4TieSections, OlderLinesGetGeneratedNamesAndOddValuesCountTheLastInput)
+{
     CJR4Editor model;
     ParseText(model, "[TIE_TABLE]\n 1, 2, 5, 6, 7\n 2, 3, \"NAMED\", 1\n 3, 1, 9\n");
     const auto& lines = model.tieLines.lines;
@@ -97,7 +105,8 @@ TEST(JR4TieSections, OlderLinesGetGeneratedNamesAndOddValuesCountTheLastInput) {
     EXPECT_EQ(lines[2].name, "TIE 2");
 }
 
-TEST(JR4TieSections, TieLinesBehindADeletedOneSurviveASave) {
+TEST(JR4TieSections, TieLinesBehindADeletedOneSurviveASave)
+{
     CJR4Editor model;
     model.tieLines.lines = {NamedTieLine(1, 1, "A"), tieline(), NamedTieLine(3, 1, "C"), tieline(),
                             NamedTieLine(5, 2, "E")};
@@ -114,22 +123,26 @@ TEST(JR4TieSections, TieLinesBehindADeletedOneSurviveASave) {
     EXPECT_EQ(reread.tieLines.GetLevel(CTieLineDef::kSourceInput, 0, 4), 50);
 }
 
-TEST(JR4TieSections, RepeatedOrInvalidIndexesGoToTheNextFreePosition) {
+TEST(JR4TieSections, RepeatedOrInvalidIndexesGoToTheNextFreePosition)
+{
     CJR4Editor model;
     ParseText(model, "[TIE_TABLE]\n 2, 1, \"B\"\n 2, 1, \"DUP\"\n x, 1, \"BAD\"\n 16001, 1, \"HIGH\"\n 1, 1, \"A\"\n"
                      " 0, 1, \"ZERO\"\n");
     const auto& lines = model.tieLines.lines;
     ASSERT_EQ(lines.size(), 6u);
     const std::vector<std::string> names = {"A", "B", "DUP", "BAD", "HIGH", "ZERO"};
-    for (size_t position = 0; position < names.size(); ++position) {
+    for (size_t position = 0; position < names.size(); ++position)
+    {
         EXPECT_EQ(lines[position].name, names[position]) << position;
         EXPECT_EQ(lines[position].index, static_cast<int>(position) + 1) << position;
     }
 }
 
-TEST(JR4TieSections, PairsPastTheLastLevelSlotAreDropped) {
+TEST(JR4TieSections, PairsPastTheLastLevelSlotAreDropped)
+{
     std::string text = "[TIE_TABLE]\n 1, 1, \"MANY\"";
-    for (int pair = 0; pair < 19; ++pair) {
+    for (int pair = 0; pair < 19; ++pair)
+    {
         text += ", " + std::to_string(pair) + ", " + std::to_string(100 + pair);
     }
     CJR4Editor model;
@@ -140,7 +153,8 @@ TEST(JR4TieSections, PairsPastTheLastLevelSlotAreDropped) {
     EXPECT_EQ(model.tieLines.GetLevel(CTieLineDef::kDestinationOutput, 16, 0), 116);
 }
 
-TEST(JR4TieSections, FewerLinesThanTheArrayLeaveTheRestFree) {
+TEST(JR4TieSections, FewerLinesThanTheArrayLeaveTheRestFree)
+{
     CJR4Editor model;
     model.tieLines.lines = {NamedTieLine(1, 1, "A"), NamedTieLine(2, 1, "B")};
     ParseText(model, "[TIE_TABLE]\n 1, 1, \"ONLY\"\n");

@@ -8,7 +8,8 @@ TEST(RelayTable, ClaimsOnlyRelaysOneToTwentyOne)
     CRelayTable table;
     EXPECT_EQ(table.GetRelayCount(), 21);
     EXPECT_EQ(table.GetFirstRelay(), 1);
-    for (int relay : {0, 22, -1}) {
+    for (int relay : {0, 22, -1})
+    {
         EXPECT_EQ(table.SetRelayActive(relay, 1), 0) << relay;
         EXPECT_EQ(table.IsRelayActive(relay), 0) << relay;
     }

@@ -5,7 +5,8 @@
 
 #include <string>
 
-namespace {
+namespace
+{
 std::string Int32(int value)
 {
     const auto bits = static_cast<unsigned>(value);
@@ -15,7 +16,13 @@ std::string Int32(int value)
 
 std::string EntryFields()
 {
-    std::string bytes = Int32(0) + Int32(7) + std::string("\x06" "CAM  7", 7) + std::string("\x02" "C7", 3) +
+    std::string bytes = Int32(0) + Int32(7) +
+                        std::string("\x06"
+                                    "CAM  7",
+                                    7) +
+                        std::string("\x02"
+                                    "C7",
+                                    3) +
                         Int32(1) + Int32(-1) + Int32(12);
     for (int level = 1; level < 16; ++level)
         bytes += Int32(-1);
@@ -80,7 +87,10 @@ TEST(SrcDestDevQJ, ATruncatedOrForeignArchiveFailsToLoad)
     CSrcDestDevQJ loaded;
     EXPECT_THROW(loaded.Serialize(truncated), CArchiveException);
 
-    CArchive foreign(std::string("\xFF\xFF\x01\x00\x03\x00" "Foo", 9) + EntryFields());
+    CArchive foreign(std::string("\xFF\xFF\x01\x00\x03\x00"
+                                 "Foo",
+                                 9) +
+                     EntryFields());
     EXPECT_THROW(loaded.Serialize(foreign), CArchiveException);
 }
 

@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 CSrcDestDeviceDef FilledDevice()
 {
     CSrcDestDeviceDef device;

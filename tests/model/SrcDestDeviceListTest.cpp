@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 CSrcDestDeviceDef Device(int key, const std::string& longName = "", const std::string& shortName = "")
 {
@@ -27,7 +28,8 @@ CSrcDestDeviceList ListWithKeys(const std::vector<int>& keys)
 std::vector<int> KeysByKeyWalk(const CSrcDestDeviceList& list)
 {
     std::vector<int> keys;
-    for (int key = list.GetNextUsedKey(-1); key != -1; key = list.GetNextUsedKey(key)) {
+    for (int key = list.GetNextUsedKey(-1); key != -1; key = list.GetNextUsedKey(key))
+    {
         keys.push_back(key);
         if (keys.size() > 100)
             break; // a looping walk fails the test instead of hanging it
@@ -147,7 +149,8 @@ TEST(SrcDestDeviceList, NamesMatchOnTheirFirstFiftyCharacters)
     list.AddDevice(Device(1, fifty + "-long tail", "NNNN"));
     list.AddDevice(Device(2, "CAM 1"));
 
-    struct Case {
+    struct Case
+    {
         std::string name;
         int key;
     };
@@ -161,7 +164,8 @@ TEST(SrcDestDeviceList, NamesMatchOnTheirFirstFiftyCharacters)
         {"cam 1", -1},
         {"", -1},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         EXPECT_EQ(list.FindKeyByName(c.name), c.key) << c.name;
         EXPECT_EQ(list.GetDeviceByName(c.name) != nullptr, c.key != -1) << c.name;
     }

@@ -6,7 +6,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 CTieLineDef TieLines(int count)
 {
     CTieLineDef lines;
@@ -52,7 +53,8 @@ TEST(TieLineDef, ResetKeepsSlotSixteenAndTheArraySize)
 {
     ScriptedMessageBoxResponder boxes;
     CTieLineDef lines = TieLines(3);
-    for (int position = 0; position < 3; ++position) {
+    for (int position = 0; position < 3; ++position)
+    {
         tieline& line = lines.lines[static_cast<std::size_t>(position)];
         line.index = position + 1;
         line.pool = position == 1 ? 4 : 2;
@@ -75,7 +77,8 @@ TEST(TieLineDef, ResetKeepsSlotSixteenAndTheArraySize)
 
     lines.ResetAll();
     EXPECT_EQ(lines.lines.size(), 3u);
-    for (int position = 0; position < 3; ++position) {
+    for (int position = 0; position < 3; ++position)
+    {
         EXPECT_EQ(lines.lines[static_cast<std::size_t>(position)].name, "");
         EXPECT_EQ(lines.GetLevel(2, 15, position), -1);
         EXPECT_EQ(lines.GetLevel(1, 16, position), 50 + position);
@@ -105,13 +108,15 @@ TEST(TieLinePoolDef, StartsWithThirtyTwoResetPools)
 
 TEST(TieLinePoolDef, AlarmPercentagesAreKeptAsCountsToo)
 {
-    struct Case {
+    struct Case
+    {
         int capacity;
         int percent;
         int threshold;
     };
     const Case cases[] = {{50, 10, 5}, {7, 50, 3}, {500, 100, 500}, {1, 1, 0}, {3, 99, 2}};
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         poolentry pool;
         pool.capacity = c.capacity;
         pool.SetAlarmPercent(c.percent);

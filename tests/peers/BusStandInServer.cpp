@@ -9,7 +9,8 @@
 #include <chrono>
 #include <stdexcept>
 
-namespace {
+namespace
+{
 
 sockaddr_in Loopback(uint16_t port)
 {
@@ -44,7 +45,7 @@ int RemainingMs(std::chrono::steady_clock::time_point end)
     return left.count() > 0 ? int(left.count()) : 0;
 }
 
-}  // namespace
+} // namespace
 
 BusStandInServer::BusStandInServer()
 {
@@ -71,7 +72,8 @@ std::string BusStandInServer::Receive(size_t n, int timeoutMs)
 {
     std::string bytes;
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (bytes.size() < n && WaitReadable(client_, RemainingMs(end))) {
+    while (bytes.size() < n && WaitReadable(client_, RemainingMs(end)))
+    {
         char buffer[4096];
         ssize_t got = recv(client_, buffer, std::min(sizeof buffer, n - bytes.size()), 0);
         if (got <= 0)
@@ -85,7 +87,8 @@ std::string BusStandInServer::ReceiveFor(int waitMs)
 {
     std::string bytes;
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
-    while (WaitReadable(client_, RemainingMs(end))) {
+    while (WaitReadable(client_, RemainingMs(end)))
+    {
         char buffer[4096];
         ssize_t got = recv(client_, buffer, sizeof buffer, 0);
         if (got <= 0)
@@ -98,7 +101,8 @@ std::string BusStandInServer::ReceiveFor(int waitMs)
 bool BusStandInServer::ClientClosed(int timeoutMs)
 {
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (WaitReadable(client_, RemainingMs(end))) {
+    while (WaitReadable(client_, RemainingMs(end)))
+    {
         char buffer[4096];
         if (recv(client_, buffer, sizeof buffer, 0) <= 0)
             return true;
@@ -109,7 +113,8 @@ bool BusStandInServer::ClientClosed(int timeoutMs)
 void BusStandInServer::Send(const std::string& bytes)
 {
     size_t sent = 0;
-    while (sent < bytes.size()) {
+    while (sent < bytes.size())
+    {
         ssize_t n = send(client_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
         if (n <= 0)
             throw std::runtime_error("stand-in server cannot send");
@@ -138,15 +143,26 @@ std::string BusStandInServer::Frame(const std::string& body)
 
 std::string BusStandInServer::KeyTextRecord(int key, int layer, int blink, int font, int y, const std::string& text)
 {
-    std::string record = {char(13 + text.size()), char(65), char(50), char(0), char(key & 0xFF), char(key >> 8),
-                          char(layer), char(0x80), char(blink), char(font), char(0), char(y), char(text.size())};
+    std::string record = {char(13 + text.size()),
+                          char(65),
+                          char(50),
+                          char(0),
+                          char(key & 0xFF),
+                          char(key >> 8),
+                          char(layer),
+                          char(0x80),
+                          char(blink),
+                          char(font),
+                          char(0),
+                          char(y),
+                          char(text.size())};
     return record + text;
 }
 
 std::string BusStandInServer::KeyColourRecord(int key, int layer, int red, int green, int blue)
 {
-    return {char(15), char(66), char(50), char(0), char(key & 0xFF), char(key >> 8), char(layer), char(red),
-            char(green), char(blue), char(0), char(0), char(0), char(0x80), char(0)};
+    return {char(15),    char(66),   char(50), char(0), char(key & 0xFF), char(key >> 8), char(layer), char(red),
+            char(green), char(blue), char(0),  char(0), char(0),          char(0x80),     char(0)};
 }
 
 uint16_t BusStandInServer::UnusedPort()

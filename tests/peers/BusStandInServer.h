@@ -6,7 +6,8 @@
 // A loopback stand-in for zebqj's front-panel bus server: it listens on a
 // free port of 127.0.0.1, takes one client at a time, records what the
 // client sends and sends it frames. Every wait is bounded.
-class BusStandInServer {
+class BusStandInServer
+{
 public:
     BusStandInServer();
     ~BusStandInServer();

@@ -8,7 +8,8 @@
 
 #include <stdexcept>
 
-namespace {
+namespace
+{
 
 constexpr int kHeaderSize = 6;
 constexpr int kLevels = 16;
@@ -18,7 +19,8 @@ constexpr int kDirect = 131;
 
 bool ReadAll(int socket, char* into, size_t count)
 {
-    while (count > 0) {
+    while (count > 0)
+    {
         ssize_t got = recv(socket, into, count, 0);
         if (got <= 0)
             return false;
@@ -28,7 +30,7 @@ bool ReadAll(int socket, char* into, size_t count)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 ControllerStandIn::ControllerStandIn()
 {
@@ -151,12 +153,14 @@ std::vector<ControllerStandIn::Clock::time_point> ControllerStandIn::AcceptTimes
 bool ControllerStandIn::WaitFor(int interfacex, int command, size_t count, int timeoutMs) const
 {
     std::unique_lock<std::mutex> lock(mutex_);
-    return changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
-        size_t found = 0;
-        for (const Message& message : messages_)
-            found += message.Interface() == interfacex && message.Command() == command;
-        return found >= count;
-    });
+    return changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                             [&]
+                             {
+                                 size_t found = 0;
+                                 for (const Message& message : messages_)
+                                     found += message.Interface() == interfacex && message.Command() == command;
+                                 return found >= count;
+                             });
 }
 
 bool ControllerStandIn::WaitForConnections(size_t count, int timeoutMs) const
@@ -170,11 +174,13 @@ bool ControllerStandIn::WaitForConnections(size_t count, int timeoutMs) const
 void ControllerStandIn::HandleRequests()
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (stopListening_ && listen_ >= 0) {
+    if (stopListening_ && listen_ >= 0)
+    {
         close(listen_);
         listen_ = -1;
     }
-    if (closeConnection_ && client_ >= 0) {
+    if (closeConnection_ && client_ >= 0)
+    {
         shutdown(client_, SHUT_RDWR);
         close(client_);
         client_ = -1;
@@ -184,7 +190,8 @@ void ControllerStandIn::HandleRequests()
 
 void ControllerStandIn::Run()
 {
-    for (;;) {
+    for (;;)
+    {
         HandleRequests();
         pollfd fds[3] = {{wake_[0], POLLIN, 0}, {-1, POLLIN, 0}, {-1, POLLIN, 0}};
         {
@@ -196,14 +203,16 @@ void ControllerStandIn::Run()
         }
         if (poll(fds, 3, 1000) <= 0)
             continue;
-        if (fds[0].revents & POLLIN) {
+        if (fds[0].revents & POLLIN)
+        {
             char scrap[16];
             if (read(wake_[0], scrap, sizeof scrap) < 0)
                 continue;
         }
         if (fds[1].revents & POLLIN)
             Accept();
-        if ((fds[2].revents & (POLLIN | POLLHUP | POLLERR)) && !ReadMessage()) {
+        if ((fds[2].revents & (POLLIN | POLLHUP | POLLERR)) && !ReadMessage())
+        {
             std::lock_guard<std::mutex> lock(mutex_);
             close(client_);
             client_ = -1;
@@ -237,7 +246,8 @@ bool ControllerStandIn::ReadMessage()
     if (!ReadAll(client_, header, sizeof header))
         return false;
     Bytes bytes(header, sizeof header);
-    uint16_t length = LittleEndianLength(uint8_t(header[0]), uint8_t(header[1])) ? GetLE16(bytes, 4) : GetBE16(bytes, 4);
+    uint16_t length =
+        LittleEndianLength(uint8_t(header[0]), uint8_t(header[1])) ? GetLE16(bytes, 4) : GetBE16(bytes, 4);
     Bytes data(length, '\0');
     if (length > 0 && !ReadAll(client_, data.data(), length))
         return false;
@@ -308,7 +318,8 @@ std::array<uint16_t, 16>& ControllerStandIn::TableEntry(uint16_t destination)
 
 // ---- messages ----
 
-ControllerStandIn::Bytes ControllerStandIn::Frame(int interfacex, int command, const Bytes& data, bool lengthLittleEndian)
+ControllerStandIn::Bytes ControllerStandIn::Frame(int interfacex, int command, const Bytes& data,
+                                                  bool lengthLittleEndian)
 {
     uint8_t checksum = 0;
     for (char byte : data)
@@ -353,12 +364,13 @@ uint16_t ControllerStandIn::GetLE16(const Bytes& bytes, size_t at)
 }
 
 ControllerStandIn::Bytes ControllerStandIn::ReprogramHeader(uint32_t subCommand, uint32_t node, uint32_t extra1,
-                                                      uint16_t format)
+                                                            uint16_t format)
 {
     return BE16(format) + BE16(32) + BE32(node) + BE32(subCommand) + BE32(0) + BE32(extra1) + Bytes(12, '\0');
 }
 
-ControllerStandIn::Bytes ControllerStandIn::FileStart(uint8_t type, uint8_t compression, uint32_t checksum, uint32_t length)
+ControllerStandIn::Bytes ControllerStandIn::FileStart(uint8_t type, uint8_t compression, uint32_t checksum,
+                                                      uint32_t length)
 {
     Bytes data = ReprogramHeader(53) + Bytes{char(type), char(compression), 0, 0} + BE32(checksum) + BE32(length);
     return Frame(kDirect, 100, data);
@@ -376,7 +388,7 @@ ControllerStandIn::Bytes ControllerStandIn::FileEnd()
 }
 
 void ControllerStandIn::PushFile(const Bytes& file, uint8_t type, uint8_t compression, uint32_t checksum,
-                              size_t packetSize)
+                                 size_t packetSize)
 {
     Send(FileStart(type, compression, checksum, uint32_t(file.size())));
     uint16_t sequence = 0;

@@ -16,24 +16,27 @@
 // byte for byte, answers pings, status and lock requests from a scripted
 // crosspoint and lock table, applies takes to that table, and sends
 // whatever a test asks for, such as a configuration file in packets.
-class ControllerStandIn {
+class ControllerStandIn
+{
 public:
     using Bytes = std::string;
     using Clock = std::chrono::steady_clock;
 
-    struct Message {
-        Bytes bytes;  // header and data as received
+    struct Message
+    {
+        Bytes bytes; // header and data as received
         Clock::time_point at;
-        int connection = 0;  // 1 for the first accepted connection
+        int connection = 0; // 1 for the first accepted connection
 
         int Interface() const { return uint8_t(bytes[0]); }
         int Command() const { return uint8_t(bytes[1]); }
         Bytes Data() const { return bytes.substr(6); }
     };
 
-    struct Lock {
+    struct Lock
+    {
         uint32_t levels = 0;
-        uint32_t lockTypes = 0;  // bit set = lock, clear = protect
+        uint32_t lockTypes = 0; // bit set = lock, clear = protect
     };
 
     static constexpr int kNoSource = 0x0FFF;

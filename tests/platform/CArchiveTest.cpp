@@ -9,7 +9,8 @@
 #include <memory>
 #include <vector>
 
-namespace {
+namespace
+{
 
 std::string Bytes(std::initializer_list<int> values)
 {
@@ -21,9 +22,12 @@ std::string Bytes(std::initializer_list<int> values)
 
 CArchiveException::Cause CauseOf(const std::function<void()>& action)
 {
-    try {
+    try
+    {
         action();
-    } catch (const CArchiveException& e) {
+    }
+    catch (const CArchiveException& e)
+    {
         return e.GetCause();
     }
     ADD_FAILURE() << "no CArchiveException";
@@ -34,7 +38,7 @@ const CArchiveClass kPanelClass("CTestPanel", 1);
 const CArchiveClass kMenuClass("CTestMenu", 1);
 const CArchiveClass kSpecialMenuClass("CTestSpecialMenu", 1, &kMenuClass);
 
-}  // namespace
+} // namespace
 
 TEST(CArchive, NumbersAreLittleEndian)
 {
@@ -58,7 +62,8 @@ TEST(CArchive, NumbersAreLittleEndian)
 
 TEST(CArchive, TextLengthPrefixChangesAt255And0xFFFE)
 {
-    const struct {
+    const struct
+    {
         size_t length;
         std::string prefix;
     } cases[] = {
@@ -70,7 +75,8 @@ TEST(CArchive, TextLengthPrefixChangesAt255And0xFFFE)
         {0xFFFF, Bytes({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00})},
         {0x10000, Bytes({0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x01, 0x00})},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         const std::string text(c.length, '\xE9');
         CArchive ar;
         ar << text;
@@ -95,16 +101,17 @@ TEST(CArchive, DocumentHeaderBytes)
     ar << int32_t(7) << std::string("c:\\qvl") << std::string() << std::string("temp") << std::string("rostedit")
        << std::string("logicalDestDevices") << std::string("logicalSourceDevices") << std::string() << int32_t(0)
        << std::string();
-    const std::string expected = Bytes({7, 0, 0, 0, 6}) + "c:\\qvl" + Bytes({0, 4}) + "temp" + Bytes({8}) +
-                                 "rostedit" + Bytes({18}) + "logicalDestDevices" + Bytes({20}) +
-                                 "logicalSourceDevices" + Bytes({0, 0, 0, 0, 0, 0});
+    const std::string expected = Bytes({7, 0, 0, 0, 6}) + "c:\\qvl" + Bytes({0, 4}) + "temp" + Bytes({8}) + "rostedit" +
+                                 Bytes({18}) + "logicalDestDevices" + Bytes({20}) + "logicalSourceDevices" +
+                                 Bytes({0, 0, 0, 0, 0, 0});
     EXPECT_EQ(ar.Bytes(), expected);
     EXPECT_EQ(ar.Bytes().size(), 72u);
 }
 
 TEST(CArchive, LoadingPastTheEndFailsClearly)
 {
-    const struct {
+    const struct
+    {
         const char* what;
         std::string bytes;
         std::function<void(CArchive&)> read;
@@ -121,7 +128,8 @@ TEST(CArchive, LoadingPastTheEndFailsClearly)
         {"wide text", Bytes({0xFF, 0xFE, 0xFF, 0x01, 'a', 0}), [](CArchive& a) { a.ReadString(); },
          CArchiveException::badFormat},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         CArchive in(c.bytes);
         EXPECT_EQ(CauseOf([&] { c.read(in); }), c.cause) << c.what;
     }
@@ -143,8 +151,7 @@ TEST(CArchive, ClassTagsAreNumberedInOrderOfFirstAppearance)
     ar.SerializeClass(kMenuClass);
     ar.SerializeClass(kPanelClass);
     const std::string expected = Bytes({0xFF, 0xFF, 0x01, 0x00, 10, 0}) + "CTestPanel" +
-                                 Bytes({0xFF, 0xFF, 0x01, 0x00, 9, 0}) + "CTestMenu" +
-                                 Bytes({0x02, 0x80, 0x01, 0x80});
+                                 Bytes({0xFF, 0xFF, 0x01, 0x00, 9, 0}) + "CTestMenu" + Bytes({0x02, 0x80, 0x01, 0x80});
     EXPECT_EQ(ar.Bytes(), expected);
 
     CArchive in(ar.Bytes());
@@ -166,7 +173,8 @@ TEST(CArchive, ClassTagOfADerivedClassIsAccepted)
 TEST(CArchive, BadClassTagsFail)
 {
     const std::string panelTag = Bytes({0xFF, 0xFF, 0x01, 0x00, 10, 0}) + "CTestPanel";
-    const struct {
+    const struct
+    {
         const char* what;
         std::string bytes;
         const CArchiveClass& expected;
@@ -183,7 +191,8 @@ TEST(CArchive, BadClassTagsFail)
         {"object tag", Bytes({0x01, 0x00}), kPanelClass, CArchiveException::badIndex},
         {"name cut short", Bytes({0xFF, 0xFF, 1, 0, 10, 0}) + "CTest", kPanelClass, CArchiveException::endOfFile},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         CArchive in(c.bytes);
         EXPECT_EQ(CauseOf([&] { in.ReadClass(c.expected); }), c.cause) << c.what;
     }

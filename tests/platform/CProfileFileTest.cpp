@@ -55,7 +55,9 @@ TEST(CProfileFile, NewKeyGoesAfterTheLastEntryOfItsSectionAndTextsKeepTheCodePag
     CProfileFile profile(dir.File("b.ini"));
     ASSERT_TRUE(profile.WriteString("A", "z", "\x80 3"));
     std::string expected = Utf16LeWithMark("[A]\r\nx=1\r\nz=");
-    expected += std::string("\xAC\x20", 2) + std::string(" \0" "3\0", 4);
+    expected += std::string("\xAC\x20", 2) + std::string(" \0"
+                                                         "3\0",
+                                                         4);
     expected += Utf16LeWithMark("\r\n\r\n[B]\r\ny=2\r\n").substr(2);
     EXPECT_EQ(ReadWholeFile(profile.Path()), expected);
     EXPECT_EQ(profile.GetString("A", "z", "", 40), "\x80 3");

@@ -8,7 +8,8 @@
 
 TEST(MessageBox, WithoutResponderAnswersTheFirstButton)
 {
-    const struct {
+    const struct
+    {
         unsigned type;
         int answer;
     } cases[] = {
@@ -19,7 +20,8 @@ TEST(MessageBox, WithoutResponderAnswersTheFirstButton)
         {MB_YESNO | MB_ICONEXCLAMATION, IDYES},
         {MB_RETRYCANCEL | MB_ICONERROR, IDRETRY},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         testing::internal::CaptureStderr();
         EXPECT_EQ(ShowMessageBox("Continue?", c.type), c.answer) << c.type;
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "Continue?\n");
@@ -61,10 +63,12 @@ TEST(MessageBox, CallsFromManyThreadsAreAllRecorded)
     ScriptedMessageBoxResponder responder;
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t)
-        threads.emplace_back([] {
-            for (int i = 0; i < 100; ++i)
-                ShowMessageBox("from a worker");
-        });
+        threads.emplace_back(
+            []
+            {
+                for (int i = 0; i < 100; ++i)
+                    ShowMessageBox("from a worker");
+            });
     for (std::thread& thread : threads)
         thread.join();
     EXPECT_EQ(responder.Calls().size(), 400u);

@@ -8,11 +8,13 @@
 #include <cstdlib>
 #include <filesystem>
 
-namespace {
+namespace
+{
 
 // Sets (or with nullptr removes) one environment variable for one test
 // and restores the previous value.
-class ScopedEnv {
+class ScopedEnv
+{
 public:
     ScopedEnv(const char* name, const char* value) : name_(name)
     {
@@ -38,12 +40,13 @@ private:
     std::string old_;
 };
 
-}  // namespace
+} // namespace
 
 TEST(PathMapping, MapsTheThreePathForms)
 {
     ScopedEnv root("VARC_ROOT", "/srv/varc/");
-    const struct {
+    const struct
+    {
         const char* path;
         const char* mapped;
     } cases[] = {
@@ -88,7 +91,8 @@ TEST(PathMapping, ResolvesExistingNamesWithoutRegardToAsciiCase)
     WriteWholeFile(dir.File("c/QVL/Temp/A.TXT"), "upper");
     const std::string base = dir.Path().string();
 
-    const struct {
+    const struct
+    {
         std::string path;
         std::string resolved;
     } cases[] = {

@@ -4,19 +4,20 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 // The C library is loaded in every test process; its absolute path is known
 // through the address of one of its functions.
 std::string CLibraryPath()
 {
-    Dl_info info {};
+    Dl_info info{};
     if (dladdr(reinterpret_cast<void*>(&std::fclose), &info) == 0 || info.dli_fname == nullptr)
         return "";
     return info.dli_fname;
 }
 
-}  // namespace
+} // namespace
 
 TEST(SharedLibrary, LoadsByAbsolutePathAndResolvesNames)
 {

@@ -60,7 +60,8 @@ TEST(TextFile, ReaderFoldsACrLfSplitAcrossItsInternalChunks)
     TestTempDir dir;
     std::string disk;
     std::string text;
-    for (size_t length : {65535u, 65534u, 4000u, 1u}) {
+    for (size_t length : {65535u, 65534u, 4000u, 1u})
+    {
         disk += std::string(length, 'x') + "\r\n";
         text += std::string(length, 'x') + "\n";
     }

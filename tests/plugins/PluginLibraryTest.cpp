@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
-struct HostCalls {
+struct HostCalls
+{
     int allocations = 0;
     int releases = 0;
     bool failAllocation = false;
@@ -31,7 +33,8 @@ void CountingFree(void* buffer)
     std::free(buffer);
 }
 
-struct Plugin {
+struct Plugin
+{
     SharedLibrary library;
     EDInitializeFunction initialize = nullptr;
     EDUpdateRepresentationFunction update = nullptr;
@@ -46,7 +49,8 @@ struct Plugin {
     }
 };
 
-struct Buffer {
+struct Buffer
+{
     uint8_t* data = nullptr;
     int32_t length = 0;
     ~Buffer() { std::free(data); }
@@ -66,15 +70,17 @@ const uint8_t* Bytes(const std::string& s)
 }
 
 const std::vector<std::string> kTextCopyTypes = {
-    "kor2", "kor32", "kor64", "korxy", "korsd16", "korsx", "kormx",
-    "dym16160", "dym30", "dym1602", "dym1610", "dym1600", "dymd", "dym1910", "dym40", "CDym1605",
-    "zeb2", "zeb36", "zeb36_2", "zeb72_2", "zeb64", "zeb128", "zeb192", "zebxy", "jr4", "rostedit",
-    "dym260", "dym4", "dym1605", "zebmx", "zebsx", "zeb48", "zeb32", "zebumd", "zeb72",
-    "zebmma", "zebmmb", "zebgpio", "zebdta", "zebdtb", "zeb1", "logicalSourceDevices"};
-const std::vector<std::string> kByteCopyTypes = {
-    "zebQJ32", "zebqj80", "zebqj16", "CROSSPOINTLISTEditor", "ZEBQJLayoutEditor"};
+    "kor2",     "kor32",    "kor64",   "korxy",   "korsd16",  "korsx",   "kormx",
+    "dym16160", "dym30",    "dym1602", "dym1610", "dym1600",  "dymd",    "dym1910",
+    "dym40",    "CDym1605", "zeb2",    "zeb36",   "zeb36_2",  "zeb72_2", "zeb64",
+    "zeb128",   "zeb192",   "zebxy",   "jr4",     "rostedit", "dym260",  "dym4",
+    "dym1605",  "zebmx",    "zebsx",   "zeb48",   "zeb32",    "zebumd",  "zeb72",
+    "zebmma",   "zebmmb",   "zebgpio", "zebdta",  "zebdtb",   "zeb1",    "logicalSourceDevices"};
+const std::vector<std::string> kByteCopyTypes = {"zebQJ32", "zebqj80", "zebqj16", "CROSSPOINTLISTEditor",
+                                                 "ZEBQJLayoutEditor"};
 
-struct LibraryCase {
+struct LibraryCase
+{
     std::string type;
     bool copiesBytes;
 };
@@ -89,7 +95,8 @@ std::vector<LibraryCase> AllLibraries()
     return cases;
 }
 
-class PluginLibraryTest : public ::testing::TestWithParam<LibraryCase> {
+class PluginLibraryTest : public ::testing::TestWithParam<LibraryCase>
+{
 protected:
     void SetUp() override
     {
@@ -101,7 +108,7 @@ protected:
     Buffer buffer;
 };
 
-}  // namespace
+} // namespace
 
 INSTANTIATE_TEST_SUITE_P(EveryLibrary, PluginLibraryTest, ::testing::ValuesIn(AllLibraries()),
                          [](const ::testing::TestParamInfo<LibraryCase>& info) { return info.param.type; });
@@ -140,7 +147,8 @@ TEST_P(PluginLibraryTest, FailuresLeaveTheHostBufferAlone)
     plugin.initialize(CountingAlloc, CountingFree);
     buffer.Fill("keep");
     uint8_t* before = buffer.data;
-    struct Case {
+    struct Case
+    {
         const char* what;
         int32_t sourceLength;
         bool failAllocation;
@@ -150,7 +158,8 @@ TEST_P(PluginLibraryTest, FailuresLeaveTheHostBufferAlone)
         {"negative length", -3, false},
         {"failed allocation", 6, true},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         host.failAllocation = c.failAllocation;
         EXPECT_EQ(plugin.update(&buffer.data, &buffer.length, Bytes("source"), c.sourceLength), 0) << c.what;
         EXPECT_EQ(buffer.data, before) << c.what;
@@ -170,7 +179,8 @@ TEST_P(PluginLibraryTest, FailuresLeaveTheHostBufferAlone)
 TEST(PluginLibraries, LaterInitializeReplacesTheAllocator)
 {
     static int otherAllocations = 0;
-    auto otherAlloc = [](int32_t size) -> void* {
+    auto otherAlloc = [](int32_t size) -> void*
+    {
         ++otherAllocations;
         return std::malloc(size_t(size));
     };

@@ -12,10 +12,12 @@
 #include <map>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // A data store opened on a fresh folder of its own.
-class DataStoreTest : public ::testing::Test {
+class DataStoreTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -53,7 +55,7 @@ protected:
 
 using ObjectMap = std::map<std::string, std::string>;
 
-}  // namespace
+} // namespace
 
 TEST_F(DataStoreTest, AddingDevicesWithAndWithoutAModel)
 {
@@ -137,15 +139,16 @@ TEST_F(DataStoreTest, OpeningPurgesEditCopies)
 
 TEST_F(DataStoreTest, DeletingACataloguedDeviceAsksDialog327)
 {
-    struct Case {
+    struct Case
+    {
         int answer;
         int result;
         bool catalogued;
         bool stored;
     };
-    const Case cases[] = {
-        {IDOK, 1, false, false}, {ID_FROM_DOCUMENT_ONLY, 1, false, true}, {IDCANCEL, 0, true, true}};
-    for (const Case& c : cases) {
+    const Case cases[] = {{IDOK, 1, false, false}, {ID_FROM_DOCUMENT_ONLY, 1, false, true}, {IDCANCEL, 0, true, true}};
+    for (const Case& c : cases)
+    {
         store.AddDevice("P1", "KOR-32");
         ScriptedDialogService dialogs({DialogResult{c.answer, {}}});
         EXPECT_EQ(store.DeleteDevice("P1"), c.result) << c.answer;
@@ -161,13 +164,15 @@ TEST_F(DataStoreTest, DeletingACataloguedDeviceAsksDialog327)
 
 TEST_F(DataStoreTest, DeletingAnUncataloguedObjectAsksDialog508)
 {
-    struct Case {
+    struct Case
+    {
         int answer;
         int result;
         bool stored;
     };
     const Case cases[] = {{IDOK, 1, false}, {IDCANCEL, 0, true}, {-1, 1, true}};
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         store.CreateStoreObject("LOOSE", "kor32");
         ScriptedDialogService dialogs({DialogResult{c.answer, {}}});
         EXPECT_EQ(store.DeleteDevice("LOOSE"), c.result) << c.answer;

@@ -11,24 +11,28 @@
 #include <future>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 const std::string kOwner = "Varc";
 
-struct DescriptionCall {
+struct DescriptionCall
+{
     std::string name;
     int flag;
     int reason;
 };
 
-class DSMgrTest : public ::testing::Test {
+class DSMgrTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
         ProgramFolder::Override(varc_build::kBinDir);
-        DSMgr::SetDescriptionUpdate([this](const std::string& name, int flag, int reason) {
-            descriptions.push_back({name, flag, reason});
-        });
+        DSMgr::SetDescriptionUpdate(
+            [this](const std::string& name, int flag, int reason) {
+                descriptions.push_back({name, flag, reason});
+            });
         CurrentEditorName() = "";
         mgr.SetRoot(dir.Path().string());
         id = mgr.OpenConnection("test");
@@ -86,7 +90,8 @@ protected:
         std::vector<int32_t> entries;
         std::vector<std::string> names;
         recordStore.ListEntries(db, entries);
-        for (int32_t entry : entries) {
+        for (int32_t entry : entries)
+        {
             std::string name;
             recordStore.GetEntryName(db, entry, name);
             names.push_back(name);
@@ -117,12 +122,12 @@ std::string PanelText(const std::string& previousLine, const std::string& date)
            "\r\n[END_FLASH_VERSION]\r\n[END_CONFIG_FILE]\r\n";
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(DSMgrTest, AnOwnedNewObjectHasThreeEntriesAndTheExactHeader)
 {
     DSObjectRef ref = Add("PANEL1", "kor32", 0);
-    EXPECT_EQ(ref.handle, (DSHandle {0, 1}));
+    EXPECT_EQ(ref.handle, (DSHandle{0, 1}));
     DSObjectRef found;
     ASSERT_TRUE(mgr.FindObject(id, "panel1", found));
     EXPECT_EQ(found.handle, ref.handle);
@@ -132,11 +137,11 @@ TEST_F(DSMgrTest, AnOwnedNewObjectHasThreeEntriesAndTheExactHeader)
 
     uint8_t* header = nullptr;
     uint32_t length = 0;
-    ASSERT_TRUE(mgr.ReadObjectData(id, DSHandle {0, 0}, header, length)) << "the header entry read as data";
+    ASSERT_TRUE(mgr.ReadObjectData(id, DSHandle{0, 0}, header, length)) << "the header entry read as data";
     const std::string expected("\0\0\0\0\0\0\0\1\2kor32\0PANEL1\0\1Varc\0\0\0\0\2\0\0\0\0\0\0\0\0\0\0\0\0", 44);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(header), length), expected);
     HostFree(header);
-    EXPECT_EQ(EntryNames(), (std::vector<std::string> {"PANEL1m", "PANEL1r", "PANEL1o"}));
+    EXPECT_EQ(EntryNames(), (std::vector<std::string>{"PANEL1m", "PANEL1r", "PANEL1o"}));
 }
 
 TEST_F(DSMgrTest, AddingAnExistingNameFailsAndLeavesNoEntries)
@@ -146,9 +151,9 @@ TEST_F(DSMgrTest, AddingAnExistingNameFailsAndLeavesNoEntries)
     again.type = "kor2";
     again.name = "Panel1";
     EXPECT_FALSE(mgr.AddObject(id, 0, kOwner, again));
-    DSObjectRef noOwner {DSHandle {}, 2, "kor2", "OTHER"};
+    DSObjectRef noOwner{DSHandle{}, 2, "kor2", "OTHER"};
     EXPECT_FALSE(mgr.AddObject(id, 1, "", noOwner));
-    EXPECT_EQ(EntryNames(), (std::vector<std::string> {"PANEL1m", "PANEL1r"}));
+    EXPECT_EQ(EntryNames(), (std::vector<std::string>{"PANEL1m", "PANEL1r"}));
 }
 
 TEST_F(DSMgrTest, ConnectionsHaveUniqueNamesAndRisingIds)
@@ -161,7 +166,7 @@ TEST_F(DSMgrTest, ConnectionsHaveUniqueNamesAndRisingIds)
     EXPECT_FALSE(mgr.ListObjects(second, nullptr, handles)) << "no database yet";
     EXPECT_FALSE(mgr.OpenDatabase(second, "db")) << "held by the first connection";
     EXPECT_FALSE(mgr.ListObjects(12345, nullptr, handles));
-    EXPECT_EQ(mgr.AcquireOwnership(12345, DSHandle {0, 1}, kOwner), 3);
+    EXPECT_EQ(mgr.AcquireOwnership(12345, DSHandle{0, 1}, kOwner), 3);
     mgr.CloseConnection(id);
     EXPECT_TRUE(mgr.OpenDatabase(second, "db"));
 }
@@ -173,7 +178,7 @@ TEST_F(DSMgrTest, ListingFiltersByTypeWithoutRegardToCase)
     DSObjectRef c = Add("C", "KOR32");
     std::vector<DSHandle> handles;
     ASSERT_TRUE(mgr.ListObjects(id, "kor32", handles));
-    EXPECT_EQ(handles, (std::vector<DSHandle> {a.handle, c.handle}));
+    EXPECT_EQ(handles, (std::vector<DSHandle>{a.handle, c.handle}));
     ASSERT_TRUE(mgr.ListObjects(id, nullptr, handles));
     EXPECT_EQ(handles.size(), 3u);
     DSObjectRef none;
@@ -202,7 +207,7 @@ TEST_F(DSMgrTest, OwnershipTakesAWorkingCopyAndCommitsOrDiscardsIt)
     ASSERT_TRUE(Update(ref.handle, "saved", 0));
     EXPECT_TRUE(mgr.ReleaseOwnership(id, ref.handle, kOwner, true));
     EXPECT_EQ(Data(ref.handle), "saved");
-    EXPECT_EQ(EntryNames(), (std::vector<std::string> {"PANEL1m", "PANEL1r"}));
+    EXPECT_EQ(EntryNames(), (std::vector<std::string>{"PANEL1m", "PANEL1r"}));
 }
 
 TEST_F(DSMgrTest, UpdatesGoThroughThePluginOfTheType)
@@ -235,7 +240,8 @@ TEST_F(DSMgrTest, EmptyRepresentationWritesNothingAndSucceeds)
 
 TEST_F(DSMgrTest, TypeWithoutALibraryIsRefusedWithTheMessage)
 {
-    for (const char* type : {"nolibrary", "../bin/kor32", "kor32.so"}) {
+    for (const char* type : {"nolibrary", "../bin/kor32", "kor32.so"})
+    {
         DSObjectRef ref = Add(std::string("OBJ") + char('A' + messages.Calls().size()), type);
         EXPECT_FALSE(Update(ref.handle, "data")) << type;
         EXPECT_FALSE(Update(ref.handle, "data")) << "tried again, refused again";
@@ -322,21 +328,25 @@ TEST_F(DSMgrTest, DeletingAnObjectTakesItOutOfAnOwnersPendingLinksToo)
         << "owned, working entry 4, no pending links, no used-by, no links";
 }
 
-namespace {
+namespace
+{
 
 // Answers a message box only after another thread got through the manager:
 // a box shown while the store lock is held would wait forever.
-class StoreCallingResponder : public IMessageBoxResponder {
+class StoreCallingResponder : public IMessageBoxResponder
+{
 public:
     StoreCallingResponder(DSMgr& mgr, int id) : mgr_(mgr), id_(id) { previous_ = SetMessageBoxResponder(this); }
     ~StoreCallingResponder() override { SetMessageBoxResponder(previous_); }
 
     int Answer(const MessageBoxCall&) override
     {
-        auto other = std::async(std::launch::async, [this] {
-            std::vector<DSHandle> handles;
-            return mgr_.ListObjects(id_, nullptr, handles);
-        });
+        auto other = std::async(std::launch::async,
+                                [this]
+                                {
+                                    std::vector<DSHandle> handles;
+                                    return mgr_.ListObjects(id_, nullptr, handles);
+                                });
         reached = other.wait_for(std::chrono::seconds(5)) == std::future_status::ready && other.get();
         return IDOK;
     }
@@ -349,7 +359,7 @@ private:
     IMessageBoxResponder* previous_;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(DSMgrTest, TheMessageIsShownAfterTheStoreIsReleased)
 {

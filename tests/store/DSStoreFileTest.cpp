@@ -10,7 +10,8 @@
 #include <sys/resource.h>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 const char* const kExtensions[] = {".dir", ".ndx", ".dat"};
 
@@ -32,7 +33,8 @@ std::string Pattern(size_t n)
     return bytes;
 }
 
-class DSStoreFileTest : public ::testing::Test {
+class DSStoreFileTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -58,8 +60,7 @@ protected:
     void ExpectFixture(const std::string& name) const
     {
         for (const char* extension : kExtensions)
-            EXPECT_EQ(ReadWholeFile(FileOf(extension)), ReadWholeFile(Fixture(name + extension)))
-                << name << extension;
+            EXPECT_EQ(ReadWholeFile(FileOf(extension)), ReadWholeFile(Fixture(name + extension))) << name << extension;
     }
 
     void LoadFixture(const std::string& name)
@@ -76,7 +77,8 @@ protected:
         EXPECT_TRUE(store.GetEntrySize(db, entry, size));
         std::string bytes(size, '\0');
         uint32_t read = 0;
-        if (size > 0) {
+        if (size > 0)
+        {
             EXPECT_TRUE(store.ReadEntry(db, entry, reinterpret_cast<uint8_t*>(bytes.data()), size, 0, read));
         }
         bytes.resize(read);
@@ -95,24 +97,34 @@ protected:
     DSDatabase* db = nullptr;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(DSStoreFileTest, FilesMatchHandBuiltFixturesAfterEachStep)
 {
-    struct Step {
+    struct Step
+    {
         const char* fixture;
         std::function<void()> action;
     };
     int32_t data = -1;
     const std::vector<Step> steps = {
-        {"fresh", [] {}},
-        {"multi", [&] {
+        {"fresh",
+         [] {
+         }},
+        {"multi",
+         [&]
+         {
              data = store.CreateEntry(db, "DATA");
              Write(data, Pattern(2500), 0);
          }},
-        {"truncated", [&] { ASSERT_TRUE(store.TruncateEntry(db, data, 0)); }},
+        {"truncated",
+         [&]
+         {
+             ASSERT_TRUE(store.TruncateEntry(db, data, 0));
+         }},
     };
-    for (const Step& step : steps) {
+    for (const Step& step : steps)
+    {
         step.action();
         ExpectFixture(step.fixture);
     }
@@ -136,7 +148,7 @@ TEST_F(DSStoreFileTest, OpeningFindsTheFreeSlotsOnDisk)
     LoadFixture("holes");
     std::vector<int32_t> entries;
     ASSERT_TRUE(store.ListEntries(db, entries));
-    EXPECT_EQ(entries, (std::vector<int32_t> {0, 2}));
+    EXPECT_EQ(entries, (std::vector<int32_t>{0, 2}));
     EXPECT_EQ(store.CreateEntry(db, "c"), -1) << "names loaded from disk compare without case";
     EXPECT_EQ(store.CreateEntry(db, "D"), 1);
     ExpectFixture("reused");
@@ -160,12 +172,14 @@ TEST_F(DSStoreFileTest, WritingPastTheEndFillsTheGapWithZeros)
 
 TEST_F(DSStoreFileTest, BlockBoundaries)
 {
-    struct Case {
+    struct Case
+    {
         uint32_t length;
         uint64_t blocks;
     };
     const Case cases[] = {{0, 1}, {981, 1}, {982, 2}, {981 + 1013, 2}, {981 + 1013 + 1, 3}};
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         LoadFixture("fresh");
         int32_t entry = store.CreateEntry(db, "E");
         Write(entry, Pattern(c.length), 0);
@@ -234,9 +248,9 @@ TEST_F(DSStoreFileTest, DamagedChainThatLoopsFailsInsteadOfHanging)
     store.CloseDatabase(db);
     std::string ndx = ReadWholeFile(FileOf(".ndx"));
     std::string dat = ReadWholeFile(FileOf(".dat"));
-    ndx.replace(12 + 6, 4, std::string("\0\0\0\0", 4));            // index 1 -> 0
-    dat.replace(8 + 1024 + 7, 4, std::string("\0\0\0\0", 4));      // block 1 -> 0
-    ndx.replace(12 + 6 + 4, 2, std::string("\x03\xf5", 2));        // used 1013
+    ndx.replace(12 + 6, 4, std::string("\0\0\0\0", 4));       // index 1 -> 0
+    dat.replace(8 + 1024 + 7, 4, std::string("\0\0\0\0", 4)); // block 1 -> 0
+    ndx.replace(12 + 6 + 4, 2, std::string("\x03\xf5", 2));   // used 1013
     WriteWholeFile(FileOf(".ndx"), ndx);
     WriteWholeFile(FileOf(".dat"), dat);
     Open();
@@ -252,7 +266,7 @@ TEST_F(DSStoreFileTest, NullDatabaseAndMissingEntry)
     uint8_t byte = 0;
     uint32_t n = 0;
     std::string name;
-    std::vector<int32_t> list {7};
+    std::vector<int32_t> list{7};
     EXPECT_EQ(store.CreateEntry(nullptr, "A"), -1);
     EXPECT_FALSE(store.ListEntries(nullptr, list));
     EXPECT_TRUE(list.empty());
@@ -332,7 +346,7 @@ TEST(DSStoreFileRoot, DrivePathsLieUnderTheSystemRoot)
 TEST_F(DSStoreFileTest, AWriteTheDiskRefusesIsReportedAsAFailure)
 {
     int32_t entry = store.CreateEntry(db, "BIG");
-    rlimit before {};
+    rlimit before{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit small = before;
@@ -346,7 +360,7 @@ TEST_F(DSStoreFileTest, AWriteTheDiskRefusesIsReportedAsAFailure)
 
     uint8_t buffer[64];
     uint32_t read = 0;
-    store.ReadEntry(db, entry, buffer, sizeof buffer, 0, read);  // whatever it finds, it must not crash
+    store.ReadEntry(db, entry, buffer, sizeof buffer, 0, read); // whatever it finds, it must not crash
     Reopen();
     std::string name;
     EXPECT_TRUE(store.GetEntryName(db, entry, name));

@@ -27,18 +27,23 @@ TEST(DataStoreThreads, WorkersWriteWhileTheCatalogueChanges)
 
     std::atomic<int> failures{0};
     std::vector<std::thread> workers;
-    for (int worker = 0; worker < kWorkers; ++worker) {
-        workers.emplace_back([&store, &failures, worker] {
-            const std::string name = "W" + std::to_string(worker);
-            for (int round = 0; round < kRounds; ++round) {
-                const std::string text = name + " round " + std::to_string(round);
-                std::string read;
-                if (store.WriteDeviceData(name, text) != 1 || store.ReadDeviceData(name, read) != 1 || read != text)
-                    ++failures;
-            }
-        });
+    for (int worker = 0; worker < kWorkers; ++worker)
+    {
+        workers.emplace_back(
+            [&store, &failures, worker]
+            {
+                const std::string name = "W" + std::to_string(worker);
+                for (int round = 0; round < kRounds; ++round)
+                {
+                    const std::string text = name + " round " + std::to_string(round);
+                    std::string read;
+                    if (store.WriteDeviceData(name, text) != 1 || store.ReadDeviceData(name, read) != 1 || read != text)
+                        ++failures;
+                }
+            });
     }
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < kRounds; ++round)
+    {
         const std::string name = "C" + std::to_string(round);
         store.AddDevice(name, "KOR-32");
         store.GetDeviceCount();

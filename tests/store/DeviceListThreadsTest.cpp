@@ -11,7 +11,8 @@
 TEST(DeviceListThreads, ConcurrentReadersAgreeWithTheList)
 {
     CSrcDestDeviceList list;
-    for (int key = 0; key < 200; ++key) {
+    for (int key = 0; key < 200; ++key)
+    {
         CSrcDestDeviceDef device;
         device.key = 1000 + key;
         device.longName = "SRC " + std::to_string(key);
@@ -25,18 +26,23 @@ TEST(DeviceListThreads, ConcurrentReadersAgreeWithTheList)
 
     std::vector<std::thread> readers;
     std::vector<int> mismatches(4, 0);
-    for (std::size_t reader = 0; reader < mismatches.size(); ++reader) {
-        readers.emplace_back([&shared, &mismatches, reader] {
-            for (int round = 0; round < 20; ++round) {
-                for (int key = 0; key < 200; ++key) {
-                    const int slot = static_cast<int>((static_cast<std::size_t>(key) + reader * 50) % 200);
-                    if (shared.FindIndexByKey(6000 + slot) != slot)
-                        ++mismatches[reader];
-                    if (shared.FindKeyByName("SRC " + std::to_string(slot)) != 6000 + slot)
-                        ++mismatches[reader];
+    for (std::size_t reader = 0; reader < mismatches.size(); ++reader)
+    {
+        readers.emplace_back(
+            [&shared, &mismatches, reader]
+            {
+                for (int round = 0; round < 20; ++round)
+                {
+                    for (int key = 0; key < 200; ++key)
+                    {
+                        const int slot = static_cast<int>((static_cast<std::size_t>(key) + reader * 50) % 200);
+                        if (shared.FindIndexByKey(6000 + slot) != slot)
+                            ++mismatches[reader];
+                        if (shared.FindKeyByName("SRC " + std::to_string(slot)) != 6000 + slot)
+                            ++mismatches[reader];
+                    }
                 }
-            }
-        });
+            });
     }
     for (std::thread& reader : readers)
         reader.join();

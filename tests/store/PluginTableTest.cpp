@@ -8,11 +8,13 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 const std::string kFixturePlugins = std::string(varc_build::kBinDir) + "/../tests/plugin-fixtures";
 
-struct HostBuffer {
+struct HostBuffer
+{
     uint8_t* data = nullptr;
     int32_t length = 0;
     ~HostBuffer() { HostFree(data); }
@@ -31,7 +33,8 @@ const uint8_t* Bytes(const std::string& s)
     return reinterpret_cast<const uint8_t*>(s.data());
 }
 
-class PluginTableTest : public ::testing::Test {
+class PluginTableTest : public ::testing::Test
+{
 protected:
     void SetUp() override { ProgramFolder::Override(varc_build::kBinDir); }
     void TearDown() override { ProgramFolder::Override(""); }
@@ -39,7 +42,7 @@ protected:
     PluginTable table;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(PluginTableTest, UpdatesReuseOrReplaceTheHostBuffer)
 {
@@ -68,14 +71,14 @@ TEST_F(PluginTableTest, TypesFindTheirLibraryWithoutRegardToCase)
 
 TEST_F(PluginTableTest, EveryStoredTypeHasALibrary)
 {
-    std::vector<std::string> types = {"rostedit", "logicalSourceDevices", "CROSSPOINTLISTEditor",
-                                      "ZEBQJLayoutEditor", "CDym1605"};
-    for (const char* model : {"KOR-32", "KOR-2", "KOR-64/8", "KOR-XY/16", "KOR-SD16", "KOR-SX/16", "KOR-MX/16",
-                              "DYM-1602", "DYM-260", "DYM-1610", "DYM-1600", "DYMD", "BE-4", "DYM-1910",
-                              "DYM-40", "DYM-1605", "DYM-30", "DYM-16160", "ZEB-XY", "ZEB-MX", "ZEB-SX",
-                              "JR4-REV-02", "ZEB-64", "ZEB-48", "ZEB-32", "ZEB-UMD", "ZEB-QJ32", "ZEB-QJ80",
-                              "ZEB-QJ16", "ZEB-72", "ZEB-72-2", "ZEB-2", "ZEB-36", "ZEB-36-2", "ZEB-128",
-                              "ZEB-192", "ZEBMMA", "ZEBMMB", "ZEB-GPIO", "ZEBDTA", "ZEBDTB", "ZEB-1"})
+    std::vector<std::string> types = {"rostedit", "logicalSourceDevices", "CROSSPOINTLISTEditor", "ZEBQJLayoutEditor",
+                                      "CDym1605"};
+    for (const char* model : {"KOR-32",     "KOR-2",    "KOR-64/8", "KOR-XY/16", "KOR-SD16", "KOR-SX/16", "KOR-MX/16",
+                              "DYM-1602",   "DYM-260",  "DYM-1610", "DYM-1600",  "DYMD",     "BE-4",      "DYM-1910",
+                              "DYM-40",     "DYM-1605", "DYM-30",   "DYM-16160", "ZEB-XY",   "ZEB-MX",    "ZEB-SX",
+                              "JR4-REV-02", "ZEB-64",   "ZEB-48",   "ZEB-32",    "ZEB-UMD",  "ZEB-QJ32",  "ZEB-QJ80",
+                              "ZEB-QJ16",   "ZEB-72",   "ZEB-72-2", "ZEB-2",     "ZEB-36",   "ZEB-36-2",  "ZEB-128",
+                              "ZEB-192",    "ZEBMMA",   "ZEBMMB",   "ZEB-GPIO",  "ZEBDTA",   "ZEBDTB",    "ZEB-1"})
         types.push_back(CVarcEditor::ModelToPluginName(model));
     for (const std::string& type : types)
         EXPECT_TRUE(table.LoadPlugin(type)) << type;
@@ -83,8 +86,7 @@ TEST_F(PluginTableTest, EveryStoredTypeHasALibrary)
 
 TEST_F(PluginTableTest, NamesThatCouldLeaveTheProgramFolderAreRefused)
 {
-    for (const char* name : {"", "../bin/kor32", "/kor32", "kor32.so", "kor 32", "kor-32", "sub/kor32",
-                             "nosuchplugin"})
+    for (const char* name : {"", "../bin/kor32", "/kor32", "kor32.so", "kor 32", "kor-32", "sub/kor32", "nosuchplugin"})
         EXPECT_FALSE(table.LoadPlugin(name)) << name;
     uint8_t* buffer = nullptr;
     int32_t length = 0;

@@ -14,17 +14,21 @@ TEST(QVLock, TheHoldingThreadMayLockAgain)
     shared = 1;
     lock.Unlock();
     lock.Unlock();
-    std::thread other([&] {
-        lock.Lock();
-        shared = 2;
-        lock.Unlock();
-    });
+    std::thread other(
+        [&]
+        {
+            lock.Lock();
+            shared = 2;
+            lock.Unlock();
+        });
     other.join();
     EXPECT_EQ(shared, 2);
 }
 
-namespace {
-struct Counted {
+namespace
+{
+struct Counted
+{
     explicit Counted(int& deletions) : deletions_(deletions) {}
     virtual ~Counted() { ++deletions_; }
     int& deletions_;

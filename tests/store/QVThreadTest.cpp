@@ -7,13 +7,15 @@
 #include <functional>
 #include <system_error>
 
-namespace {
+namespace
+{
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 // A worker whose body the test supplies.
-class ScriptedThread : public QVThread {
+class ScriptedThread : public QVThread
+{
 public:
     explicit ScriptedThread(std::function<int(ScriptedThread&)> body) : body_(std::move(body)) {}
     ~ScriptedThread() override { Stop(true); }
@@ -26,7 +28,8 @@ private:
 };
 
 // A worker whose thread can never be created.
-class UncreatableThread : public ScriptedThread {
+class UncreatableThread : public ScriptedThread
+{
 public:
     UncreatableThread() : ScriptedThread([](ScriptedThread&) { return 1; }) {}
 
@@ -69,13 +72,15 @@ TEST(QVThread, StopWithoutWaitOnlyAsksTheBody)
 {
     std::atomic<bool> mayReturn{false};
     std::atomic<bool> sawRequest{false};
-    ScriptedThread thread([&](ScriptedThread& self) {
-        PollUntilStopped(self);
-        sawRequest = true;
-        while (!mayReturn)
-            std::this_thread::sleep_for(1ms);
-        return 3;
-    });
+    ScriptedThread thread(
+        [&](ScriptedThread& self)
+        {
+            PollUntilStopped(self);
+            sawRequest = true;
+            while (!mayReturn)
+                std::this_thread::sleep_for(1ms);
+            return 3;
+        });
     ASSERT_TRUE(thread.Start());
     thread.Stop(false);
     EXPECT_TRUE(thread.IsStopRequested());
@@ -91,17 +96,21 @@ TEST(QVThread, StopWithoutWaitOnlyAsksTheBody)
 TEST(QVThread, StopWithWaitWaitsAsLongAsTheBodyRuns)
 {
     std::atomic<bool> mayReturn{false};
-    ScriptedThread thread([&](ScriptedThread&) {
-        while (!mayReturn) // never polls the request
-            std::this_thread::sleep_for(1ms);
-        return 5;
-    });
+    ScriptedThread thread(
+        [&](ScriptedThread&)
+        {
+            while (!mayReturn) // never polls the request
+                std::this_thread::sleep_for(1ms);
+            return 5;
+        });
     ASSERT_TRUE(thread.Start());
     const auto before = Clock::now();
-    std::thread releaser([&] {
-        std::this_thread::sleep_for(50ms);
-        mayReturn = true;
-    });
+    std::thread releaser(
+        [&]
+        {
+            std::this_thread::sleep_for(50ms);
+            mayReturn = true;
+        });
     thread.Stop(true);
     EXPECT_GE(Clock::now() - before, 50ms);
     releaser.join();
@@ -121,10 +130,12 @@ TEST(QVThread, ABodyThatReturnsAtOnceLeavesTheObjectNotRunningWithItsResult)
 TEST(QVThread, StartEndsThePreviousRunFirst)
 {
     std::atomic<int> runs{0};
-    ScriptedThread thread([&](ScriptedThread& self) {
-        ++runs;
-        return PollUntilStopped(self) + runs;
-    });
+    ScriptedThread thread(
+        [&](ScriptedThread& self)
+        {
+            ++runs;
+            return PollUntilStopped(self) + runs;
+        });
     ASSERT_TRUE(thread.Start());
     ASSERT_TRUE(thread.Start());
     EXPECT_TRUE(thread.IsRunning());

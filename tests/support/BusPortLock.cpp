@@ -14,7 +14,8 @@ BusPortLock::BusPortLock()
     fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd_ < 0)
         throw std::runtime_error("cannot open " + path);
-    while (flock(fd_, LOCK_EX) != 0) {
+    while (flock(fd_, LOCK_EX) != 0)
+    {
         if (errno != EINTR)
             throw std::runtime_error("cannot lock " + path);
     }

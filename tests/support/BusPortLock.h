@@ -3,7 +3,8 @@
 // Holds the machine-wide lock of the fixed front-panel bus port while it
 // lives: test runs of other build folders wait instead of colliding on the
 // port (the CTest lock only orders the tests of one run).
-class BusPortLock {
+class BusPortLock
+{
 public:
     BusPortLock();
     ~BusPortLock();

@@ -9,9 +9,11 @@
 
 // An in-memory data store for editor tests: objects in the order they were
 // added, each with a type and data. Installs itself while it lives.
-class FakeEditorStore : public IEditorStore {
+class FakeEditorStore : public IEditorStore
+{
 public:
-    struct Object {
+    struct Object
+    {
         std::string name;
         std::string type;
         std::vector<uint8_t> data;
@@ -22,45 +24,55 @@ public:
     FakeEditorStore(const FakeEditorStore&) = delete;
     FakeEditorStore& operator=(const FakeEditorStore&) = delete;
 
-    void Put(const std::string& name, const std::string& text, const std::string& type = "kor32") {
+    void Put(const std::string& name, const std::string& text, const std::string& type = "kor32")
+    {
         Object* existing = Find(name);
-        if (existing == nullptr) {
+        if (existing == nullptr)
+        {
             objects.push_back(Object{name, type, {}});
             existing = &objects.back();
         }
         existing->data.assign(text.begin(), text.end());
     }
-    std::string Text(const std::string& name) {
+    std::string Text(const std::string& name)
+    {
         const Object* object = Find(name);
         return object == nullptr ? std::string("<missing>") : std::string(object->data.begin(), object->data.end());
     }
     bool Has(const std::string& name) { return Find(name) != nullptr; }
 
-    bool ReadDeviceData(const std::string& name, std::vector<uint8_t>& data) override {
+    bool ReadDeviceData(const std::string& name, std::vector<uint8_t>& data) override
+    {
         const Object* object = Find(name);
-        if (object == nullptr || failReads) {
+        if (object == nullptr || failReads)
+        {
             return false;
         }
         data = object->data;
         return true;
     }
-    int WriteDeviceData(const std::string& name, const std::vector<uint8_t>& data) override {
+    int WriteDeviceData(const std::string& name, const std::vector<uint8_t>& data) override
+    {
         Object* object = Find(name);
-        if (object == nullptr) {
+        if (object == nullptr)
+        {
             return 0;
         }
         object->data = data;
         ++writes;
         return 1;
     }
-    void DeleteEditCopy(const std::string& name) override {
+    void DeleteEditCopy(const std::string& name) override
+    {
         deletedCopies.push_back(name);
         objects.erase(std::remove_if(objects.begin(), objects.end(), [&name](auto& o) { return o.name == name; }),
                       objects.end());
     }
-    int GetNextStoreObject(int position, std::string& name, std::string& type) override {
+    int GetNextStoreObject(int position, std::string& name, std::string& type) override
+    {
         const size_t next = static_cast<size_t>(position + 1);
-        if (next >= objects.size()) {
+        if (next >= objects.size())
+        {
             return -1;
         }
         name = objects[next].name;
@@ -78,7 +90,8 @@ public:
     int purges = 0;
 
 private:
-    Object* Find(const std::string& name) {
+    Object* Find(const std::string& name)
+    {
         auto found = std::find_if(objects.begin(), objects.end(), [&name](auto& o) { return o.name == name; });
         return found == objects.end() ? nullptr : &*found;
     }

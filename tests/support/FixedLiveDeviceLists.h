@@ -8,7 +8,8 @@
 // Fixed live device lists for tests: installs itself for its lifetime.
 // Look-ups match name, model and type exactly; a "unique" look-up fails
 // when the name occurs twice in its list.
-class FixedLiveDeviceLists : public ILiveDeviceLists {
+class FixedLiveDeviceLists : public ILiveDeviceLists
+{
 public:
     FixedLiveDeviceLists() : previous_(SetLiveDeviceLists(this)) {}
     ~FixedLiveDeviceLists() override { SetLiveDeviceLists(previous_); }
@@ -32,8 +33,10 @@ public:
 
     bool FindPreDefined(const std::string& name, const std::string& model, int type, CDeviceRecord& entry) override
     {
-        for (const CDeviceRecord& candidate : discovered) {
-            if (candidate.preDefined == 1 && Matches(candidate, name, model, type)) {
+        for (const CDeviceRecord& candidate : discovered)
+        {
+            if (candidate.preDefined == 1 && Matches(candidate, name, model, type))
+            {
                 entry = candidate;
                 return true;
             }
@@ -68,9 +71,9 @@ private:
                                          [&name](const CDeviceRecord& candidate) { return candidate.name == name; });
         if (named != 1)
             return false;
-        auto found = std::find_if(list.begin(), list.end(), [&](const CDeviceRecord& candidate) {
-            return Matches(candidate, name, model, type);
-        });
+        auto found =
+            std::find_if(list.begin(), list.end(),
+                         [&](const CDeviceRecord& candidate) { return Matches(candidate, name, model, type); });
         if (found == list.end())
             return false;
         entry = *found;

@@ -5,7 +5,8 @@
 
 // A fresh folder for one test, removed with everything in it when the test
 // ends. Tests never share files, so they can run in parallel.
-class TestTempDir {
+class TestTempDir
+{
 public:
     TestTempDir();
     ~TestTempDir();

@@ -12,9 +12,7 @@
 #include <stdexcept>
 #include <thread>
 
-ZebqjProcess::ZebqjProcess(std::filesystem::path folder) : folder_(std::move(folder))
-{
-}
+ZebqjProcess::ZebqjProcess(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
 ZebqjProcess::~ZebqjProcess()
 {
@@ -37,7 +35,8 @@ pid_t ZebqjProcess::Spawn(const std::filesystem::path& folder, const std::string
         argv.push_back(word.data());
     argv.push_back(nullptr);
     pid_t pid = fork();
-    if (pid == 0) {
+    if (pid == 0)
+    {
         int out = open(console.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
         if (chdir(folder.c_str()) != 0 || out < 0)
             _exit(127);
@@ -55,7 +54,8 @@ int ZebqjProcess::WaitExit(pid_t pid, int timeoutMs)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
+    while (waitpid(pid, &status, WNOHANG) == 0)
+    {
         if (std::chrono::steady_clock::now() > deadline)
             return -1000;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -67,7 +67,8 @@ int ZebqjProcess::Configure(const std::vector<std::string>& args) const
 {
     pid_t pid = Spawn(folder_, BinPath("zebqjConfig"), args, folder_ / "config-console.txt");
     int status = WaitExit(pid, 30000);
-    if (status == -1000) {
+    if (status == -1000)
+    {
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
     }
@@ -79,7 +80,8 @@ bool ZebqjProcess::ProgramForLoopback(const std::string& configurationFile,
 {
     if (Configure({"ipsc", "127.0.0.1"}) != 0 || Configure({"program", configurationFile}) != 0)
         return false;
-    for (const auto& setting : settings) {
+    for (const auto& setting : settings)
+    {
         if (Configure(setting) != 0)
             return false;
     }
@@ -124,7 +126,8 @@ std::string ZebqjProcess::Output() const
 bool ZebqjProcess::WaitForOutput(const std::string& text, int timeoutMs) const
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (Output().find(text) == std::string::npos) {
+    while (Output().find(text) == std::string::npos)
+    {
         if (std::chrono::steady_clock::now() > deadline)
             return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -145,7 +148,8 @@ int ZebqjProcess::WaitForExit(int timeoutMs)
     if (pid_ <= 0)
         return -1;
     int status = WaitExit(pid_, timeoutMs);
-    if (status == -1000) {
+    if (status == -1000)
+    {
         kill(pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
         status = -1;

@@ -10,7 +10,8 @@
 
 // The real zebqj run from its own folder, with flash files made by the real
 // zebqjConfig pointed at loopback first; its console goes to a file there.
-class ZebqjProcess {
+class ZebqjProcess
+{
 public:
     explicit ZebqjProcess(std::filesystem::path folder);
     ~ZebqjProcess();

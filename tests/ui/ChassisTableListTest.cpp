@@ -19,7 +19,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 const std::string kProfileHeader = "[ROUTER_CHASSIS_TABLE]\n";
 const std::string kNoneMessage =
@@ -41,8 +42,8 @@ std::string Profile(const std::vector<std::string>& lines)
     return text + "[JR4_END]\n\n";
 }
 
-const std::string kThreeChassis =
-    Profile({ChassisLine(1, "One", "GEN", "1"), ChassisLine(2, "Two", "MX", "2"), ChassisLine(3, "Three", "GEN", "16")});
+const std::string kThreeChassis = Profile(
+    {ChassisLine(1, "One", "GEN", "1"), ChassisLine(2, "Two", "MX", "2"), ChassisLine(3, "Three", "GEN", "16")});
 
 QTableWidget* List(CChassisTableList& dialog)
 {
@@ -91,7 +92,8 @@ void SelectRows(QTableWidget& list, std::initializer_list<int> rows)
 }
 
 // A stored profile and a model for the dialog to work on.
-class ChassisDialog : public ::testing::Test {
+class ChassisDialog : public ::testing::Test
+{
 protected:
     std::unique_ptr<CChassisTableList> Open(int viewOnly, const std::string& profile = kThreeChassis)
     {
@@ -105,7 +107,7 @@ protected:
     CJR4Editor model;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(ChassisDialog, OpeningLoadsTheStoredProfileIntoItsColumns)
 {
@@ -117,7 +119,8 @@ TEST_F(ChassisDialog, OpeningLoadsTheStoredProfileIntoItsColumns)
     const QStringList titles{"Index", "Chassis Name", "Configured", "Description", "MXLevel"};
     const int widths[] = {40, 80, 80, 300, 68};
     ASSERT_EQ(list->columnCount(), 5);
-    for (int column = 0; column < 5; ++column) {
+    for (int column = 0; column < 5; ++column)
+    {
         EXPECT_EQ(list->horizontalHeaderItem(column)->text(), titles[column]);
         EXPECT_EQ(list->columnWidth(column), widths[column]);
     }
@@ -154,7 +157,8 @@ TEST_F(ChassisDialog, CellEditorsTakeOnlyTheAllowedCharacters)
     CChassisTableList& dialog = *opened;
     QTableWidget* list = List(dialog);
     const std::pair<int, int> limits[] = {{1, 9}, {3, 100}};
-    for (const auto& [column, length] : limits) {
+    for (const auto& [column, length] : limits)
+    {
         auto* delegate = dynamic_cast<CCellEditDelegate*>(list->itemDelegateForColumn(column));
         ASSERT_NE(delegate, nullptr) << column;
         QWidget parent;
@@ -175,7 +179,8 @@ TEST_F(ChassisDialog, CellEditorsTakeOnlyTheAllowedCharacters)
 
 TEST(CChassisTableList, TablesItCannotShowCloseTheDialogOnOpening)
 {
-    struct Case {
+    struct Case
+    {
         std::string profile;
         std::vector<std::string> messages;
         int rows;
@@ -190,7 +195,8 @@ TEST(CChassisTableList, TablesItCannotShowCloseTheDialogOnOpening)
          1,
          3},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         FakeEditorStore store;
         store.Put("JR4HWProfile", c.profile, "jr4");
         ScriptedMessageBoxResponder boxes;
@@ -216,8 +222,9 @@ TEST_F(ChassisDialog, DeleteAsksAndRemovesTheSelectedChassis)
     EXPECT_EQ(list->rowCount(), 3);
     SelectRows(*list, {1});
     Button(dialog, IDC_CHASSIS_DELETE)->click();
-    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"Please select a Chassis", "Do you want to delete these Chassis?",
-                                                       "Do you want to delete this Chassis?"}));
+    EXPECT_EQ(boxes.Texts(),
+              (std::vector<std::string>{"Please select a Chassis", "Do you want to delete these Chassis?",
+                                        "Do you want to delete this Chassis?"}));
     EXPECT_EQ(boxes.Calls()[1].type, MB_YESNO);
     ASSERT_EQ(list->rowCount(), 2);
     EXPECT_EQ(Row(*list, 1), (QStringList{"3", "Three", "Configured", "About Three", "16"}));
@@ -276,10 +283,12 @@ TEST(CChassisTableList, ReachedThroughTheDialogService)
     CQtDialogService service;
     RegisterModelDialogs(service);
     bool viewOnly = false;
-    WhenModalShown([&viewOnly](QWidget* modal) {
-        viewOnly = !modal->findChild<QPushButton*>("id1365")->isEnabled();
-        modal->findChild<QPushButton*>("id1345")->click();
-    });
+    WhenModalShown(
+        [&viewOnly](QWidget* modal)
+        {
+            viewOnly = !modal->findChild<QPushButton*>("id1365")->isEnabled();
+            modal->findChild<QPushButton*>("id1345")->click();
+        });
     EXPECT_EQ(CChassisTableDialogCall::Run(model, 1), IDOK);
     EXPECT_TRUE(viewOnly);
     EXPECT_EQ(Names(model.chassisTable),
@@ -288,11 +297,13 @@ TEST(CChassisTableList, ReachedThroughTheDialogService)
     // Without a stored profile the dialog shows the caller's own table.
     store.objects.clear();
     model.chassisTable.GetEntry(0)->name = "Mine";
-    WhenModalShown([](QWidget* modal) {
-        auto* list = modal->findChild<QTableWidget*>("id1342");
-        list->item(0, 3)->setText("Described");
-        modal->findChild<QPushButton*>("id1345")->click();
-    });
+    WhenModalShown(
+        [](QWidget* modal)
+        {
+            auto* list = modal->findChild<QTableWidget*>("id1342");
+            list->item(0, 3)->setText("Described");
+            modal->findChild<QPushButton*>("id1345")->click();
+        });
     EXPECT_EQ(CChassisTableDialogCall::Run(model, 0), IDOK);
     EXPECT_EQ(Names(model.chassisTable),
               (std::vector<std::string>{"Mine/Described", "Two/About Two", "Three/About Three"}));

@@ -15,7 +15,8 @@
 
 #include <vector>
 
-namespace {
+namespace
+{
 
 QString ButtonText(QWidget& dialog, int id)
 {
@@ -33,7 +34,7 @@ QStringList StaticTexts(QWidget& dialog)
 
 const RecordedMessage kDeleteNotice{WM_USER + 400, 1, 0, false};
 
-}  // namespace
+} // namespace
 
 TEST(CDSObjectDeleteConfirmDlg, ShowsItsOwnQuestionOrTheGivenOne)
 {
@@ -55,14 +56,16 @@ TEST(CDSObjectDeleteConfirmDlg, ShowsItsOwnQuestionOrTheGivenOne)
 
 TEST(CDSObjectDeleteConfirmDlg, AnswersAndTheNoticeToTheMainWindow)
 {
-    struct Case {
+    struct Case
+    {
         const char* action;
         int expected;
         bool notifies;
     };
     const Case cases[] = {
         {"id1", IDOK, true}, {"id1133", 1133, true}, {"id2", IDCANCEL, false}, {"close", IDCANCEL, false}};
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         RecordingMessageTarget mainWindow;
         CDSObjectDeleteConfirmDlg dialog;
         const QString action = c.action;
@@ -89,7 +92,8 @@ TEST(CDSOverwriteWarnDlg, TextsAndAnswers)
     EXPECT_EQ(ButtonText(shown, 1140), "Prompt");
     EXPECT_EQ(ButtonText(shown, IDCANCEL), "Cancel");
 
-    for (const auto& [button, expected] : {std::pair{"id1", IDOK}, {"id1140", 1140}, {"id2", IDCANCEL}}) {
+    for (const auto& [button, expected] : {std::pair{"id1", IDOK}, {"id1140", 1140}, {"id2", IDCANCEL}})
+    {
         CDSOverwriteWarnDlg dialog;
         ClickWhenShown(button);
         EXPECT_EQ(dialog.DoModal(), expected) << button;
@@ -104,7 +108,8 @@ TEST(CConfirmDeviceDelete, TextsAndAnswers)
     EXPECT_EQ(ButtonText(shown, IDOK), "Confirm Delete");
     EXPECT_EQ(ButtonText(shown, IDCANCEL), "Cancel Delete");
 
-    for (const auto& [button, expected] : {std::pair{"id1", IDOK}, {"id2", IDCANCEL}}) {
+    for (const auto& [button, expected] : {std::pair{"id1", IDOK}, {"id2", IDCANCEL}})
+    {
         CConfirmDeviceDelete dialog;
         ClickWhenShown(button);
         EXPECT_EQ(dialog.DoModal(), expected) << button;
@@ -116,10 +121,12 @@ TEST(DataStoreDialogs, ReachedThroughTheDialogService)
     CQtDialogService service;
     RegisterDataStoreDialogs(service);
     QString shownPrompt;
-    WhenModalShown([&shownPrompt](QWidget* modal) {
-        shownPrompt = modal->findChild<QLabel*>("id1364")->text();
-        modal->findChild<QPushButton*>("id1133")->click();
-    });
+    WhenModalShown(
+        [&shownPrompt](QWidget* modal)
+        {
+            shownPrompt = modal->findChild<QLabel*>("id1364")->text();
+            modal->findChild<QPushButton*>("id1133")->click();
+        });
     const DialogResult deleteAnswer =
         RunDialog(DialogRequest{IDD_DS_OBJECT_DELETE_CONFIRM, {{kDeletePromptInput, "Remove P\xE9?"}}});
     EXPECT_EQ(deleteAnswer.code, 1133);

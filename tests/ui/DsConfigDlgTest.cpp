@@ -13,9 +13,11 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
-class DsConfigDlgTest : public ::testing::Test {
+class DsConfigDlgTest : public ::testing::Test
+{
 protected:
     void SetUp() override { ASSERT_GE(store.OpenStore(folder.Path().string() + "/", "varcdatastore", 0), 0); }
 
@@ -32,7 +34,7 @@ protected:
     CQvlDataStore store;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(DsConfigDlgTest, ListsEveryStoreObjectWithItsType)
 {
@@ -78,10 +80,12 @@ TEST_F(DsConfigDlgTest, OkTakesTheTypedNameAndCancelAnswersCancel)
 {
     CDsConfigDlg typed(store);
     typed.name = "old";
-    WhenModalShown([](QWidget* modal) {
-        modal->findChild<QLineEdit*>("id1020")->setText("renamed");
-        modal->findChild<QPushButton*>("id1")->click();
-    });
+    WhenModalShown(
+        [](QWidget* modal)
+        {
+            modal->findChild<QLineEdit*>("id1020")->setText("renamed");
+            modal->findChild<QPushButton*>("id1")->click();
+        });
     EXPECT_EQ(typed.DoModal(), IDOK);
     EXPECT_EQ(typed.name, "renamed");
 

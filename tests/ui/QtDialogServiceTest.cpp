@@ -14,14 +14,15 @@
 #include <atomic>
 #include <thread>
 
-namespace {
+namespace
+{
 
 // A dialog with an own command button and an edit field, as dialogs of
 // the program have them.
-class SampleDlg : public CDialog {
+class SampleDlg : public CDialog
+{
 public:
-    explicit SampleDlg(std::string name)
-        : CDialog(900), name_(std::move(name))
+    explicit SampleDlg(std::string name) : CDialog(900), name_(std::move(name))
     {
         SetCaption("Sample");
         SetSize(200, 80);
@@ -45,19 +46,23 @@ DialogResult RunSample(const DialogRequest& request)
 {
     SampleDlg dialog(request.inputs.at("name"));
     const int code = dialog.DoModal();
-    return DialogResult{code, {{"name", dialog.name_}, {"gui", QThread::currentThread() == qApp->thread() ? "1" : "0"}}};
+    return DialogResult{code,
+                        {{"name", dialog.name_}, {"gui", QThread::currentThread() == qApp->thread() ? "1" : "0"}}};
 }
 
-}  // namespace
+} // namespace
 
 TEST(CDialog, ButtonsCloseBoxAndEscapeGiveTheResultCodes)
 {
-    struct Case {
+    struct Case
+    {
         const char* action;
         int expected;
     };
-    const Case cases[] = {{"id1", IDOK}, {"id2", IDCANCEL}, {"id1140", 1140}, {"close", IDCANCEL}, {"escape", IDCANCEL}};
-    for (const Case& c : cases) {
+    const Case cases[] = {
+        {"id1", IDOK}, {"id2", IDCANCEL}, {"id1140", 1140}, {"close", IDCANCEL}, {"escape", IDCANCEL}};
+    for (const Case& c : cases)
+    {
         SampleDlg dialog("x");
         const std::string action = c.action;
         if (action == "close")
@@ -86,17 +91,21 @@ TEST(QtDialogService, RunsTheDialogOnTheGuiThreadForAWorker)
 {
     CQtDialogService service;
     service.Register(900, RunSample);
-    WhenModalShown([](QWidget* modal) {
-        modal->findChild<QLineEdit*>("id1020")->setText("typed");
-        modal->findChild<QWidget*>("id1")->setFocus();
-        static_cast<CDialog*>(modal)->accept();
-    });
+    WhenModalShown(
+        [](QWidget* modal)
+        {
+            modal->findChild<QLineEdit*>("id1020")->setText("typed");
+            modal->findChild<QWidget*>("id1")->setFocus();
+            static_cast<CDialog*>(modal)->accept();
+        });
     std::atomic<bool> done{false};
     DialogResult result{};
-    std::thread worker([&] {
-        result = RunDialog(DialogRequest{900, {{"name", "given"}}});
-        done = true;
-    });
+    std::thread worker(
+        [&]
+        {
+            result = RunDialog(DialogRequest{900, {{"name", "given"}}});
+            done = true;
+        });
     ASSERT_TRUE(PumpEventsUntil([&] { return done.load(); }));
     worker.join();
     EXPECT_EQ(result.code, IDOK);

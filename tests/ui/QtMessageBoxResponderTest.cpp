@@ -12,9 +12,11 @@
 #include <atomic>
 #include <thread>
 
-namespace {
+namespace
+{
 
-struct BoxSeen {
+struct BoxSeen
+{
     QString title;
     QString text;
     QStringList buttons;
@@ -25,25 +27,29 @@ struct BoxSeen {
 // (an empty text closes the box instead).
 void AnswerNextBox(BoxSeen& seen, const QString& press)
 {
-    WhenModalShown([&seen, press](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        ASSERT_NE(box, nullptr);
-        seen.title = box->windowTitle();
-        seen.text = box->text();
-        seen.onGuiThread = QThread::currentThread() == qApp->thread();
-        for (QAbstractButton* button : box->buttons())
-            seen.buttons << button->text().remove('&');
-        for (QAbstractButton* button : box->buttons()) {
-            if (!press.isEmpty() && button->text().remove('&') == press) {
-                button->click();
-                return;
+    WhenModalShown(
+        [&seen, press](QWidget* modal)
+        {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            seen.title = box->windowTitle();
+            seen.text = box->text();
+            seen.onGuiThread = QThread::currentThread() == qApp->thread();
+            for (QAbstractButton* button : box->buttons())
+                seen.buttons << button->text().remove('&');
+            for (QAbstractButton* button : box->buttons())
+            {
+                if (!press.isEmpty() && button->text().remove('&') == press)
+                {
+                    button->click();
+                    return;
+                }
             }
-        }
-        box->close();
-    });
+            box->close();
+        });
 }
 
-}  // namespace
+} // namespace
 
 TEST(QtMessageBoxResponder, AWorkerWaitsForTheAnswerGivenOnTheGuiThread)
 {
@@ -51,9 +57,13 @@ TEST(QtMessageBoxResponder, AWorkerWaitsForTheAnswerGivenOnTheGuiThread)
     BoxSeen seen;
     AnswerNextBox(seen, "No");
     std::atomic<int> answer{0};
-    std::thread worker([&answer] {
-        answer = ShowMessageBox("Overwrite \x93" "PANEL1\x94?", MB_YESNOCANCEL | MB_ICONQUESTION, "Store");
-    });
+    std::thread worker(
+        [&answer]
+        {
+            answer = ShowMessageBox("Overwrite \x93"
+                                    "PANEL1\x94?",
+                                    MB_YESNOCANCEL | MB_ICONQUESTION, "Store");
+        });
     ASSERT_TRUE(PumpEventsUntil([&] { return answer != 0; }));
     worker.join();
     EXPECT_EQ(answer, IDNO);
@@ -66,7 +76,8 @@ TEST(QtMessageBoxResponder, AWorkerWaitsForTheAnswerGivenOnTheGuiThread)
 TEST(QtMessageBoxResponder, ButtonsAndClosingGiveTheOriginalResults)
 {
     CQtMessageBoxResponder responder;
-    struct Case {
+    struct Case
+    {
         unsigned type;
         QString press;
         int expected;
@@ -81,7 +92,8 @@ TEST(QtMessageBoxResponder, ButtonsAndClosingGiveTheOriginalResults)
         {MB_RETRYCANCEL, "Retry", IDRETRY},
         {MB_ABORTRETRYIGNORE, "Ignore", IDIGNORE},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    {
         BoxSeen seen;
         AnswerNextBox(seen, c.press);
         EXPECT_EQ(ShowMessageBox("text", c.type), c.expected) << c.type << " " << c.press.toStdString();

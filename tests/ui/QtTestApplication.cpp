@@ -4,11 +4,13 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 // Widget tests need one application object for the whole run, created on
 // the main thread before the first test.
-class QtApplicationEnvironment : public ::testing::Environment {
+class QtApplicationEnvironment : public ::testing::Environment
+{
 public:
     void SetUp() override
     {
@@ -27,4 +29,4 @@ private:
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
 
-}  // namespace
+} // namespace

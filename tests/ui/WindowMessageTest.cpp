@@ -12,29 +12,35 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace
+{
 
-struct Handled {
+struct Handled
+{
     unsigned message;
     std::uintptr_t wParam;
     std::intptr_t lParam;
     bool onGuiThread;
 };
 
-}  // namespace
+} // namespace
 
 TEST(WindowMessages, PostedFromAWorkerArriveOnTheGuiThreadInOrder)
 {
     std::vector<Handled> handled;
-    CWindowMessageTarget target([&handled](unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
-        handled.push_back({message, wParam, lParam, QThread::currentThread() == qApp->thread()});
-        return std::intptr_t{0};
-    });
+    CWindowMessageTarget target(
+        [&handled](unsigned message, std::uintptr_t wParam, std::intptr_t lParam)
+        {
+            handled.push_back({message, wParam, lParam, QThread::currentThread() == qApp->thread()});
+            return std::intptr_t{0};
+        });
     IMessageTarget* previous = SetMainWindowTarget(&target);
-    std::thread worker([] {
-        PostToMainWindow(WM_USER + 400, 1, 0);
-        PostToMainWindow(WM_USER + 400, 2, 7);
-    });
+    std::thread worker(
+        []
+        {
+            PostToMainWindow(WM_USER + 400, 1, 0);
+            PostToMainWindow(WM_USER + 400, 2, 7);
+        });
     worker.join();
     EXPECT_TRUE(handled.empty()) << "posting must not run the handler at once";
     ASSERT_TRUE(PumpEventsUntil([&] { return handled.size() == 2; }));
@@ -49,10 +55,12 @@ TEST(WindowMessages, PostedFromAWorkerArriveOnTheGuiThreadInOrder)
 TEST(WindowMessages, SentFromAWorkerWaitsForTheGuiThreadsResult)
 {
     std::atomic<bool> handledOnGui{false};
-    CWindowMessageTarget target([&](unsigned message, std::uintptr_t wParam, std::intptr_t) {
-        handledOnGui = QThread::currentThread() == qApp->thread();
-        return static_cast<std::intptr_t>(message + wParam);
-    });
+    CWindowMessageTarget target(
+        [&](unsigned message, std::uintptr_t wParam, std::intptr_t)
+        {
+            handledOnGui = QThread::currentThread() == qApp->thread();
+            return static_cast<std::intptr_t>(message + wParam);
+        });
     IMessageTarget* previous = SetMainWindowTarget(&target);
     std::atomic<std::intptr_t> result{-1};
     std::thread worker([&result] { result = SendToMainWindow(WM_USER + 54, 3, 0); });

@@ -9,28 +9,24 @@
 #include <array>
 #include <utility>
 
-namespace {
+namespace
+{
 
 constexpr size_t kStoreKeyLength = 15;
 
 constexpr std::array<std::pair<const char*, const char*>, 44> kModelToPlugin = {{
-    {"KOR-32", "kor32"},       {"KOR-2", "kor2"},         {"KOR-64/8", "kor64"},
-    {"KOR-XY/16", "korxy"},    {"KOR-SD16", "korsd16"},   {"KOR-SX/16", "korsx"},
-    {"KOR-MX/16", "kormx"},    {"DYM-1602", "dym1602"},   {"DYM-260", "dym260"},
-    {"DYM-1610", "dym1610"},   {"DYM-1600", "dym1600"},   {"DYMD", "dymd"},
-    {"BE-4", "dym4"},          {"DYM-1910", "dym1910"},   {"DYM-40", "dym40"},
-    {"DYM-1605", "dym1605"},   {"DYM-30", "dym30"},       {"DYM-16160", "dym16160"},
-    {"ZEB-XY", "zebxy"},       {"ZEB-MX", "zebmx"},       {"ZEB-SX", "zebsx"},
-    {"JR4-REV-02", "jr4"},     {"JR4-TOV3", "jr4"},       {"PRE-DEFINED", "jr4"},
-    {"ZEB-64", "zeb64"},       {"ZEB-48", "zeb48"},       {"ZEB-32", "zeb32"},
-    {"ZEB-UMD", "zebumd"},     {"ZEB-QJ32", "zebqj32"},   {"ZEB-QJ80", "zebqj80"},
-    {"ZEB-QJ16", "zebqj16"},   {"ZEB-72", "zeb72"},       {"ZEB-72-2", "zeb72_2"},
-    {"ZEB-2", "zeb2"},         {"ZEB-36", "zeb36"},       {"ZEB-36-2", "zeb36_2"},
-    {"ZEB-128", "zeb128"},     {"ZEB-192", "zeb192"},     {"ZEBMMA", "zebmma"},
-    {"ZEBMMB", "zebmmb"},      {"ZEB-GPIO", "zebgpio"},   {"ZEBDTA", "zebdta"},
-    {"ZEBDTB", "zebdtb"},      {"ZEB-1", "zeb1"},
+    {"KOR-32", "kor32"},     {"KOR-2", "kor2"},         {"KOR-64/8", "kor64"},   {"KOR-XY/16", "korxy"},
+    {"KOR-SD16", "korsd16"}, {"KOR-SX/16", "korsx"},    {"KOR-MX/16", "kormx"},  {"DYM-1602", "dym1602"},
+    {"DYM-260", "dym260"},   {"DYM-1610", "dym1610"},   {"DYM-1600", "dym1600"}, {"DYMD", "dymd"},
+    {"BE-4", "dym4"},        {"DYM-1910", "dym1910"},   {"DYM-40", "dym40"},     {"DYM-1605", "dym1605"},
+    {"DYM-30", "dym30"},     {"DYM-16160", "dym16160"}, {"ZEB-XY", "zebxy"},     {"ZEB-MX", "zebmx"},
+    {"ZEB-SX", "zebsx"},     {"JR4-REV-02", "jr4"},     {"JR4-TOV3", "jr4"},     {"PRE-DEFINED", "jr4"},
+    {"ZEB-64", "zeb64"},     {"ZEB-48", "zeb48"},       {"ZEB-32", "zeb32"},     {"ZEB-UMD", "zebumd"},
+    {"ZEB-QJ32", "zebqj32"}, {"ZEB-QJ80", "zebqj80"},   {"ZEB-QJ16", "zebqj16"}, {"ZEB-72", "zeb72"},
+    {"ZEB-72-2", "zeb72_2"}, {"ZEB-2", "zeb2"},         {"ZEB-36", "zeb36"},     {"ZEB-36-2", "zeb36_2"},
+    {"ZEB-128", "zeb128"},   {"ZEB-192", "zeb192"},     {"ZEBMMA", "zebmma"},    {"ZEBMMB", "zebmmb"},
+    {"ZEB-GPIO", "zebgpio"}, {"ZEBDTA", "zebdta"},      {"ZEBDTB", "zebdtb"},    {"ZEB-1", "zeb1"},
 }};
-
 
 constexpr int kWriteMode = 2;
 constexpr const char* kControllerType = "jr4";
@@ -57,28 +53,34 @@ constexpr std::array<Button, 15> kCommandButtons = {{
 // The buttons that carry the edited device: OK, Save and Cancel.
 constexpr size_t kContextButtons = 3;
 
-bool ReadEntry(const std::string& name, std::vector<uint8_t>& data) {
+bool ReadEntry(const std::string& name, std::vector<uint8_t>& data)
+{
     IEditorStore* store = TheEditorStore();
     return store != nullptr && !name.empty() && store->ReadDeviceData(name, data);
 }
 
-bool PutIntoBuffer(CBufferMgr& buffer, const std::vector<uint8_t>& data) {
-    if (buffer.BeginTransfer(kWriteMode) == 0) {
+bool PutIntoBuffer(CBufferMgr& buffer, const std::vector<uint8_t>& data)
+{
+    if (buffer.BeginTransfer(kWriteMode) == 0)
+    {
         return false;
     }
-    for (uint8_t byte : data) {
+    for (uint8_t byte : data)
+    {
         buffer.PutByte(byte);
     }
     buffer.EndTransfer(0);
     return true;
 }
-}  // namespace
+} // namespace
 
 int CVarcEditor::pickTarget = CVarcEditor::kPickKeys;
 int CVarcEditor::nextExcludeRow = 0;
 
-CVarcEditor::CVarcEditor() {
-    for (int level = 0; level < kLevelCount; ++level) {
+CVarcEditor::CVarcEditor()
+{
+    for (int level = 0; level < kLevelCount; ++level)
+    {
         levelMap[static_cast<size_t>(level)] = level;
     }
 }
@@ -107,29 +109,39 @@ bool CVarcEditor::IsStoreKey(const std::string& name)
     return !name.empty() && name.back() == '$';
 }
 
-void CVarcEditor::ToggleTemplateView() { templateViewState = templateViewState == 0 ? 1 : 0; }
+void CVarcEditor::ToggleTemplateView()
+{
+    templateViewState = templateViewState == 0 ? 1 : 0;
+}
 
-void CVarcEditor::ToggleCustomStatus(int which) {
+void CVarcEditor::ToggleCustomStatus(int which)
+{
     int& flag = which == 1 ? customStatusSource : customStatusDestination;
     flag = flag == 0 ? 1 : 0;
 }
 
-void CVarcEditor::EditLogicalToPhysical(const std::array<std::string, kLevelCount>& levelNames, int eightLevels) {
-    if (host != nullptr) {
+void CVarcEditor::EditLogicalToPhysical(const std::array<std::string, kLevelCount>& levelNames, int eightLevels)
+{
+    if (host != nullptr)
+    {
         host->EditLevelMap(levelNames, eightLevels != 0, levelMap);
     }
 }
 
-void CVarcEditor::CreateButtons(int showMask) {
+void CVarcEditor::CreateButtons(int showMask)
+{
     templatePanelName.clear();
     templateViewState = 0;
     keyList.ClearAll();
-    if (host != nullptr) {
+    if (host != nullptr)
+    {
         host->SetStandardTemplateText("");
         host->CreateStandardButtons(showMask);
         host->RedrawSourceCustomStatusToggle(customStatusSource == 1 ? 0 : 2);
-        for (const EditorCommandButton& button : kCommandButtons) {
-            if (!host->HasCommandButton(button.id)) {
+        for (const EditorCommandButton& button : kCommandButtons)
+        {
+            if (!host->HasCommandButton(button.id))
+            {
                 host->CreateCommandButton(button);
             }
         }
@@ -138,36 +150,46 @@ void CVarcEditor::CreateButtons(int showMask) {
     templateViewState = 0;
 }
 
-void CVarcEditor::SetEditedDevice(int id, const std::string& name) {
+void CVarcEditor::SetEditedDevice(int id, const std::string& name)
+{
     editorId = id;
     editedDeviceName = name;
-    if (host == nullptr) {
+    if (host == nullptr)
+    {
         return;
     }
     host->SetCurrentEditor(id, name);
-    for (size_t i = 0; i < kContextButtons; ++i) {
+    for (size_t i = 0; i < kContextButtons; ++i)
+    {
         host->SetCommandContext(kCommandButtons[i].id, id, name, kCommandButtons[i].caption);
     }
 }
 
-void CVarcEditor::ResetExcludeLists() {
-    if (host != nullptr) {
+void CVarcEditor::ResetExcludeLists()
+{
+    if (host != nullptr)
+    {
         host->ClearExcludeGrids();
     }
     fileRevision.assign(1, '1');
 }
 
-int CVarcEditor::AddEditSession(const std::string& name) {
+int CVarcEditor::AddEditSession(const std::string& name)
+{
     openSessions.push_back(name);
     return 1;
 }
 
-int CVarcEditor::RemoveEditSession(const std::string& name) {
-    if (name.empty()) {
+int CVarcEditor::RemoveEditSession(const std::string& name)
+{
+    if (name.empty())
+    {
         return 0;
     }
-    for (auto session = openSessions.begin(); session != openSessions.end(); ++session) {
-        if (*session == name) {
+    for (auto session = openSessions.begin(); session != openSessions.end(); ++session)
+    {
+        if (*session == name)
+        {
             openSessions.erase(session);
             return static_cast<int>(openSessions.size());
         }
@@ -175,41 +197,52 @@ int CVarcEditor::RemoveEditSession(const std::string& name) {
     return -1;
 }
 
-void CVarcEditor::CloseEditSessions() {
-    if (host != nullptr && host->IsDeviceTabShown()) {
+void CVarcEditor::CloseEditSessions()
+{
+    if (host != nullptr && host->IsDeviceTabShown())
+    {
         host->ShowFirstTab();
     }
-    while (!openSessions.empty()) {
+    while (!openSessions.empty())
+    {
         const std::string name = openSessions.front();
         openSessions.pop_front();
         SettleEditSession(name);
     }
-    if (IEditorStore* store = TheEditorStore()) {
+    if (IEditorStore* store = TheEditorStore())
+    {
         store->PurgeOrphans();
     }
 }
 
-void CVarcEditor::SettleEditSession(const std::string& name) {
+void CVarcEditor::SettleEditSession(const std::string& name)
+{
     std::string key = name;
     MakeStoreKey(key);
     IEditorStore* store = TheEditorStore();
-    if (ShowMessageBox(Format("Edit session for %s still active. Save?", name.c_str()), MB_YESNO) == IDYES) {
+    if (ShowMessageBox(Format("Edit session for %s still active. Save?", name.c_str()), MB_YESNO) == IDYES)
+    {
         std::vector<uint8_t> data;
         const bool saved = ReadEntry(key, data) && store->WriteDeviceData(name, data) != 0;
-        if (!saved) {
+        if (!saved)
+        {
             ShowMessageBox(Format("Could not find entry for device %s", key.c_str()), MB_OK);
         }
     }
-    if (store != nullptr) {
+    if (store != nullptr)
+    {
         store->DeleteEditCopy(key);
     }
 }
 
-bool CVarcEditor::ReadSelectedEntry(int selector, std::vector<uint8_t>& data, std::string& consumedCopy) const {
-    if (selector == kReadEditCopy) {
+bool CVarcEditor::ReadSelectedEntry(int selector, std::vector<uint8_t>& data, std::string& consumedCopy) const
+{
+    if (selector == kReadEditCopy)
+    {
         std::string key = editedDeviceName;
         MakeStoreKey(key);
-        if (!editedDeviceName.empty() && ReadEntry(key, data)) {
+        if (!editedDeviceName.empty() && ReadEntry(key, data))
+        {
             consumedCopy = key;
             return true;
         }
@@ -218,60 +251,73 @@ bool CVarcEditor::ReadSelectedEntry(int selector, std::vector<uint8_t>& data, st
     return selector == kReadStoredEntry && ReadEntry(editedDeviceName, data);
 }
 
-void CVarcEditor::ConsumeEditCopy(const std::string& key) const {
+void CVarcEditor::ConsumeEditCopy(const std::string& key) const
+{
     IEditorStore* store = TheEditorStore();
-    if (!key.empty() && store != nullptr) {
+    if (!key.empty() && store != nullptr)
+    {
         store->DeleteEditCopy(key);
     }
 }
 
-int CVarcEditor::ReadStoreEntry(int selector) {
+int CVarcEditor::ReadStoreEntry(int selector)
+{
     std::vector<uint8_t> data;
     std::string consumedCopy;
-    if (!ReadSelectedEntry(selector, data, consumedCopy) || !PutIntoBuffer(transferBuffer, data)) {
+    if (!ReadSelectedEntry(selector, data, consumedCopy) || !PutIntoBuffer(transferBuffer, data))
+    {
         return 0;
     }
     ConsumeEditCopy(consumedCopy);
     return 1;
 }
 
-int CVarcEditor::WriteStoreEntryToFile(int selector, const std::string& path) {
+int CVarcEditor::WriteStoreEntryToFile(int selector, const std::string& path)
+{
     std::vector<uint8_t> data;
     std::string consumedCopy;
-    if (!ReadSelectedEntry(selector, data, consumedCopy)) {
+    if (!ReadSelectedEntry(selector, data, consumedCopy))
+    {
         return 0;
     }
     TextFileWriter file;
-    if (!file.Open(path)) {
+    if (!file.Open(path))
+    {
         return 0;
     }
     const bool written = file.Write(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
-    if (!file.Close() || !written) {
+    if (!file.Close() || !written)
+    {
         return 0;
     }
     ConsumeEditCopy(consumedCopy);
     return 1;
 }
 
-int CVarcEditor::ReadNamedEntry(const std::string& name) {
+int CVarcEditor::ReadNamedEntry(const std::string& name)
+{
     std::vector<uint8_t> data;
     return ReadEntry(name, data) && PutIntoBuffer(transferBuffer, data) ? 1 : 0;
 }
 
-std::string CVarcEditor::FindControllerName() const {
+std::string CVarcEditor::FindControllerName() const
+{
     IEditorStore* store = TheEditorStore();
     std::string name;
     std::string type;
     for (int position = store != nullptr ? store->GetNextStoreObject(-1, name, type) : -1; position >= 0;
-         position = store->GetNextStoreObject(position, name, type)) {
-        if (type == kControllerType) {
+         position = store->GetNextStoreObject(position, name, type))
+    {
+        if (type == kControllerType)
+        {
             return name;
         }
     }
     return std::string();
 }
 
-void CVarcEditor::WriteSectionLineToBuffer(CBufferMgr& buffer, const std::string& text) {
+void CVarcEditor::WriteSectionLineToBuffer(CBufferMgr& buffer, const std::string& text)
+{
     buffer.PutByte('\n');
     buffer.WriteString(text);
     buffer.WriteString("\n\n");

@@ -15,7 +15,8 @@ class IEditorHost;
 // shown in the working view reaches its widgets through the host the view
 // attaches; heap editors made for one store, export or programming step
 // have no host and work on data only.
-class CVarcEditor {
+class CVarcEditor
+{
 public:
     // Selectors of a store read: the device's own entry, or its edit copy
     // when there is one (consumed by the read).
@@ -24,7 +25,12 @@ public:
     static constexpr int kLevelCount = 16;
 
     // Where the next name picked in a source or destination tree goes.
-    enum PickTarget { kPickSourceExclude = 0, kPickKeys = 1, kPickDestinationExclude = 2 };
+    enum PickTarget
+    {
+        kPickSourceExclude = 0,
+        kPickKeys = 1,
+        kPickDestinationExclude = 2
+    };
 
     CVarcEditor();
     virtual ~CVarcEditor();

@@ -4,8 +4,14 @@
 #include <string>
 
 // A command button of the editors, as the working view creates it.
-struct EditorCommandButton {
-    enum Kind { kOwnerDrawn, kPlain, kCheckBox };
+struct EditorCommandButton
+{
+    enum Kind
+    {
+        kOwnerDrawn,
+        kPlain,
+        kCheckBox
+    };
 
     const char* caption;
     int id;
@@ -17,7 +23,8 @@ struct EditorCommandButton {
 // What an editor shown in the working view does with widgets: the working
 // view implements it; editors without a view (heap editors, workers) have
 // none and leave widgets alone.
-class IEditorHost {
+class IEditorHost
+{
 public:
     virtual ~IEditorHost() = default;
 

@@ -2,10 +2,17 @@
 
 #include <atomic>
 
-namespace {
+namespace
+{
 std::atomic<IEditorStore*> currentStore{nullptr};
 }
 
-IEditorStore* TheEditorStore() { return currentStore.load(); }
+IEditorStore* TheEditorStore()
+{
+    return currentStore.load();
+}
 
-IEditorStore* SetEditorStore(IEditorStore* store) { return currentStore.exchange(store); }
+IEditorStore* SetEditorStore(IEditorStore* store)
+{
+    return currentStore.exchange(store);
+}

@@ -7,7 +7,8 @@
 // What the editors need of the data store: reading and writing an object's
 // data, deleting edit copies, and walking the objects and the catalogue.
 // The document installs the open store; tests install a fake.
-class IEditorStore {
+class IEditorStore
+{
 public:
     virtual ~IEditorStore() = default;
 
