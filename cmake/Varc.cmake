@@ -37,11 +37,17 @@ function(varc_glob_sources out)
 endfunction()
 
 # One GoogleTest executable per test folder, labelled with the folder name.
-# Usage: varc_test_folder(<label> LIBS <libs...> [ENVIRONMENT <k=v...>] [RESOURCE_LOCK <name>])
+# The widget tests of a folder live in its gui/ subfolder (ui/ for the
+# platform) and form a second executable with the same label.
+# Usage: varc_test_folder(<label> [TARGET <name>] LIBS <libs...> [ENVIRONMENT <k=v...>]
+#                         [RESOURCE_LOCK <name>] [SOURCES <extra sources...>])
 function(varc_test_folder label)
-  cmake_parse_arguments(ARG "" "RESOURCE_LOCK" "LIBS;ENVIRONMENT;SOURCES" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "RESOURCE_LOCK;TARGET" "LIBS;ENVIRONMENT;SOURCES" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(target ${label}_tests)
+  if(ARG_TARGET)
+    set(target ${ARG_TARGET})
+  endif()
   add_executable(${target} ${sources} ${ARG_SOURCES})
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
   varc_own_target(${target})

@@ -38,7 +38,7 @@ constexpr DialogRect kConnectPlace{450, 56, 90, 24};
 
 DialogRect InGroup(const DialogRect& group, const DialogRect& place)
 {
-    return {group.x + place.x, group.y + place.y, place.width, place.height};
+    return {group.x + place.x, group.y + place.y, place.cx, place.cy};
 }
 
 QString IdName(int id)
@@ -111,7 +111,7 @@ void CPanelEmulatorDlg::CreateKeys()
         const KeyPlacement& place = variant_.keys[i];
         auto* key = new CImageBtn(place.firmwareKey, variant_.captionStyleFromLineOne, this);
         key->setObjectName(IdName(place.controlId));
-        key->setGeometry(DialogUnits::Rect({place.x, place.y, variant_.keyWidthDu, variant_.keyHeightDu}));
+        key->setGeometry(DialogUnits::ToPixels({place.x, place.y, variant_.keyWidthDu, variant_.keyHeightDu}));
         connect(key, &QPushButton::clicked, this, [this, i] { OnBnClickedKey(i); });
         connect(key, &CImageBtn::RightClickNotified, this, &CPanelEmulatorDlg::OnKeyRightClick);
         keys_.push_back(key);
@@ -122,7 +122,7 @@ QPushButton* CPanelEmulatorDlg::CreateShadeButton(int id, const QString& text, c
 {
     auto* button = new QPushButton(text, this);
     button->setObjectName(IdName(id));
-    button->setGeometry(DialogUnits::Rect(where));
+    button->setGeometry(DialogUnits::ToPixels(where));
     return button;
 }
 
@@ -132,11 +132,11 @@ void CPanelEmulatorDlg::CreateLowerArea()
     const ControlIds& ids = variant_.ids;
     groupBox_ = new QGroupBox(this);
     groupBox_->setObjectName(IdName(ids.groupBox));
-    groupBox_->setGeometry(DialogUnits::Rect(group));
+    groupBox_->setGeometry(DialogUnits::ToPixels(group));
 
     logView_ = new QPlainTextEdit(this);
     logView_->setObjectName(IdName(ids.log));
-    logView_->setGeometry(DialogUnits::Rect(InGroup(group, kLogPlace)));
+    logView_->setGeometry(DialogUnits::ToPixels(InGroup(group, kLogPlace)));
     logView_->setReadOnly(true);
     logView_->setLineWrapMode(QPlainTextEdit::NoWrap);
     logView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -150,9 +150,9 @@ void CPanelEmulatorDlg::CreateLowerArea()
             &CPanelEmulatorDlg::OnClear);
 
     auto* serverLabel = new QLabel("SERVER", this);
-    serverLabel->setGeometry(DialogUnits::Rect(InGroup(group, kServerLabelPlace)));
+    serverLabel->setGeometry(DialogUnits::ToPixels(InGroup(group, kServerLabelPlace)));
     auto* portLabel = new QLabel("PORT", this);
-    portLabel->setGeometry(DialogUnits::Rect(InGroup(group, kPortLabelPlace)));
+    portLabel->setGeometry(DialogUnits::ToPixels(InGroup(group, kPortLabelPlace)));
     if (ids.serverLabel != 0)
         serverLabel->setObjectName(IdName(ids.serverLabel));
     if (ids.portLabel != 0)
@@ -160,10 +160,10 @@ void CPanelEmulatorDlg::CreateLowerArea()
 
     address_ = new QLineEdit(this);
     address_->setObjectName(IdName(ids.address));
-    address_->setGeometry(DialogUnits::Rect(InGroup(group, kAddressPlace)));
+    address_->setGeometry(DialogUnits::ToPixels(InGroup(group, kAddressPlace)));
     portEdit_ = new QLineEdit(this);
     portEdit_->setObjectName(IdName(ids.port));
-    portEdit_->setGeometry(DialogUnits::Rect(InGroup(group, kPortPlace)));
+    portEdit_->setGeometry(DialogUnits::ToPixels(InGroup(group, kPortPlace)));
 
     connect_ = CreateShadeButton(ids.connect, "CONNECT", InGroup(group, kConnectPlace));
     connect_->setCheckable(true);

@@ -1,16 +1,9 @@
 #pragma once
 
+#include "DialogUnits.h"
+
 #include <cstdint>
 #include <vector>
-
-// A rectangle in dialog units.
-struct DialogRect
-{
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-};
 
 // One key of the panel face: its control id, its place in dialog units and
 // the firmware key number that a click sends.

@@ -1,5 +1,6 @@
 #include "CJR4GroupTables.h"
 
+#include "AssignGroupNameArgs.h"
 #include "CConfNameFormatter.h"
 #include "CJR4LineReader.h"
 #include "DialogService.h"
@@ -230,28 +231,23 @@ int CJR4GroupTables::ImportDeviceNames(const std::string& name8, const std::stri
 
 bool CJR4GroupTables::AskForGroups(const std::string& name8, const std::string& name4, int& groupId, int& group4Id)
 {
-    const DialogResult answer = RunDialog(DialogRequest{kAssignGroupDialog,
-                                                        {{"name8", name8},
-                                                         {"name4", name4},
-                                                         {"groupId", std::to_string(groupId)},
-                                                         {"group4Id", std::to_string(group4Id)}}});
-    if (answer.code != IDOK)
+    AssignGroupNameArgs answer;
+    answer.name8 = name8;
+    answer.name4 = name4;
+    answer.groupId = groupId;
+    answer.group4Id = group4Id;
+    if (RunDialog(answer) != IDOK)
     {
         return false;
     }
-    auto output = [&answer](const char* key)
-    {
-        const auto found = answer.outputs.find(key);
-        return found == answer.outputs.end() ? std::string() : found->second;
-    };
     if (groupId == -1)
     {
-        GroupName group{-1, output("group8Name"), CJR4LineReader::ParseInt(output("group8Extension"), 0)};
+        GroupName group{-1, answer.group8Name, answer.group8Extension};
         groupId = AddGroup(group);
     }
     if (group4Id == -1)
     {
-        GroupName group4{-1, output("group4Name"), CJR4LineReader::ParseInt(output("group4Extension"), 0)};
+        GroupName group4{-1, answer.group4Name, answer.group4Extension};
         group4Id = AddGroup4(group4);
     }
     return true;

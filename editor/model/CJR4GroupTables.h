@@ -12,7 +12,6 @@ class CJR4GroupTables
 public:
     static constexpr int kGroupTable = 0;
     static constexpr int kGroup4Table = 1;
-    static constexpr int kAssignGroupDialog = 125;
 
     CGroupNameTable& Table(int table) { return table == kGroupTable ? groups : groups4; }
     const CGroupNameTable& Table(int table) const { return table == kGroupTable ? groups : groups4; }

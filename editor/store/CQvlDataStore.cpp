@@ -2,7 +2,8 @@
 
 #include "CArchive.h"
 #include "CVarcEditor.h"
-#include "DataStoreDialogIds.h"
+#include "ConfirmDeviceDeleteArgs.h"
+#include "DSObjectDeleteConfirmArgs.h"
 #include "DialogService.h"
 #include "Format.h"
 #include "HostAllocator.h"
@@ -617,9 +618,11 @@ int CQvlDataStore::AskRemovalFromStore(const std::string& name) const
     {
         const std::string prompt =
             "Would you like to remove the object: " + name + " from the permanent data store also?";
-        return RunDialog(DialogRequest{IDD_DS_OBJECT_DELETE_CONFIRM, {{kDeletePromptInput, prompt}}}).code;
+        DSObjectDeleteConfirmArgs question{prompt};
+        return RunDialog(question);
     }
-    return RunDialog(DialogRequest{IDD_CONFIRM_DEVICE_DELETE, {}}).code;
+    ConfirmDeviceDeleteArgs confirmation;
+    return RunDialog(confirmation);
 }
 
 int CQvlDataStore::NextObject(ObjectWalk& walk, int start, std::string& name, std::string& type)

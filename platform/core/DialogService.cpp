@@ -11,12 +11,12 @@ std::atomic<IDialogService*> g_service{nullptr};
 
 } // namespace
 
-DialogResult RunDialog(const DialogRequest& request)
+int RunDialogCall(const DialogCall& call)
 {
     IDialogService* service = g_service.load();
     if (service != nullptr)
-        return service->Run(request);
-    return DialogResult{IDCANCEL, {}};
+        return service->Run(call);
+    return IDCANCEL;
 }
 
 IDialogService* SetDialogService(IDialogService* service)

@@ -1,5 +1,6 @@
 #include "CDialog.h"
 
+#include "DialogControlFactory.h"
 #include "MessageBox.h"
 #include "Win1252.h"
 
@@ -36,14 +37,9 @@ void CDialog::UpdateData(bool saveAndValidate)
     DoDataExchange(saveAndValidate);
 }
 
-QRect CDialog::ToPixels(const DialogRect& rect)
-{
-    return QRect(rect.x * 6 / 4, rect.y * 13 / 8, rect.cx * 6 / 4, rect.cy * 13 / 8);
-}
-
 QString CDialog::ControlName(int id)
 {
-    return QStringLiteral("id%1").arg(id);
+    return DialogControlFactory::ControlName(id);
 }
 
 bool CDialog::OnInitDialog()
@@ -67,22 +63,21 @@ void CDialog::OnCancel()
 
 void CDialog::OnCommand(int) {}
 
-void CDialog::SetCaption(const std::string& caption)
+void CDialog::Build(const DialogTemplate& dialogTemplate)
 {
-    setWindowTitle(FromWin1252(caption));
+    setWindowTitle(FromWin1252(dialogTemplate.caption));
+    setFixedSize(DialogUnits::X(dialogTemplate.cx), DialogUnits::Y(dialogTemplate.cy));
+    for (const DialogControl& control : dialogTemplate.controls)
+    {
+        QWidget* widget = DialogControlFactory::Create(control, *this);
+        if (control.kind == ControlKind::PushButton)
+            RouteButton(widget, control.id);
+    }
 }
 
-void CDialog::SetSize(int cx, int cy)
+void CDialog::RouteButton(QWidget* button, int id)
 {
-    const QRect pixels = ToPixels(DialogRect{0, 0, cx, cy});
-    setFixedSize(pixels.width(), pixels.height());
-}
-
-QPushButton* CDialog::AddButton(int id, const std::string& text, const DialogRect& rect)
-{
-    auto* button = new QPushButton(FromWin1252(text), this);
-    Place(button, id, rect);
-    connect(button, &QPushButton::clicked, this,
+    connect(static_cast<QPushButton*>(button), &QPushButton::clicked, this,
             [this, id]
             {
                 if (id == IDOK)
@@ -92,32 +87,6 @@ QPushButton* CDialog::AddButton(int id, const std::string& text, const DialogRec
                 else
                     OnCommand(id);
             });
-    return button;
-}
-
-QLabel* CDialog::AddStatic(int id, const std::string& text, const DialogRect& rect)
-{
-    auto* label = new QLabel(FromWin1252(text), this);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Place(label, id, rect);
-    return label;
-}
-
-QLineEdit* CDialog::AddEdit(int id, const DialogRect& rect)
-{
-    auto* edit = new QLineEdit(this);
-    Place(edit, id, rect);
-    return edit;
-}
-
-void CDialog::Place(QWidget* control, int id, const DialogRect& rect)
-{
-    control->setParent(this);
-    // Statics without an id of their own (-1) stay unnamed.
-    if (id >= 0)
-        control->setObjectName(ControlName(id));
-    control->setGeometry(ToPixels(rect));
 }
 
 QWidget* CDialog::Control(int id) const

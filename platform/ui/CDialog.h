@@ -1,28 +1,16 @@
 #pragma once
 
+#include "DialogControl.h"
+
 #include <QDialog>
-#include <QRect>
 
 #include <string>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-// Position and size of a control in dialog units, as dialog templates give
-// them: one unit is 6/4 px across and 13/8 px down.
-struct DialogRect
-{
-    int x;
-    int y;
-    int cx;
-    int cy;
-};
-
-// Base of the modal dialogs. A dialog builds its controls in code, each
-// named after its control id ("id1037") so that tests find it, and its
-// modal run returns the original result codes: IDOK, IDCANCEL or a
-// dialog's own command id. The close box and Escape count as Cancel.
+// Base of the modal dialogs. A dialog builds its controls from its constant
+// template (one Build call), each named after its control id ("id1037") so
+// that tests find it, and its modal run returns the original result codes:
+// IDOK, IDCANCEL or a dialog's own command id. The close box and Escape
+// count as Cancel.
 class CDialog : public QDialog
 {
 public:
@@ -38,8 +26,11 @@ public:
     // Moves values between the controls and the members.
     void UpdateData(bool saveAndValidate = true);
 
-    static QRect ToPixels(const DialogRect& rect);
     static QString ControlName(int id);
+
+    // Enter on the default button and the close box or Escape.
+    void accept() override;
+    void reject() override;
 
 protected:
     virtual bool OnInitDialog();
@@ -49,24 +40,22 @@ protected:
     // A button other than OK and Cancel was pressed.
     virtual void OnCommand(int id);
 
-    void SetCaption(const std::string& caption);
-    void SetSize(int cx, int cy);
-    QPushButton* AddButton(int id, const std::string& text, const DialogRect& rect);
-    QLabel* AddStatic(int id, const std::string& text, const DialogRect& rect);
-    QLineEdit* AddEdit(int id, const DialogRect& rect);
-    // Adopts a control built by the dialog: names it and places it.
-    void Place(QWidget* control, int id, const DialogRect& rect);
+    // Caption, size and every control of the template; push buttons route
+    // to OnOK, OnCancel or OnCommand.
+    void Build(const DialogTemplate& dialogTemplate);
     QWidget* Control(int id) const;
+    template <class Widget>
+    Widget* Control(int id) const
+    {
+        return findChild<Widget*>(ControlName(id));
+    }
 
     // Text exchange with an edit field or a static text.
     void ExchangeText(bool saveAndValidate, int id, std::string& value);
 
-public:
-    // Enter on the default button and the close box or Escape.
-    void accept() override;
-    void reject() override;
-
 private:
+    void RouteButton(QWidget* button, int id);
+
     int resourceId_;
     bool created_ = false;
 };

@@ -1,6 +1,10 @@
 #include "CQtDialogService.h"
 
 #include "GuiThread.h"
+#include "MessageBox.h"
+
+#include <stdexcept>
+#include <string>
 
 CQtDialogService::CQtDialogService() : previous_(SetDialogService(this)) {}
 
@@ -9,23 +13,24 @@ CQtDialogService::~CQtDialogService()
     SetDialogService(previous_);
 }
 
-void CQtDialogService::Register(int dialogId, Runner runner)
+void CQtDialogService::InstallRunner(const std::type_info& type, Runner runner)
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    runners_[dialogId] = std::move(runner);
+    if (!runners_.emplace(type, std::move(runner)).second)
+        throw std::logic_error(std::string("a dialog runner is installed already for ") + type.name());
 }
 
-DialogResult CQtDialogService::Run(const DialogRequest& request)
+int CQtDialogService::Run(const DialogCall& call)
 {
-    Runner runner = RunnerFor(request.dialogId);
+    Runner runner = RunnerFor(call.type);
     if (!runner)
-        return DialogResult{-1, {}};
-    return CallOnGuiThread([&runner, &request] { return runner(request); });
+        return IDCANCEL;
+    return CallOnGuiThread([&runner, &call] { return runner(call.args); });
 }
 
-CQtDialogService::Runner CQtDialogService::RunnerFor(int dialogId) const
+CQtDialogService::Runner CQtDialogService::RunnerFor(const std::type_info& type) const
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    auto found = runners_.find(dialogId);
+    auto found = runners_.find(type);
     return found == runners_.end() ? Runner() : found->second;
 }

@@ -5,30 +5,40 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <typeindex>
 
 // Runs the dialogs that non-GUI code asks for, on the GUI thread. Each
-// dialog id is bound to a function that builds the dialog from the request's
-// inputs, runs it modally and collects its outputs. Safe from any thread: a
-// worker waits until the dialog has ended. The GUI program installs one.
+// argument record type is bound to one runner that builds the dialog from
+// the record, runs it modally and writes its outputs back. Safe from any
+// thread: a worker waits until the dialog has ended. The GUI program
+// installs one and lets each gui folder install its runners.
 class CQtDialogService : public IDialogService
 {
 public:
-    using Runner = std::function<DialogResult(const DialogRequest& request)>;
-
     CQtDialogService();
     ~CQtDialogService() override;
     CQtDialogService(const CQtDialogService&) = delete;
     CQtDialogService& operator=(const CQtDialogService&) = delete;
 
-    void Register(int dialogId, Runner runner);
-    // A dialog id that nothing registered gives the result of a dialog that
-    // could not be created: -1.
-    DialogResult Run(const DialogRequest& request) override;
+    // A second runner for the same record type is a programming error:
+    // std::logic_error.
+    template <class Args>
+    void Install(std::function<int(Args& args)> runner)
+    {
+        InstallRunner(typeid(Args),
+                      [runner = std::move(runner)](void* args) { return runner(*static_cast<Args*>(args)); });
+    }
+
+    // A record type without a runner is cancelled (IDCANCEL).
+    int Run(const DialogCall& call) override;
 
 private:
-    Runner RunnerFor(int dialogId) const;
+    using Runner = std::function<int(void* args)>;
+
+    void InstallRunner(const std::type_info& type, Runner runner);
+    Runner RunnerFor(const std::type_info& type) const;
 
     mutable std::mutex mutex_;
-    std::map<int, Runner> runners_;
+    std::map<std::type_index, Runner> runners_;
     IDialogService* previous_;
 };

@@ -121,8 +121,8 @@ TEST_F(DialogFixture, EachVariantPlacesItsKeysByDialogUnits)
                                          DialogUnits::Y(c.keyHeight)))
             << c.controlId;
         EXPECT_FALSE(dialog.IsExpanded());
-        EXPECT_EQ(dialog.height(), DialogUnits::Y(c.height) - DialogUnits::Y(c.variant.groupBox.height) +
-                                       DialogUnits::Y(c.variant.toggle.height));
+        EXPECT_EQ(dialog.height(), DialogUnits::Y(c.height) - DialogUnits::Y(c.variant.groupBox.cy) +
+                                       DialogUnits::Y(c.variant.toggle.cy));
     }
 }
 

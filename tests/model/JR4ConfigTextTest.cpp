@@ -1,7 +1,6 @@
 #include "CVarcAppData.h"
 #include "FakeEditorStore.h"
 #include "JR4TextHelpers.h"
-#include "ScriptedDialogService.h"
 #include "ScriptedMessageBoxResponder.h"
 
 #include <gtest/gtest.h>

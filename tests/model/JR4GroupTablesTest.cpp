@@ -1,7 +1,8 @@
 #include "CGlobalSrcDstEdit.h"
 #include "CVarcSettings.h"
 #include "JR4TextHelpers.h"
-#include "ScriptedDialogService.h"
+#include "AssignGroupNameArgs.h"
+#include "ScriptedDialogResponder.h"
 
 #include <gtest/gtest.h>
 
@@ -142,7 +143,7 @@ TEST(JR4GroupTables, ImportSortsDescendingAndReportsTheLastId)
 {
     const int saved = TheSettings().enableAddNewGroupMsg;
     TheSettings().enableAddNewGroupMsg = 0;
-    ScriptedDialogService dialogs;
+    ScriptedDialogResponder dialogs;
     CJR4Editor model;
     GroupName c{-1, "C", -1};
     GroupName d{-1, "D", -1};
@@ -155,13 +156,13 @@ TEST(JR4GroupTables, ImportSortsDescendingAndReportsTheLastId)
     EXPECT_EQ(Names(model, 1), (std::vector<std::string>{"D", "C", "E"}));
     EXPECT_EQ(model.IsNameInGroup("E  1", group4, 1), 1);
     EXPECT_EQ(model.IsNameInGroup("C  1", group4, 1), 0);
-    EXPECT_TRUE(dialogs.Requests().empty());
+    EXPECT_EQ(dialogs.CallCount(), 0u);
 
     group = -1;
     group4 = -1;
     EXPECT_EQ(model.ImportDeviceNames("CAM 1", "E  2", group, group4, 0), 2);
     EXPECT_EQ(group4, 2);
-    EXPECT_EQ(dialogs.Requests().size(), 1u);
+    EXPECT_EQ(dialogs.Calls<AssignGroupNameArgs>().size(), 1u);
     TheSettings().enableAddNewGroupMsg = saved;
 }
 

@@ -1,7 +1,8 @@
 #include "CVarcSettings.h"
 #include "JR4TextHelpers.h"
 #include "MessageBox.h"
-#include "ScriptedDialogService.h"
+#include "AssignGroupNameArgs.h"
+#include "ScriptedDialogResponder.h"
 
 #include <gtest/gtest.h>
 
@@ -56,12 +57,12 @@ TEST(JR4PhysTables, CurrentLayoutWithPaddingTieMarksAndDroppedLines)
 TEST(JR4PhysTables, OldLayoutDerivesGroupsWithoutAsking)
 {
     SettingOff quiet;
-    ScriptedDialogService dialogs;
+    ScriptedDialogResponder dialogs;
     CJR4Editor model;
     ParseText(model, std::string(kGroups) + "[PHYS_SRC_TABLE]\n"
                                             "   1 ,  \"CAM    1\" ,    \"C  1\" ,   OFF,  11, 12\n"
                                             "   2 ,  \"VTR    1\" ,    \"V  1\" ,   OFF,  13\n");
-    EXPECT_TRUE(dialogs.Requests().empty());
+    EXPECT_EQ(dialogs.CallCount(), 0u);
     const CSrcDestDeviceDef* cam = model.sources.GetDeviceByKey(1);
     ASSERT_NE(cam, nullptr);
     EXPECT_EQ(cam->group, 0);
@@ -78,13 +79,20 @@ TEST(JR4PhysTables, OldLayoutDerivesGroupsWithoutAsking)
 
 TEST(JR4PhysTables, OldLayoutAsksForMissingGroupsWhenTheSettingIsOn)
 {
-    ScriptedDialogService dialogs{DialogResult{
-        IDOK, {{"group8Name", "VTR"}, {"group8Extension", "5"}, {"group4Name", "V"}, {"group4Extension", "3"}}}};
+    ScriptedDialogResponder dialogs;
+    dialogs.Answer<AssignGroupNameArgs>(
+        [](AssignGroupNameArgs& args)
+        {
+            args.group8Name = "VTR";
+            args.group8Extension = 5;
+            args.group4Name = "V";
+            args.group4Extension = 3;
+            return IDOK;
+        });
     CJR4Editor model;
     ParseText(model, std::string(kGroups) + "[PHYS_SRC_TABLE]\n   2 ,  \"VTR    1\" ,    \"V  1\" ,   OFF,  13\n");
-    ASSERT_EQ(dialogs.Requests().size(), 1u);
-    EXPECT_EQ(dialogs.Requests()[0].dialogId, 125);
-    EXPECT_EQ(dialogs.Requests()[0].inputs.at("name8"), "VTR    1");
+    ASSERT_EQ(dialogs.Calls<AssignGroupNameArgs>().size(), 1u);
+    EXPECT_EQ(dialogs.Calls<AssignGroupNameArgs>()[0].name8, "VTR    1");
     const CSrcDestDeviceDef* vtr = model.sources.GetDeviceByKey(2);
     GroupName group;
     ASSERT_EQ(model.GetGroupName(vtr->group, group, 0), 1);

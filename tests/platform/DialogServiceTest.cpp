@@ -1,37 +1,86 @@
 #include "DialogService.h"
 #include "MessageBox.h"
-#include "ScriptedDialogService.h"
+#include "ScriptedDialogResponder.h"
 
 #include <gtest/gtest.h>
 
-TEST(DialogService, WithoutServiceTheDialogIsCancelled)
+#include <string>
+#include <thread>
+
+namespace
 {
-    const DialogResult result = RunDialog(DialogRequest{1037, {{"name", "Router"}}});
-    EXPECT_EQ(result.code, IDCANCEL);
-    EXPECT_TRUE(result.outputs.empty());
+
+struct RenameArgs
+{
+    std::string name;
+};
+
+struct ConfirmArgs
+{
+    int count = 0;
+};
+
+} // namespace
+
+TEST(DialogService, WithoutServiceTheDialogIsCancelledAndTheRecordKept)
+{
+    RenameArgs args{"Router"};
+    EXPECT_EQ(RunDialog(args), IDCANCEL);
+    EXPECT_EQ(args.name, "Router");
 }
 
-TEST(DialogService, ScriptedServiceReturnsResultsInOrderAndRecordsRequests)
+TEST(DialogService, ScriptedResponderAnswersPerRecordTypeAndRecordsInputs)
 {
-    ScriptedDialogService service{DialogResult{IDOK, {{"name", "Panel 2"}}}};
-    const DialogResult first = RunDialog(DialogRequest{200, {{"name", "Panel"}}});
-    EXPECT_EQ(first.code, IDOK);
-    EXPECT_EQ(first.outputs.at("name"), "Panel 2");
-    EXPECT_EQ(RunDialog(DialogRequest{201, {}}).code, IDCANCEL);
+    ScriptedDialogResponder responder;
+    responder.Answer<ConfirmArgs>(IDYES);
+    responder.Answer<RenameArgs>(
+        [](RenameArgs& args)
+        {
+            args.name += " 2";
+            return IDOK;
+        });
 
-    const std::vector<DialogRequest> requests = service.Requests();
-    ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests[0].dialogId, 200);
-    EXPECT_EQ(requests[0].inputs.at("name"), "Panel");
-    EXPECT_EQ(requests[1].dialogId, 201);
+    RenameArgs rename{"Panel"};
+    EXPECT_EQ(RunDialog(rename), IDOK);
+    EXPECT_EQ(rename.name, "Panel 2");
+    RenameArgs again{"Other"};
+    EXPECT_EQ(RunDialog(again), IDCANCEL) << "each answer is used once";
+    ConfirmArgs confirm{3};
+    EXPECT_EQ(RunDialog(confirm), IDYES);
+
+    const std::vector<RenameArgs> renames = responder.Calls<RenameArgs>();
+    ASSERT_EQ(renames.size(), 2u);
+    EXPECT_EQ(renames[0].name, "Panel") << "the record as the caller passed it in";
+    EXPECT_EQ(renames[1].name, "Other");
+    ASSERT_EQ(responder.Calls<ConfirmArgs>().size(), 1u);
+    EXPECT_EQ(responder.Calls<ConfirmArgs>()[0].count, 3);
+    EXPECT_EQ(responder.CallCount(), 3u);
 }
 
-TEST(DialogService, ServiceIsRemovedWhenItsScopeEnds)
+TEST(DialogService, ScriptedResponderAnswersAWorkerThread)
+{
+    ScriptedDialogResponder responder;
+    responder.Answer<RenameArgs>(IDOK);
+    int code = 0;
+    std::thread worker(
+        [&code]
+        {
+            RenameArgs args{"Worker"};
+            code = RunDialog(args);
+        });
+    worker.join();
+    EXPECT_EQ(code, IDOK);
+    EXPECT_EQ(responder.Calls<RenameArgs>().size(), 1u);
+}
+
+TEST(DialogService, ResponderIsRemovedWhenItsScopeEnds)
 {
     {
-        ScriptedDialogService service{DialogResult{IDOK, {}}};
-        service.Push(DialogResult{IDYES, {}});
-        EXPECT_EQ(service.PendingResults(), 2u);
+        ScriptedDialogResponder responder;
+        responder.Answer<ConfirmArgs>(IDOK);
+        responder.Answer<ConfirmArgs>(IDYES);
+        EXPECT_EQ(responder.PendingAnswers(), 2u);
     }
-    EXPECT_EQ(RunDialog(DialogRequest{5, {}}).code, IDCANCEL);
+    ConfirmArgs args;
+    EXPECT_EQ(RunDialog(args), IDCANCEL);
 }

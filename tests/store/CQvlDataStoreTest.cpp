@@ -1,8 +1,9 @@
 #include "CArchive.h"
 #include "CQvlDataStore.h"
-#include "DataStoreDialogIds.h"
+#include "ConfirmDeviceDeleteArgs.h"
+#include "DSObjectDeleteConfirmArgs.h"
 #include "ProgramFolder.h"
-#include "ScriptedDialogService.h"
+#include "ScriptedDialogResponder.h"
 #include "ScriptedMessageBoxResponder.h"
 #include "TestTempDir.h"
 #include "VarcBuildPaths.h"
@@ -129,12 +130,12 @@ TEST_F(DataStoreTest, OpeningPurgesEditCopies)
     store.AddDevice("P1", "KOR-32");
     store.CreateStoreObject("P1_____________$", "kor32");
     store.AddDevice("Q1_____________$", "KOR-32");
-    ScriptedDialogService dialogs;
+    ScriptedDialogResponder dialogs;
     ASSERT_GE(Open(), 0);
     EXPECT_EQ(Objects(), (ObjectMap{{"P1", "kor32"}}));
     EXPECT_EQ(store.FindDevice("Q1_____________$"), -1);
     EXPECT_GE(store.FindDevice("P1"), 0);
-    EXPECT_TRUE(dialogs.Requests().empty()) << "edit copies go without a question";
+    EXPECT_EQ(dialogs.CallCount(), 0u) << "edit copies go without a question";
 }
 
 TEST_F(DataStoreTest, DeletingACataloguedDeviceAsksDialog327)
@@ -146,17 +147,20 @@ TEST_F(DataStoreTest, DeletingACataloguedDeviceAsksDialog327)
         bool catalogued;
         bool stored;
     };
-    const Case cases[] = {{IDOK, 1, false, false}, {ID_FROM_DOCUMENT_ONLY, 1, false, true}, {IDCANCEL, 0, true, true}};
+    const Case cases[] = {{IDOK, 1, false, false},
+                          {DSObjectDeleteConfirmArgs::kFromDocumentOnly, 1, false, true},
+                          {IDCANCEL, 0, true, true}};
     for (const Case& c : cases)
     {
         store.AddDevice("P1", "KOR-32");
-        ScriptedDialogService dialogs({DialogResult{c.answer, {}}});
+        ScriptedDialogResponder dialogs;
+        dialogs.Answer<DSObjectDeleteConfirmArgs>(c.answer);
         EXPECT_EQ(store.DeleteDevice("P1"), c.result) << c.answer;
         EXPECT_EQ(store.FindDevice("P1") >= 0, c.catalogued) << c.answer;
         EXPECT_EQ(Objects().count("P1") == 1, c.stored) << c.answer;
-        ASSERT_EQ(dialogs.Requests().size(), 1u);
-        EXPECT_EQ(dialogs.Requests()[0].dialogId, IDD_DS_OBJECT_DELETE_CONFIRM);
-        EXPECT_EQ(dialogs.Requests()[0].inputs.at(kDeletePromptInput),
+        ASSERT_EQ(dialogs.CallCount(), 1u);
+        ASSERT_EQ(dialogs.Calls<DSObjectDeleteConfirmArgs>().size(), 1u);
+        EXPECT_EQ(dialogs.Calls<DSObjectDeleteConfirmArgs>()[0].prompt,
                   "Would you like to remove the object: P1 from the permanent data store also?");
         store.DeleteDeviceNoPrompt("P1");
     }
@@ -174,24 +178,26 @@ TEST_F(DataStoreTest, DeletingAnUncataloguedObjectAsksDialog508)
     for (const Case& c : cases)
     {
         store.CreateStoreObject("LOOSE", "kor32");
-        ScriptedDialogService dialogs({DialogResult{c.answer, {}}});
+        ScriptedDialogResponder dialogs;
+        dialogs.Answer<ConfirmDeviceDeleteArgs>(c.answer);
         EXPECT_EQ(store.DeleteDevice("LOOSE"), c.result) << c.answer;
         EXPECT_EQ(Objects().count("LOOSE") == 1, c.stored) << c.answer;
-        ASSERT_EQ(dialogs.Requests().size(), 1u);
-        EXPECT_EQ(dialogs.Requests()[0].dialogId, IDD_CONFIRM_DEVICE_DELETE);
+        ASSERT_EQ(dialogs.CallCount(), 1u);
+        EXPECT_EQ(dialogs.Calls<ConfirmDeviceDeleteArgs>().size(), 1u);
         store.DeleteDeviceNoPrompt("LOOSE");
     }
-    ScriptedDialogService dialogs({DialogResult{IDOK, {}}});
+    ScriptedDialogResponder dialogs;
+    dialogs.Answer<ConfirmDeviceDeleteArgs>(IDOK);
     EXPECT_EQ(store.DeleteDevice("NOWHERE"), 2);
 }
 
 TEST_F(DataStoreTest, DeletingAnEditCopyAsksNothing)
 {
     store.CreateStoreObject("P1_____________$", "kor32");
-    ScriptedDialogService dialogs;
+    ScriptedDialogResponder dialogs;
     EXPECT_EQ(store.DeleteDevice("P1_____________$"), 1);
     EXPECT_EQ(Objects(), ObjectMap{});
-    EXPECT_TRUE(dialogs.Requests().empty());
+    EXPECT_EQ(dialogs.CallCount(), 0u);
 }
 
 TEST_F(DataStoreTest, RemovingByChoiceAndFromTheListOnly)
@@ -200,7 +206,7 @@ TEST_F(DataStoreTest, RemovingByChoiceAndFromTheListOnly)
     store.AddDevice("B", "KOR-32");
     EXPECT_EQ(store.RemoveDeviceByChoice("A", 1, IDCANCEL), 0);
     EXPECT_GE(store.FindDevice("A"), 0);
-    EXPECT_EQ(store.RemoveDeviceByChoice("A", 0, ID_FROM_DOCUMENT_ONLY), 1);
+    EXPECT_EQ(store.RemoveDeviceByChoice("A", 0, DSObjectDeleteConfirmArgs::kFromDocumentOnly), 1);
     EXPECT_EQ(store.FindDevice("A"), -1);
     EXPECT_EQ(store.RemoveDeviceByChoice("B", 1, IDOK), 1);
     EXPECT_EQ(store.RemoveFromList("A"), 1) << "A's object is still stored";

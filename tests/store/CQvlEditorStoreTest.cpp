@@ -1,7 +1,7 @@
 #include "CQvlDataStore.h"
 #include "CQvlEditorStore.h"
 #include "ProgramFolder.h"
-#include "ScriptedDialogService.h"
+#include "ScriptedDialogResponder.h"
 #include "ScriptedMessageBoxResponder.h"
 #include "TestTempDir.h"
 #include "VarcBuildPaths.h"
@@ -15,7 +15,7 @@ TEST(CQvlEditorStore, EditorsReachTheOpenDataStore)
     ProgramFolder::Override(varc_build::kBinDir);
     TestTempDir folder;
     ScriptedMessageBoxResponder messages;
-    ScriptedDialogService dialogs;
+    ScriptedDialogResponder dialogs;
     CQvlDataStore dataStore;
     ASSERT_GE(dataStore.OpenStore(folder.Path().string() + "/", "varcdatastore", 0), 0);
     dataStore.AddDevice("JR4", "JR4-REV-02");
@@ -40,7 +40,7 @@ TEST(CQvlEditorStore, EditorsReachTheOpenDataStore)
         objects.push_back(name + ":" + type);
     std::sort(objects.begin(), objects.end());
     EXPECT_EQ(objects, (std::vector<std::string>{"JR4:jr4", "P1:kor32"}));
-    EXPECT_TRUE(dialogs.Requests().empty());
+    EXPECT_EQ(dialogs.CallCount(), 0u);
     EXPECT_TRUE(messages.Calls().empty());
     ProgramFolder::Override("");
 }

@@ -1,0 +1,7 @@
+#pragma once
+
+class CQtDialogService;
+
+// Installs the runners of the dialogs that the system model asks for from
+// non-GUI code: ChassisTableArgs.
+void InstallModelDialogRunners(CQtDialogService& service);

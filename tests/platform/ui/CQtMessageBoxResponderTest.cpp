@@ -1,0 +1,113 @@
+#include "CQtMessageBoxResponder.h"
+#include "DialogProbe.h"
+#include "EventPump.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+
+#include <QMessageBox>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+namespace
+{
+
+struct BoxSeen
+{
+    QString title;
+    QString text;
+    QStringList buttons;
+    bool onGuiThread = false;
+};
+
+// Records the shown box, then presses the button with the given text
+// (an empty text closes the box instead).
+void AnswerNextBox(BoxSeen& seen, const QString& press)
+{
+    DialogProbe::WhenModalShown(
+        [&seen, press](DialogProbe& modal)
+        {
+            auto* box = qobject_cast<QMessageBox*>(&modal.Dialog());
+            ASSERT_NE(box, nullptr);
+            seen.title = box->windowTitle();
+            seen.text = box->text();
+            seen.onGuiThread = QThread::currentThread() == qApp->thread();
+            for (QAbstractButton* button : box->buttons())
+                seen.buttons << button->text().remove('&');
+            for (QAbstractButton* button : box->buttons())
+            {
+                if (!press.isEmpty() && button->text().remove('&') == press)
+                {
+                    button->click();
+                    return;
+                }
+            }
+            box->close();
+        });
+}
+
+} // namespace
+
+TEST(QtMessageBoxResponder, AWorkerWaitsForTheAnswerGivenOnTheGuiThread)
+{
+    CQtMessageBoxResponder responder;
+    BoxSeen seen;
+    AnswerNextBox(seen, "No");
+    std::atomic<int> answer{0};
+    std::thread worker(
+        [&answer]
+        {
+            answer = ShowMessageBox("Overwrite \x93"
+                                    "PANEL1\x94?",
+                                    MB_YESNOCANCEL | MB_ICONQUESTION, "Store");
+        });
+    ASSERT_TRUE(PumpUntil([&] { return answer != 0; }));
+    worker.join();
+    EXPECT_EQ(answer, IDNO);
+    EXPECT_TRUE(seen.onGuiThread);
+    EXPECT_EQ(seen.title, "Store");
+    EXPECT_EQ(seen.text, QString::fromUtf8("Overwrite \xE2\x80\x9CPANEL1\xE2\x80\x9D?"));
+    EXPECT_EQ(seen.buttons.size(), 3);
+}
+
+TEST(QtMessageBoxResponder, ButtonsAndClosingGiveTheOriginalResults)
+{
+    CQtMessageBoxResponder responder;
+    struct Case
+    {
+        unsigned type;
+        QString press;
+        int expected;
+    };
+    const Case cases[] = {
+        {MB_OK, "OK", IDOK},
+        {MB_OK, "", IDOK},
+        {MB_OKCANCEL, "Cancel", IDCANCEL},
+        {MB_OKCANCEL, "", IDCANCEL},
+        {MB_YESNO, "Yes", IDYES},
+        {MB_YESNOCANCEL, "", IDCANCEL},
+        {MB_RETRYCANCEL, "Retry", IDRETRY},
+        {MB_ABORTRETRYIGNORE, "Ignore", IDIGNORE},
+    };
+    for (const Case& c : cases)
+    {
+        BoxSeen seen;
+        AnswerNextBox(seen, c.press);
+        EXPECT_EQ(ShowMessageBox("text", c.type), c.expected) << c.type << " " << c.press.toStdString();
+        EXPECT_EQ(seen.title, "VarcV4") << "an empty caption shows the program's name";
+    }
+}
+
+TEST(QtMessageBoxResponder, RemovesItselfWhenDestroyed)
+{
+    IMessageBoxResponder* before = SetMessageBoxResponder(nullptr);
+    {
+        CQtMessageBoxResponder responder;
+        EXPECT_EQ(SetMessageBoxResponder(&responder), &responder);
+    }
+    EXPECT_EQ(SetMessageBoxResponder(before), nullptr);
+}
