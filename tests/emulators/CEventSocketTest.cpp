@@ -140,3 +140,12 @@ TEST(CEventSocket, AnOperationWakesAThreadWaitingForEvents)
     EXPECT_EQ(waiting.get(), std::make_pair(0, uint32_t(0)));
     EXPECT_EQ(server.Receive(1), std::string(1, char(7)));
 }
+
+TEST(CEventSocket, FormatEventsNamesTheBitsInTheirFixedOrder)
+{
+    EXPECT_EQ(CEventSocket::FormatEvents(0x13), "FD_CONNECT FD_READ FD_WRITE ");
+    EXPECT_EQ(CEventSocket::FormatEvents(0), "----");
+    EXPECT_EQ(CEventSocket::FormatEvents(0x3FF),
+              "FD_ACCEPT FD_CONNECT FD_CLOSE FD_READ FD_WRITE FD_OOB FD_QOS FD_GROUP_QOS "
+              "FD_ROUTING_INTERFACE_CHANGE FD_ADDRESS_LIST_CHANGE ");
+}

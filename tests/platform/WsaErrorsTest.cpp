@@ -1,4 +1,3 @@
-#include "CEventSocket.h"
 #include "WsaErrors.h"
 
 #include <gtest/gtest.h>
@@ -30,13 +29,4 @@ TEST(WsaErrors, ErrnoValuesMapToTheirCodes)
     EXPECT_EQ(WsaErrors::FromErrno(EWOULDBLOCK), 10035);
     EXPECT_EQ(WsaErrors::FromErrno(ECONNRESET), 10054);
     EXPECT_EQ(WsaErrors::FromErrno(EPIPE), 10054);
-}
-
-TEST(CEventSocket, FormatEventsNamesTheBitsInTheirFixedOrder)
-{
-    EXPECT_EQ(CEventSocket::FormatEvents(0x13), "FD_CONNECT FD_READ FD_WRITE ");
-    EXPECT_EQ(CEventSocket::FormatEvents(0), "----");
-    EXPECT_EQ(CEventSocket::FormatEvents(0x3FF),
-              "FD_ACCEPT FD_CONNECT FD_CLOSE FD_READ FD_WRITE FD_OOB FD_QOS FD_GROUP_QOS "
-              "FD_ROUTING_INTERFACE_CHANGE FD_ADDRESS_LIST_CHANGE ");
 }
