@@ -4,24 +4,24 @@
 
 void CChassisTableDef::ClearEntries()
 {
-    for (chassisDef& entry : entries)
+    for (chassisDef& entry : entries_)
     {
         entry = chassisDef{};
     }
-    count = 0;
+    count_ = 0;
 }
 
 int CChassisTableDef::AddEntry(const chassisDef& entry)
 {
-    if (static_cast<size_t>(count) < entries.size())
+    if (static_cast<size_t>(count_) < entries_.size())
     {
-        entries[static_cast<size_t>(count)] = entry;
+        entries_[static_cast<size_t>(count_)] = entry;
     }
     else
     {
-        entries.push_back(entry);
+        entries_.push_back(entry);
     }
-    ++count;
+    ++count_;
     return 1;
 }
 
@@ -31,17 +31,17 @@ bool CChassisTableDef::RemoveEntry(int position)
     {
         return false;
     }
-    entries.erase(std::next(entries.begin(), position));
-    --count;
+    entries_.erase(std::next(entries_.begin(), position));
+    --count_;
     return true;
 }
 
 const chassisDef* CChassisTableDef::GetEntry(int position) const
 {
-    return position >= 0 && position < count ? &entries[static_cast<size_t>(position)] : nullptr;
+    return position >= 0 && position < count_ ? &entries_[static_cast<size_t>(position)] : nullptr;
 }
 
 chassisDef* CChassisTableDef::GetEntry(int position)
 {
-    return position >= 0 && position < count ? &entries[static_cast<size_t>(position)] : nullptr;
+    return position >= 0 && position < count_ ? &entries_[static_cast<size_t>(position)] : nullptr;
 }

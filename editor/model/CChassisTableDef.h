@@ -37,12 +37,12 @@ public:
     // false for a position outside the used records.
     bool RemoveEntry(int position);
 
-    int GetCount() const { return count; }
+    int GetCount() const { return count_; }
     // The used record at that position; null outside the used records.
     const chassisDef* GetEntry(int position) const;
     chassisDef* GetEntry(int position);
 
 private:
-    std::vector<chassisDef> entries;
-    int count = 0;
+    std::vector<chassisDef> entries_;
+    int count_ = 0;
 };

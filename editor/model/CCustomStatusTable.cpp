@@ -8,10 +8,10 @@ int CCustomStatusTable::Add(CustomStatus& record)
 {
     if (record.index < 0)
     {
-        auto same = std::find_if(records.begin(), records.end(),
+        auto same = std::find_if(records_.begin(), records_.end(),
                                  [&record](const CustomStatus& r)
                                  { return r.index != -1 && r.deviceIndex == record.deviceIndex; });
-        if (same != records.end())
+        if (same != records_.end())
         {
             return same->index;
         }
@@ -19,15 +19,15 @@ int CCustomStatusTable::Add(CustomStatus& record)
     }
     else
     {
-        const auto found = positionByIndex.find(record.index);
-        if (found != positionByIndex.end())
+        const auto found = positionByIndex_.find(record.index);
+        if (found != positionByIndex_.end())
         {
-            records[found->second] = record;
+            records_[found->second] = record;
             return record.index;
         }
     }
-    positionByIndex.emplace(record.index, records.size());
-    records.push_back(record);
+    positionByIndex_.emplace(record.index, records_.size());
+    records_.push_back(record);
     return record.index;
 }
 
@@ -35,24 +35,24 @@ void CCustomStatusTable::ClearAt(int position)
 {
     if (position >= 0 && position < Count())
     {
-        positionByIndex.erase(records[static_cast<size_t>(position)].index);
-        records[static_cast<size_t>(position)] = CustomStatus{};
+        positionByIndex_.erase(records_[static_cast<size_t>(position)].index);
+        records_[static_cast<size_t>(position)] = CustomStatus{};
     }
 }
 
 void CCustomStatusTable::ResetRecords()
 {
-    std::fill(records.begin(), records.end(), CustomStatus{});
-    positionByIndex.clear();
+    std::fill(records_.begin(), records_.end(), CustomStatus{});
+    positionByIndex_.clear();
 }
 
 void CCustomStatusTable::ClearCount()
 {
-    records.clear();
-    positionByIndex.clear();
+    records_.clear();
+    positionByIndex_.clear();
 }
 
 int CCustomStatusTable::LowestFreeIndex() const
 {
-    return LowestFreeKey(records, [](const CustomStatus& r) { return r.index; });
+    return LowestFreeKey(records_, [](const CustomStatus& r) { return r.index; });
 }

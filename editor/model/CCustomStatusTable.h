@@ -11,8 +11,8 @@
 class CCustomStatusTable
 {
 public:
-    const std::vector<CustomStatus>& Records() const { return records; }
-    int Count() const { return static_cast<int>(records.size()); }
+    const std::vector<CustomStatus>& Records() const { return records_; }
+    int Count() const { return static_cast<int>(records_.size()); }
 
     // Index < 0: the entry of the same device, or the record appended under
     // the lowest free index. Index >= 0: replaces the entry with that index
@@ -27,8 +27,8 @@ public:
 private:
     int LowestFreeIndex() const;
 
-    std::vector<CustomStatus> records;
+    std::vector<CustomStatus> records_;
     // Position of the entry of each index in use, so that reading thousands
     // of entries stays linear.
-    std::unordered_map<int, std::size_t> positionByIndex;
+    std::unordered_map<int, std::size_t> positionByIndex_;
 };

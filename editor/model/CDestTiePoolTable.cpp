@@ -4,37 +4,37 @@
 
 void CDestTiePoolTable::Clear()
 {
-    records.clear();
-    positionByDestination.clear();
+    records_.clear();
+    positionByDestination_.clear();
 }
 
 void CDestTiePoolTable::ResetRecords()
 {
-    std::fill(records.begin(), records.end(), DestTiePool{});
-    positionByDestination.clear();
-    if (!records.empty())
+    std::fill(records_.begin(), records_.end(), DestTiePool{});
+    positionByDestination_.clear();
+    if (!records_.empty())
     {
-        positionByDestination.emplace(-1, 0);
+        positionByDestination_.emplace(-1, 0);
     }
 }
 
 int CDestTiePoolTable::Set(const DestTiePool& record)
 {
-    const auto found = positionByDestination.find(record.destination);
-    if (found != positionByDestination.end())
+    const auto found = positionByDestination_.find(record.destination);
+    if (found != positionByDestination_.end())
     {
-        records[found->second] = record;
+        records_[found->second] = record;
     }
     else
     {
-        positionByDestination.emplace(record.destination, records.size());
-        records.push_back(record);
+        positionByDestination_.emplace(record.destination, records_.size());
+        records_.push_back(record);
     }
     return 1;
 }
 
 const DestTiePool* CDestTiePoolTable::Find(int destination) const
 {
-    const auto found = positionByDestination.find(destination);
-    return found == positionByDestination.end() ? nullptr : &records[found->second];
+    const auto found = positionByDestination_.find(destination);
+    return found == positionByDestination_.end() ? nullptr : &records_[found->second];
 }

@@ -13,10 +13,10 @@
 class CDestTiePoolTable
 {
 public:
-    const std::vector<DestTiePool>& Records() const { return records; }
+    const std::vector<DestTiePool>& Records() const { return records_; }
     // The values of the record at a position inside the table.
-    std::array<int, DestTiePool::kValueCount>& ValuesAt(std::size_t position) { return records.at(position).values; }
-    int Count() const { return static_cast<int>(records.size()); }
+    std::array<int, DestTiePool::kValueCount>& ValuesAt(std::size_t position) { return records_.at(position).values; }
+    int Count() const { return static_cast<int>(records_.size()); }
     void Clear();
     // Sets the destination and every value of each record to -1.
     void ResetRecords();
@@ -26,7 +26,7 @@ public:
     const DestTiePool* Find(int destination) const;
 
 private:
-    std::vector<DestTiePool> records;
+    std::vector<DestTiePool> records_;
     // Position of the first record of each destination.
-    std::unordered_map<int, std::size_t> positionByDestination;
+    std::unordered_map<int, std::size_t> positionByDestination_;
 };

@@ -10,7 +10,7 @@ size_t CDeviceLinkMap::Bucket(int key)
 
 void CDeviceLinkMap::Clear()
 {
-    for (auto& bucket : buckets)
+    for (auto& bucket : buckets_)
     {
         bucket.clear();
     }
@@ -18,7 +18,7 @@ void CDeviceLinkMap::Clear()
 
 void CDeviceLinkMap::Set(const DeviceLinkRecord& record)
 {
-    auto& bucket = buckets[Bucket(record.masterId)];
+    auto& bucket = buckets_[Bucket(record.masterId)];
     auto found = std::find_if(bucket.begin(), bucket.end(),
                               [&record](const DeviceLinkRecord& r) { return r.masterId == record.masterId; });
     if (found != bucket.end())
@@ -31,7 +31,7 @@ void CDeviceLinkMap::Set(const DeviceLinkRecord& record)
 
 bool CDeviceLinkMap::Remove(int masterId)
 {
-    auto& bucket = buckets[Bucket(masterId)];
+    auto& bucket = buckets_[Bucket(masterId)];
     auto found = std::find_if(bucket.begin(), bucket.end(),
                               [masterId](const DeviceLinkRecord& r) { return r.masterId == masterId; });
     if (found == bucket.end())
@@ -44,7 +44,7 @@ bool CDeviceLinkMap::Remove(int masterId)
 
 const DeviceLinkRecord* CDeviceLinkMap::Find(int masterId) const
 {
-    const auto& bucket = buckets[Bucket(masterId)];
+    const auto& bucket = buckets_[Bucket(masterId)];
     auto found = std::find_if(bucket.begin(), bucket.end(),
                               [masterId](const DeviceLinkRecord& r) { return r.masterId == masterId; });
     return found == bucket.end() ? nullptr : &*found;
@@ -53,7 +53,7 @@ const DeviceLinkRecord* CDeviceLinkMap::Find(int masterId) const
 int CDeviceLinkMap::Count() const
 {
     size_t count = 0;
-    for (const auto& bucket : buckets)
+    for (const auto& bucket : buckets_)
     {
         count += bucket.size();
     }
@@ -62,7 +62,7 @@ int CDeviceLinkMap::Count() const
 
 void CDeviceLinkMap::ForEach(const std::function<void(const DeviceLinkRecord&)>& visit) const
 {
-    for (const auto& bucket : buckets)
+    for (const auto& bucket : buckets_)
     {
         for (const DeviceLinkRecord& record : bucket)
         {

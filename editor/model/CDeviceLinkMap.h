@@ -31,5 +31,5 @@ public:
 private:
     static size_t Bucket(int key);
 
-    std::array<std::vector<DeviceLinkRecord>, kBucketCount> buckets;
+    std::array<std::vector<DeviceLinkRecord>, kBucketCount> buckets_;
 };

@@ -5,7 +5,7 @@
 
 void CGroupNameTable::ResetRecords()
 {
-    std::fill(records.begin(), records.end(), GroupName{});
+    std::fill(records_.begin(), records_.end(), GroupName{});
 }
 
 namespace
@@ -20,24 +20,24 @@ auto FindRecordById(Records& records, int id) -> decltype(&records.front())
 
 GroupName* CGroupNameTable::FindById(int id)
 {
-    return FindRecordById(records, id);
+    return FindRecordById(records_, id);
 }
 
 const GroupName* CGroupNameTable::FindById(int id) const
 {
-    return FindRecordById(records, id);
+    return FindRecordById(records_, id);
 }
 
 const GroupName* CGroupNameTable::FindByName(const std::string& name) const
 {
-    auto found = std::find_if(records.begin(), records.end(), [&name](const GroupName& g) { return g.name == name; });
-    return found == records.end() ? nullptr : &*found;
+    auto found = std::find_if(records_.begin(), records_.end(), [&name](const GroupName& g) { return g.name == name; });
+    return found == records_.end() ? nullptr : &*found;
 }
 
 int CGroupNameTable::FindByPrefix(const std::string& text) const
 {
     const GroupName* best = nullptr;
-    for (const GroupName& group : records)
+    for (const GroupName& group : records_)
     {
         if (group.name == text)
         {
@@ -54,7 +54,7 @@ int CGroupNameTable::FindByPrefix(const std::string& text) const
 
 const GroupName* CGroupNameTable::FindFirstNamed(const std::string& name, const std::string& prefix) const
 {
-    for (const GroupName& group : records)
+    for (const GroupName& group : records_)
     {
         if (!group.name.empty() && (group.name == name || group.name == prefix))
         {
@@ -67,7 +67,7 @@ const GroupName* CGroupNameTable::FindFirstNamed(const std::string& name, const 
 int CGroupNameTable::LowestFreeId() const
 {
     std::unordered_set<int> used;
-    for (const GroupName& group : records)
+    for (const GroupName& group : records_)
     {
         used.insert(group.id);
     }
@@ -81,12 +81,12 @@ int CGroupNameTable::LowestFreeId() const
 
 void CGroupNameTable::SortAscending()
 {
-    std::stable_sort(records.begin(), records.end(),
+    std::stable_sort(records_.begin(), records_.end(),
                      [](const GroupName& a, const GroupName& b) { return a.name < b.name; });
 }
 
 void CGroupNameTable::SortDescending()
 {
-    std::stable_sort(records.begin(), records.end(),
+    std::stable_sort(records_.begin(), records_.end(),
                      [](const GroupName& a, const GroupName& b) { return a.name > b.name; });
 }

@@ -9,13 +9,13 @@
 class CGroupNameTable
 {
 public:
-    const std::vector<GroupName>& Records() const { return records; }
-    int Count() const { return static_cast<int>(records.size()); }
+    const std::vector<GroupName>& Records() const { return records_; }
+    int Count() const { return static_cast<int>(records_.size()); }
 
-    void Clear() { records.clear(); }
+    void Clear() { records_.clear(); }
     // Blanks every record (id -1, empty name, extension size -1).
     void ResetRecords();
-    void Append(const GroupName& record) { records.push_back(record); }
+    void Append(const GroupName& record) { records_.push_back(record); }
 
     GroupName* FindById(int id);
     const GroupName* FindById(int id) const;
@@ -30,5 +30,5 @@ public:
     void SortDescending();
 
 private:
-    std::vector<GroupName> records;
+    std::vector<GroupName> records_;
 };

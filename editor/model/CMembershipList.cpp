@@ -4,10 +4,10 @@
 
 bool CMembershipList::AddMember(int id, int key)
 {
-    auto found = std::find_if(records.begin(), records.end(), [id](const MembershipRecord& r) { return r.id == id; });
-    if (found == records.end())
+    auto found = std::find_if(records_.begin(), records_.end(), [id](const MembershipRecord& r) { return r.id == id; });
+    if (found == records_.end())
     {
-        records.push_back(MembershipRecord{{key}, id});
+        records_.push_back(MembershipRecord{{key}, id});
         return true;
     }
     if (found->Count() >= MembershipRecord::kMaxMembers)
@@ -20,6 +20,6 @@ bool CMembershipList::AddMember(int id, int key)
 
 const MembershipRecord* CMembershipList::Find(int id) const
 {
-    auto found = std::find_if(records.begin(), records.end(), [id](const MembershipRecord& r) { return r.id == id; });
-    return found == records.end() ? nullptr : &*found;
+    auto found = std::find_if(records_.begin(), records_.end(), [id](const MembershipRecord& r) { return r.id == id; });
+    return found == records_.end() ? nullptr : &*found;
 }

@@ -9,9 +9,9 @@
 class CMembershipList
 {
 public:
-    const std::list<MembershipRecord>& Records() const { return records; }
-    std::list<MembershipRecord>& Records() { return records; }
-    void Clear() { records.clear(); }
+    const std::list<MembershipRecord>& Records() const { return records_; }
+    std::list<MembershipRecord>& Records() { return records_; }
+    void Clear() { records_.clear(); }
 
     // Appends the key to the record of the id, creating the record when the
     // id has none; false (nothing stored) when the record is full.
@@ -19,5 +19,5 @@ public:
     const MembershipRecord* Find(int id) const;
 
 private:
-    std::list<MembershipRecord> records;
+    std::list<MembershipRecord> records_;
 };

@@ -14,11 +14,11 @@ template <class Record>
 class CNamedRecordTable
 {
 public:
-    const std::vector<Record>& Records() const { return records; }
-    int Count() const { return static_cast<int>(records.size()); }
-    void Clear() { records.clear(); }
+    const std::vector<Record>& Records() const { return records_; }
+    int Count() const { return static_cast<int>(records_.size()); }
+    void Clear() { records_.clear(); }
     // Blanks every record (number -1, empty name, ids -1).
-    void ResetRecords() { std::fill(records.begin(), records.end(), Record{}); }
+    void ResetRecords() { std::fill(records_.begin(), records_.end(), Record{}); }
 
     // Number < 0: the number of the record with the same name, or the record
     // appended under the lowest free number. Number >= 0: the record with
@@ -30,7 +30,7 @@ public:
         formatter.Unquote(record.name);
         formatter.Trim(record.name, CConfNameFormatter::trimTrailing);
         const int number = Store(record);
-        std::stable_sort(records.begin(), records.end(),
+        std::stable_sort(records_.begin(), records_.end(),
                          [](const Record& a, const Record& b) { return a.name < b.name; });
         return number;
     }
@@ -38,8 +38,8 @@ public:
     template <class Predicate>
     const Record* FindFirst(Predicate matches) const
     {
-        auto found = std::find_if(records.begin(), records.end(), matches);
-        return found == records.end() ? nullptr : &*found;
+        auto found = std::find_if(records_.begin(), records_.end(), matches);
+        return found == records_.end() ? nullptr : &*found;
     }
 
 private:
@@ -56,22 +56,22 @@ private:
         }
         else
         {
-            auto found = std::find_if(records.begin(), records.end(),
+            auto found = std::find_if(records_.begin(), records_.end(),
                                       [&record](const Record& r) { return r.number == record.number; });
-            if (found != records.end())
+            if (found != records_.end())
             {
                 *found = record;
                 return record.number;
             }
         }
-        records.push_back(record);
+        records_.push_back(record);
         return record.number;
     }
 
     int LowestFreeNumber() const
     {
-        return LowestFreeKey(records, [](const Record& r) { return r.number; });
+        return LowestFreeKey(records_, [](const Record& r) { return r.number; });
     }
 
-    std::vector<Record> records;
+    std::vector<Record> records_;
 };

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-CSalvoBuffer::CSalvoBuffer() : steps(static_cast<size_t>(kBufferCount) * kStepCount) {}
+CSalvoBuffer::CSalvoBuffer() : steps_(static_cast<size_t>(kBufferCount) * kStepCount) {}
 
 void CSalvoBuffer::ResetAll()
 {
-    std::fill(steps.begin(), steps.end(), SalvoStep{});
+    std::fill(steps_.begin(), steps_.end(), SalvoStep{});
 }
 
 void CSalvoBuffer::ClearSalvo(int buffer)
@@ -15,7 +15,7 @@ void CSalvoBuffer::ClearSalvo(int buffer)
     {
         return;
     }
-    auto first = steps.begin() + static_cast<long>(buffer) * kStepCount;
+    auto first = steps_.begin() + static_cast<long>(buffer) * kStepCount;
     std::fill(first, first + kStepCount, SalvoStep{});
 }
 
@@ -26,10 +26,10 @@ bool CSalvoBuffer::IsStepPosition(int buffer, int step)
 
 SalvoStep& CSalvoBuffer::Step(int buffer, int step)
 {
-    return steps.at(static_cast<size_t>(buffer) * kStepCount + static_cast<size_t>(step));
+    return steps_.at(static_cast<size_t>(buffer) * kStepCount + static_cast<size_t>(step));
 }
 
 const SalvoStep& CSalvoBuffer::Step(int buffer, int step) const
 {
-    return steps.at(static_cast<size_t>(buffer) * kStepCount + static_cast<size_t>(step));
+    return steps_.at(static_cast<size_t>(buffer) * kStepCount + static_cast<size_t>(step));
 }

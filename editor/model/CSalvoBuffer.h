@@ -31,5 +31,5 @@ public:
     const SalvoStep& Step(int buffer, int step) const;
 
 private:
-    std::vector<SalvoStep> steps;
+    std::vector<SalvoStep> steps_;
 };

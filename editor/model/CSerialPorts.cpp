@@ -7,12 +7,12 @@ CSerialPorts::CSerialPorts()
 
 void CSerialPorts::SetDefaults()
 {
-    ports.fill(SerialPortConfig{});
+    ports_.fill(SerialPortConfig{});
 }
 
 const SerialPortConfig& CSerialPorts::GetPort(int number) const
 {
-    return ports.at(static_cast<size_t>(number - 1));
+    return ports_.at(static_cast<size_t>(number - 1));
 }
 
 bool CSerialPorts::SetPort(int number, const SerialPortConfig& port)
@@ -21,6 +21,6 @@ bool CSerialPorts::SetPort(int number, const SerialPortConfig& port)
     {
         return false;
     }
-    ports[static_cast<size_t>(number - 1)] = port;
+    ports_[static_cast<size_t>(number - 1)] = port;
     return true;
 }

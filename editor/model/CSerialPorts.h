@@ -32,5 +32,5 @@ public:
     bool SetPort(int number, const SerialPortConfig& port);
 
 private:
-    std::array<SerialPortConfig, kPortCount> ports;
+    std::array<SerialPortConfig, kPortCount> ports_;
 };

@@ -95,20 +95,20 @@ CDefColorAccess::CDefColorAccess()
     };
     for (const auto& [name, status] : kStatusNames)
     {
-        statusNames.emplace(name, status);
+        statusNames_.emplace(name, status);
     }
     int index = 0;
     for (const char* name : kPanelColourNames)
     {
-        panelColours.emplace(name, index++);
+        panelColours_.emplace(name, index++);
     }
 }
 
 int CDefColorAccess::Load(const std::string& path)
 {
-    definitions.clear();
-    positionById.clear();
-    loaded = 0;
+    definitions_.clear();
+    positionById_.clear();
+    loaded_ = 0;
     std::ifstream file(ResolvePath(path), std::ios::binary | std::ios::ate);
     if (!file)
     {
@@ -122,8 +122,8 @@ int CDefColorAccess::Load(const std::string& path)
         return 0;
     }
     Parse(text);
-    loaded = 1;
-    return loaded;
+    loaded_ = 1;
+    return loaded_;
 }
 
 void CDefColorAccess::Parse(const std::string& text)
@@ -167,30 +167,30 @@ void CDefColorAccess::ParseDefinitionLine(const std::string& line)
 
 void CDefColorAccess::AddDefinition(const CCfgColorAttrb& definition)
 {
-    const auto found = positionById.find(definition.id);
-    if (found != positionById.end())
+    const auto found = positionById_.find(definition.id);
+    if (found != positionById_.end())
     {
-        definitions[found->second] = definition;
+        definitions_[found->second] = definition;
         return;
     }
-    positionById.emplace(definition.id, definitions.size());
-    definitions.push_back(definition);
+    positionById_.emplace(definition.id, definitions_.size());
+    definitions_.push_back(definition);
 }
 
 const CDefColorAccess::StatusName* CDefColorAccess::FindStatusName(const std::string& name) const
 {
-    const auto found = statusNames.find(name);
-    return found == statusNames.end() ? nullptr : &found->second;
+    const auto found = statusNames_.find(name);
+    return found == statusNames_.end() ? nullptr : &found->second;
 }
 
 int CDefColorAccess::PanelColourIndex(const std::string& name) const
 {
-    const auto found = panelColours.find(name);
-    return found == panelColours.end() ? -1 : found->second;
+    const auto found = panelColours_.find(name);
+    return found == panelColours_.end() ? -1 : found->second;
 }
 
 const CCfgColorAttrb* CDefColorAccess::FindById(int id) const
 {
-    const auto found = positionById.find(id);
-    return found == positionById.end() ? nullptr : &definitions[found->second];
+    const auto found = positionById_.find(id);
+    return found == positionById_.end() ? nullptr : &definitions_[found->second];
 }

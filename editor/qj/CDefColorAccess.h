@@ -26,10 +26,10 @@ public:
     // Reads the definition file; 1 when it was read in full, else 0.
     int Load(const std::string& path);
 
-    const std::vector<CCfgColorAttrb>& Definitions() const { return definitions; }
-    int GetCount() const { return static_cast<int>(definitions.size()); }
-    int IsLoaded() const { return loaded; }
-    std::vector<CCfgColorAttrb> FactoryColours() const override { return definitions; }
+    const std::vector<CCfgColorAttrb>& Definitions() const { return definitions_; }
+    int GetCount() const { return static_cast<int>(definitions_.size()); }
+    int IsLoaded() const { return loaded_; }
+    std::vector<CCfgColorAttrb> FactoryColours() const override { return definitions_; }
 
     // Null for a name that is not a status colour name.
     const StatusName* FindStatusName(const std::string& name) const;
@@ -43,9 +43,9 @@ private:
     void ParseDefinitionLine(const std::string& line);
     void AddDefinition(const CCfgColorAttrb& definition);
 
-    std::vector<CCfgColorAttrb> definitions;
-    int loaded = 0;
-    std::unordered_map<std::string, StatusName> statusNames;
-    std::unordered_map<std::string, int> panelColours;
-    std::unordered_map<int, size_t> positionById;
+    std::vector<CCfgColorAttrb> definitions_;
+    int loaded_ = 0;
+    std::unordered_map<std::string, StatusName> statusNames_;
+    std::unordered_map<std::string, int> panelColours_;
+    std::unordered_map<int, size_t> positionById_;
 };

@@ -16,11 +16,11 @@ const char* kGroups = "[GROUP_NAMES_TABLE]\n  0,  \"CAM\",      5\n[GROUP_NAMES4
 class SettingOff
 {
 public:
-    SettingOff() : saved(TheSettings().enableAddNewGroupMsg) { TheSettings().enableAddNewGroupMsg = 0; }
-    ~SettingOff() { TheSettings().enableAddNewGroupMsg = saved; }
+    SettingOff() : saved_(TheSettings().enableAddNewGroupMsg) { TheSettings().enableAddNewGroupMsg = 0; }
+    ~SettingOff() { TheSettings().enableAddNewGroupMsg = saved_; }
 
 private:
-    int saved;
+    int saved_;
 };
 } // namespace
 

@@ -51,21 +51,21 @@ inline std::string SectionOf(const std::string& text, const std::string& header)
 class SavedExpanderTable
 {
 public:
-    SavedExpanderTable() : saved(TheAppData().expanderControllers) {}
-    ~SavedExpanderTable() { TheAppData().expanderControllers = saved; }
+    SavedExpanderTable() : saved_(TheAppData().expanderControllers) {}
+    ~SavedExpanderTable() { TheAppData().expanderControllers = saved_; }
     SavedExpanderTable(const SavedExpanderTable&) = delete;
     SavedExpanderTable& operator=(const SavedExpanderTable&) = delete;
 
 private:
-    std::array<CVarcAppData::ExpanderController, CVarcAppData::kExpanderControllerCount> saved;
+    std::array<CVarcAppData::ExpanderController, CVarcAppData::kExpanderControllerCount> saved_;
 };
 
 // Two factory colours, installed while the object lives.
 class FixedColourTable : public IFactoryColourTable
 {
 public:
-    FixedColourTable() : previous(SetFactoryColourTable(this)) {}
-    ~FixedColourTable() override { SetFactoryColourTable(previous); }
+    FixedColourTable() : previous_(SetFactoryColourTable(this)) {}
+    ~FixedColourTable() override { SetFactoryColourTable(previous_); }
     FixedColourTable(const FixedColourTable&) = delete;
     FixedColourTable& operator=(const FixedColourTable&) = delete;
 
@@ -75,7 +75,7 @@ public:
     }
 
 private:
-    const IFactoryColourTable* previous;
+    const IFactoryColourTable* previous_;
 };
 
 } // namespace jr4test

@@ -19,8 +19,8 @@ public:
         std::vector<uint8_t> data;
     };
 
-    FakeEditorStore() : previous(SetEditorStore(this)) {}
-    ~FakeEditorStore() override { SetEditorStore(previous); }
+    FakeEditorStore() : previous_(SetEditorStore(this)) {}
+    ~FakeEditorStore() override { SetEditorStore(previous_); }
     FakeEditorStore(const FakeEditorStore&) = delete;
     FakeEditorStore& operator=(const FakeEditorStore&) = delete;
 
@@ -96,5 +96,5 @@ private:
         return found == objects.end() ? nullptr : &*found;
     }
 
-    IEditorStore* previous;
+    IEditorStore* previous_;
 };

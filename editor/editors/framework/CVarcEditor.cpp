@@ -122,9 +122,9 @@ void CVarcEditor::ToggleCustomStatus(int which)
 
 void CVarcEditor::EditLogicalToPhysical(const std::array<std::string, kLevelCount>& levelNames, int eightLevels)
 {
-    if (host != nullptr)
+    if (host_ != nullptr)
     {
-        host->EditLevelMap(levelNames, eightLevels != 0, levelMap);
+        host_->EditLevelMap(levelNames, eightLevels != 0, levelMap);
     }
 }
 
@@ -133,16 +133,16 @@ void CVarcEditor::CreateButtons(int showMask)
     templatePanelName.clear();
     templateViewState = 0;
     keyList.ClearAll();
-    if (host != nullptr)
+    if (host_ != nullptr)
     {
-        host->SetStandardTemplateText("");
-        host->CreateStandardButtons(showMask);
-        host->RedrawSourceCustomStatusToggle(customStatusSource == 1 ? 0 : 2);
+        host_->SetStandardTemplateText("");
+        host_->CreateStandardButtons(showMask);
+        host_->RedrawSourceCustomStatusToggle(customStatusSource == 1 ? 0 : 2);
         for (const EditorCommandButton& button : kCommandButtons)
         {
-            if (!host->HasCommandButton(button.id))
+            if (!host_->HasCommandButton(button.id))
             {
-                host->CreateCommandButton(button);
+                host_->CreateCommandButton(button);
             }
         }
     }
@@ -154,29 +154,29 @@ void CVarcEditor::SetEditedDevice(int id, const std::string& name)
 {
     editorId = id;
     editedDeviceName = name;
-    if (host == nullptr)
+    if (host_ == nullptr)
     {
         return;
     }
-    host->SetCurrentEditor(id, name);
+    host_->SetCurrentEditor(id, name);
     for (size_t i = 0; i < kContextButtons; ++i)
     {
-        host->SetCommandContext(kCommandButtons[i].id, id, name, kCommandButtons[i].caption);
+        host_->SetCommandContext(kCommandButtons[i].id, id, name, kCommandButtons[i].caption);
     }
 }
 
 void CVarcEditor::ResetExcludeLists()
 {
-    if (host != nullptr)
+    if (host_ != nullptr)
     {
-        host->ClearExcludeGrids();
+        host_->ClearExcludeGrids();
     }
     fileRevision.assign(1, '1');
 }
 
 int CVarcEditor::AddEditSession(const std::string& name)
 {
-    openSessions.push_back(name);
+    openSessions_.push_back(name);
     return 1;
 }
 
@@ -186,12 +186,12 @@ int CVarcEditor::RemoveEditSession(const std::string& name)
     {
         return 0;
     }
-    for (auto session = openSessions.begin(); session != openSessions.end(); ++session)
+    for (auto session = openSessions_.begin(); session != openSessions_.end(); ++session)
     {
         if (*session == name)
         {
-            openSessions.erase(session);
-            return static_cast<int>(openSessions.size());
+            openSessions_.erase(session);
+            return static_cast<int>(openSessions_.size());
         }
     }
     return -1;
@@ -199,14 +199,14 @@ int CVarcEditor::RemoveEditSession(const std::string& name)
 
 void CVarcEditor::CloseEditSessions()
 {
-    if (host != nullptr && host->IsDeviceTabShown())
+    if (host_ != nullptr && host_->IsDeviceTabShown())
     {
-        host->ShowFirstTab();
+        host_->ShowFirstTab();
     }
-    while (!openSessions.empty())
+    while (!openSessions_.empty())
     {
-        const std::string name = openSessions.front();
-        openSessions.pop_front();
+        const std::string name = openSessions_.front();
+        openSessions_.pop_front();
         SettleEditSession(name);
     }
     if (IEditorStore* store = TheEditorStore())

@@ -75,15 +75,15 @@ public:
 
     void CreateButtons(int showMask);
     void SetEditedDevice(int id, const std::string& deviceName);
-    void SetWorkingView(IEditorHost* view) { host = view; }
-    IEditorHost* WorkingView() const { return host; }
+    void SetWorkingView(IEditorHost* view) { host_ = view; }
+    IEditorHost* WorkingView() const { return host_; }
     void ResetExcludeLists();
 
     // Edit sessions of the devices open in tabs (the document's instance).
     int AddEditSession(const std::string& deviceName);
     int RemoveEditSession(const std::string& deviceName);
     void CloseEditSessions();
-    const std::list<std::string>& EditSessions() const { return openSessions; }
+    const std::list<std::string>& EditSessions() const { return openSessions_; }
 
     // Store reads: 1 on success, 0 otherwise.
     int ReadStoreEntry(int selector);
@@ -134,6 +134,6 @@ private:
     void ConsumeEditCopy(const std::string& key) const;
     void SettleEditSession(const std::string& name);
 
-    IEditorHost* host = nullptr;
-    std::list<std::string> openSessions;
+    IEditorHost* host_ = nullptr;
+    std::list<std::string> openSessions_;
 };
