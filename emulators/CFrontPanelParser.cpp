@@ -169,8 +169,10 @@ bool CFrontPanelParser::ProcessKeyText(const uint8_t* record, size_t length)
     text.fontStyle = record[9];
     text.linePosition = record[11];
     log_.Append("button(%d) text cmd received Dest:%d", text.keyIndex, text.layer);
+    // zebqj pads names in their field with zero bytes: the text ends at the first.
+    const char* field = reinterpret_cast<const char*>(record + kTextHeaderLength);
     size_t textLength = std::min({size_t(record[12]), length - kTextHeaderLength, kMaxTextLength});
-    text.text.assign(reinterpret_cast<const char*>(record + kTextHeaderLength), textLength);
+    text.text.assign(field, std::find(field, field + textLength, '\0'));
     sink_.OnKeyText(text);
     return true;
 }

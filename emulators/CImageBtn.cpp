@@ -27,6 +27,18 @@ int LineForPosition(int position)
     return position == 11 ? kNoLine : 2;
 }
 
+// Control characters have no glyph of their own: they take a blank's place.
+QString CaptionText(const std::string& bytes)
+{
+    QString text = FromWin1252(bytes);
+    for (QChar& character : text)
+    {
+        if (character.unicode() < 0x20)
+            character = QChar(' ');
+    }
+    return text;
+}
+
 } // namespace
 
 CImageBtn::CImageBtn(int keyNumber, bool captionStyleFromLineOne, QWidget* parent)
@@ -66,6 +78,14 @@ int CImageBtn::FontHeight(int fontStyle, bool knowsLargeStyle)
     }
 }
 
+QFont CImageBtn::CaptionFont(int height)
+{
+    QFont font(kCaptionFontFamily);
+    font.setPixelSize(height);
+    font.setWeight(QFont::Black);
+    return font;
+}
+
 int CImageBtn::FontHeightOfLine(int index) const
 {
     int style = captionStyleFromLineOne_ ? lines_[0].fontStyle : lines_[size_t(index)].fontStyle;
@@ -75,7 +95,7 @@ int CImageBtn::FontHeightOfLine(int index) const
 void CImageBtn::ApplyText(const KeyTextRecord& record)
 {
     keyNumber_ = record.keyNumber;
-    QString text = FromWin1252(record.text);
+    QString text = CaptionText(record.text);
     int line = LineForPosition(record.linePosition);
     if (line == 0)
     {
@@ -188,7 +208,7 @@ void CImageBtn::paintEvent(QPaintEvent*)
     QRect item = rect();
     painter.fillRect(item, BackgroundOfLook());
     Draw3DFrame(painter, item, isDown());
-    DrawCaption(painter, item);
+    DrawCaption(painter);
     if (hasFocus())
     {
         painter.setPen(QPen(normalTextColour_, 1, Qt::DotLine));
@@ -222,24 +242,31 @@ void CImageBtn::Draw3DFrame(QPainter& painter, QRect rect, bool sunken) const
     }
 }
 
-void CImageBtn::DrawCaption(QPainter& painter, QRect rect) const
+std::array<DrawnCaptionLine, 3> CImageBtn::DrawnCaption() const
 {
-    QRect area = rect.adjusted(2, 0, -2, 0);
-    bool alternate = ShowsAlternateLook();
-    painter.setPen(alternate ? alternateTextColour_ : normalTextColour_);
-    for (int i = 0; i < 3; ++i)
+    const QRect area = CaptionArea();
+    const bool alternate = ShowsAlternateLook();
+    std::array<DrawnCaptionLine, 3> drawn;
+    for (size_t i = 0; i < drawn.size(); ++i)
     {
-        const KeyCaptionLine& line = lines_[size_t(i)];
-        const QString& text = alternate ? line.alternateText : line.normalText;
-        if (text.isEmpty())
+        DrawnCaptionLine& line = drawn[i];
+        line.text = alternate ? lines_[i].alternateText : lines_[i].normalText;
+        line.font = CaptionFont(FontHeightOfLine(int(i)));
+        line.width = QFontMetrics(line.font).horizontalAdvance(line.text);
+        line.x = area.left() + (area.width() - line.width) / 2;
+        line.top = area.top() + 1 + 13 * int(i);
+    }
+    return drawn;
+}
+
+void CImageBtn::DrawCaption(QPainter& painter) const
+{
+    painter.setPen(ShowsAlternateLook() ? alternateTextColour_ : normalTextColour_);
+    for (const DrawnCaptionLine& line : DrawnCaption())
+    {
+        if (line.text.isEmpty())
             continue;
-        QFont captionFont = font();
-        captionFont.setPixelSize(FontHeightOfLine(i));
-        captionFont.setWeight(QFont::Black);
-        painter.setFont(captionFont);
-        QFontMetrics metrics(captionFont);
-        int x = area.left() + (area.width() - metrics.horizontalAdvance(text)) / 2;
-        int y = area.top() + 1 + 13 * i;
-        painter.drawText(x, y + metrics.ascent(), text);
+        painter.setFont(line.font);
+        painter.drawText(line.x, line.top + QFontMetrics(line.font).ascent(), line.text);
     }
 }

@@ -3,6 +3,7 @@
 #include "IKeyRecordSink.h"
 
 #include <QColor>
+#include <QFont>
 #include <QPushButton>
 #include <QString>
 
@@ -17,6 +18,17 @@ struct KeyCaptionLine
     int fontStyle = 0;
 };
 
+// One caption line as the key draws it: the text of the look shown, the
+// font, where the text starts and how wide it is.
+struct DrawnCaptionLine
+{
+    QString text;
+    QFont font;
+    int x = 0;
+    int top = 0;
+    int width = 0;
+};
+
 // A panel key: background colour, three-dimensional frame and three centred
 // caption lines; it can flash between its normal and its alternate look.
 // A right click shows the key's menu and then reports the key's number.
@@ -25,6 +37,9 @@ class CImageBtn : public QPushButton
     Q_OBJECT
 public:
     static constexpr int kFlashPeriodMs = 700;
+    // A narrow face: eight bold characters of the 14-pixel caption font fit
+    // the keys of every panel.
+    static constexpr const char* kCaptionFontFamily = "Liberation Sans Narrow";
     static constexpr int kRightClickMessageType = 20;
 
     CImageBtn(int keyNumber, bool captionStyleFromLineOne, QWidget* parent);
@@ -44,10 +59,15 @@ public:
     QColor NormalTextColour() const { return normalTextColour_; }
     QColor AlternateTextColour() const { return alternateTextColour_; }
     int FontHeightOfLine(int index) const;
+    // The three caption lines of the look shown now, as they are drawn.
+    std::array<DrawnCaptionLine, 3> DrawnCaption() const;
+    // The part of the key that the caption lines are centred in.
+    QRect CaptionArea() const { return rect().adjusted(2, 0, -2, 0); }
 
     // Black on light backgrounds, a light yellow on dark ones.
     static QColor CaptionColourFor(int red, int green, int blue);
     static int FontHeight(int fontStyle, bool knowsLargeStyle);
+    static QFont CaptionFont(int height);
 
 signals:
     void RightClickNotified(int keyNumber, int messageType);
@@ -59,7 +79,7 @@ protected:
 
 private:
     void Draw3DFrame(class QPainter& painter, QRect rect, bool sunken) const;
-    void DrawCaption(class QPainter& painter, QRect rect) const;
+    void DrawCaption(class QPainter& painter) const;
     QColor BackgroundOfLook() const;
 
     std::array<KeyCaptionLine, 3> lines_;

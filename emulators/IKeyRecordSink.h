@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 
-// A key text record as the emulator applies it; the text is Windows-1252.
+// A key text record as the emulator applies it; the text is Windows-1252 and
+// holds no zero byte.
 struct KeyTextRecord
 {
     int keyIndex = 0;  // position in the program's key table

@@ -147,6 +147,30 @@ TEST_F(ParserFixture, LongTextsAreCutToTheFieldAndRecordsMayNotReachPastTheBody)
     EXPECT_EQ(sink.texts.size(), 2u);
 }
 
+TEST_F(ParserFixture, TextsEndAtTheirFirstZeroByte)
+{
+    struct Case
+    {
+        std::string sent;
+        std::string applied;
+    };
+    const Case cases[] = {
+        {std::string("CAM1\0\0\0\0", 8), "CAM1"},
+        {std::string("TX1\0\0\0\0\0", 8), "TX1"},
+        {std::string("A\0B", 3), "A"},
+        {std::string("\0MAIN T1", 8), ""},
+        {std::string("\x01\x1F \xE9", 4), "\x01\x1F \xE9"},
+        {"MAIN T12", "MAIN T12"},
+    };
+    for (const Case& c : cases)
+    {
+        sink.texts.clear();
+        Parse(Text(1, c.sent));
+        ASSERT_EQ(sink.texts.size(), 1u);
+        EXPECT_EQ(sink.texts[0].text, c.applied) << c.applied;
+    }
+}
+
 TEST(CFrontPanelParser, Qj16MapsFirmwareKeysToItsTableAndIgnoresTheGaps)
 {
     CPendingLog log;

@@ -1,7 +1,12 @@
 #include "CImageBtn.h"
+#include "CQJ16PanelEmulatorDlg.h"
+#include "CQJ32PanelEmulatorDlg.h"
+#include "CQJ80PanelEmulatorDlg.h"
 #include "CTBitmap.h"
+#include "DialogUnits.h"
 
 #include <QElapsedTimer>
+#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 #include <QApplication>
@@ -155,6 +160,50 @@ TEST(CImageBtn, EmptyKeyShowsOnlyItsBackgroundAndFrame)
     }
     key.ApplyText(Text(0, 1, 0, "WW"));
     EXPECT_NE(key.grab().toImage(), image);
+}
+
+TEST(CImageBtn, ControlCharactersAreDrawnAsBlanks)
+{
+    CImageBtn key(0, false, nullptr);
+    key.resize(68, 46);
+    key.ApplyColour(Colour(1, 10, 20, 30));
+    const QImage empty = key.grab().toImage();
+    key.ApplyText(Text(0, 1, 0, "\x01\t\x1F"));
+    EXPECT_EQ(key.Line(0).normalText, "   ");
+    EXPECT_EQ(key.grab().toImage(), empty);
+    key.ApplyText(Text(0, 1, 0, "A\002B"));
+    EXPECT_EQ(key.DrawnCaption()[0].text, "A B");
+}
+
+// The caption face must really be installed: a substitute is wider and
+// cuts eight-character names.
+TEST(CImageBtn, EightCharacterCaptionsFitTheKeysOfEveryPanel)
+{
+    for (int height : {11, 14, 23, 40})
+    {
+        const QFontInfo resolved(CImageBtn::CaptionFont(height));
+        EXPECT_EQ(resolved.family(), CImageBtn::kCaptionFontFamily);
+        EXPECT_EQ(resolved.pixelSize(), height);
+        EXPECT_TRUE(resolved.bold());
+    }
+    for (const PanelVariant* variant :
+         {&CQJ80PanelEmulatorDlg::Variant(), &CQJ32PanelEmulatorDlg::Variant(), &CQJ16PanelEmulatorDlg::Variant()})
+    {
+        SCOPED_TRACE(variant->programName);
+        CImageBtn key(0, variant->captionStyleFromLineOne, nullptr);
+        key.resize(DialogUnits::X(variant->keyWidthDu), DialogUnits::Y(variant->keyHeightDu));
+        for (int y : {0, 10, 19})
+            key.ApplyText(Text(y, 1, 0, "MAIN M88", 7));
+        const QRect area = key.CaptionArea();
+        for (const DrawnCaptionLine& line : key.DrawnCaption())
+        {
+            EXPECT_EQ(line.text, "MAIN M88");
+            EXPECT_EQ(line.font.pixelSize(), 14);
+            EXPECT_GE(line.x, area.left());
+            EXPECT_LE(line.x + line.width, area.right() + 1);
+            EXPECT_LE(line.top + QFontMetrics(line.font).height(), key.height());
+        }
+    }
 }
 
 TEST(CImageBtn, RightClickShowsTheMenuAndReportsTheKeyEvenWhenDismissed)

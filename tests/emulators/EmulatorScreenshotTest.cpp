@@ -12,7 +12,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 
 namespace
@@ -31,8 +30,7 @@ std::string SampleBody(int key)
 }
 
 // Connects the dialog to a stand-in server, fills every key, opens the
-// lower area and renders the window; the picture goes to the folder named
-// by VARC_SCREENSHOT_DIR when it is set.
+// lower area and renders the window.
 template <class Dialog>
 QImage Render(int firmwareKeyCount)
 {
@@ -52,10 +50,7 @@ QImage Render(int firmwareKeyCount)
     EXPECT_TRUE(QTest::qWaitFor([last] { return !last->Line(0).normalText.isEmpty(); }, 5000));
     dialog.template findChild<QPushButton*>(QString("id%1").arg(Dialog::Variant().ids.toggle))->click();
     dialog.RefreshLogView();
-    QImage image = dialog.grab().toImage();
-    if (const char* folder = std::getenv("VARC_SCREENSHOT_DIR"))
-        image.save(QString("%1/%2.png").arg(folder, Dialog::Variant().programName));
-    return image;
+    return dialog.grab().toImage();
 }
 
 void ExpectKeyColourAt(const QImage& image, const CImageBtn& key, const QColor& colour)
