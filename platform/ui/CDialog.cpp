@@ -4,6 +4,7 @@
 #include "MessageBox.h"
 #include "Win1252.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -111,6 +112,23 @@ void CDialog::ExchangeText(bool saveAndValidate, int id, std::string& value)
         else
             label->setText(FromWin1252(value));
     }
+}
+
+void CDialog::EmbedIn(QWidget& parent)
+{
+    embedded_ = true;
+    setModal(false);
+    setParent(&parent, Qt::Widget);
+}
+
+void CDialog::keyPressEvent(QKeyEvent* event)
+{
+    const bool dialogKey =
+        event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (embedded_ && dialogKey)
+        event->ignore();
+    else
+        QDialog::keyPressEvent(event);
 }
 
 void CDialog::accept()

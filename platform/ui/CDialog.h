@@ -53,9 +53,16 @@ protected:
     // Text exchange with an edit field or a static text.
     void ExchangeText(bool saveAndValidate, int id, std::string& value);
 
+    // Makes the dialog a plain child widget of the parent, as property pages
+    // and embedded sheets are: not modal, and Enter and Escape go on to the
+    // window that holds it instead of ending the embedded dialog.
+    void EmbedIn(QWidget& parent);
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void RouteButton(QWidget* button, int id);
 
     int resourceId_;
     bool created_ = false;
+    bool embedded_ = false;
 };
