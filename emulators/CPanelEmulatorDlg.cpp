@@ -2,6 +2,7 @@
 
 #include "CAboutDlg.h"
 #include "CImageBtn.h"
+#include "DialogControlFactory.h"
 #include "DialogUnits.h"
 #include "EmulatorPictures.h"
 #include "Win1252.h"
@@ -25,25 +26,43 @@ namespace
 const char* const kConnectedSuffix = " - Connected";
 const char* const kAddressBackground = "#A6A6A6";
 
-// Places of the lower area's controls, relative to the group box.
-constexpr DialogRect kStopPlace{39, 14, 50, 16};
-constexpr DialogRect kResumePlace{39, 36, 50, 16};
-constexpr DialogRect kClearPlace{39, 58, 50, 16};
-constexpr DialogRect kLogPlace{99, 10, 300, 110};
-constexpr DialogRect kServerLabelPlace{402, 14, 46, 10};
-constexpr DialogRect kAddressPlace{450, 12, 90, 14};
-constexpr DialogRect kPortLabelPlace{402, 34, 46, 10};
-constexpr DialogRect kPortPlace{450, 32, 50, 14};
-constexpr DialogRect kConnectPlace{450, 56, 90, 24};
-
-DialogRect InGroup(const DialogRect& group, const DialogRect& place)
+// The lower area's controls inside the group box, in creation (and tab)
+// order, placed relative to the box; their ids differ per program.
+struct LowerAreaControl
 {
-    return {group.x + place.x, group.y + place.y, place.cx, place.cy};
+    ControlKind kind;
+    int ControlIds::*id;
+    const char* text;
+    DialogRect place;
+    unsigned style = ControlStyle::kNone;
+};
+
+constexpr LowerAreaControl kLowerArea[] = {
+    {ControlKind::Edit, &ControlIds::log, "", {99, 10, 300, 110}, ControlStyle::kMultiLine | ControlStyle::kReadOnly},
+    {ControlKind::PushButton, &ControlIds::stop, "Stop", {39, 14, 50, 16}},
+    {ControlKind::PushButton, &ControlIds::resume, "Resume", {39, 36, 50, 16}},
+    {ControlKind::PushButton, &ControlIds::clear, "Clear", {39, 58, 50, 16}},
+    {ControlKind::Static, &ControlIds::serverLabel, "SERVER", {402, 14, 46, 10}, ControlStyle::kCenterVertical},
+    {ControlKind::Static, &ControlIds::portLabel, "PORT", {402, 34, 46, 10}, ControlStyle::kCenterVertical},
+    {ControlKind::Edit, &ControlIds::address, "", {450, 12, 90, 14}},
+    {ControlKind::Edit, &ControlIds::port, "", {450, 32, 50, 14}},
+    {ControlKind::PushButton, &ControlIds::connect, "CONNECT", {450, 56, 90, 24}},
+};
+
+// A program without an id for a control leaves it unnamed.
+int ControlIdOrStatic(int id)
+{
+    return id == 0 ? IDC_STATIC : id;
 }
 
-QString IdName(int id)
+DialogControl InGroup(const DialogRect& group, const LowerAreaControl& control, const ControlIds& ids)
 {
-    return QString("id%1").arg(id);
+    const DialogRect& place = control.place;
+    return {control.kind,
+            ControlIdOrStatic(ids.*control.id),
+            control.text,
+            {group.x + place.x, group.y + place.y, place.cx, place.cy},
+            control.style};
 }
 
 // The four fields of a dotted address, as an address control reads them:
@@ -110,7 +129,7 @@ void CPanelEmulatorDlg::CreateKeys()
     {
         const KeyPlacement& place = variant_.keys[i];
         auto* key = new CImageBtn(place.firmwareKey, variant_.captionStyleFromLineOne, this);
-        key->setObjectName(IdName(place.controlId));
+        key->setObjectName(DialogControlFactory::ControlName(place.controlId));
         key->setGeometry(DialogUnits::ToPixels({place.x, place.y, variant_.keyWidthDu, variant_.keyHeightDu}));
         connect(key, &QPushButton::clicked, this, [this, i] { OnBnClickedKey(i); });
         connect(key, &CImageBtn::RightClickNotified, this, &CPanelEmulatorDlg::OnKeyRightClick);
@@ -118,58 +137,34 @@ void CPanelEmulatorDlg::CreateKeys()
     }
 }
 
-QPushButton* CPanelEmulatorDlg::CreateShadeButton(int id, const QString& text, const DialogRect& where)
-{
-    auto* button = new QPushButton(text, this);
-    button->setObjectName(IdName(id));
-    button->setGeometry(DialogUnits::ToPixels(where));
-    return button;
-}
-
 void CPanelEmulatorDlg::CreateLowerArea()
 {
-    const DialogRect& group = variant_.groupBox;
     const ControlIds& ids = variant_.ids;
-    groupBox_ = new QGroupBox(this);
-    groupBox_->setObjectName(IdName(ids.groupBox));
-    groupBox_->setGeometry(DialogUnits::ToPixels(group));
-
-    logView_ = new QPlainTextEdit(this);
-    logView_->setObjectName(IdName(ids.log));
-    logView_->setGeometry(DialogUnits::ToPixels(InGroup(group, kLogPlace)));
-    logView_->setReadOnly(true);
+    groupBox_ = static_cast<QGroupBox*>(
+        DialogControlFactory::Create({ControlKind::GroupBox, ids.groupBox, "", variant_.groupBox}, *this));
+    for (const LowerAreaControl& control : kLowerArea)
+        DialogControlFactory::Create(InGroup(variant_.groupBox, control, ids), *this);
+    toggle_ = static_cast<QPushButton*>(
+        DialogControlFactory::Create({ControlKind::PushButton, ids.toggle, "", variant_.toggle}, *this));
+    logView_ = Find<QPlainTextEdit>(ids.log);
+    address_ = Find<QLineEdit>(ids.address);
+    portEdit_ = Find<QLineEdit>(ids.port);
+    connect_ = Find<QPushButton>(ids.connect);
     logView_->setLineWrapMode(QPlainTextEdit::NoWrap);
     logView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     logView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-
-    connect(CreateShadeButton(ids.stop, "Stop", InGroup(group, kStopPlace)), &QPushButton::clicked, this,
-            &CPanelEmulatorDlg::OnStop);
-    connect(CreateShadeButton(ids.resume, "Resume", InGroup(group, kResumePlace)), &QPushButton::clicked, this,
-            &CPanelEmulatorDlg::OnResume);
-    connect(CreateShadeButton(ids.clear, "Clear", InGroup(group, kClearPlace)), &QPushButton::clicked, this,
-            &CPanelEmulatorDlg::OnClear);
-
-    auto* serverLabel = new QLabel("SERVER", this);
-    serverLabel->setGeometry(DialogUnits::ToPixels(InGroup(group, kServerLabelPlace)));
-    auto* portLabel = new QLabel("PORT", this);
-    portLabel->setGeometry(DialogUnits::ToPixels(InGroup(group, kPortLabelPlace)));
-    if (ids.serverLabel != 0)
-        serverLabel->setObjectName(IdName(ids.serverLabel));
-    if (ids.portLabel != 0)
-        portLabel->setObjectName(IdName(ids.portLabel));
-
-    address_ = new QLineEdit(this);
-    address_->setObjectName(IdName(ids.address));
-    address_->setGeometry(DialogUnits::ToPixels(InGroup(group, kAddressPlace)));
-    portEdit_ = new QLineEdit(this);
-    portEdit_->setObjectName(IdName(ids.port));
-    portEdit_->setGeometry(DialogUnits::ToPixels(InGroup(group, kPortPlace)));
-
-    connect_ = CreateShadeButton(ids.connect, "CONNECT", InGroup(group, kConnectPlace));
     connect_->setCheckable(true);
-    connect(connect_, &QPushButton::clicked, this, &CPanelEmulatorDlg::OnBnClickedConnect);
-    toggle_ = CreateShadeButton(ids.toggle, QString(), variant_.toggle);
     toggle_->setCheckable(true);
+    ConnectLowerArea();
+}
+
+void CPanelEmulatorDlg::ConnectLowerArea()
+{
+    const ControlIds& ids = variant_.ids;
+    connect(Find<QPushButton>(ids.stop), &QPushButton::clicked, this, &CPanelEmulatorDlg::OnStop);
+    connect(Find<QPushButton>(ids.resume), &QPushButton::clicked, this, &CPanelEmulatorDlg::OnResume);
+    connect(Find<QPushButton>(ids.clear), &QPushButton::clicked, this, &CPanelEmulatorDlg::OnClear);
+    connect(connect_, &QPushButton::clicked, this, &CPanelEmulatorDlg::OnBnClickedConnect);
     connect(toggle_, &QPushButton::clicked, this, &CPanelEmulatorDlg::OnBnClickedToggle);
 }
 

@@ -4,6 +4,7 @@
 #include "CFrontPanelClient.h"
 #include "CPendingLog.h"
 #include "CTBitmap.h"
+#include "DialogControlFactory.h"
 #include "CQueuedClientHost.h"
 #include "PanelVariant.h"
 
@@ -54,7 +55,12 @@ protected:
 private:
     void CreateKeys();
     void CreateLowerArea();
-    QPushButton* CreateShadeButton(int id, const QString& text, const DialogRect& where);
+    void ConnectLowerArea();
+    template <class Control>
+    Control* Find(int id) const
+    {
+        return findChild<Control*>(DialogControlFactory::ControlName(id), Qt::FindDirectChildrenOnly);
+    }
     void StyleControls();
     void LoadSettings();
     void SaveSettings();

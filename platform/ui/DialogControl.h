@@ -31,6 +31,8 @@ constexpr unsigned kNumber = 0x8;
 constexpr unsigned kHidden = 0x10;
 // A combo box whose list is the only choice (no typing).
 constexpr unsigned kDropDownList = 0x20;
+// A one-line static text centred vertically in its rectangle.
+constexpr unsigned kCenterVertical = 0x40;
 } // namespace ControlStyle
 
 // Statics without an id of their own.

@@ -90,8 +90,9 @@ QWidget* DialogControlFactory::CreateEdit(const DialogControl& control, QWidget&
 QWidget* DialogControlFactory::CreateStatic(const DialogControl& control, QWidget& parent)
 {
     auto* label = new QLabel(TextOf(control), &parent);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const bool oneLine = Has(control, ControlStyle::kCenterVertical);
+    label->setWordWrap(!oneLine);
+    label->setAlignment(Qt::AlignLeft | (oneLine ? Qt::AlignVCenter : Qt::AlignTop));
     return label;
 }
 
