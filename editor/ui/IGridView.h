@@ -53,6 +53,8 @@ public:
     // An editor with an edit field that can take a paste.
     virtual bool CanPaste() const = 0;
     virtual void Paste() = 0;
+    // Closes without telling the grid, which is going away.
+    virtual void Abandon() = 0;
 };
 
 // The window that shows a grid: the grid asks it for what only a window
