@@ -1,0 +1,87 @@
+#include "CInPlaceCombo.h"
+
+#include "QVListRules.h"
+#include "VirtualKeyMapping.h"
+#include "Win1252.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <algorithm>
+
+CInPlaceCombo::CInPlaceCombo(QWidget* parent, EndHandler onEnd, KeyHandler onKey)
+    : QComboBox(parent), onEnd_(std::move(onEnd)), onKey_(std::move(onKey))
+{
+    setObjectName(QStringLiteral("id1002"));
+    hide();
+}
+
+void CInPlaceCombo::BeginEdit(bool pickOnly, const QRect& rect, int row, int column,
+                              const std::vector<std::string>& choices, const std::string& text, int limit,
+                              const std::string& allowed)
+{
+    cancelled_ = false;
+    row_ = row;
+    column_ = column;
+    startText_ = text;
+    allowed_ = allowed;
+    setEditable(!pickOnly);
+    clear();
+    if (std::find(choices.begin(), choices.end(), text) == choices.end())
+        addItem(FromWin1252(text));
+    for (const std::string& choice : choices)
+        addItem(FromWin1252(choice));
+    if (lineEdit() && limit != -1)
+        lineEdit()->setMaxLength(limit);
+    setCurrentIndex(std::max(0, findText(FromWin1252(text), Qt::MatchStartsWith)));
+    setGeometry(rect);
+    show();
+    setFocus(Qt::OtherFocusReason);
+}
+
+std::string CInPlaceCombo::GetWindowTextValue()
+{
+    const std::string text = cancelled_ ? startText_ : ToWin1252(currentText());
+    onEnd_(row_, column_, text);
+    return text;
+}
+
+void CInPlaceCombo::keyPressEvent(QKeyEvent* event)
+{
+    const unsigned key = ToVirtualKey(*event);
+    const bool shift = (event->modifiers() & Qt::ShiftModifier) != 0;
+    switch (key)
+    {
+    case VK_RETURN:
+        onKey_(shift ? VK_UP : VK_DOWN);
+        return;
+    case VK_ESCAPE:
+        if (lineEdit())
+        {
+            setEditText(FromWin1252(startText_));
+            cancelled_ = true;
+        }
+        else
+        {
+            setCurrentIndex(findText(FromWin1252(startText_)));
+        }
+        return;
+    case VK_LEFT:
+    case VK_RIGHT:
+        onKey_(key);
+        return;
+    case VK_UP:
+    case VK_DOWN:
+    case VK_PRIOR:
+    case VK_NEXT:
+        break;
+    default:
+    {
+        const std::string typed = ToWin1252(event->text());
+        if (typed.size() == 1 && !QVListRules::ComboAccepts(allowed_, typed[0]))
+            return;
+        break;
+    }
+    }
+    QComboBox::keyPressEvent(event);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "ColumnEditor.h"
+#include "QVListRules.h"
+
+#include <QTableWidget>
+
+#include <array>
+#include <string>
+#include <vector>
+
+class CInPlaceCombo;
+class CInPlaceEdit;
+class IMessageTarget;
+
+// The report list of the editing dialogs: per-column in-place editors, cell
+// travel by keys, owner messages that carry the cell and the list's tag,
+// and per-cell or alternating row colours.
+class CQVListCtrl : public QTableWidget
+{
+public:
+    static constexpr int kMaxColumns = 100;
+
+    explicit CQVListCtrl(QWidget* parent = nullptr);
+    ~CQVListCtrl() override;
+
+    // The owner's window gets the list's messages.
+    void SetOwnerTarget(IMessageTarget* owner) { owner_ = owner; }
+    void SetColumnEditor(int column, int kind, uint32_t style, int extra, const std::string& text, int rowHeight);
+    void SetListTag(int tag) { tag_ = tag; }
+    void SetBackground(bool tinted, uint32_t colour);
+    void SetAlternatingColours(bool alternating) { alternating_ = alternating; }
+    void SetCellColour(int row, int column, uint32_t colour);
+    void ClearCellColours();
+    uint32_t CellBackground(int row, int column) const;
+    void SelectRange(int first, int last);
+    void StartCellEdit(int row, int column = -1);
+    void CommitInPlaceEditors();
+    bool EndInPlaceEdit();
+    void CancelInPlaceEdit();
+
+    int Modified() const { return modified_; }
+    void ClearModified() { modified_ = 0; }
+    int CurrentRow() const { return currentRow_; }
+    int CurrentColumn() const { return currentColumn_; }
+    std::string CellText(int row, int column) const;
+    void SetCellText(int row, int column, const std::string& text);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    int GetColumnEditor(int row, int column, ColumnEditor& editor) const;
+    void ShowInPlaceCombo(int row, int column, const ColumnEditor& editor);
+    void ShowInPlaceEdit(int row, int column, const ColumnEditor& editor);
+    void OnEndLabelEdit(int row, int column, const std::string& text);
+    void OnChar(unsigned key);
+    void HideEditors();
+    void PostCurrentCell();
+    bool HasEditor(int row, int column) const;
+
+    IMessageTarget* owner_ = nullptr;
+    int modified_ = 0;
+    bool alternating_ = false;
+    bool tinted_ = false;
+    std::array<ColumnEditor, kMaxColumns> editors_{};
+    std::vector<QVListRules::CellColour> colours_;
+    int currentRow_ = -1;
+    int currentColumn_ = -1;
+    int tag_ = 0;
+    CInPlaceEdit* edit_ = nullptr;
+    CInPlaceCombo* combo_ = nullptr;
+};

@@ -1,0 +1,231 @@
+#include "CGridCellCombo.h"
+#include "CGridWidget.h"
+#include "CInPlaceList.h"
+#include "EventPump.h"
+#include "GridInput.h"
+#include "IGridOwner.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+using namespace GridInput;
+
+class RecordingOwner : public IGridOwner
+{
+public:
+    std::intptr_t OnGridNotify(int, const GridNotify& notify) override
+    {
+        codes.push_back(notify.header.code);
+        return 0;
+    }
+    std::vector<int> codes;
+};
+
+// A shown grid of 20 rows and 5 columns (one fixed of each), 60 by 20
+// pixel cells, texts "r<row>c<col>", focus on (1, 1).
+class GridWidgetTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window_ = std::make_unique<QWidget>();
+        auto* layout = new QVBoxLayout(window_.get());
+        widget = new CGridWidget(1374, window_.get());
+        after = new QLineEdit(window_.get());
+        layout->addWidget(widget);
+        layout->addWidget(after);
+        window_->resize(340, 260);
+        grid().SetRowCount(20);
+        grid().SetColumnCount(5);
+        grid().SetFixedRowCount(1);
+        grid().SetFixedColumnCount(1);
+        for (int row = 0; row < 20; ++row)
+        {
+            grid().SetRowHeight(row, 20);
+            for (int col = 0; col < 5; ++col)
+                grid().SetItemText(row, col, "r" + std::to_string(row) + "c" + std::to_string(col));
+        }
+        for (int col = 0; col < 5; ++col)
+            grid().SetColumnWidth(col, 60);
+        grid().SetOwner(&owner);
+        window_->show();
+        QApplication::setActiveWindow(window_.get());
+        widget->setFocus();
+        ASSERT_TRUE(PumpUntil([this] { return widget->hasFocus(); }));
+        grid().SetFocusCell(1, 1);
+    }
+
+    CGridCtrl& grid() { return widget->Grid(); }
+    QWidget& port() { return *widget->viewport(); }
+    // The open cell editor; a closed one lingers hidden until deleted.
+    QLineEdit* Editor() const
+    {
+        for (QLineEdit* edit : widget->viewport()->findChildren<QLineEdit*>("id8"))
+            if (edit->isVisible())
+                return edit;
+        return nullptr;
+    }
+    QPoint CellCentre(int row, int col)
+    {
+        QRect rect;
+        grid().GetCellRect(row, col, rect);
+        return rect.center();
+    }
+
+    RecordingOwner owner;
+    std::unique_ptr<QWidget> window_;
+    CGridWidget* widget = nullptr;
+    QLineEdit* after = nullptr;
+};
+
+TEST_F(GridWidgetTest, TypedLetterOpensTheEditorWithThatLetterAndReturnCommits)
+{
+    Type(*widget, 'x');
+    QLineEdit* editor = Editor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), "x");
+    Type(*editor, 'y');
+    Key(*editor, Qt::Key_Return);
+    EXPECT_EQ(grid().GetItemText(1, 1), "xy");
+    EXPECT_EQ(owner.codes, (std::vector<int>{GVN_BEGINLABELEDIT, GVN_ENDLABELEDIT, GVN_ENDEDITCELL}));
+}
+
+TEST_F(GridWidgetTest, EscapeInTheEditorChangesNothing)
+{
+    Type(*widget, 'x');
+    ASSERT_NE(Editor(), nullptr);
+    Key(*Editor(), Qt::Key_Escape);
+    EXPECT_EQ(grid().GetItemText(1, 1), "r1c1");
+    EXPECT_EQ(owner.codes, (std::vector<int>{GVN_BEGINLABELEDIT, GVN_ENDEDITCELL}));
+}
+
+TEST_F(GridWidgetTest, TabInTheEditorMovesOnAndOpensTheNextCell)
+{
+    Type(*widget, 'x');
+    Key(*Editor(), Qt::Key_Tab);
+    EXPECT_EQ(grid().GetItemText(1, 1), "x");
+    EXPECT_EQ(grid().GetFocusCell(), CCellID(1, 2));
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(Editor()->selectedText(), "r1c2");
+}
+
+TEST_F(GridWidgetTest, TabWithoutAnEditMovesTheDialogFocus)
+{
+    Key(*widget, Qt::Key_Tab);
+    EXPECT_TRUE(PumpUntil([this] { return after->hasFocus(); }));
+    EXPECT_EQ(grid().GetFocusCell(), CCellID(1, 1));
+}
+
+TEST_F(GridWidgetTest, RightAtTheLastColumnGoesToTheNextRowAndSkipsOneReadOnlyCell)
+{
+    grid().SetFocusCell(1, 4);
+    Key(*widget, Qt::Key_Right);
+    EXPECT_EQ(grid().GetFocusCell(), CCellID(2, 1));
+    grid().SetItemState(2, 2, grid().GetItemState(2, 2) | GVIS_READONLY);
+    grid().SetItemState(2, 4, grid().GetItemState(2, 4) | GVIS_READONLY);
+    Key(*widget, Qt::Key_Right);
+    EXPECT_EQ(grid().GetFocusCell(), CCellID(2, 3));
+    Key(*widget, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(grid().GetFocusCell(), CCellID(2, 1)) << "Shift+Tab skips the read-only cell too";
+    Key(*widget, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(grid().GetFocusCell(), CCellID(1, 4)) << "and wraps to the last column of the row above";
+    grid().SetFocusCell(19, 4);
+    Key(*widget, Qt::Key_Right);
+    EXPECT_EQ(grid().GetFocusCell(), CCellID(19, 4));
+}
+
+TEST_F(GridWidgetTest, DividerDraggedPastTheLeftEdgeHidesOrKeepsOnePixel)
+{
+    for (const bool mayHide : {true, false})
+    {
+        grid().SetColumnWidth(2, 60);
+        grid().SetAllowColumnHide(mayHide);
+        const QPoint divider(180 - 1, 10);
+        Mouse(port(), QEvent::MouseMove, divider, Qt::NoButton, Qt::NoButton);
+        Mouse(port(), QEvent::MouseButtonPress, divider);
+        EXPECT_EQ(grid().GetMouseMode(), CGridCtrl::MOUSE_SIZING_COL);
+        Mouse(port(), QEvent::MouseMove, QPoint(100, 10));
+        Mouse(port(), QEvent::MouseButtonRelease, QPoint(100, 10), Qt::LeftButton, Qt::NoButton);
+        EXPECT_EQ(grid().GetColumnWidth(2), mayHide ? 0 : 1);
+    }
+}
+
+TEST_F(GridWidgetTest, DoubleClickOnADividerAutoSizesTheColumn)
+{
+    grid().SetItemText(5, 1, "a rather long text in one cell");
+    Mouse(port(), QEvent::MouseButtonDblClick, QPoint(120 - 1, 10));
+    EXPECT_EQ(grid().GetColumnWidth(1), grid().GetCell(5, 1)->GetCellExtent().width());
+}
+
+TEST_F(GridWidgetTest, OneWheelNotchScrollsThreeRows)
+{
+    QApplication::setWheelScrollLines(3);
+    CGridWidget fresh(1);
+    fresh.Grid().SetRowCount(50);
+    fresh.Grid().SetColumnCount(2);
+    fresh.Grid().SetFixedRowCount(1);
+    fresh.resize(200, 150);
+    fresh.show();
+    ASSERT_TRUE(PumpUntil([&fresh] { return fresh.Grid().IsScrollBarShown(CGridCtrl::SB_VERT); }));
+    Wheel(*fresh.viewport(), -120);
+    EXPECT_EQ(fresh.Grid().GetTopleftNonFixedCell().row, 4);
+}
+
+TEST_F(GridWidgetTest, ButtonHeldBelowTheGridExtendsTheSelectionOncePerTick)
+{
+    Mouse(port(), QEvent::MouseButtonPress, CellCentre(3, 1));
+    const QPoint below(CellCentre(3, 1).x(), port().height() + 20);
+    Mouse(port(), QEvent::MouseMove, below);
+    const int lastRow = grid().GetSelectedCellRange().GetMaxRow();
+    grid().OnTimer();
+    const int afterOne = grid().GetSelectedCellRange().GetMaxRow();
+    grid().OnTimer();
+    EXPECT_EQ(grid().GetSelectedCellRange().GetMaxRow(), afterOne + 1);
+    EXPECT_GE(afterOne, lastRow);
+    EXPECT_TRUE(PumpUntil([this, afterOne] { return grid().GetSelectedCellRange().GetMaxRow() >= afterOne + 3; }))
+        << "the 25 ms timer keeps extending it";
+    Mouse(port(), QEvent::MouseButtonRelease, below, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(grid().GetSelectedCellRange().GetMinRow(), 3);
+}
+
+TEST_F(GridWidgetTest, ComboWithThirtyLongEntriesDropsNoWiderThan200)
+{
+    grid().SetCellType(2, 2, CGridCellCombo::kClassName);
+    auto* cell = static_cast<CGridCellCombo*>(grid().GetCell(2, 2));
+    std::vector<std::string> options;
+    for (int i = 0; i < 30; ++i)
+        options.push_back("a very long option text number " + std::to_string(i));
+    cell->SetOptions(options);
+    grid().SetFocusCell(2, 2);
+    grid().OnEditCell(2, 2, QPoint(-1, -1), VK_LBUTTON);
+    auto* combo = port().findChild<CInPlaceList*>();
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->GetCorrectDropWidth(), 200);
+    EXPECT_LE(combo->view()->parentWidget()->width(), 200);
+    combo->hidePopup();
+    combo->setCurrentIndex(3);
+    Key(*combo, Qt::Key_Return);
+    EXPECT_EQ(grid().GetItemText(2, 2), options[3]);
+}
+
+TEST_F(GridWidgetTest, ClickOnTheFocusCellStartsAnEditAtTheRelease)
+{
+    Click(port(), CellCentre(1, 1));
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(Editor()->text(), "r1c1");
+    EXPECT_FALSE(Editor()->hasSelectedText());
+    Click(port(), CellCentre(4, 3));
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_EQ(grid().GetFocusCell(), CCellID(4, 3));
+}
+
+} // namespace
