@@ -2,7 +2,8 @@
 
 // What the benchmarks that run the real zebqj share: starting zebqj and
 // zebqjConfig in a folder of their own, a bare front-panel bus client over
-// loopback, and the statistics they report.
+// loopback, a loopback echo as the reference, and the statistics they
+// report.
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -123,12 +124,15 @@ public:
     }
 
     // Consumes received bytes up to and including the first frame whose
-    // body ends with `last`.
-    void ReadThrough(const std::string& last)
+    // body ends with `last`, showing each body to `seen` on the way.
+    void ReadThrough(const std::string& last, const std::function<void(const std::string&)>& seen)
     {
         ReadUntil(
             [&](const std::string& body)
-            { return body.size() >= last.size() && body.compare(body.size() - last.size(), last.size(), last) == 0; });
+            {
+                seen(body);
+                return body.size() >= last.size() && body.compare(body.size() - last.size(), last.size(), last) == 0;
+            });
     }
 
     // Consumes received bytes up to and including the first frame whose
@@ -184,6 +188,73 @@ private:
 
     int fd_ = -1;
     std::string buffer_;
+};
+
+// The reference of the key benchmarks: a plain TCP echo over loopback, a
+// thread that sends back what it receives, timed from send to the last byte
+// back.
+class LoopbackEcho
+{
+public:
+    LoopbackEcho()
+    {
+        const int listener = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(listener, 1) != 0 ||
+            getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            throw std::runtime_error("no loopback echo socket");
+        client_ = socket(AF_INET, SOCK_STREAM, 0);
+        if (connect(client_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            throw std::runtime_error("no loopback echo connection");
+        server_ = accept(listener, nullptr, nullptr);
+        close(listener);
+        echo_ = std::thread([this] { Echo(); });
+    }
+    ~LoopbackEcho()
+    {
+        shutdown(client_, SHUT_RDWR);
+        echo_.join();
+        close(server_);
+        close(client_);
+    }
+    LoopbackEcho(const LoopbackEcho&) = delete;
+    LoopbackEcho& operator=(const LoopbackEcho&) = delete;
+
+    // One round trip of a message of the given size, in microseconds.
+    double RoundTripMicros(size_t size)
+    {
+        const std::string message(size, 'e');
+        const auto start = Clock::now();
+        if (send(client_, message.data(), message.size(), MSG_NOSIGNAL) != ssize_t(message.size()))
+            throw std::runtime_error("echo send failed");
+        char back[2048];
+        for (size_t received = 0; received < size;)
+        {
+            const ssize_t n = recv(client_, back, sizeof back, 0);
+            if (n <= 0)
+                throw std::runtime_error("echo closed");
+            received += size_t(n);
+        }
+        return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    }
+
+private:
+    void Echo() const
+    {
+        char chunk[2048];
+        for (ssize_t n; (n = recv(server_, chunk, sizeof chunk, 0)) > 0;)
+        {
+            if (send(server_, chunk, size_t(n), MSG_NOSIGNAL) != n)
+                return;
+        }
+    }
+
+    int client_ = -1;
+    int server_ = -1;
+    std::thread echo_;
 };
 
 inline long PeakResidentKiB(pid_t pid)

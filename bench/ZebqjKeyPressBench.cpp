@@ -3,7 +3,8 @@
 // time runs until the first key record of the changed menu comes back. The
 // configuration is the panel-engine test configuration of three menus; the
 // client waits for each change to finish drawing before the next press, so
-// the key queue never overflows.
+// the key queue never overflows. Before each press a plain loopback TCP echo
+// of a key frame's size is timed as the reference of the same run.
 
 #include "ZebqjBench.h"
 
@@ -69,6 +70,8 @@ void BM_KeyPressMenuChange(benchmark::State& state)
     const pid_t zebqj = Launch(folder, {(bin / "zebqj").string()}, false);
 
     std::vector<double> micros;
+    std::vector<double> echoMicros;
+    LoopbackEcho echo;
     {
         BenchBusClient client(folder / "console.txt", 48963);
         client.Send({11, 5, 0, 1, 1, 3, '1', '.', '0', '7', 'A'});
@@ -77,6 +80,7 @@ void BM_KeyPressMenuChange(benchmark::State& state)
         for (auto _ : state)
         {
             const int key = press++ % 2 == 0 ? kLoadMenuKey : kBackKey;
+            echoMicros.push_back(echo.RoundTripMicros(kHeader + KeyRecord(key, 1).size()));
             const auto start = Clock::now();
             client.Send(KeyRecord(key, 1));
             client.ReadUntil(HasKeyRecord);
@@ -93,6 +97,8 @@ void BM_KeyPressMenuChange(benchmark::State& state)
 
     state.counters["median_us"] = Percentile(micros, 0.5);
     state.counters["p99_us"] = Percentile(micros, 0.99);
+    state.counters["echo_median_us"] = Percentile(echoMicros, 0.5);
+    state.counters["echo_p99_us"] = Percentile(echoMicros, 0.99);
 }
 
 BENCHMARK(BM_KeyPressMenuChange)->Iterations(kPresses)->UseManualTime()->Unit(benchmark::kMicrosecond);
