@@ -64,8 +64,8 @@ void BuildMaximalModel(CJR4Editor& model)
         model.AddGroup(name8);
         model.AddGroup4(name4);
     }
-    AddDevices(model.sources);
-    AddDevices(model.destinations);
+    AddDevices(model.Sources());
+    AddDevices(model.Destinations());
 }
 
 void WriteModel(CJR4Editor& model, CBufferMgr& buffer)
@@ -98,8 +98,8 @@ void BM_ReadMaximalText(benchmark::State& state)
     {
         reread.ParseConfig(buffer);
     }
-    state.counters["sources"] = reread.sources.GetUsedCount();
-    state.counters["destinations"] = reread.destinations.GetUsedCount();
+    state.counters["sources"] = reread.Sources().GetUsedCount();
+    state.counters["destinations"] = reread.Destinations().GetUsedCount();
 }
 
 void BM_TokenizeMaximalText(benchmark::State& state)

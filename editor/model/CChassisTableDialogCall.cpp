@@ -43,10 +43,10 @@ std::string Value(const std::map<std::string, std::string>& fields, const std::s
 int CChassisTableDialogCall::Run(CJR4Editor& model, int viewOnly)
 {
     DialogRequest request{IDD_CHASSIS_TABLE, {}};
-    TableToFields(model.chassisTable, request.inputs);
+    TableToFields(model.ChassisTable(), request.inputs);
     request.inputs[kChassisViewOnlyInput] = viewOnly != 0 ? "1" : "0";
     const DialogResult result = RunDialog(request);
-    FieldsToTable(result.outputs, model.chassisTable);
+    FieldsToTable(result.outputs, model.ChassisTable());
     return result.code;
 }
 

@@ -119,7 +119,7 @@ void CJR4PhysTableSections::WritePhysSrcTable(CJR4Editor& model, CBufferMgr& buf
                      "# ------  -------  ------   -----    -----    ----   ---  ---  ---  ---  ---  ---  ---  ---");
     // A key met a second time ends the list: the controller takes each id once.
     std::unordered_set<int> keysWritten;
-    const CSrcDestDeviceList& list = model.sources;
+    const CSrcDestDeviceList& list = model.Sources();
     std::string line;
     for (int slot = list.GetNextUsedSlot(-1); slot >= 0; slot = list.GetNextUsedSlot(slot))
     {
@@ -146,7 +146,7 @@ void CJR4PhysTableSections::WritePhysDstTable(CJR4Editor& model, CBufferMgr& buf
     WriteTableHeader(buffer, "[PHYS_DST_TABLE]",
                      "# INDEX    NAME    SHORT  SYNC  GRPID  GRPID4  ALM   DST  DST  DST  DST  DST  DST  DST  DST",
                      "# ------  -------  -----  ----  -----  ------  ----  ---  ---  ---  ---  ---  ---  ---  ---");
-    const CSrcDestDeviceList& list = model.destinations;
+    const CSrcDestDeviceList& list = model.Destinations();
     std::string line;
     for (int slot = list.GetNextUsedSlot(-1); slot >= 0; slot = list.GetNextUsedSlot(slot))
     {
@@ -170,7 +170,8 @@ void CJR4PhysTableSections::WriteTablesVersion(CJR4Editor& model, CBufferMgr& bu
     Line::Line(buffer, "#     ");
     Line::Line(buffer, "# SRC VERSION    DST VERSION");
     Line::Line(buffer, "#   -------        -------");
-    Line::Line(buffer, Format("   %d ,  %d", model.sources.GetChangeCounter(), model.destinations.GetChangeCounter()));
+    Line::Line(buffer,
+               Format("   %d ,  %d", model.Sources().GetChangeCounter(), model.Destinations().GetChangeCounter()));
     Line::EmptyLines(buffer);
 }
 
@@ -186,7 +187,7 @@ void CJR4PhysTableSections::ReadPhysDstTable(CJR4Editor& model, CBufferMgr& buff
 
 void CJR4PhysTableSections::ReadDeviceTable(CJR4Editor& model, CBufferMgr& buffer, bool sources)
 {
-    CSrcDestDeviceList& list = sources ? model.sources : model.destinations;
+    CSrcDestDeviceList& list = sources ? model.Sources() : model.Destinations();
     list.RemoveAll();
     CSrcDestDeviceDef device;
     Reader reader(buffer);
@@ -278,8 +279,8 @@ void CJR4PhysTableSections::ReadTablesVersion(CJR4Editor& model, CBufferMgr& buf
             continue;
         }
         reader.Field(second);
-        model.sources.SetChangeCounter(Reader::ParseInt(first, 0));
-        model.destinations.SetChangeCounter(Reader::ParseInt(second, 0));
+        model.Sources().SetChangeCounter(Reader::ParseInt(first, 0));
+        model.Destinations().SetChangeCounter(Reader::ParseInt(second, 0));
         reader.SkipRestOfLine();
     }
 }

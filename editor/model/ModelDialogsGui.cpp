@@ -14,12 +14,12 @@ namespace
 DialogResult RunChassisTable(const DialogRequest& request)
 {
     CJR4Editor model;
-    CChassisTableDialogCall::FieldsToTable(request.inputs, model.chassisTable);
+    CChassisTableDialogCall::FieldsToTable(request.inputs, model.ChassisTable());
     const auto viewOnly = request.inputs.find(kChassisViewOnlyInput);
     const int viewOnlyFlag = viewOnly != request.inputs.end() && viewOnly->second == "1" ? 1 : 0;
-    CChassisTableList dialog(QApplication::activeWindow(), viewOnlyFlag, model, model.chassisTable);
+    CChassisTableList dialog(QApplication::activeWindow(), viewOnlyFlag, model, model.ChassisTable());
     DialogResult result{dialog.DoModal(), {}};
-    CChassisTableDialogCall::TableToFields(model.chassisTable, result.outputs);
+    CChassisTableDialogCall::TableToFields(model.ChassisTable(), result.outputs);
     return result;
 }
 
