@@ -3,7 +3,8 @@
 // zebqj's answer (clear, revision request, button map, intensity) arrives.
 // Every body of the button map is followed by a fixed pause of 5 ms; the
 // benchmark counts those bodies and reports the pauses and the median time
-// beyond them.
+// beyond them, with a plain loopback TCP echo timed before each reset as the
+// reference of the same run.
 // Set ZEBQJ_BENCH_CONFIG to a QJ configuration text to run zebqj on the
 // flash files zebqjConfig programs from it; the program's peak resident
 // memory is reported either way.
@@ -48,11 +49,14 @@ void BM_ModuleResetRoundTrip(benchmark::State& state)
     std::vector<double> micros;
     std::vector<double> beyondPauses;
     double pausesUs = 0;
+    std::vector<double> echoMicros;
+    LoopbackEcho echo;
     {
         BenchBusClient client(folder / "console.txt", 48963);
         for (auto _ : state)
         {
             client.Discard();
+            echoMicros.push_back(echo.RoundTripMicros(kHeader + reset.size()));
             int mapBodies = 0;
             const auto start = Clock::now();
             client.Send(reset);
@@ -73,6 +77,7 @@ void BM_ModuleResetRoundTrip(benchmark::State& state)
     state.counters["p99_us"] = Percentile(micros, 0.99);
     state.counters["pauses_us"] = pausesUs;
     state.counters["median_beyond_pauses_us"] = Percentile(beyondPauses, 0.5);
+    state.counters["echo_median_us"] = Percentile(echoMicros, 0.5);
     state.counters["zebqj_peak_rss_KiB"] = double(peakKiB);
 }
 
