@@ -90,7 +90,6 @@ public:
     int GetFirstFreeDeviceIndex(int kind) const;
     int IsCatalogueDeviceName(const std::string& name) const;
     int IsStoreObjectName(const std::string& name) const;
-    CSrcDestDeviceList& DeviceList(int kind) { return kind == kDeviceKindSources ? sources_ : destinations_; }
 
     // Group tables (table 0: 8-character groups, 1: 4-character groups).
     CJR4GroupTables& Groups() { return groups_; }
@@ -196,8 +195,6 @@ public:
     // Clears the entries whose device is no longer in its list.
     void PruneCustomStatus();
 
-    void ClearSyslogName() { syslogServerName_.clear(); }
-
     // The tables of the model.
     CSerialPorts& SerialPorts() { return serialPorts_; }
     const CSerialPorts& SerialPorts() const { return serialPorts_; }
@@ -273,6 +270,7 @@ private:
     static int RemoveLinksOf(CDeviceLinkMap& map, int key);
     static int Get(const CDestTiePoolTable& table, int destination, DestTiePool& record);
     void ResetTextTables();
+    CSrcDestDeviceList& DeviceList(int kind) { return kind == kDeviceKindSources ? sources_ : destinations_; }
 
     void ApplyLevelEdits(CGlobalSrcDstEdit& journal, CSrcDestDeviceList& list, bool clearOldSlot);
 

@@ -160,7 +160,7 @@ void CJR4SettingSections::ReadSerialPorts(CJR4Editor& model, CBufferMgr& buffer)
 
 void CJR4SettingSections::ReadSyslogName(CJR4Editor& model, CBufferMgr& buffer)
 {
-    model.ClearSyslogName();
+    model.SyslogServerName().clear();
     Reader reader(buffer);
     while (reader.NextDataLine())
     {
