@@ -22,6 +22,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <regex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -89,6 +90,29 @@ inline bool ConsoleShows(const fs::path& console, const std::string& text)
     std::ifstream in(console);
     std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return content.find(text) != std::string::npos;
+}
+
+// Points zebqj's controller link at a loopback port through the top
+// settings that zebqjConfig saves and programs.
+inline void SetControllerPort(const fs::path& folder, const fs::path& configProgram, uint16_t port)
+{
+    Launch(folder, {configProgram.string(), "flashtopsave", "top.txt"}, true);
+    std::ifstream in(folder / "top.txt");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string edited = std::regex_replace(text, std::regex("ControllerPort:(\\s*)@-?[0-9]+"),
+                                                  "ControllerPort:$1@" + std::to_string(port));
+    if (edited == text)
+        throw std::runtime_error("no controller port in the top settings");
+    std::ofstream(folder / "top.txt", std::ios::trunc) << edited;
+    Launch(folder, {configProgram.string(), "flashtopprogram", "top.txt"}, true);
+}
+
+inline void WaitForConsole(const fs::path& console, const std::string& text)
+{
+    for (int attempt = 0; attempt < 1000 && !ConsoleShows(console, text); attempt++)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (!ConsoleShows(console, text))
+        throw std::runtime_error("zebqj never printed " + text);
 }
 
 // A bare bus client: frames out, bytes in, records found by content.

@@ -4,8 +4,12 @@
 // configuration is the panel-engine test configuration of three menus; the
 // client waits for each change to finish drawing before the next press, so
 // the key queue never overflows. Before each press a plain loopback TCP echo
-// of a key frame's size is timed as the reference of the same run.
+// of a key frame's size is timed as the reference of the same run. The
+// panel's controller link is up (the tests' stand-in controller answers it):
+// without a controller zebqj retries the link every 3 s, and each failed
+// attempt closes its socket with a 30 ms pause inside the main loop.
 
+#include "ControllerStandIn.h"
 #include "ZebqjBench.h"
 
 #include <benchmark/benchmark.h>
@@ -67,7 +71,10 @@ void BM_KeyPressMenuChange(benchmark::State& state)
     const fs::path folder = mkdtemp(pattern);
     Launch(folder, {(bin / "zebqjConfig").string(), "ipsc", "127.0.0.1"}, true);
     Launch(folder, {(bin / "zebqjConfig").string(), "program", ConfigText().string()}, true);
+    ControllerStandIn controller;
+    SetControllerPort(folder, bin / "zebqjConfig", controller.Port());
     const pid_t zebqj = Launch(folder, {(bin / "zebqj").string()}, false);
+    WaitForConsole(folder / "console.txt", "Router is UP\n");
 
     std::vector<double> micros;
     std::vector<double> echoMicros;
