@@ -32,7 +32,7 @@ constexpr int kQuietMs = 150;
 
 fs::path ConfigText()
 {
-    return fs::path(__FILE__).parent_path().parent_path() / "tests" / "fixtures" / "firmware" / "panel-engine.conf";
+    return fs::path(VARC_FIXTURES_DIR) / "firmware" / "panel-engine.conf";
 }
 
 std::string KeyRecord(int key, int state)
