@@ -1,10 +1,19 @@
 // Writes and re-reads the controller text of a maximal model: 16 routers,
 // 16 levels, 3072 sources and 3072 destinations in 64 groups of each kind.
+// The reference is the tokenizer pass over the same bytes, measured in the
+// same run: BM_WriteReadToTokenize times write, read and tokenize side by
+// side (processor time of the thread) and reports write + read as a multiple
+// of the tokenize time.
 #include "CBufferMgr.h"
 #include "CJR4Editor.h"
 #include "Format.h"
+#include "TokenizeText.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+#include <vector>
 
 namespace
 {
@@ -55,8 +64,8 @@ void BuildMaximalModel(CJR4Editor& model)
         model.AddGroup(name8);
         model.AddGroup4(name4);
     }
-    AddDevices(model.sources);
-    AddDevices(model.destinations);
+    AddDevices(model.Sources());
+    AddDevices(model.Destinations());
 }
 
 void WriteModel(CJR4Editor& model, CBufferMgr& buffer)
@@ -89,11 +98,71 @@ void BM_ReadMaximalText(benchmark::State& state)
     {
         reread.ParseConfig(buffer);
     }
-    state.counters["sources"] = reread.sources.GetUsedCount();
-    state.counters["destinations"] = reread.destinations.GetUsedCount();
+    state.counters["sources"] = reread.Sources().GetUsedCount();
+    state.counters["destinations"] = reread.Destinations().GetUsedCount();
+}
+
+void BM_TokenizeMaximalText(benchmark::State& state)
+{
+    CJR4Editor model;
+    BuildMaximalModel(model);
+    CBufferMgr buffer;
+    WriteModel(model, buffer);
+    long fields = 0;
+    for (auto _ : state)
+    {
+        fields = bench_text::TokenizeText(buffer);
+    }
+    state.counters["fields"] = static_cast<double>(fields);
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double ThreadCpuMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The processor time of this thread: on a loaded machine the wall clock
+// also counts the time other programs had the core.
+template <class Step>
+double MillisecondsOf(Step step)
+{
+    const double start = ThreadCpuMilliseconds();
+    step();
+    return ThreadCpuMilliseconds() - start;
+}
+
+void BM_WriteReadToTokenize(benchmark::State& state)
+{
+    CJR4Editor model;
+    BuildMaximalModel(model);
+    CBufferMgr buffer;
+    CJR4Editor reread;
+    std::vector<double> writeRead;
+    std::vector<double> tokenize;
+    for (auto _ : state)
+    {
+        const double write = MillisecondsOf([&] { WriteModel(model, buffer); });
+        const double read = MillisecondsOf([&] { reread.ParseConfig(buffer); });
+        tokenize.push_back(MillisecondsOf([&] { bench_text::TokenizeText(buffer); }));
+        writeRead.push_back(write + read);
+        state.SetIterationTime((write + read) / 1000.0);
+    }
+    state.counters["write_read_ms"] = Median(writeRead);
+    state.counters["tokenize_ms"] = Median(tokenize);
+    state.counters["ratio"] = Median(writeRead) / Median(tokenize);
 }
 } // namespace
 
 BENCHMARK(BM_WriteMaximalText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadMaximalText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TokenizeMaximalText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteReadToTokenize)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

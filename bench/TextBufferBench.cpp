@@ -4,6 +4,7 @@
 #include "CBufferMgr.h"
 #include "CConfParse.h"
 #include "Format.h"
+#include "TokenizeText.h"
 
 #include <benchmark/benchmark.h>
 
@@ -67,36 +68,6 @@ void FillBuffer(CBufferMgr& buffer, const std::vector<std::string>& lines)
     buffer.EndTransfer(0);
 }
 
-// The section reader pattern of the configuration readers.
-long TokenizeSection(CConfParse& parse, CBufferMgr& buffer)
-{
-    long fields = 0;
-    std::string field;
-    for (;;)
-    {
-        const uint8_t c = buffer.GetChar();
-        if (c == '\r' || c == '\n')
-            continue;
-        if (c == '#')
-        {
-            parse.SkipLineInBuffer(buffer);
-            continue;
-        }
-        if (c == '[' || c == CBufferMgr::kEndOfData)
-        {
-            buffer.UngetChar(c);
-            return fields;
-        }
-        buffer.UngetChar(c);
-        int result;
-        while ((result = parse.ReadFieldFromBuffer(buffer, field)) == 1)
-            ++fields;
-        if (result == 2)
-            return fields;
-        parse.SkipLineInBuffer(buffer);
-    }
-}
-
 void WriteThroughBuffer(benchmark::State& state)
 {
     const std::string& text = ConfigurationText();
@@ -118,15 +89,7 @@ void TokenizeFromBuffer(benchmark::State& state)
     long fields = 0;
     for (auto _ : state)
     {
-        buffer.BeginTransfer(CBufferMgr::read);
-        CConfParse parse;
-        std::string header;
-        while (parse.ReadSectionFromBuffer(buffer, header) == 1)
-        {
-            fields += TokenizeSection(parse, buffer);
-            header.clear();
-        }
-        buffer.EndTransfer(0);
+        fields += bench_text::TokenizeText(buffer);
     }
     benchmark::DoNotOptimize(fields);
     state.counters["fields"] = static_cast<double>(fields) / static_cast<double>(state.iterations());

@@ -2,7 +2,8 @@
 
 // What the benchmarks that run the real zebqj share: starting zebqj and
 // zebqjConfig in a folder of their own, a bare front-panel bus client over
-// loopback, and the statistics they report.
+// loopback, a loopback echo as the reference, and the statistics they
+// report.
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -21,6 +22,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <regex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -90,6 +92,29 @@ inline bool ConsoleShows(const fs::path& console, const std::string& text)
     return content.find(text) != std::string::npos;
 }
 
+// Points zebqj's controller link at a loopback port through the top
+// settings that zebqjConfig saves and programs.
+inline void SetControllerPort(const fs::path& folder, const fs::path& configProgram, uint16_t port)
+{
+    Launch(folder, {configProgram.string(), "flashtopsave", "top.txt"}, true);
+    std::ifstream in(folder / "top.txt");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string edited = std::regex_replace(text, std::regex("ControllerPort:(\\s*)@-?[0-9]+"),
+                                                  "ControllerPort:$1@" + std::to_string(port));
+    if (edited == text)
+        throw std::runtime_error("no controller port in the top settings");
+    std::ofstream(folder / "top.txt", std::ios::trunc) << edited;
+    Launch(folder, {configProgram.string(), "flashtopprogram", "top.txt"}, true);
+}
+
+inline void WaitForConsole(const fs::path& console, const std::string& text)
+{
+    for (int attempt = 0; attempt < 1000 && !ConsoleShows(console, text); attempt++)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (!ConsoleShows(console, text))
+        throw std::runtime_error("zebqj never printed " + text);
+}
+
 // A bare bus client: frames out, bytes in, records found by content.
 class BenchBusClient
 {
@@ -123,12 +148,15 @@ public:
     }
 
     // Consumes received bytes up to and including the first frame whose
-    // body ends with `last`.
-    void ReadThrough(const std::string& last)
+    // body ends with `last`, showing each body to `seen` on the way.
+    void ReadThrough(const std::string& last, const std::function<void(const std::string&)>& seen)
     {
         ReadUntil(
             [&](const std::string& body)
-            { return body.size() >= last.size() && body.compare(body.size() - last.size(), last.size(), last) == 0; });
+            {
+                seen(body);
+                return body.size() >= last.size() && body.compare(body.size() - last.size(), last.size(), last) == 0;
+            });
     }
 
     // Consumes received bytes up to and including the first frame whose
@@ -184,6 +212,73 @@ private:
 
     int fd_ = -1;
     std::string buffer_;
+};
+
+// The reference of the key benchmarks: a plain TCP echo over loopback, a
+// thread that sends back what it receives, timed from send to the last byte
+// back.
+class LoopbackEcho
+{
+public:
+    LoopbackEcho()
+    {
+        const int listener = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(listener, 1) != 0 ||
+            getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            throw std::runtime_error("no loopback echo socket");
+        client_ = socket(AF_INET, SOCK_STREAM, 0);
+        if (connect(client_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            throw std::runtime_error("no loopback echo connection");
+        server_ = accept(listener, nullptr, nullptr);
+        close(listener);
+        echo_ = std::thread([this] { Echo(); });
+    }
+    ~LoopbackEcho()
+    {
+        shutdown(client_, SHUT_RDWR);
+        echo_.join();
+        close(server_);
+        close(client_);
+    }
+    LoopbackEcho(const LoopbackEcho&) = delete;
+    LoopbackEcho& operator=(const LoopbackEcho&) = delete;
+
+    // One round trip of a message of the given size, in microseconds.
+    double RoundTripMicros(size_t size)
+    {
+        const std::string message(size, 'e');
+        const auto start = Clock::now();
+        if (send(client_, message.data(), message.size(), MSG_NOSIGNAL) != ssize_t(message.size()))
+            throw std::runtime_error("echo send failed");
+        char back[2048];
+        for (size_t received = 0; received < size;)
+        {
+            const ssize_t n = recv(client_, back, sizeof back, 0);
+            if (n <= 0)
+                throw std::runtime_error("echo closed");
+            received += size_t(n);
+        }
+        return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    }
+
+private:
+    void Echo() const
+    {
+        char chunk[2048];
+        for (ssize_t n; (n = recv(server_, chunk, sizeof chunk, 0)) > 0;)
+        {
+            if (send(server_, chunk, size_t(n), MSG_NOSIGNAL) != n)
+                return;
+        }
+    }
+
+    int client_ = -1;
+    int server_ = -1;
+    std::thread echo_;
 };
 
 inline long PeakResidentKiB(pid_t pid)

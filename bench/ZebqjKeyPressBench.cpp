@@ -3,8 +3,13 @@
 // time runs until the first key record of the changed menu comes back. The
 // configuration is the panel-engine test configuration of three menus; the
 // client waits for each change to finish drawing before the next press, so
-// the key queue never overflows.
+// the key queue never overflows. Before each press a plain loopback TCP echo
+// of a key frame's size is timed as the reference of the same run. The
+// panel's controller link is up (the tests' stand-in controller answers it):
+// without a controller zebqj retries the link every 3 s, and each failed
+// attempt closes its socket with a 30 ms pause inside the main loop.
 
+#include "ControllerStandIn.h"
 #include "ZebqjBench.h"
 
 #include <benchmark/benchmark.h>
@@ -27,7 +32,7 @@ constexpr int kQuietMs = 150;
 
 fs::path ConfigText()
 {
-    return fs::path(__FILE__).parent_path().parent_path() / "tests" / "fixtures" / "firmware" / "panel-engine.conf";
+    return fs::path(VARC_FIXTURES_DIR) / "firmware" / "panel-engine.conf";
 }
 
 std::string KeyRecord(int key, int state)
@@ -66,9 +71,14 @@ void BM_KeyPressMenuChange(benchmark::State& state)
     const fs::path folder = mkdtemp(pattern);
     Launch(folder, {(bin / "zebqjConfig").string(), "ipsc", "127.0.0.1"}, true);
     Launch(folder, {(bin / "zebqjConfig").string(), "program", ConfigText().string()}, true);
+    ControllerStandIn controller;
+    SetControllerPort(folder, bin / "zebqjConfig", controller.Port());
     const pid_t zebqj = Launch(folder, {(bin / "zebqj").string()}, false);
+    WaitForConsole(folder / "console.txt", "Router is UP\n");
 
     std::vector<double> micros;
+    std::vector<double> echoMicros;
+    LoopbackEcho echo;
     {
         BenchBusClient client(folder / "console.txt", 48963);
         client.Send({11, 5, 0, 1, 1, 3, '1', '.', '0', '7', 'A'});
@@ -77,6 +87,7 @@ void BM_KeyPressMenuChange(benchmark::State& state)
         for (auto _ : state)
         {
             const int key = press++ % 2 == 0 ? kLoadMenuKey : kBackKey;
+            echoMicros.push_back(echo.RoundTripMicros(kHeader + KeyRecord(key, 1).size()));
             const auto start = Clock::now();
             client.Send(KeyRecord(key, 1));
             client.ReadUntil(HasKeyRecord);
@@ -93,6 +104,8 @@ void BM_KeyPressMenuChange(benchmark::State& state)
 
     state.counters["median_us"] = Percentile(micros, 0.5);
     state.counters["p99_us"] = Percentile(micros, 0.99);
+    state.counters["echo_median_us"] = Percentile(echoMicros, 0.5);
+    state.counters["echo_p99_us"] = Percentile(echoMicros, 0.99);
 }
 
 BENCHMARK(BM_KeyPressMenuChange)->Iterations(kPresses)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -11,7 +11,7 @@
 #include "canInterface.h"
 #include "canfcns_ZEB-QJ.h"
 #include "hardwareInterface.h"
-#include "zebqj.h"
+#include "socketSet.h"
 
 #define CANNET_INIT_PAUSE_MS 10
 #define CANNET_ACCEPT_ERROR_RESULT 200

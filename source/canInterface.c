@@ -8,7 +8,7 @@
 #include "can-network.h"
 #include "canfcns_ZEB-QJ.h"
 #include "hardwareInterface.h"
-#include "zebqj.h"
+#include "socketSet.h"
 
 #define CAN_SEND_DELAY_MS 5
 #define CAN_KEY_RECORD_LENGTH 9

@@ -443,6 +443,9 @@ extern "C"
     int PANELInit(uint16_t buttonCount);
     int PANELShutdown(void);
     int PANELProcess(void);
+    /* 1 while the engine holds work for its next pass (a queued key press or
+ * background message, or a logical panel still to be redrawn), else 0. */
+    int PANELWorkPending(void);
     void PANEL_RestartTheWholeThing(const char* text, uint32_t value1, uint32_t value2);
     int PANELButtonQue(uint16_t logicalPanel, uint16_t logicalButton, uint16_t state, uint16_t physicalKey,
                        uint16_t attributes);

@@ -169,6 +169,37 @@ int PANELProcess(void)
     return result;
 }
 
+/* A loaded menu is drawn in the pass after the one that loaded it: the
+ * first pass only turns the panel's "go to" state into an update request. */
+static int PanelRedrawPending(void)
+{
+    for (uint16_t p = 0; p < PANEL_LPANEL_MAX; p++)
+    {
+        const PANEL_LOGICAL_PANEL_DATA* panel = &panelData.panels[p];
+        int updateRequested = (panelData.panelUpdateBits & (1u << p)) != 0;
+        switch (panel->state)
+        {
+        case PANEL_STATE_ACTIVE:
+        case PANEL_STATE_BACKGROUND:
+            if (updateRequested)
+                return 1;
+            break;
+        case PANEL_STATE_ACTIVE_GOTO:
+        case PANEL_STATE_BACKGROUND_GOTO:
+        case PANEL_STATE_DO_STATUS:
+            return 1;
+        default:
+            break;
+        }
+    }
+    return 0;
+}
+
+int PANELWorkPending(void)
+{
+    return buttonQ.idxHead != buttonQ.idxTail || backGrndMsgQ.idxHead != backGrndMsgQ.idxTail || PanelRedrawPending();
+}
+
 /* ---- the key-press queue ---- */
 
 int PANELButtonQue(uint16_t logicalPanel, uint16_t logicalButton, uint16_t state, uint16_t physicalKey,

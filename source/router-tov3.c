@@ -2,6 +2,7 @@
 
 #include "hardwareInterface.h"
 #include "panelConfig.h"
+#include "socketSet.h"
 #include "zebqj.h"
 
 #include <stdio.h>

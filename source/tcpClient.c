@@ -3,6 +3,8 @@
 #include <arpa/inet.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -528,6 +530,15 @@ static int TCPCLIENTSetNonBlocking(int sock)
     return flags < 0 ? -1 : fcntl(sock, F_SETFL, flags | O_NONBLOCK);
 }
 
+/* Every frame leaves in one send of its own; held back until the client
+ * acknowledges the one before (the stack's coalescing of small writes), a
+ * frame would wait for the client's delayed acknowledgement. */
+static void TCPCLIENTSendFramesAtOnce(int sock)
+{
+    int on = 1;
+    setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+}
+
 int TCPSERVERStart(uint16_t port, int* outSocket, int verbose)
 {
     int rc;
@@ -576,6 +587,7 @@ int TCPSERVERConnectProcess(TCP_CLIENT_ENET_COMM* comm, int listenSocket, int ve
         return -1;
     }
     TCPCLIENTSetNonBlocking(sock);
+    TCPCLIENTSendFramesAtOnce(sock);
     TCPCLIENTEnetCommDataReset(comm);
     comm->socket = sock;
     comm->sockaddrData = peer;

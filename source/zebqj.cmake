@@ -43,6 +43,7 @@ add_library(zebqj_core STATIC
   router-tov3.c
   router-tov3Messages.c
   routerInterface.c
+  socketSet.c
   tcpClient.c
   tov3Client.c
   zebqj-panelHandler.c

@@ -3,20 +3,17 @@
 
 #include <signal.h>
 #include <stdint.h>
-#include <sys/select.h>
 
 #ifdef __cplusplus
 extern "C"
 {
 #endif
 
-    /* The panel firmware's spine: process-wide state, the read and write
- * socket sets every module waits on, the fixed front-panel messages, the
- * main loop and the orderly shutdown. */
+    /* The panel firmware's spine: process-wide state, the fixed front-panel
+ * messages, the main loop and the orderly shutdown. */
 
 #define ZEBQJ_PROGRAM_NAME "ZEBQJ"
 #define ZEBQJ_DEBUG_FILE "./dbgfile.txt"
-#define ZEBQJ_SELECT_MAX 64
 #define ZEBQJ_TEXT_32 32
 #define ZEBQJ_FRONT_PANEL_MESG_SIZE 120
 
@@ -53,12 +50,6 @@ extern "C"
         MAX_MAIN_STATES = 10
     };
 
-    typedef struct
-    {
-        int count;
-        int handles[ZEBQJ_SELECT_MAX];
-    } ZEBQJ_SOCKET_SET;
-
     extern volatile sig_atomic_t runFlag;
     extern int canFD;
     extern int overrideUserSwitch;
@@ -76,17 +67,6 @@ extern "C"
     extern uint16_t mainProcTimersClear;
     extern char globalFrontPanelMesg[ZEBQJ_FRONT_PANEL_MESG_SIZE];
     extern char globalPanelPlatformName[ZEBQJ_TEXT_32];
-    extern ZEBQJ_SOCKET_SET activeFDSetRead;
-    extern ZEBQJ_SOCKET_SET activeFDSetWrite;
-
-    void InitializeSelects(void);
-    void AddToSelectsRead(int handle);
-    void AddToSelectsWrite(int handle);
-    void RemoveFromSelectsRead(int handle);
-    void RemoveFromSelectsWrite(int handle);
-    void FDSetReadGet(fd_set* set);
-    void FDSetWriteGet(fd_set* set);
-    int WaitOnSelects(uint32_t microseconds, uint32_t seconds);
 
     void InitVariables(void);
     void GlobalDataInitialize(void);

@@ -6,8 +6,8 @@
 
 int CChassisTableDialogCall::Run(CJR4Editor& model, int viewOnly)
 {
-    ChassisTableArgs args{model.chassisTable, viewOnly};
+    ChassisTableArgs args{model.ChassisTable(), viewOnly};
     const int code = RunDialog(args);
-    model.chassisTable = args.table;
+    model.ChassisTable() = args.table;
     return code;
 }

@@ -8,7 +8,6 @@ namespace
 {
 
 constexpr size_t kTrimBufferLimit = 99;
-constexpr size_t kUnquoteBufferLimit = 199;
 constexpr size_t kHexSuffixLimit = 3;
 
 bool IsDecimal(char c)
@@ -292,16 +291,22 @@ void CConfNameFormatter::Quote(std::string& s) const
 
 void CConfNameFormatter::UnquoteBuffer(char* buffer) const
 {
-    char text[kUnquoteBufferLimit + 1];
-    const size_t length = strnlen(buffer, kUnquoteBufferLimit);
-    std::memcpy(text, buffer, length);
-    text[length] = '\0';
-    TrimBuffer(text, trimBoth);
-    std::string unquoted = text;
-    if (unquoted.empty())
+    // In place: the device tables unquote two names per row. Only the first
+    // 99 characters count, as in TrimBuffer; a name of blanks stays as it is.
+    size_t first = 0;
+    size_t last = strnlen(buffer, kTrimBufferLimit);
+    while (first < last && buffer[first] == ' ')
+        ++first;
+    while (last > first && buffer[last - 1] == ' ')
+        --last;
+    if (first == last)
         return;
-    DropEnclosingQuotes(unquoted);
-    std::memcpy(buffer, unquoted.c_str(), unquoted.size() + 1);
+    if (buffer[last - 1] == '"')
+        --last;
+    if (last > first && buffer[first] == '"')
+        ++first;
+    std::memmove(buffer, buffer + first, last - first);
+    buffer[last - first] = '\0';
 }
 
 void CConfNameFormatter::MakeIdentifier(std::string& s) const

@@ -32,7 +32,7 @@ void CJR4BinSections::WriteNames(CJR4Editor& model, CBufferMgr& buffer, bool sou
     Line::Line(buffer, sources ? "[SRCBIN_NAMES_TABLE]" : "[DSTBIN_NAMES_TABLE]");
     Line::Line(buffer, sources ? "#Src Bin ID  NAME  " : "#Dst Bin ID  NAME  ");
     Line::Line(buffer, "#----------  --------");
-    for (const BinSrcName& bin : (sources ? model.sourceBins : model.destBins).Records())
+    for (const BinSrcName& bin : (sources ? model.SourceBins() : model.DestBins()).Records())
     {
         std::string name = bin.name;
         CConfNameFormatter().Quote(name);
@@ -44,13 +44,13 @@ void CJR4BinSections::WriteNames(CJR4Editor& model, CBufferMgr& buffer, bool sou
 void CJR4BinSections::WriteSourceBinMembers(CJR4Editor& model, CBufferMgr& buffer)
 {
     CJR4MembershipSections::Write(buffer, "# Bin Source Mappings", "[SRC_BIN_EXTENSION]",
-                                  "# Tag     Bin ID   Src ID's................", model.sourceBinMembers);
+                                  "# Tag     Bin ID   Src ID's................", model.SourceBinMembers());
 }
 
 void CJR4BinSections::WriteDestBinMembers(CJR4Editor& model, CBufferMgr& buffer)
 {
     CJR4MembershipSections::Write(buffer, "# Bin Destinations Mappings", "[DST_BIN_EXTENSION]",
-                                  "# Tag     Bin ID   Dst ID's................", model.destBinMembers);
+                                  "# Tag     Bin ID   Dst ID's................", model.DestBinMembers());
 }
 
 void CJR4BinSections::ReadSourceBinNames(CJR4Editor& model, CBufferMgr& buffer)
@@ -95,7 +95,7 @@ void CJR4BinSections::ReadDestBinMembers(CJR4Editor& model, CBufferMgr& buffer)
 
 void CJR4BinSections::ReadMembers(CJR4Editor& model, CBufferMgr& buffer, bool sources)
 {
-    CMembershipList& members = sources ? model.sourceBinMembers : model.destBinMembers;
+    CMembershipList& members = sources ? model.SourceBinMembers() : model.DestBinMembers();
     members.Clear();
     CJR4MembershipSections::Read(buffer,
                                  [&](int id, int key)

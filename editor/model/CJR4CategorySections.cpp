@@ -21,7 +21,7 @@ void CJR4CategorySections::WriteCategoryNames(CJR4Editor& model, CBufferMgr& buf
     Line::Line(buffer, "[CATEGORY_NAMES_TABLE]");
     Line::Line(buffer, "#Src Cat ID  Dest Cat ID     NAME  ");
     Line::Line(buffer, "#----------  -----------     --------");
-    for (const CategoryName& category : model.categories.Records())
+    for (const CategoryName& category : model.Categories().Records())
     {
         std::string name = category.name;
         CConfNameFormatter().Quote(name);
@@ -33,13 +33,13 @@ void CJR4CategorySections::WriteCategoryNames(CJR4Editor& model, CBufferMgr& buf
 void CJR4CategorySections::WriteSourceCategoryMembers(CJR4Editor& model, CBufferMgr& buffer)
 {
     CJR4MembershipSections::Write(buffer, "# Category Source Mappings", "[SRC_CATEGORY_EXTENSION]",
-                                  "# Tag     Cat ID   Src ID's................", model.sourceCategoryMembers);
+                                  "# Tag     Cat ID   Src ID's................", model.SourceCategoryMembers());
 }
 
 void CJR4CategorySections::WriteDestCategoryMembers(CJR4Editor& model, CBufferMgr& buffer)
 {
     CJR4MembershipSections::Write(buffer, "# Category Destinations Mappings", "[DST_CATEGORY_EXTENSION]",
-                                  "# Tag     Cat ID   Dst ID's................", model.destCategoryMembers);
+                                  "# Tag     Cat ID   Dst ID's................", model.DestCategoryMembers());
 }
 
 void CJR4CategorySections::ReadCategoryNames(CJR4Editor& model, CBufferMgr& buffer)
@@ -67,8 +67,8 @@ void CJR4CategorySections::ReadDestCategoryMembers(CJR4Editor& model, CBufferMgr
 
 void CJR4CategorySections::ReadMembers(CJR4Editor& model, CBufferMgr& buffer, bool sources)
 {
-    CMembershipList& members = sources ? model.sourceCategoryMembers : model.destCategoryMembers;
-    CSrcDestDeviceList& devices = sources ? model.sources : model.destinations;
+    CMembershipList& members = sources ? model.SourceCategoryMembers() : model.DestCategoryMembers();
+    CSrcDestDeviceList& devices = sources ? model.Sources() : model.Destinations();
     members.Clear();
     CJR4MembershipSections::Read(buffer,
                                  [&](int id, int key)

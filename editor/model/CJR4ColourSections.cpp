@@ -22,7 +22,7 @@ void CJR4ColourSections::WriteDefaultColours(CJR4Editor& model, CBufferMgr& buff
     Line::Line(buffer, commentLine);
     Line::Line(buffer, "# VERSION ");
     Line::Line(buffer, "# ---------");
-    Line::Line(buffer, Format("%8s, %d, %s, %s", "VERSION ", model.defaultColourVersion, "", ""));
+    Line::Line(buffer, Format("%8s, %d, %s, %s", "VERSION ", model.GetDefaultColourVersion(), "", ""));
     Line::Line(buffer, commentLine);
     Line::Line(buffer, "# ID                     NAME                        Color ON    Color OFF");
     Line::Line(buffer, "# ------ ----------------------------------------   ----------  ------------");
@@ -50,7 +50,7 @@ void CJR4ColourSections::ReadDefaultColours(CJR4Editor& model, CBufferMgr& buffe
         reader.SkipRestOfLine();
         if (Reader::TrimRight(fields[0]) == "VERSION")
         {
-            model.defaultColourVersion = Reader::ParseInt(fields[1], 0);
+            model.SetDefaultColourVersion(Reader::ParseInt(fields[1], 0));
             continue;
         }
         std::string name = fields[1];

@@ -75,7 +75,7 @@ void CJR4CustomStatusSections::WriteSourceCustomStatus(CJR4Editor& model, CBuffe
     Line::Line(buffer, names);
     Line::Line(buffer, titles);
     Line::Line(buffer, rules);
-    for (const CustomStatus& entry : model.sourceCustomStatus.Records())
+    for (const CustomStatus& entry : model.CustomStatusTable(CJR4Editor::kCustomStatusSources).Records())
     {
         if (entry.index == -1)
         {
@@ -99,7 +99,7 @@ void CJR4CustomStatusSections::WriteDestCustomStatus(CJR4Editor& model, CBufferM
     Line::Line(buffer, "#" + std::string(28, ' ') + "   Level   ");
     Line::Line(buffer, "# INDEX  DEV_INDEX   8 CHAR, 4 CHAR  ");
     Line::Line(buffer, "# -----  ----------  ------- -------  ");
-    for (const CustomStatus& entry : model.destCustomStatus.Records())
+    for (const CustomStatus& entry : model.CustomStatusTable(CJR4Editor::kCustomStatusDestinations).Records())
     {
         if (entry.index == -1)
         {

@@ -54,7 +54,7 @@ void CJR4DestTableSections::WriteDestTiePools(CJR4Editor& model, CBufferMgr& buf
     Line::Line(buffer, "#  INDEX    POOL_LIST");
     Line::Line(buffer, "# -------  ----------- ");
     Line::Line(buffer, "");
-    CDestTiePoolTable& table = model.destTiePools;
+    CDestTiePoolTable& table = model.DestTiePools();
     for (size_t position = 0; position < table.Records().size(); ++position)
     {
         const int destination = table.Records()[position].destination;
@@ -62,7 +62,7 @@ void CJR4DestTableSections::WriteDestTiePools(CJR4Editor& model, CBufferMgr& buf
         {
             break;
         }
-        const std::string list = PoolList(table.ValuesAt(position), model.tiePools);
+        const std::string list = PoolList(table.ValuesAt(position), model.TiePools());
         if (!list.empty())
         {
             Line::Line(buffer, Format("  %4d,  %3s", destination, list.c_str()));
@@ -80,7 +80,7 @@ void CJR4DestTableSections::WriteDestAttributes(CJR4Editor& model, CBufferMgr& b
     Line::Line(buffer, "# INDEX                        LEVELS");
     Line::Line(buffer, "# ------  ----------------------------------------------------------");
     Line::Line(buffer, "");
-    for (const DestTiePool& record : model.destAttributes.Records())
+    for (const DestTiePool& record : model.DestAttributes().Records())
     {
         if (record.destination == -1)
         {
@@ -98,12 +98,12 @@ void CJR4DestTableSections::WriteDestAttributes(CJR4Editor& model, CBufferMgr& b
 
 void CJR4DestTableSections::ReadDestTiePools(CJR4Editor& model, CBufferMgr& buffer)
 {
-    ReadTable(model.destTiePools, buffer);
+    ReadTable(model.DestTiePools(), buffer);
 }
 
 void CJR4DestTableSections::ReadDestAttributes(CJR4Editor& model, CBufferMgr& buffer)
 {
-    ReadTable(model.destAttributes, buffer);
+    ReadTable(model.DestAttributes(), buffer);
 }
 
 void CJR4DestTableSections::ReadTable(CDestTiePoolTable& table, CBufferMgr& buffer)

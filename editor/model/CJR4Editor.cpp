@@ -46,7 +46,7 @@ CJR4Editor::CJR4Editor()
 {
     ResetModel();
     FillDefaultColours();
-    syslogServerName.clear();
+    syslogServerName_.clear();
 }
 
 CJR4Editor::~CJR4Editor() = default;
@@ -55,23 +55,23 @@ void CJR4Editor::ResetModel()
 {
     ClearRouters();
     ClearLevels();
-    groups.ClearGroups(CJR4GroupTables::kGroupTable);
-    groups.ClearGroups(CJR4GroupTables::kGroup4Table);
-    mxDiscInput = kDefaultDiscInput;
-    mxMmDiscOutput = kDefaultDiscInput;
-    mxMaxLevels = 0;
-    mxMaxInputs = 0;
-    mxMaxOutputs = 0;
-    plMaxOutputs = 0;
-    plMaxPanels = 0;
-    salvoBuffers.ResetAll();
-    serialPorts.SetDefaults();
-    sources.Clear();
-    destinations.Clear();
-    maxTieLines = 0;
-    maxTieSearch = 1;
-    tieLines.ResetAll();
-    tiePools.ResetAll();
+    groups_.ClearGroups(CJR4GroupTables::kGroupTable);
+    groups_.ClearGroups(CJR4GroupTables::kGroup4Table);
+    mxDiscInput_ = kDefaultDiscInput;
+    mxMmDiscOutput_ = kDefaultDiscInput;
+    mxMaxLevels_ = 0;
+    mxMaxInputs_ = 0;
+    mxMaxOutputs_ = 0;
+    plMaxOutputs_ = 0;
+    plMaxPanels_ = 0;
+    salvoBuffers_.ResetAll();
+    serialPorts_.SetDefaults();
+    sources_.Clear();
+    destinations_.Clear();
+    maxTieLines_ = 0;
+    maxTieSearch_ = 1;
+    tieLines_.ResetAll();
+    tiePools_.ResetAll();
     ClearDefaultColours();
     SetSnmpDefaults();
     ResetTextTables();
@@ -79,7 +79,7 @@ void CJR4Editor::ResetModel()
 
 int CJR4Editor::AddRouter(const RouterConfigData& router)
 {
-    routers.push_back(router);
+    routers_.push_back(router);
     return 1;
 }
 
@@ -89,31 +89,31 @@ int CJR4Editor::GetRouter(int position, RouterConfigData& router) const
     {
         return 0;
     }
-    router = routers[static_cast<size_t>(position)];
+    router = routers_[static_cast<size_t>(position)];
     return 1;
 }
 
 std::string CJR4Editor::GetRouterName(int index) const
 {
-    const auto found = std::find_if(routers.begin(), routers.end(), [index](auto& r) { return r.index == index; });
-    return found == routers.end() ? std::string() : found->name;
+    const auto found = std::find_if(routers_.begin(), routers_.end(), [index](auto& r) { return r.index == index; });
+    return found == routers_.end() ? std::string() : found->name;
 }
 
 int CJR4Editor::FindRouterByName(const std::string& name) const
 {
-    const auto found = std::find_if(routers.begin(), routers.end(), [&name](auto& r) { return r.name == name; });
-    return found == routers.end() ? -1 : found->index;
+    const auto found = std::find_if(routers_.begin(), routers_.end(), [&name](auto& r) { return r.name == name; });
+    return found == routers_.end() ? -1 : found->index;
 }
 
 int CJR4Editor::GetRouterDiscInput(int index) const
 {
-    const auto found = std::find_if(routers.begin(), routers.end(), [index](auto& r) { return r.index == index; });
-    return found == routers.end() ? -1 : found->discInput;
+    const auto found = std::find_if(routers_.begin(), routers_.end(), [index](auto& r) { return r.index == index; });
+    return found == routers_.end() ? -1 : found->discInput;
 }
 
 int CJR4Editor::AddLevel(const LevelConfigData& level)
 {
-    levels.push_back(level);
+    levels_.push_back(level);
     return 1;
 }
 
@@ -123,7 +123,7 @@ int CJR4Editor::GetLevel(int position, LevelConfigData& level) const
     {
         return 0;
     }
-    level = levels[static_cast<size_t>(position)];
+    level = levels_[static_cast<size_t>(position)];
     return 1;
 }
 
@@ -136,7 +136,7 @@ std::string CJR4Editor::GetLevelName(int position) const
 int CJR4Editor::GetLevelNameArray(std::array<std::string, kLevelSlots>& names) const
 {
     names.fill(std::string());
-    for (const LevelConfigData& level : levels)
+    for (const LevelConfigData& level : levels_)
     {
         if (IsLevelNumber(level.number))
         {
@@ -153,7 +153,7 @@ bool CJR4Editor::WriteLevelRowToFile(TextFileWriter& file, const LevelConfigData
 
 void CJR4Editor::AskMoveDiscInputToLevels()
 {
-    if (routerDiscInputsRead != 1)
+    if (routerDiscInputsRead_ != 1)
     {
         return;
     }
@@ -163,7 +163,7 @@ void CJR4Editor::AskMoveDiscInputToLevels()
     {
         return;
     }
-    for (LevelConfigData& level : levels)
+    for (LevelConfigData& level : levels_)
     {
         if (!level.router.empty())
         {
@@ -195,7 +195,7 @@ std::string CJR4Editor::RouterTypeToCode(const std::string& longForm)
 
 int CJR4Editor::GetFirstFreeDeviceIndex(int kind) const
 {
-    const CSrcDestDeviceList& list = kind == kDeviceKindSources ? sources : destinations;
+    const CSrcDestDeviceList& list = kind == kDeviceKindSources ? sources_ : destinations_;
     if (list.GetUsedCount() == 0)
     {
         return 0;
@@ -257,13 +257,13 @@ int CJR4Editor::GetDeviceGroupLabel(int key, std::string& label, std::string& nu
     const CSrcDestDeviceDef* device = DeviceList(kind).GetDeviceByKey(key);
     if (device == nullptr)
     {
-        groups.GetGroupNameText(-1, label, table);
-        groups.GetGroupNumberText(-1, number, table);
+        groups_.GetGroupNameText(-1, label, table);
+        groups_.GetGroupNumberText(-1, number, table);
         return -1;
     }
     GroupName group;
     const int id = table == CJR4GroupTables::kGroupTable ? device->group : device->shortGroup;
-    if (groups.GetGroupName(id, group, table) == 0)
+    if (groups_.GetGroupName(id, group, table) == 0)
     {
         return 0;
     }
@@ -271,7 +271,7 @@ int CJR4Editor::GetDeviceGroupLabel(int key, std::string& label, std::string& nu
     label = group.name;
     if (group.extensionSize >= 0)
     {
-        groups.GetGroupNumberText(id, number, table);
+        groups_.GetGroupNumberText(id, number, table);
         return 1;
     }
     constexpr size_t kLabelWidth = 4;
@@ -310,12 +310,12 @@ void CJR4Editor::CancelLevelEditPairs(CGlobalSrcDstEdit& journal)
 
 void CJR4Editor::ApplyLevelEditsToSources(CGlobalSrcDstEdit& journal)
 {
-    ApplyLevelEdits(journal, sources, true);
+    ApplyLevelEdits(journal, sources_, true);
 }
 
 void CJR4Editor::ApplyLevelEditsToDestinations(CGlobalSrcDstEdit& journal)
 {
-    ApplyLevelEdits(journal, destinations, false);
+    ApplyLevelEdits(journal, destinations_, false);
 }
 
 void CJR4Editor::ApplyLevelEdits(CGlobalSrcDstEdit& journal, CSrcDestDeviceList& list, bool clearOldSlot)
@@ -352,11 +352,11 @@ void CJR4Editor::ApplyLevelEdits(CGlobalSrcDstEdit& journal, CSrcDestDeviceList&
 
 void CJR4Editor::SetDefaultColour(const CCfgColorAttrb& colour)
 {
-    const auto same = std::find_if(defaultColours.begin(), defaultColours.end(),
+    const auto same = std::find_if(defaultColours_.begin(), defaultColours_.end(),
                                    [&colour](const CCfgColorAttrb& c) { return c.id == colour.id; });
-    if (same == defaultColours.end())
+    if (same == defaultColours_.end())
     {
-        defaultColours.push_back(colour);
+        defaultColours_.push_back(colour);
         return;
     }
     same->colourOn = colour.colourOn;
@@ -382,11 +382,11 @@ void CJR4Editor::FillDefaultColours()
 
 void CJR4Editor::SetSnmpDefaults()
 {
-    snmp = SnmpSettings{};
-    snmp.services = "14";
-    snmp.objectId = kDefaultSnmpObjectId;
-    snmp.readCommunity = TheSettings().snmpReadCommunity;
-    snmp.writeCommunity = TheSettings().snmpWriteCommunity;
+    snmp_ = SnmpSettings{};
+    snmp_.services = "14";
+    snmp_.objectId = kDefaultSnmpObjectId;
+    snmp_.readCommunity = TheSettings().snmpReadCommunity;
+    snmp_.writeCommunity = TheSettings().snmpWriteCommunity;
 }
 
 int CJR4Editor::WriteConfig(CBufferMgr& buffer)
@@ -421,15 +421,15 @@ int CJR4Editor::ParseConfig(CBufferMgr& buffer)
         }
         buffer.EndTransfer(0);
     }
-    if (defaultColours.empty())
+    if (defaultColours_.empty())
     {
         FillDefaultColours();
     }
-    groups.Table(CJR4GroupTables::kGroupTable).SortAscending();
+    groups_.Table(CJR4GroupTables::kGroupTable).SortAscending();
     if (TheAppData().controllerImported.exchange(false))
     {
-        sources.SetChangeCounter(kImportedTablesVersion);
-        destinations.SetChangeCounter(kImportedTablesVersion);
+        sources_.SetChangeCounter(kImportedTablesVersion);
+        destinations_.SetChangeCounter(kImportedTablesVersion);
         SaveToStore(editedDeviceName);
     }
     return 1;
@@ -523,12 +523,12 @@ void CJR4Editor::ParseChassisTableOnly(CBufferMgr& buffer)
 
 void CJR4Editor::WriteChassisTable(CBufferMgr& buffer) const
 {
-    CJR4ChassisSection::Write(chassisTable, buffer);
+    CJR4ChassisSection::Write(chassisTable_, buffer);
 }
 
 void CJR4Editor::ReadChassisTable(CBufferMgr& buffer)
 {
-    CJR4ChassisSection::Read(chassisTable, buffer);
+    CJR4ChassisSection::Read(chassisTable_, buffer);
 }
 
 void CJR4Editor::CopyFrom(CJR4Editor& other)
@@ -546,56 +546,56 @@ void CJR4Editor::CopyFrom(CJR4Editor& other)
 
 void CJR4Editor::ResetForImport()
 {
-    sources.ReleaseAllKeys();
-    destinations.ReleaseAllKeys();
-    salvoBuffers.ResetAll();
-    serialPorts.SetDefaults();
-    maxTieLines = 0;
-    maxTieSearch = 1;
-    tiePools.ResetAll();
-    tieLines.ResetAll();
-    sourceCustomStatus.ClearCount();
-    destCustomStatus.ClearCount();
+    sources_.ReleaseAllKeys();
+    destinations_.ReleaseAllKeys();
+    salvoBuffers_.ResetAll();
+    serialPorts_.SetDefaults();
+    maxTieLines_ = 0;
+    maxTieSearch_ = 1;
+    tiePools_.ResetAll();
+    tieLines_.ResetAll();
+    sourceCustomStatus_.ClearCount();
+    destCustomStatus_.ClearCount();
     ClearDefaultColours();
     CreateButtons(0);
 }
 
 void CJR4Editor::ResetTextTables()
 {
-    destTiePools.ResetRecords();
-    destTiePools.Clear();
-    destAttributes.ResetRecords();
-    destAttributes.Clear();
-    sourceCustomStatus.ResetRecords();
-    sourceCustomStatus.ClearCount();
-    destCustomStatus.ResetRecords();
-    destCustomStatus.ClearCount();
-    categories.ResetRecords();
-    categories.Clear();
-    sourceBins.ResetRecords();
-    sourceBins.Clear();
-    destBins.ResetRecords();
-    destBins.Clear();
+    destTiePools_.ResetRecords();
+    destTiePools_.Clear();
+    destAttributes_.ResetRecords();
+    destAttributes_.Clear();
+    sourceCustomStatus_.ResetRecords();
+    sourceCustomStatus_.ClearCount();
+    destCustomStatus_.ResetRecords();
+    destCustomStatus_.ClearCount();
+    categories_.ResetRecords();
+    categories_.Clear();
+    sourceBins_.ResetRecords();
+    sourceBins_.Clear();
+    destBins_.ResetRecords();
+    destBins_.Clear();
 }
 
 int CJR4Editor::GetDefaultColourOn(int id) const
 {
-    const auto last = std::find_if(defaultColours.rbegin(), defaultColours.rend(),
+    const auto last = std::find_if(defaultColours_.rbegin(), defaultColours_.rend(),
                                    [id](const CCfgColorAttrb& colour) { return colour.id == id; });
-    return last == defaultColours.rend() ? -1 : last->colourOn;
+    return last == defaultColours_.rend() ? -1 : last->colourOn;
 }
 
 const CCfgColorAttrb* CJR4Editor::FindColourAttr(int id) const
 {
-    const auto first = std::find_if(defaultColours.begin(), defaultColours.end(),
+    const auto first = std::find_if(defaultColours_.begin(), defaultColours_.end(),
                                     [id](const CCfgColorAttrb& colour) { return colour.id == id; });
-    return first == defaultColours.end() ? nullptr : &*first;
+    return first == defaultColours_.end() ? nullptr : &*first;
 }
 
 int CJR4Editor::GetCategoryName(int id, CategoryName& record) const
 {
     const CategoryName* found =
-        categories.FindFirst([id](const CategoryName& c) { return c.sourceId == id || c.destinationId == id; });
+        categories_.FindFirst([id](const CategoryName& c) { return c.sourceId == id || c.destinationId == id; });
     if (found == nullptr)
     {
         return 0;
@@ -606,7 +606,7 @@ int CJR4Editor::GetCategoryName(int id, CategoryName& record) const
 
 int CJR4Editor::FindCategoryByName(const std::string& name, CategoryName& record) const
 {
-    const CategoryName* found = categories.FindFirst([&name](const CategoryName& c) { return c.name == name; });
+    const CategoryName* found = categories_.FindFirst([&name](const CategoryName& c) { return c.name == name; });
     if (found == nullptr)
     {
         return 0;
@@ -654,8 +654,8 @@ void CJR4Editor::CheckLinks(int code)
     {
         return;
     }
-    CDeviceLinkMap& map = code == kSourceCode ? sourceLinks : destLinks;
-    CSrcDestDeviceList& list = code == kSourceCode ? sources : destinations;
+    CDeviceLinkMap& map = code == kSourceCode ? sourceLinks_ : destLinks_;
+    CSrcDestDeviceList& list = code == kSourceCode ? sources_ : destinations_;
     for (const DeviceLinkRecord& link : map.Entries())
     {
         if (link.masterId == -1 || map.Find(link.linkToId) != nullptr)
@@ -719,12 +719,12 @@ void WalkTiePoolLevels(const DestTiePool& record, const CTieLinePoolDef& pools, 
 int CJR4Editor::GetDestTiePoolIds(int destination, std::array<int, kLevelSlots>& ids) const
 {
     ids.fill(-1);
-    const DestTiePool* record = destTiePools.Find(destination);
+    const DestTiePool* record = destTiePools_.Find(destination);
     if (record == nullptr)
     {
         return 0;
     }
-    WalkTiePoolLevels(*record, tiePools,
+    WalkTiePoolLevels(*record, tiePools_,
                       [&ids](size_t slot, const poolentry& pool)
                       {
                           if (ids[slot] == -1)
@@ -739,13 +739,13 @@ void CJR4Editor::GetDestTiePoolNames(int destination, std::array<std::string, kL
 {
     const std::string unset = "$";
     names.fill(unset);
-    const DestTiePool* record = destTiePools.Find(destination);
+    const DestTiePool* record = destTiePools_.Find(destination);
     if (record == nullptr)
     {
         names[0] = " ";
         return;
     }
-    WalkTiePoolLevels(*record, tiePools,
+    WalkTiePoolLevels(*record, tiePools_,
                       [&names, &unset](size_t slot, const poolentry& pool)
                       {
                           if (names[slot] == unset)
@@ -757,8 +757,8 @@ void CJR4Editor::GetDestTiePoolNames(int destination, std::array<std::string, kL
 
 void CJR4Editor::PruneCustomStatus()
 {
-    for (const auto& [code, list] : {std::pair<int, const CSrcDestDeviceList*>{kSourceCode, &sources},
-                                     std::pair<int, const CSrcDestDeviceList*>{kDestCode, &destinations}})
+    for (const auto& [code, list] : {std::pair<int, const CSrcDestDeviceList*>{kSourceCode, &sources_},
+                                     std::pair<int, const CSrcDestDeviceList*>{kDestCode, &destinations_}})
     {
         const CCustomStatusTable& table =
             CustomStatusTable(code == kSourceCode ? kCustomStatusSources : kCustomStatusDestinations);

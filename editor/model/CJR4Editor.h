@@ -47,8 +47,8 @@ public:
     // Router table.
     int AddRouter(const RouterConfigData& router);
     int GetRouter(int position, RouterConfigData& router) const;
-    int GetRouterCount() const { return static_cast<int>(routers.size()); }
-    void ClearRouters() { routers.clear(); }
+    int GetRouterCount() const { return static_cast<int>(routers_.size()); }
+    void ClearRouters() { routers_.clear(); }
     std::string GetRouterName(int index) const;
     int FindRouterByName(const std::string& name) const;
     int GetRouterDiscInput(int index) const;
@@ -56,8 +56,8 @@ public:
     // Level table.
     int AddLevel(const LevelConfigData& level);
     int GetLevel(int position, LevelConfigData& level) const;
-    int GetLevelCount() const { return static_cast<int>(levels.size()); }
-    void ClearLevels() { levels.clear(); }
+    int GetLevelCount() const { return static_cast<int>(levels_.size()); }
+    void ClearLevels() { levels_.clear(); }
     std::string GetLevelName(int position) const;
     int GetLevelNameArray(std::array<std::string, kLevelSlots>& names) const;
     // The level's row of the level table as a line of an open text file.
@@ -66,20 +66,20 @@ public:
     // Asks whether the old per-router disconnect inputs go into the levels.
     void AskMoveDiscInputToLevels();
 
-    int GetMxMaxInputs() const { return mxMaxInputs; }
-    void SetMxMaxInputs(int value) { mxMaxInputs = value; }
-    int GetMxMaxOutputs() const { return mxMaxOutputs; }
-    void SetMxMaxOutputs(int value) { mxMaxOutputs = value; }
-    int GetMxMaxLevels() const { return mxMaxLevels; }
-    void SetMxMaxLevels(int value) { mxMaxLevels = value; }
-    int GetMxDiscInput() const { return mxDiscInput; }
-    void SetMxDiscInput(int value) { mxDiscInput = value; }
-    int GetMxMmDiscOutput() const { return mxMmDiscOutput; }
-    void SetMxMmDiscOutput(int value) { mxMmDiscOutput = value; }
-    int GetPlMaxOutputs() const { return plMaxOutputs; }
-    void SetPlMaxOutputs(int value) { plMaxOutputs = value; }
-    int GetPlMaxPanels() const { return plMaxPanels; }
-    void SetPlMaxPanels(int value) { plMaxPanels = value; }
+    int GetMxMaxInputs() const { return mxMaxInputs_; }
+    void SetMxMaxInputs(int value) { mxMaxInputs_ = value; }
+    int GetMxMaxOutputs() const { return mxMaxOutputs_; }
+    void SetMxMaxOutputs(int value) { mxMaxOutputs_ = value; }
+    int GetMxMaxLevels() const { return mxMaxLevels_; }
+    void SetMxMaxLevels(int value) { mxMaxLevels_ = value; }
+    int GetMxDiscInput() const { return mxDiscInput_; }
+    void SetMxDiscInput(int value) { mxDiscInput_ = value; }
+    int GetMxMmDiscOutput() const { return mxMmDiscOutput_; }
+    void SetMxMmDiscOutput(int value) { mxMmDiscOutput_ = value; }
+    int GetPlMaxOutputs() const { return plMaxOutputs_; }
+    void SetPlMaxOutputs(int value) { plMaxOutputs_ = value; }
+    int GetPlMaxPanels() const { return plMaxPanels_; }
+    void SetPlMaxPanels(int value) { plMaxPanels_ = value; }
 
     static std::string LevelTypeFromCode(const std::string& code);
     static std::string LevelTypeToCode(const std::string& longForm);
@@ -90,33 +90,30 @@ public:
     int GetFirstFreeDeviceIndex(int kind) const;
     int IsCatalogueDeviceName(const std::string& name) const;
     int IsStoreObjectName(const std::string& name) const;
-    CSrcDestDeviceList& DeviceList(int kind) { return kind == kDeviceKindSources ? sources : destinations; }
 
     // Group tables (table 0: 8-character groups, 1: 4-character groups).
-    CJR4GroupTables& Groups() { return groups; }
-    const CJR4GroupTables& Groups() const { return groups; }
-    int AddGroup(GroupName& record) { return groups.AddGroup(record); }
-    int AddGroup4(GroupName& record) { return groups.AddGroup4(record); }
-    int GetGroupName(int id, GroupName& record, int table) const { return groups.GetGroupName(id, record, table); }
+    CJR4GroupTables& Groups() { return groups_; }
+    const CJR4GroupTables& Groups() const { return groups_; }
+    int AddGroup(GroupName& record) { return groups_.AddGroup(record); }
+    int AddGroup4(GroupName& record) { return groups_.AddGroup4(record); }
+    int GetGroupName(int id, GroupName& record, int table) const { return groups_.GetGroupName(id, record, table); }
     int FindGroupByName(const std::string& name, GroupName& record, int table) const
     {
-        return groups.FindGroupByName(name, record, table);
+        return groups_.FindGroupByName(name, record, table);
     }
-    int FindGroupByPrefix(const std::string& text) const { return groups.FindGroupByPrefix(text); }
-    int FindGroup4ByPrefix(const std::string& text) const { return groups.FindGroup4ByPrefix(text); }
-    void GetGroupNameText(int id, std::string& name, int table) const { groups.GetGroupNameText(id, name, table); }
-    void GetGroupNumberText(int id, std::string& name, int table) const { groups.GetGroupNumberText(id, name, table); }
+    int FindGroupByPrefix(const std::string& text) const { return groups_.FindGroupByPrefix(text); }
+    void GetGroupNameText(int id, std::string& name, int table) const { groups_.GetGroupNameText(id, name, table); }
+    void GetGroupNumberText(int id, std::string& name, int table) const { groups_.GetGroupNumberText(id, name, table); }
     int ResolveGroupForName(int table, const std::string& name, int id)
     {
-        return groups.ResolveGroupForName(table, name, id);
+        return groups_.ResolveGroupForName(table, name, id);
     }
     int ImportDeviceNames(const std::string& name8, const std::string& name4, int& groupId, int& group4Id, int mode)
     {
-        return groups.ImportDeviceNames(name8, name4, groupId, group4Id, mode);
+        return groups_.ImportDeviceNames(name8, name4, groupId, group4Id, mode);
     }
-    int IsNameInGroup(const std::string& name, int id, int table) { return groups.IsNameInGroup(name, id, table); }
-    void ClearGroups(int table) { groups.ClearGroups(table); }
-    void ResetGroupRecords(int table) { groups.ResetGroupRecords(table); }
+    int IsNameInGroup(const std::string& name, int id, int table) { return groups_.IsNameInGroup(name, id, table); }
+    void ClearGroups(int table) { groups_.ClearGroups(table); }
     int GetDeviceGroupLabel(int key, std::string& label, std::string& number, int table, int kind);
 
     // Level-edit journal of the data store applied to the devices.
@@ -125,11 +122,12 @@ public:
     void ApplyLevelEditsToDestinations(CGlobalSrcDstEdit& journal);
 
     // Default attribute colours (filled from the factory table).
-    const std::vector<CCfgColorAttrb>& DefaultColours() const { return defaultColours; }
-    void ClearDefaultColours() { defaultColours.clear(); }
+    const std::vector<CCfgColorAttrb>& DefaultColours() const { return defaultColours_; }
+    void ClearDefaultColours() { defaultColours_.clear(); }
     void SetDefaultColour(const CCfgColorAttrb& colour);
     void FillDefaultColours();
-    int defaultColourVersion = 0;
+    int GetDefaultColourVersion() const { return defaultColourVersion_; }
+    void SetDefaultColourVersion(int version) { defaultColourVersion_ = version; }
 
     void SetSnmpDefaults();
 
@@ -138,29 +136,21 @@ public:
     const CCfgColorAttrb* FindColourAttr(int id) const;
 
     // Categories (kept sorted by name) and their memberships.
-    int AddCategory(CategoryName& record) { return categories.Add(record); }
+    int AddCategory(CategoryName& record) { return categories_.Add(record); }
     int GetCategoryName(int id, CategoryName& record) const;
     int FindCategoryByName(const std::string& name, CategoryName& record) const;
-    void ClearCategories() { categories.Clear(); }
-    void ResetCategoryRecords() { categories.ResetRecords(); }
 
     // Source and destination bins (kept sorted by name).
-    int AddSourceBin(BinSrcName& record) { return sourceBins.Add(record); }
-    int AddDestBin(BinDestName& record) { return destBins.Add(record); }
-    int GetSrcBinName(int binId, BinSrcName& record) const { return FindBin(sourceBins, binId, record); }
-    int GetDstBinName(int binId, BinDestName& record) const { return FindBin(destBins, binId, record); }
-    void ClearSourceBins() { sourceBins.Clear(); }
-    void ClearDestBins() { destBins.Clear(); }
-    void ResetSourceBinRecords() { sourceBins.ResetRecords(); }
-    void ResetDestBinRecords() { destBins.ResetRecords(); }
+    int AddSourceBin(BinSrcName& record) { return sourceBins_.Add(record); }
+    int AddDestBin(BinDestName& record) { return destBins_.Add(record); }
+    int GetSrcBinName(int binId, BinSrcName& record) const { return FindBin(sourceBins_, binId, record); }
+    int GetDstBinName(int binId, BinDestName& record) const { return FindBin(destBins_, binId, record); }
 
     // Device links keyed by master id.
-    int SetSourceLink(const DeviceLinkRecord& record) { return SetLink(sourceLinks, record); }
-    int SetDestLink(const DeviceLinkRecord& record) { return SetLink(destLinks, record); }
-    int RemoveSourceLink(int masterId) { return sourceLinks.Remove(masterId) ? 1 : 0; }
-    int RemoveDestLink(int masterId) { return destLinks.Remove(masterId) ? 1 : 0; }
-    int RemoveSourceLinksOf(int key) { return RemoveLinksOf(sourceLinks, key); }
-    int RemoveDestLinksOf(int key) { return RemoveLinksOf(destLinks, key); }
+    int SetSourceLink(const DeviceLinkRecord& record) { return SetLink(sourceLinks_, record); }
+    int SetDestLink(const DeviceLinkRecord& record) { return SetLink(destLinks_, record); }
+    int RemoveSourceLink(int masterId) { return sourceLinks_.Remove(masterId) ? 1 : 0; }
+    int RemoveSourceLinksOf(int key) { return RemoveLinksOf(sourceLinks_, key); }
     // The codes that choose the source side or the destination side.
     static constexpr int kSourceCode = 7;
     static constexpr int kDestCode = 8;
@@ -169,25 +159,20 @@ public:
     void CheckLinks(int code);
 
     // Destination tie pools and destination attributes.
-    int SetDestTiePoolAssign(const DestTiePool& record) { return destTiePools.Set(record); }
-    int SetDestAttributes(const DestTiePool& record) { return destAttributes.Set(record); }
+    int SetDestTiePoolAssign(const DestTiePool& record) { return destTiePools_.Set(record); }
+    int SetDestAttributes(const DestTiePool& record) { return destAttributes_.Set(record); }
     int GetDestTiePoolAssign(int destination, DestTiePool& record) const
     {
-        return Get(destTiePools, destination, record);
+        return Get(destTiePools_, destination, record);
     }
     int GetDestAttributes(int destination, DestTiePool& record) const
     {
-        return Get(destAttributes, destination, record);
+        return Get(destAttributes_, destination, record);
     }
-    int HasDestTiePoolAssign(int destination) const { return destTiePools.Find(destination) != nullptr ? 1 : 0; }
+    int HasDestTiePoolAssign(int destination) const { return destTiePools_.Find(destination) != nullptr ? 1 : 0; }
     int GetDestTiePoolIds(int destination, std::array<int, kLevelSlots>& ids) const;
     void GetDestTiePoolNames(int destination, std::array<std::string, kLevelSlots>& names) const;
-    int GetDestTiePoolCount() const { return destTiePools.Count(); }
-    int GetDestAttributeCount() const { return destAttributes.Count(); }
-    void ClearDestTiePools() { destTiePools.Clear(); }
-    void ClearDestAttributes() { destAttributes.Clear(); }
-    void ResetDestTiePoolRecords() { destTiePools.ResetRecords(); }
-    void ResetDestAttributeRecords() { destAttributes.ResetRecords(); }
+    int GetDestAttributeCount() const { return destAttributes_.Count(); }
 
     // Custom status entries (kind 0 or code 7: sources; 1 or 8: destinations).
     static constexpr int kCustomStatusSources = 0;
@@ -201,12 +186,66 @@ public:
     void ClearCustomStatusCount(int kind) { CustomStatusTable(kind).ClearCount(); }
     CCustomStatusTable& CustomStatusTable(int kind)
     {
-        return kind == kCustomStatusSources ? sourceCustomStatus : destCustomStatus;
+        return kind == kCustomStatusSources ? sourceCustomStatus_ : destCustomStatus_;
+    }
+    const CCustomStatusTable& CustomStatusTable(int kind) const
+    {
+        return kind == kCustomStatusSources ? sourceCustomStatus_ : destCustomStatus_;
     }
     // Clears the entries whose device is no longer in its list.
     void PruneCustomStatus();
 
-    void ClearSyslogName() { syslogServerName.clear(); }
+    // The tables of the model.
+    CSerialPorts& SerialPorts() { return serialPorts_; }
+    const CSerialPorts& SerialPorts() const { return serialPorts_; }
+    CSalvoBuffer& SalvoBuffers() { return salvoBuffers_; }
+    const CSalvoBuffer& SalvoBuffers() const { return salvoBuffers_; }
+    CSrcDestDeviceList& Sources() { return sources_; }
+    const CSrcDestDeviceList& Sources() const { return sources_; }
+    CSrcDestDeviceList& Destinations() { return destinations_; }
+    const CSrcDestDeviceList& Destinations() const { return destinations_; }
+    SnmpSettings& Snmp() { return snmp_; }
+    const SnmpSettings& Snmp() const { return snmp_; }
+    std::string& SyslogServerName() { return syslogServerName_; }
+    const std::string& SyslogServerName() const { return syslogServerName_; }
+    // Stored apart from the controller text, as the hardware profile.
+    CChassisTableDef& ChassisTable() { return chassisTable_; }
+    const CChassisTableDef& ChassisTable() const { return chassisTable_; }
+    CTieLinePoolDef& TiePools() { return tiePools_; }
+    const CTieLinePoolDef& TiePools() const { return tiePools_; }
+    CTieLineDef& TieLines() { return tieLines_; }
+    const CTieLineDef& TieLines() const { return tieLines_; }
+    CNamedRecordTable<CategoryName>& Categories() { return categories_; }
+    const CNamedRecordTable<CategoryName>& Categories() const { return categories_; }
+    CMembershipList& SourceCategoryMembers() { return sourceCategoryMembers_; }
+    const CMembershipList& SourceCategoryMembers() const { return sourceCategoryMembers_; }
+    CMembershipList& DestCategoryMembers() { return destCategoryMembers_; }
+    const CMembershipList& DestCategoryMembers() const { return destCategoryMembers_; }
+    CNamedRecordTable<BinSrcName>& SourceBins() { return sourceBins_; }
+    const CNamedRecordTable<BinSrcName>& SourceBins() const { return sourceBins_; }
+    CNamedRecordTable<BinDestName>& DestBins() { return destBins_; }
+    const CNamedRecordTable<BinDestName>& DestBins() const { return destBins_; }
+    CMembershipList& SourceBinMembers() { return sourceBinMembers_; }
+    const CMembershipList& SourceBinMembers() const { return sourceBinMembers_; }
+    CMembershipList& DestBinMembers() { return destBinMembers_; }
+    const CMembershipList& DestBinMembers() const { return destBinMembers_; }
+    CDeviceLinkMap& SourceLinks() { return sourceLinks_; }
+    const CDeviceLinkMap& SourceLinks() const { return sourceLinks_; }
+    CDeviceLinkMap& DestLinks() { return destLinks_; }
+    const CDeviceLinkMap& DestLinks() const { return destLinks_; }
+    std::vector<AlternateJR4Port>& AlternatePorts() { return alternatePorts_; }
+    const std::vector<AlternateJR4Port>& AlternatePorts() const { return alternatePorts_; }
+    CDestTiePoolTable& DestTiePools() { return destTiePools_; }
+    const CDestTiePoolTable& DestTiePools() const { return destTiePools_; }
+    CDestTiePoolTable& DestAttributes() { return destAttributes_; }
+    const CDestTiePoolTable& DestAttributes() const { return destAttributes_; }
+
+    int GetRouterDiscInputsRead() const { return routerDiscInputsRead_; }
+    void SetRouterDiscInputsRead(int value) { routerDiscInputsRead_ = value; }
+    int GetMaxTieLines() const { return maxTieLines_; }
+    void SetMaxTieLines(int value) { maxTieLines_ = value; }
+    int GetMaxTieSearch() const { return maxTieSearch_; }
+    void SetMaxTieSearch(int value) { maxTieSearch_ = value; }
 
     // The whole model and its configuration text.
     int WriteConfig(CBufferMgr& buffer);
@@ -225,52 +264,52 @@ public:
     // Reset before reading a text: everything the text carries.
     void ResetModel();
 
-    CSerialPorts serialPorts;
-    CSalvoBuffer salvoBuffers;
-    CSrcDestDeviceList sources;
-    CSrcDestDeviceList destinations;
-    SnmpSettings snmp;
-    std::string syslogServerName;
-    // Stored apart from the controller text, as the hardware profile.
-    CChassisTableDef chassisTable;
-    int routerDiscInputsRead = 0;
-    int maxTieLines = 0;
-    int maxTieSearch = 1;
-    CTieLinePoolDef tiePools;
-    CTieLineDef tieLines;
-    CNamedRecordTable<CategoryName> categories;
-    CMembershipList sourceCategoryMembers;
-    CMembershipList destCategoryMembers;
-    CNamedRecordTable<BinSrcName> sourceBins;
-    CNamedRecordTable<BinDestName> destBins;
-    CMembershipList sourceBinMembers;
-    CMembershipList destBinMembers;
-    CDeviceLinkMap sourceLinks;
-    CDeviceLinkMap destLinks;
-    std::vector<AlternateJR4Port> alternatePorts;
-    CDestTiePoolTable destTiePools;
-    CDestTiePoolTable destAttributes;
-    CCustomStatusTable sourceCustomStatus;
-    CCustomStatusTable destCustomStatus;
-
 private:
     static int FindBin(const CNamedRecordTable<BinSrcName>& table, int binId, BinSrcName& record);
     static int SetLink(CDeviceLinkMap& map, const DeviceLinkRecord& record);
     static int RemoveLinksOf(CDeviceLinkMap& map, int key);
     static int Get(const CDestTiePoolTable& table, int destination, DestTiePool& record);
     void ResetTextTables();
+    CSrcDestDeviceList& DeviceList(int kind) { return kind == kDeviceKindSources ? sources_ : destinations_; }
 
     void ApplyLevelEdits(CGlobalSrcDstEdit& journal, CSrcDestDeviceList& list, bool clearOldSlot);
 
-    std::vector<CCfgColorAttrb> defaultColours;
-    CJR4GroupTables groups;
-    int plMaxPanels = 0;
-    int plMaxOutputs = 0;
-    int mxDiscInput = kDefaultDiscInput;
-    int mxMmDiscOutput = kDefaultDiscInput;
-    int mxMaxOutputs = 0;
-    int mxMaxLevels = 0;
-    int mxMaxInputs = 0;
-    std::vector<RouterConfigData> routers;
-    std::vector<LevelConfigData> levels;
+    std::vector<CCfgColorAttrb> defaultColours_;
+    int defaultColourVersion_ = 0;
+    CJR4GroupTables groups_;
+    int plMaxPanels_ = 0;
+    int plMaxOutputs_ = 0;
+    int mxDiscInput_ = kDefaultDiscInput;
+    int mxMmDiscOutput_ = kDefaultDiscInput;
+    int mxMaxOutputs_ = 0;
+    int mxMaxLevels_ = 0;
+    int mxMaxInputs_ = 0;
+    std::vector<RouterConfigData> routers_;
+    std::vector<LevelConfigData> levels_;
+    CSerialPorts serialPorts_;
+    CSalvoBuffer salvoBuffers_;
+    CSrcDestDeviceList sources_;
+    CSrcDestDeviceList destinations_;
+    SnmpSettings snmp_;
+    std::string syslogServerName_;
+    CChassisTableDef chassisTable_;
+    int routerDiscInputsRead_ = 0;
+    int maxTieLines_ = 0;
+    int maxTieSearch_ = 1;
+    CTieLinePoolDef tiePools_;
+    CTieLineDef tieLines_;
+    CNamedRecordTable<CategoryName> categories_;
+    CMembershipList sourceCategoryMembers_;
+    CMembershipList destCategoryMembers_;
+    CNamedRecordTable<BinSrcName> sourceBins_;
+    CNamedRecordTable<BinDestName> destBins_;
+    CMembershipList sourceBinMembers_;
+    CMembershipList destBinMembers_;
+    CDeviceLinkMap sourceLinks_;
+    CDeviceLinkMap destLinks_;
+    std::vector<AlternateJR4Port> alternatePorts_;
+    CDestTiePoolTable destTiePools_;
+    CDestTiePoolTable destAttributes_;
+    CCustomStatusTable sourceCustomStatus_;
+    CCustomStatusTable destCustomStatus_;
 };

@@ -2,12 +2,17 @@
 
 #include "CBufferMgr.h"
 
-#include <cstdio>
+#include <cstdlib>
 
 namespace
 {
 constexpr int kEndOfData = 0xFF;
 constexpr const char* kWhiteSpace = " \t\r\n";
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 } // namespace
 
 CJR4LineReader::CJR4LineReader(CBufferMgr& buffer) : buffer(buffer) {}
@@ -105,14 +110,48 @@ void CJR4LineReader::SkipRestOfLine()
 
 int CJR4LineReader::ParseInt(const std::string& text, int defaultValue)
 {
+    return ParseInt(text.c_str(), defaultValue);
+}
+
+int CJR4LineReader::ParseInt(const char* text, int defaultValue)
+{
     int value = 0;
-    return std::sscanf(text.c_str(), "%d", &value) == 1 ? value : defaultValue;
+    return ScanInt(text, value) ? value : defaultValue;
 }
 
 bool CJR4LineReader::IsNumber(const std::string& text)
 {
     int value = 0;
-    return std::sscanf(text.c_str(), "%d", &value) == 1;
+    return ScanInt(text.c_str(), value);
+}
+
+bool CJR4LineReader::ScanInt(const char* text, int& value)
+{
+    // The common field, a few digits with a sign and blanks before them, is
+    // read here; anything else goes to strtol, to which sscanf hands the
+    // digits before it keeps the low bits of the long.
+    const char* at = text;
+    while (*at == ' ')
+        ++at;
+    const bool negative = *at == '-';
+    if (*at == '-' || *at == '+')
+        ++at;
+    constexpr int kSafeDigits = 9;
+    int digits = 0;
+    int magnitude = 0;
+    for (; digits < kSafeDigits && IsDigit(*at); ++digits, ++at)
+        magnitude = magnitude * 10 + (*at - '0');
+    if (digits > 0 && !IsDigit(*at))
+    {
+        value = negative ? -magnitude : magnitude;
+        return true;
+    }
+    char* end = nullptr;
+    const long number = std::strtol(text, &end, 10);
+    if (end == text)
+        return false;
+    value = static_cast<int>(number);
+    return true;
 }
 
 std::string CJR4LineReader::TrimLeft(const std::string& text)

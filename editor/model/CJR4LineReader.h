@@ -43,7 +43,12 @@ public:
 
     // A "%d" reading of the text; the default when it holds no number.
     static int ParseInt(const std::string& text, int defaultValue);
+    static int ParseInt(const char* text, int defaultValue);
     static bool IsNumber(const std::string& text);
+    // What sscanf's "%d" reads: true and the value when the text starts,
+    // after white space, with a number. Cheaper than sscanf, which costs
+    // more than the tokenizer on the device tables.
+    static bool ScanInt(const char* text, int& value);
     static std::string TrimLeft(const std::string& text);
     static std::string TrimRight(const std::string& text);
     static std::string Trim(const std::string& text);

@@ -50,12 +50,12 @@ void ClearLinkFields(CSrcDestDeviceDef& device)
 
 void CJR4LinkSections::WriteSourceLinks(CJR4Editor& model, CBufferMgr& buffer)
 {
-    WriteLinks(buffer, model.sourceLinks, true);
+    WriteLinks(buffer, model.SourceLinks(), true);
 }
 
 void CJR4LinkSections::WriteDestLinks(CJR4Editor& model, CBufferMgr& buffer)
 {
-    WriteLinks(buffer, model.destLinks, false);
+    WriteLinks(buffer, model.DestLinks(), false);
 }
 
 void CJR4LinkSections::ReadSourceLinks(CJR4Editor& model, CBufferMgr& buffer)
@@ -72,8 +72,8 @@ void CJR4LinkSections::ReadDestLinks(CJR4Editor& model, CBufferMgr& buffer)
 
 void CJR4LinkSections::ReadLinks(CJR4Editor& model, CBufferMgr& buffer, bool sources)
 {
-    CDeviceLinkMap& map = sources ? model.sourceLinks : model.destLinks;
-    CSrcDestDeviceList& devices = sources ? model.sources : model.destinations;
+    CDeviceLinkMap& map = sources ? model.SourceLinks() : model.DestLinks();
+    CSrcDestDeviceList& devices = sources ? model.Sources() : model.Destinations();
     map.Clear();
     Reader reader(buffer);
     while (reader.NextDataLine())

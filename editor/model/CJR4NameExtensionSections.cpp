@@ -31,12 +31,12 @@ std::string Unquoted(std::string text)
 
 void CJR4NameExtensionSections::WriteSourceNameExtensions(CJR4Editor& model, CBufferMgr& buffer)
 {
-    Write(buffer, model.sources, true);
+    Write(buffer, model.Sources(), true);
 }
 
 void CJR4NameExtensionSections::WriteDestNameExtensions(CJR4Editor& model, CBufferMgr& buffer)
 {
-    Write(buffer, model.destinations, false);
+    Write(buffer, model.Destinations(), false);
 }
 
 void CJR4NameExtensionSections::Write(CBufferMgr& buffer, const CSrcDestDeviceList& list, bool sources)
@@ -64,12 +64,12 @@ void CJR4NameExtensionSections::Write(CBufferMgr& buffer, const CSrcDestDeviceLi
 
 void CJR4NameExtensionSections::ReadSourceNameExtensions(CJR4Editor& model, CBufferMgr& buffer)
 {
-    Read(buffer, model.sources);
+    Read(buffer, model.Sources());
 }
 
 void CJR4NameExtensionSections::ReadDestNameExtensions(CJR4Editor& model, CBufferMgr& buffer)
 {
-    Read(buffer, model.destinations);
+    Read(buffer, model.Destinations());
 }
 
 void CJR4NameExtensionSections::Read(CBufferMgr& buffer, CSrcDestDeviceList& list)

@@ -30,14 +30,27 @@ std::string Quoted(const std::string& name)
     return '"' + name + '"';
 }
 
-std::string LevelColumns(const CSrcDestDeviceDef& device)
+// The key and the two names that open a device row:
+// "   %d ,  %8s ,    %4s ," with the names quoted.
+void AppendKeyAndNames(std::string& line, const CSrcDestDeviceDef& device)
 {
-    std::string columns;
+    line = "   ";
+    Line::AppendNumber(line, device.key);
+    line += " ,  ";
+    Line::AppendRightAligned(line, Quoted(device.longName).c_str(), 8);
+    line += " ,    ";
+    Line::AppendRightAligned(line, Quoted(device.shortName).c_str(), 4);
+    line += " ,";
+}
+
+// The level columns that close a device row: ",  %4d" per level slot.
+void AppendLevelColumns(std::string& line, const CSrcDestDeviceDef& device)
+{
     for (int slot = 0; slot < kLevelSlots; ++slot)
     {
-        columns += Format(",  %4d", device.levels[slot]);
+        line += ",  ";
+        Line::AppendNumber(line, device.levels[slot], 4);
     }
-    return columns;
 }
 
 void WriteTableHeader(CBufferMgr& buffer, const char* header, const char* titles, const char* rules)
@@ -49,24 +62,29 @@ void WriteTableHeader(CBufferMgr& buffer, const char* header, const char* titles
     Line::Line(buffer, rules);
 }
 
-std::string PaddedName(const char* field, size_t width)
+std::string UnquotedName(const char* field)
 {
     char text[kFieldSize];
     std::strncpy(text, field, sizeof text - 1);
     text[sizeof text - 1] = '\0';
     CConfNameFormatter().UnquoteBuffer(text);
-    std::string name = text;
-    if (name.size() < width)
+    return text;
+}
+
+std::string PaddedName(const std::string& name, size_t width)
+{
+    std::string padded = name;
+    if (padded.size() < width)
     {
-        name.append(width - name.size(), ' ');
+        padded.append(width - padded.size(), ' ');
     }
-    return name;
+    return padded;
 }
 
 int SourceLevelValue(const char* field)
 {
     int value = 0;
-    if (std::sscanf(field, "%d", &value) == 1)
+    if (Reader::ScanInt(field, value))
     {
         return value;
     }
@@ -77,13 +95,13 @@ int SourceLevelValue(const char* field)
 int DestinationLevelValue(const char* field)
 {
     int value = 0;
-    return std::sscanf(field, "%d", &value) == 1 ? value : -1;
+    return Reader::ScanInt(field, value) ? value : -1;
 }
 
 bool IsNumberField(const char* field)
 {
     int value = 0;
-    return std::sscanf(field, "%d", &value) == 1;
+    return Reader::ScanInt(field, value);
 }
 
 int ExistingGroup(const CJR4Editor& model, const char* field, int table)
@@ -101,7 +119,8 @@ void CJR4PhysTableSections::WritePhysSrcTable(CJR4Editor& model, CBufferMgr& buf
                      "# ------  -------  ------   -----    -----    ----   ---  ---  ---  ---  ---  ---  ---  ---");
     // A key met a second time ends the list: the controller takes each id once.
     std::unordered_set<int> keysWritten;
-    const CSrcDestDeviceList& list = model.sources;
+    const CSrcDestDeviceList& list = model.Sources();
+    std::string line;
     for (int slot = list.GetNextUsedSlot(-1); slot >= 0; slot = list.GetNextUsedSlot(slot))
     {
         const CSrcDestDeviceDef& device = *list.GetDeviceAt(slot);
@@ -110,10 +129,14 @@ void CJR4PhysTableSections::WritePhysSrcTable(CJR4Editor& model, CBufferMgr& buf
             ShowMessageBox(Format("The Source ID %d  is duplicated", device.key), MB_OK);
             break;
         }
-        Line::Line(buffer,
-                   Format("   %d ,  %8s ,    %4s ,   %d,    %d,   OFF", device.key, Quoted(device.longName).c_str(),
-                          Quoted(device.shortName).c_str(), device.group, device.shortGroup) +
-                       LevelColumns(device));
+        AppendKeyAndNames(line, device);
+        line += "   ";
+        Line::AppendNumber(line, device.group);
+        line += ",    ";
+        Line::AppendNumber(line, device.shortGroup);
+        line += ",   OFF";
+        AppendLevelColumns(line, device);
+        Line::Line(buffer, line);
     }
     Line::EmptyLines(buffer);
 }
@@ -123,14 +146,19 @@ void CJR4PhysTableSections::WritePhysDstTable(CJR4Editor& model, CBufferMgr& buf
     WriteTableHeader(buffer, "[PHYS_DST_TABLE]",
                      "# INDEX    NAME    SHORT  SYNC  GRPID  GRPID4  ALM   DST  DST  DST  DST  DST  DST  DST  DST",
                      "# ------  -------  -----  ----  -----  ------  ----  ---  ---  ---  ---  ---  ---  ---  ---");
-    const CSrcDestDeviceList& list = model.destinations;
+    const CSrcDestDeviceList& list = model.Destinations();
+    std::string line;
     for (int slot = list.GetNextUsedSlot(-1); slot >= 0; slot = list.GetNextUsedSlot(slot))
     {
         const CSrcDestDeviceDef& device = *list.GetDeviceAt(slot);
-        Line::Line(buffer, Format("   %d ,  %8s ,    %4s ,    %d,     %d,     %d,   OFF", device.key,
-                                  Quoted(device.longName).c_str(), Quoted(device.shortName).c_str(), 1, device.group,
-                                  device.shortGroup) +
-                               LevelColumns(device));
+        AppendKeyAndNames(line, device);
+        line += "    1,     ";
+        Line::AppendNumber(line, device.group);
+        line += ",     ";
+        Line::AppendNumber(line, device.shortGroup);
+        line += ",   OFF";
+        AppendLevelColumns(line, device);
+        Line::Line(buffer, line);
     }
     Line::EmptyLines(buffer);
 }
@@ -142,7 +170,8 @@ void CJR4PhysTableSections::WriteTablesVersion(CJR4Editor& model, CBufferMgr& bu
     Line::Line(buffer, "#     ");
     Line::Line(buffer, "# SRC VERSION    DST VERSION");
     Line::Line(buffer, "#   -------        -------");
-    Line::Line(buffer, Format("   %d ,  %d", model.sources.GetChangeCounter(), model.destinations.GetChangeCounter()));
+    Line::Line(buffer,
+               Format("   %d ,  %d", model.Sources().GetChangeCounter(), model.Destinations().GetChangeCounter()));
     Line::EmptyLines(buffer);
 }
 
@@ -158,7 +187,7 @@ void CJR4PhysTableSections::ReadPhysDstTable(CJR4Editor& model, CBufferMgr& buff
 
 void CJR4PhysTableSections::ReadDeviceTable(CJR4Editor& model, CBufferMgr& buffer, bool sources)
 {
-    CSrcDestDeviceList& list = sources ? model.sources : model.destinations;
+    CSrcDestDeviceList& list = sources ? model.Sources() : model.Destinations();
     list.RemoveAll();
     CSrcDestDeviceDef device;
     Reader reader(buffer);
@@ -209,9 +238,11 @@ void CJR4PhysTableSections::ReadDeviceTable(CJR4Editor& model, CBufferMgr& buffe
             continue;
         }
         device.key = Reader::ParseInt(fields[0], -1);
-        device.longName = PaddedName(fields[1], 8);
-        device.shortName = PaddedName(fields[2], 4);
-        ResolveGroups(model, device, fields[1], fields[2]);
+        const std::string longName = UnquotedName(fields[1]);
+        const std::string shortName = UnquotedName(fields[2]);
+        device.longName = PaddedName(longName, 8);
+        device.shortName = PaddedName(shortName, 4);
+        ResolveGroups(model, device, longName, shortName);
         device.optionC = kOptionCFromTable;
         device.optionE = 0;
         device.inUse = 1;
@@ -219,18 +250,16 @@ void CJR4PhysTableSections::ReadDeviceTable(CJR4Editor& model, CBufferMgr& buffe
     }
 }
 
-void CJR4PhysTableSections::ResolveGroups(CJR4Editor& model, CSrcDestDeviceDef& device, const char* name8,
-                                          const char* name4)
+void CJR4PhysTableSections::ResolveGroups(CJR4Editor& model, CSrcDestDeviceDef& device, const std::string& name8,
+                                          const std::string& name4)
 {
-    const std::string longName = PaddedName(name8, 0);
-    const std::string shortName = PaddedName(name4, 0);
     if (device.group == -1 || device.shortGroup == -1)
     {
-        model.ImportDeviceNames(longName, shortName, device.group, device.shortGroup, kImportMode);
+        model.ImportDeviceNames(name8, name4, device.group, device.shortGroup, kImportMode);
         return;
     }
-    device.group = model.ResolveGroupForName(CJR4GroupTables::kGroupTable, longName, device.group);
-    device.shortGroup = model.ResolveGroupForName(CJR4GroupTables::kGroup4Table, shortName, device.shortGroup);
+    device.group = model.ResolveGroupForName(CJR4GroupTables::kGroupTable, name8, device.group);
+    device.shortGroup = model.ResolveGroupForName(CJR4GroupTables::kGroup4Table, name4, device.shortGroup);
 }
 
 void CJR4PhysTableSections::ReadTablesVersion(CJR4Editor& model, CBufferMgr& buffer)
@@ -250,8 +279,8 @@ void CJR4PhysTableSections::ReadTablesVersion(CJR4Editor& model, CBufferMgr& buf
             continue;
         }
         reader.Field(second);
-        model.sources.SetChangeCounter(Reader::ParseInt(first, 0));
-        model.destinations.SetChangeCounter(Reader::ParseInt(second, 0));
+        model.Sources().SetChangeCounter(Reader::ParseInt(first, 0));
+        model.Destinations().SetChangeCounter(Reader::ParseInt(second, 0));
         reader.SkipRestOfLine();
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class CBufferMgr;
 class CJR4Editor;
 class CSrcDestDeviceDef;
@@ -22,5 +24,7 @@ public:
 
 private:
     static void ReadDeviceTable(CJR4Editor& model, CBufferMgr& buffer, bool sources);
-    static void ResolveGroups(CJR4Editor& model, CSrcDestDeviceDef& device, const char* name8, const char* name4);
+    // name8 and name4: the names as read, unquoted and not padded.
+    static void ResolveGroups(CJR4Editor& model, CSrcDestDeviceDef& device, const std::string& name8,
+                              const std::string& name4);
 };

@@ -48,7 +48,7 @@ void ReadPorts(CBufferMgr& buffer, const std::function<void(const AlternateJR4Po
 void CJR4PortSections::WriteAlternatePorts(CJR4Editor& model, CBufferMgr& buffer)
 {
     WriteHeader(buffer, "# Alternate JR4 Port", "[ALTERNATE_JR4_PORT]");
-    for (const AlternateJR4Port& port : model.alternatePorts)
+    for (const AlternateJR4Port& port : model.AlternatePorts())
     {
         WritePort(buffer, port.name, port.ipAddress, port.port);
     }
@@ -70,7 +70,7 @@ void CJR4PortSections::WriteExpanders(CJR4Editor&, CBufferMgr& buffer)
 
 void CJR4PortSections::ReadAlternatePorts(CJR4Editor& model, CBufferMgr& buffer)
 {
-    ReadPorts(buffer, [&model](const AlternateJR4Port& port) { model.alternatePorts.assign(1, port); });
+    ReadPorts(buffer, [&model](const AlternateJR4Port& port) { model.AlternatePorts().assign(1, port); });
 }
 
 void CJR4PortSections::ReadExpanders(CJR4Editor&, CBufferMgr& buffer)

@@ -172,7 +172,7 @@ void CJR4RouterSections::ReadPlParams(CJR4Editor& model, CBufferMgr& buffer)
 
 void CJR4RouterSections::ReadRouterTable(CJR4Editor& model, CBufferMgr& buffer)
 {
-    model.routerDiscInputsRead = 0;
+    model.SetRouterDiscInputsRead(0);
     model.ClearRouters();
     Reader reader(buffer);
     bool ended = false;
@@ -195,7 +195,7 @@ void CJR4RouterSections::ReadRouterTable(CJR4Editor& model, CBufferMgr& buffer)
         router.discInput = Reader::ParseInt(fields[7], -1);
         if (router.discInput >= 0)
         {
-            model.routerDiscInputsRead = 1;
+            model.SetRouterDiscInputsRead(1);
         }
         model.AddRouter(router);
         reader.SkipRestOfLine();

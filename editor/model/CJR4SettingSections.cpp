@@ -46,7 +46,7 @@ void CJR4SettingSections::WriteSalvoBuffers(CJR4Editor& model, CBufferMgr& buffe
     {
         for (int step = 0; step < CSalvoBuffer::kStepCount; ++step)
         {
-            const SalvoStep& entry = model.salvoBuffers.Step(salvo, step);
+            const SalvoStep& entry = model.SalvoBuffers().Step(salvo, step);
             if (entry.destination == -1)
             {
                 break;
@@ -68,7 +68,7 @@ void CJR4SettingSections::WriteSerialPorts(CJR4Editor& model, CBufferMgr& buffer
     Line::Line(buffer, "# ----  --------  ------  ----  ------  ----");
     for (int number = 1; number <= CSerialPorts::kPortCount; ++number)
     {
-        const SerialPortConfig& port = model.serialPorts.GetPort(number);
+        const SerialPortConfig& port = model.SerialPorts().GetPort(number);
         if (port.baud.empty())
         {
             break;
@@ -86,7 +86,7 @@ void CJR4SettingSections::WriteSyslogName(CJR4Editor& model, CBufferMgr& buffer)
     Line::Line(buffer, "[SYSLOG_NAME]");
     Line::Line(buffer, "");
     Line::Line(buffer, "# NAME");
-    Line::Line(buffer, model.syslogServerName);
+    Line::Line(buffer, model.SyslogServerName());
 }
 
 void CJR4SettingSections::WriteSnmpConf(CJR4Editor& model, CBufferMgr& buffer)
@@ -97,7 +97,7 @@ void CJR4SettingSections::WriteSnmpConf(CJR4Editor& model, CBufferMgr& buffer)
     Line::Line(buffer, "# to starting agent");
     Line::Line(buffer, "[SNMP_CONF]");
     Line::Line(buffer, "");
-    const SnmpSettings& snmp = model.snmp;
+    const SnmpSettings& snmp = model.Snmp();
     Line::Line(buffer, "syslocation " + snmp.location);
     Line::Line(buffer, "syscontact " + snmp.contact);
     Line::Line(buffer, "sysservices " + snmp.services);
@@ -115,7 +115,7 @@ void CJR4SettingSections::WriteSnmpConf(CJR4Editor& model, CBufferMgr& buffer)
 
 void CJR4SettingSections::ReadSalvoBuffers(CJR4Editor& model, CBufferMgr& buffer)
 {
-    model.salvoBuffers.ResetAll();
+    model.SalvoBuffers().ResetAll();
     Reader reader(buffer);
     int previousSalvo = 0;
     int step = -1;
@@ -131,7 +131,7 @@ void CJR4SettingSections::ReadSalvoBuffers(CJR4Editor& model, CBufferMgr& buffer
         {
             continue;
         }
-        SalvoStep& entry = model.salvoBuffers.Step(salvo, step);
+        SalvoStep& entry = model.SalvoBuffers().Step(salvo, step);
         entry.command = fields[1];
         entry.source = Reader::ParseInt(fields[2], 0);
         entry.destination = Reader::ParseInt(fields[3], 0);
@@ -141,7 +141,7 @@ void CJR4SettingSections::ReadSalvoBuffers(CJR4Editor& model, CBufferMgr& buffer
 
 void CJR4SettingSections::ReadSerialPorts(CJR4Editor& model, CBufferMgr& buffer)
 {
-    model.serialPorts.SetDefaults();
+    model.SerialPorts().SetDefaults();
     Reader reader(buffer);
     std::string fields[6];
     while (reader.NextRecord(fields, 2))
@@ -154,17 +154,17 @@ void CJR4SettingSections::ReadSerialPorts(CJR4Editor& model, CBufferMgr& buffer)
         port.parity = Reader::TrimLeft(fields[4]);
         port.stopBits = Reader::ParseInt(fields[5], 1);
         // A port number outside 1..6 names no port and is dropped.
-        model.serialPorts.SetPort(Reader::ParseInt(fields[0], 1), port);
+        model.SerialPorts().SetPort(Reader::ParseInt(fields[0], 1), port);
     }
 }
 
 void CJR4SettingSections::ReadSyslogName(CJR4Editor& model, CBufferMgr& buffer)
 {
-    model.ClearSyslogName();
+    model.SyslogServerName().clear();
     Reader reader(buffer);
     while (reader.NextDataLine())
     {
-        model.syslogServerName = reader.RestOfLine();
+        model.SyslogServerName() = reader.RestOfLine();
     }
 }
 
@@ -195,7 +195,7 @@ void CJR4SettingSections::ReadSnmpConf(CJR4Editor& model, CBufferMgr& buffer)
             break;
         }
     }
-    const auto settings = SnmpSettingsInOrder(model.snmp);
+    const auto settings = SnmpSettingsInOrder(model.Snmp());
     for (size_t i = 0; i < settings.size(); ++i)
     {
         *settings[i] = values[i];

@@ -2,6 +2,9 @@
 
 #include "CBufferMgr.h"
 
+#include <charconv>
+#include <cstring>
+
 void CJR4TextWriter::Line(CBufferMgr& buffer, const std::string& text)
 {
     buffer.WriteString(text);
@@ -19,4 +22,22 @@ void CJR4TextWriter::EmptyLines(CBufferMgr& buffer, int count)
     {
         buffer.PutByte('\n');
     }
+}
+
+void CJR4TextWriter::AppendNumber(std::string& line, int value, int width)
+{
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    const size_t length = static_cast<size_t>(end - digits);
+    if (width > 0 && length < static_cast<size_t>(width))
+        line.append(static_cast<size_t>(width) - length, ' ');
+    line.append(digits, length);
+}
+
+void CJR4TextWriter::AppendRightAligned(std::string& line, const char* text, size_t width)
+{
+    const size_t length = std::strlen(text);
+    if (length < width)
+        line.append(width - length, ' ');
+    line.append(text, length);
 }

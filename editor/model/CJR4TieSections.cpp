@@ -86,7 +86,7 @@ void CJR4TieSections::WriteTieParamsAndPools(CJR4Editor& model, CBufferMgr& buff
     Line::Line(buffer, "#   MAX      MAX");
     Line::Line(buffer, "# TIELINES  SEARCH");
     Line::Line(buffer, "# --------  ------");
-    Line::Line(buffer, Format("%4d,    %4d", model.maxTieLines, model.maxTieSearch));
+    Line::Line(buffer, Format("%4d,    %4d", model.GetMaxTieLines(), model.GetMaxTieSearch()));
     Line::Line(buffer, "");
     Line::Rule(buffer, kPoolRuleLength);
     Line::Line(buffer, "# Tieline pool table");
@@ -94,7 +94,7 @@ void CJR4TieSections::WriteTieParamsAndPools(CJR4Editor& model, CBufferMgr& buff
     Line::Line(buffer, "#                                    ALARM     PRI.     SEC.     ALARM");
     Line::Line(buffer, "# INDEX      NAME       CAPACITY   THRESHOLD  LEVELS   LEVELS   PERCENT");
     Line::Line(buffer, "# -----  ------------   --------   ---------  ------   ------   -------");
-    for (const poolentry& pool : model.tiePools.pools)
+    for (const poolentry& pool : model.TiePools().pools)
     {
         if (pool.name.empty())
         {
@@ -127,7 +127,7 @@ void CJR4TieSections::WriteTieTable(CJR4Editor& model, CBufferMgr& buffer)
     Line::Line(buffer, rules);
     // Deleted tie lines leave free records between used ones: skip them, so
     // that the tie lines behind a gap are kept.
-    const auto& lines = model.tieLines.lines;
+    const auto& lines = model.TieLines().lines;
     for (size_t position = 0; position < lines.size(); ++position)
     {
         const tieline& line = lines[position];
@@ -136,7 +136,7 @@ void CJR4TieSections::WriteTieTable(CJR4Editor& model, CBufferMgr& buffer)
             continue;
         }
         Line::Line(buffer, Format("  %4d, %4d,  %2s, %3s", line.index, line.pool, InQuotes(line.name).c_str(),
-                                  LevelText(model.tieLines, line, static_cast<int>(position)).c_str()));
+                                  LevelText(model.TieLines(), line, static_cast<int>(position)).c_str()));
     }
     Line::EmptyLines(buffer);
 }
@@ -148,14 +148,14 @@ void CJR4TieSections::ReadTieParams(CJR4Editor& model, CBufferMgr& buffer)
     while (reader.NextRecord(fields, 2))
     {
         reader.SkipRestOfLine();
-        model.maxTieLines = Reader::ParseInt(fields[0], 0);
-        model.maxTieSearch = Reader::ParseInt(fields[1], 1);
+        model.SetMaxTieLines(Reader::ParseInt(fields[0], 0));
+        model.SetMaxTieSearch(Reader::ParseInt(fields[1], 1));
     }
 }
 
 void CJR4TieSections::ReadTiePools(CJR4Editor& model, CBufferMgr& buffer)
 {
-    model.tiePools.ResetAll();
+    model.TiePools().ResetAll();
     Reader reader(buffer);
     size_t next = 0;
     std::string fields[kTiePoolFields];
@@ -163,11 +163,11 @@ void CJR4TieSections::ReadTiePools(CJR4Editor& model, CBufferMgr& buffer)
     {
         reader.OptionalFields(fields + 2, kTiePoolFields - 2);
         // The table has 32 pools: further lines are dropped.
-        if (next >= model.tiePools.pools.size())
+        if (next >= model.TiePools().pools.size())
         {
             continue;
         }
-        poolentry& pool = model.tiePools.pools[next++];
+        poolentry& pool = model.TiePools().pools[next++];
         pool.index = Reader::ParseInt(fields[0], 1);
         pool.name = WithoutEnds(fields[1]);
         pool.capacity = Reader::ParseInt(fields[2], 1);
@@ -195,7 +195,7 @@ int CJR4TieSections::PlaceTieLine(CJR4Editor& model, const std::string& indexTex
         std::fprintf(stderr, "Tie line index \"%s\" is not free: the tie line is stored as number %d\n",
                      indexText.c_str(), position + 1);
     }
-    auto& lines = model.tieLines.lines;
+    auto& lines = model.TieLines().lines;
     if (lines.size() <= static_cast<size_t>(position))
     {
         lines.resize(static_cast<size_t>(position) + 1);
@@ -207,9 +207,9 @@ int CJR4TieSections::PlaceTieLine(CJR4Editor& model, const std::string& indexTex
 
 void CJR4TieSections::ReadTieTable(CJR4Editor& model, CBufferMgr& buffer)
 {
-    model.tieLines.ResetAll();
+    model.TieLines().ResetAll();
     Reader reader(buffer);
-    std::vector<bool> placed(model.tieLines.lines.size(), false);
+    std::vector<bool> placed(model.TieLines().lines.size(), false);
     int lastPlaced = -1;
     int generatedNames = 1;
     std::string fields[3];
@@ -219,8 +219,8 @@ void CJR4TieSections::ReadTieTable(CJR4Editor& model, CBufferMgr& buffer)
         const int position = PlaceTieLine(model, fields[0], placed, lastPlaced);
         lastPlaced = position;
         const bool olderLayout = hasThird && Reader::IsNumber(fields[2]);
-        ReadTieLevels(reader, model.tieLines, position, olderLayout ? fields[2] : std::string(), olderLayout);
-        tieline& line = model.tieLines.lines[static_cast<size_t>(position)];
+        ReadTieLevels(reader, model.TieLines(), position, olderLayout ? fields[2] : std::string(), olderLayout);
+        tieline& line = model.TieLines().lines[static_cast<size_t>(position)];
         line.index = position + 1;
         line.name = olderLayout ? Format("TIE %d", generatedNames++) : WithoutEnds(fields[2]);
         line.pool = Reader::ParseInt(fields[1], 1);

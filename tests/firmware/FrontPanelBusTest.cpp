@@ -4,8 +4,8 @@
 #include "can-network.h"
 #include "canInterface.h"
 #include "panelConfig.h"
+#include "socketSet.h"
 #include "zebqj-panelHandler.h"
-#include "zebqj.h"
 
 #include <gtest/gtest.h>
 

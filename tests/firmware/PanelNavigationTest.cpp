@@ -51,6 +51,27 @@ TEST_F(PanelEngineTest, LoadMenuKeysPushAndTheNavigationKeysGoBackAndHome)
     EXPECT_EQ(panelData.saveDataID, PANEL_NONE);
 }
 
+// The main loop sleeps its idle wait only when the engine owes nothing: a
+// queued key and a loaded menu not yet drawn count as work, a settled panel
+// does not (or the loop would never sleep).
+TEST_F(PanelEngineTest, WorkIsPendingUntilALoadedMenuIsDrawn)
+{
+    Start();
+    EXPECT_EQ(PANELWorkPending(), 0);
+    uint16_t key = PTM_UNMAPPED;
+    PANELMapLtoP(0, 0, &key);
+    PANELButtonQue(0, 0, 1, key, 0);
+    EXPECT_EQ(PANELWorkPending(), 1);
+    int passes = 0;
+    for (; PANELWorkPending() != 0 && passes < 10; passes++)
+        PANELProcess();
+    EXPECT_LT(passes, 10);
+    EXPECT_EQ(MenuId(), 101);
+    EXPECT_EQ(TopText(1), "SUB1"); // drawn by the time nothing is pending
+    Passes(3);
+    EXPECT_EQ(PANELWorkPending(), 0);
+}
+
 TEST_F(PanelEngineTest, BackUnwindsTheRegionBeforeThePanelMenuThenReportsNothingLeft)
 {
     Start();

@@ -1,4 +1,4 @@
-#include "zebqj.h"
+#include "socketSet.h"
 
 #include <gtest/gtest.h>
 

@@ -38,7 +38,7 @@ TEST(JR4CategorySections, MembersSplitIntoNewAndContLinesOfTen)
         CJR4Editor model;
         for (int key = 0; key < c.members; ++key)
         {
-            model.sourceCategoryMembers.AddMember(1, key);
+            model.SourceCategoryMembers().AddMember(1, key);
         }
         EXPECT_EQ(MemberLines(SectionOf(WriteText(model), "[SRC_CATEGORY_EXTENSION]")), c.lines) << c.members;
     }
@@ -49,14 +49,14 @@ TEST(JR4CategorySections, MembersOfUnknownCategoriesAreDroppedAndClearTheDevice)
     CJR4Editor model;
     ParseText(model, kSources + "[CATEGORY_NAMES_TABLE]\n  1,  -1, \"NEWS\"\n  2,   5,\n"
                                 "[SRC_CATEGORY_EXTENSION]\nCONT, 4\nNEW, 9, 4\nNEW, 1, 3, 77\nCONT,,4\nNEW, 1\n");
-    const MembershipRecord* news = model.sourceCategoryMembers.Find(1);
+    const MembershipRecord* news = model.SourceCategoryMembers().Find(1);
     ASSERT_NE(news, nullptr);
     EXPECT_EQ(news->members, (std::vector<int>{3, 77, 4}));
-    EXPECT_EQ(model.sourceCategoryMembers.Find(9), nullptr);
-    EXPECT_EQ(model.sources.GetDeviceByKey(3)->optionD, 1);
-    EXPECT_EQ(model.sources.GetDeviceByKey(3)->category, "NEWS");
-    EXPECT_EQ(model.sources.GetDeviceByKey(4)->category, "NEWS");
-    EXPECT_EQ(model.categories.Count(), 1);
+    EXPECT_EQ(model.SourceCategoryMembers().Find(9), nullptr);
+    EXPECT_EQ(model.Sources().GetDeviceByKey(3)->optionD, 1);
+    EXPECT_EQ(model.Sources().GetDeviceByKey(3)->category, "NEWS");
+    EXPECT_EQ(model.Sources().GetDeviceByKey(4)->category, "NEWS");
+    EXPECT_EQ(model.Categories().Count(), 1);
 }
 
 TEST(JR4CategorySections, AMemberOfAnUnknownCategoryClearsTheDevicesCategory)
@@ -64,9 +64,9 @@ TEST(JR4CategorySections, AMemberOfAnUnknownCategoryClearsTheDevicesCategory)
     CJR4Editor model;
     ParseText(model, kSources + "[CATEGORY_NAMES_TABLE]\n  1,  -1, \"NEWS\"\n"
                                 "[SRC_CATEGORY_EXTENSION]\nNEW, 1, 3\nNEW, 8, 3\n");
-    EXPECT_EQ(model.sources.GetDeviceByKey(3)->optionD, -1);
-    EXPECT_EQ(model.sources.GetDeviceByKey(3)->category, "");
-    EXPECT_EQ(model.sourceCategoryMembers.Find(1)->members, std::vector<int>{3});
+    EXPECT_EQ(model.Sources().GetDeviceByKey(3)->optionD, -1);
+    EXPECT_EQ(model.Sources().GetDeviceByKey(3)->category, "");
+    EXPECT_EQ(model.SourceCategoryMembers().Find(1)->members, std::vector<int>{3});
 }
 
 TEST(JR4CategorySections, AFullCategoryTakesNoFurtherMember)
@@ -78,7 +78,7 @@ TEST(JR4CategorySections, AFullCategoryTakesNoFurtherMember)
     }
     CJR4Editor model;
     ParseText(model, text);
-    const MembershipRecord* all = model.destCategoryMembers.Find(1);
+    const MembershipRecord* all = model.DestCategoryMembers().Find(1);
     ASSERT_NE(all, nullptr);
     EXPECT_EQ(all->Count(), MembershipRecord::kMaxMembers);
     EXPECT_EQ(all->members.back(), MembershipRecord::kMaxMembers - 1);
@@ -95,8 +95,8 @@ TEST(JR4CategorySections, AddCategoryFindsNamesAndKeepsTheTableSorted)
     EXPECT_EQ(model.AddCategory(again), 0);
     CategoryName replaced{1, "ARCHIVE", 4, 4};
     EXPECT_EQ(model.AddCategory(replaced), 1);
-    ASSERT_EQ(model.categories.Count(), 2);
-    EXPECT_EQ(model.categories.Records()[0].name, "ARCHIVE");
+    ASSERT_EQ(model.Categories().Count(), 2);
+    EXPECT_EQ(model.Categories().Records()[0].name, "ARCHIVE");
     CategoryName found;
     EXPECT_EQ(model.GetCategoryName(2, found), 1);
     EXPECT_EQ(found.name, "SPORT");
@@ -111,14 +111,14 @@ TEST(JR4BinSections, NamesAndMembersOfKnownBinsOnly)
     ParseText(model, "[SRCBIN_NAMES_TABLE]\n  4, \"ZED\"\n  4, \"ALPHA\"\n  5,\n"
                      "[SRC_BIN_EXTENSION]\nNEW, 4, 1, 2\nNEW, 6, 3\nCONT, 4\n"
                      "[DSTBIN_NAMES_TABLE]\n  1, \"OUT\"\n[DST_BIN_EXTENSION]\nNEW, 2, 9\n");
-    ASSERT_EQ(model.sourceBins.Count(), 2);
+    ASSERT_EQ(model.SourceBins().Count(), 2);
     BinSrcName bin;
     ASSERT_EQ(model.GetSrcBinName(4, bin), 1);
     EXPECT_EQ(bin.name, "ALPHA");
     EXPECT_EQ(bin.number, 2);
-    EXPECT_EQ(model.sourceBinMembers.Records().size(), 1u);
-    EXPECT_EQ(model.sourceBinMembers.Find(4)->members, (std::vector<int>{1, 2}));
-    EXPECT_TRUE(model.destBinMembers.Records().empty());
+    EXPECT_EQ(model.SourceBinMembers().Records().size(), 1u);
+    EXPECT_EQ(model.SourceBinMembers().Find(4)->members, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(model.DestBinMembers().Records().empty());
     EXPECT_EQ(model.GetDstBinName(1, bin), 1);
     EXPECT_EQ(model.GetDstBinName(2, bin), 0);
 }
@@ -128,7 +128,7 @@ TEST(JR4BinSections, ElevenMembersGiveOneContLine)
     CJR4Editor model;
     for (int key = 0; key < 11; ++key)
     {
-        model.destBinMembers.AddMember(3, key * 2);
+        model.DestBinMembers().AddMember(3, key * 2);
     }
     BinDestName bin{-1, "OUT", 3};
     model.AddDestBin(bin);

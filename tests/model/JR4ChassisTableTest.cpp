@@ -84,7 +84,7 @@ CChassisTableDef ReadChassisText(const std::string& text)
     CBufferMgr buffer;
     FillBuffer(buffer, text);
     model.ParseChassisTableOnly(buffer);
-    return model.chassisTable;
+    return model.ChassisTable();
 }
 
 std::vector<chassisDef> Records(const CChassisTableDef& table)
@@ -107,11 +107,11 @@ TEST(JR4ChassisSection, EmptyTableWritesTheGoldenHeaderAndReadsBackEmpty)
     EXPECT_EQ(text, Fixture("chassis_section_empty.txt"));
     CChassisTableDef table = FixtureTable();
     CJR4Editor model;
-    model.chassisTable = table;
+    model.ChassisTable() = table;
     CBufferMgr buffer;
     FillBuffer(buffer, text);
     model.ParseChassisTableOnly(buffer);
-    EXPECT_EQ(model.chassisTable.GetCount(), 0);
+    EXPECT_EQ(model.ChassisTable().GetCount(), 0);
 }
 
 TEST(JR4ChassisSection, ProfileTextIsTheGoldenTextAndReadsBack)
@@ -124,7 +124,7 @@ TEST(JR4ChassisSection, ProfileTextIsTheGoldenTextAndReadsBack)
 TEST(JR4ChassisSection, DocumentFormReadsLikeTheDialogForm)
 {
     CJR4Editor model;
-    model.chassisTable = FixtureTable();
+    model.ChassisTable() = FixtureTable();
     CBufferMgr buffer;
     buffer.BeginTransfer(CBufferMgr::write);
     model.WriteChassisTable(buffer);
@@ -179,12 +179,12 @@ TEST(JR4ChassisSection, OnlyTheChassisReaderTakesTheSection)
                              "[PL_PARAMS]\n 5, 6\n[JR4_END]\n" +
                              kHeader + "  2, \"Second\", Configured, MX, 1, 0, 0, \"\", 0, 0, 0, 0, 2\n";
     CJR4Editor model;
-    model.chassisTable.AddEntry(Chassis(9, "Kept", "GEN", "", "1"));
+    model.ChassisTable().AddEntry(Chassis(9, "Kept", "GEN", "", "1"));
     jr4test::ParseText(model, text);
     EXPECT_EQ(model.GetMxMaxInputs(), 10);
     EXPECT_EQ(model.GetPlMaxOutputs(), 5);
-    ASSERT_EQ(model.chassisTable.GetCount(), 1);
-    EXPECT_EQ(model.chassisTable.GetEntry(0)->name, "Kept");
+    ASSERT_EQ(model.ChassisTable().GetCount(), 1);
+    EXPECT_EQ(model.ChassisTable().GetEntry(0)->name, "Kept");
 
     CJR4Editor profileOnly;
     CBufferMgr buffer;
@@ -192,31 +192,31 @@ TEST(JR4ChassisSection, OnlyTheChassisReaderTakesTheSection)
     profileOnly.ParseChassisTableOnly(buffer);
     EXPECT_EQ(profileOnly.GetMxMaxInputs(), 0);
     EXPECT_EQ(profileOnly.GetPlMaxOutputs(), 0);
-    ASSERT_EQ(profileOnly.chassisTable.GetCount(), 1);
-    EXPECT_EQ(profileOnly.chassisTable.GetEntry(0)->name, "Second");
+    ASSERT_EQ(profileOnly.ChassisTable().GetCount(), 1);
+    EXPECT_EQ(profileOnly.ChassisTable().GetEntry(0)->name, "Second");
 }
 
 TEST(JR4ChassisSection, LoadHardwareProfileFromTheStore)
 {
     FakeEditorStore store;
     CJR4Editor model;
-    model.chassisTable.AddEntry(Chassis(9, "Kept", "GEN", "", "1"));
+    model.ChassisTable().AddEntry(Chassis(9, "Kept", "GEN", "", "1"));
     EXPECT_EQ(model.LoadHardwareProfile(CVarcEditor::kReadStoredEntry, ""), 0);
     EXPECT_EQ(model.LoadHardwareProfile(CVarcEditor::kReadStoredEntry, "JR4HWProfile"), 0);
-    EXPECT_EQ(model.chassisTable.GetCount(), 1);
+    EXPECT_EQ(model.ChassisTable().GetCount(), 1);
 
     store.Put("JR4HWProfile", Fixture("chassis_profile.txt"), "jr4");
     store.Put("JR4HWProfile___$", kHeader + "  5, \"Edited\", Configured, GEN, 1, 0, 0, \"\", 0, 0, 0, 0, 3\n", "jr4");
     EXPECT_EQ(model.LoadHardwareProfile(CVarcEditor::kReadStoredEntry, "JR4HWProfile"), 1);
-    EXPECT_EQ(Records(model.chassisTable), Records(FixtureTable()));
+    EXPECT_EQ(Records(model.ChassisTable()), Records(FixtureTable()));
     EXPECT_EQ(model.EditedDeviceName(), "JR4HWProfile");
 
     EXPECT_EQ(model.LoadHardwareProfile(CVarcEditor::kReadEditCopy, "JR4HWProfile"), 1);
-    ASSERT_EQ(model.chassisTable.GetCount(), 1);
-    EXPECT_EQ(model.chassisTable.GetEntry(0)->name, "Edited");
+    ASSERT_EQ(model.ChassisTable().GetCount(), 1);
+    EXPECT_EQ(model.ChassisTable().GetEntry(0)->name, "Edited");
     EXPECT_EQ(store.deletedCopies, std::vector<std::string>{"JR4HWProfile___$"});
     EXPECT_EQ(model.LoadHardwareProfile(CVarcEditor::kReadEditCopy, "JR4HWProfile"), 1);
-    EXPECT_EQ(model.chassisTable.GetCount(), 3);
+    EXPECT_EQ(model.ChassisTable().GetCount(), 3);
 }
 
 TEST(CChassisTableDef, ClearKeepsTheArrayAndRemoveMovesTheRestUp)

@@ -51,13 +51,13 @@ void Populate(CJR4Editor& model)
     {
         model.AddGroup4(group);
     }
-    model.sources.AddDevice(Device(0, "CAM    1", "C  1", 0, 0, {0, 5, 8224}));
-    model.sources.AddDevice(Device(1, "CAM    2", "C  2", 0, 0, {1}));
-    model.sources.AddDevice(Device(5, "VTR    1", "V  1", 1, 1, {2, 6, 7}));
-    model.destinations.AddDevice(Device(0, "MIC    1", "M  1", 2, 2, {0}));
-    model.destinations.AddDevice(Device(2, "VTR    2", "V  2", 1, 1, {3, 4}));
-    model.sources.SetChangeCounter(7);
-    model.destinations.SetChangeCounter(3);
+    model.Sources().AddDevice(Device(0, "CAM    1", "C  1", 0, 0, {0, 5, 8224}));
+    model.Sources().AddDevice(Device(1, "CAM    2", "C  2", 0, 0, {1}));
+    model.Sources().AddDevice(Device(5, "VTR    1", "V  1", 1, 1, {2, 6, 7}));
+    model.Destinations().AddDevice(Device(0, "MIC    1", "M  1", 2, 2, {0}));
+    model.Destinations().AddDevice(Device(2, "VTR    2", "V  2", 1, 1, {3, 4}));
+    model.Sources().SetChangeCounter(7);
+    model.Destinations().SetChangeCounter(3);
 }
 
 } // namespace
@@ -107,16 +107,16 @@ TEST(JR4ConfigText, GoldenTextReadsIntoTheModel)
     EXPECT_EQ(level.discInput, 100);
     EXPECT_EQ(level.router, "    1");
     EXPECT_EQ(level.follow, "         3");
-    const CSrcDestDeviceDef* vtr = model.sources.GetDeviceByKey(5);
+    const CSrcDestDeviceDef* vtr = model.Sources().GetDeviceByKey(5);
     ASSERT_NE(vtr, nullptr);
     EXPECT_EQ(vtr->longName, "VTR    1");
     EXPECT_EQ(vtr->group, 1);
     EXPECT_EQ(vtr->shortGroup, 1);
     EXPECT_EQ(vtr->optionC, 16);
     EXPECT_EQ(vtr->levels[2], 7);
-    EXPECT_EQ(model.sources.GetDeviceByKey(0)->levels[2], 8224);
-    EXPECT_EQ(model.sources.GetChangeCounter(), 7);
-    EXPECT_EQ(model.destinations.GetChangeCounter(), 3);
+    EXPECT_EQ(model.Sources().GetDeviceByKey(0)->levels[2], 8224);
+    EXPECT_EQ(model.Sources().GetChangeCounter(), 7);
+    EXPECT_EQ(model.Destinations().GetChangeCounter(), 3);
 }
 
 TEST(JR4ConfigText, EndLineAloneGivesAFreshModelWithDefaultColours)
@@ -152,8 +152,8 @@ TEST(JR4ConfigText, ImportedControllerIsStoredWithFreshTableVersions)
     store.Put("JR4", text, "jr4");
     ASSERT_EQ(model.LoadByName("JR4"), 1);
     EXPECT_FALSE(TheAppData().controllerImported);
-    EXPECT_EQ(model.sources.GetChangeCounter(), 4001);
-    EXPECT_EQ(model.destinations.GetChangeCounter(), 4001);
+    EXPECT_EQ(model.Sources().GetChangeCounter(), 4001);
+    EXPECT_EQ(model.Destinations().GetChangeCounter(), 4001);
     const std::string stored = store.Text("JR4");
     EXPECT_NE(stored.find("   4001 ,  4001\n"), std::string::npos);
     EXPECT_EQ(stored, WriteText(model));
@@ -198,7 +198,7 @@ TEST(JR4ConfigText, RepeatedSourceKeyClosesTheSourceTableOnce)
     CJR4Editor model;
     for (auto [key, name] : {std::pair{5, "A       "}, {7, "B       "}, {5, "C       "}, {9, "D       "}})
     {
-        model.sources.AddDevice(Device(key, name, "X   ", -1, -1, {}));
+        model.Sources().AddDevice(Device(key, name, "X   ", -1, -1, {}));
     }
     const std::string text = WriteText(model);
     EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"The Source ID 5  is duplicated"}));

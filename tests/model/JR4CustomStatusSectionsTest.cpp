@@ -25,7 +25,7 @@ void AddDestination(CJR4Editor& model, int key, const std::string& name)
     device.key = key;
     device.longName = name;
     device.inUse = 1;
-    model.destinations.AddDevice(device);
+    model.Destinations().AddDevice(device);
 }
 } // namespace
 
@@ -41,8 +41,8 @@ TEST(JR4CustomStatusSections, EntriesOfDeletedDevicesArePrunedWhenWritten)
               "[DST_CUSTOM_STATUS]\n#" + std::string(28, ' ') +
                   "   Level   \n# INDEX  DEV_INDEX   8 CHAR, 4 CHAR  \n# -----  ----------  ------- -------  \n"
                   "     2,   17,   \"ON AIR\" , \"AIR\"  ");
-    ASSERT_EQ(model.destCustomStatus.Count(), 2);
-    EXPECT_EQ(model.destCustomStatus.Records()[0].index, -1);
+    ASSERT_EQ(model.CustomStatusTable(CJR4Editor::kCustomStatusDestinations).Count(), 2);
+    EXPECT_EQ(model.CustomStatusTable(CJR4Editor::kCustomStatusDestinations).Records()[0].index, -1);
 }
 
 TEST(JR4CustomStatusSections, SourceSlotsOfLevelsNotInTheTableAreWrittenEmpty)
@@ -54,7 +54,7 @@ TEST(JR4CustomStatusSections, SourceSlotsOfLevelsNotInTheTableAreWrittenEmpty)
     camera.key = 4;
     camera.longName = "CAM    4";
     camera.inUse = 1;
-    model.sources.AddDevice(camera);
+    model.Sources().AddDevice(camera);
     CustomStatus entry = Entry(0, 4, "LIVE", "L");
     entry.texts8[2] = "LEVEL3";
     entry.texts4[2] = "L3";
@@ -78,8 +78,8 @@ TEST(JR4CustomStatusSections, ReadingADestinationEntry)
 {
     CJR4Editor model;
     ParseText(model, "[DST_CUSTOM_STATUS]\n     2,   17,   \"ON AIR  \" , \"AIR\"  \n  -1, 5, \"X\", \"Y\"\n ,\n");
-    ASSERT_EQ(model.destCustomStatus.Count(), 1);
-    const CustomStatus& entry = model.destCustomStatus.Records()[0];
+    ASSERT_EQ(model.CustomStatusTable(CJR4Editor::kCustomStatusDestinations).Count(), 1);
+    const CustomStatus& entry = model.CustomStatusTable(CJR4Editor::kCustomStatusDestinations).Records()[0];
     EXPECT_EQ(entry.index, 2);
     EXPECT_EQ(entry.deviceIndex, 17);
     EXPECT_EQ(entry.texts8[0], "ON AIR");
@@ -93,7 +93,7 @@ TEST(JR4CustomStatusSections, ReadingSetsSourceFlagsFromTheLevelTable)
     CJR4Editor model;
     ParseText(model, "[LEVEL_TABLE]\n 1, \"V\", 1, HD, 0, 0, \n 3, \"A\", 1, AES, 0, 0, \n"
                      "[SRC_CUSTOM_STATUS]\n 0, 4, \"a\", \"b\", \"c\", \"d\", \"e\", \"f\"\n");
-    const CustomStatus& entry = model.sourceCustomStatus.Records().at(0);
+    const CustomStatus& entry = model.CustomStatusTable(CJR4Editor::kCustomStatusSources).Records().at(0);
     EXPECT_EQ(entry.slotFlags[0], 1);
     EXPECT_EQ(entry.slotFlags[1], -1);
     EXPECT_EQ(entry.texts8[1], "c");
@@ -111,16 +111,16 @@ TEST(JR4CustomStatusSections, AddFindsTheDevicesEntryOrTheLowestFreeIndex)
     model.AddCustomStatus(third, 1);
     CustomStatus same = Entry(-1, 12, "Z", "Z");
     EXPECT_EQ(model.AddCustomStatus(same, 1), 2);
-    EXPECT_EQ(model.destCustomStatus.Records()[1].texts8[0], "C");
+    EXPECT_EQ(model.CustomStatusTable(CJR4Editor::kCustomStatusDestinations).Records()[1].texts8[0], "C");
     CustomStatus fresh = Entry(-1, 11, "B", "B");
     EXPECT_EQ(model.AddCustomStatus(fresh, 1), 1);
     CustomStatus replacing = Entry(0, 10, "NEW", "N");
     EXPECT_EQ(model.AddCustomStatus(replacing, 1), 0);
-    EXPECT_EQ(model.destCustomStatus.Records()[0].texts8[0], "NEW");
+    EXPECT_EQ(model.CustomStatusTable(CJR4Editor::kCustomStatusDestinations).Records()[0].texts8[0], "NEW");
     model.ClearCustomStatus(-1, 8);
     model.ClearCustomStatus(1, 8);
-    EXPECT_EQ(model.destCustomStatus.Records()[1].index, -1);
-    EXPECT_EQ(model.destCustomStatus.Count(), 3);
+    EXPECT_EQ(model.CustomStatusTable(CJR4Editor::kCustomStatusDestinations).Records()[1].index, -1);
+    EXPECT_EQ(model.CustomStatusTable(CJR4Editor::kCustomStatusDestinations).Count(), 3);
 }
 
 TEST(JR4CustomStatusSections, AClearedEntrysIndexIsTakenByTheNextRecord)
@@ -131,9 +131,9 @@ TEST(JR4CustomStatusSections, AClearedEntrysIndexIsTakenByTheNextRecord)
     model.ClearCustomStatus(0, 7);
     CustomStatus again = Entry(4, 11, "B", "B");
     EXPECT_EQ(model.AddCustomStatus(again, 0), 4);
-    ASSERT_EQ(model.sourceCustomStatus.Count(), 2);
-    EXPECT_EQ(model.sourceCustomStatus.Records()[1].deviceIndex, 11);
+    ASSERT_EQ(model.CustomStatusTable(CJR4Editor::kCustomStatusSources).Count(), 2);
+    EXPECT_EQ(model.CustomStatusTable(CJR4Editor::kCustomStatusSources).Records()[1].deviceIndex, 11);
     CustomStatus replacing = Entry(4, 12, "C", "C");
     model.AddCustomStatus(replacing, 0);
-    EXPECT_EQ(model.sourceCustomStatus.Records()[1].deviceIndex, 12);
+    EXPECT_EQ(model.CustomStatusTable(CJR4Editor::kCustomStatusSources).Records()[1].deviceIndex, 12);
 }

@@ -18,7 +18,7 @@ DestTiePool Record(int destination, std::vector<int> values)
 
 void AddPool(CJR4Editor& model, size_t entry, int index, const std::string& name, int fromLevels)
 {
-    poolentry& pool = model.tiePools.pools[entry];
+    poolentry& pool = model.TiePools().pools[entry];
     pool.index = index;
     pool.name = name;
     pool.fromLevels = fromLevels;

@@ -43,14 +43,14 @@ void PopulateDevices(CJR4Editor& model)
     {
         model.AddGroup4(group);
     }
-    model.sources.AddDevice(Device(0, "CAM    1", "C  1", 0, {10, -1, 11}));
-    model.sources.AddDevice(Device(1, "CAM    2", "C  2", 0, {12}));
-    model.sources.AddDevice(Device(17, "CAM    3", "C  3", 0, {13}));
-    model.sources.AddDevice(Device(272, "CAM    4", "C  4", 0, {8224, -1, 14}));
-    model.destinations.AddDevice(Device(0, "MON    1", "M  1", 1, {20, -1, 21}));
-    model.destinations.AddDevice(Device(2, "MON    2", "M  2", 1, {22}));
-    model.sources.SetChangeCounter(5);
-    model.destinations.SetChangeCounter(6);
+    model.Sources().AddDevice(Device(0, "CAM    1", "C  1", 0, {10, -1, 11}));
+    model.Sources().AddDevice(Device(1, "CAM    2", "C  2", 0, {12}));
+    model.Sources().AddDevice(Device(17, "CAM    3", "C  3", 0, {13}));
+    model.Sources().AddDevice(Device(272, "CAM    4", "C  4", 0, {8224, -1, 14}));
+    model.Destinations().AddDevice(Device(0, "MON    1", "M  1", 1, {20, -1, 21}));
+    model.Destinations().AddDevice(Device(2, "MON    2", "M  2", 1, {22}));
+    model.Sources().SetChangeCounter(5);
+    model.Destinations().SetChangeCounter(6);
 }
 
 void PopulateCategoriesBinsLinks(CJR4Editor& model)
@@ -61,20 +61,20 @@ void PopulateCategoriesBinsLinks(CJR4Editor& model)
     }
     for (int key : {0, 1, 17, 272, 100, 101, 102, 103, 104, 105, 106, 107})
     {
-        model.sourceCategoryMembers.AddMember(1, key);
+        model.SourceCategoryMembers().AddMember(1, key);
     }
-    model.destCategoryMembers.AddMember(1, 0);
-    model.destCategoryMembers.AddMember(1, 2);
+    model.DestCategoryMembers().AddMember(1, 0);
+    model.DestCategoryMembers().AddMember(1, 2);
     for (BinSrcName bin : {BinSrcName{-1, "FAVS", 4}, BinSrcName{-1, "ALL", 7}})
     {
         model.AddSourceBin(bin);
     }
     BinDestName out{-1, "OUT", 1};
     model.AddDestBin(out);
-    model.sourceBinMembers.AddMember(4, 1);
-    model.sourceBinMembers.AddMember(4, 0);
-    model.sourceBinMembers.AddMember(7, 17);
-    model.destBinMembers.AddMember(1, 2);
+    model.SourceBinMembers().AddMember(4, 1);
+    model.SourceBinMembers().AddMember(4, 0);
+    model.SourceBinMembers().AddMember(7, 17);
+    model.DestBinMembers().AddMember(1, 2);
     model.SetSourceLink(Link("CAM    1", 0, "CAM    2", 1, DeviceLinkRecord::kTagP));
     model.SetSourceLink(Link("CAM    2", 1, "CAM    1", 0, DeviceLinkRecord::kTagS));
     model.SetSourceLink(Link("CAM    3", 17, "CAM    4", 272, DeviceLinkRecord::kTagP));
@@ -85,28 +85,28 @@ void PopulateCategoriesBinsLinks(CJR4Editor& model)
 
 void PopulateControllerSettings(CJR4Editor& model)
 {
-    model.defaultColourVersion = 2;
+    model.SetDefaultColourVersion(2);
     model.SetDefaultColour({3, "ignored", 100, 200});
     model.SetDefaultColour({-5, "Not written", 1, 1});
-    model.alternatePorts = {{"ALT", "127.0.0.1", 5001}};
+    model.AlternatePorts() = {{"ALT", "127.0.0.1", 5001}};
     auto& expanders = TheAppData().expanderControllers;
     expanders.fill({});
     expanders[0] = {5002, "127.0.0.1", "EXP1"};
     expanders[1] = {5003, "127.0.0.1", "EXP2"};
-    model.syslogServerName = "127.0.0.1";
+    model.SyslogServerName() = "127.0.0.1";
     for (int key : {0, 17})
     {
         CSrcDestDeviceDef device;
-        model.sources.GetDeviceCopy(key, device);
+        model.Sources().GetDeviceCopy(key, device);
         device.extraText = key == 0 ? "Camera one" : "Alias only";
         device.description = key == 0 ? "Studio A" : "";
-        model.sources.SetDeviceByKey(key, device);
+        model.Sources().SetDeviceByKey(key, device);
     }
     CSrcDestDeviceDef monitor;
-    model.destinations.GetDeviceCopy(2, monitor);
+    model.Destinations().GetDeviceCopy(2, monitor);
     monitor.description = "Monitor wall";
-    model.destinations.SetDeviceByKey(2, monitor);
-    model.snmp = {"Main hall", "ops", "72", "1.3.6.1.4.1.32473.1", "pub", "priv", {"127.0.0.1", "127.0.0.2"}};
+    model.Destinations().SetDeviceByKey(2, monitor);
+    model.Snmp() = {"Main hall", "ops", "72", "1.3.6.1.4.1.32473.1", "pub", "priv", {"127.0.0.1", "127.0.0.2"}};
 }
 
 void PopulateSalvosAndPorts(CJR4Editor& model)
@@ -119,29 +119,29 @@ void PopulateSalvosAndPorts(CJR4Editor& model)
     {
         step = salvo == previous ? step + 1 : 0;
         previous = salvo;
-        model.salvoBuffers.Step(salvo, step) = SalvoStep{source, destination, mask, "XPT"};
+        model.SalvoBuffers().Step(salvo, step) = SalvoStep{source, destination, mask, "XPT"};
     }
-    model.serialPorts.SetPort(2, {"TOV1i", "9600", 7, "Even", 2});
+    model.SerialPorts().SetPort(2, {"TOV1i", "9600", 7, "Even", 2});
 }
 
 void PopulateTieLines(CJR4Editor& model)
 {
-    model.maxTieLines = 20;
-    model.maxTieSearch = 3;
-    poolentry& first = model.tiePools.pools[0];
+    model.SetMaxTieLines(20);
+    model.SetMaxTieSearch(3);
+    poolentry& first = model.TiePools().pools[0];
     first = {1, 0x4, 0x1, 5, 10, "POOL A", 50};
-    poolentry& second = model.tiePools.pools[1];
+    poolentry& second = model.TiePools().pools[1];
     second = {2, 0x1, 0x4, 2, 4, "B", -1};
     // Tie line 2 was deleted: its record stays free between the others.
-    model.tieLines.lines.resize(3);
-    tieline& one = model.tieLines.lines[0];
+    model.TieLines().lines.resize(3);
+    tieline& one = model.TieLines().lines[0];
     one.index = 1;
     one.pool = 1;
     one.name = "TL1";
     one.levelCount = 2;
     one.srcInput[0] = 5;
     one.dstOutput[1] = 7;
-    tieline& three = model.tieLines.lines[2];
+    tieline& three = model.TieLines().lines[2];
     three.index = 3;
     three.pool = 2;
     three.name = "TL3";
@@ -259,7 +259,7 @@ TEST_F(JR4FullModel, LinkLinesReadBackInReverseOrderWithinABucket)
                                                      "S, \"CAM    2\", 1, \"CAM    1\", 0\n"
                                                      "S, \"CAM    4\", 272, \"CAM    3\", 17\n"
                                                      "P, \"CAM    3\", 17, \"CAM    4\", 272");
-    const CSrcDestDeviceDef* master = reread.sources.GetDeviceByKey(17);
+    const CSrcDestDeviceDef* master = reread.Sources().GetDeviceByKey(17);
     ASSERT_NE(master, nullptr);
     EXPECT_EQ(master->linkText, "CAM    4");
     EXPECT_EQ(master->linkA, 272);
@@ -271,35 +271,35 @@ TEST_F(JR4FullModel, ReadingFillsTheModel)
     jr4test::FixedColourTable colours;
     CJR4Editor model;
     ParseText(model, Fixture("full_model.txt"));
-    EXPECT_EQ(model.salvoBuffers.Step(1, 0).levelMask, 15);
-    EXPECT_EQ(model.salvoBuffers.Step(1, 2).levelMask, 0xffff);
-    EXPECT_EQ(model.salvoBuffers.Step(1, 3).destination, -1);
-    EXPECT_EQ(model.serialPorts.GetPort(2).parity, "Even");
-    EXPECT_EQ(model.snmp.location, "Main hall");
-    EXPECT_EQ(model.snmp.trapSinks[1], "127.0.0.2");
-    EXPECT_EQ(model.snmp.trapSinks[2], "");
-    EXPECT_EQ(model.syslogServerName, "127.0.0.1");
-    ASSERT_EQ(model.tieLines.lines.size(), 3u);
-    EXPECT_EQ(model.tieLines.lines[1].name, "");
-    EXPECT_EQ(model.tieLines.lines[2].name, "TL3");
-    EXPECT_EQ(model.tieLines.GetLevel(CTieLineDef::kSourceInput, 1, 2), 6);
-    EXPECT_EQ(model.tiePools.pools[0].name, "POOL A");
-    EXPECT_EQ(model.tiePools.pools[0].alarmPercent, 50);
-    const CSrcDestDeviceDef* camera = model.sources.GetDeviceByKey(0);
+    EXPECT_EQ(model.SalvoBuffers().Step(1, 0).levelMask, 15);
+    EXPECT_EQ(model.SalvoBuffers().Step(1, 2).levelMask, 0xffff);
+    EXPECT_EQ(model.SalvoBuffers().Step(1, 3).destination, -1);
+    EXPECT_EQ(model.SerialPorts().GetPort(2).parity, "Even");
+    EXPECT_EQ(model.Snmp().location, "Main hall");
+    EXPECT_EQ(model.Snmp().trapSinks[1], "127.0.0.2");
+    EXPECT_EQ(model.Snmp().trapSinks[2], "");
+    EXPECT_EQ(model.SyslogServerName(), "127.0.0.1");
+    ASSERT_EQ(model.TieLines().lines.size(), 3u);
+    EXPECT_EQ(model.TieLines().lines[1].name, "");
+    EXPECT_EQ(model.TieLines().lines[2].name, "TL3");
+    EXPECT_EQ(model.TieLines().GetLevel(CTieLineDef::kSourceInput, 1, 2), 6);
+    EXPECT_EQ(model.TiePools().pools[0].name, "POOL A");
+    EXPECT_EQ(model.TiePools().pools[0].alarmPercent, 50);
+    const CSrcDestDeviceDef* camera = model.Sources().GetDeviceByKey(0);
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(camera->optionD, 1);
     EXPECT_EQ(camera->category, "NEWS");
     EXPECT_EQ(camera->extraText, "Camera one");
     EXPECT_EQ(camera->linkA, 1);
-    EXPECT_EQ(model.sourceCategoryMembers.Find(1)->Count(), 12);
+    EXPECT_EQ(model.SourceCategoryMembers().Find(1)->Count(), 12);
     EXPECT_EQ(model.GetDefaultColourOn(3), 100);
     EXPECT_EQ(model.FindColourAttr(3)->name, "Lock");
-    EXPECT_EQ(model.defaultColourVersion, 2);
-    ASSERT_EQ(model.alternatePorts.size(), 1u);
-    EXPECT_EQ(model.alternatePorts[0].port, 5001);
-    ASSERT_EQ(model.sourceCustomStatus.Count(), 1);
-    EXPECT_EQ(model.sourceCustomStatus.Records()[0].slotFlags[2], 1);
-    EXPECT_EQ(model.sourceCustomStatus.Records()[0].slotFlags[1], -1);
+    EXPECT_EQ(model.GetDefaultColourVersion(), 2);
+    ASSERT_EQ(model.AlternatePorts().size(), 1u);
+    EXPECT_EQ(model.AlternatePorts()[0].port, 5001);
+    ASSERT_EQ(model.CustomStatusTable(CJR4Editor::kCustomStatusSources).Count(), 1);
+    EXPECT_EQ(model.CustomStatusTable(CJR4Editor::kCustomStatusSources).Records()[0].slotFlags[2], 1);
+    EXPECT_EQ(model.CustomStatusTable(CJR4Editor::kCustomStatusSources).Records()[0].slotFlags[1], -1);
 }
 
 TEST_F(JR4FullModel, FreshModelWithTheShippedColourFile)

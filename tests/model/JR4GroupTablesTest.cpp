@@ -115,11 +115,11 @@ TEST(JR4GroupTables, LabelsAndNumbersOfDeviceNames)
     device.key = 4;
     device.longName = "CAM   12";
     device.group = cam.id;
-    model.sources.AddDevice(device);
+    model.Sources().AddDevice(device);
     device.key = 5;
     device.longName = "STUDIO42";
     device.group = negative.id;
-    model.sources.AddDevice(device);
+    model.Sources().AddDevice(device);
 
     std::string label = "CAM   12";
     std::string number = "CAM   12";
@@ -187,9 +187,9 @@ TEST(JR4LevelEdits, RemovalsAndRenumberingsRewriteDeviceSlots)
     device.longName = "S1";
     device.levels[1] = 20;
     device.levels[3] = 40;
-    model.sources.AddDevice(device);
+    model.Sources().AddDevice(device);
     device.longName = "D1";
-    model.destinations.AddDevice(device);
+    model.Destinations().AddDevice(device);
     CGlobalSrcDstEdit journal;
     journal.AddEntry({7, 0, "", "", 4, 0, "KEY"});
     journal.AddEntry({10, 0, "", "", 6, 0, "KEY"});
@@ -197,11 +197,11 @@ TEST(JR4LevelEdits, RemovalsAndRenumberingsRewriteDeviceSlots)
     journal.AddEntry({8, 0, "", "", 17, 2, ""});
     model.ApplyLevelEditsToSources(journal);
     model.ApplyLevelEditsToDestinations(journal);
-    const CSrcDestDeviceDef* source = model.sources.GetDeviceByKey(1);
+    const CSrcDestDeviceDef* source = model.Sources().GetDeviceByKey(1);
     EXPECT_EQ(source->levels[3], 40);
     EXPECT_EQ(source->levels[4], 20);
     EXPECT_EQ(source->levels[1], -1);
-    const CSrcDestDeviceDef* destination = model.destinations.GetDeviceByKey(1);
+    const CSrcDestDeviceDef* destination = model.Destinations().GetDeviceByKey(1);
     EXPECT_EQ(destination->levels[4], 20);
     EXPECT_EQ(destination->levels[1], 20);
     EXPECT_EQ(journal.Entries().front().kind, 11);
@@ -209,5 +209,5 @@ TEST(JR4LevelEdits, RemovalsAndRenumberingsRewriteDeviceSlots)
     CGlobalSrcDstEdit removal;
     removal.AddEntry({7, 0, "", "", 4, 0, "KEY"});
     model.ApplyLevelEditsToSources(removal);
-    EXPECT_EQ(model.sources.GetDeviceByKey(1)->levels[3], -1);
+    EXPECT_EQ(model.Sources().GetDeviceByKey(1)->levels[3], -1);
 }

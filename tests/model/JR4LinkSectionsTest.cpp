@@ -33,10 +33,10 @@ TEST(JR4LinkSections, LinesFollowTheBucketsNewestFirst)
     {
         model.SetSourceLink(Link(master, 1, DeviceLinkRecord::kTagP));
     }
-    EXPECT_EQ(Masters(model.sourceLinks), (std::vector<int>{272, 0, 17, 16}));
+    EXPECT_EQ(Masters(model.SourceLinks()), (std::vector<int>{272, 0, 17, 16}));
     model.SetSourceLink(Link(0, 5, DeviceLinkRecord::kTagS));
-    EXPECT_EQ(Masters(model.sourceLinks), (std::vector<int>{272, 0, 17, 16}));
-    EXPECT_EQ(model.sourceLinks.Find(0)->linkToId, 5);
+    EXPECT_EQ(Masters(model.SourceLinks()), (std::vector<int>{272, 0, 17, 16}));
+    EXPECT_EQ(model.SourceLinks().Find(0)->linkToId, 5);
 }
 
 TEST(JR4LinkSections, OnlyPAndSTagsAreWritten)
@@ -54,8 +54,8 @@ TEST(JR4LinkSections, APLineWithoutItsSLineLeavesNoLink)
 {
     CJR4Editor model;
     ParseText(model, kSources + "[SRC_DEVICE_LINK_LIST]\nP, \"A      1\", 1, \"A      2\", 2\n");
-    EXPECT_EQ(model.sourceLinks.Count(), 0);
-    const CSrcDestDeviceDef* master = model.sources.GetDeviceByKey(1);
+    EXPECT_EQ(model.SourceLinks().Count(), 0);
+    const CSrcDestDeviceDef* master = model.Sources().GetDeviceByKey(1);
     EXPECT_EQ(master->linkA, -1);
     EXPECT_EQ(master->linkB, -1);
     EXPECT_EQ(master->linkText, "");
@@ -65,10 +65,10 @@ TEST(JR4LinkSections, BothLinesMakeALinkWithTheDevicesCurrentNames)
 {
     CJR4Editor model;
     ParseText(model, kSources + "[SRC_DEVICE_LINK_LIST]\nP, \"OLD\", 1, \"OLD NAME\", 2\nS, \"X\", 2, \"Y\", 1\n");
-    ASSERT_EQ(model.sourceLinks.Count(), 2);
-    EXPECT_EQ(model.sourceLinks.Find(1)->masterName, "A      1");
-    EXPECT_EQ(model.sourceLinks.Find(1)->linkToName, "A      2");
-    const CSrcDestDeviceDef* master = model.sources.GetDeviceByKey(2);
+    ASSERT_EQ(model.SourceLinks().Count(), 2);
+    EXPECT_EQ(model.SourceLinks().Find(1)->masterName, "A      1");
+    EXPECT_EQ(model.SourceLinks().Find(1)->linkToName, "A      2");
+    const CSrcDestDeviceDef* master = model.Sources().GetDeviceByKey(2);
     EXPECT_EQ(master->linkText, "A      1");
     EXPECT_EQ(master->linkA, 1);
     EXPECT_EQ(master->linkB, 0);
@@ -84,9 +84,9 @@ TEST(JR4LinkSections, MalformedAndSelfLinksStoreNothing)
                                 "P, \"A      9\", 9, \"A      2\", 2\n"   // no master 9
                                 "S, \"A      3\", 3, \"A      3\", 3\n"   // linked to itself
                                 "P, \"A      2\", 2, \"A      8\", 8\n"); // no device 8
-    EXPECT_EQ(model.sourceLinks.Count(), 0);
-    EXPECT_EQ(model.sources.GetDeviceByKey(3)->linkA, -1);
-    EXPECT_EQ(model.sources.GetDeviceByKey(2)->linkA, -1);
+    EXPECT_EQ(model.SourceLinks().Count(), 0);
+    EXPECT_EQ(model.Sources().GetDeviceByKey(3)->linkA, -1);
+    EXPECT_EQ(model.Sources().GetDeviceByKey(2)->linkA, -1);
 }
 
 TEST(JR4LinkSections, RemovingTheLinksOfADeviceLinkedBothWays)
@@ -96,7 +96,7 @@ TEST(JR4LinkSections, RemovingTheLinksOfADeviceLinkedBothWays)
     model.SetSourceLink(Link(2, 1, DeviceLinkRecord::kTagS));
     model.SetSourceLink(Link(3, 1, 7));
     EXPECT_EQ(model.RemoveSourceLinksOf(1), 2);
-    EXPECT_EQ(Masters(model.sourceLinks), std::vector<int>{3});
+    EXPECT_EQ(Masters(model.SourceLinks()), std::vector<int>{3});
     EXPECT_EQ(model.RemoveSourceLinksOf(5), -1);
     EXPECT_EQ(model.RemoveSourceLink(3), 1);
     EXPECT_EQ(model.RemoveSourceLink(3), 0);

@@ -33,8 +33,8 @@ TEST(JR4PhysTables, CurrentLayoutWithPaddingTieMarksAndDroppedLines)
                                             "   6 ,  \"CAM 6\"\n"
                                             "[PHYS_DST_TABLE]\n"
                                             "   2 ,  \"CAM 9\" ,    \"C9\" ,    77,     0,     0,   OFF,  4, TIE\n");
-    ASSERT_EQ(model.sources.GetUsedCount(), 1);
-    const CSrcDestDeviceDef* source = model.sources.GetDeviceByKey(3);
+    ASSERT_EQ(model.Sources().GetUsedCount(), 1);
+    const CSrcDestDeviceDef* source = model.Sources().GetDeviceByKey(3);
     ASSERT_NE(source, nullptr);
     EXPECT_EQ(source->longName, "CAM 3   ");
     EXPECT_EQ(source->shortName, "C3  ");
@@ -42,7 +42,7 @@ TEST(JR4PhysTables, CurrentLayoutWithPaddingTieMarksAndDroppedLines)
     EXPECT_EQ(source->shortGroup, 0);
     EXPECT_EQ((std::vector<int>(source->levels.begin(), source->levels.begin() + 6)),
               (std::vector<int>{1, 8224, 8224, -1, 5, -1}));
-    const CSrcDestDeviceDef* destination = model.destinations.GetDeviceByKey(2);
+    const CSrcDestDeviceDef* destination = model.Destinations().GetDeviceByKey(2);
     ASSERT_NE(destination, nullptr);
     EXPECT_EQ(destination->levels[0], 4);
     EXPECT_EQ(destination->levels[1], -1);
@@ -63,13 +63,13 @@ TEST(JR4PhysTables, OldLayoutDerivesGroupsWithoutAsking)
                                             "   1 ,  \"CAM    1\" ,    \"C  1\" ,   OFF,  11, 12\n"
                                             "   2 ,  \"VTR    1\" ,    \"V  1\" ,   OFF,  13\n");
     EXPECT_EQ(dialogs.CallCount(), 0u);
-    const CSrcDestDeviceDef* cam = model.sources.GetDeviceByKey(1);
+    const CSrcDestDeviceDef* cam = model.Sources().GetDeviceByKey(1);
     ASSERT_NE(cam, nullptr);
     EXPECT_EQ(cam->group, 0);
     EXPECT_EQ(cam->shortGroup, 0);
     EXPECT_EQ(cam->levels[0], 11);
     EXPECT_EQ(cam->levels[1], 12);
-    const CSrcDestDeviceDef* vtr = model.sources.GetDeviceByKey(2);
+    const CSrcDestDeviceDef* vtr = model.Sources().GetDeviceByKey(2);
     EXPECT_EQ(vtr->group, -1);
     GroupName group4;
     ASSERT_EQ(model.GetGroupName(vtr->shortGroup, group4, 1), 1);
@@ -93,7 +93,7 @@ TEST(JR4PhysTables, OldLayoutAsksForMissingGroupsWhenTheSettingIsOn)
     ParseText(model, std::string(kGroups) + "[PHYS_SRC_TABLE]\n   2 ,  \"VTR    1\" ,    \"V  1\" ,   OFF,  13\n");
     ASSERT_EQ(dialogs.Calls<AssignGroupNameArgs>().size(), 1u);
     EXPECT_EQ(dialogs.Calls<AssignGroupNameArgs>()[0].name8, "VTR    1");
-    const CSrcDestDeviceDef* vtr = model.sources.GetDeviceByKey(2);
+    const CSrcDestDeviceDef* vtr = model.Sources().GetDeviceByKey(2);
     GroupName group;
     ASSERT_EQ(model.GetGroupName(vtr->group, group, 0), 1);
     EXPECT_EQ(group.name, "VTR");
@@ -107,8 +107,8 @@ TEST(JR4PhysTables, GroupNumbersThatNameNoGroupAreResolvedFromTheNames)
     ParseText(model, std::string(kGroups) + "[PHYS_SRC_TABLE]\n"
                                             "   1 ,  \"CAM    1\" ,    \"C  1\" ,   9,    0,   OFF,  1\n"
                                             "   2 ,  \"MON    1\" ,    \"C  2\" ,   0,    0,   OFF,  2\n");
-    EXPECT_EQ(model.sources.GetDeviceByKey(1)->group, 0);
-    const int monGroup = model.sources.GetDeviceByKey(2)->group;
+    EXPECT_EQ(model.Sources().GetDeviceByKey(1)->group, 0);
+    const int monGroup = model.Sources().GetDeviceByKey(2)->group;
     GroupName group;
     ASSERT_EQ(model.GetGroupName(monGroup, group, 0), 1);
     EXPECT_EQ(group.name, "MON");
@@ -120,7 +120,7 @@ TEST(JR4PhysTables, OverlongFieldsAreCutNotOverrun)
     CJR4Editor model;
     const std::string longName(300, 'N');
     ParseText(model, "[PHYS_SRC_TABLE]\n   1 ,  \"" + longName + "\" ,    \"S\" ,   -1,    -1,   OFF, 1\n");
-    const CSrcDestDeviceDef* device = model.sources.GetDeviceByKey(1);
+    const CSrcDestDeviceDef* device = model.Sources().GetDeviceByKey(1);
     ASSERT_NE(device, nullptr);
     EXPECT_LT(device->longName.size(), 100u);
     EXPECT_EQ(device->levels[0], 1);
@@ -149,7 +149,7 @@ TEST(JR4PhysTables, FirstFreeDeviceIndex)
         CSrcDestDeviceDef device;
         device.key = key;
         device.longName = "D" + std::to_string(key);
-        model.sources.AddDevice(device);
+        model.Sources().AddDevice(device);
     }
     EXPECT_EQ(model.GetFirstFreeDeviceIndex(1), 2);
     EXPECT_EQ(model.GetFirstFreeDeviceIndex(2), 0);

@@ -23,7 +23,7 @@ void AddSource(CJR4Editor& model, int key, const std::string& alias, const std::
     device.extraText = alias;
     device.description = description;
     device.inUse = 1;
-    model.sources.AddDevice(device);
+    model.Sources().AddDevice(device);
 }
 } // namespace
 
@@ -31,10 +31,10 @@ TEST_F(JR4PortSections, TheLastAlternatePortLineWins)
 {
     CJR4Editor model;
     ParseText(model, "[ALTERNATE_JR4_PORT]\n  \"ONE\", 127.0.0.1, 10\n  \"TWO\",   127.0.0.2, x\n \"NO PORT\", 1,\n");
-    ASSERT_EQ(model.alternatePorts.size(), 1u);
-    EXPECT_EQ(model.alternatePorts[0].name, "TWO");
-    EXPECT_EQ(model.alternatePorts[0].ipAddress, "127.0.0.2");
-    EXPECT_EQ(model.alternatePorts[0].port, -1);
+    ASSERT_EQ(model.AlternatePorts().size(), 1u);
+    EXPECT_EQ(model.AlternatePorts()[0].name, "TWO");
+    EXPECT_EQ(model.AlternatePorts()[0].ipAddress, "127.0.0.2");
+    EXPECT_EQ(model.AlternatePorts()[0].port, -1);
     EXPECT_EQ(SectionOf(WriteText(model), "[ALTERNATE_JR4_PORT]"),
               "[ALTERNATE_JR4_PORT]\n#Name        IP ADDR           PORT  \n#----------  -----------     --------\n"
               "   \"TWO\", 127.0.0.2, -1");
@@ -93,9 +93,9 @@ TEST(JR4NameExtensionSections, ReadingChangesOnlyTheDevicesNamed)
         "[GROUP_NAMES_TABLE]\n 0, \"S\", 7\n[GROUP_NAMES4_TABLE]\n 0, \"S\", 3\n[PHYS_DST_TABLE]\n"
         " 3, \"S      3\", \"S  3\", 1, 0, 0, OFF\n 4, \"S      4\", \"S  4\", 1, 0, 0, OFF\n"
         "[DST_NAME_EXTENSION]\n 3, \"Alias\", \"\"\n x, \"Again\", \"Desc\"\n 9, \"None\", \"x\"\n 4, \"Short\"\n");
-    EXPECT_EQ(model.destinations.GetDeviceByKey(3)->extraText, "Again");
-    EXPECT_EQ(model.destinations.GetDeviceByKey(3)->description, "Desc");
-    EXPECT_EQ(model.destinations.GetDeviceByKey(4)->extraText, "");
+    EXPECT_EQ(model.Destinations().GetDeviceByKey(3)->extraText, "Again");
+    EXPECT_EQ(model.Destinations().GetDeviceByKey(3)->description, "Desc");
+    EXPECT_EQ(model.Destinations().GetDeviceByKey(4)->extraText, "");
 }
 
 TEST(JR4ColourSections, OnlyTheVersionLineKeepsTheFactoryColours)
@@ -103,7 +103,7 @@ TEST(JR4ColourSections, OnlyTheVersionLineKeepsTheFactoryColours)
     jr4test::FixedColourTable colours;
     CJR4Editor model;
     ParseText(model, "[QJ32_DEF_ATTRB_COLORS]\nVERSION , 7, , \n");
-    EXPECT_EQ(model.defaultColourVersion, 7);
+    EXPECT_EQ(model.GetDefaultColourVersion(), 7);
     ASSERT_EQ(model.DefaultColours().size(), 2u);
     EXPECT_EQ(model.GetDefaultColourOn(3), 65280);
 }

@@ -63,7 +63,7 @@ TEST(JR4RouterSections, RouterTableCodesAndOldDisconnectColumn)
     EXPECT_EQ(router.discInput, 12);
     model.GetRouter(2, router);
     EXPECT_EQ(router.level, -1);
-    EXPECT_EQ(model.routerDiscInputsRead, 1);
+    EXPECT_EQ(model.GetRouterDiscInputsRead(), 1);
     EXPECT_EQ(model.GetRouterDiscInput(1), 12);
     EXPECT_EQ(model.GetRouterDiscInput(8), -1);
     EXPECT_EQ(model.FindRouterByName("C"), 2);
@@ -76,7 +76,7 @@ TEST(JR4RouterSections, RouterTableCodesAndOldDisconnectColumn)
               "    2,                 \"C\",    AV,      Q400,   -1,  OFF,  OFF");
 
     ParseText(model, "[ROUTER_TABLE]\n    0,  \"A\" ,  AV,  Q300, 1, ON, OFF, -1\n");
-    EXPECT_EQ(model.routerDiscInputsRead, 0);
+    EXPECT_EQ(model.GetRouterDiscInputsRead(), 0);
 }
 
 TEST(JR4LevelSections, OldLayoutKeepsRouterAndFollowTextsAsRead)
@@ -141,7 +141,7 @@ TEST(JR4LevelSections, DisconnectInputsMovedIntoLevelsOnYes)
     model.GetLevel(2, level);
     EXPECT_EQ(level.discInput, 8);
     EXPECT_EQ(TheAppData().srcDestChangedSinceExport, 1);
-    EXPECT_EQ(model.routerDiscInputsRead, 1);
+    EXPECT_EQ(model.GetRouterDiscInputsRead(), 1);
 }
 
 TEST(JR4LevelSections, LevelRowGoesToATextFile)

@@ -13,10 +13,10 @@ namespace
 int RunChassisTable(ChassisTableArgs& args)
 {
     CJR4Editor model;
-    model.chassisTable = args.table;
-    CChassisTableList dialog(QApplication::activeWindow(), args.viewOnly, model, model.chassisTable);
+    model.ChassisTable() = args.table;
+    CChassisTableList dialog(QApplication::activeWindow(), args.viewOnly, model, model.ChassisTable());
     const int code = dialog.DoModal();
-    args.table = model.chassisTable;
+    args.table = model.ChassisTable();
     return code;
 }
 

@@ -74,7 +74,7 @@ std::vector<std::string> StoredNames(FakeEditorStore& store)
     buffer.WriteString(store.Text("JR4HWProfile"));
     buffer.EndTransfer(0);
     reader.ParseChassisTableOnly(buffer);
-    return Names(reader.chassisTable);
+    return Names(reader.ChassisTable());
 }
 
 void SelectRows(QTableWidget& list, std::initializer_list<int> rows)
@@ -92,7 +92,7 @@ protected:
     std::unique_ptr<CChassisTableList> Open(int viewOnly, const std::string& profile = kThreeChassis)
     {
         store.Put("JR4HWProfile", profile, "jr4");
-        auto dialog = std::make_unique<CChassisTableList>(nullptr, viewOnly, model, model.chassisTable);
+        auto dialog = std::make_unique<CChassisTableList>(nullptr, viewOnly, model, model.ChassisTable());
         dialog->Create();
         return dialog;
     }
@@ -120,7 +120,7 @@ TEST_F(ChassisDialog, OpeningLoadsTheStoredProfileIntoItsColumns)
     }
     ASSERT_EQ(list->rowCount(), 3);
     EXPECT_EQ(Row(*list, 1), (QStringList{"2", "Two", "Configured", "About Two", "2"}));
-    EXPECT_EQ(model.chassisTable.GetCount(), 3);
+    EXPECT_EQ(model.ChassisTable().GetCount(), 3);
     EXPECT_FALSE(dialog.CloseRequested());
     EXPECT_TRUE(DialogProbe(dialog).IsEnabled(CChassisTableList::kDelete));
     EXPECT_TRUE(DialogProbe(dialog).IsEnabled(CChassisTableList::kSave));
@@ -142,7 +142,7 @@ TEST_F(ChassisDialog, ViewOnlyEditsNothing)
     list->item(0, 1)->setText("Renamed");
     DialogProbe::ClickWhenShown(CChassisTableList::kOk);
     EXPECT_EQ(dialog.DoModal(), IDOK);
-    EXPECT_EQ(model.chassisTable.GetEntry(0)->name, "One");
+    EXPECT_EQ(model.ChassisTable().GetEntry(0)->name, "One");
 }
 
 TEST_F(ChassisDialog, CellEditorsTakeOnlyTheAllowedCharacters)
@@ -195,12 +195,12 @@ TEST(CChassisTableList, TablesItCannotShowCloseTheDialogOnOpening)
         store.Put("JR4HWProfile", c.profile, "jr4");
         ScriptedMessageBoxResponder boxes;
         CJR4Editor model;
-        CChassisTableList dialog(nullptr, 0, model, model.chassisTable);
+        CChassisTableList dialog(nullptr, 0, model, model.ChassisTable());
         EXPECT_EQ(dialog.DoModal(), IDCANCEL) << c.profile;
         EXPECT_TRUE(dialog.CloseRequested());
         EXPECT_EQ(boxes.Texts(), c.messages) << c.profile;
         EXPECT_EQ(List(dialog)->rowCount(), c.rows) << c.profile;
-        EXPECT_EQ(model.chassisTable.GetCount(), c.tableCount) << c.profile;
+        EXPECT_EQ(model.ChassisTable().GetCount(), c.tableCount) << c.profile;
     }
 }
 
@@ -227,9 +227,9 @@ TEST_F(ChassisDialog, DeleteAsksAndRemovesTheSelectedChassis)
     EXPECT_EQ(StoredNames(store), (std::vector<std::string>{"One/About One", "Three/About Three"}));
     CJR4Editor stored;
     stored.LoadHardwareProfile(CVarcEditor::kReadStoredEntry, "JR4HWProfile");
-    EXPECT_EQ(stored.chassisTable.GetEntry(1)->index, 3);
-    EXPECT_EQ(stored.chassisTable.GetEntry(1)->boardMask1, "0xF");
-    EXPECT_EQ(stored.chassisTable.GetEntry(1)->mxLevel, "16");
+    EXPECT_EQ(stored.ChassisTable().GetEntry(1)->index, 3);
+    EXPECT_EQ(stored.ChassisTable().GetEntry(1)->boardMask1, "0xF");
+    EXPECT_EQ(stored.ChassisTable().GetEntry(1)->mxLevel, "16");
 }
 
 TEST_F(ChassisDialog, OkTakesTheEditsAndSaveStoresThem)
@@ -245,13 +245,13 @@ TEST_F(ChassisDialog, OkTakesTheEditsAndSaveStoresThem)
     List(*cancelled)->item(1, 1)->setText("Ignored");
     DialogProbe::ClickWhenShown(CChassisTableList::kCancel);
     EXPECT_EQ(cancelled->DoModal(), IDCANCEL);
-    EXPECT_EQ(Names(model.chassisTable)[1], "Two/About Two");
+    EXPECT_EQ(Names(model.ChassisTable())[1], "Two/About Two");
 
     auto accepted = Open(0);
     List(*accepted)->item(1, 1)->setText("Second");
     DialogProbe::ClickWhenShown(CChassisTableList::kOk);
     EXPECT_EQ(accepted->DoModal(), IDOK);
-    EXPECT_EQ(Names(model.chassisTable)[1], "Second/About Two");
+    EXPECT_EQ(Names(model.ChassisTable())[1], "Second/About Two");
     EXPECT_EQ(store.Text("JR4HWProfile"), kThreeChassis);
 }
 
@@ -263,7 +263,7 @@ TEST_F(ChassisDialog, SaveWithANoneChassisStoresNothing)
     DialogProbe(*dialog).Click(CChassisTableList::kSave);
     EXPECT_EQ(store.writes, 0);
     EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{kNoneMessage, kNoneMessage}));
-    EXPECT_EQ(model.chassisTable.GetEntry(0)->name, "Edited");
+    EXPECT_EQ(model.ChassisTable().GetEntry(0)->name, "Edited");
 }
 
 TEST(CChassisTableList, ReachedThroughATypedDialogCall)
@@ -272,7 +272,7 @@ TEST(CChassisTableList, ReachedThroughATypedDialogCall)
     store.Put("JR4HWProfile", kThreeChassis, "jr4");
     CJR4Editor model;
     EXPECT_EQ(CChassisTableDialogCall::Run(model, 1), IDCANCEL);
-    EXPECT_EQ(model.chassisTable.GetCount(), 0);
+    EXPECT_EQ(model.ChassisTable().GetCount(), 0);
 
     CQtDialogService service;
     InstallModelDialogRunners(service);
@@ -285,12 +285,12 @@ TEST(CChassisTableList, ReachedThroughATypedDialogCall)
         });
     EXPECT_EQ(CChassisTableDialogCall::Run(model, 1), IDOK);
     EXPECT_TRUE(viewOnly);
-    EXPECT_EQ(Names(model.chassisTable),
+    EXPECT_EQ(Names(model.ChassisTable()),
               (std::vector<std::string>{"One/About One", "Two/About Two", "Three/About Three"}));
 
     // Without a stored profile the dialog shows the caller's own table.
     store.objects.clear();
-    model.chassisTable.GetEntry(0)->name = "Mine";
+    model.ChassisTable().GetEntry(0)->name = "Mine";
     DialogProbe::WhenModalShown(
         [](DialogProbe& modal)
         {
@@ -298,7 +298,7 @@ TEST(CChassisTableList, ReachedThroughATypedDialogCall)
             modal.Click(CChassisTableList::kOk);
         });
     EXPECT_EQ(CChassisTableDialogCall::Run(model, 0), IDOK);
-    EXPECT_EQ(Names(model.chassisTable),
+    EXPECT_EQ(Names(model.ChassisTable()),
               (std::vector<std::string>{"Mine/Described", "Two/About Two", "Three/About Three"}));
-    EXPECT_EQ(model.chassisTable.GetEntry(2)->mxLevel, "16");
+    EXPECT_EQ(model.ChassisTable().GetEntry(2)->mxLevel, "16");
 }
