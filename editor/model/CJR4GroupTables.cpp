@@ -42,14 +42,14 @@ int CJR4GroupTables::AddGroup(GroupName& record)
     int id = -1;
     if (record.id < 0)
     {
-        const GroupName* named = groups.FindByName(record.name);
+        const GroupName* named = groups_.FindByName(record.name);
         id = named != nullptr ? named->id : -1;
         if (id < 0)
         {
-            record.id = groups.LowestFreeId();
+            record.id = groups_.LowestFreeId();
         }
     }
-    else if (GroupName* existing = groups.FindById(record.id))
+    else if (GroupName* existing = groups_.FindById(record.id))
     {
         if (record.extensionSize < 0)
         {
@@ -65,10 +65,10 @@ int CJR4GroupTables::AddGroup(GroupName& record)
         {
             record.extensionSize = WidthLeft(kGroupNameWidth, record.name);
         }
-        groups.Append(record);
+        groups_.Append(record);
         id = record.id;
     }
-    groups.SortAscending();
+    groups_.SortAscending();
     return id;
 }
 
@@ -80,13 +80,13 @@ int CJR4GroupTables::AddGroup4(GroupName& record)
     }
     if (record.id < 0)
     {
-        if (const GroupName* named = groups4.FindByName(record.name))
+        if (const GroupName* named = groups4_.FindByName(record.name))
         {
             return named->id;
         }
-        record.id = groups4.LowestFreeId();
+        record.id = groups4_.LowestFreeId();
     }
-    else if (GroupName* existing = groups4.FindById(record.id))
+    else if (GroupName* existing = groups4_.FindById(record.id))
     {
         if (record.extensionSize < 0)
         {
@@ -100,7 +100,7 @@ int CJR4GroupTables::AddGroup4(GroupName& record)
     {
         record.extensionSize = record.name.empty() ? 0 : WidthLeft(kGroup4NameWidth, record.name);
     }
-    groups4.Append(record);
+    groups4_.Append(record);
     return record.id;
 }
 

@@ -13,16 +13,16 @@ public:
     static constexpr int kGroupTable = 0;
     static constexpr int kGroup4Table = 1;
 
-    CGroupNameTable& Table(int table) { return table == kGroupTable ? groups : groups4; }
-    const CGroupNameTable& Table(int table) const { return table == kGroupTable ? groups : groups4; }
+    CGroupNameTable& Table(int table) { return table == kGroupTable ? groups_ : groups4_; }
+    const CGroupNameTable& Table(int table) const { return table == kGroupTable ? groups_ : groups4_; }
     static bool IsTable(int table) { return table == kGroupTable || table == kGroup4Table; }
 
     int AddGroup(GroupName& record);
     int AddGroup4(GroupName& record);
     int GetGroupName(int id, GroupName& record, int table) const;
     int FindGroupByName(const std::string& name, GroupName& record, int table) const;
-    int FindGroupByPrefix(const std::string& text) const { return groups.FindByPrefix(text); }
-    int FindGroup4ByPrefix(const std::string& text) const { return groups4.FindByPrefix(text); }
+    int FindGroupByPrefix(const std::string& text) const { return groups_.FindByPrefix(text); }
+    int FindGroup4ByPrefix(const std::string& text) const { return groups4_.FindByPrefix(text); }
     void GetGroupNameText(int id, std::string& name, int table) const;
     void GetGroupNumberText(int id, std::string& name, int table) const;
     int ResolveGroupForName(int table, const std::string& deviceName, int proposedId);
@@ -37,6 +37,6 @@ private:
     bool AskForGroups(const std::string& name8, const std::string& name4, int& groupId, int& group4Id);
     int AddGroupFromName4(const std::string& name4);
 
-    CGroupNameTable groups;
-    CGroupNameTable groups4;
+    CGroupNameTable groups_;
+    CGroupNameTable groups4_;
 };

@@ -15,16 +15,16 @@ bool IsDigit(char c)
 }
 } // namespace
 
-CJR4LineReader::CJR4LineReader(CBufferMgr& buffer) : buffer(buffer) {}
+CJR4LineReader::CJR4LineReader(CBufferMgr& buffer) : buffer_(buffer) {}
 
 bool CJR4LineReader::NextDataLine()
 {
     for (;;)
     {
-        const int c = static_cast<unsigned char>(buffer.GetChar());
+        const int c = static_cast<unsigned char>(buffer_.GetChar());
         if (c == kEndOfData)
         {
-            endOfData = true;
+            endOfData_ = true;
             return false;
         }
         if (c == '\r' || c == '\n')
@@ -33,17 +33,17 @@ bool CJR4LineReader::NextDataLine()
         }
         if (c == '#')
         {
-            parser.SkipLineInBuffer(buffer);
+            parser_.SkipLineInBuffer(buffer_);
             continue;
         }
-        buffer.UngetChar(static_cast<char>(c));
+        buffer_.UngetChar(static_cast<char>(c));
         return c != '[';
     }
 }
 
 int CJR4LineReader::Field(std::string& field)
 {
-    return parser.ReadFieldFromBuffer(buffer, field);
+    return parser_.ReadFieldFromBuffer(buffer_, field);
 }
 
 int CJR4LineReader::Fields(std::string* fields, int count)
@@ -70,7 +70,7 @@ bool CJR4LineReader::NextRecord(std::string* fields, int count)
         }
         if (code == kEnd)
         {
-            endOfData = true;
+            endOfData_ = true;
             return false;
         }
     }
@@ -90,13 +90,13 @@ bool CJR4LineReader::OptionalFields(std::string* fields, int count)
 
 int CJR4LineReader::FieldToBuffer(char* field, int size)
 {
-    return parser.ReadFieldFromBufferToBuffer(buffer, field, size);
+    return parser_.ReadFieldFromBufferToBuffer(buffer_, field, size);
 }
 
 std::string CJR4LineReader::RestOfLine()
 {
     std::string line;
-    parser.ReadLineFromBuffer(buffer, line);
+    parser_.ReadLineFromBuffer(buffer_, line);
     return line;
 }
 

@@ -22,7 +22,7 @@ public:
     // True when a data line begins; false at the next header or the end.
     bool NextDataLine();
     // True when NextDataLine stopped at the end of the data.
-    bool AtEnd() const { return endOfData; }
+    bool AtEnd() const { return endOfData_; }
     // One comma-separated field, untrimmed; kField, kEnd or kLineEnd.
     int Field(std::string& field);
     // The first count fields of a line; kField when all were read, else the
@@ -57,7 +57,7 @@ public:
     static std::vector<std::string> SplitAtCommas(const std::string& line, size_t maxFields);
 
 private:
-    CBufferMgr& buffer;
-    CConfParse parser;
-    bool endOfData = false;
+    CBufferMgr& buffer_;
+    CConfParse parser_;
+    bool endOfData_ = false;
 };
