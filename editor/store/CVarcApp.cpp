@@ -1,0 +1,223 @@
+#include "CVarcApp.h"
+
+#include "CVarcAppData.h"
+#include "CVarcDoc.h"
+#include "CVarcSettings.h"
+#include "IMainTabStrip.h"
+#include "IMessageTarget.h"
+
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
+#include <strings.h>
+
+#include <algorithm>
+#include <atomic>
+
+namespace
+{
+
+std::atomic<CVarcApp*> g_app{nullptr};
+
+constexpr std::size_t kCaptionLimit = 99;
+const char* const kMainTabs[] = {"System", "Program", "Sources", "Destinations", "Devices Info", "Categories", "Bins"};
+
+std::vector<DevInfo>& Rows()
+{
+    return TheAppData().deviceDescriptions;
+}
+
+DevInfo* FindRow(const std::string& name)
+{
+    auto found = std::find_if(Rows().begin(), Rows().end(), [&](const DevInfo& row) { return row.name == name; });
+    return found == Rows().end() ? nullptr : &*found;
+}
+
+} // namespace
+
+CVarcApp::CVarcApp()
+{
+    g_app = this;
+}
+
+CVarcApp::~CVarcApp()
+{
+    CVarcApp* self = this;
+    g_app.compare_exchange_strong(self, nullptr);
+}
+
+CVarcApp* CVarcApp::Instance()
+{
+    return g_app.load();
+}
+
+CVarcDoc* CVarcApp::GetDocument() const
+{
+    return CVarcDoc::TheDocument();
+}
+
+std::vector<std::string> CVarcApp::GetLocalAddresses()
+{
+    std::vector<std::string> addresses;
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0)
+        return addresses;
+    for (const ifaddrs* entry = list; entry != nullptr && addresses.size() < kMaxLocalAddresses;
+         entry = entry->ifa_next)
+    {
+        if (entry->ifa_addr == nullptr || entry->ifa_addr->sa_family != AF_INET || (entry->ifa_flags & IFF_LOOPBACK))
+            continue;
+        char text[INET_ADDRSTRLEN] = {};
+        const auto* address = reinterpret_cast<const sockaddr_in*>(entry->ifa_addr);
+        if (inet_ntop(AF_INET, &address->sin_addr, text, sizeof text) != nullptr)
+            addresses.emplace_back(text);
+    }
+    freeifaddrs(list);
+    return addresses;
+}
+
+std::string CVarcApp::GetFamilyName(int family)
+{
+    switch (family)
+    {
+    case 1:
+        return "Active Devices on Local Network";
+    case 2:
+        return "Master Devices";
+    case 3:
+        return "Machine Control Devices";
+    case 4:
+        return "Miscellaneous Devices";
+    default:
+        return "Unknown Family";
+    }
+}
+
+void CVarcApp::BuildTabList()
+{
+    tabList.assign(std::begin(kMainTabs), std::end(kMainTabs));
+}
+
+void CVarcApp::FillMainTabs()
+{
+    TheAppData().layoutCounters.fill(0);
+    if (mainTab == nullptr)
+        return;
+    mainTab->DeleteAllItems();
+    int index = 0;
+    for (const std::string& caption : tabList)
+        if (!caption.empty())
+            mainTab->InsertItem(index++, caption.substr(0, kCaptionLimit));
+    mainTab->SetCurSel(0);
+}
+
+bool CVarcApp::SelectTab(const std::string& caption)
+{
+    if (mainTab == nullptr)
+        return false;
+    for (int index = 0; index < mainTab->GetItemCount(); ++index)
+    {
+        if (mainTab->GetItemText(index).substr(0, kCaptionLimit) == caption)
+        {
+            mainTab->SetCurSel(index);
+            return true;
+        }
+    }
+    return false;
+}
+
+void CVarcApp::SelectView(const std::string& viewName)
+{
+    TheAppData().currentView = viewName;
+}
+
+void CVarcApp::SelectDeviceDescription(const std::string& name)
+{
+    DevInfo& current = TheAppData().currentDescription;
+    current.name.clear();
+    current.model.clear();
+    current.description.clear();
+    current.area.clear();
+    current.updateRequested = 0;
+    if (const DevInfo* row = FindRow(name))
+        current = *row;
+}
+
+int CVarcApp::GetDescriptionUpdateReason(const std::string& name)
+{
+    DevInfo& current = TheAppData().currentDescription;
+    current.updateReason = 0;
+    if (const DevInfo* row = FindRow(name))
+        current = *row;
+    return current.updateReason;
+}
+
+void CVarcApp::ChangeDescriptionName(const std::string& oldName, const std::string& newName)
+{
+    if (DevInfo* row = FindRow(oldName))
+    {
+        row->name = newName;
+        row->updateRequested = 1;
+        row->updateReason = 2;
+    }
+}
+
+void CVarcApp::SetDescriptionDetails(const std::string& name, const std::string& description, const std::string& area,
+                                     int flag, int reason)
+{
+    if (DevInfo* row = FindRow(name))
+    {
+        row->description = description;
+        row->area = area;
+        row->updateRequested = static_cast<unsigned char>(flag);
+        row->updateReason = reason;
+    }
+}
+
+void CVarcApp::UpdateDeviceDescription(const std::string& name, int flag, int reason)
+{
+    auto& rows = Rows();
+    auto found = std::find_if(rows.begin(), rows.end(),
+                              [&](const DevInfo& row) { return strcasecmp(row.name.c_str(), name.c_str()) == 0; });
+    if (found == rows.end())
+        return;
+    found->updateRequested = static_cast<unsigned char>(flag);
+    found->updateReason = reason;
+    NotifyDescriptionChanged(static_cast<int>(found - rows.begin()), name, 1);
+    if (CVarcDoc* document = GetDocument())
+        document->SaveDeviceDescriptions();
+}
+
+void CVarcApp::NotifyDescriptionChanged(int index, const std::string& name, int flag)
+{
+    if (deviceInfoPanel != nullptr)
+        deviceInfoPanel->SendMessage(flag != 0 ? kDescriptionSet : kDescriptionCleared,
+                                     static_cast<std::uintptr_t>(index), reinterpret_cast<std::intptr_t>(&name));
+}
+
+void CVarcApp::AddDeviceDescription(const std::string& name, const std::string& model, const std::string& area,
+                                    const std::string& description, int flag, int reason)
+{
+    if (FindRow(name) == nullptr)
+        Rows().push_back({TheAppData().currentDescription.key, name, model, description, area,
+                          static_cast<unsigned char>(flag), reason});
+}
+
+void CVarcApp::RemoveDeviceDescription(const std::string& name)
+{
+    auto& rows = Rows();
+    auto found = std::find_if(rows.begin(), rows.end(), [&](const DevInfo& row) { return row.name == name; });
+    if (found != rows.end())
+        rows.erase(found);
+}
+
+void CVarcApp::ClearDeviceDescriptions()
+{
+    Rows().clear();
+}
+
+void CVarcApp::ClearExcludeList()
+{
+    TheSettings().excludeList.clear();
+}
