@@ -303,9 +303,8 @@ bool CVarcDoc::OnSaveDocument(const std::string& path)
     bool saved = false;
     if (WithoutSeparator(storeDirectory) != WithoutSeparator(documentFolder))
     {
-        if (!SaveIntoOtherFolder(path, storeDirectory))
+        if (!SaveIntoOtherFolder(path, storeDirectory, saved))
             return false;
-        saved = true;
     }
     if (WithoutSeparator(storeDirectory) != WithoutSeparator(kTemporaryDirectory))
     {
@@ -322,7 +321,7 @@ bool CVarcDoc::OnSaveDocument(const std::string& path)
 // returns to its last saved state unless some device failed to copy. False
 // when the save was cancelled: then nothing is written and the store stays
 // where it was.
-bool CVarcDoc::SaveIntoOtherFolder(const std::string& path, const std::string& storeDirectory)
+bool CVarcDoc::SaveIntoOtherFolder(const std::string& path, const std::string& storeDirectory, bool& written)
 {
     const std::string documentFolder = FolderOf(path);
     auto lock = dataStore.LockStore();
@@ -332,13 +331,13 @@ bool CVarcDoc::SaveIntoOtherFolder(const std::string& path, const std::string& s
     bool cancelled = false;
     if (!FileExists(documentFolder + "varcdatastore\\varcdatastore.ndx"))
     {
-        CDocument::OnSaveDocument(path);
+        written = CDocument::OnSaveDocument(path);
         copiedAll = dataStore.CopyStoreAll(WithoutSeparator(storeDirectory), WithoutSeparator(documentFolder)) == 1;
         CopyDataStore(storeDirectory + kStoreName, documentFolder + kStoreName, CStoreFolders::kRestoreCopy);
     }
     else
     {
-        CopyIntoExistingStore(path, storeDirectory, documentFolder, cancelled);
+        CopyIntoExistingStore(path, storeDirectory, documentFolder, cancelled, written);
     }
     if (cancelled)
     {
@@ -355,14 +354,14 @@ bool CVarcDoc::SaveIntoOtherFolder(const std::string& path, const std::string& s
 }
 
 void CVarcDoc::CopyIntoExistingStore(const std::string& path, const std::string& storeFolder,
-                                     const std::string& documentFolder, bool& cancelled)
+                                     const std::string& documentFolder, bool& cancelled, bool& written)
 {
     DSOverwriteWarnArgs warning;
     const int choice = RunDialog(warning);
     cancelled = choice == IDCANCEL;
     if (cancelled)
         return;
-    CDocument::OnSaveDocument(path);
+    written = CDocument::OnSaveDocument(path);
     dataStore.CopyStore(WithoutSeparator(storeFolder), WithoutSeparator(documentFolder),
                         choice == DSOverwriteWarnArgs::kPrompt ? 1 : 0);
     if (ShowMessageBox("A datastore already exists in the directory you are saving your configuration to. Do you "
@@ -392,10 +391,7 @@ bool CVarcDoc::SaveModified()
     if (TheAppData().editorsBusy.load() == 1 &&
         ShowMessageBox("Processing/Updating Device Editors\nExiting can cause data conflicts.\n    CONTINUE?    ",
                        MB_YESNO) == IDNO)
-    {
-        SetModifiedFlag(false);
         return false;
-    }
     return CDocument::SaveModified();
 }
 

@@ -120,9 +120,9 @@ private:
     void SerializeLoading(CArchive& archive);
     void StartNewTemporaryStore();
     void EnsureChassisTable();
-    bool SaveIntoOtherFolder(const std::string& path, const std::string& storeDirectory);
+    bool SaveIntoOtherFolder(const std::string& path, const std::string& storeDirectory, bool& written);
     void CopyIntoExistingStore(const std::string& path, const std::string& storeFolder,
-                               const std::string& documentFolder, bool& cancelled);
+                               const std::string& documentFolder, bool& cancelled, bool& written);
     bool ReadDocumentOrStartNew(const std::string& path);
     std::string StoreDirectoryWithSeparator() const;
     std::vector<std::string> LocalAddresses() const;
