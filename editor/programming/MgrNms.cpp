@@ -1,5 +1,7 @@
 #include "MgrNms.h"
 
+#include "CVarcAppData.h"
+
 bool MgrNms::IsConnected() const
 {
     std::lock_guard<std::mutex> lock(lock_);
@@ -17,4 +19,9 @@ void MgrNms::SetNameList(std::vector<CQnsData> list, bool connected)
     std::lock_guard<std::mutex> lock(lock_);
     names_ = std::move(list);
     connected_ = connected;
+}
+
+void MgrNms::PostQuit()
+{
+    TheAppData().nmsThreadEnded = 1;
 }

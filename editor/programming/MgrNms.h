@@ -15,6 +15,8 @@ public:
     bool IsConnected() const;
     std::vector<CQnsData> CopyNameList() const;
     void SetNameList(std::vector<CQnsData> list, bool connected);
+    // The quit request of the exit; this form ends at once and reports it.
+    void PostQuit();
 
 private:
     mutable std::mutex lock_;

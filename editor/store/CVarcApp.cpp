@@ -3,8 +3,14 @@
 #include "CVarcAppData.h"
 #include "CVarcDoc.h"
 #include "CVarcSettings.h"
+#include "CProcessEnumerator.h"
+#include "Format.h"
+#include "IAppShell.h"
 #include "IMainTabStrip.h"
 #include "IMessageTarget.h"
+#include "MessageBox.h"
+#include "PathMapping.h"
+#include "ProgramFolder.h"
 
 #include <arpa/inet.h>
 #include <ifaddrs.h>
@@ -12,8 +18,14 @@
 #include <netinet/in.h>
 #include <strings.h>
 
+#include <spawn.h>
+#include <unistd.h>
+#include <sys/wait.h>
+
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace
 {
@@ -22,6 +34,12 @@ std::atomic<CVarcApp*> g_app{nullptr};
 
 constexpr std::size_t kCaptionLimit = 99;
 const char* const kMainTabs[] = {"System", "Program", "Sources", "Destinations", "Devices Info", "Categories", "Bins"};
+
+constexpr const char* kNfsServer = "C:\\qvl\\nfs\\qvlnfs";
+constexpr const char* kOtherNfsServer = "Nfs_serv.EXE";
+constexpr int kNfsStartWaitMs = 1000;
+constexpr int kNmsWaits = 10;
+constexpr auto kNmsWaitStep = std::chrono::milliseconds(300);
 
 std::vector<DevInfo>& Rows()
 {
@@ -50,6 +68,138 @@ CVarcApp::~CVarcApp()
 CVarcApp* CVarcApp::Instance()
 {
     return g_app.load();
+}
+
+bool CVarcApp::InitInstance(IAppShell& shell)
+{
+    if (shell.HandOverToRunningInstance())
+        return false;
+    TheAppData().programFolder = ProgramFolder::Path();
+    TheAppData().parentFolder = TheAppData().programFolder.substr(0, TheAppData().programFolder.find_last_of('/'));
+    if (!LoadDefinitionFiles() || !shell.ProcessCommandLine())
+        return false;
+    StartThreads();
+    StartNmsThread();
+    shell.ShowMainWindow();
+    SelectView("mainview");
+    TheAppData().sendAllRequested = 0;
+    TheAppData().panelsOnlyRequested = 0;
+    TheAppData().nfsServerReady = false;
+    StartNfsServer();
+    KillStaleProcesses();
+    return true;
+}
+
+bool CVarcApp::LoadDefinitionFiles()
+{
+    const std::string folder = ProgramFolder::Path() + "/";
+    const std::string functions = folder + CFxnAccess::kFileName;
+    if (functionDefs.Load(functions) == 0)
+    {
+        ShowMessageBox(Format("Error opening the file: %s", functions.c_str()), MB_OK);
+        return false;
+    }
+    qjFunctionDefs.SetMode(1);
+    const std::string qjFunctions = folder + CFxnAccess::kQJ32FileName;
+    if (qjFunctionDefs.Load(qjFunctions) == 0)
+        ShowMessageBox(Format("Error opening the QJ32 function definition file: %s", qjFunctions.c_str()), MB_OK);
+    qjColorById.clear();
+    for (const CFxnAccess::ColorDefinition& color : qjFunctionDefs.Colors())
+        qjColorById[color.number] = color;
+    const std::string colours = folder + CDefColorAccess::kFileName;
+    if (qjDefaultColors.Load(colours) == 0)
+        ShowMessageBox(Format("Error opening the Factory default Colors  definition file: %s", colours.c_str()), MB_OK);
+    return true;
+}
+
+void CVarcApp::StartThreads()
+{
+    deviceManager.Start();
+    connectorThread.Start();
+    programmingWorker.Start();
+    encodingImportThread.Start();
+    qjManager.Start();
+}
+
+void CVarcApp::StartNmsThread()
+{
+    ownedNmsThread_ = std::make_unique<MgrNms>();
+    nmsThread = ownedNmsThread_.get();
+    TheAppData().nmsThreadEnded.exchange(0);
+}
+
+int CVarcApp::ExitInstance()
+{
+    if (nmsThread != nullptr)
+        nmsThread->PostQuit();
+    deviceManager.Stop(false);
+    connectorThread.Stop(false);
+    programmingWorker.Stop(false);
+    encodingImportThread.Stop(false);
+    WaitForNmsThread();
+    return 0;
+}
+
+void CVarcApp::WaitForNmsThread()
+{
+    for (int wait = 0; wait < kNmsWaits && nmsThread != nullptr; ++wait)
+    {
+        if (TheAppData().nmsThreadEnded.exchange(0) == 1)
+        {
+            nmsThread = nullptr;
+            break;
+        }
+        std::this_thread::sleep_for(kNmsWaitStep);
+    }
+}
+
+std::string CVarcApp::NfsServerPath()
+{
+    return MapPath(kNfsServer);
+}
+
+bool CVarcApp::IsOtherNfsServerRunning()
+{
+    return CProcessEnumerator::IsRunning(CProcessEnumerator::WithoutExe(kOtherNfsServer));
+}
+
+bool CVarcApp::StartNfsServer()
+{
+    if (TheAppData().nfsServerReady)
+        return true;
+    if (IsOtherNfsServerRunning())
+        return false;
+    bool ready = true;
+    if (!CProcessEnumerator::IsRunning("qvlnfs"))
+    {
+        const std::string program = NfsServerPath();
+        char* const argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>("-log"), const_cast<char*>("off"),
+                              nullptr};
+        pid_t child = 0;
+        if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, environ) != 0)
+        {
+            ShowMessageBox("QVLnfs.exe could not be found in the C:\\qvl\\nfs\\ directory.", MB_OK | MB_ICONWARNING);
+            ready = false;
+        }
+        else
+        {
+            for (int waited = 0; waited < kNfsStartWaitMs && waitpid(child, nullptr, WNOHANG) == 0; waited += 10)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    TheAppData().nfsServerReady = ready;
+    return ready;
+}
+
+void CVarcApp::KillStaleProcesses()
+{
+    KillProcessByName("zebqj.exe");
+    KillProcessByName("QJ32PanelEmulator.exe");
+}
+
+void CVarcApp::KillProcessByName(const std::string& name)
+{
+    CProcessEnumerator::TerminateFirst(name);
 }
 
 CVarcDoc* CVarcApp::GetDocument() const

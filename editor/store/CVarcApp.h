@@ -1,12 +1,23 @@
 #pragma once
 
+#include "CDefColorAccess.h"
+#include "CFxnAccess.h"
+#include "CGetDeviceEncodeThread.h"
+#include "CProgramDeviceThread.h"
+#include "DeviceManager.h"
+#include "MgrNms.h"
+#include "QJManager.h"
+#include "QVConnectorThread.h"
+
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CVarcDoc;
+class IAppShell;
 class IMainTabStrip;
 class IMessageTarget;
-class MgrNms;
 
 // The editor's application object: one per process. It owns what lives as
 // long as the process and offers the small services that the rest of the
@@ -27,6 +38,25 @@ public:
 
     // The program's application object, or nullptr.
     static CVarcApp* Instance();
+
+    // Start-up and exit in the program's order; false ends the program.
+    bool InitInstance(IAppShell& shell);
+    int ExitInstance();
+    // Reads the function definitions and the QJ default colours from the
+    // program folder; false (after the message) without the panel functions.
+    bool LoadDefinitionFiles();
+    void StartThreads();
+    void StartNmsThread();
+    // Makes sure the NFS server that serves the transfer folder runs.
+    bool StartNfsServer();
+    static bool IsOtherNfsServerRunning();
+    // Ends the simulator processes an earlier run left behind.
+    static void KillStaleProcesses();
+    static void KillProcessByName(const std::string& name);
+    static std::string NfsServerPath();
+
+    QVConnectorThread& GetConnectorThread() { return connectorThread; }
+    DeviceManager& GetDeviceManager() { return deviceManager; }
 
     CVarcDoc* GetDocument() const;
     // The name-service thread; null when there is none.
@@ -60,4 +90,21 @@ public:
     // The device-information panel, once created.
     IMessageTarget* deviceInfoPanel = nullptr;
     MgrNms* nmsThread = nullptr;
+
+    CFxnAccess functionDefs;
+    CFxnAccess qjFunctionDefs;
+    CDefColorAccess qjDefaultColors;
+    std::unordered_map<int, CFxnAccess::ColorDefinition> qjColorById;
+
+    CProgramDeviceThread programmingWorker;
+    CGetDeviceEncodeThread encodingImportThread;
+    QJManager qjManager;
+    QVConnectorThread connectorThread;
+    DeviceManager deviceManager;
+
+private:
+    // Waits up to 10 times 300 ms for the name-service thread to end.
+    void WaitForNmsThread();
+
+    std::unique_ptr<MgrNms> ownedNmsThread_;
 };

@@ -494,6 +494,8 @@ int CVarcDoc::LoadSettingsFile()
     const int read = CSettingsReader(settings, &addresses).Read(SettingsFilePath());
     if (read == 1 && settings.tempFileEvents[1].active == "1")
         DeleteTempFiles();
+    if (read == 1 && App() != nullptr)
+        App()->GetConnectorThread().RefreshPreDefined();
     addresses.broadcastAddress =
         SettleBroadcastAddress(addresses.broadcastAddress, defaultBroadcastAddress, LocalAddresses());
     return read;
