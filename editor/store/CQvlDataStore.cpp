@@ -1,6 +1,7 @@
 #include "CQvlDataStore.h"
 
 #include "CArchive.h"
+#include "CStoreCopier.h"
 #include "CVarcEditor.h"
 #include "ConfirmDeviceDeleteArgs.h"
 #include "DSObjectDeleteConfirmArgs.h"
@@ -119,6 +120,12 @@ int CQvlDataStore::ResetCatalogue()
     return 1;
 }
 
+void CQvlDataStore::ResetDeviceList()
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    catalogue_.ResetAll();
+}
+
 void CQvlDataStore::CloseDatabase()
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
@@ -162,6 +169,35 @@ std::string CQvlDataStore::GetDatabaseName() const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     return databaseName_;
+}
+
+std::unique_lock<std::recursive_mutex> CQvlDataStore::LockStore() const
+{
+    return std::unique_lock<std::recursive_mutex>(mutex_);
+}
+
+int CQvlDataStore::CopyStore(const std::string& sourceDirectory, const std::string& destinationDirectory, int mode)
+{
+    std::vector<std::string> names;
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        for (int index = 0; index < catalogue_.GetDeviceSlotCount(); ++index)
+        {
+            std::string name;
+            if (catalogue_.IsSlotUsed(index) && catalogue_.GetNameAt(index, name))
+                names.push_back(name);
+        }
+    }
+    const int failures = CStoreCopier(sourceDirectory, destinationDirectory).Copy(names, mode);
+    if (failures == 0)
+        return 1;
+    ShowMessageBox(Format("%d device(s) could not be copied to %s", failures, destinationDirectory.c_str()), MB_OK);
+    return 0;
+}
+
+int CQvlDataStore::CopyStoreAll(const std::string& sourceDirectory, const std::string& destinationDirectory)
+{
+    return CopyStore(sourceDirectory, destinationDirectory, 0);
 }
 
 void CQvlDataStore::Serialize(CArchive& archive, int fileVersion)

@@ -42,11 +42,21 @@ public:
     bool OnNewDocument();
     int OpenStore(const std::string& directory, const std::string& databaseName, int flag);
     int ResetCatalogue();
+    // Empties the device catalogue.
+    void ResetDeviceList();
     void CloseDatabase();
     void CloseSession();
     void PurgeOrphans();
     std::string GetDirectory() const;
     std::string GetDatabaseName() const;
+    // Keeps other threads' store calls out while the store folder is closed,
+    // copied and reopened.
+    std::unique_lock<std::recursive_mutex> LockStore() const;
+    // Copies the catalogue's devices from one store folder to another: mode
+    // 0 overwrites, mode 1 asks per device. 1 when every copy worked, else 0
+    // after a message naming how many did not.
+    int CopyStore(const std::string& sourceDirectory, const std::string& destinationDirectory, int mode);
+    int CopyStoreAll(const std::string& sourceDirectory, const std::string& destinationDirectory);
     // The data store's part of the document file; loading reads the second
     // discarded text only for file versions above 3.
     void Serialize(CArchive& archive, int fileVersion);

@@ -84,6 +84,8 @@ public:
     std::atomic<bool> controllerImported{false};
     std::atomic<int> controllerImportPending{0};
     std::atomic<int> hwProfileImportPending{0};
+    // Set while the device editors run over the store; closing then asks first.
+    std::atomic<int> editorsBusy{0};
     // Set by the name-service thread when it has ended.
     std::atomic<int> nmsThreadEnded{0};
 };

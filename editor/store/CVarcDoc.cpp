@@ -1,31 +1,711 @@
 #include "CVarcDoc.h"
 
-#include <array>
-#include <utility>
+#include "CArchive.h"
+#include "CBufferMgr.h"
+#include "CCfgLayoutEditor.h"
+#include "CConfNameFormatter.h"
+#include "CDeviceDescriptionFile.h"
+#include "CSettingsReader.h"
+#include "CSettingsWriter.h"
+#include "CTempFolderCleaner.h"
+#include "CVarcApp.h"
+#include "CVarcAppData.h"
+#include "CVarcSettings.h"
+#include "CXPointListEditor.h"
+#include "DSOverwriteWarnArgs.h"
+#include "DialogService.h"
+#include "EditLabelArgs.h"
+#include "FolderPath.h"
+#include "MgrNms.h"
+#include "Format.h"
+#include "MessageBox.h"
+#include "ModelPluginNames.h"
+#include "PathMapping.h"
+#include "ProgramFolder.h"
+#include "ShellFolder.h"
+#include "TextFileWriter.h"
+
+#include <strings.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
 
 namespace
 {
 
-constexpr std::array<std::pair<const char*, const char*>, 42> kPluginToModel = {{
-    {"kor32", "KOR-32"},     {"kor2", "KOR-2"},       {"kor64", "KOR-64/8"},     {"korxy", "KOR-XY/16"},
-    {"dym1602", "DYM-1602"}, {"dym260", "DYM-260"},   {"dym1610", "DYM-1610"},   {"dym1600", "DYM-1600"},
-    {"dymd", "DYMD"},        {"dym4", "BE-4"},        {"dym1910", "DYM-1910"},   {"dym40", "DYM-40"},
-    {"dym1605", "DYM-1605"}, {"dym30", "DYM-30"},     {"dym16160", "DYM-16160"}, {"zebxy", "ZEB-XY"},
-    {"zebmx", "ZEB-MX"},     {"zebsx", "ZEB-SX"},     {"korsd16", "KOR-SD16"},   {"korsx", "KOR-SX/16"},
-    {"kormx", "KOR-MX/16"},  {"jr4", "JR4-REV-02"},   {"zeb64", "ZEB-64"},       {"zeb48", "ZEB-48"},
-    {"zebumd", "ZEB-UMD"},   {"zebqj32", "ZEB-QJ32"}, {"zebqj80", "ZEB-QJ80"},   {"zebqj16", "ZEB-QJ16"},
-    {"zeb72", "ZEB-72"},     {"zeb72_2", "ZEB-72-2"}, {"zeb2", "ZEB-2"},         {"zeb36", "ZEB-36"},
-    {"zeb36_2", "ZEB-36-2"}, {"zeb128", "ZEB-128"},   {"zeb192", "ZEB-192"},     {"zebmma", "ZEBMMA"},
-    {"zebmmb", "ZEBMMB"},    {"zebgpio", "ZEB-GPIO"}, {"zebdta", "ZEBDTA"},      {"zebdtb", "ZEBDTB"},
-    {"zeb1", "ZEB-1"},       {"zeb32", "ZEB-32"},
-}};
+std::atomic<CVarcDoc*> g_document{nullptr};
+
+constexpr const char* kStoreName = CStoreFolders::kStoreName;
+constexpr const char* kWorkingCopyName = CStoreFolders::kWorkingCopyName;
+constexpr const char* kAllBroadcast = "255.255.255.255";
+constexpr const char* kVersionText = " Version 4.7.12";
+constexpr const char* kChassisObject = "JR4HWProfile";
+constexpr const char* kLayoutObject = "ZEBQJLayouts";
+constexpr const char* kLayoutType = "ZEBQJLayoutEditor";
+constexpr const char* kCrosspointObject = "CROSSPOINTLISTS";
+constexpr const char* kCrosspointType = "CROSSPOINTLISTEditor";
+constexpr int kCreateMode = 1;
+constexpr int kReopenMode = 3;
+constexpr int kOpenEvent = 1;
+constexpr int kCloseEvent = 3;
+constexpr int kHexNamesVersion = 5;
+constexpr int kReadMode = 1;
+constexpr int kWriteMode = 2;
+
+CConfNameFormatter Names()
+{
+    return CConfNameFormatter();
+}
+
+std::string FolderOf(const std::string& path)
+{
+    return Names().SplitPath(path, 0);
+}
+
+std::string WithSeparator(const std::string& folder)
+{
+    return folder.empty() || folder.back() == '\\' || folder.back() == '/' ? folder : folder + "\\";
+}
+
+std::string WithoutSeparator(const std::string& folder)
+{
+    return Names().StripTrailingBackslash(folder);
+}
+
+CVarcApp* App()
+{
+    return CVarcApp::Instance();
+}
+
+bool FileExists(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::exists(ResolvePath(path), error);
+}
+
+struct StoreObject
+{
+    std::string name;
+    std::string type;
+};
+
+std::vector<StoreObject> StoreObjects(CQvlDataStore& store)
+{
+    std::vector<StoreObject> objects;
+    StoreObject object;
+    for (int found = store.GetNextStoreObject(-1, object.name, object.type); found != -1;
+         found = store.GetNextStoreObject(0, object.name, object.type))
+        if (found == 1)
+            objects.push_back(object);
+    return objects;
+}
+
+// A description row's model matches an object's type when they are equal
+// without regard to case or the type is the model's plug-in name.
+bool ModelMatchesType(const std::string& model, const std::string& type)
+{
+    return strcasecmp(model.c_str(), type.c_str()) == 0 || type == PluginOfModel(model);
+}
+
+// Creates the side object on first use, else empties it, then reads its
+// stored bytes when the store has them.
+template <class Editor>
+void LoadSideObject(std::unique_ptr<Editor>& editor, CQvlDataStore& store, const char* name)
+{
+    if (!editor)
+        editor = std::make_unique<Editor>();
+    editor->Reset();
+    editor->ReadObject(store, name);
+}
+
+bool IsDescribedObject(const StoreObject& object)
+{
+    return !object.type.empty() && object.type != "rostedit" && object.type != kLayoutType;
+}
 
 } // namespace
 
+CVarcDoc::CVarcDoc()
+    : folders_(dataStore, TheSettings()), clock_([] { return std::time(nullptr); }),
+      localAddresses_([] { return CVarcApp::GetLocalAddresses(); })
+{
+    ResetPreConfiguredControllers();
+    TheAppData().pipeJobs.clear();
+    g_document = this;
+}
+
+CVarcDoc::~CVarcDoc()
+{
+    CVarcDoc* self = this;
+    g_document.compare_exchange_strong(self, nullptr);
+}
+
+CVarcDoc* CVarcDoc::TheDocument()
+{
+    return g_document.load();
+}
+
+void CVarcDoc::SetClock(std::function<std::time_t()> clock)
+{
+    clock_ = clock;
+    folders_.SetClock(std::move(clock));
+}
+
+void CVarcDoc::SetLocalAddressSource(std::function<std::vector<std::string>()> source)
+{
+    localAddresses_ = std::move(source);
+}
+
+std::vector<std::string> CVarcDoc::LocalAddresses() const
+{
+    return localAddresses_();
+}
+
+std::string CVarcDoc::StoreDirectoryWithSeparator() const
+{
+    return WithSeparator(dataStore.GetDirectory());
+}
+
 std::string CVarcDoc::PluginToModelName(std::string pluginName)
 {
-    for (const auto& [type, model] : kPluginToModel)
-        if (pluginName == type)
-            return model;
-    return "";
+    return std::string(ModelOfPlugin(pluginName));
+}
+
+// ---- new, open, save, close --------------------------------------------
+
+bool CVarcDoc::OnNewDocument()
+{
+    if (!CDocument::OnNewDocument())
+        return false;
+    CloseCurrentStore();
+    const std::vector<std::string> local = LocalAddresses();
+    addresses.mountPointAddress = local.empty() ? kAllBroadcast : local.front();
+    ReleaseLock();
+    TheSettings().backupDirectory.clear();
+    const std::string workingCopy = StoreDirectoryWithSeparator() + kWorkingCopyName;
+    if (FolderPath::Exists(workingCopy))
+        ShellFolder::DeleteTree(workingCopy);
+    dataStore.ResetCatalogue();
+    dataStore.ResetDeviceList();
+    if (CVarcApp* app = App())
+    {
+        app->BuildTabList();
+        app->FillMainTabs();
+    }
+    dataStore.CloseSession();
+    StartNewTemporaryStore();
+    LoadSettingsFile();
+    CreateDefaultStoreObjects();
+    TheAppData().fileOpenEnabled = 1;
+    TheAppData().pipeJobs.clear();
+    std::remove(ResolvePath(DeviceDescriptionsPath()).c_str());
+    LoadDeviceDescriptions();
+    LoadLayoutCatalogue();
+    LoadCrosspointLists();
+    return true;
+}
+
+// The temporary store starts empty, with a working copy of its empty state.
+void CVarcDoc::StartNewTemporaryStore()
+{
+    const std::string records = std::string(kTemporaryDirectory) + "varcdatastore\\varcdatastore.";
+    for (const char* extension : {"dat", "ndx", "dir"})
+        std::remove(ResolvePath(records + extension).c_str());
+    auto lock = dataStore.LockStore();
+    dataStore.OpenStore(kTemporaryDirectory, kStoreName, kCreateMode);
+    dataStore.CloseDatabase();
+    dataStore.CloseSession();
+    folders_.CopyDataStore(kTemporaryDirectory, "", CStoreFolders::kToWorkingCopy);
+    dataStore.OpenStore(kTemporaryDirectory, kStoreName, kReopenMode);
+}
+
+bool CVarcDoc::OnOpenDocument(const std::string& path)
+{
+    if (!FileExists(path))
+    {
+        ShowMessageBox(Format("%s was not found", path.c_str()), MB_OK);
+        return false;
+    }
+    if (!AcquireLock(path))
+        return false;
+    OpenStoreBesideDocument(path, kCreateMode);
+    dataStore.ResetDeviceList();
+    if (CVarcApp* app = App())
+    {
+        app->BuildTabList();
+        app->SelectView("mainview");
+        app->FillMainTabs();
+    }
+    if (!ReadDocumentOrStartNew(path))
+        return false;
+    CreateDefaultStoreObjects();
+    LoadLayoutCatalogue();
+    LoadCrosspointLists();
+    BackupOnEvent(kOpenEvent);
+    LoadDeviceDescriptions();
+    return true;
+}
+
+// A document file that cannot be read leaves no lock behind and a new,
+// empty document in place of a half-opened one.
+bool CVarcDoc::ReadDocumentOrStartNew(const std::string& path)
+{
+    if (CDocument::OnOpenDocument(path))
+        return true;
+    ReleaseLock();
+    OnNewDocument();
+    return false;
+}
+
+int CVarcDoc::OpenStoreBesideDocument(const std::string& path, int openMode)
+{
+    const std::string newFolder = FolderOf(path);
+    const std::string oldFolder = StoreDirectoryWithSeparator();
+    ResetWorkingCopy(oldFolder, 1);
+    BackupOnEvent(kCloseEvent);
+    const bool abruptEnd = FolderPath::Exists(newFolder + kWorkingCopyName);
+    if (!abruptEnd && WithoutSeparator(oldFolder) != WithoutSeparator(newFolder))
+    {
+        CopyDataStore(newFolder, "", CStoreFolders::kToWorkingCopy);
+    }
+    else if (!abruptEnd)
+    {
+        auto lock = dataStore.LockStore();
+        dataStore.CloseDatabase();
+        dataStore.CloseSession();
+        CopyDataStore(newFolder, "", CStoreFolders::kToWorkingCopy);
+        dataStore.OpenStore(oldFolder, kStoreName, kReopenMode);
+    }
+    else if (ShowMessageBox("Program terminated abruptly. Do you want to revert to your last saved datastore?",
+                            MB_YESNO) == IDYES)
+    {
+        CopyDataStore(newFolder, "", CStoreFolders::kFromWorkingCopy);
+    }
+    else
+    {
+        MakeBackup(CStoreFolders::kCrashRecovery, newFolder, kOpenEvent);
+        ShellFolder::DeleteTree(newFolder + kWorkingCopyName);
+    }
+    auto lock = dataStore.LockStore();
+    dataStore.CloseDatabase();
+    dataStore.OpenStore(newFolder, kStoreName, openMode);
+    return abruptEnd ? 1 : 0;
+}
+
+bool CVarcDoc::OnSaveDocument(const std::string& path)
+{
+    const std::string documentFolder = FolderOf(path);
+    const std::string storeDirectory = StoreDirectoryWithSeparator();
+    SaveDeviceDescriptions();
+    SaveCrosspointLists();
+    bool saved = false;
+    if (WithoutSeparator(storeDirectory) != WithoutSeparator(documentFolder))
+    {
+        if (!SaveIntoOtherFolder(path, storeDirectory, saved))
+            return false;
+    }
+    if (WithoutSeparator(storeDirectory) != WithoutSeparator(kTemporaryDirectory))
+    {
+        ReleaseLock();
+        saved = CDocument::OnSaveDocument(path);
+        WriteVersionFile();
+        ResetWorkingCopy(documentFolder, 0);
+        AcquireLock(path);
+    }
+    return saved;
+}
+
+// The store goes with the document into its new folder; the old folder
+// returns to its last saved state unless some device failed to copy. False
+// when the save was cancelled: then nothing is written and the store stays
+// where it was.
+bool CVarcDoc::SaveIntoOtherFolder(const std::string& path, const std::string& storeDirectory, bool& written)
+{
+    const std::string documentFolder = FolderOf(path);
+    auto lock = dataStore.LockStore();
+    dataStore.CloseDatabase();
+    dataStore.CloseSession();
+    bool copiedAll = true;
+    bool cancelled = false;
+    if (!FileExists(documentFolder + "varcdatastore\\varcdatastore.ndx"))
+    {
+        written = CDocument::OnSaveDocument(path);
+        copiedAll = dataStore.CopyStoreAll(WithoutSeparator(storeDirectory), WithoutSeparator(documentFolder)) == 1;
+        CopyDataStore(storeDirectory + kStoreName, documentFolder + kStoreName, CStoreFolders::kRestoreCopy);
+    }
+    else
+    {
+        CopyIntoExistingStore(path, storeDirectory, documentFolder, cancelled, written);
+    }
+    if (cancelled)
+    {
+        dataStore.OpenStore(storeDirectory, kStoreName, kReopenMode);
+        return false;
+    }
+    dataStore.OpenStore(documentFolder, kStoreName, kReopenMode);
+    if (copiedAll)
+    {
+        CopyDataStore(storeDirectory, "", CStoreFolders::kFromWorkingCopy);
+        ShellFolder::DeleteTree(storeDirectory + kWorkingCopyName);
+    }
+    return true;
+}
+
+void CVarcDoc::CopyIntoExistingStore(const std::string& path, const std::string& storeFolder,
+                                     const std::string& documentFolder, bool& cancelled, bool& written)
+{
+    DSOverwriteWarnArgs warning;
+    const int choice = RunDialog(warning);
+    cancelled = choice == IDCANCEL;
+    if (cancelled)
+        return;
+    written = CDocument::OnSaveDocument(path);
+    dataStore.CopyStore(WithoutSeparator(storeFolder), WithoutSeparator(documentFolder),
+                        choice == DSOverwriteWarnArgs::kPrompt ? 1 : 0);
+    if (ShowMessageBox("A datastore already exists in the directory you are saving your configuration to. Do you "
+                       "want to overwrite all existing data with your new configuration?",
+                       MB_YESNO) == IDYES)
+        CopyDataStore(storeFolder + kStoreName, documentFolder + kStoreName, CStoreFolders::kRestoreCopy);
+}
+
+void CVarcDoc::OnCloseDocument()
+{
+    CloseCurrentStore();
+    CDocument::OnCloseDocument();
+}
+
+void CVarcDoc::CloseCurrentStore()
+{
+    ReleaseLock();
+    ResetWorkingCopy(FolderOf(dataStore.GetDirectory()), 1);
+    BackupOnEvent(kCloseEvent);
+    auto lock = dataStore.LockStore();
+    dataStore.CloseDatabase();
+    dataStore.CloseSession();
+}
+
+bool CVarcDoc::SaveModified()
+{
+    if (TheAppData().editorsBusy.load() == 1 &&
+        ShowMessageBox("Processing/Updating Device Editors\nExiting can cause data conflicts.\n    CONTINUE?    ",
+                       MB_YESNO) == IDNO)
+        return false;
+    return CDocument::SaveModified();
+}
+
+// ---- the document file ------------------------------------------------
+
+void CVarcDoc::Serialize(CArchive& archive)
+{
+    if (archive.IsStoring())
+        SerializeStoring(archive);
+    else
+        SerializeLoading(archive);
+}
+
+void CVarcDoc::SerializeStoring(CArchive& archive)
+{
+    sessionEditor.CloseEditSessions();
+    archive << int32_t(kFileVersion) << mountDirectory << reservedPath << dataSubdirectory << deviceListEditorName
+            << logicalDestListName << logicalSourceListName << reservedText << int32_t(CConfNameFormatter::GetHexMode())
+            << notesText;
+    dataStore.Serialize(archive, kFileVersion);
+}
+
+void CVarcDoc::SerializeLoading(CArchive& archive)
+{
+    fileVersion = archive.ReadInt32();
+    archive.ReadString();
+    reservedPath = archive.ReadString();
+    if (fileVersion >= 6)
+        dataSubdirectory = archive.ReadString();
+    deviceListEditorName = archive.ReadString();
+    logicalDestListName = archive.ReadString();
+    logicalSourceListName = archive.ReadString();
+    if (fileVersion >= 3)
+        reservedText = archive.ReadString();
+    if (fileVersion >= kHexNamesVersion)
+        archive.ReadInt32();
+    CConfNameFormatter::SetHexMode(fileVersion >= kHexNamesVersion ? 1 : 0);
+    if (fileVersion >= 7)
+        notesText = archive.ReadString();
+    mountPath = Names().MakeMountPath(mountDirectory, addresses.mountPointAddress);
+    if (addresses.broadcastAddress.empty())
+    {
+        addresses.broadcastAddress = defaultBroadcastAddress;
+        SaveSettings();
+    }
+    dataStore.Serialize(archive, fileVersion);
+}
+
+void CVarcDoc::CreateDefaultStoreObjects()
+{
+    dataStore.CreateStoreObject(deviceListEditorName, logicalSourceListName);
+    dataStore.WriteDeviceData(deviceListEditorName, "[ROUTER_SOURCE_DEFINITIONS_START]\n");
+    dataStore.CreateStoreObject(logicalDestListName, logicalSourceListName);
+    dataStore.WriteDeviceData(logicalDestListName, "[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]\n");
+    EnsureChassisTable();
+    jr4Definition.ClearCounts();
+}
+
+void CVarcDoc::EnsureChassisTable()
+{
+    for (const StoreObject& object : StoreObjects(dataStore))
+        if (object.name == kChassisObject && !object.type.empty())
+            return;
+    CBufferMgr buffer;
+    buffer.BeginTransfer(kWriteMode);
+    controllerModel.WriteChassisTable(buffer);
+    buffer.WriteString("\n[JR4_END]\n\n");
+    const int length = buffer.GetByteCount();
+    buffer.EndTransfer(0);
+    buffer.BeginTransfer(kReadMode);
+    const std::string text(buffer.GetContiguousCopy(), static_cast<std::size_t>(length));
+    buffer.EndTransfer(1);
+    dataStore.CreateStoreObject(kChassisObject, logicalSourceListName);
+    dataStore.WriteDeviceData(kChassisObject, text);
+}
+
+// ---- the lock ---------------------------------------------------------
+
+bool CVarcDoc::AcquireLock(const std::string& documentPath)
+{
+    return lock_.Acquire(documentPath, addresses.mountPointAddress, Now());
+}
+
+void CVarcDoc::ReleaseLock()
+{
+    lock_.Release(addresses.mountPointAddress);
+}
+
+// ---- settings -----------------------------------------------------------
+
+std::string CVarcDoc::SettingsFilePath()
+{
+    return ProgramFolder::Path() + "/varc.ini";
+}
+
+int CVarcDoc::LoadSettingsFile()
+{
+    CVarcSettings& settings = TheSettings();
+    CSettingsReader::ApplyLoadDefaults(settings);
+    const int read = CSettingsReader(settings, &addresses).Read(SettingsFilePath());
+    if (read == 1 && settings.tempFileEvents[1].active == "1")
+        DeleteTempFiles();
+    if (read == 1 && App() != nullptr)
+        App()->GetConnectorThread().RefreshPreDefined();
+    addresses.broadcastAddress =
+        SettleBroadcastAddress(addresses.broadcastAddress, defaultBroadcastAddress, LocalAddresses());
+    return read;
+}
+
+std::string CVarcDoc::SettleBroadcastAddress(const std::string& current, const std::string& fallback,
+                                             const std::vector<std::string>& localAddresses)
+{
+    if (!current.empty())
+        return current;
+    if (!fallback.empty())
+        return fallback;
+    int a = 0;
+    int b = 0;
+    int c = 0;
+    if (localAddresses.size() == 1 && std::sscanf(localAddresses.front().c_str(), "%d.%d.%d", &a, &b, &c) == 3)
+        return Format("%i.%i.%i.255", a, b, c);
+    return kAllBroadcast;
+}
+
+void CVarcDoc::SaveSettings()
+{
+    WriteSettingsFile();
+}
+
+void CVarcDoc::WriteSettingsFile()
+{
+    const CSettingsWriter writer(TheSettings(), &addresses);
+    iniScratch = writer.RestoreTieLinesText();
+    writer.Write(SettingsFilePath());
+}
+
+void CVarcDoc::ResetPreConfiguredControllers()
+{
+    CSettingsReader::ResetPreConfiguredControllers(TheSettings());
+}
+
+// ---- working copy and backups -------------------------------------------
+
+void CVarcDoc::CopyDataStore(const std::string& source, const std::string& destination, int mode)
+{
+    folders_.CopyDataStore(source, destination, mode);
+}
+
+void CVarcDoc::ResetWorkingCopy(const std::string& folder, int revert)
+{
+    folders_.ResetWorkingCopy(folder, revert);
+}
+
+std::string CVarcDoc::MakeBackup(int kind, const std::string& folder, int event)
+{
+    return folders_.MakeBackup(kind, folder, event);
+}
+
+void CVarcDoc::BackupOnEvent(int event)
+{
+    folders_.BackupOnEvent(event);
+}
+
+// ---- descriptions and the launch log ------------------------------------
+
+std::string CVarcDoc::DeviceDescriptionsPath() const
+{
+    return FolderOf(dataStore.GetDirectory()) + "\\varcdatastore\\" + CDeviceDescriptionFile::kFileName;
+}
+
+int CVarcDoc::LoadDeviceDescriptions()
+{
+    std::vector<DevInfo>& rows = TheAppData().deviceDescriptions;
+    const int key = TheAppData().currentDescription.key;
+    rows.clear();
+    const bool read = CDeviceDescriptionFile::Read(DeviceDescriptionsPath(), key, rows);
+    const std::vector<StoreObject> objects = StoreObjects(dataStore);
+    if (read)
+        std::erase_if(rows,
+                      [&](const DevInfo& row)
+                      {
+                          return row.model == kLayoutType ||
+                                 std::none_of(objects.begin(), objects.end(),
+                                              [&](const StoreObject& object) {
+                                                  return object.name == row.name &&
+                                                         ModelMatchesType(row.model, object.type);
+                                              });
+                      });
+    for (const StoreObject& object : objects)
+    {
+        const bool described = read && std::any_of(rows.begin(), rows.end(),
+                                                   [&](const DevInfo& row) {
+                                                       return strcasecmp(row.name.c_str(), object.name.c_str()) == 0 &&
+                                                              ModelMatchesType(row.model, object.type);
+                                                   });
+        if (IsDescribedObject(object) && !described)
+            rows.push_back({key, object.name, object.type, "", "", 0, 0});
+    }
+    if (!read)
+        return 0;
+    SaveDeviceDescriptions();
+    return 1;
+}
+
+void CVarcDoc::SaveDeviceDescriptions()
+{
+    CDeviceDescriptionFile::Write(DeviceDescriptionsPath(), TheAppData().deviceDescriptions);
+}
+
+void CVarcDoc::WriteLog(std::string text)
+{
+    TextFileWriter file;
+    if (!file.Open(ProgramFolder::Path() + "/varc.log"))
+        return;
+    file.Printf("%s[VARC_LOG]\n# ----------------------------\n %2s\n\n", std::string(66, '#').c_str(), text.c_str());
+    file.Close();
+}
+
+// ---- housekeeping -------------------------------------------------------
+
+void CVarcDoc::DeleteTempFiles()
+{
+    CTempFolderCleaner::DeleteOldTransferFolders(mountDirectory + "\\" + dataSubdirectory, Now());
+}
+
+void CVarcDoc::WriteVersionFile()
+{
+    const std::string path = WithoutSeparator(dataStore.GetDirectory()) + "\\varcdatastore\\VarcVersion.txt";
+    std::tm local{};
+    const std::time_t now = Now();
+    localtime_r(&now, &local);
+    const std::string date =
+        TwoDigits(local.tm_mon + 1) + "/" + TwoDigits(local.tm_mday) + "/" + TwoDigits(local.tm_year + 1900);
+    TextFileWriter file;
+    if (!file.Open(path))
+    {
+        ShowMessageBox(Format("VARC version File failed in: %s", path.c_str()), MB_OK);
+        return;
+    }
+    file.Printf("%6s\n\nVARC %s\n", date.c_str(), kVersionText);
+    file.Close();
+}
+
+int CVarcDoc::LoadCrosspointLists()
+{
+    LoadSideObject(crosspointLists_, dataStore, kCrosspointObject);
+    return 1;
+}
+
+void CVarcDoc::SaveCrosspointLists()
+{
+    if (crosspointLists_ && !crosspointLists_->IsEmpty())
+        crosspointLists_->WriteObject(dataStore, kCrosspointObject, kCrosspointType);
+}
+
+int CVarcDoc::LoadLayoutCatalogue()
+{
+    LoadSideObject(layoutCatalogue_, dataStore, kLayoutObject);
+    return 1;
+}
+
+bool CVarcDoc::EditDeviceLabels()
+{
+    EditLabelArgs labels;
+    const int result = RunDialog(labels);
+    if (result == IDOK)
+    {
+        SetModifiedFlag(true);
+        return true;
+    }
+    if (result != IDCANCEL)
+        ShowMessageBox("There was a problem opening the edit device labels dialog", MB_OK);
+    return false;
+}
+
+void CVarcDoc::DeleteDevice(const std::string& name)
+{
+    if (CVarcApp* app = App())
+    {
+        for (const std::string& tab : app->tabList)
+        {
+            if (tab == name)
+            {
+                ShowMessageBox(Format("Cannot delete \"%s\" while it is being edited.", name.c_str()), MB_OK);
+                return;
+            }
+        }
+    }
+    const std::string model = dataStore.GetDeviceModel(name);
+    dataStore.DeleteDevice(name);
+    if (model == "JR4-REV-02" || model == "JR4-TOV3" || model == "PRE-DEFINED")
+    {
+        dataStore.DeleteDeviceNoPrompt(kChassisObject);
+        CreateDefaultStoreObjects();
+    }
+}
+
+int CVarcDoc::IsNodeIdDuplicated(std::string name, int& nodeId)
+{
+    const MgrNms* names = App() != nullptr ? App()->GetNmsThread() : nullptr;
+    if (names == nullptr || !names->IsConnected())
+        return 0;
+    const std::vector<CQnsData> list = names->CopyNameList();
+    const auto self =
+        std::find_if(list.begin(), list.end(), [&](const CQnsData& entry) { return entry.GetName() == name; });
+    if (self == list.end())
+        return 0;
+    for (auto other = list.begin(); other != list.end(); ++other)
+    {
+        if (other != self && other->GetNodeId() == self->GetNodeId())
+        {
+            nodeId = other->GetNodeId();
+            return 1;
+        }
+    }
+    return 0;
 }

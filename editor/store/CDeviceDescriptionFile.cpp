@@ -1,0 +1,103 @@
+#include "CDeviceDescriptionFile.h"
+
+#include "CBufferMgr.h"
+#include "CConfNameFormatter.h"
+#include "CConfParse.h"
+#include "CJR4LineReader.h"
+#include "CQuotedFields.h"
+#include "TextFileReader.h"
+#include "TextFileWriter.h"
+
+namespace
+{
+
+constexpr int kReadMode = 1;
+constexpr int kWriteMode = 2;
+constexpr int kSectionFound = 1;
+constexpr std::size_t kFieldCount = 6;
+
+std::string Quoted(std::string text)
+{
+    CConfNameFormatter().Quote(text);
+    return text;
+}
+
+std::string Unquoted(std::string text)
+{
+    CConfNameFormatter().Unquote(text);
+    return CJR4LineReader::TrimLeft(text);
+}
+
+} // namespace
+
+bool CDeviceDescriptionFile::Write(const std::string& path, const std::vector<DevInfo>& rows)
+{
+    TextFileWriter file;
+    if (!file.Open(path))
+        return false;
+    WriteSection(file, rows);
+    file.Write("\n[END_LIST]\n\n\n");
+    return file.Close();
+}
+
+void CDeviceDescriptionFile::WriteSection(TextFileWriter& file, const std::vector<DevInfo>& rows)
+{
+    file.Write(std::string(131, '#') +
+               "\n# Device description Lists\n\n[DEVICE_DESC_LIST]\n\n#                      \n"
+               "# DEVICE NAME, DESCRIPTION, MODEL, AREA, UPDATE_REQUESTED?,    REASON WHY UPDATE?\n"
+               "# -------------------------------------------------------------------------------\n");
+    for (const DevInfo& row : rows)
+        file.Printf(" %6s,  %6s,  %6s,  %6s, %6s, %d\n", Quoted(row.name).c_str(), Quoted(row.description).c_str(),
+                    row.model.c_str(), row.area.c_str(), row.updateRequested == 1 ? "Yes" : "No", row.updateReason);
+    file.Write("\n\n");
+}
+
+bool CDeviceDescriptionFile::Read(const std::string& path, int key, std::vector<DevInfo>& rows)
+{
+    TextFileReader file;
+    if (!file.Open(path))
+        return false;
+    rows = ReadText(file.ReadAll(), key);
+    return true;
+}
+
+std::vector<DevInfo> CDeviceDescriptionFile::ReadText(const std::string& text, int key)
+{
+    std::vector<DevInfo> rows;
+    CBufferMgr buffer;
+    buffer.BeginTransfer(kWriteMode);
+    buffer.WriteString(text);
+    buffer.EndTransfer(0);
+    buffer.BeginTransfer(kReadMode);
+    CConfParse parser;
+    CJR4LineReader lines(buffer);
+    std::string header;
+    while (parser.ReadSectionFromBuffer(buffer, header) == kSectionFound)
+    {
+        while (header == "[DEVICE_DESC_LIST]" && lines.NextDataLine())
+        {
+            DevInfo row;
+            if (ReadRow(lines.RestOfLine(), key, row))
+                rows.push_back(row);
+        }
+        header.clear();
+    }
+    buffer.EndTransfer(1);
+    return rows;
+}
+
+// A line that ends before its sixth field is passed over.
+bool CDeviceDescriptionFile::ReadRow(const std::string& line, int key, DevInfo& row)
+{
+    const std::vector<std::string> fields = CQuotedFields::Split(line);
+    if (fields.size() < kFieldCount || (fields.size() == kFieldCount && CJR4LineReader::Trim(fields[5]).empty()))
+        return false;
+    row.key = key;
+    row.name = Unquoted(fields[0]);
+    row.description = Unquoted(fields[1]);
+    row.model = Unquoted(fields[2]);
+    row.area = Unquoted(fields[3]);
+    row.updateRequested = Unquoted(fields[4]) == "Yes" ? 1 : 0;
+    row.updateReason = CJR4LineReader::ParseInt(Unquoted(fields[5]), 0);
+    return true;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "DevInfo.h"
+
+#include <string>
+#include <vector>
+
+class TextFileWriter;
+
+// The device-description list "devDescList.txt": one [DEVICE_DESC_LIST]
+// section with a line per described device (quoted name, quoted
+// description, model, area, "Yes"/"No" update request and its reason).
+class CDeviceDescriptionFile
+{
+public:
+    static constexpr const char* kFileName = "devDescList.txt";
+
+    // The whole file: the section, then "[END_LIST]". False when the file
+    // cannot be written.
+    static bool Write(const std::string& path, const std::vector<DevInfo>& rows);
+    static void WriteSection(TextFileWriter& file, const std::vector<DevInfo>& rows);
+    // The rows of every [DEVICE_DESC_LIST] section of the text, each with
+    // the given key; false when the file does not open.
+    static bool Read(const std::string& path, int key, std::vector<DevInfo>& rows);
+    static std::vector<DevInfo> ReadText(const std::string& text, int key);
+
+private:
+    static bool ReadRow(const std::string& line, int key, DevInfo& row);
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <ctime>
+#include <functional>
+#include <string>
+
+class CQvlDataStore;
+class CVarcSettings;
+
+// The folders around the data store: the live store folder "varcdatastore",
+// its working copy "varcdatastore_copy" (the state at the last open or
+// save), and the dated backup folders. The store is closed, the folders
+// copied and the store reopened while the store's lock keeps other threads
+// out; messages are shown after the lock is released.
+class CStoreFolders
+{
+public:
+    static constexpr const char* kStoreName = "varcdatastore";
+    static constexpr const char* kWorkingCopyName = "varcdatastore_copy";
+    static constexpr const char* kTemporaryDirectory = "c:\\qvl\\temp\\varcdatastore\\";
+
+    enum BackupKind
+    {
+        kEventBackup = 0,
+        kCrashRecovery = 1
+    };
+    enum CopyMode
+    {
+        kToWorkingCopy = 0,
+        kFromWorkingCopy = 1,
+        kBackupCopy = 2,
+        kRestoreCopy = 3
+    };
+
+    CStoreFolders(CQvlDataStore& store, CVarcSettings& settings);
+
+    void SetClock(std::function<std::time_t()> clock) { clock_ = std::move(clock); }
+    // The automatic source/destination export that a pending list change
+    // runs before the store is closed.
+    void SetPendingExport(std::function<void()> exportList) { pendingExport_ = std::move(exportList); }
+
+    void CopyDataStore(const std::string& source, const std::string& destination, int mode) const;
+    void ResetWorkingCopy(const std::string& folder, int revert);
+    // The backup folder made, or empty when none was made.
+    std::string MakeBackup(int kind, const std::string& folder, int event);
+    void BackupOnEvent(int event);
+
+    static std::string TwoDigits(int number);
+    // "<last folder name>_<date>_<time>_<suffix>" at the given time.
+    static std::string BackupName(const std::string& sourceDirectory, int kind, int event, std::time_t now);
+    static std::string InFolder(const std::string& folder, const std::string& name);
+
+private:
+    // -1 when nothing was copied (no such source or mode), 0 when the copy
+    // worked, else the system's error number.
+    static int CopyFolder(const std::string& source, const std::string& destination, int mode);
+    static void ReportBackupCopy(int result, const std::string& destination);
+    std::string ChosenBackupName(const std::string& generated, int event) const;
+    void CloseStore() const;
+    void ReopenStore(const std::string& directory) const;
+    static void KeepLiveStoreOfCopy(const std::string& backup);
+
+    CQvlDataStore& store_;
+    CVarcSettings& settings_;
+    std::function<std::time_t()> clock_;
+    std::function<void()> pendingExport_;
+};

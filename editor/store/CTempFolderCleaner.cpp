@@ -1,0 +1,91 @@
+#include "CTempFolderCleaner.h"
+
+#include "PathMapping.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+
+namespace
+{
+
+constexpr long kSecondsPerDay = 86400;
+
+std::time_t CreationTime(const std::string& path)
+{
+    struct statx info
+    {
+    };
+    if (statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BTIME | STATX_MTIME, &info) != 0)
+        return -1;
+    return (info.stx_mask & STATX_BTIME) != 0 ? info.stx_btime.tv_sec : info.stx_mtime.tv_sec;
+}
+
+struct DirCloser
+{
+    void operator()(DIR* dir) const { closedir(dir); }
+};
+
+// Some file systems leave the entry's type unknown: then the entry is asked.
+bool IsFolder(const std::string& path, unsigned char type)
+{
+    struct stat info
+    {
+    };
+    return type == DT_DIR || (type == DT_UNKNOWN && lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode));
+}
+
+bool DeleteEntry(const std::string& path, unsigned char type)
+{
+    if (IsFolder(path, type))
+        return CTempFolderCleaner::DeleteFolderTree(path);
+    chmod(path.c_str(), S_IRUSR | S_IWUSR);
+    return unlink(path.c_str()) == 0;
+}
+
+} // namespace
+
+bool CTempFolderCleaner::IsDotEntry(const std::string& name)
+{
+    return name == "." || name == "..";
+}
+
+long CTempFolderCleaner::AgeInDays(const std::string& path, std::time_t now)
+{
+    const std::time_t created = CreationTime(path);
+    return created < 0 ? -1 : static_cast<long>((now - created) / kSecondsPerDay);
+}
+
+void CTempFolderCleaner::DeleteOldTransferFolders(const std::string& folder, std::time_t now)
+{
+    const std::string resolved = ResolvePath(folder);
+    std::unique_ptr<DIR, DirCloser> dir(opendir(resolved.c_str()));
+    if (!dir)
+        return;
+    while (const dirent* entry = readdir(dir.get()))
+    {
+        const std::string name = entry->d_name;
+        const std::string path = resolved + "/" + name;
+        if (!IsDotEntry(name) && name.find("vrc") != std::string::npos && IsFolder(path, entry->d_type) &&
+            AgeInDays(path, now) >= kMaxAgeDays)
+            DeleteFolderTree(path);
+    }
+}
+
+bool CTempFolderCleaner::DeleteFolderTree(const std::string& path)
+{
+    const std::string resolved = ResolvePath(path);
+    std::unique_ptr<DIR, DirCloser> dir(opendir(resolved.c_str()));
+    if (!dir)
+        return false;
+    while (const dirent* entry = readdir(dir.get()))
+    {
+        const std::string name = entry->d_name;
+        if (!IsDotEntry(name) && !DeleteEntry(resolved + "/" + name, entry->d_type))
+            return false;
+    }
+    return rmdir(resolved.c_str()) == 0;
+}

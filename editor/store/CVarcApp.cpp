@@ -1,0 +1,373 @@
+#include "CVarcApp.h"
+
+#include "CVarcAppData.h"
+#include "CVarcDoc.h"
+#include "CVarcSettings.h"
+#include "CProcessEnumerator.h"
+#include "Format.h"
+#include "IAppShell.h"
+#include "IMainTabStrip.h"
+#include "IMessageTarget.h"
+#include "MessageBox.h"
+#include "PathMapping.h"
+#include "ProgramFolder.h"
+
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
+#include <strings.h>
+
+#include <spawn.h>
+#include <unistd.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace
+{
+
+std::atomic<CVarcApp*> g_app{nullptr};
+
+constexpr std::size_t kCaptionLimit = 99;
+const char* const kMainTabs[] = {"System", "Program", "Sources", "Destinations", "Devices Info", "Categories", "Bins"};
+
+constexpr const char* kNfsServer = "C:\\qvl\\nfs\\qvlnfs";
+constexpr const char* kOtherNfsServer = "Nfs_serv.EXE";
+constexpr int kNfsStartWaitMs = 1000;
+constexpr int kNmsWaits = 10;
+constexpr auto kNmsWaitStep = std::chrono::milliseconds(300);
+
+std::vector<DevInfo>& Rows()
+{
+    return TheAppData().deviceDescriptions;
+}
+
+DevInfo* FindRow(const std::string& name)
+{
+    auto found = std::find_if(Rows().begin(), Rows().end(), [&](const DevInfo& row) { return row.name == name; });
+    return found == Rows().end() ? nullptr : &*found;
+}
+
+} // namespace
+
+CVarcApp::CVarcApp()
+{
+    g_app = this;
+}
+
+CVarcApp::~CVarcApp()
+{
+    CVarcApp* self = this;
+    g_app.compare_exchange_strong(self, nullptr);
+}
+
+CVarcApp* CVarcApp::Instance()
+{
+    return g_app.load();
+}
+
+bool CVarcApp::InitInstance(IAppShell& shell)
+{
+    if (shell.HandOverToRunningInstance())
+        return false;
+    TheAppData().programFolder = ProgramFolder::Path();
+    TheAppData().parentFolder = TheAppData().programFolder.substr(0, TheAppData().programFolder.find_last_of('/'));
+    if (!LoadDefinitionFiles() || !shell.ProcessCommandLine())
+        return false;
+    StartThreads();
+    StartNmsThread();
+    shell.ShowMainWindow();
+    SelectView("mainview");
+    TheAppData().sendAllRequested = 0;
+    TheAppData().panelsOnlyRequested = 0;
+    TheAppData().nfsServerReady = false;
+    StartNfsServer();
+    KillStaleProcesses();
+    return true;
+}
+
+bool CVarcApp::LoadDefinitionFiles()
+{
+    const std::string folder = ProgramFolder::Path() + "/";
+    const std::string functions = folder + CFxnAccess::kFileName;
+    if (functionDefs.Load(functions) == 0)
+    {
+        ShowMessageBox(Format("Error opening the file: %s", functions.c_str()), MB_OK);
+        return false;
+    }
+    qjFunctionDefs.SetMode(1);
+    const std::string qjFunctions = folder + CFxnAccess::kQJ32FileName;
+    if (qjFunctionDefs.Load(qjFunctions) == 0)
+        ShowMessageBox(Format("Error opening the QJ32 function definition file: %s", qjFunctions.c_str()), MB_OK);
+    qjColorById.clear();
+    for (const CFxnAccess::ColorDefinition& color : qjFunctionDefs.Colors())
+        qjColorById[color.number] = color;
+    const std::string colours = folder + CDefColorAccess::kFileName;
+    if (qjDefaultColors.Load(colours) == 0)
+        ShowMessageBox(Format("Error opening the Factory default Colors  definition file: %s", colours.c_str()), MB_OK);
+    return true;
+}
+
+void CVarcApp::StartThreads()
+{
+    deviceManager.Start();
+    connectorThread.Start();
+    programmingWorker.Start();
+    encodingImportThread.Start();
+    qjManager.Start();
+}
+
+void CVarcApp::StartNmsThread()
+{
+    ownedNmsThread_ = std::make_unique<MgrNms>();
+    nmsThread = ownedNmsThread_.get();
+    TheAppData().nmsThreadEnded.exchange(0);
+}
+
+int CVarcApp::ExitInstance()
+{
+    if (nmsThread != nullptr)
+        nmsThread->PostQuit();
+    deviceManager.Stop(false);
+    connectorThread.Stop(false);
+    programmingWorker.Stop(false);
+    encodingImportThread.Stop(false);
+    WaitForNmsThread();
+    return 0;
+}
+
+void CVarcApp::WaitForNmsThread()
+{
+    for (int wait = 0; wait < kNmsWaits && nmsThread != nullptr; ++wait)
+    {
+        if (TheAppData().nmsThreadEnded.exchange(0) == 1)
+        {
+            nmsThread = nullptr;
+            break;
+        }
+        std::this_thread::sleep_for(kNmsWaitStep);
+    }
+}
+
+std::string CVarcApp::NfsServerPath()
+{
+    return MapPath(kNfsServer);
+}
+
+bool CVarcApp::IsOtherNfsServerRunning()
+{
+    return CProcessEnumerator::IsRunning(CProcessEnumerator::WithoutExe(kOtherNfsServer));
+}
+
+bool CVarcApp::StartNfsServer()
+{
+    if (TheAppData().nfsServerReady)
+        return true;
+    if (IsOtherNfsServerRunning())
+        return false;
+    bool ready = true;
+    if (!CProcessEnumerator::IsRunning("qvlnfs"))
+    {
+        const std::string program = NfsServerPath();
+        char* const argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>("-log"), const_cast<char*>("off"),
+                              nullptr};
+        pid_t child = 0;
+        if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, environ) != 0)
+        {
+            ShowMessageBox("QVLnfs.exe could not be found in the C:\\qvl\\nfs\\ directory.", MB_OK | MB_ICONWARNING);
+            ready = false;
+        }
+        else
+        {
+            for (int waited = 0; waited < kNfsStartWaitMs && waitpid(child, nullptr, WNOHANG) == 0; waited += 10)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    TheAppData().nfsServerReady = ready;
+    return ready;
+}
+
+void CVarcApp::KillStaleProcesses()
+{
+    KillProcessByName("zebqj.exe");
+    KillProcessByName("QJ32PanelEmulator.exe");
+}
+
+void CVarcApp::KillProcessByName(const std::string& name)
+{
+    CProcessEnumerator::TerminateFirst(name);
+}
+
+CVarcDoc* CVarcApp::GetDocument() const
+{
+    return CVarcDoc::TheDocument();
+}
+
+std::vector<std::string> CVarcApp::GetLocalAddresses()
+{
+    std::vector<std::string> addresses;
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0)
+        return addresses;
+    for (const ifaddrs* entry = list; entry != nullptr && addresses.size() < kMaxLocalAddresses;
+         entry = entry->ifa_next)
+    {
+        if (entry->ifa_addr == nullptr || entry->ifa_addr->sa_family != AF_INET || (entry->ifa_flags & IFF_LOOPBACK))
+            continue;
+        char text[INET_ADDRSTRLEN] = {};
+        const auto* address = reinterpret_cast<const sockaddr_in*>(entry->ifa_addr);
+        if (inet_ntop(AF_INET, &address->sin_addr, text, sizeof text) != nullptr)
+            addresses.emplace_back(text);
+    }
+    freeifaddrs(list);
+    return addresses;
+}
+
+std::string CVarcApp::GetFamilyName(int family)
+{
+    switch (family)
+    {
+    case 1:
+        return "Active Devices on Local Network";
+    case 2:
+        return "Master Devices";
+    case 3:
+        return "Machine Control Devices";
+    case 4:
+        return "Miscellaneous Devices";
+    default:
+        return "Unknown Family";
+    }
+}
+
+void CVarcApp::BuildTabList()
+{
+    tabList.assign(std::begin(kMainTabs), std::end(kMainTabs));
+}
+
+void CVarcApp::FillMainTabs()
+{
+    TheAppData().layoutCounters.fill(0);
+    if (mainTab == nullptr)
+        return;
+    mainTab->DeleteAllItems();
+    int index = 0;
+    for (const std::string& caption : tabList)
+        if (!caption.empty())
+            mainTab->InsertItem(index++, caption.substr(0, kCaptionLimit));
+    mainTab->SetCurSel(0);
+}
+
+bool CVarcApp::SelectTab(const std::string& caption)
+{
+    if (mainTab == nullptr)
+        return false;
+    for (int index = 0; index < mainTab->GetItemCount(); ++index)
+    {
+        if (mainTab->GetItemText(index).substr(0, kCaptionLimit) == caption)
+        {
+            mainTab->SetCurSel(index);
+            return true;
+        }
+    }
+    return false;
+}
+
+void CVarcApp::SelectView(const std::string& viewName)
+{
+    TheAppData().currentView = viewName;
+}
+
+void CVarcApp::SelectDeviceDescription(const std::string& name)
+{
+    DevInfo& current = TheAppData().currentDescription;
+    current.name.clear();
+    current.model.clear();
+    current.description.clear();
+    current.area.clear();
+    current.updateRequested = 0;
+    if (const DevInfo* row = FindRow(name))
+        current = *row;
+}
+
+int CVarcApp::GetDescriptionUpdateReason(const std::string& name)
+{
+    DevInfo& current = TheAppData().currentDescription;
+    current.updateReason = 0;
+    if (const DevInfo* row = FindRow(name))
+        current = *row;
+    return current.updateReason;
+}
+
+void CVarcApp::ChangeDescriptionName(const std::string& oldName, const std::string& newName)
+{
+    if (DevInfo* row = FindRow(oldName))
+    {
+        row->name = newName;
+        row->updateRequested = 1;
+        row->updateReason = 2;
+    }
+}
+
+void CVarcApp::SetDescriptionDetails(const std::string& name, const std::string& description, const std::string& area,
+                                     int flag, int reason)
+{
+    if (DevInfo* row = FindRow(name))
+    {
+        row->description = description;
+        row->area = area;
+        row->updateRequested = static_cast<unsigned char>(flag);
+        row->updateReason = reason;
+    }
+}
+
+void CVarcApp::UpdateDeviceDescription(const std::string& name, int flag, int reason)
+{
+    auto& rows = Rows();
+    auto found = std::find_if(rows.begin(), rows.end(),
+                              [&](const DevInfo& row) { return strcasecmp(row.name.c_str(), name.c_str()) == 0; });
+    if (found == rows.end())
+        return;
+    found->updateRequested = static_cast<unsigned char>(flag);
+    found->updateReason = reason;
+    NotifyDescriptionChanged(static_cast<int>(found - rows.begin()), name, 1);
+    if (CVarcDoc* document = GetDocument())
+        document->SaveDeviceDescriptions();
+}
+
+void CVarcApp::NotifyDescriptionChanged(int index, const std::string& name, int flag)
+{
+    if (deviceInfoPanel != nullptr)
+        deviceInfoPanel->SendMessage(flag != 0 ? kDescriptionSet : kDescriptionCleared,
+                                     static_cast<std::uintptr_t>(index), reinterpret_cast<std::intptr_t>(&name));
+}
+
+void CVarcApp::AddDeviceDescription(const std::string& name, const std::string& model, const std::string& area,
+                                    const std::string& description, int flag, int reason)
+{
+    if (FindRow(name) == nullptr)
+        Rows().push_back({TheAppData().currentDescription.key, name, model, description, area,
+                          static_cast<unsigned char>(flag), reason});
+}
+
+void CVarcApp::RemoveDeviceDescription(const std::string& name)
+{
+    auto& rows = Rows();
+    auto found = std::find_if(rows.begin(), rows.end(), [&](const DevInfo& row) { return row.name == name; });
+    if (found != rows.end())
+        rows.erase(found);
+}
+
+void CVarcApp::ClearDeviceDescriptions()
+{
+    Rows().clear();
+}
+
+void CVarcApp::ClearExcludeList()
+{
+    TheSettings().excludeList.clear();
+}

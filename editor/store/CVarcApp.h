@@ -1,0 +1,110 @@
+#pragma once
+
+#include "CDefColorAccess.h"
+#include "CFxnAccess.h"
+#include "CGetDeviceEncodeThread.h"
+#include "CProgramDeviceThread.h"
+#include "DeviceManager.h"
+#include "MgrNms.h"
+#include "QJManager.h"
+#include "QVConnectorThread.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class CVarcDoc;
+class IAppShell;
+class IMainTabStrip;
+class IMessageTarget;
+
+// The editor's application object: one per process. It owns what lives as
+// long as the process and offers the small services that the rest of the
+// editor reaches through it (the document, tabs and views, local
+// addresses, device descriptions).
+class CVarcApp
+{
+public:
+    static constexpr const char* kTitle = "VarcV4";
+    static constexpr unsigned kDescriptionSet = 0x0400 + 54;
+    static constexpr unsigned kDescriptionCleared = 0x0400 + 55;
+    static constexpr int kMaxLocalAddresses = 25;
+
+    CVarcApp();
+    virtual ~CVarcApp();
+    CVarcApp(const CVarcApp&) = delete;
+    CVarcApp& operator=(const CVarcApp&) = delete;
+
+    // The program's application object, or nullptr.
+    static CVarcApp* Instance();
+
+    // Start-up and exit in the program's order; false ends the program.
+    bool InitInstance(IAppShell& shell);
+    int ExitInstance();
+    // Reads the function definitions and the QJ default colours from the
+    // program folder; false (after the message) without the panel functions.
+    bool LoadDefinitionFiles();
+    void StartThreads();
+    void StartNmsThread();
+    // Makes sure the NFS server that serves the transfer folder runs.
+    bool StartNfsServer();
+    static bool IsOtherNfsServerRunning();
+    // Ends the simulator processes an earlier run left behind.
+    static void KillStaleProcesses();
+    static void KillProcessByName(const std::string& name);
+    static std::string NfsServerPath();
+
+    QVConnectorThread& GetConnectorThread() { return connectorThread; }
+    DeviceManager& GetDeviceManager() { return deviceManager; }
+
+    CVarcDoc* GetDocument() const;
+    // The name-service thread; null when there is none.
+    MgrNms* GetNmsThread() const { return nmsThread; }
+    // This PC's IPv4 addresses without loopback, in interface order, at most 25.
+    static std::vector<std::string> GetLocalAddresses();
+    static std::string GetFamilyName(int family);
+
+    // Tabs and views.
+    void BuildTabList();
+    void FillMainTabs();
+    bool SelectTab(const std::string& caption);
+    void SelectView(const std::string& viewName);
+
+    // Device descriptions (the rows of the application's table).
+    void SelectDeviceDescription(const std::string& name);
+    int GetDescriptionUpdateReason(const std::string& name);
+    void ChangeDescriptionName(const std::string& oldName, const std::string& newName);
+    void SetDescriptionDetails(const std::string& name, const std::string& description, const std::string& area,
+                               int flag, int reason);
+    void UpdateDeviceDescription(const std::string& name, int flag, int reason);
+    void NotifyDescriptionChanged(int index, const std::string& name, int flag);
+    void AddDeviceDescription(const std::string& name, const std::string& model, const std::string& area,
+                              const std::string& description, int flag, int reason);
+    void RemoveDeviceDescription(const std::string& name);
+    void ClearDeviceDescriptions();
+    void ClearExcludeList();
+
+    std::vector<std::string> tabList;
+    IMainTabStrip* mainTab = nullptr;
+    // The device-information panel, once created.
+    IMessageTarget* deviceInfoPanel = nullptr;
+    MgrNms* nmsThread = nullptr;
+
+    CFxnAccess functionDefs;
+    CFxnAccess qjFunctionDefs;
+    CDefColorAccess qjDefaultColors;
+    std::unordered_map<int, CFxnAccess::ColorDefinition> qjColorById;
+
+    CProgramDeviceThread programmingWorker;
+    CGetDeviceEncodeThread encodingImportThread;
+    QJManager qjManager;
+    QVConnectorThread connectorThread;
+    DeviceManager deviceManager;
+
+private:
+    // Waits up to 10 times 300 ms for the name-service thread to end.
+    void WaitForNmsThread();
+
+    std::unique_ptr<MgrNms> ownedNmsThread_;
+};

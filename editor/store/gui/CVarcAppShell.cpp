@@ -1,0 +1,74 @@
+#include "CVarcAppShell.h"
+
+#include "CVarcApp.h"
+#include "CVarcDoc.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+
+CVarcAppShell::CVarcAppShell(QStringList arguments) : arguments_(std::move(arguments)), instance_(CVarcApp::kTitle) {}
+
+CVarcAppShell::~CVarcAppShell()
+{
+    DestroyDocument();
+}
+
+bool CVarcAppShell::HandOverToRunningInstance()
+{
+    handedOver_ = !instance_.Claim();
+    instance_.SetRaiseHandler([this] { Raise(); });
+    return handedOver_;
+}
+
+bool CVarcAppShell::ProcessCommandLine()
+{
+    document_ = std::make_unique<CVarcDoc>();
+    window_ = std::make_unique<QMainWindow>();
+    window_->setWindowTitle(CVarcApp::kTitle);
+    window_->installEventFilter(this);
+    template_ = std::make_unique<CSingleDocTemplate>(*document_, *window_, kFileFilter);
+    return template_->ProcessShellCommand(arguments_);
+}
+
+void CVarcAppShell::ShowMainWindow()
+{
+    window_->showMaximized();
+}
+
+void CVarcAppShell::Raise()
+{
+    if (!window_)
+        return;
+    if (window_->isMinimized())
+        window_->showNormal();
+    window_->raise();
+    window_->activateWindow();
+    if (QWidget* popup = QApplication::activeModalWidget())
+        popup->raise();
+}
+
+bool CVarcAppShell::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window_.get() && event->type() == QEvent::Close && !template_->CloseDocument())
+    {
+        event->ignore();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void CVarcAppShell::CloseForExit()
+{
+    if (document_)
+        document_->OnCloseDocument();
+    if (window_)
+        window_->removeEventFilter(this);
+    QApplication::quit();
+}
+
+void CVarcAppShell::DestroyDocument()
+{
+    template_.reset();
+    window_.reset();
+    document_.reset();
+}

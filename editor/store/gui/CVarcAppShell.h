@@ -1,0 +1,50 @@
+#pragma once
+
+#include "CSingleDocTemplate.h"
+#include "CSingleInstance.h"
+#include "IAppShell.h"
+
+#include <QMainWindow>
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+
+class CVarcDoc;
+
+// The windowed part of the editor's start-up: the single-instance hand-over,
+// the document in its single-document frame, and the main window. Until the
+// editor's own main frame exists the main window is a plain window with the
+// File menu.
+class CVarcAppShell : public QObject, public IAppShell
+{
+public:
+    static constexpr const char* kFileFilter = "Vrc file(*.vrc);;All files(*.*)";
+
+    explicit CVarcAppShell(QStringList arguments);
+    ~CVarcAppShell() override;
+
+    bool HandOverToRunningInstance() override;
+    bool ProcessCommandLine() override;
+    void ShowMainWindow() override;
+
+    bool HandedOver() const { return handedOver_; }
+    // Closes the document without questions and ends the event loop.
+    void CloseForExit();
+    // The document and its window go before the application's exit step.
+    void DestroyDocument();
+    QMainWindow* MainWindow() const { return window_.get(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Raise();
+
+    QStringList arguments_;
+    CSingleInstance instance_;
+    bool handedOver_ = false;
+    std::unique_ptr<CVarcDoc> document_;
+    std::unique_ptr<QMainWindow> window_;
+    std::unique_ptr<CSingleDocTemplate> template_;
+};

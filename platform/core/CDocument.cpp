@@ -1,0 +1,88 @@
+#include "CDocument.h"
+
+#include "CArchive.h"
+#include "Format.h"
+#include "MessageBox.h"
+#include "PathMapping.h"
+
+bool CDocument::OnNewDocument()
+{
+    DeleteContents();
+    pathName_.clear();
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CDocument::OnOpenDocument(const std::string& path)
+{
+    DeleteContents();
+    try
+    {
+        CArchive archive = CArchive::LoadFile(ResolvePath(path));
+        Serialize(archive);
+    }
+    catch (const CArchiveException&)
+    {
+        DeleteContents();
+        ShowMessageBox(Format("Failed to open document %s.", path.c_str()), MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CDocument::OnSaveDocument(const std::string& path)
+{
+    try
+    {
+        CArchive archive;
+        Serialize(archive);
+        archive.StoreFile(ResolvePath(path));
+    }
+    catch (const CArchiveException&)
+    {
+        ShowMessageBox(Format("Failed to save document %s.", path.c_str()), MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    SetModifiedFlag(false);
+    return true;
+}
+
+void CDocument::OnCloseDocument()
+{
+    DeleteContents();
+}
+
+void CDocument::Serialize(CArchive&) {}
+
+bool CDocument::SaveModified()
+{
+    if (!IsModified())
+        return true;
+    const int answer = ShowMessageBox(Format("Save changes to %s?", GetTitle().c_str()), MB_YESNOCANCEL);
+    if (answer == IDCANCEL)
+        return false;
+    return answer == IDNO || DoFileSave();
+}
+
+bool CDocument::DoFileSave()
+{
+    std::string path = pathName_;
+    if (path.empty() && askSavePath_)
+        path = askSavePath_(*this);
+    return !path.empty() && DoSave(path);
+}
+
+bool CDocument::DoSave(const std::string& path)
+{
+    if (!OnSaveDocument(path))
+        return false;
+    SetPathName(path);
+    return true;
+}
+
+std::string CDocument::GetTitle() const
+{
+    const size_t separator = pathName_.find_last_of("\\/");
+    return pathName_.empty() ? "Untitled" : pathName_.substr(separator == std::string::npos ? 0 : separator + 1);
+}

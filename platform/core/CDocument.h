@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+class CArchive;
+
+// The document of a single-document program: a path, a modified flag and
+// the framework steps that a document class overrides and calls back into
+// (new, open and save through the archive, close, the save question).
+class CDocument
+{
+public:
+    // Asks for the path of a Save As; empty when the user cancels.
+    using SavePathAsker = std::function<std::string(const CDocument& document)>;
+
+    CDocument() = default;
+    virtual ~CDocument() = default;
+    CDocument(const CDocument&) = delete;
+    CDocument& operator=(const CDocument&) = delete;
+
+    // The framework's steps: each derived override calls them where its own
+    // sequence runs the framework's part.
+    virtual bool OnNewDocument();
+    // Reads the file through Serialize; false (after a message) when the
+    // file cannot be read.
+    virtual bool OnOpenDocument(const std::string& path);
+    // Writes the file through Serialize; false (after a message) when it
+    // cannot be written.
+    virtual bool OnSaveDocument(const std::string& path);
+    virtual void OnCloseDocument();
+    virtual void Serialize(CArchive& archive);
+    virtual void DeleteContents() {}
+    // Before the document is closed or replaced: when modified, asks whether
+    // to save; false when the close is to be abandoned.
+    virtual bool SaveModified();
+
+    // Saves to the path, or asks for one when there is none; false when
+    // cancelled or failed.
+    bool DoFileSave();
+    bool DoSave(const std::string& path);
+
+    bool IsModified() const { return modified_; }
+    void SetModifiedFlag(bool modified = true) { modified_ = modified; }
+    const std::string& GetPathName() const { return pathName_; }
+    void SetPathName(const std::string& path) { pathName_ = path; }
+    // The file name of the path, or "Untitled".
+    std::string GetTitle() const;
+    void SetSavePathAsker(SavePathAsker asker) { askSavePath_ = std::move(asker); }
+
+private:
+    std::string pathName_;
+    bool modified_ = false;
+    SavePathAsker askSavePath_;
+};

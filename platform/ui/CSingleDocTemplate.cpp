@@ -1,0 +1,128 @@
+#include "CSingleDocTemplate.h"
+
+#include "CDocument.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QSettings>
+
+namespace
+{
+
+constexpr const char* kRecentKey = "Recent File List";
+
+} // namespace
+
+CSingleDocTemplate::CSingleDocTemplate(CDocument& document, QMainWindow& window, const std::string& fileFilter)
+    : document_(document), window_(window), fileFilter_(QString::fromStdString(fileFilter))
+{
+    document_.SetSavePathAsker([this](const CDocument&) { return AskSavePath(); });
+    BuildFileMenu();
+}
+
+void CSingleDocTemplate::BuildFileMenu()
+{
+    QMenu* file = window_.menuBar()->addMenu("&File");
+    file->addAction("&New", [this] { OnFileNew(); });
+    file->addAction("&Open...", [this] { OnFileOpen(); });
+    file->addAction("&Save", [this] { OnFileSave(); });
+    file->addAction("Save &As...", [this] { OnFileSaveAs(); });
+    recentMenu_ = file->addMenu("Recent Files");
+    file->addSeparator();
+    file->addAction("E&xit", [this] { window_.close(); });
+    FillRecentFiles();
+}
+
+bool CSingleDocTemplate::ProcessShellCommand(const QStringList& arguments)
+{
+    return arguments.size() > 1 ? OpenDocumentFile(arguments.at(1).toStdString()) : OnFileNew();
+}
+
+bool CSingleDocTemplate::OnFileNew()
+{
+    if (!document_.SaveModified() || !document_.OnNewDocument())
+        return false;
+    UpdateTitle();
+    return true;
+}
+
+bool CSingleDocTemplate::OpenDocumentFile(const std::string& path)
+{
+    if (!document_.SaveModified() || !document_.OnOpenDocument(path))
+        return false;
+    document_.SetPathName(path);
+    AddRecentFile(path);
+    UpdateTitle();
+    return true;
+}
+
+void CSingleDocTemplate::OnFileOpen()
+{
+    const QStringList recent = RecentFiles();
+    const QString start = recent.isEmpty() ? QString() : recent.front();
+    const QString path = QFileDialog::getOpenFileName(&window_, "Open", start, fileFilter_);
+    if (!path.isEmpty())
+        OpenDocumentFile(path.toStdString());
+}
+
+bool CSingleDocTemplate::OnFileSave()
+{
+    const bool saved = document_.DoFileSave();
+    if (saved)
+        AddRecentFile(document_.GetPathName());
+    UpdateTitle();
+    return saved;
+}
+
+bool CSingleDocTemplate::OnFileSaveAs()
+{
+    const std::string path = AskSavePath();
+    const bool saved = !path.empty() && document_.DoSave(path);
+    if (saved)
+        AddRecentFile(path);
+    UpdateTitle();
+    return saved;
+}
+
+bool CSingleDocTemplate::CloseDocument()
+{
+    if (!document_.SaveModified())
+        return false;
+    document_.OnCloseDocument();
+    return true;
+}
+
+std::string CSingleDocTemplate::AskSavePath() const
+{
+    return QFileDialog::getSaveFileName(&window_, "Save As", QString(), fileFilter_).toStdString();
+}
+
+QStringList CSingleDocTemplate::RecentFiles() const
+{
+    return QSettings().value(kRecentKey).toStringList();
+}
+
+void CSingleDocTemplate::AddRecentFile(const std::string& path)
+{
+    QStringList recent = RecentFiles();
+    recent.removeAll(QString::fromStdString(path));
+    recent.prepend(QString::fromStdString(path));
+    while (recent.size() > kRecentFileCount)
+        recent.removeLast();
+    QSettings().setValue(kRecentKey, recent);
+    FillRecentFiles();
+}
+
+void CSingleDocTemplate::FillRecentFiles()
+{
+    recentMenu_->clear();
+    for (const QString& path : RecentFiles())
+        recentMenu_->addAction(path, [this, path] { OpenDocumentFile(path.toStdString()); });
+}
+
+void CSingleDocTemplate::UpdateTitle()
+{
+    window_.setWindowTitle(QString::fromStdString(document_.GetTitle()) + " - " + QCoreApplication::applicationName());
+}

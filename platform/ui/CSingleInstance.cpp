@@ -1,0 +1,97 @@
+#include "CSingleInstance.h"
+
+#include "PathMapping.h"
+
+#include <QSocketNotifier>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+
+namespace
+{
+
+// The socket address of a path; false when the path is too long for one.
+bool SocketAddress(const std::string& path, sockaddr_un& address)
+{
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    return true;
+}
+
+} // namespace
+
+CSingleInstance::CSingleInstance(const std::string& name)
+{
+    const std::string folder = SystemRoot() + "/run";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    lockPath_ = folder + "/" + name + ".lock";
+    socketPath_ = folder + "/" + name + ".sock";
+}
+
+CSingleInstance::~CSingleInstance()
+{
+    notifier_.reset();
+    if (serverFd_ >= 0)
+    {
+        close(serverFd_);
+        unlink(socketPath_.c_str());
+    }
+    if (lockFd_ >= 0)
+        close(lockFd_);
+}
+
+bool CSingleInstance::Claim()
+{
+    lockFd_ = open(lockPath_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lockFd_ >= 0 && flock(lockFd_, LOCK_EX | LOCK_NB) == 0)
+    {
+        Listen();
+        return true;
+    }
+    AskRunningInstance();
+    return false;
+}
+
+void CSingleInstance::Listen()
+{
+    sockaddr_un address;
+    if (!SocketAddress(socketPath_, address))
+        return;
+    unlink(socketPath_.c_str());
+    serverFd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (serverFd_ < 0 || bind(serverFd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        listen(serverFd_, 4) != 0)
+        return;
+    notifier_ = std::make_unique<QSocketNotifier>(serverFd_, QSocketNotifier::Read);
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { AcceptRequest(); });
+}
+
+void CSingleInstance::AcceptRequest()
+{
+    const int client = accept4(serverFd_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (client < 0)
+        return;
+    close(client);
+    if (raise_)
+        raise_();
+}
+
+void CSingleInstance::AskRunningInstance() const
+{
+    sockaddr_un address;
+    const int client = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (client >= 0 && SocketAddress(socketPath_, address))
+        connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    if (client >= 0)
+        close(client);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QSocketNotifier;
+
+// Keeps a program to one running instance per system root: the first
+// instance holds a lock file and listens on a local socket under
+// <root>/run; a later one finds the lock held and asks the first, through
+// the socket, to come to the front.
+class CSingleInstance
+{
+public:
+    explicit CSingleInstance(const std::string& name);
+    ~CSingleInstance();
+    CSingleInstance(const CSingleInstance&) = delete;
+    CSingleInstance& operator=(const CSingleInstance&) = delete;
+
+    // True for the first instance. For a later one the running instance has
+    // been asked to come to the front.
+    bool Claim();
+    // Runs on the GUI thread whenever a later instance asks.
+    void SetRaiseHandler(std::function<void()> raise) { raise_ = std::move(raise); }
+
+private:
+    void Listen();
+    void AcceptRequest();
+    void AskRunningInstance() const;
+
+    std::string lockPath_;
+    std::string socketPath_;
+    int lockFd_ = -1;
+    int serverFd_ = -1;
+    std::unique_ptr<QSocketNotifier> notifier_;
+    std::function<void()> raise_;
+};

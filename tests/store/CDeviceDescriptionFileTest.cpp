@@ -1,0 +1,103 @@
+#include "CDeviceDescriptionFile.h"
+#include "DocumentFixture.h"
+
+class CDeviceDescriptionFileTest : public DocumentFixture
+{
+};
+
+TEST_F(CDeviceDescriptionFileTest, TheListFileEqualsItsGolden)
+{
+    TheAppData().deviceDescriptions = {{0, "P1", "kor32", "Camera, left", "Studio A", 1, 2},
+                                       {0, "ZEB", "ZEB-64", "", "", 0, 0}};
+    document->SaveDeviceDescriptions();
+    const std::string expected =
+        std::string(131, '#') +
+        "\r\n# Device description Lists\r\n\r\n[DEVICE_DESC_LIST]\r\n\r\n#                      \r\n"
+        "# DEVICE NAME, DESCRIPTION, MODEL, AREA, UPDATE_REQUESTED?,    REASON WHY UPDATE?\r\n"
+        "# -------------------------------------------------------------------------------\r\n"
+        "   \"P1\",  \"Camera, left\",   kor32,  Studio A,    Yes, 2\r\n"
+        "  \"ZEB\",      \"\",  ZEB-64,        ,     No, 0\r\n"
+        "\r\n\r\n\r\n[END_LIST]\r\n\r\n\r\n";
+    EXPECT_EQ(ReadWholeFile(ResolvePath(document->DeviceDescriptionsPath())), expected);
+}
+
+TEST_F(CDeviceDescriptionFileTest, PathsKeepTheDoubledSeparator)
+{
+    document->dataStore.OpenStore("c:\\qvl\\temp\\varcdatastore", "varcdatastore", 3);
+    EXPECT_EQ(document->DeviceDescriptionsPath(), "c:\\qvl\\temp\\\\varcdatastore\\devDescList.txt");
+    document->dataStore.OpenStore("c:\\qvl\\temp\\varcdatastore\\", "varcdatastore", 3);
+    EXPECT_EQ(document->DeviceDescriptionsPath(), "c:\\qvl\\temp\\varcdatastore\\\\varcdatastore\\devDescList.txt");
+}
+
+TEST_F(CDeviceDescriptionFileTest, RowsReadBackWholeAndShortLinesArePassedOver)
+{
+    const std::vector<DevInfo> rows =
+        CDeviceDescriptionFile::ReadText("[OTHER]\n \"X\", \"x\", m, a, Yes, 1\n[DEVICE_DESC_LIST]\n"
+                                         "# comment\n \"P1\",  \"Camera, left\",  kor32,  Studio A,    yes, 2\n"
+                                         " \"P2\", \"d\", m, a, Yes\n \"P3\", \"d\", m, a, Yes, many\n",
+                                         9);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].name, "P1");
+    EXPECT_EQ(rows[0].description, "Camera, left");
+    EXPECT_EQ(rows[0].area, "Studio A");
+    EXPECT_EQ(rows[0].updateRequested, 0) << "only \"Yes\" requests an update";
+    EXPECT_EQ(rows[0].updateReason, 2);
+    EXPECT_EQ(rows[0].key, 9);
+    EXPECT_EQ(rows[1].name, "P3");
+    EXPECT_EQ(rows[1].updateRequested, 1);
+    EXPECT_EQ(rows[1].updateReason, 0);
+}
+
+TEST_F(CDeviceDescriptionFileTest, LoadingReconcilesTheRowsWithTheStore)
+{
+    document->dataStore.AddDevice("KEPT", "KOR-32");
+    document->dataStore.AddDevice("NEWONE", "ZEB-64");
+    TheAppData().deviceDescriptions = {{0, "KEPT", "KOR-32", "desk", "A", 0, 0},
+                                       {0, "GONE", "KOR-32", "old", "B", 0, 0},
+                                       {0, "LAYOUT", "ZEBQJLayoutEditor", "", "", 0, 0}};
+    document->SaveDeviceDescriptions();
+    ASSERT_EQ(document->LoadDeviceDescriptions(), 1);
+    const std::vector<DevInfo>& rows = TheAppData().deviceDescriptions;
+    auto find = [&](const std::string& name)
+    {
+        return std::find_if(rows.begin(), rows.end(), [&](const DevInfo& row) { return row.name == name; });
+    };
+    ASSERT_NE(find("KEPT"), rows.end());
+    EXPECT_EQ(find("KEPT")->description, "desk");
+    EXPECT_EQ(find("GONE"), rows.end());
+    EXPECT_EQ(find("LAYOUT"), rows.end());
+    ASSERT_NE(find("NEWONE"), rows.end());
+    EXPECT_EQ(find("NEWONE")->model, "zeb64") << "the store type, not the model text";
+    EXPECT_EQ(ReadWholeFile(ResolvePath(document->DeviceDescriptionsPath())).find("GONE"), std::string::npos);
+}
+
+TEST_F(CDeviceDescriptionFileTest, WithoutTheFileTheRowsComeFromTheStoreAndNoFileIsWritten)
+{
+    document->dataStore.AddDevice("NEWONE", "ZEB-64");
+    std::filesystem::remove(ResolvePath(document->DeviceDescriptionsPath()));
+    EXPECT_EQ(document->LoadDeviceDescriptions(), 0);
+    EXPECT_FALSE(Exists(document->DeviceDescriptionsPath()));
+    const std::vector<DevInfo>& rows = TheAppData().deviceDescriptions;
+    EXPECT_NE(std::find_if(rows.begin(), rows.end(), [](const DevInfo& row) { return row.name == "NEWONE"; }),
+              rows.end());
+}
+
+TEST_F(CDeviceDescriptionFileTest, TheLaunchLogHoldsOnlyTheLastEntry)
+{
+    const std::string log = dir.File("program/varc.log");
+    const std::string head = std::string(66, '#') + "[VARC_LOG]\r\n# ----------------------------\r\n";
+    CVarcDoc::WriteLog("first");
+    CVarcDoc::WriteLog("VarcED.exe -f x");
+    EXPECT_EQ(ReadWholeFile(log), head + " VarcED.exe -f x\r\n\r\n");
+    CVarcDoc::WriteLog("");
+    EXPECT_EQ(ReadWholeFile(log), head + "   \r\n\r\n");
+    CVarcDoc::WriteLog("a");
+    EXPECT_EQ(ReadWholeFile(log), head + "  a\r\n\r\n");
+}
+
+TEST_F(CDeviceDescriptionFileTest, TheVersionFileStampsTheDate)
+{
+    SavedInstallation();
+    EXPECT_EQ(ReadWholeFile(Folder("plant/varcdatastore") + "VarcVersion.txt"),
+              "03/12/2026\r\n\r\nVARC  Version 4.7.12\r\n");
+}

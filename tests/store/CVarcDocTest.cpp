@@ -1,0 +1,241 @@
+#include "CArchive.h"
+#include "CDocumentLock.h"
+#include "DSOverwriteWarnArgs.h"
+#include "DocumentFixture.h"
+
+#include <algorithm>
+
+namespace
+{
+
+std::string Text(const std::string& s)
+{
+    return std::string(1, static_cast<char>(s.size())) + s;
+}
+
+std::string Int(int32_t value)
+{
+    std::string bytes(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        bytes[static_cast<size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    return bytes;
+}
+
+// A document file of the given version with every field the version has.
+std::string DocumentFile(int version, int hexNames)
+{
+    std::string bytes = Int(version) + Text("d:\\other") + Text("reserved path");
+    if (version >= 6)
+        bytes += Text("xfer");
+    bytes += Text("list editor") + Text("dest list") + Text("source list");
+    if (version >= 3)
+        bytes += Text("reserved text");
+    if (version >= 5)
+        bytes += Int(hexNames);
+    if (version >= 7)
+        bytes += Text("notes");
+    bytes += Text("varcdatastore");
+    if (version >= 4)
+        bytes += Text("c:\\somewhere\\");
+    return bytes + Int(0);
+}
+
+bool HasLineEnding(const std::string& text, const std::string& ending)
+{
+    return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+}
+
+} // namespace
+
+class CVarcDocTest : public DocumentFixture
+{
+};
+
+TEST_F(CVarcDocTest, AFreshDocumentFileEqualsTheFixture)
+{
+    const std::string path = Folder("plant") + "plant.vrc";
+    EXPECT_TRUE(document->OnSaveDocument(path));
+    EXPECT_EQ(ReadWholeFile(path), ReadWholeFile(std::string(varc_build::kFixturesDir) + "/store/fresh.vrc"));
+    EXPECT_TRUE(Exists(Folder("plant") + "varcdatastore"));
+    EXPECT_FALSE(Exists(Folder("plant") + "varcdatastore_copy"));
+    EXPECT_FALSE(Exists(Folder("plant") + "varc.lock"));
+
+    EXPECT_TRUE(document->OnSaveDocument(path));
+    EXPECT_TRUE(Exists(Folder("plant") + "varcdatastore_copy"));
+    EXPECT_TRUE(Exists(Folder("plant") + "varc.lock"));
+    EXPECT_TRUE(Exists(Folder("plant") + "varcdatastore/VarcVersion.txt"));
+    EXPECT_EQ(ReadWholeFile(path)[0], 7);
+}
+
+TEST_F(CVarcDocTest, OlderDocumentFilesLoadByTheirVersion)
+{
+    struct Case
+    {
+        int version;
+        int hexNamesInFile;
+        int hexModeAfter;
+        const char* reservedText;
+        const char* dataSubdirectory;
+        const char* notes;
+    };
+    for (const Case& c : {Case{2, 0, 0, "", "temp", ""}, Case{4, 0, 0, "reserved text", "temp", ""},
+                          Case{5, 0, 1, "reserved text", "temp", ""}, Case{7, 0, 1, "reserved text", "xfer", "notes"}})
+    {
+        NewDocument();
+        CConfNameFormatter::SetHexMode(c.version == 4 ? 1 : 0);
+        CArchive archive(DocumentFile(c.version, c.hexNamesInFile));
+        document->Serialize(archive);
+        EXPECT_TRUE(archive.IsAtEnd()) << c.version;
+        EXPECT_EQ(document->fileVersion, c.version);
+        EXPECT_EQ(CConfNameFormatter::GetHexMode(), c.hexModeAfter) << c.version;
+        EXPECT_EQ(document->reservedText, c.reservedText) << c.version;
+        EXPECT_EQ(document->dataSubdirectory, c.dataSubdirectory) << c.version;
+        EXPECT_EQ(document->notesText, c.notes) << c.version;
+        EXPECT_EQ(document->reservedPath, "reserved path");
+        EXPECT_EQ(document->logicalSourceListName, "source list");
+        EXPECT_EQ(document->mountDirectory, "c:\\qvl") << "the stored mount directory is never taken";
+        EXPECT_EQ(document->mountPath, CConfNameFormatter().MakeMountPath("c:\\qvl", "10.1.1.2"));
+    }
+    CArchive stored;
+    document->Serialize(stored);
+    EXPECT_EQ(stored.Bytes().substr(0, 4), Int(7));
+}
+
+TEST_F(CVarcDocTest, TheLockFileHasSevenLinesAndIsReleasedAtClose)
+{
+    const std::string path = SavedInstallation();
+    const std::string lock = ReadWholeFile(Folder("plant") + "varc.lock");
+    EXPECT_EQ(std::count(lock.begin(), lock.end(), '\n'), 7);
+    EXPECT_EQ(lock.find("[IP ADDRESS]\r\n"), 0u);
+    EXPECT_NE(lock.find("[DNS NAME]\r\n"), std::string::npos);
+    EXPECT_NE(lock.find("[DATE TIME]\r\nMarch 12 2026 @ 14:30:05  \r\n[END]\r\n"), std::string::npos);
+    EXPECT_TRUE(HasLineEnding(lock, "[END]\r\n"));
+
+    document->OnCloseDocument();
+    EXPECT_FALSE(Exists(Folder("plant") + "varc.lock"));
+}
+
+TEST_F(CVarcDocTest, AForeignLockRefusesTheOpenAndOnesOwnReopens)
+{
+    const std::string path = SavedInstallation();
+    document->OnCloseDocument();
+    WriteWholeFile(Folder("plant") + "varc.lock",
+                   "[IP ADDRESS]\r\n10.9.9.9\r\n[DNS NAME]\r\nother-pc \r\n[DATE TIME]\r\nMarch 01 2026 @ 08:00:00  "
+                   "\r\n[END]\r\n");
+    NewDocument();
+    EXPECT_FALSE(document->OnOpenDocument(path));
+    ASSERT_FALSE(messages.Texts().empty());
+    EXPECT_EQ(messages.Texts().back(), "The DataStore File is locked by     \nDNS Name: other-pc    \nIP Address: "
+                                       "10.9.9.9 on   \nMarch 01 2026 @ 08:00:00    \nLock File Location:  \n" +
+                                           Folder("plant") + "varc.lock      ");
+
+    std::filesystem::remove(Folder("plant") + "varc.lock");
+    ASSERT_TRUE(document->OnOpenDocument(path));
+    document.reset();
+    NewDocument();
+    EXPECT_TRUE(document->OnOpenDocument(path)) << "this PC's own lock";
+}
+
+TEST_F(CVarcDocTest, CancelInTheOverwriteWarningWritesNothing)
+{
+    SavedInstallation();
+    document->OnCloseDocument();
+    NewDocument();
+    document->dataStore.AddDevice("NEW", "KOR-32");
+    dialogs.Answer<DSOverwriteWarnArgs>(IDCANCEL);
+    const std::string path = Folder("plant") + "second.vrc";
+    EXPECT_FALSE(document->OnSaveDocument(path));
+    EXPECT_FALSE(Exists(path));
+    EXPECT_EQ(document->dataStore.GetDirectory(), CVarcDoc::kTemporaryDirectory);
+    EXPECT_EQ(document->dataStore.WriteDeviceData("NEW", "still open"), 1);
+    EXPECT_EQ(Data("NEW"), "still open");
+    EXPECT_TRUE(messages.Texts().empty()) << "not even the overwrite question";
+}
+
+TEST_F(CVarcDocTest, CopyAllIntoAnExistingStoreCopiesTheDevices)
+{
+    const std::string plant = SavedInstallation();
+    const std::string other = Folder("other") + "other.vrc";
+    document->OnSaveDocument(other);
+    ASSERT_EQ(document->dataStore.WriteDeviceData("P1", "changed"), 1);
+    dialogs.Answer<DSOverwriteWarnArgs>(IDOK);
+    messages.Push(IDNO);
+    EXPECT_TRUE(document->OnSaveDocument(plant));
+    EXPECT_EQ(document->dataStore.GetDirectory(), Folder("plant"));
+    EXPECT_EQ(Data("P1"), "changed");
+    EXPECT_FALSE(Exists(Folder("other") + "varcdatastore_copy")) << "the old folder went back to its saved state";
+}
+
+TEST_F(CVarcDocTest, AFileThatFailsToReadLeavesNoLockAndANewDocument)
+{
+    const std::string path = Folder("broken") + "broken.vrc";
+    WriteWholeFile(path, Int(7) + Text("c:\\qvl"));
+    EXPECT_FALSE(document->OnOpenDocument(path));
+    EXPECT_FALSE(Exists(Folder("broken") + "varc.lock"));
+    EXPECT_EQ(document->dataStore.GetDirectory(), CVarcDoc::kTemporaryDirectory);
+}
+
+TEST_F(CVarcDocTest, OpeningAMissingPathFails)
+{
+    EXPECT_FALSE(document->OnOpenDocument(dir.File("none.vrc")));
+    EXPECT_EQ(messages.Texts().back(), dir.File("none.vrc") + " was not found");
+}
+
+TEST_F(CVarcDocTest, AfterAnAbruptEndYesRevertsToTheSavedStore)
+{
+    const std::string path = SavedInstallation();
+    ASSERT_EQ(document->dataStore.WriteDeviceData("P1", "unsaved"), 1);
+    document.reset();
+    NewDocument();
+    messages.Push(IDYES);
+    ASSERT_TRUE(document->OnOpenDocument(path));
+    EXPECT_NE(std::find(messages.Texts().begin(), messages.Texts().end(),
+                        "Program terminated abruptly. Do you want to revert to your last saved datastore?"),
+              messages.Texts().end());
+    EXPECT_EQ(Data("P1"), "saved");
+}
+
+TEST_F(CVarcDocTest, AfterAnAbruptEndNoKeepsTheStoreAndBacksItUp)
+{
+    const std::string path = SavedInstallation();
+    ASSERT_EQ(document->dataStore.WriteDeviceData("P1", "unsaved"), 1);
+    document.reset();
+    NewDocument();
+    messages.Push(IDNO);
+    ASSERT_TRUE(document->OnOpenDocument(path));
+    EXPECT_EQ(Data("P1"), "unsaved");
+    EXPECT_TRUE(Exists("c:\\qvl\\temp\\varcdatastore\\Backup\\plant_20260312_143005__AUTOSAVE\\varcdatastore"));
+}
+
+TEST_F(CVarcDocTest, ANewDocumentHasTheDefaultObjects)
+{
+    EXPECT_EQ(Data("rostedit"), "[ROUTER_SOURCE_DEFINITIONS_START]\n");
+    EXPECT_EQ(Data("logicalDestDevices"), "[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]\n");
+    const std::string chassis = Data("JR4HWProfile");
+    EXPECT_NE(chassis.find("[ROUTER_CHASSIS_TABLE]"), std::string::npos);
+    EXPECT_TRUE(HasLineEnding(chassis, "\n[JR4_END]\n\n"));
+    EXPECT_EQ(document->addresses.mountPointAddress, "10.1.1.2");
+    EXPECT_EQ(document->addresses.broadcastAddress, "10.1.1.255");
+}
+
+TEST_F(CVarcDocTest, TheBroadcastAddressIsSettledFromThisPcsAddresses)
+{
+    EXPECT_EQ(CVarcDoc::SettleBroadcastAddress("", "", {"192.168.5.20"}), "192.168.5.255");
+    EXPECT_EQ(CVarcDoc::SettleBroadcastAddress("", "", {"192.168.5.20", "10.0.0.1"}), "255.255.255.255");
+    EXPECT_EQ(CVarcDoc::SettleBroadcastAddress("", "", {}), "255.255.255.255");
+    EXPECT_EQ(CVarcDoc::SettleBroadcastAddress("", "10.2.2.255", {"192.168.5.20"}), "10.2.2.255");
+    EXPECT_EQ(CVarcDoc::SettleBroadcastAddress("10.3.3.255", "10.2.2.255", {}), "10.3.3.255");
+}
+
+TEST_F(CVarcDocTest, ClosingAsksOnlyWhileTheEditorsAreBusy)
+{
+    document->SetModifiedFlag(true);
+    TheAppData().editorsBusy = 1;
+    messages.Push(IDNO);
+    EXPECT_FALSE(document->SaveModified());
+    EXPECT_TRUE(document->IsModified()) << "No keeps the modified flag";
+    TheAppData().editorsBusy = 0;
+    messages.Push(IDNO);
+    EXPECT_TRUE(document->SaveModified()) << "the framework's save question, answered No";
+    EXPECT_EQ(messages.Texts().size(), 2u);
+}

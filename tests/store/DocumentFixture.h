@@ -1,0 +1,104 @@
+#pragma once
+
+#include "CConfNameFormatter.h"
+#include "CVarcAppData.h"
+#include "CVarcDoc.h"
+#include "CVarcSettings.h"
+#include "PathMapping.h"
+#include "ProgramFolder.h"
+#include "ScriptedDialogResponder.h"
+#include "ScriptedMessageBoxResponder.h"
+#include "TestFiles.h"
+#include "TestTempDir.h"
+#include "VarcBuildPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+
+// A document in a folder of its own: the system root, the program folder
+// (with the plug-ins linked in) and the installation folders all lie in the
+// test's temporary folder; the clock stands at 12 March 2026 14:30:05 and
+// this PC has the one address 10.1.1.2.
+class DocumentFixture : public ::testing::Test
+{
+protected:
+    static std::time_t FixedTime(int day = 12, int hour = 14, int minute = 30, int second = 5)
+    {
+        std::tm local{};
+        local.tm_year = 2026 - 1900;
+        local.tm_mon = 2;
+        local.tm_mday = day;
+        local.tm_hour = hour;
+        local.tm_min = minute;
+        local.tm_sec = second;
+        local.tm_isdst = -1;
+        return std::mktime(&local);
+    }
+
+    void SetUp() override
+    {
+        namespace fs = std::filesystem;
+        setenv("VARC_ROOT", (dir.Path() / "root").c_str(), 1);
+        fs::create_directories(dir.Path() / "program");
+        for (const auto& entry : fs::directory_iterator(varc_build::kBinDir))
+            if (entry.path().extension() == ".so")
+                fs::create_symlink(entry.path(), dir.Path() / "program" / entry.path().filename());
+        ProgramFolder::Override((dir.Path() / "program").string());
+        TheSettings() = CVarcSettings();
+        TheAppData().deviceDescriptions.clear();
+        TheAppData().srcDestChangedSinceExport = 0;
+        CConfNameFormatter::SetHexMode(0);
+        NewDocument();
+    }
+
+    void TearDown() override
+    {
+        document.reset();
+        ProgramFolder::Override("");
+    }
+
+    void NewDocument()
+    {
+        document = std::make_unique<CVarcDoc>();
+        document->SetClock([this] { return now; });
+        document->SetLocalAddressSource([] { return std::vector<std::string>{"10.1.1.2"}; });
+        ASSERT_TRUE(document->OnNewDocument());
+    }
+
+    // A folder below the test folder, with a trailing "/".
+    std::string Folder(const std::string& name)
+    {
+        std::filesystem::create_directories(dir.Path() / name);
+        return (dir.Path() / name).string() + "/";
+    }
+
+    bool Exists(const std::string& path) { return std::filesystem::exists(ResolvePath(path)); }
+
+    // A saved installation "plant" with device P1 holding the text.
+    std::string SavedInstallation(const std::string& text = "saved")
+    {
+        const std::string path = Folder("plant") + "plant.vrc";
+        EXPECT_EQ(document->dataStore.AddDevice("P1", "KOR-32"), 1);
+        EXPECT_EQ(document->dataStore.WriteDeviceData("P1", text), 1);
+        document->OnSaveDocument(path);
+        document->OnSaveDocument(path);
+        return path;
+    }
+
+    std::string Data(const std::string& name)
+    {
+        std::string data;
+        document->dataStore.ReadDeviceData(name, data);
+        return data;
+    }
+
+    TestTempDir dir;
+    std::time_t now = FixedTime();
+    ScriptedMessageBoxResponder messages;
+    ScriptedDialogResponder dialogs;
+    std::unique_ptr<CVarcDoc> document;
+};

@@ -1,0 +1,185 @@
+#include "TestFiles.h"
+#include "TestTempDir.h"
+#include "VarcBuildPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+using Clock = std::chrono::steady_clock;
+
+bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
+{
+    const auto end = Clock::now() + timeout;
+    while (!condition())
+    {
+        if (Clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+// A program started in the test folder, its output in a file; killed when
+// the test ends without having waited for it.
+class Process
+{
+public:
+    Process(const fs::path& program, const std::vector<std::string>& args, const fs::path& output,
+            const std::vector<std::string>& environment = {})
+    {
+        std::vector<char*> argv{const_cast<char*>(program.c_str())};
+        for (const std::string& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        std::vector<std::string> variables = environment;
+        for (char** variable = environ; *variable != nullptr; ++variable)
+            variables.emplace_back(*variable);
+        std::vector<char*> envp;
+        for (std::string& variable : variables)
+            envp.push_back(variable.data());
+        envp.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        // The child starts with every signal unblocked and at its default.
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t none;
+        sigset_t all;
+        sigemptyset(&none);
+        sigfillset(&all);
+        posix_spawnattr_setsigmask(&attributes, &none);
+        posix_spawnattr_setsigdefault(&attributes, &all);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+        posix_spawn(&pid_, program.c_str(), &actions, &attributes, argv.data(), envp.data());
+        posix_spawnattr_destroy(&attributes);
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~Process()
+    {
+        if (pid_ > 0 && !ended_)
+        {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    // The exit status, or -1 when the program did not end in time.
+    int WaitForExit(std::chrono::milliseconds timeout)
+    {
+        int status = 0;
+        if (!WaitFor([&] { return ended_ || waitpid(pid_, &status, WNOHANG) == pid_; }, timeout))
+            return -1;
+        ended_ = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    bool IsAlive()
+    {
+        int status = 0;
+        return !ended_ && waitpid(pid_, &status, WNOHANG) == 0;
+    }
+    pid_t Pid() const { return pid_; }
+
+private:
+    pid_t pid_ = -1;
+    bool ended_ = false;
+};
+
+class VarcV4EndToEnd : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        fs::create_directories(program_);
+        fs::copy_file(fs::path(varc_build::kBinDir) / "VarcV4", program_ / "VarcV4");
+        for (const auto& entry : fs::directory_iterator(varc_build::kBinDir))
+            if (entry.path().extension() == ".so" || entry.path().extension() == ".txt")
+                fs::create_symlink(entry.path(), program_ / entry.path().filename());
+    }
+
+    std::unique_ptr<Process> StartEditor(const std::string& output)
+    {
+        return std::make_unique<Process>(program_ / "VarcV4", std::vector<std::string>{}, dir.Path() / output,
+                                         std::vector<std::string>{"VARC_ROOT=" + (dir.Path() / "root").string(),
+                                                                  "XDG_CONFIG_HOME=" + (dir.Path() / "config").string(),
+                                                                  "VARC_MESSAGES_TO_STDERR=1",
+                                                                  "QT_QPA_PLATFORM=offscreen"});
+    }
+
+    bool WaitUntilListening()
+    {
+        return WaitFor([&] { return fs::exists(dir.Path() / "root/run/VarcV4.sock"); }, std::chrono::seconds(20));
+    }
+
+    // A program that only waits, under the given name.
+    std::unique_ptr<Process> StartDummy(const std::string& name)
+    {
+        fs::copy_file("/bin/sleep", dir.Path() / name);
+        return std::make_unique<Process>(dir.Path() / name, std::vector<std::string>{"60"},
+                                         dir.Path() / (name + ".out"),
+                                         std::vector<std::string>{"VARC_ROOT=" + (dir.Path() / "root").string()});
+    }
+
+    TestTempDir dir;
+    fs::path program_ = dir.Path() / "program";
+};
+
+} // namespace
+
+TEST_F(VarcV4EndToEnd, ASecondStartHandsOverAndTheFirstEndsPromptlyOnRequest)
+{
+    auto first = StartEditor("first.out");
+    ASSERT_TRUE(WaitUntilListening()) << ReadWholeFile((dir.Path() / "first.out").string());
+    auto second = StartEditor("second.out");
+    EXPECT_EQ(second->WaitForExit(std::chrono::seconds(20)), 0);
+    EXPECT_TRUE(first->IsAlive());
+
+    const auto asked = Clock::now();
+    kill(first->Pid(), SIGTERM);
+    EXPECT_EQ(first->WaitForExit(std::chrono::seconds(20)), 0);
+    EXPECT_LT(Clock::now() - asked, std::chrono::milliseconds(3500));
+}
+
+TEST_F(VarcV4EndToEnd, AMissingFunctionDefinitionFileEndsTheStart)
+{
+    fs::remove(program_ / "VarcFunctionDef.txt");
+    auto editor = StartEditor("editor.out");
+    EXPECT_EQ(editor->WaitForExit(std::chrono::seconds(20)), 1);
+    EXPECT_NE(ReadWholeFile((dir.Path() / "editor.out").string())
+                  .find("Error opening the file: " + (program_ / "VarcFunctionDef.txt").string()),
+              std::string::npos);
+}
+
+TEST_F(VarcV4EndToEnd, AStaleSimulatorIsEndedButNotTheConfigurationTool)
+{
+    fs::create_directories(dir.Path() / "elsewhere");
+    fs::copy_file("/bin/sleep", dir.Path() / "elsewhere/zebqj");
+    Process foreign(dir.Path() / "elsewhere/zebqj", {"60"}, dir.Path() / "foreign.out",
+                    {"VARC_ROOT=" + (dir.Path() / "other-root").string()});
+    auto stale = StartDummy("zebqj");
+    auto tool = StartDummy("zebqjConfig");
+    ASSERT_TRUE(WaitFor(
+        [&] { return fs::read_symlink("/proc/" + std::to_string(stale->Pid()) + "/exe").filename() == "zebqj"; },
+        std::chrono::seconds(10)));
+    auto editor = StartEditor("editor.out");
+    EXPECT_NE(stale->WaitForExit(std::chrono::seconds(20)), -1) << ReadWholeFile((dir.Path() / "editor.out").string());
+    EXPECT_TRUE(tool->IsAlive());
+    EXPECT_TRUE(foreign.IsAlive()) << "another system root's process is not ours";
+    kill(editor->Pid(), SIGTERM);
+    EXPECT_EQ(editor->WaitForExit(std::chrono::seconds(20)), 0);
+}
