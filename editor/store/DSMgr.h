@@ -77,6 +77,7 @@ private:
     };
 
     DSConnection* Find(int id);
+    static void Repair(DSStoreFile& store, DSDatabase& database);
     bool UpdateLocked(DSConnection& connection, int mode, const std::string& owner, const DSHandle& handle,
                       const uint8_t* data, int32_t length, const std::string& deviceName, Notices& notices);
     bool Store(DSConnection& connection, int32_t entry, uint8_t* buffer, int32_t length);
