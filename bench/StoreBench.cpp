@@ -155,17 +155,25 @@ PhaseTimes ThroughPlainFiles(const std::filesystem::path& folder)
 }
 
 // Each iteration measures the plain files and the store one after the other,
-// so that the ratio holds on a loaded machine. Milliseconds per iteration.
+// taking turns at going first, so that the ratio holds on a loaded machine.
+// Milliseconds per iteration.
 void BM_DataStoreWriteReopenRead(benchmark::State& state)
 {
     PhaseTimes store;
     PhaseTimes plain;
+    bool plainFirst = true;
     for (auto _ : state)
     {
         ScratchFolder plainFolder;
-        PhaseTimes reference = ThroughPlainFiles(plainFolder.Path());
         ScratchFolder storeFolder;
-        PhaseTimes measured = ThroughStore(storeFolder.Path().string());
+        PhaseTimes reference;
+        PhaseTimes measured;
+        if (plainFirst)
+            reference = ThroughPlainFiles(plainFolder.Path());
+        measured = ThroughStore(storeFolder.Path().string());
+        if (!plainFirst)
+            reference = ThroughPlainFiles(plainFolder.Path());
+        plainFirst = !plainFirst;
         plain.write += reference.write;
         plain.read += reference.read;
         store.write += measured.write;
@@ -182,6 +190,6 @@ void BM_DataStoreWriteReopenRead(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_DataStoreWriteReopenRead)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_DataStoreWriteReopenRead)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 BENCHMARK_MAIN();

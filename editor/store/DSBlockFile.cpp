@@ -242,10 +242,5 @@ bool DSBlockFile::Discard()
 
 bool DSBlockFile::CutPartialBlock(bool& cut)
 {
-    uint64_t size = 0;
-    cut = false;
-    if (!FileSize(size))
-        return false;
-    cut = size > OffsetOf(count_);
-    return !cut || file_.Truncate(OffsetOf(count_));
+    return CutAfter(OffsetOf(count_), cut);
 }

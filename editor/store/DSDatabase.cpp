@@ -288,7 +288,8 @@ bool DSDatabase::CopyOut(uint32_t block, uint32_t position, uint32_t first, uint
         uint32_t next = ByteOrder::GetBE32(raw + 7);
         uint32_t used = std::min<uint32_t>(ByteOrder::GetBE16(raw + 5), DSEntryChain::CapacityOf(block, first));
         uint32_t n = used > position ? std::min(used - position, count - read) : 0;
-        std::memcpy(buffer + read, raw + kDSBlockHeaderSize + DSEntryChain::DataStart(block, first) + position, n);
+        if (n > 0)
+            std::memcpy(buffer + read, raw + kDSBlockHeaderSize + DSEntryChain::DataStart(block, first) + position, n);
         read += n;
         if (read == count || next == kDSEnd)
             return true;

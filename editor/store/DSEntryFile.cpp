@@ -216,12 +216,7 @@ void DSEntryFile::CutTo(uint32_t count)
 
 bool DSEntryFile::CutPartialEntry(bool& cut)
 {
-    uint64_t size = 0;
-    cut = false;
-    if (!FileSize(size))
-        return false;
-    cut = size > OffsetOf(count_);
-    return !cut || file_.Truncate(OffsetOf(count_));
+    return CutAfter(OffsetOf(count_), cut);
 }
 
 std::array<uint8_t, 4> DSEntryFile::FoldOfEntries() const

@@ -29,3 +29,13 @@ bool DSFile::WriteStep(uint64_t headerSize, size_t recordSize, const DSPendingSl
         return file_.Truncate(offset);
     return file_.WriteAt(offset, records, recordSize * run.count);
 }
+
+bool DSFile::CutAfter(uint64_t length, bool& cut)
+{
+    uint64_t size = 0;
+    cut = false;
+    if (!FileSize(size))
+        return false;
+    cut = size > length;
+    return !cut || file_.Truncate(length);
+}

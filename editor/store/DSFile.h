@@ -21,6 +21,8 @@ protected:
     // cannot be opened or another open holds it.
     bool OpenFile(const std::string& path);
     bool FileSize(uint64_t& size) const { return file_.Size(size); }
+    // Cuts the file to `length` bytes when it is longer; `cut` tells whether it was.
+    bool CutAfter(uint64_t length, bool& cut);
     // The number of whole records after a header of `headerSize` bytes.
     static uint32_t RecordsIn(uint64_t fileSize, uint64_t headerSize, size_t recordSize);
     // Writes one step of a pending write: records `run.first` ... held one

@@ -36,6 +36,9 @@ public:
     void SetRoot(const std::string& folder);
     int OpenConnection(const char* name);
     void CloseConnection(int id);
+    // Opens the named database, creating it when missing. A database opened
+    // here (not already open) is first repaired from what a killed run left
+    // in its files and objects, with one line on stderr when anything was.
     bool OpenDatabase(int id, const std::string& name);
     void CloseDatabase(int id);
 

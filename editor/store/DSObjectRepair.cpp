@@ -24,7 +24,7 @@ bool DSObjectRepair::Survey()
         DSObjectHeader header;
         if (!DSObjectSpace::IsHeaderEntryName(name) || !store_.GetEntrySize(db_, entry, size) || size == 0)
             continue; // an empty header entry is an AddObject that did not get to write its header
-        if (!space_.ReadHeader(entry, header))
+        if (!space_.ReadHeader(entry, header) || header.handle.header != entry)
         {
             unparsed_.insert(entry);
             Reach(entry);

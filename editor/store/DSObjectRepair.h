@@ -15,8 +15,9 @@
 // header names (interrupted creates, deletes, acquires and releases) are
 // freed, links to objects whose delete was interrupted are dropped, and a
 // header naming a working copy that is gone, as earlier versions could leave
-// it, ends its ownership. A header that cannot be parsed is left alone with
-// the entries of its name. Nothing changes in a consistent database.
+// it, ends its ownership. A header that cannot be parsed, or names another
+// entry as its own, is left alone with the entries of its name. Nothing
+// changes in a consistent database.
 class DSObjectRepair
 {
 public:

@@ -17,19 +17,19 @@ std::string DSRepairReport::Summary(const std::string& database) const
         {partialRecordsCut, "partial records cut"},
         {indexRecordsCut, "index records past the block file cut"},
         {blocksCut, "blocks past the index cut"},
-        {chainsCut, "chains cut back to what their entries hold"},
+        {chainsCut, "chains cut back to their entries"},
         {blocksFreed, "unreachable blocks freed"},
         {entriesFreed, "unreachable entries freed"},
         {releasesFinished, "interrupted releases finished"},
         {linksDropped, "links to deleted objects dropped"},
     };
-    std::string line = Format("Record store %s repaired after an interrupted run:", database.c_str());
-    const char* separator = " ";
+    std::string line = Format("Record store %s repaired after an interrupted run", database.c_str());
+    const char* separator = ": ";
     for (const auto& [count, what] : items)
     {
         if (count == 0)
             continue;
-        line += Format("%s%u %s", separator, count, what);
+        line += Format("%s%s %u", separator, what, count);
         separator = ", ";
     }
     return line;
