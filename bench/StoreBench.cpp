@@ -1,6 +1,7 @@
 // Writes 2,000 objects of 8 KB through the data-store manager, closes the
 // store, reopens it and reads every object back; the same bytes written and
-// read as 2,000 plain files give the reference in the same run.
+// read as 2,000 plain files give the reference in the same iteration, and
+// "ratio" is the store's time over the reference's.
 #include "DSMgr.h"
 #include "HostAllocator.h"
 
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -19,12 +21,18 @@ constexpr int kObjects = 2000;
 constexpr size_t kObjectSize = 8 * 1024;
 const std::string kOwner = "Varc";
 
-std::string ObjectBytes(int n)
+// The objects' bytes, made once so that neither measurement counts making them.
+const std::string& ObjectBytes(int n)
 {
-    std::string bytes(kObjectSize, ' ');
-    for (size_t i = 0; i < bytes.size(); ++i)
-        bytes[i] = char('A' + (i * 7 + size_t(n)) % 26);
-    return bytes;
+    static const std::vector<std::string> objects = []
+    {
+        std::vector<std::string> all(kObjects, std::string(kObjectSize, ' '));
+        for (int k = 0; k < kObjects; ++k)
+            for (size_t i = 0; i < kObjectSize; ++i)
+                all[size_t(k)][i] = char('A' + (i * 7 + size_t(k)) % 26);
+        return all;
+    }();
+    return objects[size_t(n)];
 }
 
 std::string ObjectName(int n)
@@ -65,7 +73,7 @@ void WriteThroughStore(const std::string& root)
     for (int n = 0; n < kObjects; ++n)
     {
         DSObjectRef ref{DSHandle{}, 2, "kor32", ObjectName(n)};
-        std::string bytes = ObjectBytes(n);
+        const std::string& bytes = ObjectBytes(n);
         if (!mgr.AddObject(id, 1, kOwner, ref) ||
             !mgr.DSUpdateObj(id, 1, kOwner, ref.handle, reinterpret_cast<const uint8_t*>(bytes.data()),
                              int32_t(bytes.size()), ref.name))
@@ -98,65 +106,90 @@ double MillisecondsSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Reports the write and the read phase apart, as milliseconds per run.
-void BM_DataStoreWriteReopenRead(benchmark::State& state)
+struct PhaseTimes
 {
-    double writing = 0;
-    double reading = 0;
-    for (auto _ : state)
-    {
-        ScratchFolder folder;
-        std::string root = folder.Path().string();
-        Clock::time_point start = Clock::now();
-        WriteThroughStore(root);
-        writing += MillisecondsSince(start);
-        start = Clock::now();
-        size_t total = ReadThroughStore(root);
-        reading += MillisecondsSince(start);
-        if (total != kObjects * kObjectSize)
-            std::abort();
-    }
-    state.counters["write_ms"] = benchmark::Counter(writing, benchmark::Counter::kAvgIterations);
-    state.counters["read_ms"] = benchmark::Counter(reading, benchmark::Counter::kAvgIterations);
-    state.SetBytesProcessed(int64_t(state.iterations()) * 2 * kObjects * int64_t(kObjectSize));
+    double write = 0;
+    double read = 0;
+};
+
+PhaseTimes ThroughStore(const std::string& root)
+{
+    PhaseTimes times;
+    Clock::time_point start = Clock::now();
+    WriteThroughStore(root);
+    times.write = MillisecondsSince(start);
+    start = Clock::now();
+    size_t total = ReadThroughStore(root);
+    times.read = MillisecondsSince(start);
+    if (total != kObjects * kObjectSize)
+        std::abort();
+    return times;
 }
 
-void BM_PlainFilesWriteRead(benchmark::State& state)
+// The reference: the same bytes as one plain file per object, not synced
+// either.
+PhaseTimes ThroughPlainFiles(const std::filesystem::path& folder)
 {
-    double writing = 0;
-    double reading = 0;
+    PhaseTimes times;
+    Clock::time_point start = Clock::now();
+    for (int n = 0; n < kObjects; ++n)
+    {
+        std::ofstream out(folder / ObjectName(n), std::ios::binary);
+        const std::string& bytes = ObjectBytes(n);
+        out.write(bytes.data(), std::streamsize(bytes.size()));
+    }
+    times.write = MillisecondsSince(start);
+    start = Clock::now();
+    size_t total = 0;
+    for (int n = 0; n < kObjects; ++n)
+    {
+        std::ifstream in(folder / ObjectName(n), std::ios::binary);
+        std::string bytes(kObjectSize, '\0');
+        in.read(bytes.data(), std::streamsize(bytes.size()));
+        total += size_t(in.gcount());
+    }
+    times.read = MillisecondsSince(start);
+    if (total != kObjects * kObjectSize)
+        std::abort();
+    return times;
+}
+
+// Each iteration measures the plain files and the store one after the other,
+// taking turns at going first, so that the ratio holds on a loaded machine.
+// Milliseconds per iteration.
+void BM_DataStoreWriteReopenRead(benchmark::State& state)
+{
+    PhaseTimes store;
+    PhaseTimes plain;
+    bool plainFirst = true;
     for (auto _ : state)
     {
-        ScratchFolder folder;
-        Clock::time_point start = Clock::now();
-        for (int n = 0; n < kObjects; ++n)
-        {
-            std::ofstream out(folder.Path() / ObjectName(n), std::ios::binary);
-            std::string bytes = ObjectBytes(n);
-            out.write(bytes.data(), std::streamsize(bytes.size()));
-        }
-        writing += MillisecondsSince(start);
-        start = Clock::now();
-        size_t total = 0;
-        for (int n = 0; n < kObjects; ++n)
-        {
-            std::ifstream in(folder.Path() / ObjectName(n), std::ios::binary);
-            std::string bytes(kObjectSize, '\0');
-            in.read(bytes.data(), std::streamsize(bytes.size()));
-            total += size_t(in.gcount());
-        }
-        reading += MillisecondsSince(start);
-        if (total != kObjects * kObjectSize)
-            std::abort();
+        ScratchFolder plainFolder;
+        ScratchFolder storeFolder;
+        PhaseTimes reference;
+        PhaseTimes measured;
+        if (plainFirst)
+            reference = ThroughPlainFiles(plainFolder.Path());
+        measured = ThroughStore(storeFolder.Path().string());
+        if (!plainFirst)
+            reference = ThroughPlainFiles(plainFolder.Path());
+        plainFirst = !plainFirst;
+        plain.write += reference.write;
+        plain.read += reference.read;
+        store.write += measured.write;
+        store.read += measured.read;
     }
-    state.counters["write_ms"] = benchmark::Counter(writing, benchmark::Counter::kAvgIterations);
-    state.counters["read_ms"] = benchmark::Counter(reading, benchmark::Counter::kAvgIterations);
+    using benchmark::Counter;
+    state.counters["write_ms"] = Counter(store.write, Counter::kAvgIterations);
+    state.counters["read_ms"] = Counter(store.read, Counter::kAvgIterations);
+    state.counters["plain_write_ms"] = Counter(plain.write, Counter::kAvgIterations);
+    state.counters["plain_read_ms"] = Counter(plain.read, Counter::kAvgIterations);
+    state.counters["ratio"] = (store.write + store.read) / (plain.write + plain.read);
     state.SetBytesProcessed(int64_t(state.iterations()) * 2 * kObjects * int64_t(kObjectSize));
 }
 
 } // namespace
 
-BENCHMARK(BM_DataStoreWriteReopenRead)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainFilesWriteRead)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DataStoreWriteReopenRead)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 BENCHMARK_MAIN();

@@ -3,7 +3,7 @@
 #include "ByteOrder.h"
 #include "DSEntryFile.h"
 
-#include <array>
+#include <algorithm>
 #include <cstring>
 #include <zlib.h>
 
@@ -11,6 +11,7 @@ namespace
 {
 
 constexpr uint64_t kHeaderSize = 8;
+constexpr uint32_t kReadAhead = 16;
 
 uint64_t OffsetOf(uint32_t i)
 {
@@ -46,7 +47,7 @@ bool DSBlockFile::Open(const std::string& path)
         Close();
         return false;
     }
-    if (size == 0)
+    if (size < kHeaderSize) // new, or cut short inside its header: no block yet
     {
         static const uint8_t header[kHeaderSize] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
         if (!file_.WriteAt(0, header, sizeof header))
@@ -55,30 +56,64 @@ bool DSBlockFile::Open(const std::string& path)
             return false;
         }
     }
-    count_ = size > kHeaderSize ? uint32_t((size - kHeaderSize) / kDSBlockSize) : 0;
+    count_ = RecordsIn(size, kHeaderSize, kDSBlockSize);
     diskCount_ = count_;
     return true;
 }
 
 void DSBlockFile::Close()
 {
-    if (IsOpen())
-        Flush();
     DSFile::Close();
-    pending_.clear();
+    Settle();
     count_ = 0;
     diskCount_ = 0;
+    cacheCount_ = 0;
+}
+
+const RawBlock* DSBlockFile::Pending(uint32_t i) const
+{
+    auto found = at_.find(i);
+    return found != at_.end() ? &blocks_[found->second] : nullptr;
+}
+
+bool DSBlockFile::ReadRaw(uint32_t first, uint32_t n, uint8_t* raw) const
+{
+    if (n == 0 || first >= count_ || n > count_ - first)
+        return false;
+    uint32_t onDisk = first < diskCount_ ? std::min(n, diskCount_ - first) : 0;
+    if (onDisk > 0 && !Cached(first, onDisk) && !ReadAhead(first, onDisk))
+        return false;
+    if (onDisk > 0)
+        std::memcpy(raw, cache_.data() + size_t(first - cacheFirst_) * kDSBlockSize, size_t(onDisk) * kDSBlockSize);
+    for (uint32_t k = 0; k < n && !at_.empty(); ++k)
+        if (const RawBlock* waiting = Pending(first + k))
+            std::memcpy(raw + size_t(k) * kDSBlockSize, waiting->data(), kDSBlockSize);
+    return true;
+}
+
+bool DSBlockFile::Cached(uint32_t first, uint32_t n) const
+{
+    return first >= cacheFirst_ && uint64_t(first) + n <= uint64_t(cacheFirst_) + cacheCount_;
+}
+
+// Reads at least kReadAhead blocks, as far as the file goes: the blocks of a
+// chain and of the next entries mostly follow.
+bool DSBlockFile::ReadAhead(uint32_t first, uint32_t n) const
+{
+    uint32_t length = std::min(std::max(n, kReadAhead), diskCount_ - first);
+    cache_.resize(size_t(length) * kDSBlockSize);
+    cacheFirst_ = first;
+    cacheCount_ = 0;
+    if (!file_.ReadAt(OffsetOf(first), cache_.data(), cache_.size()))
+        return false;
+    cacheCount_ = length;
+    return true;
 }
 
 bool DSBlockFile::Read(uint32_t i, DSBlock& block) const
 {
     RawBlock stored;
-    if (i >= count_)
-        return false;
-    auto waiting = pending_.find(i);
-    if (waiting != pending_.end())
-        stored = waiting->second;
-    else if (!file_.ReadAt(OffsetOf(i), stored.data(), stored.size()))
+    if (!ReadRaw(i, 1, stored.data()))
         return false;
     block.crc = ByteOrder::GetBE32(stored.data());
     block.flags = stored[4];
@@ -88,7 +123,7 @@ bool DSBlockFile::Read(uint32_t i, DSBlock& block) const
     return true;
 }
 
-bool DSBlockFile::Write(uint32_t i, DSBlock& block)
+bool DSBlockFile::Put(uint32_t i, DSBlock& block, bool taken)
 {
     if (i > count_ || block.next == kDSFree)
         return false;
@@ -99,15 +134,22 @@ bool DSBlockFile::Write(uint32_t i, DSBlock& block)
     std::memcpy(raw.data() + kDSBlockHeaderSize, block.payload, kDSBlockPayload);
     block.crc = BlockCrc(raw.data());
     ByteOrder::PutBE32(raw.data(), block.crc);
-    Store(i, raw);
+    Store(i, raw, taken || i >= diskCount_, false);
     return true;
 }
 
-void DSBlockFile::Store(uint32_t i, const RawBlock& raw)
+void DSBlockFile::Store(uint32_t i, const RawBlock& raw, bool freeOnDisk, bool freed)
 {
-    pending_[i] = raw;
+    pending_.Changed(i, freeOnDisk, freed);
+    auto [at, added] = at_.try_emplace(i, blocks_.size());
+    if (added)
+        blocks_.push_back(raw);
+    else
+        blocks_[at->second] = raw;
     if (i == count_)
         ++count_;
+    if (Cached(i, 1))
+        cacheCount_ = 0;
 }
 
 bool DSBlockFile::Free(uint32_t i)
@@ -115,28 +157,90 @@ bool DSBlockFile::Free(uint32_t i)
     if (count_ == 0 || i >= count_)
         return true;
     if (i == count_ - 1)
-    {
-        count_ = i;
-        pending_.erase(pending_.lower_bound(i), pending_.end());
-        return true;
-    }
-    Store(i, FreeBlockBytes());
+        CutTo(i);
+    else
+        Store(i, FreeBlockBytes(), false, true);
     return true;
 }
 
-bool DSBlockFile::Flush()
+void DSBlockFile::CutTo(uint32_t count)
 {
-    std::vector<uint32_t> blocks;
-    for (const auto& [i, raw] : pending_)
-        blocks.push_back(i);
-    bool written =
-        WriteRecords(kHeaderSize, kDSBlockSize, blocks, [this](uint32_t i) { return pending_.at(i).data(); });
-    pending_.clear();
-    if (count_ < diskCount_)
-        written = file_.Truncate(OffsetOf(count_)) && written;
-    uint64_t size = 0;
-    if (!written && FileSize(size)) // what the file holds now counts, as after any failed write
-        count_ = size > kHeaderSize ? uint32_t((size - kHeaderSize) / kDSBlockSize) : 0;
+    if (count >= count_)
+        return;
+    count_ = count;
+    pending_.Cut(count);
+    std::erase_if(at_, [count](const auto& slot) { return slot.first >= count; });
+    cacheCount_ = 0;
+}
+
+// Writes each run straight from the pending blocks when they lie one after
+// another in memory too, else gathered. With `remember`, the last run stays
+// as the cache of what the file holds.
+bool DSBlockFile::WriteRuns(const std::vector<DSPendingSlots::Run>& runs, bool remember)
+{
+    for (const DSPendingSlots::Run& run : runs)
+    {
+        size_t start = at_.at(run.first);
+        bool adjacent = true;
+        for (uint32_t k = 1; k < run.count && adjacent; ++k)
+            adjacent = at_.at(run.first + k) == start + k;
+        const uint8_t* bytes = blocks_[start].data();
+        if (!adjacent)
+        {
+            gather_.resize(size_t(run.count) * kDSBlockSize);
+            for (uint32_t k = 0; k < run.count; ++k)
+                std::memcpy(gather_.data() + size_t(k) * kDSBlockSize, Pending(run.first + k)->data(), kDSBlockSize);
+            bytes = gather_.data();
+        }
+        if (!WriteStep(kHeaderSize, kDSBlockSize, run, bytes))
+            return false;
+        if (remember)
+        {
+            cache_.assign(bytes, bytes + size_t(run.count) * kDSBlockSize);
+            cacheFirst_ = run.first;
+            cacheCount_ = run.count;
+        }
+    }
+    return true;
+}
+
+bool DSBlockFile::WriteUsed()
+{
+    return WriteRuns(pending_.UsedRuns(), true);
+}
+
+bool DSBlockFile::WriteFreed()
+{
+    return WriteRuns(pending_.FreedRuns(count_), false) && (count_ >= diskCount_ || file_.Truncate(OffsetOf(count_)));
+}
+
+void DSBlockFile::Settle()
+{
+    pending_.Clear();
+    blocks_.clear();
+    at_.clear();
     diskCount_ = count_;
-    return written;
+}
+
+bool DSBlockFile::CountFromFile()
+{
+    uint64_t size = 0;
+    if (!FileSize(size))
+        return false;
+    count_ = RecordsIn(size, kHeaderSize, kDSBlockSize);
+    return true;
+}
+
+bool DSBlockFile::Discard()
+{
+    Settle();
+    cacheCount_ = 0;
+    bool counted = CountFromFile();
+    diskCount_ = count_;
+    return counted;
+}
+
+bool DSBlockFile::CutPartialBlock(bool& cut)
+{
+    return CutAfter(OffsetOf(count_), cut);
 }

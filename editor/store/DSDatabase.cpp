@@ -1,24 +1,94 @@
 #include "DSDatabase.h"
 
+#include "ByteOrder.h"
 #include "DSEntryChain.h"
+#include "DSFileRepair.h"
 
 #include <algorithm>
 #include <cstring>
 
+namespace
+{
+
+// The most blocks one read of a chain takes at a time.
+constexpr uint32_t kMaxRunBlocks = 256;
+
+} // namespace
+
 bool DSDatabase::Open(const std::string& stem)
 {
-    if (directory_.Open(stem + ".dir") && index_.Open(stem + ".ndx") && blocks_.Open(stem + ".dat") && LoadNames())
+    repairs_ = DSRepairReport{};
+    batchDepth_ = 0;
+    foldsAtClose_ = false;
+    if (directory_.Open(stem + ".dir") && index_.Open(stem + ".ndx") && blocks_.Open(stem + ".dat") && Repair() &&
+        LoadNames())
         return true;
-    Close();
-    return false;
-}
-
-void DSDatabase::Close()
-{
     directory_.Close();
     index_.Close();
     blocks_.Close();
     names_.clear();
+    return false;
+}
+
+bool DSDatabase::Repair()
+{
+    return DSFileRepair(directory_, index_, blocks_, repairs_).Run() && WriteBatch();
+}
+
+void DSDatabase::Close()
+{
+    if (directory_.IsOpen())
+    {
+        foldsAtClose_ = false;
+        WriteBatch();
+    }
+    batchDepth_ = 0;
+    directory_.Close();
+    index_.Close();
+    blocks_.Close();
+    names_.clear();
+}
+
+bool DSDatabase::EndBatch()
+{
+    if (batchDepth_ > 0 && --batchDepth_ > 0)
+        return true;
+    return WriteBatch();
+}
+
+bool DSDatabase::WriteBatch()
+{
+    bool written = blocks_.WriteUsed() && index_.WriteUsed() && directory_.WriteInChangeOrder() &&
+                   index_.WriteFreed() && blocks_.WriteFreed() &&
+                   (foldsAtClose_ || (directory_.WriteFold() && index_.WriteFold()));
+    if (!written)
+    {
+        DiscardBatch();
+        return false;
+    }
+    directory_.Settle();
+    index_.Settle();
+    blocks_.Settle();
+    return true;
+}
+
+// Memory takes what the files hold now, as after any failed write.
+void DSDatabase::DiscardBatch()
+{
+    directory_.Discard();
+    index_.Discard();
+    blocks_.Discard();
+    LoadNames();
+}
+
+// Until the batch is written the files still hold the slots it freed in use,
+// so a slot about to be taken again must wait for that.
+bool DSDatabase::SettleReserved(const std::vector<uint32_t>& indexSlots, uint32_t directorySlot)
+{
+    bool reserved =
+        directory_.IsReserved(directorySlot) ||
+        std::any_of(indexSlots.begin(), indexSlots.end(), [this](uint32_t k) { return index_.IsReserved(k); });
+    return !reserved || WriteBatch();
 }
 
 std::string DSDatabase::UpperAscii(std::string text)
@@ -72,7 +142,7 @@ int32_t DSDatabase::FindEntry(const std::string& name) const
 
 int32_t DSDatabase::CreateEntryInFiles(const std::string& name)
 {
-    if (NameKey(name).empty() || FindEntry(name) >= 0)
+    if (NameKey(name).empty() || FindEntry(name) >= 0 || !SettleReserved({index_.FirstFree()}, directory_.FirstFree()))
         return -1;
     uint32_t d = directory_.FirstFree();
     uint32_t k = index_.FirstFree();
@@ -84,7 +154,7 @@ int32_t DSDatabase::CreateEntryInFiles(const std::string& name)
     block.flags = kDSFlagFirst | kDSFlagLast;
     block.next = kDSEnd;
     std::memcpy(block.payload, entry.name, kDSNameSize);
-    if (directory_.WriteDir(d, entry) && index_.WriteIndex(k, DSIndexEntry{kDSEnd, 0}) && blocks_.Write(k, block))
+    if (directory_.WriteDir(d, entry) && index_.WriteIndex(k, DSIndexEntry{kDSEnd, 0}) && blocks_.WriteNew(k, block))
     {
         names_[NameKey(name)].insert(d);
         return int32_t(d);
@@ -110,35 +180,39 @@ bool DSDatabase::DeleteEntryInFiles(uint32_t d)
     return directory_.Free(d) && freed;
 }
 
-bool DSDatabase::Flushed(bool result)
-{
-    bool directoryFlushed = directory_.Flush();
-    bool indexFlushed = index_.Flush();
-    bool blocksFlushed = blocks_.Flush();
-    if (!directoryFlushed)
-        LoadNames();
-    return result && directoryFlushed && indexFlushed && blocksFlushed;
-}
-
 int32_t DSDatabase::CreateEntry(const std::string& name)
 {
+    BeginBatch();
     int32_t d = CreateEntryInFiles(name);
-    return Flushed(d >= 0) ? d : -1;
+    return EndBatch() && d >= 0 ? d : -1;
 }
 
 bool DSDatabase::DeleteEntry(uint32_t d)
 {
-    return Flushed(DeleteEntryInFiles(d));
+    BeginBatch();
+    bool deleted = DeleteEntryInFiles(d);
+    return EndBatch() && deleted;
 }
 
 bool DSDatabase::WriteEntry(uint32_t d, const uint8_t* data, uint32_t count, uint32_t offset, uint32_t& written)
 {
-    return Flushed(WriteEntryInFiles(d, data, count, offset, written));
+    BeginBatch();
+    bool done = WriteEntryInFiles(d, data, count, offset, written);
+    return EndBatch() && done;
 }
 
 bool DSDatabase::TruncateEntry(uint32_t d, uint32_t length)
 {
-    return Flushed(TruncateEntryInFiles(d, length));
+    BeginBatch();
+    bool done = TruncateEntryInFiles(d, length);
+    return EndBatch() && done;
+}
+
+bool DSDatabase::ReplaceEntry(uint32_t d, const uint8_t* data, uint32_t count)
+{
+    BeginBatch();
+    bool done = ReplaceEntryInFiles(d, data, count);
+    return EndBatch() && done;
 }
 
 bool DSDatabase::ReadUsedEntry(uint32_t d, DSDirEntry& entry) const
@@ -178,23 +252,50 @@ bool DSDatabase::ReadEntry(uint32_t d, uint8_t* buffer, uint32_t count, uint32_t
     return count == 0 || CopyOut(block, position, entry.first, buffer, count, read);
 }
 
-bool DSDatabase::CopyOut(uint32_t block, uint32_t position, uint32_t first, uint8_t* buffer, uint32_t count,
-                         uint32_t& read) const
+// The blocks from `block` on that follow each other in the file as in the
+// chain and hold the next `bytes` data bytes, as the index counts them.
+uint32_t DSDatabase::RunLength(uint32_t block, uint64_t bytes) const
 {
+    uint32_t length = 1;
+    uint64_t covered = 0;
+    for (DSIndexEntry link; length < kMaxRunBlocks && index_.ReadIndex(block, link); ++length, ++block)
+    {
+        covered += link.used;
+        if (covered >= bytes || link.next != block + 1 || link.next >= blocks_.Count())
+            break;
+    }
+    return length;
+}
+
+// Copies from the blocks, following their own next fields, reading each run
+// of adjacent blocks in one go.
+bool DSDatabase::CopyOut(uint32_t block, uint32_t position, uint32_t first, uint8_t* buffer, uint32_t count,
+                         uint32_t& read)
+{
+    uint32_t runFirst = 0;
+    uint32_t runLength = 0;
     for (uint32_t steps = 0; steps <= index_.Count(); ++steps)
     {
-        DSBlock data;
-        if (!blocks_.Read(block, data))
-            return false;
-        uint32_t used = std::min<uint32_t>(data.used, DSEntryChain::CapacityOf(block, first));
+        if (block < runFirst || block >= runFirst + runLength)
+        {
+            runFirst = block;
+            runLength = RunLength(block, uint64_t(position) + (count - read));
+            run_.resize(size_t(runLength) * kDSBlockSize);
+            if (!blocks_.ReadRaw(runFirst, runLength, run_.data()))
+                return false;
+        }
+        const uint8_t* raw = run_.data() + size_t(block - runFirst) * kDSBlockSize;
+        uint32_t next = ByteOrder::GetBE32(raw + 7);
+        uint32_t used = std::min<uint32_t>(ByteOrder::GetBE16(raw + 5), DSEntryChain::CapacityOf(block, first));
         uint32_t n = used > position ? std::min(used - position, count - read) : 0;
-        std::memcpy(buffer + read, data.payload + DSEntryChain::DataStart(block, first) + position, n);
+        if (n > 0)
+            std::memcpy(buffer + read, raw + kDSBlockHeaderSize + DSEntryChain::DataStart(block, first) + position, n);
         read += n;
-        if (read == count || data.next == kDSEnd)
+        if (read == count || next == kDSEnd)
             return true;
-        if (data.next == kDSFree)
+        if (next == kDSFree)
             return false;
-        block = data.next;
+        block = next;
         position = 0;
     }
     return false;
@@ -206,7 +307,7 @@ bool DSDatabase::WriteEntryInFiles(uint32_t d, const uint8_t* data, uint32_t cou
     DSDirEntry entry;
     uint32_t block = 0;
     uint32_t position = 0;
-    if (uint64_t(offset) + count > UINT32_MAX || !ReadUsedEntry(d, entry))
+    if (uint64_t(offset) + count > UINT32_MAX || !ReadUsedEntry(d, entry) || !WriteBatch())
         return false;
     DSEntryChain chain(index_, blocks_, entry.first);
     if (!chain.LocateCapacity(offset, false, block, position) ||
@@ -248,7 +349,7 @@ bool DSDatabase::TruncateEntryInFiles(uint32_t d, uint32_t length)
     uint32_t position = 0;
     DSIndexEntry link;
     DSBlock last;
-    if (!ReadUsedEntry(d, entry))
+    if (!ReadUsedEntry(d, entry) || !WriteBatch())
         return false;
     DSEntryChain chain(index_, blocks_, entry.first);
     if (!chain.LocateCapacity(length, true, block, position) || !index_.ReadIndex(block, link) ||
@@ -265,4 +366,58 @@ bool DSDatabase::TruncateEntryInFiles(uint32_t d, uint32_t length)
         return false;
     entry.size = length;
     return directory_.WriteDir(d, entry);
+}
+
+bool DSDatabase::ReplaceEntryInFiles(uint32_t d, const uint8_t* data, uint32_t count)
+{
+    DSDirEntry entry;
+    DSIndexEntry head;
+    std::vector<uint32_t> slots;
+    if (!ReadUsedEntry(d, entry) || !index_.ReadIndex(entry.first, head))
+        return false;
+    bool fillInPlace = entry.size == 0 && head.next == kDSEnd;
+    uint32_t blocks = DSEntryChain::BlocksFor(count);
+    if (!TakeSlots(blocks - (fillInPlace ? 1 : 0), slots))
+        return false;
+    if (fillInPlace)
+        slots.insert(slots.begin(), entry.first);
+    if (!WriteChain(slots, entry.name, data, count, fillInPlace))
+        return false;
+    uint32_t old = entry.first;
+    entry.first = slots.front();
+    entry.size = count;
+    return directory_.WriteDir(d, entry) && (fillInPlace || DSEntryChain(index_, blocks_, old).FreeFrom(old));
+}
+
+bool DSDatabase::TakeSlots(uint32_t count, std::vector<uint32_t>& slots)
+{
+    slots = index_.FreeSlots(count);
+    return SettleReserved(slots, kDSFree);
+}
+
+// Writes `data` as the chain of blocks `slots`, the first holding the entry
+// name; the first block is one in use when `firstInUse`, the others are new.
+bool DSDatabase::WriteChain(const std::vector<uint32_t>& slots, const char* name, const uint8_t* data, uint32_t count,
+                            bool firstInUse)
+{
+    uint32_t done = 0;
+    for (size_t j = 0; j < slots.size(); ++j)
+    {
+        bool last = j + 1 == slots.size();
+        uint32_t start = DSEntryChain::DataStart(slots[j], slots[0]);
+        uint32_t n = std::min<uint32_t>(uint32_t(kDSBlockPayload) - start, count - done);
+        DSBlock block;
+        block.flags = uint8_t((j == 0 ? kDSFlagFirst : 0) | (last ? kDSFlagLast : 0));
+        block.used = uint16_t(n);
+        block.next = last ? kDSEnd : slots[j + 1];
+        if (j == 0)
+            std::memcpy(block.payload, name, kDSNameSize);
+        if (n > 0)
+            std::memcpy(block.payload + start, data + done, n);
+        bool stored = j == 0 && firstInUse ? blocks_.Write(slots[j], block) : blocks_.WriteNew(slots[j], block);
+        if (!stored || !index_.WriteIndex(slots[j], DSIndexEntry{block.next, block.used}))
+            return false;
+        done += n;
+    }
+    return true;
 }

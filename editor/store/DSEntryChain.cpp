@@ -64,7 +64,7 @@ bool DSEntryChain::Append(uint32_t last, uint16_t used, uint32_t& added)
     DSBlock fresh;
     fresh.flags = kDSFlagLast;
     fresh.next = kDSEnd;
-    if (!blocks_.Write(k, fresh))
+    if (!blocks_.WriteNew(k, fresh))
         return false;
     added = k;
     return true;

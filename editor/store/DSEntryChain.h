@@ -26,6 +26,12 @@ public:
         return uint32_t(kDSBlockPayload) - DataStart(block, first);
     }
     uint32_t CapacityOf(uint32_t block) const { return CapacityOf(block, first_); }
+    // The blocks a chain needs for `count` data bytes; at least the first.
+    static uint32_t BlocksFor(uint32_t count)
+    {
+        uint32_t first = uint32_t(kDSBlockPayload - kDSNameSize);
+        return count <= first ? 1 : 1 + uint32_t((uint64_t(count - first) + kDSBlockPayload - 1) / kDSBlockPayload);
+    }
 
     // The block holding the data byte at `offset`, counting used bytes.
     bool LocateUsed(uint32_t offset, uint32_t& block, uint32_t& position) const;

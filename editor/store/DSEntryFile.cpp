@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 namespace
 {
@@ -24,40 +23,49 @@ bool DSEntryFile::Open(const std::string& path)
     return true;
 }
 
-// Takes the fold and the entries from the file.
+// Takes the entries from the file, and the fold as they give it: one that
+// the file holds out of date (a run that ended without closing the file)
+// waits to be written.
 bool DSEntryFile::Load()
 {
     uint64_t size = 0;
-    dirty_.clear();
-    foldDirty_ = false;
+    pending_.Clear();
     if (!FileSize(size) || !file_.ReadAt(0, fold_, sizeof fold_))
         return false;
-    count_ = size > kHeaderSize ? uint32_t((size - kHeaderSize) / EntrySize()) : 0;
+    count_ = RecordsIn(size, kHeaderSize, EntrySize());
     diskCount_ = count_;
     entries_.resize(size_t(count_) * EntrySize());
     if (!entries_.empty() && !file_.ReadAt(kHeaderSize, entries_.data(), entries_.size()))
         return false;
+    std::array<uint8_t, 4> fold = FoldOfEntries();
+    foldDirty_ = std::memcmp(fold.data(), fold_, sizeof fold_) != 0;
+    std::memcpy(fold_, fold.data(), sizeof fold_);
     ScanFirstFree(0);
     return true;
 }
 
 void DSEntryFile::Close()
 {
-    if (IsOpen())
-        Flush();
     DSFile::Close();
     entries_.clear();
-    dirty_.clear();
+    pending_.Clear();
     diskCount_ = 0;
     foldDirty_ = false;
     count_ = 0;
     firstFree_ = 0;
 }
 
+// A new file gets its header; so does one cut short inside it, which holds no
+// entry yet.
 bool DSEntryFile::InitHeader(uint64_t size)
 {
     static const uint8_t fresh[kHeaderSize] = {0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-    return size > 0 || file_.WriteAt(0, fresh, sizeof fresh);
+    return size >= kHeaderSize || file_.WriteAt(0, fresh, sizeof fresh);
+}
+
+uint64_t DSEntryFile::OffsetOf(uint32_t i) const
+{
+    return kHeaderSize + uint64_t(EntrySize()) * i;
 }
 
 // Finds the lowest free entry at or after `from`; the count when none is free.
@@ -66,6 +74,15 @@ void DSEntryFile::ScanFirstFree(uint32_t from)
     for (firstFree_ = from; firstFree_ < count_; ++firstFree_)
         if (IsFreeRaw(EntryBytes(firstFree_)))
             return;
+}
+
+std::vector<uint32_t> DSEntryFile::FreeSlots(uint32_t n) const
+{
+    std::vector<uint32_t> slots;
+    for (uint32_t i = firstFree_; slots.size() < n; ++i)
+        if (IsFree(i))
+            slots.push_back(i);
+    return slots;
 }
 
 bool DSEntryFile::IsFreeRaw(const uint8_t* raw) const
@@ -83,10 +100,10 @@ bool DSEntryFile::ReadRaw(uint32_t i, uint8_t* raw) const
 
 void DSEntryFile::Mirror(uint32_t i, const uint8_t* raw)
 {
+    pending_.Changed(i, FreeOnDisk(i), IsFreeRaw(raw));
     if (i == count_)
         entries_.resize(size_t(count_ + 1) * EntrySize());
     std::memcpy(entries_.data() + size_t(i) * EntrySize(), raw, EntrySize());
-    dirty_.insert(i);
 }
 
 void DSEntryFile::XorIntoFold(uint8_t* fold, uint64_t offset, const uint8_t* bytes) const
@@ -95,20 +112,52 @@ void DSEntryFile::XorIntoFold(uint8_t* fold, uint64_t offset, const uint8_t* byt
         fold[(offset + j) % 4] ^= bytes[j];
 }
 
-bool DSEntryFile::Flush()
+bool DSEntryFile::WriteRuns(const std::vector<DSPendingSlots::Run>& runs)
 {
-    std::vector<uint32_t> dirty(dirty_.begin(), dirty_.end());
-    dirty_.clear();
-    bool written = WriteRecords(kHeaderSize, EntrySize(), dirty, [this](uint32_t i) { return EntryBytes(i); });
+    uint32_t onDisk = diskCount_;
+    for (const DSPendingSlots::Run& run : runs)
+    {
+        if (run.cut && run.first >= onDisk)
+            continue; // nothing to cut: the entries after it never reached the file
+        if (!WriteStep(kHeaderSize, EntrySize(), run, EntryBytes(run.first)))
+            return false;
+        onDisk = run.cut ? run.first : std::max(onDisk, run.first + run.count);
+    }
+    return true;
+}
+
+bool DSEntryFile::WriteUsed()
+{
+    return WriteRuns(pending_.UsedRuns());
+}
+
+bool DSEntryFile::WriteFreed()
+{
+    std::vector<DSPendingSlots::Run> runs = pending_.FreedRuns(count_);
     if (count_ < diskCount_)
-        written = file_.Truncate(OffsetOf(count_)) && written;
-    diskCount_ = count_;
-    if (foldDirty_)
-        written = file_.WriteAt(0, fold_, sizeof fold_) && written;
+        runs.push_back(DSPendingSlots::Run{count_, 0, true});
+    return WriteRuns(runs);
+}
+
+bool DSEntryFile::WriteInChangeOrder()
+{
+    return WriteRuns(pending_.ChangeOrder());
+}
+
+bool DSEntryFile::WriteFold()
+{
+    if (!foldDirty_)
+        return true;
+    if (!file_.WriteAt(0, fold_, sizeof fold_))
+        return false;
     foldDirty_ = false;
-    if (!written)
-        Load(); // what the file holds now counts, as after any failed write
-    return written;
+    return true;
+}
+
+void DSEntryFile::Settle()
+{
+    pending_.Clear();
+    diskCount_ = count_;
 }
 
 bool DSEntryFile::WriteRaw(uint32_t i, const uint8_t* raw)
@@ -137,27 +186,45 @@ bool DSEntryFile::Free(uint32_t i)
 {
     if (count_ == 0 || i >= count_ || i == firstFree_)
         return true;
-    Raw old;
-    if (!ReadRaw(i, old))
-        return false;
-    uint64_t offset = OffsetOf(i);
-    XorIntoFold(fold_, offset, old);
     if (i == count_ - 1)
     {
-        count_ = i;
-        entries_.resize(size_t(i) * EntrySize());
-        dirty_.erase(dirty_.lower_bound(i), dirty_.end());
+        CutTo(i);
+        return true;
     }
-    else
-    {
-        Raw freed = {};
-        ByteOrder::PutBE32(freed + MarkerOffset(), kDSFree);
-        XorIntoFold(fold_, offset, freed);
-        Mirror(i, freed);
-    }
+    Raw freed = {};
+    ByteOrder::PutBE32(freed + MarkerOffset(), kDSFree);
+    XorIntoFold(fold_, OffsetOf(i), EntryBytes(i));
+    XorIntoFold(fold_, OffsetOf(i), freed);
+    Mirror(i, freed);
     firstFree_ = std::min(firstFree_, i);
     foldDirty_ = true;
     return true;
+}
+
+void DSEntryFile::CutTo(uint32_t count)
+{
+    if (count >= count_)
+        return;
+    for (uint32_t i = count; i < count_; ++i)
+        XorIntoFold(fold_, OffsetOf(i), EntryBytes(i));
+    count_ = count;
+    entries_.resize(size_t(count) * EntrySize());
+    pending_.Cut(count);
+    firstFree_ = std::min(firstFree_, count);
+    foldDirty_ = true;
+}
+
+bool DSEntryFile::CutPartialEntry(bool& cut)
+{
+    return CutAfter(OffsetOf(count_), cut);
+}
+
+std::array<uint8_t, 4> DSEntryFile::FoldOfEntries() const
+{
+    std::array<uint8_t, 4> fold{};
+    for (uint32_t i = 0; i < count_; ++i)
+        XorIntoFold(fold.data(), OffsetOf(i), EntryBytes(i));
+    return fold;
 }
 
 bool DSEntryFile::ReadDir(uint32_t i, DSDirEntry& entry) const

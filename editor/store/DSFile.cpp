@@ -2,8 +2,6 @@
 
 #include "PathMapping.h"
 
-#include <cstring>
-
 bool DSFile::OpenFile(const std::string& path)
 {
     Close();
@@ -19,21 +17,25 @@ void DSFile::Close()
     path_.clear();
 }
 
-bool DSFile::WriteRecords(uint64_t base, size_t size, const std::vector<uint32_t>& indices,
-                          const std::function<const uint8_t*(uint32_t)>& record)
+uint32_t DSFile::RecordsIn(uint64_t fileSize, uint64_t headerSize, size_t recordSize)
 {
-    std::vector<uint8_t> run;
-    bool written = true;
-    for (size_t at = 0; at < indices.size();)
-    {
-        size_t end = at + 1;
-        while (end < indices.size() && indices[end] == indices[end - 1] + 1)
-            ++end;
-        run.resize((end - at) * size);
-        for (size_t k = at; k < end; ++k)
-            std::memcpy(run.data() + (k - at) * size, record(indices[k]), size);
-        written = file_.WriteAt(base + uint64_t(size) * indices[at], run.data(), run.size()) && written;
-        at = end;
-    }
-    return written;
+    return fileSize > headerSize ? uint32_t((fileSize - headerSize) / recordSize) : 0;
+}
+
+bool DSFile::WriteStep(uint64_t headerSize, size_t recordSize, const DSPendingSlots::Run& run, const uint8_t* records)
+{
+    uint64_t offset = headerSize + uint64_t(recordSize) * run.first;
+    if (run.cut)
+        return file_.Truncate(offset);
+    return file_.WriteAt(offset, records, recordSize * run.count);
+}
+
+bool DSFile::CutAfter(uint64_t length, bool& cut)
+{
+    uint64_t size = 0;
+    cut = false;
+    if (!FileSize(size))
+        return false;
+    cut = size > length;
+    return !cut || file_.Truncate(length);
 }

@@ -2,12 +2,14 @@
 
 #include "CurrentEditorName.h"
 #include "DSChangeDetector.h"
+#include "DSObjectRepair.h"
 #include "DSObjectSpace.h"
 #include "Format.h"
 #include "HostAllocator.h"
 #include "MessageBox.h"
 
 #include <climits>
+#include <cstdio>
 #include <cstring>
 
 namespace
@@ -92,9 +94,25 @@ bool DSMgr::OpenDatabase(int id, const std::string& name)
         database = connection->store.OpenDatabase(name);
     if (database == nullptr)
         return false;
+    if (database->OpenCount() == 1)
+    {
+        database->WriteFoldsAtClose();
+        Repair(connection->store, *database);
+    }
     connection->store.CloseDatabase(connection->database);
     connection->database = database;
     return true;
+}
+
+// Finishes what a killed run left in a database just opened: the record
+// store has repaired its files, the objects follow. Silent when nothing was
+// repaired, one line otherwise.
+void DSMgr::Repair(DSStoreFile& store, DSDatabase& database)
+{
+    DSRepairReport report = database.Repairs();
+    DSObjectRepair(store, &database, report).Run();
+    if (report.Any())
+        std::fprintf(stderr, "%s\n", report.Summary(database.Name()).c_str());
 }
 
 void DSMgr::CloseDatabase(int id)
@@ -146,15 +164,22 @@ bool DSMgr::ReadObjectData(int id, const DSHandle& handle, uint8_t*& buffer, uin
         return false;
     DSObjectSpace space(connection->store, connection->database);
     DSObjectHeader header;
-    std::vector<uint8_t> data;
-    if (!space.ReadHeader(handle.header, header) || !space.ReadWhole(handle.data, data))
+    uint32_t size = 0;
+    uint32_t read = 0;
+    if (!space.ReadHeader(handle.header, header) ||
+        !connection->store.GetEntrySize(connection->database, handle.data, size))
         return false;
-    buffer = HostAllocData(data.size());
+    buffer = HostAllocData(size);
     if (buffer == nullptr)
         return false;
-    if (!data.empty())
-        std::memcpy(buffer, data.data(), data.size());
-    length = uint32_t(data.size());
+    if (size > 0 &&
+        (!connection->store.ReadEntry(connection->database, handle.data, buffer, size, 0, read) || read != size))
+    {
+        HostFree(buffer);
+        buffer = nullptr;
+        return false;
+    }
+    length = size;
     return true;
 }
 

@@ -36,6 +36,9 @@ public:
     void SetRoot(const std::string& folder);
     int OpenConnection(const char* name);
     void CloseConnection(int id);
+    // Opens the named database, creating it when missing. A database opened
+    // here (not already open) is first repaired from what a killed run left
+    // in its files and objects, with one line on stderr when anything was.
     bool OpenDatabase(int id, const std::string& name);
     void CloseDatabase(int id);
 
@@ -77,6 +80,7 @@ private:
     };
 
     DSConnection* Find(int id);
+    static void Repair(DSStoreFile& store, DSDatabase& database);
     bool UpdateLocked(DSConnection& connection, int mode, const std::string& owner, const DSHandle& handle,
                       const uint8_t* data, int32_t length, const std::string& deviceName, Notices& notices);
     bool Store(DSConnection& connection, int32_t entry, uint8_t* buffer, int32_t length);

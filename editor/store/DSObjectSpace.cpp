@@ -1,5 +1,7 @@
 #include "DSObjectSpace.h"
 
+#include <functional>
+
 namespace
 {
 
@@ -18,12 +20,24 @@ bool DSObjectSpace::ReadHeader(int32_t headerEntry, DSObjectHeader& header) cons
     return ReadWhole(headerEntry, bytes) && !bytes.empty() && header.Decode(bytes);
 }
 
+// A header that shrinks keeps the old bytes after it, as a write at offset 0
+// would; the parse never reaches them.
 bool DSObjectSpace::WriteHeader(const DSObjectHeader& header)
 {
     std::vector<uint8_t> bytes = header.Encode();
-    uint32_t written = 0;
-    return store_.WriteEntry(db_, header.handle.header, bytes.data(), uint32_t(bytes.size()), 0, written) &&
-           written == bytes.size();
+    uint32_t size = 0;
+    uint32_t read = 0;
+    uint32_t length = uint32_t(bytes.size());
+    if (!store_.GetEntrySize(db_, header.handle.header, size))
+        return false;
+    if (size > length)
+    {
+        bytes.resize(size);
+        if (!store_.ReadEntry(db_, header.handle.header, bytes.data() + length, size - length, length, read) ||
+            read != size - length)
+            return false;
+    }
+    return store_.ReplaceEntry(db_, header.handle.header, bytes.data(), uint32_t(bytes.size()));
 }
 
 bool DSObjectSpace::ReadWhole(int32_t entry, std::vector<uint8_t>& bytes) const
@@ -39,9 +53,14 @@ bool DSObjectSpace::ReadWhole(int32_t entry, std::vector<uint8_t>& bytes) const
 
 bool DSObjectSpace::Replace(int32_t entry, const uint8_t* bytes, uint32_t length)
 {
-    uint32_t written = 0;
-    return store_.WriteEntry(db_, entry, bytes, length, 0, written) && written == length &&
-           store_.TruncateEntry(db_, entry, length);
+    return store_.ReplaceEntry(db_, entry, bytes, length);
+}
+
+bool DSObjectSpace::InBatch(const std::function<bool()>& operation)
+{
+    store_.BeginBatch(db_);
+    bool done = operation();
+    return store_.EndBatch(db_) && done;
 }
 
 bool DSObjectSpace::IsHeaderEntryName(const std::string& entryName)
@@ -87,6 +106,11 @@ bool DSObjectSpace::FindObject(const std::string& name, DSObjectRef& ref) const
 
 bool DSObjectSpace::AddObject(int mode, const std::string& owner, DSObjectRef& ref)
 {
+    return InBatch([&] { return AddObjectInFiles(mode, owner, ref); });
+}
+
+bool DSObjectSpace::AddObjectInFiles(int mode, const std::string& owner, DSObjectRef& ref)
+{
     if (ref.name.empty() || ref.type.empty() || owner.empty())
         return false;
     DSObjectHeader header;
@@ -131,6 +155,13 @@ void DSObjectSpace::DeleteEntries(const DSObjectHeader& header)
 
 bool DSObjectSpace::DeleteObject(int mode, const std::string& owner, const DSHandle& handle)
 {
+    return InBatch([&] { return DeleteObjectInFiles(mode, owner, handle); });
+}
+
+// The header goes first: from then on the object is gone, and what a kill
+// leaves of the rest opening frees or drops (DSObjectRepair).
+bool DSObjectSpace::DeleteObjectInFiles(int mode, const std::string& owner, const DSHandle& handle)
+{
     DSObjectHeader header;
     if (owner.empty() || !ReadHeader(handle.header, header) || (mode == 0 && !header.IsOwnedBy(owner)))
         return false;
@@ -166,12 +197,12 @@ void DSObjectSpace::Unlink(const DSObjectHeader& gone)
 
 bool DSObjectSpace::AddLink(int mode, const std::string& owner, const DSHandle& from, const DSHandle& to)
 {
-    return ChangeLink(mode, owner, from, to, true);
+    return InBatch([&] { return ChangeLink(mode, owner, from, to, true); });
 }
 
 bool DSObjectSpace::RemoveLink(int mode, const std::string& owner, const DSHandle& from, const DSHandle& to)
 {
-    return ChangeLink(mode, owner, from, to, false);
+    return InBatch([&] { return ChangeLink(mode, owner, from, to, false); });
 }
 
 // Mode 1 changes the committed links on both sides, mode 0 the owner's
@@ -210,6 +241,19 @@ bool DSObjectSpace::LinkCommitted(DSObjectHeader& from, DSObjectHeader& to, bool
 
 int DSObjectSpace::AcquireOwnership(const DSHandle& handle, const std::string& owner)
 {
+    int result = 3;
+    bool written = InBatch(
+        [&]
+        {
+            result = AcquireInFiles(handle, owner);
+            return result != 3;
+        });
+    return written ? result : 3;
+}
+
+// The working copy is complete before the header names it.
+int DSObjectSpace::AcquireInFiles(const DSHandle& handle, const std::string& owner)
+{
     DSObjectHeader header;
     if (owner.empty() || !ReadHeader(handle.header, header))
         return 3;
@@ -233,6 +277,13 @@ int DSObjectSpace::AcquireOwnership(const DSHandle& handle, const std::string& o
 
 bool DSObjectSpace::ReleaseOwnership(const DSHandle& handle, const std::string& owner, bool commit)
 {
+    return InBatch([&] { return ReleaseInFiles(handle, owner, commit); });
+}
+
+// The header stops naming the working copy before the copy is deleted, so
+// that no kill leaves a header naming a free entry.
+bool DSObjectSpace::ReleaseInFiles(const DSHandle& handle, const std::string& owner, bool commit)
+{
     DSObjectHeader header;
     if (owner.empty() || !ReadHeader(handle.header, header) || !header.IsOwnedBy(owner))
         return false;
@@ -249,12 +300,13 @@ bool DSObjectSpace::ReleaseOwnership(const DSHandle& handle, const std::string& 
         else
             ok = false;
     }
-    ok = store_.DeleteEntry(db_, header.workingEntry) && ok;
+    int32_t working = header.workingEntry;
     header.owned = 0;
     header.owner.clear();
     header.workingEntry = -1;
     header.pendingLinks.clear();
-    return WriteHeader(header) && ok;
+    ok = WriteHeader(header) && ok;
+    return store_.DeleteEntry(db_, working) && ok;
 }
 
 bool DSObjectSpace::CommitWorkingCopy(const DSObjectHeader& header)

@@ -146,3 +146,19 @@ bool DSStoreFile::TruncateEntry(DSDatabase* db, int32_t entry, uint32_t length) 
 {
     return Usable(db, entry) && db->TruncateEntry(uint32_t(entry), length);
 }
+
+bool DSStoreFile::ReplaceEntry(DSDatabase* db, int32_t entry, const uint8_t* data, uint32_t count) const
+{
+    return Usable(db, entry) && db->ReplaceEntry(uint32_t(entry), data, count);
+}
+
+void DSStoreFile::BeginBatch(DSDatabase* db) const
+{
+    if (db != nullptr)
+        db->BeginBatch();
+}
+
+bool DSStoreFile::EndBatch(DSDatabase* db) const
+{
+    return db != nullptr && db->EndBatch();
+}

@@ -41,6 +41,12 @@ public:
     bool WriteEntry(DSDatabase* db, int32_t entry, const uint8_t* data, uint32_t count, uint32_t offset,
                     uint32_t& written) const;
     bool TruncateEntry(DSDatabase* db, int32_t entry, uint32_t length) const;
+    // Gives the entry exactly `count` new bytes so that a kill leaves it
+    // either as it was or as it was to become (DSDatabase::ReplaceEntry).
+    bool ReplaceEntry(DSDatabase* db, int32_t entry, const uint8_t* data, uint32_t count) const;
+    // The calls between these two reach the files as one batch of writes.
+    void BeginBatch(DSDatabase* db) const;
+    bool EndBatch(DSDatabase* db) const;
 
 private:
     std::string FolderOf(const std::string& name) const { return root_ + name; }

@@ -144,6 +144,17 @@ TEST_F(DSMgrTest, AnOwnedNewObjectHasThreeEntriesAndTheExactHeader)
     EXPECT_EQ(EntryNames(), (std::vector<std::string>{"PANEL1m", "PANEL1r", "PANEL1o"}));
 }
 
+TEST_F(DSMgrTest, AHeaderThatShrinksLeavesTheOldBytesAfterIt)
+{
+    DSObjectRef ref = Add("PANEL1", "kor32", 0);
+    ASSERT_TRUE(mgr.ReleaseOwnership(id, ref.handle, kOwner, false));
+    const std::string released("\0\0\0\0\0\0\0\1\2kor32\0PANEL1\0\0\0\xff\xff\xff\xff"
+                               "\0\0\0\0\0\0\0\0\0\0\0\0",
+                               40);
+    EXPECT_EQ(StoredEntry(ref.handle.header), released + std::string("\0\0\0\0", 4))
+        << "44 bytes as before, the last four left from the owned header";
+}
+
 TEST_F(DSMgrTest, AddingAnExistingNameFailsAndLeavesNoEntries)
 {
     Add("PANEL1", "kor32");

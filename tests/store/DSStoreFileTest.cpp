@@ -1,3 +1,4 @@
+#include "DSEntryChain.h"
 #include "DSStoreFile.h"
 
 #include "TestFiles.h"
@@ -211,6 +212,29 @@ TEST_F(DSStoreFileTest, OverwriteShrinkAndGrowKeepTheBytes)
 
     Reopen();
     EXPECT_EQ(ReadAll(entry), expected.substr(0, 1000) + std::string(200, '\0'));
+}
+
+TEST_F(DSStoreFileTest, ReplacingGivesExactlyTheNewBytesAndLeavesNoBlockBehind)
+{
+    int32_t entry = store.CreateEntry(db, "X");
+    int32_t other = store.CreateEntry(db, "Y");
+    Write(other, Pattern(1500), 0);
+    for (uint32_t length : {3000u, 50u, 0u, 2500u, 981u, 982u, 0u})
+    {
+        std::string bytes = Pattern(length + 7).substr(7);
+        ASSERT_TRUE(store.ReplaceEntry(db, entry, Bytes(bytes), length)) << length;
+        EXPECT_EQ(ReadAll(entry), bytes) << length;
+        EXPECT_EQ(ReadAll(other), Pattern(1500)) << length;
+        std::string index = ReadWholeFile(FileOf(".ndx"));
+        size_t used = 0;
+        for (size_t at = 12; at < index.size(); at += 6)
+            used += index.compare(at, 4, "\xff\xff\xff\xff") != 0 ? 1 : 0;
+        EXPECT_EQ(used, DSEntryChain::BlocksFor(length) + 2) << length << ": the chains of X and Y, nothing else";
+        EXPECT_EQ((std::filesystem::file_size(FileOf(".dat")) - 8) / 1024, (index.size() - 12) / 6) << length;
+    }
+    Reopen();
+    EXPECT_FALSE(db->Repairs().Any());
+    EXPECT_EQ(ReadAll(entry), "");
 }
 
 TEST_F(DSStoreFileTest, NamesCompareWithoutCaseOverThirtyTwoCharacters)

@@ -1,0 +1,36 @@
+#include "DSRepairReport.h"
+
+#include "Format.h"
+
+#include <utility>
+
+bool DSRepairReport::Any() const
+{
+    return partialRecordsCut + indexRecordsCut + blocksCut + chainsCut + blocksFreed + entriesFreed + releasesFinished +
+               linksDropped >
+           0;
+}
+
+std::string DSRepairReport::Summary(const std::string& database) const
+{
+    const std::pair<uint32_t, const char*> items[] = {
+        {partialRecordsCut, "partial records cut"},
+        {indexRecordsCut, "index records past the block file cut"},
+        {blocksCut, "blocks past the index cut"},
+        {chainsCut, "chains cut back to their entries"},
+        {blocksFreed, "unreachable blocks freed"},
+        {entriesFreed, "unreachable entries freed"},
+        {releasesFinished, "interrupted releases finished"},
+        {linksDropped, "links to deleted objects dropped"},
+    };
+    std::string line = Format("Record store %s repaired after an interrupted run", database.c_str());
+    const char* separator = ": ";
+    for (const auto& [count, what] : items)
+    {
+        if (count == 0)
+            continue;
+        line += Format("%s%s %u", separator, what, count);
+        separator = ", ";
+    }
+    return line;
+}
