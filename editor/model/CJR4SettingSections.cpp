@@ -42,11 +42,12 @@ void CJR4SettingSections::WriteSalvoBuffers(CJR4Editor& model, CBufferMgr& buffe
     Line::Line(buffer, "#  SALVO     CMD     CMD    CMD     CMD    ");
     Line::Line(buffer, "#  BUFFER    TYPE    SRC    DST    LEVELS  ");
     Line::Line(buffer, "# --------  -------  -----  -----  --------");
+    const CSalvoBuffer& salvos = model.salvoBuffers;
     for (int salvo = 0; salvo < CSalvoBuffer::kBufferCount; ++salvo)
     {
         for (int step = 0; step < CSalvoBuffer::kStepCount; ++step)
         {
-            const SalvoStep& entry = model.salvoBuffers.Step(salvo, step);
+            const SalvoStep& entry = salvos.Step(salvo, step);
             if (entry.destination == -1)
             {
                 break;

@@ -6,7 +6,14 @@ CSalvoBuffer::CSalvoBuffer() : steps(static_cast<size_t>(kBufferCount) * kStepCo
 
 void CSalvoBuffer::ResetAll()
 {
-    std::fill(steps.begin(), steps.end(), SalvoStep{});
+    for (int buffer = 0; buffer < kBufferCount; ++buffer)
+    {
+        if (handedOut_.test(static_cast<size_t>(buffer)))
+        {
+            ClearSalvo(buffer);
+        }
+    }
+    handedOut_.reset();
 }
 
 void CSalvoBuffer::ClearSalvo(int buffer)
@@ -26,6 +33,7 @@ bool CSalvoBuffer::IsStepPosition(int buffer, int step)
 
 SalvoStep& CSalvoBuffer::Step(int buffer, int step)
 {
+    handedOut_.set(static_cast<size_t>(buffer));
     return steps.at(static_cast<size_t>(buffer) * kStepCount + static_cast<size_t>(step));
 }
 
