@@ -40,9 +40,12 @@ options=(-timeout=10 -print_final_stats=1 -artifact_prefix="$findings/")
 [ -f "fuzz/$harness.dict" ] && options+=(-dict="$PWD/fuzz/$harness.dict")
 
 status=0
-"$program" "${options[@]}" -max_total_time="$seconds" "$run" "$corpus" || status=$?
-# Only what reaches new code joins the committed corpus.
-"$program" "${options[@]}" -merge=1 "$corpus" "$run" >/dev/null 2>&1
+# The code under test prints for its console; libFuzzer keeps its own output
+# and the sanitizers' reports when the harness's stdout and stderr close.
+"$program" "${options[@]}" -close_fd_mask=3 -max_total_time="$seconds" "$run" "$corpus" || status=$?
+# Only what reaches code the corpus did not reach joins it (edges, not how
+# often they run), so that the committed corpus stays small.
+"$program" "${options[@]}" -use_counters=0 -merge=1 "$corpus" "$run" >/dev/null 2>&1
 echo "fuzz.sh: $harness corpus now $(find "$corpus" -type f | wc -l) inputs"
 [ "$status" -eq 0 ] || echo "fuzz.sh: $harness found a fault; its input is in $findings/" >&2
 exit "$status"
