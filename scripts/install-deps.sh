@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config clang-format
+  clang libclang-rt-14-dev
   qt6-base-dev libgl-dev
   zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -22,6 +22,14 @@ cd "$work"
 cp "$repo/data/qj/sample-panel.conf" .
 "$bin/zebqjConfig" program sample-panel.conf
 
+# zebqj serves the emulators on the front-panel bus port and ends when the
+# port is taken; say which port before starting anything.
+bus_port=48963
+if (exec 3<>"/dev/tcp/127.0.0.1/$bus_port") 2>/dev/null; then
+  echo "run.sh: the front-panel bus port $bus_port is busy (another zebqj running?); end that program first" >&2
+  exit 1
+fi
+
 "$bin/zebqj" &
 zebqj_pid=$!
 trap 'kill "$zebqj_pid" 2>/dev/null || true; wait "$zebqj_pid" 2>/dev/null || true' EXIT

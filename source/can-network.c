@@ -1,6 +1,7 @@
 #include "can-network.h"
 
 #include <arpa/inet.h>
+#include <errno.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -69,6 +70,7 @@ int CANNET_Init(void)
     }
     if (TCPSERVERStart(CANNET_SERVER_PORT, &connectServerSocket, 1) != 0)
     {
+        fprintf(stderr, "ZEBQJ: front-panel bus port %d cannot be opened: %s\n", CANNET_SERVER_PORT, strerror(errno));
         connectServerSocket = -1;
         return -1;
     }

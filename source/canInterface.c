@@ -317,12 +317,14 @@ static void CANModuleIdentityQue(const uint8_t* record, uint16_t queueType, cons
     CANModuleInfoMessageQue(&info);
 }
 
+/* The record is at least as long as its command needs (CANRecordMinimum):
+ * an unknown command may end right after the command word, so the module id
+ * is read only by the commands that carry one. */
 static void CANMaintRecordParse(const uint8_t* record)
 {
     uint16_t command = (uint16_t)((record[2] << 8) | record[3]);
     CAN_MODULE_INFO info;
     memset(&info, 0, sizeof info);
-    info.moduleID = record[4];
     switch (command)
     {
     case CAN_MAINT_RESET:
@@ -336,12 +338,14 @@ static void CANMaintRecordParse(const uint8_t* record)
         break;
     case CAN_MAINT_HW_OPTIONS:
         info.state = CAN_MODQ_HW_OPTIONS;
+        info.moduleID = record[4];
         info.HWOptions = CANGetLE16(record + 5);
         printf("CMIP() Module %d sent H/W Options  %04x\n", info.moduleID, info.HWOptions);
         CANModuleInfoMessageQue(&info);
         break;
     case CAN_MAINT_PING:
         info.state = CAN_MODQ_PING;
+        info.moduleID = record[4];
         CANModuleInfoMessageQue(&info);
         break;
     default:

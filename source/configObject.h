@@ -48,7 +48,25 @@ extern "C"
 
     extern const PARSE_CONFIG_TYPE_SIZE_ENTRY parseConfigTypeAllocationTable[CONFIG_OBJECT_TYPE_MAX];
 
-    /* ---- object header ---- */
+    /* ---- object header ----
+     *
+     * In the pool, 206 bytes at the object's headerOffset:
+     *
+     *   offset  bytes  field
+     *        0      4  dataPresent                 CONFIG_DATA_PRESENT_OBJECT_HEADER
+     *        4     32  name                        NUL-terminated
+     *       36    120  description                 NUL-terminated
+     *      156     27  buttonLabel                 three 9-byte texts, buttonLableTypes order
+     *      183      1  padding                     0
+     *      184      2  UniQID                      0 when the text gave none
+     *      186      2  rev
+     *      188      2  type                        configObjectTypes
+     *      190      2  entryCount                  entries allocated
+     *      192      2  entriesLoaded               entries filled, from the first on
+     *      194      4  entrySize                   entryCount times the record size
+     *      198      4  entriesOffset               header offset + 206
+     *      202      4  entryAllocPtrforProgram     the builder's working value
+     */
 
 #define FLASH_OBJECT_HEADER_SIZE 206
 #define FLASH_OBJECT_NAME_WIDTH 32
@@ -82,7 +100,43 @@ extern "C"
     void ConfigObjectHeaderEncode(const FLASH_OBJECT_HEADER* header, uint8_t bytes[FLASH_OBJECT_HEADER_SIZE]);
     void ConfigObjectHeaderDecode(const uint8_t bytes[FLASH_OBJECT_HEADER_SIZE], FLASH_OBJECT_HEADER* header);
 
-    /* ---- entry records ---- */
+    /* ---- entry records ----
+     *
+     * The entries follow their header back to back, one record size apart;
+     * texts are NUL-terminated and padding bytes 0.
+     *
+     * CONFIGDATA_PANELMAP_ELEMENT (type 1), 10 bytes:
+     *    0  2  Pbutton      2  2  Lpanel      4  2  Lbutton      6  2  region      8  2  regionIndex
+     *
+     * CONFIGDATA_ROUTER_DEVICE_ELEMENT (types 2 and 3), 28 bytes:
+     *    0  2  varcIndex    2  9  text8       11 1  padding      12 4  activeLevelBits
+     *   16  2  activeLevelFirst  18 2  enabled  20 2  groupID    22 5  text4       27 1  padding
+     *
+     * CONFIGDATA_LOGICALMENU_CONTROL (type 4), 72 bytes; lmType at 0 chooses the rest:
+     *   LM_TYPE_CONTROL:     2 2  LbuttonIndex   4 2  dataSourceBase   6 4  dataSourceLookupKey
+     *                       10 2  controlType   12 2  functionCommand 14 2  functionStatus
+     *                       16 20 params (five signed 32-bit)          36 9  text8_1
+     *                       45 9  text8_2       54 9  text8_3          63 1  padding
+     *                       64 4  attributesLM[0]                      68 4  attributesLM[1]
+     *   LM_TYPE_ROTATE:      2 2  active (signed); the rest 0
+     *   LM_TYPE_APPEARANCE:  2 2  onOff  4 2  color  6 2  font  8 2  style  10 2  reversed
+     *                        (signed); the rest 0
+     *
+     * CONFIGDATA_LOGICALMENU_DATA (type 5), 6 bytes:
+     *    0  2  lineTypeLM   2  2  regionMenuIndex   4  2  regionMenuUniQID
+     * CONFIGDATA_PANELMENU_DATA (type 6), 6 bytes:
+     *    0  2  pmType       2  2  panelMenuTypeUniQID   4  2  panelMenuTypeIndex
+     * CONFIGDATA_PANELMENU_LIST_ENTRY (type 7), 4 bytes:
+     *    0  2  panelMenuTableIndex   2  2  panelMenuTableUniQID
+     * CONFIGDATA_ROUTER_GROUPNAME_ENTRY (type 8), 14 bytes:
+     *    0  2  groupNameIndex   2  2  extensionSize   4  9  text8   13 1  padding
+     * CONFIGDATA_ROUTER_LEVEL_ENTRY (type 9), 14 bytes:
+     *    0  2  levelIndex   2  9  text8   11 1  padding   12 2  signalFormat
+     * CONFIGDATA_ROUTER_DEVICE_LOOKUP_ENTRY (types 10, 11, 14 and 15), 2 bytes:
+     *    0  2  varcIndex
+     * CONFIGDATA_COLORTABLE_ENTRY (type 16), 6 bytes:
+     *    0  2  colorTableIndex   2  2  colorOff (signed)   4  2  colorOn (signed)
+     */
 
     typedef struct
     {

@@ -30,9 +30,13 @@ enum
 static TABLE_LIST sourceTable = {0, ENTRY_TYPE_LIST_SOURCES, {"", "", ""}, NULL};
 static TABLE_LIST destinationTable = {0, ENTRY_TYPE_LIST_DESTINATIONS, {"", "", ""}, NULL};
 /* Table position of each varcIndex (first in table order), 0xFFFF absent:
- * keeps the look-ups by key out of linear scans. */
+ * keeps the look-ups by key out of linear scans. NULL while no table is
+ * built; the 128 KiB each points into are allocated on first use and kept
+ * for the life of the program, as every restart needs them again. */
 static uint16_t* sourcePositions;
 static uint16_t* destinationPositions;
+static uint16_t* sourcePositionSpace;
+static uint16_t* destinationPositionSpace;
 static MENU_DATA_ROUTER_LEVEL_DATA routerLevels[MENUDATA_LEVEL_MAX];
 static MENU_DATA_ROUTER_GROUPNAME_DATA routerGroupNames[MENUDATA_GROUPNAME_MAX];
 static uint16_t LtoP[MENUDATA_LEVEL_MAX];
@@ -162,9 +166,11 @@ static void mdDeviceCopy(const CONFIGDATA_ROUTER_DEVICE_ELEMENT* element, MENUDA
     record->text4[MENUDATA_TEXT4_SIZE - 1] = 0;
 }
 
-static uint16_t* mdPositionsBuild(const MENUDATA_ROUTER_DEVICE_DATA* records, uint16_t count)
+static uint16_t* mdPositionsBuild(const MENUDATA_ROUTER_DEVICE_DATA* records, uint16_t count, uint16_t** space)
 {
-    uint16_t* positions = malloc(MENUDATA_VARC_INDEX_SPACE * sizeof *positions);
+    if (*space == NULL)
+        *space = malloc(MENUDATA_VARC_INDEX_SPACE * sizeof **space);
+    uint16_t* positions = *space;
     if (positions == NULL)
         return NULL;
     memset(positions, 0xFF, MENUDATA_VARC_INDEX_SPACE * sizeof *positions);
@@ -175,7 +181,7 @@ static uint16_t* mdPositionsBuild(const MENUDATA_ROUTER_DEVICE_DATA* records, ui
 
 /* Reads, sorts and registers one device table; 0, or -1 without memory. */
 static int mdDeviceTableBuild(FLASH_STRUCT_ENCODING_DATA* base, const FLASH_TOC_ENTRY* toc, uint16_t count,
-                              TABLE_LIST* table, uint16_t** positions)
+                              TABLE_LIST* table, uint16_t** positions, uint16_t** space)
 {
     MENUDATA_ROUTER_DEVICE_DATA* records = malloc((count ? count : 1u) * sizeof *records);
     if (records == NULL)
@@ -195,7 +201,7 @@ static int mdDeviceTableBuild(FLASH_STRUCT_ENCODING_DATA* base, const FLASH_TOC_
         records[n].tableIndex = n;
     table->entryCount = count;
     table->entries = records;
-    *positions = mdPositionsBuild(records, count);
+    *positions = mdPositionsBuild(records, count, space);
     MenuDataDevTableListAdd(toc->UniQID, table);
     return *positions == NULL ? -1 : 0;
 }
@@ -205,7 +211,6 @@ static void mdDeviceTableFree(TABLE_LIST* table, uint16_t** positions)
     free(table->entries);
     table->entries = NULL;
     table->entryCount = 0;
-    free(*positions);
     *positions = NULL;
 }
 
@@ -360,8 +365,9 @@ static int mdTablesBuild(FLASH_STRUCT_ENCODING_DATA* base, FLASH_TOC_ENTRY* sour
 {
     mdDeviceTableFree(&sourceTable, &sourcePositions);
     mdDeviceTableFree(&destinationTable, &destinationPositions);
-    if (mdDeviceTableBuild(base, sourceToc, sourceCount, &sourceTable, &sourcePositions) != 0 ||
-        mdDeviceTableBuild(base, destinationToc, destinationCount, &destinationTable, &destinationPositions) != 0)
+    if (mdDeviceTableBuild(base, sourceToc, sourceCount, &sourceTable, &sourcePositions, &sourcePositionSpace) != 0 ||
+        mdDeviceTableBuild(base, destinationToc, destinationCount, &destinationTable, &destinationPositions,
+                           &destinationPositionSpace) != 0)
         return -10;
     for (uint16_t n = 0; n < MENUDATA_LEVEL_MAX; n++)
         LtoP[n] = n;

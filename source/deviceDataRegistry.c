@@ -55,9 +55,13 @@ int MenuDataDevTableListCleanup(void)
     return 0;
 }
 
+/* The id 0xFFFF marks a free slot: a list registered under it could never
+ * be found and would be lost to the next list taking the slot, so it is
+ * refused (the id counter hands it out once in every round, and a flash
+ * object may carry it). */
 int MenuDataDevTableListAdd(uint16_t uniqueId, const TABLE_LIST* list)
 {
-    if (tableListLookup == NULL)
+    if (tableListLookup == NULL || uniqueId == MENUDATA_UNSET)
         return 0;
     for (uint16_t slot = 0; slot < MENUDATA_TABLE_LIST_MAX; slot++)
     {

@@ -29,7 +29,32 @@ extern "C"
         CONFIG_DATA_PRESENT_MAX = 0xBEEFCB05u
     };
 
-    /* ---- top settings ---- */
+    /* ---- top settings ----
+     *
+     * "./flashFilePanelTop.dat", exactly 140 bytes:
+     *
+     *   offset  bytes  field
+     *        0      4  dataPresent                 CONFIG_DATA_PRESENT_ALL when valid
+     *        4      2  versionFlashTop             FLASH_TOP_VERSION
+     *        6      4  misc.dataPresent            CONFIG_DATA_PRESENT_MISC
+     *       10     32  misc.panelName              NUL-terminated when shorter than 32
+     *       42     16  misc.panelNameText          at most 15 characters
+     *       58     16  misc.panelModelText         at most 15 characters
+     *       74      4  misc.destinationClearMode
+     *       78      4  misc.frontPanelType
+     *       82      4  misc.BPSLevelResetMask
+     *       86      4  misc.DestNameLocationMode
+     *       90      4  misc.FrontPanelContrast
+     *       94      4  misc.FrontPanelIntensity
+     *       98      4  misc.MenuAutoTimeoutAction
+     *      102      4  misc.MenuAutoTimeoutTimer
+     *      106      4  misc.KELCustom
+     *      110      4  routerCom.dataPresent       CONFIG_DATA_PRESENT_ROUTER_COM
+     *      114      2  routerCom.config.type       signed
+     *      116     21  routerCom.config.controllerIPAddress   dotted text, at most 20 characters
+     *      137      1  padding                     0
+     *      138      2  routerCom.config.controllerPortNumber  signed
+     */
 
 #define FLASH_TOP_SIZE 140
 #define FLASH_MISC_SIZE 104
@@ -83,7 +108,37 @@ extern "C"
     int FlashFilePanelTopRead(FLASH_STRUCT_TOP* record);
     int FlashFilePanelTopWrite(const FLASH_STRUCT_TOP* record, int where);
 
-    /* ---- encoding base and pool ---- */
+    /* ---- encoding base and pool ----
+     *
+     * "./flashFileEncodeBase.dat", exactly 5652 bytes:
+     *
+     *   offset  bytes  field
+     *        0      4  dataPresent                 CONFIG_DATA_PRESENT_ENCODING when valid
+     *        4      2  version                     FLASH_ENCODING_VERSION
+     *        6      4  flashHdrNextOffset          pool bytes in use
+     *       10      4  flashToc.dataPresent        written as 0
+     *       14      2  flashToc.flashTocNextIndex  table entries in use, 0 to 256
+     *       16   5632  flashToc.entries            256 entries of 22 bytes, entry n at 16 + 22 n;
+     *                                              those from flashTocNextIndex on all zero
+     *     5648      4  cfgDataPool                 written as FLASH_POOL_FLASH_ADDRESS; loaders
+     *                                              put their own pool here instead
+     *
+     * One table-of-contents entry, 22 bytes:
+     *
+     *   offset  bytes  field
+     *        0      4  dataPresent                 CONFIG_DATA_PRESENT_TOC_ENTRY
+     *        4      2  index                       the entry's own position
+     *        6      2  UniQID
+     *        8      2  type                        configObjectTypes
+     *       10      4  headerOffset                pool offset of the object header
+     *       14      4  entriesOffset               headerOffset + 206
+     *       18      4  size                        bytes of entries
+     *
+     * "./flashFileEncodePool.dat": FLASH_POOL_WRITE_SIZE bytes written, the
+     * first FLASH_POOL_LOAD_SIZE loaded. Objects from offset 0 in the order of
+     * the configuration text, each its 206-byte header (configObject.h), its
+     * entries and two padding bytes; every byte no object covers is 0xFF.
+     */
 
 #define FLASH_BASE_SIZE 5652
 #define FLASH_TOC_OFFSET 10

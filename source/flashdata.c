@@ -4,6 +4,7 @@
 
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 
 static FLASH_STRUCT_ENCODING_DATA* encodingBase;
 static uint8_t* encodingPool;
@@ -32,6 +33,13 @@ static int fdAllocate(void)
     return 0;
 }
 
+static void fdPoolAttach(void)
+{
+    encodingBase->cfgDataPool = encodingPool;
+    encodingBase->cfgDataPoolSize = FLASH_POOL_LOAD_SIZE;
+    ConfigObjectValidateEncoding(encodingBase);
+}
+
 int FlashInitStage0(void)
 {
     int result = fdAllocate();
@@ -41,9 +49,22 @@ int FlashInitStage0(void)
      * its present flag and version. */
     FlashFile_ConfigFileBaseRead(encodingBase);
     FlashFile_ConfigFilePoolRead(encodingPool, FLASH_POOL_LOAD_SIZE);
-    encodingBase->cfgDataPool = encodingPool;
-    encodingBase->cfgDataPoolSize = FLASH_POOL_LOAD_SIZE;
-    ConfigObjectValidateEncoding(encodingBase);
+    fdPoolAttach();
+    return 0;
+}
+
+int FlashInitFromImages(const uint8_t* base, size_t baseSize, const uint8_t* pool, size_t poolSize)
+{
+    static const uint8_t zeros[FLASH_BASE_SIZE];
+    int result = fdAllocate();
+    if (result != 0)
+        return result;
+    FlashFile_BaseDecode(baseSize >= FLASH_BASE_SIZE ? base : zeros, encodingBase);
+    if (poolSize >= FLASH_POOL_LOAD_SIZE)
+        memcpy(encodingPool, pool, FLASH_POOL_LOAD_SIZE);
+    else
+        memset(encodingPool, 0, FLASH_POOL_LOAD_SIZE);
+    fdPoolAttach();
     return 0;
 }
 

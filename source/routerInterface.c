@@ -18,6 +18,10 @@
 static ROUTER_STATUS_DEST* routerStatus;
 static uint32_t destChanged[ROUTER_QUEUE_WORDS];
 static uint32_t destStatusRequestQ[ROUTER_QUEUE_WORDS];
+/* Every destination the panel asked about since the router interface
+ * started: a key asks only when it is drawn, so a link that comes up asks
+ * again for all of them. */
+static uint32_t destStatusWanted[ROUTER_QUEUE_WORDS];
 
 static int comType = ROUTER_COMTYPE_NONE;
 static uint16_t nodeNumber;
@@ -98,6 +102,7 @@ void ROUTER_ChangedClearAll(void)
 void ROUTER_StatusRequestQue(uint16_t destination)
 {
     routerBitSet(destStatusRequestQ, destination);
+    routerBitSet(destStatusWanted, destination);
 }
 void ROUTER_StatusRequestQueClear(uint16_t destination)
 {
@@ -171,6 +176,7 @@ int ROUTER_Init(void)
         routerDestUnknown(&routerStatus[destination]);
     ROUTER_ChangedClearAll();
     ROUTER_StatusRequestQueClearAll();
+    memset(destStatusWanted, 0, sizeof destStatusWanted);
     commandTimeoutActive = 0;
     commandTimeoutDestination = ROUTER_NO_DESTINATION;
     TOV3Init(0, controllerIPAddress, (uint16_t)controllerIPPort);
@@ -203,14 +209,21 @@ static void routerLinkPass(void)
     printf("Router is %s\n", next ? "UP" : "DOWN");
     PnlBgrndSystemStatusRouterActiveSet(next);
     routerUp = next;
+    if (routerUp)
+    {
+        for (int word = 0; word < ROUTER_QUEUE_WORDS; word++)
+            destStatusRequestQ[word] |= destStatusWanted[word];
+    }
 }
 
 /* Asks for the status of at most six queued destinations per 100 ms; 1
- * while work remains. */
+ * while work remains. While the link is down the requests wait for it. */
 static int RouterDoStatusRequests(void)
 {
     uint32_t now = routerNow();
     int count = 0;
+    if (routerLinked() && !routerUp)
+        return 0;
     if (ElapsedTime24(now, statusBatchTime) < ROUTER_STATUS_PACE_MS)
         return 1;
     statusBatchTime = now;

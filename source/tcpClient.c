@@ -516,9 +516,11 @@ int MakeTCPSocketServer(uint16_t port)
     address.sin_addr = TCPSERVERBindAddress();
     if (bind(sock, (struct sockaddr*)&address, sizeof address) != 0)
     {
-        printf("bind returned errno %d\n", errno);
+        int error = errno;
+        printf("bind returned errno %d\n", error);
         perror("bind");
         close(sock);
+        errno = error;
         return -1;
     }
     return sock;
@@ -557,8 +559,10 @@ int TCPSERVERStart(uint16_t port, int* outSocket, int verbose)
     }
     if (rc != 0)
     {
+        int error = errno;
         perror("listen");
         close(sock);
+        errno = error;
         return -1;
     }
     *outSocket = sock;

@@ -18,6 +18,21 @@ extern "C"
 
     typedef void (*TCPCLIENT_LOG_FCN)(const char* text);
 
+    /* The frame header on the wire, big-endian:
+     *
+     *   offset  bytes  field
+     *        0      2  length          body bytes after the header (a receiver takes up to 2000)
+     *        2      4  magicNumber     TCP_CLIENT_MAGIC_NUMBER, bytes CA FE BE EF
+     *        6      2  channel         0
+     *        8      4  param1          0
+     *       12      4  param2          0
+     *       16      4  timeCode        0
+     *       20      2  sequence        0
+     *       22     32  pad             eight 32-bit words, 0
+     *
+     * Receivers check only length and magicNumber. The body holds the
+     * records of canfcns_ZEB-QJ.h back to back: byte 0 of each is its total
+     * length, byte 1 its type. */
     typedef struct
     {
         uint16_t length;

@@ -35,6 +35,7 @@
 #define ZEBQJ_BUSY_PANEL 2
 #define ZEBQJ_BUSY_MENU 4
 #define ZEBQJ_BUSY_OUTBOUND 8
+#define ZEBQJ_EXIT_NO_BUS 2
 
 volatile sig_atomic_t runFlag;
 int canFD = -1;
@@ -236,15 +237,20 @@ void Shutdown(void)
 
 /* ---- start-up ---- */
 
+/* A stop request must not turn a hard reset already asked for (runFlag -1)
+ * into a plain stop. */
 static void ZEBQJStopRequested(int signalNumber)
 {
     (void)signalNumber;
-    runFlag = 0;
+    if (runFlag > 0)
+    {
+        runFlag = 0;
+    }
 }
 
 /* SIGTERM and SIGINT end the loop through Shutdown; a peer that vanished
  * must not kill the program in the middle of a send. */
-static void ZEBQJSignalsInstall(void)
+void ZEBQJ_SignalsInstall(void)
 {
     static const int stopSignals[] = {SIGTERM, SIGINT};
     struct sigaction stop = {.sa_handler = ZEBQJStopRequested};
@@ -275,9 +281,14 @@ static void ZEBQJStartup(int argc, char** argv)
     ZEBQJClockSelfTest();
     InitVariables();
     GlobalDataInitialize();
-    ZEBQJSignalsInstall();
+    ZEBQJ_SignalsInstall();
     ProcessCommandLineArgs(argc, argv);
     canFD = CANInit();
+    /* A panel without its bus cannot be used; the bus server said why. */
+    if (!CANServerIsOpen())
+    {
+        exit(ZEBQJ_EXIT_NO_BUS);
+    }
     snprintf(globalPanelPlatformName, sizeof globalPanelPlatformName, "%s", "LINUX_QJ32");
     printf("%s\n", globalPanelPlatformName);
     printf("###\n###\n### START MAIN PANEL CODE\n###\n###\n");

@@ -80,6 +80,8 @@ extern "C"
     void ReprogramMessage(int type);
     void HardwareReset(void);
     void Shutdown(void);
+    /* SIGTERM and SIGINT ask the main loop to stop; a broken pipe is ignored. */
+    void ZEBQJ_SignalsInstall(void);
 
     /* One step of the main loop from the given state, collecting the busy
  * stages; the next state, or -1 to end the program. */

@@ -149,7 +149,9 @@ std::string TrimWhiteSpace(const std::string& text)
 
 } // namespace
 
-CConfParse::CConfParse() : readBuffer_(new char[kReadBufferSize]) {}
+// The read buffer serves the file side only; most parsers read a transfer
+// buffer, so it is made on the first file read.
+CConfParse::CConfParse() = default;
 
 CConfParse::~CConfParse() = default;
 
@@ -157,6 +159,8 @@ uint8_t CConfParse::GetChar()
 {
     if (readPosition_ == byteCount_ && file_ != nullptr)
     {
+        if (!readBuffer_)
+            readBuffer_.reset(new char[kReadBufferSize]);
         byteCount_ = static_cast<int>(file_->Read(readBuffer_.get(), kChunkSize));
         readPosition_ = 0;
     }

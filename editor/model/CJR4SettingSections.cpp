@@ -6,9 +6,9 @@
 #include "CJR4TextWriter.h"
 #include "Format.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
-#include <sstream>
 
 namespace
 {
@@ -42,11 +42,12 @@ void CJR4SettingSections::WriteSalvoBuffers(CJR4Editor& model, CBufferMgr& buffe
     Line::Line(buffer, "#  SALVO     CMD     CMD    CMD     CMD    ");
     Line::Line(buffer, "#  BUFFER    TYPE    SRC    DST    LEVELS  ");
     Line::Line(buffer, "# --------  -------  -----  -----  --------");
+    const CSalvoBuffer& salvos = model.SalvoBuffers();
     for (int salvo = 0; salvo < CSalvoBuffer::kBufferCount; ++salvo)
     {
         for (int step = 0; step < CSalvoBuffer::kStepCount; ++step)
         {
-            const SalvoStep& entry = model.SalvoBuffers().Step(salvo, step);
+            const SalvoStep& entry = salvos.Step(salvo, step);
             if (entry.destination == -1)
             {
                 break;
@@ -202,15 +203,21 @@ void CJR4SettingSections::ReadSnmpConf(CJR4Editor& model, CBufferMgr& buffer)
     }
 }
 
+// Words are separated by blanks only: a tab belongs to its word.
 std::string CJR4SettingSections::SnmpValueFromLine(const std::string& line)
 {
-    std::istringstream words(line);
-    std::string word;
-    words >> word;
     std::string value;
-    while (words >> word)
+    bool keyword = true;
+    for (size_t start = line.find_first_not_of(' '); start != std::string::npos;)
     {
-        value += value.empty() ? word : ' ' + word;
+        const size_t end = std::min(line.find(' ', start), line.size());
+        if (!keyword)
+        {
+            value += value.empty() ? "" : " ";
+            value += line.substr(start, end - start);
+        }
+        keyword = false;
+        start = line.find_first_not_of(' ', end);
     }
     return value;
 }

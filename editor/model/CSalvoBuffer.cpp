@@ -6,7 +6,14 @@ CSalvoBuffer::CSalvoBuffer() : steps_(static_cast<size_t>(kBufferCount) * kStepC
 
 void CSalvoBuffer::ResetAll()
 {
-    std::fill(steps_.begin(), steps_.end(), SalvoStep{});
+    for (int buffer = 0; buffer < kBufferCount; ++buffer)
+    {
+        if (handedOut_.test(static_cast<size_t>(buffer)))
+        {
+            ClearSalvo(buffer);
+        }
+    }
+    handedOut_.reset();
 }
 
 void CSalvoBuffer::ClearSalvo(int buffer)
@@ -26,6 +33,7 @@ bool CSalvoBuffer::IsStepPosition(int buffer, int step)
 
 SalvoStep& CSalvoBuffer::Step(int buffer, int step)
 {
+    handedOut_.set(static_cast<size_t>(buffer));
     return steps_.at(static_cast<size_t>(buffer) * kStepCount + static_cast<size_t>(step));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ public:
 
     CSalvoBuffer();
 
+    // Only the buffers handed out for changing since the last reset can
+    // differ from the defaults, so only those are reset.
     void ResetAll();
     // A buffer number outside 0..127 changes nothing.
     void ClearSalvo(int buffer);
@@ -32,4 +35,5 @@ public:
 
 private:
     std::vector<SalvoStep> steps_;
+    std::bitset<kBufferCount> handedOut_;
 };

@@ -2,7 +2,7 @@
 
 #include "MessageBox.h"
 
-#include <algorithm>
+#include <array>
 #include <cstddef>
 
 tieline::tieline()
@@ -11,13 +11,36 @@ tieline::tieline()
     dstOutput.fill(-1);
 }
 
+namespace
+{
+
+constexpr std::array<int, tieline::kLevelSlots> UnsetSlots()
+{
+    std::array<int, tieline::kLevelSlots> slots{};
+    for (int& slot : slots)
+        slot = -1;
+    return slots;
+}
+
+// Slots 0-15 unset, slot 16 as it was: one copy of a whole array. A reset
+// runs over every tie line ever placed at each read of a controller text.
+void ResetSlots(std::array<int, tieline::kLevelSlots>& slots)
+{
+    static constexpr std::array<int, tieline::kLevelSlots> kUnset = UnsetSlots();
+    const int kept = slots[tieline::kResetSlots];
+    slots = kUnset;
+    slots[tieline::kResetSlots] = kept;
+}
+
+} // namespace
+
 void tieline::Reset()
 {
     index = -1;
     pool = -1;
     name.clear();
-    std::fill_n(srcInput.begin(), kResetSlots, -1);
-    std::fill_n(dstOutput.begin(), kResetSlots, -1);
+    ResetSlots(srcInput);
+    ResetSlots(dstOutput);
     levelCount = kResetSlots;
 }
 

@@ -4,12 +4,12 @@
 #include <unordered_map>
 
 // Remembers, per value, the first slot of a table that holds it, so that a
-// look-up need not scan the table. Records may change in place behind the
-// table's back, so every remembered slot is checked before it is trusted
-// and a failed check falls back to the scan. A value that is not
-// remembered is scanned for unless the table knows that nothing changed in
-// place since it noted every value it stored. Look-ups may come from several threads
-// reading one table, so the memory has its own lock; a copy starts empty.
+// look-up need not scan the table. The memory is used only while the table
+// knows that nothing changed in place since it noted every value it stored:
+// once records may change behind its back, an earlier slot may have come to
+// hold a value, which no remembered slot can tell, so look-ups scan.
+// Look-ups may come from several threads reading one table, so the memory
+// has its own lock; a copy starts empty.
 template <typename Value>
 class FirstSlotIndex
 {
@@ -28,18 +28,13 @@ public:
     template <typename Holds, typename Scan>
     int Find(const Value& value, Holds holds, Scan scan, bool complete)
     {
+        if (!complete)
+            return scan();
         const std::lock_guard<std::mutex> guard(mutex_);
         const auto found = slots_.find(value);
-        if (found != slots_.end() && holds(found->second))
-            return found->second;
-        if (found == slots_.end() && complete)
+        if (found == slots_.end())
             return -1;
-        const int slot = scan();
-        if (slot >= 0)
-            slots_[value] = slot;
-        else if (found != slots_.end())
-            slots_.erase(found);
-        return slot;
+        return holds(found->second) ? found->second : scan();
     }
 
     // The table now holds the value at slot; keeps a remembered slot before

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -138,6 +139,38 @@ TEST_F(Loader, ShortPoolFileLeavesAZeroPoolAndNoObjects)
     EXPECT_EQ(encoding->cfgDataPool[0], 0);
     EXPECT_EQ(IndexOf(encoding, CONFIG_OBJECT_ANY_TYPE, 100), -1);
     EXPECT_EQ(encoding->dataPresent, 0xBEEFCB01u);
+}
+
+// The loaded base record and pool, as bytes to compare.
+std::string Snapshot(const FLASH_STRUCT_ENCODING_DATA* encoding)
+{
+    std::string bytes(reinterpret_cast<const char*>(encoding), offsetof(FLASH_STRUCT_ENCODING_DATA, cfgDataPool));
+    return bytes + std::string(reinterpret_cast<const char*>(encoding->cfgDataPool), encoding->cfgDataPoolSize);
+}
+
+TEST_F(Loader, ImagesInMemoryLoadAsTheSameFilesWould)
+{
+    const std::string damaged = std::string(base_).replace(126 + 18, 4, U32(84));
+    const struct
+    {
+        const char* name;
+        std::string base;
+        std::string pool;
+    } cases[] = {
+        {"intact", base_, pool_},
+        {"damaged table entry", damaged, pool_},
+        {"longer files", base_ + "extra", pool_ + "extra"},
+        {"short base", base_.substr(0, 5651), pool_},
+        {"short pool", base_, pool_.substr(0, 262143)},
+    };
+    for (const auto& c : cases)
+    {
+        const std::string fromFiles = Snapshot(Load(c.base, c.pool));
+        ASSERT_EQ(FlashInitFromImages(reinterpret_cast<const uint8_t*>(c.base.data()), c.base.size(),
+                                      reinterpret_cast<const uint8_t*>(c.pool.data()), c.pool.size()),
+                  0);
+        EXPECT_TRUE(Snapshot(FlashEcodingBasePtrGet()) == fromFiles) << c.name;
+    }
 }
 
 } // namespace

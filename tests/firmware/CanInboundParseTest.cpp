@@ -127,6 +127,18 @@ TEST_F(CanInboundParseTest, ShortOrOverlongRecordsEndTheBody)
     EXPECT_TRUE(DrainModules().empty());
 }
 
+// A module record of an unknown command may stop after its command word; at
+// the very end of a received body nothing past it is read (the body lies in
+// a buffer of exactly its size here, so a read past it is reported).
+TEST_F(CanInboundParseTest, UnknownModuleCommandAtTheEndOfTheBodyIsReadNoFurther)
+{
+    for (const std::vector<uint8_t>& body : {std::vector<uint8_t>{4, 5, 5, 5}, std::vector<uint8_t>{4, 5, 0, 99}})
+    {
+        EXPECT_EQ(CANMsgInboundParse(int32_t(body.size()), body.data()), CAN_PROCESS_MODULE_MAINT_BIT);
+        EXPECT_TRUE(DrainModules().empty());
+    }
+}
+
 TEST_F(CanInboundParseTest, ZeroLengthByteEndsTheWalk)
 {
     EXPECT_EQ(Parse(BusTestClient::Bytes({0, 1, 2, 3}) + BusTestClient::KeyRecord(1, 5, 1)), 0);

@@ -218,6 +218,26 @@ TEST_F(MenuDataTest, MasterAndCategoryListsCoverTheTablesAndTheCategoryObjects)
     EXPECT_EQ(ListOfType(ENTRY_TYPE_LIST_LOOKUP_CATEGORY_DESTINATION)->entryCount, 0);
 }
 
+// The id counter hands out 65535, the registry's mark of a free slot, once
+// in every round; a flash object may carry it too. A list under that id
+// could never be found, and the next list took its slot and lost its memory
+// (which the leak check at the end of the test reports). It is refused.
+TEST_F(MenuDataTest, AListUnderTheFreeSlotIdIsRefusedAndNothingIsLost)
+{
+    while (PANEL_UniQIDGet() != 0xFFFE)
+    {
+    }
+    std::vector<ConfObject> objects = BaseObjects();
+    objects.push_back({10, 0xFFFF, {"CONFIG_LINE_ROUTERDEVICE_LOOKUP, 1"}});
+    ASSERT_EQ(Build(objects), 1);
+
+    EXPECT_EQ(ListOfType(ENTRY_TYPE_LIST_FILTER_SOURCE_MASTER), nullptr);
+    EXPECT_NE(ListOfType(ENTRY_TYPE_LIST_FILTER_DESTINATION_MASTER), nullptr);
+    EXPECT_EQ(ListOfType(ENTRY_TYPE_LIST_FILTER_SOURCE), nullptr);
+    TABLE_LIST list{};
+    EXPECT_EQ(MenuDataDevTableListAdd(MENUDATA_UNSET, &list), 0);
+}
+
 TEST_F(MenuDataTest, GroupListsAreSortedByNameAndListTheirDevicesInTableOrder)
 {
     ConfObject sources{2,

@@ -1,5 +1,6 @@
 #include "RouterLinkFixture.h"
 
+#include "panelBackgroundSystemStatus.h"
 #include "routerInterface.h"
 
 #include <array>
@@ -225,6 +226,46 @@ TEST_F(RouterInterfaceTest, QueriesAndQueuesIgnoreDestinationsOutsideTheTable)
     EXPECT_EQ(ROUTER_Salvo(127), 1);
     EXPECT_EQ(ROUTER_SEND_Salvo(128), 0);
     EXPECT_EQ(ROUTER_NodeIDGet(), 220);
+}
+
+// The status requests of each connection, in the order they went out.
+std::vector<uint16_t> StatusRequestsOn(const ControllerStandIn& controller, int connection)
+{
+    std::vector<uint16_t> destinations;
+    for (const C::Message& message : controller.MessagesOf(kLoma, 22))
+        if (message.connection == connection)
+            destinations.push_back(C::GetBE16(message.Data(), 0));
+    return destinations;
+}
+
+TEST_F(RouterInterfaceTest, RequestsMadeWhileTheLinkIsDownGoOutWhenItComesUp)
+{
+    controller_.StopListening();
+    controller_.CloseConnection();
+    ASSERT_TRUE(PumpUntil([] { return !PnlBgrndSystemStatus_Router_ActiveGet(); }, 3000));
+    ROUTER_StatusRequestQue(7);
+    ROUTER_StatusRequestQue(12);
+    PumpFor(300); // several request batches would have gone by
+    EXPECT_TRUE(ROUTER_StatusRequestQueTestAll());
+
+    controller_.ListenAgain();
+    ASSERT_TRUE(WaitRegistered(2, 6000));
+    ASSERT_TRUE(PumpUntil([&] { return controller_.MessagesOf(kLoma, 48).size() == 2; }, 2000));
+    EXPECT_EQ(StatusRequestsOn(controller_, 2), (std::vector<uint16_t>{7, 12}));
+}
+
+TEST_F(RouterInterfaceTest, AReconnectedLinkAsksAgainForEveryDestinationAskedFor)
+{
+    ROUTER_StatusRequestQue(4);
+    ROUTER_StatusRequestQue(9);
+    ASSERT_TRUE(PumpUntil([&] { return StatusRequestsOn(controller_, 1).size() == 2; }, 2000));
+
+    controller_.CloseConnection();
+    ASSERT_TRUE(WaitRegistered(2, 3000));
+    ASSERT_TRUE(PumpUntil([&] { return StatusRequestsOn(controller_, 2).size() == 2; }, 2000));
+    EXPECT_EQ(StatusRequestsOn(controller_, 2), (std::vector<uint16_t>{4, 9}));
+    PumpFor(200);
+    EXPECT_EQ(StatusRequestsOn(controller_, 1).size() + StatusRequestsOn(controller_, 2).size(), 4u);
 }
 
 TEST_F(RouterInterfaceTest, DisplayListsKnownDestinationsWithLocksAndPreviousSources)

@@ -8,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -272,6 +276,26 @@ TEST_F(ZebqjProgramTest, UnwritableDebugFileEndsTheProgram)
     zebqj_.Start();
     EXPECT_EQ(zebqj_.WaitForExit(10000), 1);
     EXPECT_NE(zebqj_.Output().find("Error opening [dbgFile.txt], abort errno 21\n"), std::string::npos);
+}
+
+TEST_F(ZebqjProgramTest, ATakenBusPortEndsTheProgramWithOneLineNamingThePortAndTheCause)
+{
+    const int holder = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(48963);
+    ASSERT_EQ(bind(holder, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(holder, 1), 0);
+
+    zebqj_.Start();
+    EXPECT_EQ(zebqj_.WaitForExit(10000), 2);
+    close(holder);
+    const std::string console = zebqj_.Output();
+    EXPECT_NE(console.find("ZEBQJ: front-panel bus port 48963 cannot be opened: Address already in use\n"),
+              std::string::npos)
+        << console;
+    EXPECT_EQ(console.find("START MAIN PANEL CODE"), std::string::npos);
 }
 
 TEST_F(ZebqjProgramTest, IdleClientsArePingedAboutEveryFifteenSeconds)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 TEST(JR4SerialPorts, DefaultsAndNumberedAccess)
 {
     CSerialPorts ports;
@@ -45,4 +47,26 @@ TEST(JR4SalvoBuffer, ClearOneBufferAndIgnoreBadNumbers)
     EXPECT_FALSE(CSalvoBuffer::IsStepPosition(128, 0));
     EXPECT_FALSE(CSalvoBuffer::IsStepPosition(0, -1));
     EXPECT_TRUE(CSalvoBuffer::IsStepPosition(127, 127));
+}
+
+// The reset visits only the buffers handed out for changing; every one of
+// them comes back, also over several resets and in copies.
+TEST(JR4SalvoBuffer, ResetAllPutsBackEveryStepChangedSinceTheLastReset)
+{
+    const SalvoStep unchanged;
+    CSalvoBuffer salvos;
+    salvos.Step(0, 0) = SalvoStep{1, 2, 3, "TAKE"};
+    salvos.Step(127, 127).destination = 9;
+    CSalvoBuffer copy = salvos;
+    salvos.ResetAll();
+    copy.ResetAll();
+    for (const CSalvoBuffer* steps : {&salvos, &copy})
+    {
+        EXPECT_EQ(steps->Step(0, 0).command, unchanged.command);
+        EXPECT_EQ(steps->Step(0, 0).source, unchanged.source);
+        EXPECT_EQ(steps->Step(127, 127).destination, unchanged.destination);
+    }
+    salvos.Step(64, 5).levelMask = 0xF;
+    salvos.ResetAll();
+    EXPECT_EQ(std::as_const(salvos).Step(64, 5).levelMask, 0);
 }

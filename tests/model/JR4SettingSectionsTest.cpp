@@ -111,6 +111,17 @@ TEST(JR4SnmpSection, ValueIsTheWordsAfterTheKeyword)
     EXPECT_EQ(CJR4SettingSections::SnmpValueFromLine(""), "");
 }
 
+TEST(JR4SnmpSection, OnlyBlanksSeparateWordsATabStaysInItsWord)
+{
+    EXPECT_EQ(CJR4SettingSections::SnmpValueFromLine("syslocation Main\thall"), "Main\thall");
+    EXPECT_EQ(CJR4SettingSections::SnmpValueFromLine("syslocation\tMain hall"), "hall");
+    EXPECT_EQ(CJR4SettingSections::SnmpValueFromLine("  rocommunity \tpublic\t "), "\tpublic\t");
+
+    CJR4Editor model;
+    ParseText(model, "[SNMP_CONF]\nsyslocation Main\thall\nsyscontact\tops team\n");
+    EXPECT_NE(WriteText(model).find("[SNMP_CONF]\n\nsyslocation Main\thall\nsyscontact team\n"), std::string::npos);
+}
+
 TEST(JR4SnmpSection, LinesAreTakenByPosition)
 {
     CJR4Editor model;

@@ -130,6 +130,21 @@ TEST(SrcDestDeviceList, KeyLookUpsFollowRecordsChangedInPlace)
     EXPECT_EQ(named.FindIndexByKey(1), 0);
 }
 
+// A key changed in place can make an earlier slot the first with that key,
+// also after the later slot was looked up by it.
+TEST(SrcDestDeviceList, KeyLookUpsAnswerTheFirstSlotAfterAKeyChangedInPlace)
+{
+    CSrcDestDeviceList list = ListWithKeys({1, 2, 3});
+    EXPECT_EQ(list.FindIndexByKey(3), 2);
+    list.GetDeviceByKey(1)->key = 3;
+    EXPECT_EQ(list.FindIndexByKey(3), 0);
+    EXPECT_EQ(list.GetDeviceByKey(3), list.GetDeviceAt(0));
+    EXPECT_EQ(KeysByKeyWalk(list), (std::vector<int>{3, 2}));
+
+    list.GetDeviceAt(0)->inUse = 0;
+    EXPECT_EQ(list.FindIndexByKey(3), 2);
+}
+
 TEST(SrcDestDeviceList, ACopiedListFindsItsDevicesAndItsFreeSlots)
 {
     CSrcDestDeviceList source = ListWithKeys({1, 2, 3});

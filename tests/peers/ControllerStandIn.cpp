@@ -30,18 +30,33 @@ bool ReadAll(int socket, char* into, size_t count)
     return true;
 }
 
+// A listening loopback socket on the port (0: a free one), or -1.
+int ListenOn(uint16_t port)
+{
+    const int listening = socket(AF_INET, SOCK_STREAM, 0);
+    const int reuse = 1;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(port);
+    if (listening < 0 || setsockopt(listening, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse) != 0 ||
+        bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(listening, 4) != 0)
+    {
+        if (listening >= 0)
+            close(listening);
+        return -1;
+    }
+    return listening;
+}
+
 } // namespace
 
 ControllerStandIn::ControllerStandIn()
 {
-    listen_ = socket(AF_INET, SOCK_STREAM, 0);
+    listen_ = ListenOn(0);
     sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
-    if (listen_ < 0 || bind(listen_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        listen(listen_, 4) != 0 || getsockname(listen_, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
-        pipe(wake_) != 0)
+    if (listen_ < 0 || getsockname(listen_, reinterpret_cast<sockaddr*>(&address), &length) != 0 || pipe(wake_) != 0)
         throw std::runtime_error("the stand-in controller cannot listen");
     port_ = ntohs(address.sin_port);
     thread_ = std::thread([this] { Run(); });
@@ -104,6 +119,19 @@ void ControllerStandIn::StopListening()
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stopListening_ = true;
+    }
+    Wake();
+}
+
+void ControllerStandIn::ListenAgain()
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopListening_ = false;
+        if (listen_ < 0)
+            listen_ = ListenOn(port_);
+        if (listen_ < 0)
+            throw std::runtime_error("the stand-in controller cannot listen again");
     }
     Wake();
 }

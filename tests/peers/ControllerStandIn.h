@@ -58,6 +58,8 @@ public:
     void SetSilent(bool silent);
     // Stops accepting: the listening socket is closed.
     void StopListening();
+    // Accepts again, on the same port.
+    void ListenAgain();
 
     void Send(const Bytes& message);
     void CloseConnection();

@@ -1,0 +1,53 @@
+#include "FuzzScratch.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <system_error>
+
+namespace
+{
+
+std::string MakeFolder()
+{
+    std::error_code ignored;
+    const std::filesystem::path parent =
+        std::filesystem::is_directory("/dev/shm", ignored) ? "/dev/shm" : std::filesystem::temp_directory_path();
+    std::string pattern = (parent / "varc-fuzz-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("no scratch folder in " + parent.string());
+    return pattern + "/";
+}
+
+struct ScratchFolder
+{
+    ScratchFolder() : path(MakeFolder()) {}
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::string path;
+};
+
+} // namespace
+
+const std::string& FuzzScratch::Folder()
+{
+    static const ScratchFolder folder;
+    return folder.path;
+}
+
+std::string FuzzScratch::WriteFile(const std::string& name, const uint8_t* data, size_t size)
+{
+    const std::string path = Folder() + name;
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    if (!file)
+        throw std::runtime_error("cannot write " + path);
+    return path;
+}

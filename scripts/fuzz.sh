@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Runs one fuzz harness for the given number of seconds and adds the inputs
+# that reach code its corpus did not reach to fuzz/corpus/<harness>/.
+#
+#   bash scripts/fuzz.sh <harness> <seconds>
+#
+# The harness is built by the fuzz preset (clang, libFuzzer, AddressSanitizer
+# and UndefinedBehaviorSanitizer). Inputs found during the run collect in
+# build/fuzz/runs/<harness>/; an input that crashes, hangs or leaks is kept
+# in build/fuzz/findings/<harness>/ and the script ends with status 1.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+harnesses=$(sed -n '/^set(VARC_FUZZ_HARNESSES/,/)/p' fuzz/Harnesses.cmake | tr -d '()' | tail -n +2)
+usage() {
+  echo "usage: scripts/fuzz.sh <harness> <seconds>; harnesses:" $harnesses >&2
+  exit 2
+}
+[ $# -eq 2 ] || usage
+harness=$1
+seconds=$2
+grep -qx "$harness" <<<"$(tr ' ' '\n' <<<"$harnesses")" || usage
+[[ "$seconds" =~ ^[0-9]+$ ]] || usage
+
+bash scripts/install-deps.sh
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz --target "fuzz-$harness" >/dev/null
+
+# Absolute paths: the harnesses of zebqj's code change the working folder.
+program="$PWD/build/fuzz/bin/fuzz-$harness"
+corpus="$PWD/fuzz/corpus/$harness"
+run="$PWD/build/fuzz/runs/$harness"
+findings="$PWD/build/fuzz/findings/$harness"
+mkdir -p "$run" "$findings"
+
+# The flash images hold a whole base file before the pool starts.
+options=(-timeout=10 -print_final_stats=1 -artifact_prefix="$findings/")
+[ "$harness" = flash-load ] && options+=(-max_len=16384)
+# The text readers' words, so that mutations keep them whole.
+[ -f "fuzz/$harness.dict" ] && options+=(-dict="$PWD/fuzz/$harness.dict")
+
+status=0
+# The code under test prints for its console; libFuzzer keeps its own output
+# and the sanitizers' reports when the harness's stdout and stderr close.
+"$program" "${options[@]}" -close_fd_mask=3 -max_total_time="$seconds" "$run" "$corpus" || status=$?
+# Only what reaches code the corpus did not reach joins it (edges, not how
+# often they run), so that the committed corpus stays small.
+"$program" "${options[@]}" -use_counters=0 -merge=1 "$corpus" "$run" >/dev/null 2>&1
+echo "fuzz.sh: $harness corpus now $(find "$corpus" -type f | wc -l) inputs"
+[ "$status" -eq 0 ] || echo "fuzz.sh: $harness found a fault; its input is in $findings/" >&2
+exit "$status"
