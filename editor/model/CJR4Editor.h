@@ -102,8 +102,6 @@ public:
         return groups_.FindGroupByName(name, record, table);
     }
     int FindGroupByPrefix(const std::string& text) const { return groups_.FindGroupByPrefix(text); }
-    void GetGroupNameText(int id, std::string& name, int table) const { groups_.GetGroupNameText(id, name, table); }
-    void GetGroupNumberText(int id, std::string& name, int table) const { groups_.GetGroupNumberText(id, name, table); }
     int ResolveGroupForName(int table, const std::string& name, int id)
     {
         return groups_.ResolveGroupForName(table, name, id);
@@ -113,7 +111,6 @@ public:
         return groups_.ImportDeviceNames(name8, name4, groupId, group4Id, mode);
     }
     int IsNameInGroup(const std::string& name, int id, int table) { return groups_.IsNameInGroup(name, id, table); }
-    void ClearGroups(int table) { groups_.ClearGroups(table); }
     int GetDeviceGroupLabel(int key, std::string& label, std::string& number, int table, int kind);
 
     // Level-edit journal of the data store applied to the devices.
@@ -123,7 +120,6 @@ public:
 
     // Default attribute colours (filled from the factory table).
     const std::vector<CCfgColorAttrb>& DefaultColours() const { return defaultColours_; }
-    void ClearDefaultColours() { defaultColours_.clear(); }
     void SetDefaultColour(const CCfgColorAttrb& colour);
     void FillDefaultColours();
     int GetDefaultColourVersion() const { return defaultColourVersion_; }
@@ -270,6 +266,7 @@ private:
     static int RemoveLinksOf(CDeviceLinkMap& map, int key);
     static int Get(const CDestTiePoolTable& table, int destination, DestTiePool& record);
     void ResetTextTables();
+    void ClearDefaultColours() { defaultColours_.clear(); }
     CSrcDestDeviceList& DeviceList(int kind) { return kind == kDeviceKindSources ? sources_ : destinations_; }
 
     void ApplyLevelEdits(CGlobalSrcDstEdit& journal, CSrcDestDeviceList& list, bool clearOldSlot);
