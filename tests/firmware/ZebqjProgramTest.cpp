@@ -281,6 +281,9 @@ TEST_F(ZebqjProgramTest, UnwritableDebugFileEndsTheProgram)
 TEST_F(ZebqjProgramTest, ATakenBusPortEndsTheProgramWithOneLineNamingThePortAndTheCause)
 {
     const int holder = socket(AF_INET, SOCK_STREAM, 0);
+    // Connections of the tests before may still linger on the port.
+    const int reuse = 1;
+    setsockopt(holder, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
