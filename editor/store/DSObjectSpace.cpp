@@ -1,7 +1,5 @@
 #include "DSObjectSpace.h"
 
-#include <functional>
-
 namespace
 {
 

@@ -24,8 +24,6 @@ public:
         bool cut = false;
     };
 
-    bool Empty() const { return slots_.empty() && cuts_.empty(); }
-    bool Contains(uint32_t slot) const { return slots_.count(slot) > 0; }
     // Records a change of `slot` to a used (`nowFree` false) or free record;
     // `freeOnDisk` tells what the file holds there before the batch.
     void Changed(uint32_t slot, bool freeOnDisk, bool nowFree);

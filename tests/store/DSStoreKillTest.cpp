@@ -400,6 +400,7 @@ protected:
     {
         const Model& before = models[size_t(std::max(started, 0))];
         const Model& after = models[size_t(started + 1)];
+        bool commit = started >= 0 && Mix()[size_t(started)].act == Act::Commit;
         std::set<std::string> names;
         for (const Model* model : {&before, &after, &seen.model})
             for (const auto& [name, state] : *model)
@@ -412,7 +413,7 @@ protected:
             // a kill inside a commit may leave the new data committed and the object still owned, as any crash
             // leaves ownership
             ObjectState committedStillOwned{becomes.exists, becomes.data, was.owned};
-            EXPECT_TRUE(is == was || is == becomes || is == committedStillOwned)
+            EXPECT_TRUE(is == was || is == becomes || (commit && is == committedStillOwned))
                 << "object " << name << ": exists " << is.exists << " owned " << is.owned << " data length "
                 << is.data.size();
         }
