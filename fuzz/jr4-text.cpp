@@ -1,6 +1,7 @@
 // The JR-4 controller text read into the model (CJR4Editor::ParseConfig),
 // then written back out, which walks everything the reader stored. One
-// model serves every input: reading a text resets it first.
+// model serves every input: reading a text resets it first, and the tables
+// a reset keeps are emptied after each input.
 
 #include "CBufferMgr.h"
 #include "CJR4Editor.h"
@@ -29,6 +30,17 @@ CJR4Editor& Model()
     return model;
 }
 
+// Reading a text resets the model but keeps the entries of its tie-line
+// array and the slots of its device lists, as the editor does; a fresh model
+// has none. One input's 16,000 tie lines or 3,000 devices would otherwise
+// make every later input reset them all, so they go after each input.
+void EmptyGrowingTables(CJR4Editor& model)
+{
+    model.tieLines.lines.clear();
+    model.sources.RemoveAll();
+    model.destinations.RemoveAll();
+}
+
 } // namespace
 
 // The model and both transfer buffers keep their memory from one input to
@@ -46,5 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     written.BeginTransfer(CBufferMgr::write);
     model.WriteConfig(written);
     written.EndTransfer(0);
+    EmptyGrowingTables(model);
     return 0;
 }
