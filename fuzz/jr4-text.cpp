@@ -36,9 +36,9 @@ CJR4Editor& Model()
 // make every later input reset them all, so they go after each input.
 void EmptyGrowingTables(CJR4Editor& model)
 {
-    model.tieLines.lines.clear();
-    model.sources.RemoveAll();
-    model.destinations.RemoveAll();
+    model.TieLines().lines.clear();
+    model.Sources().RemoveAll();
+    model.Destinations().RemoveAll();
 }
 
 } // namespace
