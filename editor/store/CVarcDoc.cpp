@@ -669,16 +669,10 @@ bool CVarcDoc::EditDeviceLabels()
 
 void CVarcDoc::DeleteDevice(const std::string& name)
 {
-    if (CVarcApp* app = App())
+    if (CVarcApp* app = App(); app != nullptr && app->tabList.FindTab(name) != nullptr)
     {
-        for (const std::string& tab : app->tabList)
-        {
-            if (tab == name)
-            {
-                ShowMessageBox(Format("Cannot delete \"%s\" while it is being edited.", name.c_str()), MB_OK);
-                return;
-            }
-        }
+        ShowMessageBox(Format("Cannot delete \"%s\" while it is being edited.", name.c_str()), MB_OK);
+        return;
     }
     const std::string model = dataStore.GetDeviceModel(name);
     dataStore.DeleteDevice(name);
