@@ -8,6 +8,7 @@
 #include "MgrNms.h"
 #include "QJManager.h"
 #include "QVConnectorThread.h"
+#include "ThreadLiveDeviceLists.h"
 
 #include <memory>
 #include <string>
@@ -107,4 +108,5 @@ private:
     void WaitForNmsThread();
 
     std::unique_ptr<MgrNms> ownedNmsThread_;
+    ThreadLiveDeviceLists liveLists_{connectorThread, nmsThread};
 };
