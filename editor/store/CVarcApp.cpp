@@ -117,6 +117,7 @@ bool CVarcApp::LoadDefinitionFiles()
 
 void CVarcApp::StartThreads()
 {
+    ConnectTransferThreads();
     deviceManager.Start();
     connectorThread.Start();
     programmingWorker.Start();

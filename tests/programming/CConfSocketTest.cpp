@@ -2,6 +2,10 @@
 #include "TestFiles.h"
 #include "TransferFixture.h"
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace
 {
 
@@ -191,4 +195,35 @@ TEST(TransferPacketTest, FieldsThatWouldOverflowAreRefused)
     EXPECT_FALSE(CConfSocket::BuildTransferPacket("m", std::vector<std::string>(3000, std::string(20, 'n')), packet));
     EXPECT_TRUE(CConfSocket::BuildTransferPacket(std::string(65529, 'p'), {}, packet));
     EXPECT_EQ(packet.size(), 65539u);
+}
+
+// A listener whose queue is full drops further connection requests, so a
+// connect to it neither succeeds nor fails.
+TEST(CConfSocketConnectTest, ConnectThatNeverCompletesTimesOut)
+{
+    ScriptedMessageBoxResponder boxes;
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 0), 0);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    std::vector<std::unique_ptr<CConfSocket>> queued;
+    int result = CConfSocket::kConnected;
+    for (int attempt = 0; attempt < 8 && result == CConfSocket::kConnected; ++attempt)
+    {
+        queued.push_back(std::make_unique<CConfSocket>());
+        queued.back()->SetAddress("127.0.0.1");
+        queued.back()->SetPort(ntohs(address.sin_port));
+        queued.back()->SetConnectTimeout(std::chrono::milliseconds(200));
+        result = queued.back()->Connect();
+    }
+    close(listener);
+    EXPECT_EQ(result, CConfSocket::kCannotConnect);
+    ASSERT_FALSE(boxes.Texts().empty());
+    EXPECT_EQ(boxes.Texts().back(),
+              "Could not get socket to connect: 0: 0x274c: : Attempt to connect timed out without "
+              "establishing a connection. WSAETIMEDOUT is 0x274c");
 }
