@@ -1,5 +1,6 @@
 #include "CGetDeviceEncodeThread.h"
 #include "CVarcAppData.h"
+#include "RecordingMessageTarget.h"
 #include "TestFiles.h"
 #include "TransferFixture.h"
 
@@ -196,6 +197,7 @@ TEST_F(CGetDeviceEncodeThreadTest, EncodingImportWaitsForThePendingControllerImp
 
 TEST_F(CGetDeviceEncodeThreadTest, HardwareProfileImportStartsAtOnceWithItsOwnRowKind)
 {
+    RecordingMessageTarget mainWindow;
     Arrive("Router");
     StartReader();
     Send(555, "Router", 4, 0);
@@ -203,6 +205,8 @@ TEST_F(CGetDeviceEncodeThreadTest, HardwareProfileImportStartsAtOnceWithItsOwnRo
     EXPECT_EQ(imports.Events(), (std::vector<std::string>{"profile Router", "end profile Router"}));
     EXPECT_EQ(imports.Rows()[0], (Row{"Router", 50, 4, 555}));
     EXPECT_EQ(imports.Rows()[1], (Row{"Router", 100, 4, 555}));
+    const std::vector<RecordedMessage> refreshTrees = {{WM_USER + 400, 4, 0, false}, {WM_USER + 400, 5, 0, false}};
+    EXPECT_TRUE(WaitUntil([&] { return mainWindow.Messages() == refreshTrees; }));
 }
 
 TEST_F(CGetDeviceEncodeThreadTest, RecordsThatCannotBeTrustedAreIgnored)
