@@ -73,8 +73,11 @@ int EncodePipeServer::Write(const uint8_t* bytes, size_t size)
     if (send(reader_, bytes, size, MSG_NOSIGNAL | MSG_DONTWAIT) == ssize_t(size))
         return 0;
     const int error = errno;
-    close(reader_);
-    reader_ = -1;
+    if (error != EAGAIN && error != EWOULDBLOCK)
+    {
+        close(reader_);
+        reader_ = -1;
+    }
     return error;
 }
 
