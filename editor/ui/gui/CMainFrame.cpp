@@ -32,6 +32,9 @@ constexpr CommandEntry<CMainFrame> kCommandEntries[] = {
     {CMainFrame::ID_VIEW_TOOLBAR, &CMainFrame::OnToggleToolBar},
     {CMainFrame::ID_VIEW_STATUS_BAR, &CMainFrame::OnToggleStatusBar},
     {CMainFrame::ID_APP_EXIT, &CMainFrame::OnExit},
+    {CVarcView::ID_FILE_PRINT, &CMainFrame::OnFilePrint},
+    {CVarcView::ID_FILE_PRINT_PREVIEW, &CMainFrame::OnFilePrintPreview},
+    {CVarcView::ID_FILE_PRINT_SETUP, &CMainFrame::OnFilePrintSetup},
 };
 
 bool OpenInBrowser(const std::string& path)
@@ -233,4 +236,19 @@ void CMainFrame::OnToggleStatusBar()
 void CMainFrame::OnExit()
 {
     close();
+}
+
+void CMainFrame::OnFilePrint()
+{
+    view_->OnFilePrint();
+}
+
+void CMainFrame::OnFilePrintPreview()
+{
+    view_->OnFilePrintPreview();
+}
+
+void CMainFrame::OnFilePrintSetup()
+{
+    view_->OnFilePrintSetup();
 }

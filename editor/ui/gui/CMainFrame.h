@@ -74,6 +74,9 @@ public:
     void OnToggleToolBar();
     void OnToggleStatusBar();
     void OnExit();
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    void OnFilePrintSetup();
 
 private:
     void BuildMenu();
