@@ -61,6 +61,8 @@ CVarcApp::CVarcApp()
 
 CVarcApp::~CVarcApp()
 {
+    if (LiveDeviceLists() == &liveLists_)
+        SetLiveDeviceLists(nullptr);
     CVarcApp* self = this;
     g_app.compare_exchange_strong(self, nullptr);
 }
@@ -80,6 +82,7 @@ bool CVarcApp::InitInstance(IAppShell& shell)
         return false;
     StartThreads();
     StartNmsThread();
+    SetLiveDeviceLists(&liveLists_);
     shell.ShowMainWindow();
     SelectView("mainview");
     TheAppData().sendAllRequested = 0;
@@ -126,6 +129,7 @@ void CVarcApp::StartNmsThread()
     ownedNmsThread_ = std::make_unique<MgrNms>();
     nmsThread = ownedNmsThread_.get();
     TheAppData().nmsThreadEnded.exchange(0);
+    nmsThread->Start();
 }
 
 int CVarcApp::ExitInstance()

@@ -10,6 +10,7 @@
 #include "MsgRouteTable.h"
 #include "QJManager.h"
 #include "QVConnectorThread.h"
+#include "ThreadLiveDeviceLists.h"
 
 #include <functional>
 #include <memory>
@@ -115,4 +116,5 @@ private:
     void WaitForNmsThread();
 
     std::unique_ptr<MgrNms> ownedNmsThread_;
+    ThreadLiveDeviceLists liveLists_{connectorThread, nmsThread};
 };
