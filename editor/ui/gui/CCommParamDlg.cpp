@@ -12,19 +12,19 @@ namespace
 {
 
 constexpr DialogControl kControls[] = {
-    {ControlKind::Static, IDC_STATIC, "Mount Directory (DOS Format)", {7, 9, 110, 10}},
-    {ControlKind::Edit, CCommParamDlg::kMountDirectory, "", {120, 7, 180, 14}, ControlStyle::kReadOnly},
-    {ControlKind::Static, IDC_STATIC, "Data Subdirectory", {7, 27, 110, 10}},
-    {ControlKind::Edit, CCommParamDlg::kDataSubdirectory, "", {120, 25, 180, 14}, ControlStyle::kReadOnly},
-    {ControlKind::Static, IDC_STATIC, "Mount Point IP Address", {7, 45, 110, 10}},
-    {ControlKind::Edit, CCommParamDlg::kAddress, "", {120, 43, 90, 14}},
-    {ControlKind::Static, IDC_STATIC, "Mount Point", {7, 63, 110, 10}},
-    {ControlKind::Edit, CCommParamDlg::kMountPoint, "", {120, 61, 180, 14}, ControlStyle::kReadOnly},
-    {ControlKind::ListBox, CCommParamDlg::kCandidates, "", {120, 80, 90, 60}},
-    {ControlKind::PushButton, IDOK, "OK", {250, 110, 50, 14}},
-    {ControlKind::PushButton, IDCANCEL, "Cancel", {250, 128, 50, 14}},
+    {ControlKind::Static, IDC_STATIC, "Mount Directory (DOS Format)", {7, 9, 125, 10}},
+    {ControlKind::Edit, CCommParamDlg::kMountDirectory, "", {135, 7, 180, 14}, ControlStyle::kReadOnly},
+    {ControlKind::Static, IDC_STATIC, "Data Subdirectory", {7, 27, 125, 10}},
+    {ControlKind::Edit, CCommParamDlg::kDataSubdirectory, "", {135, 25, 180, 14}, ControlStyle::kReadOnly},
+    {ControlKind::Static, IDC_STATIC, "Mount Point IP Address", {7, 45, 125, 10}},
+    {ControlKind::Edit, CCommParamDlg::kAddress, "", {135, 43, 90, 14}},
+    {ControlKind::Static, IDC_STATIC, "Mount Point", {7, 63, 125, 10}},
+    {ControlKind::Edit, CCommParamDlg::kMountPoint, "", {135, 61, 180, 14}, ControlStyle::kReadOnly},
+    {ControlKind::ListBox, CCommParamDlg::kCandidates, "", {135, 80, 90, 60}},
+    {ControlKind::PushButton, IDOK, "OK", {265, 110, 50, 14}},
+    {ControlKind::PushButton, IDCANCEL, "Cancel", {265, 128, 50, 14}},
 };
-constexpr DialogTemplate kTemplate{"Device Communications Parameters", 307, 148, kControls};
+constexpr DialogTemplate kTemplate{"Device Communications Parameters", 322, 148, kControls};
 
 constexpr int kTextLimit = 199;
 

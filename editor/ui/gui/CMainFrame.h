@@ -78,6 +78,10 @@ public:
     void OnFilePrintPreview();
     void OnFilePrintSetup();
 
+protected:
+    // The path in pane 0 is shortened anew for the new pane width.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void BuildMenu();
     void AddMenuItems(QMenu* menu, int& index);

@@ -11,7 +11,7 @@ namespace
 {
 
 constexpr DialogControl kControls[] = {
-    {ControlKind::Static, IDC_STATIC, "Backup Folder Name:", {7, 9, 80, 10}},
+    {ControlKind::Static, IDC_STATIC, "Backup Folder Name:", {7, 9, 120, 10}},
     {ControlKind::Edit, CRenameBackupFileDlg::kName, "", {7, 21, 230, 14}},
     {ControlKind::PushButton, IDOK, "OK", {130, 42, 50, 14}},
     {ControlKind::PushButton, IDCANCEL, "Cancel", {187, 42, 50, 14}},
