@@ -5,6 +5,7 @@
 #include "DSMgr.h"
 #include "ModelDialogRunners.h"
 #include "StoreDialogRunners.h"
+#include "UiDialogRunners.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
@@ -55,6 +56,7 @@ int main(int argc, char* argv[])
     CQtDialogService dialogs;
     InstallStoreDialogRunners(dialogs);
     InstallModelDialogRunners(dialogs);
+    InstallUiDialogRunners(dialogs);
     CVarcApp app;
     DSMgr::SetDescriptionUpdate([&app](const std::string& name, int flag, int reason)
                                 { app.UpdateDeviceDescription(name, flag, reason); });

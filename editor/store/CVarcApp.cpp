@@ -164,7 +164,7 @@ std::string CVarcApp::NfsServerPath()
 
 bool CVarcApp::IsOtherNfsServerRunning()
 {
-    return CProcessEnumerator::IsRunning(CProcessEnumerator::WithoutExe(kOtherNfsServer));
+    return CProcessEnumerator::FindProcess(kOtherNfsServer);
 }
 
 bool CVarcApp::StartNfsServer()
