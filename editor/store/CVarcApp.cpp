@@ -74,6 +74,7 @@ bool CVarcApp::InitInstance(IAppShell& shell)
 {
     if (shell.HandOverToRunningInstance())
         return false;
+    shell_ = &shell;
     TheAppData().programFolder = ProgramFolder::Path();
     TheAppData().parentFolder = TheAppData().programFolder.substr(0, TheAppData().programFolder.find_last_of('/'));
     if (!LoadDefinitionFiles() || !shell.ProcessCommandLine())
@@ -137,6 +138,8 @@ int CVarcApp::ExitInstance()
     programmingWorker.Stop(false);
     encodingImportThread.Stop(false);
     WaitForNmsThread();
+    CloseAppFile();
+    shell_ = nullptr;
     return 0;
 }
 

@@ -9,7 +9,9 @@
 #include "QJManager.h"
 #include "QVConnectorThread.h"
 
+#include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -27,6 +29,7 @@ class CVarcApp
 {
 public:
     static constexpr const char* kTitle = "VarcV4";
+    static constexpr const char* kVersionText = " Version 4.7.12";
     static constexpr unsigned kDescriptionSet = 0x0400 + 54;
     static constexpr unsigned kDescriptionCleared = 0x0400 + 55;
     static constexpr int kMaxLocalAddresses = 25;
@@ -85,6 +88,17 @@ public:
     void ClearDeviceDescriptions();
     void ClearExcludeList();
 
+    // About, recent files, the status bar and the application's file.
+    void OnAppAbout();
+    static constexpr int kFirstRecentFile = 57616;
+    static constexpr int kLastRecentFile = 57631;
+    // After the frame's own update of the recent-file entries: whether they
+    // are enabled; none while File Open is enabled (the frame's state stands).
+    std::optional<bool> OnUpdateRecentFileMenu() const;
+    // Shows a text in a pane of the main window's status bar.
+    void SetStatusPaneText(int pane, const std::string& text);
+    void CloseAppFile();
+
     std::vector<std::string> tabList;
     IMainTabStrip* mainTab = nullptr;
     // The device-information panel, once created.
@@ -107,4 +121,7 @@ private:
     void WaitForNmsThread();
 
     std::unique_ptr<MgrNms> ownedNmsThread_;
+    IAppShell* shell_ = nullptr;
+    // The application's stdio file; nothing opens it today, exit closes it.
+    std::FILE* appFile_ = nullptr;
 };

@@ -1,6 +1,9 @@
+#include "AboutArgs.h"
 #include "CVarcApp.h"
 #include "CVarcAppData.h"
 #include "IMainTabStrip.h"
+#include "MessageBox.h"
+#include "ScriptedDialogResponder.h"
 
 #include <gtest/gtest.h>
 
@@ -79,4 +82,31 @@ TEST(CVarcApp, LocalAddressesAreIpv4WithoutLoopback)
         EXPECT_EQ(address.rfind("127.", 0), std::string::npos) << address;
         EXPECT_EQ(std::count(address.begin(), address.end(), '.'), 3) << address;
     }
+}
+
+TEST(CVarcApp, AboutGoesThroughTheDialogService)
+{
+    CVarcApp app;
+    ScriptedDialogResponder dialogs;
+    dialogs.Answer<AboutArgs>(IDOK);
+    app.OnAppAbout();
+    EXPECT_EQ(dialogs.Calls<AboutArgs>().size(), 1u);
+}
+
+TEST(CVarcApp, RecentFilesFollowTheViewOnlyWhileFileOpenIsOff)
+{
+    CVarcApp app;
+    struct Case
+    {
+        int fileOpenEnabled;
+        const char* view;
+        std::optional<bool> enabled;
+    } cases[] = {{0, "mainview", true}, {0, "srcdesteditor", false}, {0, "KOR-32", false}, {1, "KOR-32", std::nullopt}};
+    for (const Case& test : cases)
+    {
+        TheAppData().fileOpenEnabled = test.fileOpenEnabled;
+        TheAppData().currentView = test.view;
+        EXPECT_EQ(app.OnUpdateRecentFileMenu(), test.enabled) << test.view << test.fileOpenEnabled;
+    }
+    TheAppData().currentView.clear();
 }

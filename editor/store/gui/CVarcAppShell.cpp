@@ -2,9 +2,11 @@
 
 #include "CVarcApp.h"
 #include "CVarcDoc.h"
+#include "Win1252.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QStatusBar>
 
 CVarcAppShell::CVarcAppShell(QStringList arguments) : arguments_(std::move(arguments)), instance_(CVarcApp::kTitle) {}
 
@@ -33,6 +35,13 @@ bool CVarcAppShell::ProcessCommandLine()
 void CVarcAppShell::ShowMainWindow()
 {
     window_->showMaximized();
+}
+
+// The placeholder window has one status pane.
+void CVarcAppShell::SetStatusPaneText(int pane, const std::string& text)
+{
+    if (window_ && pane == 0)
+        window_->statusBar()->showMessage(FromWin1252(text));
 }
 
 void CVarcAppShell::Raise()

@@ -27,6 +27,7 @@ public:
     bool HandOverToRunningInstance() override;
     bool ProcessCommandLine() override;
     void ShowMainWindow() override;
+    void SetStatusPaneText(int pane, const std::string& text) override;
 
     bool HandedOver() const { return handedOver_; }
     // Closes the document without questions and ends the event loop.
