@@ -4,12 +4,16 @@
 #include "CFxnAccess.h"
 #include "CGetDeviceEncodeThread.h"
 #include "CProgramDeviceThread.h"
+#include "CTabList.h"
 #include "DeviceManager.h"
 #include "MgrNms.h"
+#include "MsgRouteTable.h"
 #include "QJManager.h"
 #include "QVConnectorThread.h"
+#include "ThreadLiveDeviceLists.h"
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -99,7 +103,12 @@ public:
     void SetStatusPaneText(int pane, const std::string& text);
     void CloseAppFile();
 
-    std::vector<std::string> tabList;
+    CTabList tabList;
+    // Called with the new mode on every SelectView: the main window makes
+    // the working view pick the mode's editor and shows the mode's panes.
+    std::function<void(const std::string&)> onViewSelected;
+    // Which tree panes hear which device-list change keys.
+    MsgRouteTable routeTable;
     IMainTabStrip* mainTab = nullptr;
     // The device-information panel, once created.
     IMessageTarget* deviceInfoPanel = nullptr;
@@ -124,4 +133,5 @@ private:
     IAppShell* shell_ = nullptr;
     // The application's stdio file; nothing opens it today, exit closes it.
     std::FILE* appFile_ = nullptr;
+    ThreadLiveDeviceLists liveLists_{connectorThread, nmsThread};
 };

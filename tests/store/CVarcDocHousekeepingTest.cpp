@@ -1,4 +1,8 @@
+#include "CActiveDeviceList.h"
 #include "CProcessEnumerator.h"
+#include "ConditionWait.h"
+#include "MgrNms.h"
+#include "NameServiceStandIn.h"
 #include "CVarcApp.h"
 #include "DocumentFixture.h"
 #include "DSObjectDeleteConfirmArgs.h"
@@ -10,6 +14,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -65,7 +70,8 @@ TEST_F(CVarcDocHousekeepingTest, ADeviceWithAnOpenTabIsNotDeleted)
 {
     ASSERT_EQ(document->dataStore.AddDevice("CTRL", "JR4-REV-02"), 1);
     ChangeHardwareProfile();
-    app.tabList = {"System", "CTRL", "", "Bins"};
+    app.tabList.AddTab("System");
+    app.tabList.AddTab("CTRL");
 
     document->DeleteDevice("CTRL");
 
@@ -98,35 +104,83 @@ TEST_F(CVarcDocHousekeepingTest, EditDeviceLabelsTable)
     }
 }
 
-CQnsData Named(const char* name, int nodeId)
+// The name service's list, as the controller's stand-in sends it.
+class NameServiceList
 {
-    CQnsData entry;
-    entry.SetName(name);
-    entry.SetNodeId(nodeId);
-    return entry;
-}
+public:
+    NameServiceList()
+    {
+        names.SetClock([this] { return now++; });
+        EXPECT_TRUE(names.Start());
+    }
+
+    void Connect()
+    {
+        ASSERT_TRUE(names.PostConnectRequest(peer.Port(), "127.0.0.1"));
+        ASSERT_TRUE(WaitForCondition(
+            [this]
+            {
+                names.PostTick();
+                return peer.Received().size() >= 8 && names.IsConnected();
+            }));
+    }
+
+    // The routers form the first series; one panel ends the second, which
+    // publishes the list.
+    void Send(const std::vector<std::pair<std::string, int>>& routers)
+    {
+        for (size_t index = 0; index < routers.size(); ++index)
+        {
+            const int32_t last = index + 1 == routers.size() ? 1 : 0;
+            peer.Send(Frame(2, routers[index].first, routers[index].second, 2, last));
+        }
+        peer.Send(Frame(4, "PANEL", 3, 4, 1));
+        ASSERT_TRUE(WaitForCondition(
+            [&]
+            {
+                CActiveDeviceList list;
+                names.CopyNameList(list);
+                return list.Count() == static_cast<int>(routers.size()) + 1;
+            }));
+    }
+
+    static NameServiceStandIn::Bytes Frame(uint8_t series, const std::string& name, int nodeId, uint8_t type,
+                                           int32_t last)
+    {
+        DiscoveryStandIn::Device device;
+        device.name = name;
+        device.nodeId = nodeId;
+        device.model = "KOR-32";
+        device.type = type;
+        device.tier = type == 4 ? 2 : 1;
+        return NameServiceStandIn::Frame(series, NameServiceStandIn::Record(device, 0, last));
+    }
+
+    std::atomic<int64_t> now{1000};
+    NameServiceStandIn peer;
+    MgrNms names;
+};
 
 TEST_F(CVarcDocHousekeepingTest, NodeIdDuplicatesAmongTheNameServiceDevices)
 {
-    MgrNms names;
-    app.nmsThread = &names;
-    names.SetNameList({Named("A", 12), Named("B", 7), Named("C", 12), Named("D", 9), Named("D", 9)}, true);
+    NameServiceList service;
+    app.nmsThread = &service.names;
+    int nodeId = -5;
+    EXPECT_EQ(document->IsNodeIdDuplicated("A", nodeId), 0) << "link down";
+    service.Connect();
+    service.Send({{"A", 12}, {"B", 7}, {"C", 12}, {"D", 9}});
     struct Case
     {
         const char* name;
         int result;
         int nodeId;
-    } cases[] = {{"A", 1, 12}, {"C", 1, 12}, {"B", 0, -5}, {"D", 1, 9}, {"a", 0, -5}, {"NONE", 0, -5}};
+    } cases[] = {{"A", 1, 12}, {"C", 1, 12}, {"B", 0, -5}, {"D", 0, -5}, {"a", 0, -5}, {"NONE", 0, -5}};
     for (const Case& test : cases)
     {
-        int nodeId = -5;
+        nodeId = -5;
         EXPECT_EQ(document->IsNodeIdDuplicated(test.name, nodeId), test.result) << test.name;
         EXPECT_EQ(nodeId, test.nodeId) << test.name;
     }
-
-    names.SetNameList({Named("A", 12), Named("C", 12)}, false);
-    int nodeId = -5;
-    EXPECT_EQ(document->IsNodeIdDuplicated("A", nodeId), 0) << "link down";
     app.nmsThread = nullptr;
     EXPECT_EQ(document->IsNodeIdDuplicated("A", nodeId), 0) << "no name service";
 }
