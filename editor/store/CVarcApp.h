@@ -103,6 +103,14 @@ public:
     void SetStatusPaneText(int pane, const std::string& text);
     void CloseAppFile();
 
+    // Device-manager reports: a status line handed to the device manager
+    // comes back through its callback, on its thread, and goes on to the
+    // programming status panel through postToProgramStatus.
+    void ReportStatus(const std::string& text);
+    static void DeviceManagerCallback(void* app, std::unique_ptr<DevMgrCBMsg> message);
+    void OnDeviceManagerMessage(std::unique_ptr<DevMgrCBMsg> message);
+    std::function<void(std::unique_ptr<DevMgrCBMsg>)> postToProgramStatus;
+
     CTabList tabList;
     // Called with the new mode on every SelectView: the main window makes
     // the working view pick the mode's editor and shows the mode's panes.

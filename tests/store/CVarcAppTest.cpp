@@ -1,6 +1,7 @@
 #include "AboutArgs.h"
 #include "CVarcApp.h"
 #include "CVarcAppData.h"
+#include "DevMgrCBMsgDownloadUpdate.h"
 #include "IMainTabStrip.h"
 #include "MessageBox.h"
 #include "ScriptedDialogResponder.h"
@@ -109,4 +110,28 @@ TEST(CVarcApp, RecentFilesFollowTheViewOnlyWhileFileOpenIsOff)
         EXPECT_EQ(app.OnUpdateRecentFileMenu(), test.enabled) << test.view << test.fileOpenEnabled;
     }
     TheAppData().currentView.clear();
+}
+
+TEST(CVarcApp, StatusLinesComeBackThroughTheDeviceManagerToTheStatusPanel)
+{
+    CVarcApp app;
+    FakeTabs tabs;
+    std::vector<std::string> posted;
+    app.postToProgramStatus = [&posted](std::unique_ptr<DevMgrCBMsg> message)
+    {
+        posted.push_back(std::to_string(message->GetKind()) + ":" + message->GetText());
+    };
+    app.deviceManager.SetCallback(&CVarcApp::DeviceManagerCallback, &app);
+
+    app.ReportStatus("before the view");
+    EXPECT_TRUE(posted.empty()) << "no tab strip, no status panel";
+    app.mainTab = &tabs;
+    app.ReportStatus("Programming P1");
+    EXPECT_EQ(posted, (std::vector<std::string>{"1:Programming P1"}));
+
+    auto update = std::make_unique<DevMgrCBMsgDownloadUpdate>();
+    update->SetText("50%");
+    CVarcApp::DeviceManagerCallback(&app, std::move(update));
+    EXPECT_EQ(posted.back(), "4:50%") << "a download update goes on after its import record";
+    app.deviceManager.SetCallback(nullptr, nullptr);
 }
