@@ -3,6 +3,7 @@
 #include "CVarcApp.h"
 #include "CVarcAppShell.h"
 #include "DSMgr.h"
+#include "FrameworkDialogRunners.h"
 #include "ModelDialogRunners.h"
 #include "StoreDialogRunners.h"
 
@@ -55,6 +56,7 @@ int main(int argc, char* argv[])
     CQtDialogService dialogs;
     InstallStoreDialogRunners(dialogs);
     InstallModelDialogRunners(dialogs);
+    InstallFrameworkDialogRunners(dialogs);
     CVarcApp app;
     DSMgr::SetDescriptionUpdate([&app](const std::string& name, int flag, int reason)
                                 { app.UpdateDeviceDescription(name, flag, reason); });

@@ -35,6 +35,7 @@ public:
     LabelPrintCell& Cell(int index) { return cells_.at(static_cast<std::size_t>(index)); }
     const LabelPrintCell& Cell(int index) const { return cells_.at(static_cast<std::size_t>(index)); }
     LabelPrintCell& Cell(int row, int col) { return Cell(row * kColumns + col); }
+    const LabelPrintCell& Cell(int row, int col) const { return Cell(row * kColumns + col); }
 
     int rowsToPrint = 0;
     int columnsToPrint = 0;
