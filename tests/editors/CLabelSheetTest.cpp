@@ -1,10 +1,12 @@
 #include "CButtonList.h"
+#include "CFxnAccess.h"
 #include "CLabelSheet.h"
 #include "CSrcDestDeviceList.h"
 #include "LabelPrintTable.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -102,6 +104,96 @@ TEST_F(LabelSheetTest, Zeb72PutsOneLineInTheMiddleAndLabelKeysAroundTheFunction)
     EXPECT_EQ(Text(2, 1), "DOWN");
     EXPECT_EQ(sheet.Grid().GetRowHeight(3), CLabelSheet::kSeparatorHeight);
     EXPECT_EQ(sheet.Grid().GetRows(), 15) << "the fourth block's separator falls outside";
+}
+
+std::string FunctionDefinitions()
+{
+    const auto group = [](const char* name, int number)
+    {
+        return std::string("[FUNCTION_GROUP_DEF]\nGROUPNAME=") + name + "\nGROUPNUM=" + std::to_string(number) + "\n";
+    };
+    const auto function = [](const char* name, int group, int opcode)
+    {
+        return std::string("[FUNCTION_DEF]\nFUNCTIONNAME=") + name + "\nGROUPNUM=" + std::to_string(group) +
+               "\nFUNCTIONOPCODE=" + std::to_string(opcode) + "\n";
+    };
+    return group("Control", 3) + group("Labels", 6) + function("Cam|Ctrl", 3, 1) + function("Take12", 3, 2) +
+           function("Off", 3, 3) + function("Shift", 6, 4);
+}
+
+TEST_F(LabelSheetTest, FunctionKeysSplitAtTheBarOrBeforeTheirDigits)
+{
+    CFxnAccess functions;
+    functions.Parse(FunctionDefinitions());
+    panel.functions = &functions;
+    const int opcodes[] = {1, 2, 4};
+    const int groups[] = {3, 3, 6};
+    for (int key = 0; key < 3; ++key)
+    {
+        keys.SetFunctionGroup(key, groups[key]);
+        keys.SetFunctionNumber(key, opcodes[key]);
+    }
+    keys.SetButtonLabel1(2, "UP");
+    keys.SetButtonLabel2(2, "DOWN");
+    Layout("ZEB-72");
+    const std::vector<std::vector<std::string>> columns = {
+        {"Cam", "", "Ctrl", ""}, {"Take", "", "12", ""}, {"UP", "Shift", "DOWN", "Shift"}};
+    for (int col = 0; col < 3; ++col)
+        for (int row = 0; row < 4; ++row)
+            EXPECT_EQ(Text(row, col), columns[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)])
+                << row << "," << col;
+}
+
+TEST_F(LabelSheetTest, ZebDTAHidesOffKeysAtItsLastRecords)
+{
+    CFxnAccess functions;
+    functions.Parse(FunctionDefinitions());
+    panel.functions = &functions;
+    for (const int key : {2, 5})
+    {
+        keys.SetFunctionGroup(key, 3);
+        keys.SetFunctionNumber(key, 3);
+    }
+    Layout("ZEBDTA");
+    const std::set<std::string> shown = AllTexts();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "Off"), 1) << "record 2 shows nothing, record 5 shows Off";
+    EXPECT_EQ(Text(1, 3), "Off") << "keys 3 to 6 start again at column 1";
+}
+
+TEST_F(LabelSheetTest, Zeb48SplitsTheNameBeforeTrimming)
+{
+    AddDevice(sources, 7, " CAM 01");
+    AddDevice(sources, 8, "VTR   2");
+    SourceKey(0, 7);
+    SourceKey(1, 8);
+    Layout("ZEB-48");
+    EXPECT_EQ(Text(0, 0), "") << "the leading blank is where the name is cut";
+    EXPECT_EQ(Text(1, 0), "CAM 01");
+    EXPECT_EQ(Text(0, 1), "VTR");
+    EXPECT_EQ(Text(1, 1), "2");
+    EXPECT_EQ(sheet.Grid().GetRows(), 5);
+    EXPECT_EQ(Text(3, 0), "") << "second key row";
+}
+
+TEST_F(LabelSheetTest, Kor2ShowsDestinationsOnKeyOneAndSourcesByAlias)
+{
+    AddDevice(destinations, 1, "MON 1");
+    AddDevice(destinations, 2, "MON 2");
+    AddDevice(sources, 3, "CAM 3");
+    keys.SetButtonText(1, 1, "PVW");
+    keys.SetExtraText(1, 1, "MON 1");
+    keys.SetExtraText(1, 2, "MON 2");
+    keys.SetKeyNumber(2, 5);
+    keys.SetExtraText(2, 1, "CAM 3");
+    keys.SetKeyNumber(3, 6);
+    keys.SetExtraText(3, 1, "NOT A SOURCE");
+    Layout("KOR-2");
+    EXPECT_EQ(Text(1, 1), "") << "key 0 follows a blank column";
+    EXPECT_EQ(Text(0, 2), "MON 1") << "a third text turns the lines over";
+    EXPECT_EQ(Text(1, 2), "");
+    EXPECT_EQ(Text(2, 2), "MON 2");
+    EXPECT_EQ(Text(1, 3), "CAM 3");
+    EXPECT_EQ(Text(1, 4), "");
 }
 
 TEST_F(LabelSheetTest, Zeb2StartsWithTwoBlankColumnsAndSource)
