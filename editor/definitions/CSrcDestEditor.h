@@ -138,7 +138,7 @@ private:
     void WriteDefinition(int row, const DeviceDefinition& definition);
     void EditOneFromDialog(int row, const SrcDestDefineArgs& args);
     void JournalEdit(int row, const DeviceDefinition& definition);
-    void ClearUnlinkedRecord(int index);
+    void ClearLinkOf(int index, int clearedRole, bool slotToo);
     void WriteLevelCells(int row, const DeviceDefinition& definition, bool several);
     void WriteDestinationPools(int row, const DeviceDefinition& definition);
     std::string GroupName8(int row) const;

@@ -154,7 +154,9 @@ void CSrcDestEditor::JournalEdit(int row, const DeviceDefinition& definition)
         indexChanged_ = 1;
 }
 
-void CSrcDestEditor::ClearUnlinkedRecord(int index)
+// The device under the index loses its link: its "Linked" cell empties and
+// its record keeps no partner (the role given marks how it lost it).
+void CSrcDestEditor::ClearLinkOf(int index, int clearedRole, bool slotToo)
 {
     const devEntry* found = index == -1 ? nullptr : list_->FindEntryByIndex(index);
     if (!found)
@@ -164,9 +166,12 @@ void CSrcDestEditor::ClearUnlinkedRecord(int index)
     if (row >= 0)
         list_->SetRowText(row, 5, std::string());
     entry.linkIndex = -1;
+    entry.linkRole = clearedRole;
     entry.linkName.clear();
-    entry.linkRole = -2;
-    list_->StoreEntryInMaps(entry);
+    if (slotToo && row >= 0)
+        list_->StoreEntry(list_->RowKey(row), entry);
+    else
+        list_->StoreEntryInMaps(entry);
 }
 
 void CSrcDestEditor::EditOneFromDialog(int row, const SrcDestDefineArgs& args)
@@ -187,9 +192,9 @@ void CSrcDestEditor::EditOneFromDialog(int row, const SrcDestDefineArgs& args)
     }
     if (!IsSources())
     {
-        ClearUnlinkedRecord(args.main.unlinkIndex);
+        ClearLinkOf(args.main.unlinkIndex, -2, false);
         if (args.hasLinked)
-            ClearUnlinkedRecord(args.linked.unlinkIndex);
+            ClearLinkOf(args.linked.unlinkIndex, -2, false);
     }
 }
 
@@ -235,20 +240,7 @@ void CSrcDestEditor::EditDevice()
 void CSrcDestEditor::UnlinkDevice(int deviceIndex)
 {
     const int partner = IsSources() ? model_.RemoveSourceLinksOf(deviceIndex) : model_.RemoveDestLinksOf(deviceIndex);
-    const devEntry* found = partner == -1 ? nullptr : list_->FindEntryByIndex(partner);
-    if (!found)
-        return;
-    devEntry entry = *found;
-    const int row = list_->FindRowByName(entry.name8);
-    if (row >= 0)
-        list_->SetRowText(row, 5, std::string());
-    entry.linkIndex = -1;
-    entry.linkRole = -1;
-    entry.linkName.clear();
-    if (row >= 0)
-        list_->StoreEntry(list_->RowKey(row), entry);
-    else
-        list_->StoreEntryInMaps(entry);
+    ClearLinkOf(partner, -1, true);
 }
 
 std::vector<int> CSrcDestEditor::ConfirmDeletion(const char* questionForOne, const char* questionForSeveral) const
