@@ -9,8 +9,6 @@
 
 namespace ReplicaNames
 {
-namespace
-{
 int AllNines(size_t width)
 {
     int value = 0;
@@ -19,6 +17,8 @@ int AllNines(size_t width)
     return value;
 }
 
+namespace
+{
 int HexDigitValue(char c)
 {
     return std::isxdigit(static_cast<unsigned char>(c)) ? std::stoi(std::string(1, c), nullptr, 16) : 0;

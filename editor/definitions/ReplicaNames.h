@@ -25,6 +25,8 @@ struct Headroom
 
 using NamePair = std::pair<std::string, std::string>;
 
+// The highest number of that many decimal digits.
+int AllNines(size_t width);
 bool IsHexMode(const std::string& number8, const std::string& number4);
 // How many copies the digits of the two numbers allow.
 Headroom ComputeHeadroom(const std::string& number8, const std::string& number4);

@@ -1,5 +1,7 @@
 #include "ReplicateDialogRules.h"
 
+#include "ReplicaNames.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -8,14 +10,6 @@ namespace ReplicateDialogRules
 {
 namespace
 {
-int AllNines(size_t width)
-{
-    int value = 0;
-    for (size_t digit = 0; digit < width; ++digit)
-        value = value * 10 + 9;
-    return value;
-}
-
 int LastHexDigit(const std::string& number)
 {
     if (number.empty() || !std::isxdigit(static_cast<unsigned char>(number.back())))
@@ -45,8 +39,8 @@ int Capacity(const std::string& number8, const std::string& number4)
     const std::string& other = eightIsSmall ? number4 : number8;
     if (small.empty())
         return 0;
-    const int capacity =
-        std::min(AllNines(small.size()) - std::atoi(small.c_str()), AllNines(other.size()) - std::atoi(other.c_str()));
+    const int capacity = std::min(ReplicaNames::AllNines(small.size()) - std::atoi(small.c_str()),
+                                  ReplicaNames::AllNines(other.size()) - std::atoi(other.c_str()));
     return std::max(capacity, 0);
 }
 } // namespace ReplicateDialogRules
