@@ -52,7 +52,7 @@ Parts CSrcDestEditor::SplitDeviceName(const std::string& name8, const std::strin
     const devEntry* entry = list_->EntryOfKey(list_->RowKey(row));
     GroupName group;
     if (!entry || !model_.GetGroupName(entry->group8, group, 0))
-        return parts;
+        return SplitDeviceName(name8, name4, -1);
     SplitByWidth(name8, group.extensionSize, 8, parts.prefix8, parts.number8);
     if (model_.GetGroupName(entry->group4, group, 1))
     {
@@ -85,8 +85,12 @@ void CSrcDestEditor::Replicate(int, const std::string&)
     const DeviceLinkRecord* link = links.Find(DeviceLevelText::LeadingNumber(list_->RowText(row, 1)));
     args.partnerIndex = link ? link->linkToId : -1;
     args.replicateLinked = args.partnerIndex != -1;
-    args.increments.fill(1);
+    args.editor = this;
     args.parts = SplitDeviceName(args.name8, args.name4, row);
+    if (const devEntry* entry = list_->EntryOfKey(list_->RowKey(row)))
+        args.description = entry->description;
+    if (const devEntry* partner = args.partnerIndex == -1 ? nullptr : list_->FindEntryByIndex(args.partnerIndex))
+        args.linkedParts = SplitDeviceName(partner->name8, partner->name4, list_->FindRowByName(partner->name8));
     dialogOpen_ = 1;
     if (RunDialog(args) == IDOK && args.count > 0)
         RunReplication(args, row);
@@ -231,6 +235,8 @@ void CSrcDestEditor::AppendReplicas(const DeviceDefinition& definition, const De
         copy.fields.linkRole = -1;
         copy.fields.linkName.clear();
         copy.fields.levels = args.autoIncrement ? running : definition.fields.levels;
+        copy.tiePools = args.tiePools;
+        copy.attributes = args.attributes;
         if (IsSources())
             list_->AddRow(copy.fields, start, false);
         else
