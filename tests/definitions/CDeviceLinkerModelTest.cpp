@@ -9,24 +9,8 @@ class DeviceLinkerModelTest : public SrcDestEditorFixture
 protected:
     void SetUp() override
     {
-        AddLevels({1});
-        AddDevice(model.Sources(), {1, "CAM   01", "C 01", {1}});
-        AddDevice(model.Sources(), {2, "CAM   02", "C 02", {2}});
-        AddDevice(model.Sources(), {3, "VTR   01", "V 01", {3}, 1, 1});
-        AddDevice(model.Sources(), {4, "VTR   02", "V 02", {4}, 1, 1});
-        model.SetSourceLink({"VTR   01", "CAM   01", 1, 3, 1});
-        model.SetSourceLink({"CAM   01", "VTR   01", 0, 1, 3});
-        Partner(1, 3, 1, "VTR   01");
-        Partner(3, 1, 0, "CAM   01");
+        AddLinkedSources();
         Open(CSrcDestEditor::kSources);
-    }
-
-    void Partner(int key, int partner, int role, const std::string& name)
-    {
-        CSrcDestDeviceDef* device = model.Sources().GetDeviceByKey(key);
-        device->linkA = partner;
-        device->linkB = role;
-        device->linkText = name;
     }
 
     CDeviceLinkerModel Linker() { return CDeviceLinkerModel(CSrcDestEditor::kSources, editor.List(), editor.Model()); }

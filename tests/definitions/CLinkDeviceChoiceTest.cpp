@@ -9,13 +9,7 @@ class LinkDeviceChoiceTest : public SrcDestEditorFixture
 protected:
     void SetUp() override
     {
-        AddLevels({1});
-        AddDevice(model.Sources(), {1, "CAM   01", "C 01", {1}});
-        AddDevice(model.Sources(), {2, "CAM   02", "C 02", {2}});
-        AddDevice(model.Sources(), {3, "VTR   01", "V 01", {3}, 1, 1});
-        AddDevice(model.Sources(), {4, "VTR   02", "V 02", {4}, 1, 1});
-        model.SetSourceLink({"VTR   01", "CAM   01", 1, 3, 1});
-        model.SetSourceLink({"CAM   01", "VTR   01", 0, 1, 3});
+        AddLinkedSources();
         Open(CSrcDestEditor::kSources);
     }
 

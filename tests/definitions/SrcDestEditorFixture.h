@@ -54,6 +54,29 @@ protected:
         list.AddDevice(device);
     }
 
+    // CAM 01 (index 1) linked as primary to VTR 01 (3); CAM 02 (2) and VTR 02
+    // (4) without links; level 1.
+    void AddLinkedSources()
+    {
+        AddLevels({1});
+        AddDevice(model.Sources(), {1, "CAM   01", "C 01", {1}});
+        AddDevice(model.Sources(), {2, "CAM   02", "C 02", {2}});
+        AddDevice(model.Sources(), {3, "VTR   01", "V 01", {3}, 1, 1});
+        AddDevice(model.Sources(), {4, "VTR   02", "V 02", {4}, 1, 1});
+        SetPartner(1, 3, 1, "VTR   01");
+        SetPartner(3, 1, 0, "CAM   01");
+        model.SetSourceLink({"VTR   01", "CAM   01", 1, 3, 1});
+        model.SetSourceLink({"CAM   01", "VTR   01", 0, 1, 3});
+    }
+
+    void SetPartner(int key, int partner, int role, const std::string& name)
+    {
+        CSrcDestDeviceDef* device = model.Sources().GetDeviceByKey(key);
+        device->linkA = partner;
+        device->linkB = role;
+        device->linkText = name;
+    }
+
     // Stores the model as the installation's controller and opens the editor.
     void Open(int editorId)
     {

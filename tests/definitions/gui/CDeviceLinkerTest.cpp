@@ -18,19 +18,7 @@ class DeviceLinkerTest : public SrcDestEditorFixture
 protected:
     void SetUp() override
     {
-        AddLevels({1});
-        AddDevice(model.Sources(), {1, "CAM   01", "C 01", {1}});
-        AddDevice(model.Sources(), {2, "CAM   02", "C 02", {2}});
-        AddDevice(model.Sources(), {3, "VTR   01", "V 01", {3}, 1, 1});
-        for (auto [key, partner, role, name] : {std::tuple{1, 3, 1, "VTR   01"}, std::tuple{3, 1, 0, "CAM   01"}})
-        {
-            CSrcDestDeviceDef* device = model.Sources().GetDeviceByKey(key);
-            device->linkA = partner;
-            device->linkB = role;
-            device->linkText = name;
-        }
-        model.SetSourceLink({"VTR   01", "CAM   01", 1, 3, 1});
-        model.SetSourceLink({"CAM   01", "VTR   01", 0, 1, 3});
+        AddLinkedSources();
         Open(CSrcDestEditor::kSources);
     }
 
