@@ -1,8 +1,10 @@
 #include "DefinitionDialogRunners.h"
 
 #include "CConfirmDeviceDelete.h"
+#include "CDeviceReplicateDlg.h"
 #include "CQtDialogService.h"
 #include "ConfirmDeviceDeleteArgs.h"
+#include "DeviceReplicateArgs.h"
 
 #include <QApplication>
 
@@ -15,9 +17,16 @@ int RunConfirmDeviceDelete(ConfirmDeviceDeleteArgs&)
     return dialog.DoModal();
 }
 
+int RunDeviceReplicate(DeviceReplicateArgs& args)
+{
+    CDeviceReplicateDlg dialog(args, QApplication::activeWindow());
+    return dialog.DoModal();
+}
+
 } // namespace
 
 void InstallDefinitionDialogRunners(CQtDialogService& service)
 {
     service.Install<ConfirmDeviceDeleteArgs>(RunConfirmDeviceDelete);
+    service.Install<DeviceReplicateArgs>(RunDeviceReplicate);
 }
