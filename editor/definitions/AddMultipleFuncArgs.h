@@ -1,10 +1,11 @@
 #pragma once
 
-// How many copies of a function the QJ function grid inserts. Inputs: the
-// preset count and the highest row an insertion may reach. Output, on
-// IDOK: the accepted count.
+// "Multiple Inserts": how many copies of one function to insert into the
+// QJ panel's function grid. The caller presets the count; the limit is the
+// highest row an insertion may reach. Results: IDOK (count accepted) or
+// IDCANCEL.
 struct AddMultipleFuncArgs
 {
-    int count = 1;
+    int count = 0;
     int limit = 0;
 };
