@@ -1,6 +1,7 @@
 #include "CDevicePageState.h"
 
 #include "DefinitionText.h"
+#include "CDeviceListModel.h"
 #include "CJR4Editor.h"
 #include "DeviceNameRules.h"
 #include "Format.h"
@@ -101,19 +102,19 @@ int CDevicePageState::SaveValues(Fields& fields, const std::vector<LevelRow>& ro
 
 bool CDevicePageState::IsDuplicate(const std::string& composed) const
 {
-    DevicePageEntry other;
-    if (host == nullptr || !host->FindByName(composed, other))
+    const devEntry* other = list == nullptr ? nullptr : list->FindEntryByName(composed);
+    if (other == nullptr)
         return false;
-    return IsNew() || other.index != IndexOf(indexText);
+    return IsNew() || other->index != IndexOf(indexText);
 }
 
 // A new device records its index as used; the index reserved before stays
 // marked, as the list does not take indexes back.
 bool CDevicePageState::CheckIndex(int newIndex)
 {
-    if (!IsNew() || newIndex == reservedIndex || host == nullptr)
+    if (!IsNew() || newIndex == reservedIndex || list == nullptr)
         return true;
-    if (!host->MarkIndexUsed(newIndex, 1))
+    if (!list->MarkIndexUsed(newIndex, true))
         return false;
     reservedIndex = newIndex;
     return true;
@@ -191,26 +192,35 @@ void CDevicePageState::LinkDevices(int primaryIndex, const std::string& primaryN
     SetLink(DeviceLinkRecord{primaryName, secondaryName, DeviceLinkRecord::kTagS, primaryIndex, secondaryIndex});
 }
 
-DevicePageResult CDevicePageState::Result() const
+DeviceRowFields CDevicePageState::Result() const
 {
-    DevicePageResult result;
-    result.entry = entry;
-    result.entry.row = row;
-    result.entry.index = IndexOf(indexText);
-    result.entry.groupId = groupId;
-    result.entry.group4Id = group4Id;
-    result.entry.categoryId = categoryId;
-    result.entry.categoryName = categoryName;
-    result.entry.partnerIndex = partnerIndex;
-    result.entry.linkRole = partnerRole;
-    result.entry.partnerName = partnerName;
-    result.entry.name8 = name8;
-    result.entry.name4 = name4;
-    result.entry.longName = longName;
-    result.entry.description = description;
-    result.indexText = indexText;
-    result.levels = levels;
-    return result;
+    DeviceRowFields fields;
+    fields.name8 = name8;
+    fields.name4 = name4;
+    fields.levels.assign(levels.values.begin(), levels.values.end());
+    fields.group8 = groupId;
+    fields.group4 = group4Id;
+    fields.indexText = indexText;
+    fields.alias = longName;
+    fields.description = description;
+    fields.categoryName = categoryName;
+    fields.categoryId = categoryId;
+    fields.linkIndex = partnerIndex;
+    fields.linkRole = partnerRole;
+    fields.linkName = partnerName;
+    return fields;
+}
+
+void CDevicePageState::StoreToEditorList()
+{
+    if (host != nullptr)
+        host->MarkEditorModified();
+    if (IsSource() && list != nullptr)
+        list->UpdateRow(row, Result());
+    else if (host != nullptr)
+        host->ApplyDestinationEdit(row, Result(), levels);
+    if (list != nullptr)
+        list->SetSelected(row, true);
 }
 
 bool CDevicePageState::TakeLinkResult(const LinkDeviceRequest& request)
@@ -231,8 +241,8 @@ bool CDevicePageState::TakeLinkResult(const LinkDeviceRequest& request)
 
 std::string CDevicePageState::LinkText() const
 {
-    DevicePageEntry partner;
-    if (partnerIndex == -1 || host == nullptr || !host->FindByIndex(partnerIndex, partner) || partner.row == -1)
+    const devEntry* partner = list == nullptr ? nullptr : list->FindEntryByIndex(partnerIndex);
+    if (partnerIndex == -1 || partner == nullptr || partner->row == -1)
         return "Link: ";
-    return "Link: " + partner.name8 + " ( " + partner.name4 + " )";
+    return "Link: " + partnerName + " ( " + partner->name4 + " )";
 }

@@ -2,11 +2,13 @@
 
 #include "DeviceLinkRecord.h"
 #include "IDevicePageHost.h"
+#include "devEntry.h"
 #include "LevelGridRules.h"
 
 #include <string>
 #include <vector>
 
+class CDeviceListModel;
 class CJR4Editor;
 
 // The values and rules of the router device page: the inputs its host sets,
@@ -53,8 +55,11 @@ public:
     int SaveValues(Fields& fields, const std::vector<LevelRow>& rows, Focus& focus);
     void LinkDevices(int primaryIndex, const std::string& primaryName, int secondaryIndex,
                      const std::string& secondaryName);
-    // The device as the editor's list stores it.
-    DevicePageResult Result() const;
+    // The device as the editor's list stores it: values by level number.
+    DeviceRowFields Result() const;
+    // Writes the page's device into the device list (a destination through
+    // the editor) and selects its row.
+    void StoreToEditorList();
     // Takes over a finished link dialog; false when this device is no
     // longer one of its two.
     bool TakeLinkResult(const LinkDeviceRequest& request);
@@ -66,6 +71,7 @@ public:
     std::string heading;
     CJR4Editor* model = nullptr;
     IDevicePageHost* host = nullptr;
+    CDeviceListModel* list = nullptr;
     int row = -1;
     std::string indexText;
     std::string name8;
@@ -84,7 +90,7 @@ public:
     int reservedIndex = -1;
     int groupId = -1;
     int group4Id = -1;
-    DevicePageEntry entry;
+    devEntry entry;
     LevelResults levels;
 
 private:

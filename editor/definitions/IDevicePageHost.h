@@ -1,38 +1,11 @@
 #pragma once
 
+#include "DeviceRowFields.h"
 #include "LevelGridRules.h"
 
 #include <array>
 #include <string>
 #include <vector>
-
-// One device of the source/destination editor's device list as the device
-// page reads it.
-struct DevicePageEntry
-{
-    int row = -1; // -1: not in the list
-    int index = -1;
-    int groupId = -1;
-    int group4Id = -1;
-    int categoryId = -1;
-    int partnerIndex = -1;
-    int linkRole = -1; // 1 primary, 0 secondary, -1 none
-    std::string partnerName;
-    std::string categoryName;
-    std::string name8;
-    std::string name4;
-    std::string longName;
-    std::string description;
-};
-
-// What the device page hands the editor when a device is stored: the entry
-// with its per-level values.
-struct DevicePageResult
-{
-    DevicePageEntry entry;
-    std::string indexText;
-    LevelResults levels;
-};
 
 // The link dialog's inputs and, after OK, its outputs.
 struct LinkDeviceRequest
@@ -50,31 +23,20 @@ struct LinkDeviceRequest
     std::vector<int> clearedKeys;
 };
 
-// What the router device page needs of the source/destination editor, its
-// device list and the property sheet around it.
+// What the router device page needs of the source/destination editor and
+// the property sheet around it; the device list itself the page reads and
+// writes directly.
 class IDevicePageHost
 {
 public:
-    static constexpr int kFirstLevelColumn = 6;
-
     virtual ~IDevicePageHost() = default;
 
-    // Device list: the next free index from 'from' (-1 none); recording an
-    // index as used shows the list's own refusal and answers false.
-    virtual int AllocateIndex(int from) = 0;
-    virtual bool MarkIndexUsed(int index, int used) = 0;
-    virtual int GetItemCount() const = 0;
-    virtual int GetColumnCount() const = 0;
-    virtual std::string GetColumnHeader(int column) const = 0;
-    virtual std::string GetItemText(int row, int column) const = 0;
-    virtual bool FindByName(const std::string& name8, DevicePageEntry& entry) const = 0;
-    virtual bool FindByIndex(int index, DevicePageEntry& entry) const = 0;
-    virtual void SelectRow(int row, bool selected) = 0;
-
-    // Source/destination editor: stores the device at the result's row
-    // (and marks the editor modified); the values of a destination that
-    // the model does not hold yet.
-    virtual void StoreDevice(bool source, const DevicePageResult& device) = 0;
+    // Source/destination editor: a stored device marks it modified; a
+    // destination goes to the editor with its pools, attributes and copy
+    // sources (a source the page writes into the list itself).
+    virtual void MarkEditorModified() = 0;
+    virtual void ApplyDestinationEdit(int row, const DeviceRowFields& fields, const LevelResults& levels) = 0;
+    // The values of a destination that the model does not hold yet.
     virtual void GetPendingTiePoolNames(const std::string& name8, std::array<std::string, 16>& names) const = 0;
     virtual void GetPendingAttributes(const std::string& name8, std::array<int, 16>& codes) const = 0;
 

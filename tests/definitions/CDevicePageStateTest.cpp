@@ -16,9 +16,16 @@ protected:
         DefinitionModel::AddLevel(model, 1, "Video", "Digital Video");
         GroupName sat{-1, "SAT", 2};
         satId = model.AddGroup(sat);
-        host.AddDevice({-1, 5, satId, -1, -1, -1, -1, "", "", "SAT   01", "S1", "", ""}, {"12"});
+        DefinitionModel::SetLevelColumns(list, {"Video"});
+        devEntry sat1;
+        sat1.index = 5;
+        sat1.group8 = satId;
+        sat1.name8 = "SAT   01";
+        sat1.name4 = "S1";
+        DefinitionModel::LoadDevice(list, sat1, {"12"});
         page.model = &model;
         page.host = &host;
+        page.list = &list;
     }
 
     CDevicePageState::Fields NewDevice(const std::string& group, const std::string& extension)
@@ -38,6 +45,7 @@ protected:
 
     CJR4Editor model;
     FakeDevicePageHost host;
+    CDeviceListModel list;
     CDevicePageState page{CDevicePageState::kSourceKind, true};
     int satId = -1;
     CDevicePageState::Focus focus = CDevicePageState::Focus::none;
@@ -53,7 +61,7 @@ TEST_F(DevicePageStateTest, ANewDeviceTakesItsNamesGroupsAndIndex)
     EXPECT_TRUE(boxes.Texts().empty());
     EXPECT_EQ(page.name8, "CAM    3");
     EXPECT_EQ(page.name4, "NEW1");
-    EXPECT_EQ(host.marked, std::vector<int>{7});
+    EXPECT_EQ(list.IndexUse().Count(7), 1);
     EXPECT_EQ(page.levels.values[0], 44);
     GroupName added;
     ASSERT_TRUE(model.FindGroupByName("CAM", added, 0));
@@ -86,7 +94,7 @@ TEST_F(DevicePageStateTest, RefusalsLeaveTheGroupTablesAndTheListAlone)
         EXPECT_EQ(boxes.Texts(), std::vector<std::string>{c.message});
         EXPECT_EQ(focus, c.focus) << c.message;
         EXPECT_EQ(GroupCount(), groupsBefore) << c.message;
-        EXPECT_TRUE(host.marked.empty());
+        EXPECT_EQ(list.IndexUse().Count(7), 0);
     }
 }
 
@@ -122,6 +130,7 @@ TEST_F(DevicePageStateTest, RenamingADeviceDropsItsOldLinkAndLinksAgain)
     CDevicePageState existing{CDevicePageState::kDestKind, true};
     existing.model = &model;
     existing.host = &host;
+    existing.list = &list;
     existing.row = 0;
     existing.indexText = "5";
     existing.name8 = "SAT   01";
@@ -136,5 +145,5 @@ TEST_F(DevicePageStateTest, RenamingADeviceDropsItsOldLinkAndLinksAgain)
     ASSERT_NE(model.DestLinks().Find(5), nullptr);
     EXPECT_EQ(model.DestLinks().Find(5)->masterName, "SAT   02");
     EXPECT_EQ(model.DestLinks().Find(9)->linkToName, "SAT   02");
-    EXPECT_TRUE(host.marked.empty()) << "an existing device keeps its index";
+    EXPECT_EQ(list.IndexUse().Count(5), 0) << "an existing device keeps its index";
 }

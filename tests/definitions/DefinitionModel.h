@@ -1,8 +1,10 @@
 #pragma once
 
+#include "CDeviceListModel.h"
 #include "CJR4Editor.h"
 
 #include <string>
+#include <vector>
 
 // A JR-4 model for the definition tests: levels by name and signal type,
 // tie pools and devices.
@@ -32,5 +34,24 @@ inline void AddDevice(CSrcDestDeviceList& list, int key, const std::string& name
     device.inUse = 1;
     device.longName = name8;
     list.AddDevice(device);
+}
+
+// A row of a device list with level columns: index, names, then one cell
+// per level; the entry gets the row's key.
+inline void LoadDevice(CDeviceListModel& list, devEntry entry, const std::vector<std::string>& levelCells)
+{
+    const int key = list.RowCount();
+    std::vector<std::string> texts = {std::to_string(key), std::to_string(entry.index), entry.name8,
+                                      entry.name4,         entry.categoryName,          entry.linkName};
+    texts.insert(texts.end(), levelCells.begin(), levelCells.end());
+    entry.row = key;
+    list.LoadRow(texts, static_cast<uint32_t>(key), entry);
+}
+
+inline void SetLevelColumns(CDeviceListModel& list, const std::vector<std::string>& levels)
+{
+    std::vector<std::string> headers = {"Row", "Index", "8 Char Name", "4 Char Name", "Category", "Linked"};
+    headers.insert(headers.end(), levels.begin(), levels.end());
+    list.SetColumns(headers);
 }
 } // namespace DefinitionModel
