@@ -2,13 +2,16 @@
 
 #include "CPropertySheet.h"
 
-// The sheet of the bins view's two pages, embedded over the view's
-// placeholder.
+// The sheet of the bins view's two pages, embedded in the view and
+// centred over the view's placeholder.
 class CBinPropSheet : public CPropertySheet
 {
 public:
-    explicit CBinPropSheet(QWidget* parent = nullptr) : CPropertySheet("Bins", parent) {}
+    explicit CBinPropSheet(const QWidget& placeholder) : CPropertySheet("Bins"), placeholder_(placeholder) {}
 
-    // Shows the sheet as a child of the view, centred over the placeholder.
-    void CreateOver(QWidget& view, const QWidget& placeholder);
+protected:
+    bool OnInitDialog() override;
+
+private:
+    const QWidget& placeholder_;
 };

@@ -2,8 +2,9 @@
 
 #include "MembershipSheetStyle.h"
 
-void CCatPropSheet::CreateOver(QWidget& view, const QWidget& placeholder)
+bool CCatPropSheet::OnInitDialog()
 {
-    CreateChild(view);
-    MembershipSheetStyle::Apply(*this, placeholder);
+    CPropertySheet::OnInitDialog();
+    MembershipSheetStyle::Apply(*this, placeholder_);
+    return true;
 }

@@ -2,13 +2,16 @@
 
 #include "CPropertySheet.h"
 
-// The sheet of the categories view's two pages, embedded over the view's
-// placeholder.
+// The sheet of the categories view's two pages, embedded in the view and
+// centred over the view's placeholder.
 class CCatPropSheet : public CPropertySheet
 {
 public:
-    explicit CCatPropSheet(QWidget* parent = nullptr) : CPropertySheet("Category", parent) {}
+    explicit CCatPropSheet(const QWidget& placeholder) : CPropertySheet("Category"), placeholder_(placeholder) {}
 
-    // Shows the sheet as a child of the view, centred over the placeholder.
-    void CreateOver(QWidget& view, const QWidget& placeholder);
+protected:
+    bool OnInitDialog() override;
+
+private:
+    const QWidget& placeholder_;
 };

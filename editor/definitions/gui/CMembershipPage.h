@@ -43,6 +43,8 @@ public:
     bool IsModified() const { return modified_; }
     // Sets the flag and enables "Save" (or clears and disables).
     void SetPageModified(bool modified);
+    // The stored marks again, unchanged.
+    void ShowStored();
     CGridWidget& GridWidget() const { return *grid_; }
     CMembershipGrid& Marks() { return marks_; }
 
@@ -59,8 +61,6 @@ protected:
 private:
     void OnSave();
     void OnCancelButton();
-    // The stored marks again, unchanged.
-    void ShowStored();
     static std::vector<QImage> MemberPictures();
 
     const Setup setup_;
