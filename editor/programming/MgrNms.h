@@ -1,25 +1,122 @@
 #pragma once
 
-#include "CQnsData.h"
+#include "CActiveDeviceList.h"
+#include "NmsThreadMessage.h"
+#include "ParseQvlNms.h"
+#include "SecondsClock.h"
+#include "SocketQvlNms.h"
 
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
 #include <mutex>
-#include <vector>
+#include <string>
+#include <thread>
 
-// The name-service thread's view of the devices that the controller names:
-// whether its link is up, and a copy of its device list taken under its
-// lock. The link itself is built by the device-programming work; until
-// then the list is filled by whoever holds the object.
-class MgrNms
+// The name-service thread: it keeps the editor's link to the controller's
+// name service, fetches the controller's device list over it in two
+// series, publishes that list under its lock and tells the main window
+// (WM_USER+400, key 2, then key 1), keeps the link alive and reconnects
+// after a failure. It is driven by its own message queue (connect
+// requests, the main frame's 500 ms tick, quit) and a poll loop for its
+// socket; its intervals use the clock it is given.
+class MgrNms : public ParseQvlNms::Owner
 {
 public:
-    bool IsConnected() const;
-    std::vector<CQnsData> CopyNameList() const;
-    void SetNameList(std::vector<CQnsData> list, bool connected);
-    // The quit request of the exit; this form ends at once and reports it.
+    static constexpr int32_t kNameServicePort = 5590;
+    static constexpr int64_t kSilenceLimit = 30;
+    static constexpr int64_t kKeepAliveInterval = 10;
+    static constexpr int64_t kListLimit = 10;
+
+    enum FrameType : uint8_t
+    {
+        kRequestList = 1,
+        kFirstSeriesDone = 3,
+        kAcknowledge = 5,
+        kKeepAlive = 254,
+        kKeepAliveAnswer = 255
+    };
+
+    MgrNms();
+    ~MgrNms() override;
+    MgrNms(const MgrNms&) = delete;
+    MgrNms& operator=(const MgrNms&) = delete;
+
+    // Start-up: no controller yet, time-outs 30 and 5 seconds.
+    bool Start();
+    void SetTimeouts(double connectTimeout, double reconnectInterval);
+    void SetClock(SecondsClock clock) { clock_ = std::move(clock); }
+    void SetNameServicePort(int32_t port) { nameServicePort_ = port; }
+
+    // Thread messages; false when the thread no longer takes any.
+    bool PostThreadMessage(NmsThreadMessage message) override;
+    bool PostConnectRequest(int port, const std::string& address);
+    bool PostTick();
+    // The quit request of the exit; the thread ends and reports it.
     void PostQuit();
+    int64_t Now() const override { return clock_(); }
+
+    int LinkState() const { return linkState_.load(); }
+    bool IsConnected() const { return connected_.load(); }
+
+    // Locked look-ups in the published list.
+    bool GetDeviceByName(const std::string& name, CDeviceRecord& entry) const;
+    bool FindDeviceRecord(const std::string& name, const std::string& model, int type, CDeviceRecord& entry) const;
+    bool FindDeviceUnique(const std::string& name, const std::string& model, int type, CDeviceRecord& entry) const;
+    void CopyNameList(CActiveDeviceList& list) const;
 
 private:
-    mutable std::mutex lock_;
-    std::vector<CQnsData> names_;
-    bool connected_ = false;
+    void ThreadMain();
+    void InitInstance();
+    void ExitInstance();
+    bool WaitForWork();
+    void Dispatch(const NmsThreadMessage& message);
+
+    void OnTick();
+    void OnConnectRequest(int port, const std::string& address);
+    void OnPeerKeepAlive();
+    void OnListChanged() { listRequestNeeded_ = true; }
+    void OnLinkDown(int code);
+    void OnRecord(const std::vector<uint8_t>& record, int series);
+    void OnQuit();
+
+    void CheckConnection();
+    void StartConnect();
+    void CheckIdle();
+    void CheckNameList();
+    void RequestNameList();
+    void ReportFailure(const std::string& reason, int code);
+    bool IsRecordListed(const CDeviceRecord& device, int series) const;
+    void PublishIfChanged(const CActiveDeviceList& list);
+    void Send(uint8_t type);
+    bool LinkUp() const { return dispatcher_.connected != 0; }
+    void SetLinkState(int state) { linkState_ = state; }
+
+    std::string address_;
+    int port_ = -1;
+    std::atomic<int> linkState_{0};
+    std::atomic<bool> connected_{false};
+    std::unique_ptr<SocketQvlNms> socket_;
+    ParseQvlNms dispatcher_;
+    int64_t lastSendTime_ = 0;
+    double connectTimeout_ = 30;
+    double reconnectInterval_ = 5;
+    bool listRequestNeeded_ = false;
+    bool listInProgress_ = false;
+    int64_t listRequestTime_ = 0;
+    mutable std::mutex listLock_;
+    CActiveDeviceList published_;
+    CActiveDeviceList receiving_;
+    int32_t nameServicePort_ = kNameServicePort;
+    SecondsClock clock_ = MonotonicSeconds;
+
+    std::mutex queueLock_;
+    std::deque<NmsThreadMessage> queue_;
+    bool accepting_ = true;
+    bool quit_ = false;
+    int wakeRead_ = -1;
+    int wakeWrite_ = -1;
+    std::thread thread_;
 };

@@ -61,6 +61,8 @@ CVarcApp::CVarcApp()
 
 CVarcApp::~CVarcApp()
 {
+    if (LiveDeviceLists() == &liveLists_)
+        SetLiveDeviceLists(nullptr);
     CVarcApp* self = this;
     g_app.compare_exchange_strong(self, nullptr);
 }
@@ -80,6 +82,7 @@ bool CVarcApp::InitInstance(IAppShell& shell)
         return false;
     StartThreads();
     StartNmsThread();
+    SetLiveDeviceLists(&liveLists_);
     shell.ShowMainWindow();
     SelectView("mainview");
     TheAppData().sendAllRequested = 0;
@@ -126,6 +129,7 @@ void CVarcApp::StartNmsThread()
     ownedNmsThread_ = std::make_unique<MgrNms>();
     nmsThread = ownedNmsThread_.get();
     TheAppData().nmsThreadEnded.exchange(0);
+    nmsThread->Start();
 }
 
 int CVarcApp::ExitInstance()
@@ -246,7 +250,9 @@ std::string CVarcApp::GetFamilyName(int family)
 
 void CVarcApp::BuildTabList()
 {
-    tabList.assign(std::begin(kMainTabs), std::end(kMainTabs));
+    tabList.RemoveAll();
+    for (const char* caption : kMainTabs)
+        tabList.AddTab(caption);
 }
 
 void CVarcApp::FillMainTabs()
@@ -255,9 +261,10 @@ void CVarcApp::FillMainTabs()
     if (mainTab == nullptr)
         return;
     mainTab->DeleteAllItems();
+    // The list is newest first; the strip shows the oldest tab first.
     int index = 0;
-    for (const std::string& caption : tabList)
-        if (!caption.empty())
+    for (int entry = tabList.GetCount() - 1; entry >= 0; --entry)
+        if (const std::string caption = tabList.GetTabName(entry); !caption.empty())
             mainTab->InsertItem(index++, caption.substr(0, kCaptionLimit));
     mainTab->SetCurSel(0);
 }
@@ -280,6 +287,8 @@ bool CVarcApp::SelectTab(const std::string& caption)
 void CVarcApp::SelectView(const std::string& viewName)
 {
     TheAppData().currentView = viewName;
+    if (onViewSelected)
+        onViewSelected(viewName);
 }
 
 void CVarcApp::SelectDeviceDescription(const std::string& name)

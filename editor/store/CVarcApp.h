@@ -4,11 +4,15 @@
 #include "CFxnAccess.h"
 #include "CGetDeviceEncodeThread.h"
 #include "CProgramDeviceThread.h"
+#include "CTabList.h"
 #include "DeviceManager.h"
 #include "MgrNms.h"
+#include "MsgRouteTable.h"
 #include "QJManager.h"
 #include "QVConnectorThread.h"
+#include "ThreadLiveDeviceLists.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -85,7 +89,12 @@ public:
     void ClearDeviceDescriptions();
     void ClearExcludeList();
 
-    std::vector<std::string> tabList;
+    CTabList tabList;
+    // Called with the new mode on every SelectView: the main window makes
+    // the working view pick the mode's editor and shows the mode's panes.
+    std::function<void(const std::string&)> onViewSelected;
+    // Which tree panes hear which device-list change keys.
+    MsgRouteTable routeTable;
     IMainTabStrip* mainTab = nullptr;
     // The device-information panel, once created.
     IMessageTarget* deviceInfoPanel = nullptr;
@@ -107,4 +116,5 @@ private:
     void WaitForNmsThread();
 
     std::unique_ptr<MgrNms> ownedNmsThread_;
+    ThreadLiveDeviceLists liveLists_{connectorThread, nmsThread};
 };

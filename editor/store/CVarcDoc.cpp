@@ -670,16 +670,10 @@ bool CVarcDoc::EditDeviceLabels()
 
 void CVarcDoc::DeleteDevice(const std::string& name)
 {
-    if (CVarcApp* app = App())
+    if (CVarcApp* app = App(); app != nullptr && app->tabList.FindTab(name) != nullptr)
     {
-        for (const std::string& tab : app->tabList)
-        {
-            if (tab == name)
-            {
-                ShowMessageBox(Format("Cannot delete \"%s\" while it is being edited.", name.c_str()), MB_OK);
-                return;
-            }
-        }
+        ShowMessageBox(Format("Cannot delete \"%s\" while it is being edited.", name.c_str()), MB_OK);
+        return;
     }
     const std::string model = dataStore.GetDeviceModel(name);
     dataStore.DeleteDevice(name);
@@ -695,16 +689,16 @@ int CVarcDoc::IsNodeIdDuplicated(std::string name, int& nodeId)
     const MgrNms* names = App() != nullptr ? App()->GetNmsThread() : nullptr;
     if (names == nullptr || !names->IsConnected())
         return 0;
-    const std::vector<CQnsData> list = names->CopyNameList();
-    const auto self =
-        std::find_if(list.begin(), list.end(), [&](const CQnsData& entry) { return entry.GetName() == name; });
-    if (self == list.end())
+    CActiveDeviceList list;
+    names->CopyNameList(list);
+    const int self = list.FindByName(name);
+    if (self < 0)
         return 0;
-    for (auto other = list.begin(); other != list.end(); ++other)
+    for (int other = 0; other < list.Count(); ++other)
     {
-        if (other != self && other->GetNodeId() == self->GetNodeId())
+        if (other != self && list.GetNodeId(other) == list.GetNodeId(self))
         {
-            nodeId = other->GetNodeId();
+            nodeId = list.GetNodeId(other);
             return 1;
         }
     }
