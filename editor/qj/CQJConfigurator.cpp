@@ -122,7 +122,10 @@ int CQJConfigurator::CreateConfigFile(const std::string& deviceName, const std::
         ShowMessageBox(refusal, MB_OK);
         return kNotWritten;
     }
-    return WriteFile(text) ? loaded : kNotWritten;
+    if (WriteFile(text))
+        return loaded;
+    ShowMessageBox(Format("The QJ configuration text could not be written: %s", fileName_.c_str()), MB_OK);
+    return kNotWritten;
 }
 
 std::string CQJConfigurator::FilePath(const std::string& deviceName, const std::string& modelText, bool simulation,
