@@ -9,6 +9,7 @@
 #include "CVarcEditor.h"
 #include "DocumentAddresses.h"
 
+#include <cstdio>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -84,6 +85,11 @@ public:
     CCfgLayoutEditor* GetLayoutCatalogue() const { return layoutCatalogue_.get(); }
     CXPointListEditor* GetCrosspointLists() const { return crosspointLists_.get(); }
     int IsNodeIdDuplicated(std::string name, int& nodeId);
+
+    // Compression of a QJ panel's configuration text for its transfer.
+    // GzipFile: 0, -1 on a read or write error, or zlib's error from its set-up.
+    static int GzipFile(FILE* input, FILE* output, int level);
+    static void ReportZlibError(int code);
 
     // The device model text of a data-store type; empty for a type that is
     // no device model. Exact, case-sensitive comparison.
