@@ -1,5 +1,6 @@
 #include "CVarcApp.h"
 
+#include "CVarcDoc.h"
 #include "DevMgrCBMsg.h"
 
 void CVarcApp::OnDeviceManagerReport(void* app, std::unique_ptr<DevMgrCBMsg> message)
@@ -14,4 +15,11 @@ void CVarcApp::OnDeviceManagerReport(void* app, std::unique_ptr<DevMgrCBMsg> mes
 void CVarcApp::ConnectTransferThreads()
 {
     deviceManager.SetCallback(&CVarcApp::OnDeviceManagerReport, this);
+    // The worker runs the document's whole-installation run on its own thread.
+    programmingWorker.SetProgramAllRoutine(
+        [this](int panelsOnly)
+        {
+            if (CVarcDoc* document = GetDocument())
+                document->ProgramAllDevices(panelsOnly);
+        });
 }

@@ -8,11 +8,13 @@
 #include "CStoreFolders.h"
 #include "CVarcEditor.h"
 #include "DocumentAddresses.h"
+#include "QJMgrMsg.h"
 
 #include <cstdio>
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -124,11 +126,33 @@ public:
     bool IsControllerOnline(std::string& name);
     std::unique_ptr<DevMgrMsgXferDevCfg> PrepareTransferRequest(const std::string& deviceName,
                                                                 const std::string& controllerAddress, int port);
+    // Names the request's folders from the current serial, which stays.
+    void NameTransferRequest(DevMgrMsgXferDevCfg& request, const std::string& deviceName,
+                             const std::string& controllerAddress, int port);
     int RefreshStoredText(const std::string& deviceName, const std::string& model);
     static bool FindDeviceOnline(const std::string& name, const std::string& model, int type, CDeviceRecord& entry);
     bool WriteTransferFile(DevMgrMsgXferDevCfg& request, const std::string& deviceName, const std::string& model,
                            const std::string& bytes);
     static bool QueueTransferRequest(std::unique_ptr<DevMgrMsgXferDevCfg> request, const std::string& refusedText);
+
+    // Transfers to one device, each one request to the device manager;
+    // program hands QJ panels to the QJ manager instead.
+    int ProgramDevice(const std::string& name);
+    int VerifyDevice(const std::string& name);
+    void RenameControllerOnDevice(const std::string& currentName, const std::string& newName,
+                                  const std::string& address, int port);
+    void RenamePanelOnDevice(const std::string& currentName, const std::string& requestDeviceName,
+                             const std::string& model, const std::string& newName, int nodeId);
+    void SendLocateCommand(const std::string& name, int nodeId, const std::string& address, int port, int on);
+
+    // Whole-installation runs: the controller, then all panels in one
+    // request, then the QJ panels; verify sends the panels only.
+    int ProgramAllDevices(int panelsOnly);
+    int ProgramAll();
+    int VerifyAllPanels();
+    int VerifyDevices(int unused);
+    // The QJ requests a program-all run gathers, handed over at its end.
+    std::vector<std::unique_ptr<QJMgrMsg>> qjRequests;
 
     // Test seams: the clock and this PC's addresses.
     void SetClock(std::function<std::time_t()> clock);
@@ -157,6 +181,33 @@ public:
     DocumentAddresses addresses;
 
 private:
+    struct ControllerLink
+    {
+        std::string address;
+        int port = -1;
+        std::string name;
+    };
+    bool FindControllerFor(ControllerLink& link, const char* undefinedText, const char* offLineText);
+    static bool QueueQJProgramming(const std::string& deviceName, const std::string& model);
+    struct AllDevicesRun;
+    enum class PanelStep
+    {
+        kAdded,
+        kSkipped,
+        kStopped
+    };
+    int RunOverAllDevices(const AllDevicesRun& run);
+    bool RunControllerPhase(const AllDevicesRun& run, CJR4Editor& controllerText,
+                            std::unique_ptr<DevMgrMsgXferDevCfg>& request);
+    void SendControllerText(const AllDevicesRun& run, std::unique_ptr<DevMgrMsgXferDevCfg>& request,
+                            const std::string& controller, const ControllerLink& link);
+    PanelStep AddPanelToRun(const AllDevicesRun& run, CJR4Editor& controllerText, DevMgrMsgXferDevCfg& request,
+                            const std::string& name);
+    PanelStep GatherQJRequest(const std::string& name, const std::string& model);
+    bool AddPanelFile(DevMgrMsgXferDevCfg& request, const std::string& name);
+    void IncreaseTransferSerial();
+    void HandQJRequestsOver();
+
     void SerializeStoring(CArchive& archive);
     void SerializeLoading(CArchive& archive);
     void StartNewTemporaryStore();
@@ -175,4 +226,6 @@ private:
     std::unique_ptr<CXPointListEditor> crosspointLists_;
     std::function<std::time_t()> clock_;
     std::function<std::vector<std::string>()> localAddresses_;
+    // Guards qjRequests and the serial's increases during runs.
+    std::mutex programmingLock_;
 };

@@ -185,18 +185,24 @@ bool CVarcDoc::IsControllerOnline(std::string& name)
 std::unique_ptr<DevMgrMsgXferDevCfg> CVarcDoc::PrepareTransferRequest(const std::string& deviceName,
                                                                       const std::string& controllerAddress, int port)
 {
+    auto request = std::make_unique<DevMgrMsgXferDevCfg>();
+    NameTransferRequest(*request, deviceName, controllerAddress, port);
+    ++transferSerial;
+    return request;
+}
+
+void CVarcDoc::NameTransferRequest(DevMgrMsgXferDevCfg& request, const std::string& deviceName,
+                                   const std::string& controllerAddress, int port)
+{
     const std::time_t now = Now();
     std::string localName;
     std::string remoteName;
     MakeTempFileName(now, localName, transferSerial, 0, 0);
     MakeTempFileName(now, remoteName, transferSerial, 1, 1);
-    ++transferSerial;
-    auto request = std::make_unique<DevMgrMsgXferDevCfg>();
-    FillTransferRequest(request.get(), deviceName, controllerAddress, port, mountPath, remoteName, mountDirectory,
+    FillTransferRequest(&request, deviceName, controllerAddress, port, mountPath, remoteName, mountDirectory,
                         dataSubdirectory, localName);
     std::error_code ignored;
-    std::filesystem::create_directory(ResolvePath(request->GetLocalFolder()), ignored);
-    return request;
+    std::filesystem::create_directory(ResolvePath(request.GetLocalFolder()), ignored);
 }
 
 int CVarcDoc::RefreshStoredText(const std::string& deviceName, const std::string& model)

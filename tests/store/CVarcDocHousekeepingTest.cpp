@@ -2,7 +2,7 @@
 #include "CProcessEnumerator.h"
 #include "ConditionWait.h"
 #include "MgrNms.h"
-#include "NameServiceStandIn.h"
+#include "NameServiceList.h"
 #include "CVarcApp.h"
 #include "DocumentFixture.h"
 #include "DSObjectDeleteConfirmArgs.h"
@@ -103,63 +103,6 @@ TEST_F(CVarcDocHousekeepingTest, EditDeviceLabelsTable)
         EXPECT_EQ(boxes.Texts(), expected) << test.answer;
     }
 }
-
-// The name service's list, as the controller's stand-in sends it.
-class NameServiceList
-{
-public:
-    NameServiceList()
-    {
-        names.SetClock([this] { return now++; });
-        EXPECT_TRUE(names.Start());
-    }
-
-    void Connect()
-    {
-        ASSERT_TRUE(names.PostConnectRequest(peer.Port(), "127.0.0.1"));
-        ASSERT_TRUE(WaitForCondition(
-            [this]
-            {
-                names.PostTick();
-                return peer.Received().size() >= 8 && names.IsConnected();
-            }));
-    }
-
-    // The routers form the first series; one panel ends the second, which
-    // publishes the list.
-    void Send(const std::vector<std::pair<std::string, int>>& routers)
-    {
-        for (size_t index = 0; index < routers.size(); ++index)
-        {
-            const int32_t last = index + 1 == routers.size() ? 1 : 0;
-            peer.Send(Frame(2, routers[index].first, routers[index].second, 2, last));
-        }
-        peer.Send(Frame(4, "PANEL", 3, 4, 1));
-        ASSERT_TRUE(WaitForCondition(
-            [&]
-            {
-                CActiveDeviceList list;
-                names.CopyNameList(list);
-                return list.Count() == static_cast<int>(routers.size()) + 1;
-            }));
-    }
-
-    static NameServiceStandIn::Bytes Frame(uint8_t series, const std::string& name, int nodeId, uint8_t type,
-                                           int32_t last)
-    {
-        DiscoveryStandIn::Device device;
-        device.name = name;
-        device.nodeId = nodeId;
-        device.model = "KOR-32";
-        device.type = type;
-        device.tier = type == 4 ? 2 : 1;
-        return NameServiceStandIn::Frame(series, NameServiceStandIn::Record(device, 0, last));
-    }
-
-    std::atomic<int64_t> now{1000};
-    NameServiceStandIn peer;
-    MgrNms names;
-};
 
 TEST_F(CVarcDocHousekeepingTest, NodeIdDuplicatesAmongTheNameServiceDevices)
 {

@@ -5,6 +5,7 @@
 #include "DevMgrMsgXferDevCfg.h"
 #include "FakeEditorStore.h"
 #include "FixedLiveDeviceLists.h"
+#include "RecordingEditor.h"
 
 namespace
 {
@@ -18,21 +19,6 @@ protected:
         document->addresses.mountPointAddress = "10.1.1.2";
         document->mountPath = "10.1.1.2:/c/qvl";
     }
-};
-
-// Remembers which devices it was asked to refresh.
-class RecordingEditor : public CVarcEditor
-{
-public:
-    explicit RecordingEditor(std::vector<std::string>& refreshed) : refreshed_(refreshed) {}
-    int RefreshStoredEntry(const std::string& deviceName) override
-    {
-        refreshed_.push_back(deviceName);
-        return 1;
-    }
-
-private:
-    std::vector<std::string>& refreshed_;
 };
 
 } // namespace

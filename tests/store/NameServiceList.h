@@ -1,0 +1,78 @@
+#pragma once
+
+#include "CActiveDeviceList.h"
+#include "ConditionWait.h"
+#include "MgrNms.h"
+#include "NameServiceStandIn.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The name service's list, as the controller's stand-in sends it.
+class NameServiceList
+{
+public:
+    NameServiceList()
+    {
+        names.SetClock([this] { return now++; });
+        EXPECT_TRUE(names.Start());
+    }
+
+    void Connect()
+    {
+        ASSERT_TRUE(names.PostConnectRequest(peer.Port(), "127.0.0.1"));
+        ASSERT_TRUE(WaitForCondition(
+            [this]
+            {
+                names.PostTick();
+                return peer.Received().size() >= 8 && names.IsConnected();
+            }));
+    }
+
+    // The routers form the first series; one panel ends the second, which
+    // publishes the list.
+    void Send(const std::vector<std::pair<std::string, int>>& routers)
+    {
+        std::vector<DiscoveryStandIn::Device> devices;
+        for (const auto& [name, nodeId] : routers)
+            devices.push_back(Device(name, nodeId, "KOR-32", 2));
+        Send(devices);
+    }
+
+    // The given devices form the first series.
+    void Send(const std::vector<DiscoveryStandIn::Device>& routers)
+    {
+        for (size_t index = 0; index < routers.size(); ++index)
+        {
+            const int32_t last = index + 1 == routers.size() ? 1 : 0;
+            peer.Send(NameServiceStandIn::Frame(2, NameServiceStandIn::Record(routers[index], 0, last)));
+        }
+        peer.Send(NameServiceStandIn::Frame(4, NameServiceStandIn::Record(Device("PANEL", 3, "KOR-32", 4), 0, 1)));
+        ASSERT_TRUE(WaitForCondition(
+            [&]
+            {
+                CActiveDeviceList list;
+                names.CopyNameList(list);
+                return list.Count() == static_cast<int>(routers.size()) + 1;
+            }));
+    }
+
+    static DiscoveryStandIn::Device Device(const std::string& name, int nodeId, const std::string& model, uint8_t type)
+    {
+        DiscoveryStandIn::Device device;
+        device.name = name;
+        device.nodeId = nodeId;
+        device.model = model;
+        device.type = type;
+        device.tier = type == 4 ? 2 : 1;
+        return device;
+    }
+
+    std::atomic<int64_t> now{1000};
+    NameServiceStandIn peer;
+    MgrNms names;
+};
