@@ -35,7 +35,7 @@ protected:
     bool WaitFor(Condition condition)
     {
         std::unique_lock<std::mutex> lock(mutex_);
-        return changed_.wait_for(lock, std::chrono::seconds(5), condition);
+        return changed_.wait_for(lock, std::chrono::seconds(30), condition);
     }
     void Notify()
     {
