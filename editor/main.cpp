@@ -3,6 +3,7 @@
 #include "CVarcApp.h"
 #include "CVarcAppShell.h"
 #include "DSMgr.h"
+#include "FrameworkDialogRunners.h"
 #include "ModelDialogRunners.h"
 #include "StoreDialogRunners.h"
 #include "UiDialogRunners.h"
@@ -57,6 +58,7 @@ int main(int argc, char* argv[])
     InstallStoreDialogRunners(dialogs);
     InstallModelDialogRunners(dialogs);
     InstallUiDialogRunners(dialogs);
+    InstallFrameworkDialogRunners(dialogs);
     CVarcApp app;
     DSMgr::SetDescriptionUpdate([&app](const std::string& name, int flag, int reason)
                                 { app.UpdateDeviceDescription(name, flag, reason); });
