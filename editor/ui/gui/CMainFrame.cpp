@@ -78,6 +78,7 @@ CMainFrame::CMainFrame(CVarcDoc* document, const CWorkingViewTable& table, QWidg
 CMainFrame::~CMainFrame()
 {
     refreshTimer_.stop();
+    WorkingView().SetFrameStatusUpdate(nullptr);
     if (MainWindowTarget() == &messages_)
         SetMainWindowTarget(nullptr);
     if (CVarcApp* app = CVarcApp::Instance())
