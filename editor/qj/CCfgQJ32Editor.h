@@ -60,6 +60,10 @@ public:
     int SavePanel(const std::string& deviceName, const std::string& type);
     int SaveNewPanel(const std::string& deviceName, const std::string& type);
     std::string StoredForm();
+    // Writes the graph without device assignments to the file in the folder
+    // (created when missing); the model keeps its assignments. False when
+    // there is no panel or the file cannot be written.
+    bool ExportTemplate(const std::string& folder, const std::string& fileName);
 
     void RefreshFromInstallation();
     void SetupNavigationMenu();
