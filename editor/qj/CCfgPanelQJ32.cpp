@@ -124,6 +124,12 @@ bool CCfgPanelQJ32::HasDestinationControls() const
                        [](const auto& m) { return m && m->used && m->HasDestinationControls(); });
 }
 
+bool CCfgPanelQJ32::UsesRouterDevice(int value) const
+{
+    return std::any_of(menus_.begin(), menus_.end(),
+                       [value](const auto& m) { return m && m->used && m->UsesRouterDevice(value); });
+}
+
 void CCfgPanelQJ32::ClearDeviceAssignments()
 {
     for (int slot = 0; slot < numbers.userMenuCount && slot < MenuSlotCount(); ++slot)

@@ -55,6 +55,7 @@ public:
     bool UsesDestination(int deviceKey) const;
     bool HasSourceControls() const;
     bool HasDestinationControls() const;
+    bool UsesRouterDevice(int value) const;
     void ClearDeviceAssignments();
     // Replaces the first entry of that id whose colours differ, or appends.
     void SetColorAttrib(const CCfgColorAttrb& record);

@@ -89,6 +89,7 @@ public:
     void ClearPartitionMap() override { partitionsById_.clear(); }
     bool IsDefinedColour(int colour) const override;
     bool DefaultStatus(int function, int& statusId, std::string& statusName) const override;
+    const CCfgPanelQJ32* FirstPanel() const override { return GetFirstPanel(); }
 
     // Registers the catalogue's layouts of this model under their header ids.
     void RegisterLayouts();

@@ -181,3 +181,19 @@ TEST_F(QJPanelFixture, ReadOutOfListPartitionsAndWideMenuKeys)
     EXPECT_EQ(readOut.Region(2102)->controls[0].function, 32) << "a key into a menu of the existing layout";
     EXPECT_TRUE(readOut.IsWideLayoutMenu(2110));
 }
+
+TEST_F(QJPanelFixture, RouterDevicesAreFoundThroughTheCurrentModelsTables)
+{
+    CreateFixturePanel();
+    CCfgQJ32Editor model;
+    Attach(model);
+    ASSERT_EQ(model.LoadPanel("QJFIX", CCfgBaseEditor::kStoredOnly), 1);
+    CCfgPanelQJ32& panel = *model.GetFirstPanel();
+    panel.sources[7].group = 42;
+    panel.destinations[3].group = 43;
+    EXPECT_FALSE(panel.UsesRouterDevice(42)) << "no model current";
+    ICfgModelContext::Scope current(&model);
+    EXPECT_TRUE(panel.UsesRouterDevice(42));
+    EXPECT_TRUE(panel.UsesRouterDevice(43));
+    EXPECT_FALSE(panel.UsesRouterDevice(44));
+}
