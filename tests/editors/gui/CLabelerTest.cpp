@@ -1,5 +1,6 @@
 #include "CBitmapResources.h"
 #include "CConfNameFormatter.h"
+#include "CJR4Editor.h"
 #include "CLabeler.h"
 #include "RecordingPaintDevice.h"
 
@@ -67,6 +68,33 @@ TEST_F(LabelerTest, NameInANarrowingKeyShrinksItsPartsBeforeCuttingTheEnd)
     device.texts.clear();
     labeler.DrawNameLabel(painter, ButtonRect{0, 0, Width("SAT 0") + 1, 20}, "SAT   01", 0, 0, 2, 0);
     EXPECT_EQ(Drawn(), std::vector<QString>{"SAT 0"}) << "any other mode cuts the normalised name from the end";
+}
+
+TEST_F(LabelerTest, KnownDevicesShowTheirGroupLabelUnknownOnesTheirOwnPrefix)
+{
+    CJR4Editor model;
+    GroupName group;
+    group.name = "CAMERA";
+    group.extensionSize = 2;
+    const int groupId = model.AddGroup(group);
+    CSrcDestDeviceDef camera;
+    camera.key = 4;
+    camera.longName = "CAM   01";
+    camera.group = groupId;
+    camera.inUse = 1;
+    ASSERT_GE(model.Sources().AddDevice(camera), 0);
+    std::string label = "CAM   01";
+    std::string number = "CAM   01";
+    ASSERT_EQ(model.GetDeviceGroupLabel(4, label, number, 0, 1), 1);
+    ASSERT_EQ(label, "CAMERA");
+
+    const CLabeler withModel(&model);
+    const ButtonRect wide{0, 0, 400, 20};
+    withModel.DrawNameLabel(painter, wide, "CAM   01", 0, 0, 1, 1);
+    withModel.DrawNameLabel(painter, wide, "CAM   01", 0, 0, 1, 2);
+    withModel.DrawNameLabel(painter, wide, "VTR   07", 0, 0, 1, 1);
+    EXPECT_EQ(Drawn(), (std::vector<QString>{QString::fromStdString(label + " " + number), "CAM 01", "VTR 07"}))
+        << "the destination list does not hold the camera";
 }
 
 TEST_F(LabelerTest, TextExactlyAsWideAsTheKeyLosesOneCharacter)
