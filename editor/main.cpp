@@ -6,6 +6,7 @@
 #include "FrameworkDialogRunners.h"
 #include "ModelDialogRunners.h"
 #include "StoreDialogRunners.h"
+#include "UiDialogRunners.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
@@ -56,6 +57,7 @@ int main(int argc, char* argv[])
     CQtDialogService dialogs;
     InstallStoreDialogRunners(dialogs);
     InstallModelDialogRunners(dialogs);
+    InstallUiDialogRunners(dialogs);
     InstallFrameworkDialogRunners(dialogs);
     CVarcApp app;
     DSMgr::SetDescriptionUpdate([&app](const std::string& name, int flag, int reason)

@@ -85,6 +85,15 @@ public:
     CXPointListEditor* GetCrosspointLists() const { return crosspointLists_.get(); }
     int IsNodeIdDuplicated(std::string name, int& nodeId);
 
+    // What the document shows around the main window.
+    static constexpr const char* kNotesEditor = "VarcED";
+    static constexpr const char* kEndNotesEditorQuestion =
+        "The VarcEd application is still open from a previous datastore session.\nClose Application?\n\nCAUTION: if "
+        "YES, work will not be saved.";
+    void ShowPathInStatusBar(const std::string& path);
+    // A notes editor left open from earlier work on a store may be ended.
+    void OfferToEndNotesEditor();
+
     // The device model text of a data-store type; empty for a type that is
     // no device model. Exact, case-sensitive comparison.
     static std::string PluginToModelName(std::string pluginName);
