@@ -1,12 +1,16 @@
+#include "CLabelSheet.h"
 #include "CPanelLabelPrintout.h"
 #include "LabelPrintTable.h"
 #include "RecordingPaintDevice.h"
+#include "SampleKor32Panel.h"
 
 #include <QPainter>
+#include <QPdfWriter>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <utility>
 #include <vector>
@@ -133,6 +137,29 @@ TEST_F(PanelLabelPrintoutTest, EmptyTablePrintsOnlyTheTwoLines)
     Print("KOR-2");
     EXPECT_EQ(device->Texts().size(), 2u);
     EXPECT_TRUE(device->Lines().empty());
+}
+
+// A KOR-32 panel laid out by the label sheet, confirmed and printed whole
+// into a PDF page.
+TEST(PanelLabelPrintoutSample, Kor32PageRendersToPdf)
+{
+    const SampleKor32Panel sample;
+    CLabelSheet sheet;
+    sheet.LayoutLabels(sample.panel);
+    LabelPrintTable table;
+    sheet.CollectPrintTable(table, "KOR-32", false, false);
+
+    const QString folder = std::getenv("VARC_SCREENSHOT_DIR") ? std::getenv("VARC_SCREENSHOT_DIR") : QString();
+    const QString path = folder.isEmpty() ? QString("%1/Kor32LabelPage.pdf").arg(::testing::TempDir().c_str())
+                                          : QString("%1/Kor32LabelPage.pdf").arg(folder);
+    QPdfWriter pdf(path);
+    pdf.setResolution(300);
+    QPainter painter(&pdf);
+    const CPanelLabelPrintout::Layout layout = CPanelLabelPrintout::Begin(pdf, table);
+    CPanelLabelPrintout::PrintPanelPage(painter, layout, table, "KOR-32", sample.panel.deviceName,
+                                        sample.panel.deviceName, "12/13/26 17:00:00");
+    EXPECT_TRUE(painter.end());
+    EXPECT_EQ(table.rowsToPrint, 12);
 }
 
 } // namespace
