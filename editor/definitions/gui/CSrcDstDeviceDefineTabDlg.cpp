@@ -1,6 +1,7 @@
 #include "CSrcDstDeviceDefineTabDlg.h"
 
 #include "CDeviceListModel.h"
+#include "CDevicePageSeat.h"
 #include "CJR4Editor.h"
 #include "CPropertyPage.h"
 #include "CSrcDestPropSheet.h"
@@ -39,11 +40,6 @@ void CSrcDstDeviceDefineTabDlg::SetPageFactory(DevicePageFactory factory)
     Factory() = std::move(factory);
 }
 
-bool CSrcDstDeviceDefineTabDlg::HasPageFactory()
-{
-    return static_cast<bool>(Factory());
-}
-
 DevicePageValues CSrcDstDeviceDefineTabDlg::MainValues() const
 {
     DevicePageValues values;
@@ -59,19 +55,15 @@ bool CSrcDstDeviceDefineTabDlg::OnInitDialog()
 {
     sheet_ = new CSrcDestPropSheet(this);
     sheet_->SetOwnerDialog(this);
+    main_ = Factory() ? Factory()(args_.editorId, true)
+                      : std::make_unique<CDevicePageSeat>(args_.editorId, true, args_, *sheet_);
+    linked_ = Factory() ? Factory()(args_.editorId, false)
+                        : std::make_unique<CDevicePageSeat>(args_.editorId, false, args_, *sheet_);
+    sheet_->AddPage(main_->Page());
     sheet_->CreateChild(*this);
     sheet_->setGeometry(Control(kPlaceholder)->geometry());
-    if (Factory())
-    {
-        main_ = Factory()(args_.editorId, true);
-        linked_ = Factory()(args_.editorId, false);
-    }
-    if (main_)
-    {
-        sheet_->AddPage(main_->Page());
-        sheet_->SetActivePage(0);
-        main_->LoadValues(MainValues());
-    }
+    sheet_->SetActivePage(0);
+    main_->LoadValues(MainValues());
     return false;
 }
 
@@ -167,8 +159,6 @@ void CSrcDstDeviceDefineTabDlg::ApplyLinkedPage(DevicePageValues& main)
 
 void CSrcDstDeviceDefineTabDlg::OnOK()
 {
-    if (!main_)
-        return EndDialog(IDCANCEL);
     sheet_->SetActivePage(0);
     DevicePageValues main;
     if (!main_->SaveValues(main))

@@ -22,9 +22,9 @@ public:
     CSrcDstDeviceDefineTabDlg(SrcDestDefineArgs& args, QWidget* parent = nullptr);
     ~CSrcDstDeviceDefineTabDlg() override;
 
-    // The device pages are made by the factory installed here.
+    // The device pages are the add-device pages unless a factory is
+    // installed here (tests put stand-ins in).
     static void SetPageFactory(DevicePageFactory factory);
-    static bool HasPageFactory();
 
     void SetLinkedPage(bool show, int linkIndex, const std::string& linkName, int linkRole);
     void OnLinkStateChanged(int linkIndex, const std::string& linkName, int linkRole);

@@ -32,11 +32,8 @@ int RunDeviceReplicate(DeviceReplicateArgs& args)
     return dialog.DoModal();
 }
 
-// Without the device pages the dialog has nothing to define: cancelled.
 int RunSrcDestDefine(SrcDestDefineArgs& args)
 {
-    if (!CSrcDstDeviceDefineTabDlg::HasPageFactory())
-        return IDCANCEL;
     CSrcDstDeviceDefineTabDlg dialog(args, QApplication::activeWindow());
     return dialog.DoModal();
 }

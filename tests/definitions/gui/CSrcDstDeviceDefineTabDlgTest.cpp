@@ -1,10 +1,16 @@
+#include "CAddDevicePropPage.h"
 #include "CPropertyPage.h"
 #include "CSrcDestPropSheet.h"
 #include "CSrcDstDeviceDefineTabDlg.h"
 #include "DialogProbe.h"
+#include "EventPump.h"
 #include "ScriptedMessageBoxResponder.h"
 #include "SrcDestDefineArgs.h"
 #include "SrcDestEditorFixture.h"
+
+#include <QImage>
+
+#include <cstdlib>
 
 namespace
 {
@@ -100,4 +106,20 @@ TEST_F(SrcDstDeviceDefineTabDlgTest, InvalidMainPageKeepsTheDialogOpen)
     DialogProbe(dialog).Click(IDOK);
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"SaveValues() function Error. Can not Save changes"});
     EXPECT_NE(dialog.result(), IDOK);
+}
+
+TEST_F(SrcDstDeviceDefineTabDlgTest, AddDeviceShowsTheDevicePageWithItsPrompt)
+{
+    CSrcDstDeviceDefineTabDlg::SetPageFactory(nullptr);
+    args.label4 = "Source Name (4 Characters or less):";
+    args.label8 = "Source Name (8 Characters or less):";
+    CSrcDstDeviceDefineTabDlg dialog(args);
+    dialog.Create();
+    EXPECT_EQ(dialog.Sheet().GetPageCount(), 1);
+    DialogProbe probe(dialog);
+    EXPECT_EQ(probe.Text(CAddDevicePropPage::kHeading), "Fill in the definition for the new device");
+    dialog.show();
+    ASSERT_TRUE(PumpUntil([&dialog] { return dialog.isVisible(); }));
+    if (const char* folder = std::getenv("VARC_SCREENSHOT_DIR"))
+        dialog.grab().toImage().save(QString("%1/DeviceDefinitionDialog.png").arg(folder));
 }
