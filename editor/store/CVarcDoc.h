@@ -9,6 +9,7 @@
 #include "CVarcEditor.h"
 #include "DocumentAddresses.h"
 
+#include <cstdio>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -84,6 +85,20 @@ public:
     CCfgLayoutEditor* GetLayoutCatalogue() const { return layoutCatalogue_.get(); }
     CXPointListEditor* GetCrosspointLists() const { return crosspointLists_.get(); }
     int IsNodeIdDuplicated(std::string name, int& nodeId);
+
+    // What the document shows around the main window.
+    static constexpr const char* kNotesEditor = "VarcED";
+    static constexpr const char* kEndNotesEditorQuestion =
+        "The VarcEd application is still open from a previous datastore session.\nClose Application?\n\nCAUTION: if "
+        "YES, work will not be saved.";
+    void ShowPathInStatusBar(const std::string& path);
+    // A notes editor left open from earlier work on a store may be ended.
+    void OfferToEndNotesEditor();
+
+    // Compression of a QJ panel's configuration text for its transfer.
+    // GzipFile: 0, -1 on a read or write error, or zlib's error from its set-up.
+    static int GzipFile(FILE* input, FILE* output, int level);
+    static void ReportZlibError(int code);
 
     // The device model text of a data-store type; empty for a type that is
     // no device model. Exact, case-sensitive comparison.

@@ -6,9 +6,11 @@
 #include "CAssignGroupName.h"
 #include "CConfirmDeviceDelete.h"
 #include "CCopyObjPromptDlg.h"
-#include "CQtDialogService.h"
+#include "CDeviceReplicateDlg.h"
 #include "ConfirmDeviceDeleteArgs.h"
 #include "CopyObjPromptArgs.h"
+#include "CQtDialogService.h"
+#include "DeviceReplicateArgs.h"
 #include "MessageBox.h"
 
 #include <QApplication>
@@ -19,6 +21,12 @@ namespace
 int RunConfirmDeviceDelete(ConfirmDeviceDeleteArgs&)
 {
     CConfirmDeviceDelete dialog(QApplication::activeWindow());
+    return dialog.DoModal();
+}
+
+int RunDeviceReplicate(DeviceReplicateArgs& args)
+{
+    CDeviceReplicateDlg dialog(args, QApplication::activeWindow());
     return dialog.DoModal();
 }
 
@@ -68,6 +76,7 @@ int RunAddMultipleFunc(AddMultipleFuncArgs& args)
 void InstallDefinitionDialogRunners(CQtDialogService& service)
 {
     service.Install<ConfirmDeviceDeleteArgs>(RunConfirmDeviceDelete);
+    service.Install<DeviceReplicateArgs>(RunDeviceReplicate);
     service.Install<AssignGroupNameArgs>(RunAssignGroupName);
     service.Install<CopyObjPromptArgs>(RunCopyObjPrompt);
     service.Install<AddMultipleFuncArgs>(RunAddMultipleFunc);
