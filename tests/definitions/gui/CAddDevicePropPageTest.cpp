@@ -215,3 +215,34 @@ TEST_F(DevicePageTest, LinkDeviceTakesThePartnerAndStoresTheMirroredLinkOnSave)
     ASSERT_NE(model.SourceLinks().Find(9), nullptr);
     EXPECT_EQ(model.SourceLinks().Find(9)->tag, 0);
 }
+
+TEST_F(DevicePageTest, ADestinationShowsItsPoolsAndAttributesFromTheModel)
+{
+    DefinitionModel::SetPool(model, 0, 7, "POOLA", 0b101);
+    DefinitionModel::AddDevice(model.Destinations(), 5, "SAT   01");
+    DestTiePool pools;
+    pools.destination = 5;
+    pools.values[0] = 7;
+    model.SetDestTiePoolAssign(pools);
+    DestTiePool attributes;
+    attributes.destination = 5;
+    attributes.values[1] = 9;
+    attributes.values[2] = 3;
+    model.SetDestAttributes(attributes);
+    list.SetListType(CDeviceListModel::kDestinations);
+    CAddDevicePropPage page(CDevicePageState::kDestKind, true);
+    Prepare(page, 0, CAddDevicePropPage::kHeadingOne);
+    QTableWidget& levels = Levels(page);
+    ASSERT_EQ(levels.columnCount(), 4);
+    EXPECT_EQ(levels.horizontalHeaderItem(1)->text(), "Output");
+    EXPECT_EQ(levels.item(0, 2)->text(), "POOLA");
+    EXPECT_EQ(levels.item(2, 2)->text(), "POOLA") << "the pool's mask covers levels 1 and 3";
+    EXPECT_EQ(levels.item(1, 3)->text(), "Mute");
+    EXPECT_EQ(levels.item(2, 3)->text(), "Auto Src NonStd");
+    ASSERT_EQ(page.SaveValues(), 1);
+    EXPECT_EQ(page.State().levels.attributes[1], 9);
+    EXPECT_EQ(page.State().levels.pools[2], 7);
+    page.StoreToEditorList();
+    ASSERT_EQ(host.destinations.size(), 1u);
+    EXPECT_EQ(host.destinations[0].fields.name8, "SAT   01");
+}
