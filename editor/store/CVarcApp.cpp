@@ -168,7 +168,7 @@ std::string CVarcApp::NfsServerPath()
 
 bool CVarcApp::IsOtherNfsServerRunning()
 {
-    return CProcessEnumerator::IsRunning(CProcessEnumerator::WithoutExe(kOtherNfsServer));
+    return CProcessEnumerator::FindProcess(kOtherNfsServer);
 }
 
 bool CVarcApp::StartNfsServer()

@@ -658,7 +658,7 @@ int CVarcDoc::LoadLayoutCatalogue()
 
 bool CVarcDoc::EditDeviceLabels()
 {
-    EditLabelArgs labels;
+    EditLabelArgs labels{LabelPanel::Current()};
     const int result = RunDialog(labels);
     if (result == IDOK)
     {

@@ -9,6 +9,7 @@
 #include "CVarcEditor.h"
 #include "DocumentAddresses.h"
 
+#include <cstdio>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -93,6 +94,11 @@ public:
     void ShowPathInStatusBar(const std::string& path);
     // A notes editor left open from earlier work on a store may be ended.
     void OfferToEndNotesEditor();
+
+    // Compression of a QJ panel's configuration text for its transfer.
+    // GzipFile: 0, -1 on a read or write error, or zlib's error from its set-up.
+    static int GzipFile(FILE* input, FILE* output, int level);
+    static void ReportZlibError(int code);
 
     // The device model text of a data-store type; empty for a type that is
     // no device model. Exact, case-sensitive comparison.

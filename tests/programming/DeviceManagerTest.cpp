@@ -201,6 +201,7 @@ TEST_F(DeviceManagerTest, RequestWhoseEntriesAllFailedSendsNothing)
     ASSERT_TRUE(WaitForText("Submitted 1 programming command file "));
 
     EXPECT_TRUE(recorder.HasText("Refused unsafe command text for bad name"));
+    ASSERT_TRUE(standIn.WaitFor([&] { return !standIn.Connections().empty(); }));
     EXPECT_EQ(standIn.Connections().size(), 1u);
 }
 
