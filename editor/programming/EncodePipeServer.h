@@ -21,13 +21,15 @@ public:
 
     // Replaces a stale socket file; false (errno set) when it cannot listen.
     bool Create(const std::string& path);
-    // 0 when the whole record went to a reader, else the system error number.
+    // 0 when the whole record went to a reader, else the system error number;
+    // a record that finds the reader's queue full is lost, a reader that has
+    // gone is dropped.
     int Write(const uint8_t* bytes, size_t size);
+    // Takes a reader that has connected meanwhile; true while there is one.
+    bool HasReader();
     void Close();
 
 private:
-    void AcceptWaitingReader();
-
     std::string path_;
     int listener_ = -1;
     int reader_ = -1;

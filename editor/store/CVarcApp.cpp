@@ -119,6 +119,7 @@ bool CVarcApp::LoadDefinitionFiles()
 
 void CVarcApp::StartThreads()
 {
+    ConnectTransferThreads();
     deviceManager.Start();
     connectorThread.Start();
     programmingWorker.Start();

@@ -127,6 +127,14 @@ public:
     CDefColorAccess qjDefaultColors;
     std::unordered_map<int, CFxnAccess::ColorDefinition> qjColorById;
 
+    // Transfers: the device manager's reports go through the application,
+    // which writes the import record a completed transfer asks for and then
+    // hands each report to the programming status panel when the windows
+    // have installed one before the threads start (else it is dropped).
+    static void OnDeviceManagerReport(void* app, std::unique_ptr<DevMgrCBMsg> message);
+    void ConnectTransferThreads();
+    std::function<void(std::unique_ptr<DevMgrCBMsg>)> transferReportSink;
+
     CProgramDeviceThread programmingWorker;
     CGetDeviceEncodeThread encodingImportThread;
     QJManager qjManager;

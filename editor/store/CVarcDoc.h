@@ -18,6 +18,8 @@
 
 class CCfgLayoutEditor;
 class CXPointListEditor;
+class DevMgrMsgXferDevCfg;
+struct CDeviceRecord;
 
 // The editor's one document: one installation, kept as a small ".vrc" file
 // of paths and names and a data store in the folder beside it. It owns the
@@ -97,6 +99,30 @@ public:
     // The device model text of a data-store type; empty for a type that is
     // no device model. Exact, case-sensitive comparison.
     static std::string PluginToModelName(std::string pluginName);
+
+    // Transfers to and from devices: the parameters of the folder the
+    // controller mounts, the names of transfer folders and files, the
+    // controller's address, and the steps every programming operation shares.
+    bool TransferParametersUsable() const;
+    void SetupTransferParameters(int alwaysAsk);
+    void EnsureTransferParameters();
+    static int WriteBytesToFile(const std::string& path, const std::string& bytes);
+    static void MakeTempFileName(std::time_t time, std::string& out, int number, int withFolder, int forwardSlash);
+    static void FillTransferRequest(DevMgrMsgXferDevCfg* request, const std::string& deviceName,
+                                    const std::string& controllerAddress, int port, const std::string& mountPath,
+                                    const std::string& remoteFolder, const std::string& baseFolder,
+                                    const std::string& subFolder, const std::string& transferName);
+    static void MakeFilePath(std::string& out, const std::string& baseFolder, const std::string& part1,
+                             const std::string& part2, const std::string& fileName, const std::string& extension);
+    int GetControllerAddress(std::string& address, int& port, std::string& name);
+    bool IsControllerOnline(std::string& name);
+    std::unique_ptr<DevMgrMsgXferDevCfg> PrepareTransferRequest(const std::string& deviceName,
+                                                                const std::string& controllerAddress, int port);
+    int RefreshStoredText(const std::string& deviceName, const std::string& model);
+    static bool FindDeviceOnline(const std::string& name, const std::string& model, int type, CDeviceRecord& entry);
+    bool WriteTransferFile(DevMgrMsgXferDevCfg& request, const std::string& deviceName, const std::string& model,
+                           const std::string& bytes);
+    static bool QueueTransferRequest(std::unique_ptr<DevMgrMsgXferDevCfg> request, const std::string& refusedText);
 
     // Test seams: the clock and this PC's addresses.
     void SetClock(std::function<std::time_t()> clock);
