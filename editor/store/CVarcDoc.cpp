@@ -5,6 +5,7 @@
 #include "CCfgLayoutEditor.h"
 #include "CConfNameFormatter.h"
 #include "CDeviceDescriptionFile.h"
+#include "CProcessEnumerator.h"
 #include "CSettingsReader.h"
 #include "CSettingsWriter.h"
 #include "CTempFolderCleaner.h"
@@ -202,7 +203,8 @@ bool CVarcDoc::OnNewDocument()
     LoadDeviceDescriptions();
     LoadLayoutCatalogue();
     LoadCrosspointLists();
-    OfferToEndNotesEditor();
+    // A notes editor left open from earlier work on a store may be ended.
+    CProcessEnumerator::OfferToEndProcess(CProcessEnumerator::kTextEditor);
     return true;
 }
 

@@ -89,13 +89,7 @@ public:
     int IsNodeIdDuplicated(std::string name, int& nodeId);
 
     // What the document shows around the main window.
-    static constexpr const char* kNotesEditor = "VarcED";
-    static constexpr const char* kEndNotesEditorQuestion =
-        "The VarcEd application is still open from a previous datastore session.\nClose Application?\n\nCAUTION: if "
-        "YES, work will not be saved.";
     void ShowPathInStatusBar(const std::string& path);
-    // A notes editor left open from earlier work on a store may be ended.
-    void OfferToEndNotesEditor();
 
     // Compression of a QJ panel's configuration text for its transfer.
     // GzipFile: 0, -1 on a read or write error, or zlib's error from its set-up.
