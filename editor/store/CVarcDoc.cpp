@@ -669,17 +669,8 @@ bool CVarcDoc::EditDeviceLabels()
 
 void CVarcDoc::DeleteDevice(const std::string& name)
 {
-    if (CVarcApp* app = App())
-    {
-        for (const std::string& tab : app->tabList)
-        {
-            if (tab == name)
-            {
-                ShowMessageBox(Format("Cannot delete \"%s\" while it is being edited.", name.c_str()), MB_OK);
-                return;
-            }
-        }
-    }
+    if (IsBeingEdited(name))
+        return;
     const std::string model = dataStore.GetDeviceModel(name);
     dataStore.DeleteDevice(name);
     if (model == "JR4-REV-02" || model == "JR4-TOV3" || model == "PRE-DEFINED")
