@@ -1,8 +1,54 @@
 #pragma once
 
-#include "IdleThread.h"
+#include "QVThread.h"
 
-// The programming worker: it carries out the send-to-all requests; built with device programming.
-class CProgramDeviceThread : public IdleThread
+#include <chrono>
+#include <functional>
+#include <mutex>
+
+// The programming worker: it runs the document's program-all routine when
+// the send-to-all or panels-only request flag is raised, so that
+// programming the whole installation never blocks the user interface, and
+// it raises the send-to-all request itself on the automatic cycle.
+class CProgramDeviceThread : public QVThread
 {
+public:
+    using Clock = std::chrono::steady_clock;
+    // Runs with 0 for a program-all request, 1 for panels only.
+    using ProgramAllRoutine = std::function<void(int panelsOnly)>;
+
+    static constexpr int kDefaultIntervalMinutes = 10;
+
+    CProgramDeviceThread() = default;
+    ~CProgramDeviceThread() override { Stop(true); }
+
+    void SetProgramAllRoutine(ProgramAllRoutine routine);
+    // Switching on while on keeps the due time; switching on makes the first
+    // program-all due at once.
+    void SetAutoProgram(bool on);
+    bool IsAutoProgramOn() const;
+    // Intervals under one minute are refused (false, nothing changes).
+    bool SetInterval(int minutes);
+    int GetInterval() const;
+
+    // Test seams: the time between passes and the clock.
+    void SetPassInterval(std::chrono::milliseconds interval);
+    void SetClock(std::function<Clock::time_point()> clock);
+
+protected:
+    int Run() override;
+
+private:
+    void RunRequested();
+    void AdvanceAutoCycle();
+    void WaitForNextPass();
+    Clock::time_point Now() const;
+
+    mutable std::mutex lock_;
+    Clock::time_point nextDue_{};
+    int intervalMinutes_ = kDefaultIntervalMinutes;
+    bool autoProgram_ = false;
+    ProgramAllRoutine routine_;
+    std::chrono::milliseconds passInterval_{2000};
+    std::function<Clock::time_point()> clock_;
 };

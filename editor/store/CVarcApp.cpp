@@ -250,7 +250,9 @@ std::string CVarcApp::GetFamilyName(int family)
 
 void CVarcApp::BuildTabList()
 {
-    tabList.assign(std::begin(kMainTabs), std::end(kMainTabs));
+    tabList.RemoveAll();
+    for (const char* caption : kMainTabs)
+        tabList.AddTab(caption);
 }
 
 void CVarcApp::FillMainTabs()
@@ -259,9 +261,10 @@ void CVarcApp::FillMainTabs()
     if (mainTab == nullptr)
         return;
     mainTab->DeleteAllItems();
+    // The list is newest first; the strip shows the oldest tab first.
     int index = 0;
-    for (const std::string& caption : tabList)
-        if (!caption.empty())
+    for (int entry = tabList.GetCount() - 1; entry >= 0; --entry)
+        if (const std::string caption = tabList.GetTabName(entry); !caption.empty())
             mainTab->InsertItem(index++, caption.substr(0, kCaptionLimit));
     mainTab->SetCurSel(0);
 }
@@ -284,6 +287,8 @@ bool CVarcApp::SelectTab(const std::string& caption)
 void CVarcApp::SelectView(const std::string& viewName)
 {
     TheAppData().currentView = viewName;
+    if (onViewSelected)
+        onViewSelected(viewName);
 }
 
 void CVarcApp::SelectDeviceDescription(const std::string& name)

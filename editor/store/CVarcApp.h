@@ -4,12 +4,15 @@
 #include "CFxnAccess.h"
 #include "CGetDeviceEncodeThread.h"
 #include "CProgramDeviceThread.h"
+#include "CTabList.h"
 #include "DeviceManager.h"
 #include "MgrNms.h"
+#include "MsgRouteTable.h"
 #include "QJManager.h"
 #include "QVConnectorThread.h"
 #include "ThreadLiveDeviceLists.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -86,7 +89,12 @@ public:
     void ClearDeviceDescriptions();
     void ClearExcludeList();
 
-    std::vector<std::string> tabList;
+    CTabList tabList;
+    // Called with the new mode on every SelectView: the main window makes
+    // the working view pick the mode's editor and shows the mode's panes.
+    std::function<void(const std::string&)> onViewSelected;
+    // Which tree panes hear which device-list change keys.
+    MsgRouteTable routeTable;
     IMainTabStrip* mainTab = nullptr;
     // The device-information panel, once created.
     IMessageTarget* deviceInfoPanel = nullptr;

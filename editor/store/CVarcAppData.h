@@ -78,6 +78,11 @@ public:
     std::atomic<int> panelsOnlyRequested{0};
     std::string programPath;
     std::string currentView;
+    // The working view is redrawn on the main window's next one-second tick.
+    std::atomic<bool> redrawPending{false};
+    // Set for the duration of one editor Save or Cancel of the working view.
+    bool saveInProgress = false;
+    bool cancelInProgress = false;
 
     // While set, the next controller text read gets fresh table-version
     // counters and clears it.

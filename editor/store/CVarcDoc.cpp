@@ -42,7 +42,6 @@ constexpr const char* kWorkingCopyName = CStoreFolders::kWorkingCopyName;
 constexpr const char* kAllBroadcast = "255.255.255.255";
 constexpr const char* kVersionText = " Version 4.7.12";
 constexpr const char* kChassisObject = "JR4HWProfile";
-constexpr const char* kLayoutObject = "ZEBQJLayouts";
 constexpr const char* kLayoutType = "ZEBQJLayoutEditor";
 constexpr const char* kCrosspointObject = "CROSSPOINTLISTS";
 constexpr const char* kCrosspointType = "CROSSPOINTLISTEditor";
@@ -649,7 +648,9 @@ void CVarcDoc::SaveCrosspointLists()
 
 int CVarcDoc::LoadLayoutCatalogue()
 {
-    LoadSideObject(layoutCatalogue_, dataStore, kLayoutObject);
+    if (!layoutCatalogue_)
+        layoutCatalogue_ = std::make_unique<CCfgLayoutEditor>();
+    layoutCatalogue_->LoadOrBuild(dataStore);
     return 1;
 }
 

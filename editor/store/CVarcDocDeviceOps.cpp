@@ -33,19 +33,10 @@ bool ControllerDefined()
 bool CVarcDoc::IsBeingEdited(const std::string& name) const
 {
     CVarcApp* app = CVarcApp::Instance();
-    if (app == nullptr)
+    if (app == nullptr || app->tabList.FindTab(name) == nullptr)
         return false;
-    for (const std::string& tab : app->tabList)
-    {
-        if (tab.empty())
-            break;
-        if (tab == name)
-        {
-            ShowMessageBox(Format("Cannot delete \"%s\" while it is being edited.", name.c_str()), MB_OK);
-            return true;
-        }
-    }
-    return false;
+    ShowMessageBox(Format("Cannot delete \"%s\" while it is being edited.", name.c_str()), MB_OK);
+    return true;
 }
 
 // The transfer requests themselves are queued by the device manager's

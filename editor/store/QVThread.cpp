@@ -3,7 +3,9 @@
 #include "QVLockGuard.h"
 
 #include <chrono>
+#include <algorithm>
 #include <system_error>
+#include <thread>
 
 namespace
 {
@@ -14,6 +16,13 @@ QVThread::~QVThread()
 {
     Stop(true);
     JoinPreviousThread();
+}
+
+void QVThread::SleepUnlessStopped(std::chrono::milliseconds duration)
+{
+    const auto due = std::chrono::steady_clock::now() + duration;
+    while (!IsStopRequested() && std::chrono::steady_clock::now() < due)
+        std::this_thread::sleep_for(std::min(duration, kStopPollInterval));
 }
 
 bool QVThread::Start()

@@ -2,6 +2,7 @@
 
 #include "QVLock.h"
 
+#include <chrono>
 #include <memory>
 #include <thread>
 
@@ -31,6 +32,9 @@ public:
 
 protected:
     virtual int Run() = 0;
+    // Waits for the duration, in short steps, unless a stop is requested
+    // first; the body's pause between its passes.
+    void SleepUnlessStopped(std::chrono::milliseconds duration);
     // Creates the thread that runs ThreadProc(this); throws std::system_error
     // when the system cannot create one.
     virtual std::unique_ptr<std::thread> CreateThread();

@@ -8,6 +8,9 @@
 #include <QMenuBar>
 #include <QSettings>
 
+#include <functional>
+#include <utility>
+
 namespace
 {
 
@@ -22,8 +25,48 @@ CSingleDocTemplate::CSingleDocTemplate(CDocument& document, QMainWindow& window,
     BuildFileMenu();
 }
 
+// A window whose menu already carries the File commands (actions named
+// after their ids) keeps its menu, and the recent files stay in the
+// settings only; else the template adds its own File menu.
+bool CSingleDocTemplate::BindFileCommands()
+{
+    const std::pair<int, std::function<void()>> commands[] = {
+        {kFileNew,
+         [this]
+         {
+             OnFileNew();
+         }},
+        {kFileOpen,
+         [this]
+         {
+             OnFileOpen();
+         }},
+        {kFileSave,
+         [this]
+         {
+             OnFileSave();
+         }},
+        {kFileSaveAs,
+         [this]
+         {
+             OnFileSaveAs();
+         }},
+    };
+    const QList<QAction*> newActions = window_.findChildren<QAction*>(QString("id%1").arg(kFileNew));
+    if (newActions.isEmpty())
+        return false;
+    for (const auto& [id, run] : commands)
+    {
+        for (QAction* action : window_.findChildren<QAction*>(QString("id%1").arg(id)))
+            QObject::connect(action, &QAction::triggered, action, run);
+    }
+    return true;
+}
+
 void CSingleDocTemplate::BuildFileMenu()
 {
+    if (BindFileCommands())
+        return;
     QMenu* file = window_.menuBar()->addMenu("&File");
     file->addAction("&New", [this] { OnFileNew(); });
     file->addAction("&Open...", [this] { OnFileOpen(); });
@@ -117,6 +160,8 @@ void CSingleDocTemplate::AddRecentFile(const std::string& path)
 
 void CSingleDocTemplate::FillRecentFiles()
 {
+    if (recentMenu_ == nullptr)
+        return;
     recentMenu_->clear();
     for (const QString& path : RecentFiles())
         recentMenu_->addAction(path, [this, path] { OpenDocumentFile(path.toStdString()); });

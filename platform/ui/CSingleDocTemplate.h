@@ -16,6 +16,10 @@ class CSingleDocTemplate
 {
 public:
     static constexpr int kRecentFileCount = 4;
+    static constexpr int kFileNew = 57600;
+    static constexpr int kFileOpen = 57601;
+    static constexpr int kFileSave = 57603;
+    static constexpr int kFileSaveAs = 57604;
 
     CSingleDocTemplate(CDocument& document, QMainWindow& window, const std::string& fileFilter);
 
@@ -32,6 +36,7 @@ public:
 
 private:
     void BuildFileMenu();
+    bool BindFileCommands();
     void FillRecentFiles();
     void AddRecentFile(const std::string& path);
     void UpdateTitle();

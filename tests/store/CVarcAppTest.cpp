@@ -29,7 +29,7 @@ TEST(CVarcApp, TabsAreBuiltFilledAndSelectedByCaption)
     EXPECT_FALSE(app.SelectTab("System")) << "no tab strip yet";
     app.mainTab = &tabs;
     app.BuildTabList();
-    app.tabList.push_back("");
+    app.tabList.AddTab("");
     app.FillMainTabs();
     EXPECT_EQ(tabs.items, (std::vector<std::string>{"System", "Program", "Sources", "Destinations", "Devices Info",
                                                     "Categories", "Bins"}));

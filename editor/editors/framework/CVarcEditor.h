@@ -68,7 +68,9 @@ public:
     virtual void Verify(int, const std::string&) {}
     virtual void ToggleTemplateView();
     virtual void EndEdit() {}
-    virtual void Save() {}
+    // True when the device was stored; on false the editor has told the user
+    // why and the edit stays open.
+    virtual bool Save() { return true; }
     virtual void ToggleCustomStatus(int which);
     virtual void ToggleInheritDefaultDestination() {}
     virtual void EditLogicalToPhysical(const std::array<std::string, kLevelCount>& levelNames, int eightLevels);

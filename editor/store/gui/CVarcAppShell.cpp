@@ -1,6 +1,8 @@
 #include "CVarcAppShell.h"
 
+#include "CMainFrame.h"
 #include "CVarcApp.h"
+#include "CWorkingViewTable.h"
 #include "CVarcDoc.h"
 
 #include <QApplication>
@@ -23,8 +25,7 @@ bool CVarcAppShell::HandOverToRunningInstance()
 bool CVarcAppShell::ProcessCommandLine()
 {
     document_ = std::make_unique<CVarcDoc>();
-    window_ = std::make_unique<QMainWindow>();
-    window_->setWindowTitle(CVarcApp::kTitle);
+    window_ = std::make_unique<CMainFrame>(document_.get(), CWorkingViewTable::Program());
     window_->installEventFilter(this);
     template_ = std::make_unique<CSingleDocTemplate>(*document_, *window_, kFileFilter);
     return template_->ProcessShellCommand(arguments_);

@@ -13,9 +13,7 @@
 class CVarcDoc;
 
 // The windowed part of the editor's start-up: the single-instance hand-over,
-// the document in its single-document frame, and the main window. Until the
-// editor's own main frame exists the main window is a plain window with the
-// File menu.
+// the document in its single-document frame, and the main window.
 class CVarcAppShell : public QObject, public IAppShell
 {
 public:

@@ -32,7 +32,7 @@ public:
     void SetAlternatingColours(bool alternating) { alternating_ = alternating; }
     void SetCellColour(int row, int column, uint32_t colour);
     void ClearCellColours();
-    uint32_t CellBackground(int row, int column) const;
+    virtual uint32_t CellBackground(int row, int column) const;
     void SelectRange(int first, int last);
     void StartCellEdit(int row, int column = -1);
     void CommitInPlaceEditors();

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "CFunctionTreePane.h"
+
+class CFxnAccess;
+class IQJPanelMenus;
+
+// The "Control Functions" pane: the QJ control functions and the menus of
+// the QJ panel being edited. Functions are dragged onto the panel's
+// controls, double-clicked onto the selected one, or inserted on several
+// rows at once with a right click; hovering shows their tips.
+class CFunctionQJView : public CFunctionTreePane
+{
+public:
+    CFunctionQJView(const CFxnAccess& qjFunctions, CVarcAppData& drag, QWidget* parent = nullptr);
+
+    // Rebuilds the whole tree for a panel kind.
+    void FillTree(int kind);
+    // Rebuilds the children of "Menus" from the panel's menus; the panel is
+    // also the one whose menus the tips describe.
+    void FillMenus(const IQJPanelMenus* panel);
+    QTreeWidgetItem* MenusItem() const { return menusItem_; }
+    std::string ItemTip(uint32_t data) { return InfoTip(data); }
+
+protected:
+    bool IsQJTree() const override { return true; }
+    void OnDoubleClick() override;
+    std::string InfoTip(uint32_t data) override;
+    void OnRightPress(QPoint point) override;
+
+private:
+    const CFxnAccess& qjFunctions_;
+    const IQJPanelMenus* panel_ = nullptr;
+    QTreeWidgetItem* root_ = nullptr;
+    QTreeWidgetItem* menusItem_ = nullptr;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The writing end of the local encode socket through which completed
+// controller transfers start imports. It listens on a Unix socket whose
+// folder only this user may enter; the reader connects itself, and a
+// write picks up a waiting reader without ever blocking for one. Each
+// record travels as one whole message.
+class EncodePipeServer
+{
+public:
+    EncodePipeServer() = default;
+    ~EncodePipeServer();
+    EncodePipeServer(const EncodePipeServer&) = delete;
+    EncodePipeServer& operator=(const EncodePipeServer&) = delete;
+
+    // <root>/run/encode.sock.
+    static std::string DefaultPath();
+
+    // Replaces a stale socket file; false (errno set) when it cannot listen.
+    bool Create(const std::string& path);
+    // 0 when the whole record went to a reader, else the system error number.
+    int Write(const uint8_t* bytes, size_t size);
+    void Close();
+
+private:
+    void AcceptWaitingReader();
+
+    std::string path_;
+    int listener_ = -1;
+    int reader_ = -1;
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "CArchiveClass.h"
+#include "CCfgControls.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CArchive;
+
+// One partition of a QJ menu: kind 0 holds keys, kind 1 is described by its
+// two colours.
+class CCfgPartition
+{
+public:
+    static constexpr int kDefaultColour = 0xC0C0C0;
+    static const CArchiveClass kClass;
+
+    // Slot count: the controls per partition of the model that builds it.
+    explicit CCfgPartition(int slotCount);
+    CCfgPartition(const CCfgPartition&) = delete;
+    // Copies every field but the slot count, key slot by key slot.
+    CCfgPartition& operator=(const CCfgPartition& other);
+
+    void Reset();
+    // Writes nothing when the partition has no unique id.
+    void Serialize(CArchive& archive);
+
+    int SlotCount() const { return static_cast<int>(controls_.size()); }
+    CCfgControls* Control(int slot) const;
+    int CountUsedControls() const;
+    bool UsesSource(int deviceKey) const;
+    bool HasSourceControls() const;
+    bool UsesDestination(int deviceKey) const;
+    bool HasDestinationControls() const;
+    void ClearDeviceAssignments();
+
+    int word1 = 0;
+    int position = -1;
+    int kind = 0;
+    std::string text;
+    int colour1 = kDefaultColour;
+    int inUse = 0;
+    int uniqueId = -1;
+    int word9 = -1;
+    int word10 = -1;
+    int word11 = 0;
+    int colour2 = -1;
+    int controlCount = 0;
+    std::string text2;
+    std::string text3;
+
+private:
+    void Store(CArchive& archive);
+    void Load(CArchive& archive);
+    void SerializeWords(CArchive& archive);
+    void CheckColours();
+    void LoadControls(CArchive& archive);
+
+    std::vector<std::unique_ptr<CCfgControls>> controls_;
+};

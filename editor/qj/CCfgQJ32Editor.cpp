@@ -1,0 +1,480 @@
+#include "CCfgQJ32Editor.h"
+
+#include "CArchive.h"
+#include "CCfgLayoutEditor.h"
+#include "CJR4Editor.h"
+#include "CPanelQJ32Fxn.h"
+#include "CQvlDataStore.h"
+#include "CVarcApp.h"
+#include "CVarcDoc.h"
+#include "Format.h"
+#include "MessageBox.h"
+
+#include <ctime>
+
+namespace
+{
+constexpr int kRangeStart = 2000;
+constexpr int kNavigationLayout = 8;
+constexpr int kSecondNavigationLayout = 17;
+constexpr int kNavigationKeyFunction = 4;
+constexpr int kHomeKeyFunction = 34;
+constexpr int kNavigationWord = 6;
+constexpr int kStaleEntry = 1;
+
+CCfgQJ32Editor::InstallationProvider& Provider()
+{
+    static CCfgQJ32Editor::InstallationProvider provider;
+    return provider;
+}
+
+std::string TodayText()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return Format("%02d/%02d/%4d", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
+}
+
+void MakeNavigationKey(CCfgControls& control, int function, int value)
+{
+    control.word0 = kNavigationWord;
+    control.function = function;
+    control.attributes.word3 = function;
+    control.lookupKey = value;
+    control.deviceKey = value;
+    control.deviceName.clear();
+    control.word4 = -1;
+}
+
+void ResetAsNavigationMenu(CCfgMenu& menu, const char* name, const char* description, int layout, int word16, int slot)
+{
+    menu.Reset();
+    menu.name = name;
+    menu.description = description;
+    menu.layout = layout;
+    menu.word16 = word16;
+    menu.slot = slot;
+    menu.used = true;
+}
+
+CSrcDestDevQJ EntryFromDevice(const CSrcDestDeviceDef& device)
+{
+    CSrcDestDevQJ entry;
+    entry.key = device.key;
+    entry.longName = device.longName;
+    entry.shortName = device.shortName;
+    entry.group = device.group;
+    entry.shortGroup = device.shortGroup;
+    entry.levels = device.levels;
+    entry.definedFlag = 1;
+    return entry;
+}
+
+// Fills a table from a device list; the number of entries filled.
+int ImportTable(const CSrcDestDeviceList& list, std::vector<CSrcDestDevQJ>& table)
+{
+    int count = 0;
+    for (int slot = list.GetNextUsedSlot(-1); slot >= 0; slot = list.GetNextUsedSlot(slot))
+    {
+        const CSrcDestDeviceDef* device = list.GetDeviceAt(slot);
+        if (!device || device->key < 0 || device->key >= CCfgPanelQJ32::kTableSize)
+            continue;
+        table[static_cast<size_t>(device->key)] = EntryFromDevice(*device);
+        ++count;
+    }
+    return count;
+}
+
+// Brings a table up to the device list; entries of removed devices go.
+int RefreshTable(const CSrcDestDeviceList& list, std::vector<CSrcDestDevQJ>& table)
+{
+    for (CSrcDestDevQJ& entry : table)
+        entry.presentFlag = kStaleEntry;
+    int count = 0;
+    for (int slot = list.GetNextUsedSlot(-1); slot >= 0; slot = list.GetNextUsedSlot(slot))
+    {
+        const CSrcDestDeviceDef* device = list.GetDeviceAt(slot);
+        if (!device || device->key < 0 || device->key >= CCfgPanelQJ32::kTableSize)
+            continue;
+        CSrcDestDevQJ& entry = table[static_cast<size_t>(device->key)];
+        const int mark = entry.key != device->key ? 1 : entry.definedFlag;
+        entry = EntryFromDevice(*device);
+        entry.definedFlag = mark;
+        entry.presentFlag = 0;
+        ++count;
+    }
+    for (CSrcDestDevQJ& entry : table)
+        if (entry.presentFlag == kStaleEntry)
+            entry.Reset();
+    return count;
+}
+} // namespace
+
+void CCfgQJ32Editor::SetInstallationProvider(InstallationProvider provider)
+{
+    Provider() = std::move(provider);
+}
+
+CCfgQJ32Editor::CCfgQJ32Editor(const std::string& modelText)
+{
+    SetModelText(modelText);
+    ResetModel();
+}
+
+CCfgQJ32Editor::~CCfgQJ32Editor() = default;
+
+void CCfgQJ32Editor::SetModelText(const std::string& text)
+{
+    if (text.empty() || text == "ZEB-QJ32")
+    {
+        modelText_ = "ZEB-QJ32";
+        numbers_ = QJModelNumbers{32, 48, 49, 50, modelText_};
+    }
+    else if (text == "ZEB-QJ80" || text == "ZEB-QJ16")
+    {
+        modelText_ = text;
+        numbers_ = QJModelNumbers{32, 48, 48, 49, modelText_};
+    }
+    else
+    {
+        modelText_ = text;
+        numbers_.modelText = text;
+    }
+}
+
+void CCfgQJ32Editor::ResetModel()
+{
+    SetRange(kRangeStart, kPoolSize);
+    MarkAllFree();
+    headers_.clear();
+    menusById_.clear();
+    partitionsById_.clear();
+    layouts_.clear();
+    ClearReadOut();
+    SetName("");
+    deviceId_ = -1;
+    SetModelText(modelText_);
+}
+
+bool CCfgQJ32Editor::IsDefinedColour(int colour) const
+{
+    const CVarcApp* app = CVarcApp::Instance();
+    if (!app || app->qjColorById.empty())
+        return true;
+    for (const auto& [id, definition] : app->qjColorById)
+        if (static_cast<int>(definition.value) == colour)
+            return true;
+    return false;
+}
+
+const CFxnAccess* CCfgQJ32Editor::Functions() const
+{
+    if (functions_)
+        return functions_;
+    const CVarcApp* app = CVarcApp::Instance();
+    return app ? &app->qjFunctionDefs : nullptr;
+}
+
+bool CCfgQJ32Editor::DefaultStatus(int function, int& statusId, std::string& statusName) const
+{
+    const CFxnAccess* functions = Functions();
+    if (!functions)
+        return false;
+    const auto* definition = dynamic_cast<const CPanelQJ32Fxn*>(functions->Functions().GetById(function));
+    if (!definition)
+        return false;
+    statusId = definition->defaultStatusId;
+    const CFxnObj* status = functions->Functions().GetById(statusId);
+    statusName = status ? status->name : std::string();
+    return true;
+}
+
+void CCfgQJ32Editor::SerializeGraph(CArchive& archive)
+{
+    Scope current(this);
+    if (archive.IsStoring())
+    {
+        archive.WriteInt32(static_cast<int>(headers_.size()));
+        for (const auto& header : headers_)
+        {
+            header->name = GetName();
+            header->numbers = numbers_;
+            header->Serialize(archive);
+        }
+        return;
+    }
+    const int count = archive.ReadInt32();
+    for (int read = 0; read < count; ++read)
+    {
+        auto header = std::make_unique<CCfgQJ32PanelHdr>();
+        header->numbers = numbers_;
+        header->Serialize(archive);
+        headers_.push_back(std::move(header));
+    }
+}
+
+int CCfgQJ32Editor::LoadStoredData(const std::string& data)
+{
+    if (data.empty())
+        return 1;
+    try
+    {
+        CArchive archive(data);
+        SerializeGraph(archive);
+        return 1;
+    }
+    catch (const CArchiveException& error)
+    {
+        const std::string name = GetName();
+        ShowMessageBox(error.GetCause() == CArchiveException::badFormat
+                           ? std::string(error.what())
+                           : Format("The stored configuration of %s cannot be read", name.c_str()),
+                       MB_OK);
+        ResetModel();
+        return 0;
+    }
+}
+
+int CCfgQJ32Editor::LoadPanel(const std::string& deviceName, int selector)
+{
+    ResetModel();
+    SetName(deviceName);
+    std::string data;
+    if (!ReadSelectedObjectData(selector, data) || !LoadStoredData(data))
+        return 0;
+    AfterLoad();
+    return 1;
+}
+
+int CCfgQJ32Editor::LoadPanelWithModel(const std::string& deviceName, const std::string& modelText)
+{
+    SetModelText(modelText);
+    ResetModel();
+    SetName(deviceName);
+    std::string data;
+    if (!ReadObjectData(deviceName, data) || !LoadStoredData(data))
+        return 0;
+    AfterLoad();
+    return 1;
+}
+
+void CCfgQJ32Editor::AfterLoad()
+{
+    if (const CQvlDataStore* store = Store())
+        deviceId_ = store->GetDeviceId(GetName());
+    RefreshFromInstallation();
+    SetupNavigationMenu();
+    if (modelText_ == "ZEB-QJ32")
+        SetupSecondNavigationMenu();
+}
+
+void CCfgQJ32Editor::AddPanel(const std::string& panelName)
+{
+    auto panel = std::make_unique<CCfgPanelQJ32>();
+    {
+        Scope current(this);
+        panel->Initialise(numbers_);
+    }
+    panel->name = panelName;
+    auto header = std::make_unique<CCfgQJ32PanelHdr>();
+    header->id = AllocId();
+    header->count = 1;
+    header->name = panelName;
+    header->description = "Nothing";
+    header->date = TodayText();
+    header->numbers = numbers_;
+    header->AddPanel(std::move(panel));
+    headers_.push_back(std::move(header));
+}
+
+std::string CCfgQJ32Editor::StoredForm()
+{
+    CArchive archive;
+    SerializeGraph(archive);
+    return archive.Bytes();
+}
+
+int CCfgQJ32Editor::Save(const std::string& deviceName, const std::string& type, bool create)
+{
+    SetName(deviceName);
+    std::string data;
+    try
+    {
+        data = StoredForm();
+    }
+    catch (const CArchiveException&)
+    {
+        return 0;
+    }
+    const int result = create ? StoreDataAsObject(deviceName, type, data) : WriteDataToObject(deviceName, data);
+    return result == 1 ? 1 : 0;
+}
+
+int CCfgQJ32Editor::SavePanel(const std::string& deviceName, const std::string& type)
+{
+    return Save(deviceName, type, false);
+}
+
+int CCfgQJ32Editor::SaveNewPanel(const std::string& deviceName, const std::string& type)
+{
+    return Save(deviceName, type, true);
+}
+
+CCfgPanelQJ32* CCfgQJ32Editor::GetFirstPanel() const
+{
+    return headers_.empty() ? nullptr : headers_.front()->Panel(0);
+}
+
+void CCfgQJ32Editor::ImportDeviceTables(CCfgPanelQJ32& panel)
+{
+    panel.sourceCount = ImportTable(installation_->Sources(), panel.sources);
+    panel.sourceStamp = installation_->Sources().GetChangeCounter();
+    panel.sourceTableId = AllocId();
+    panel.destinationCount = ImportTable(installation_->Destinations(), panel.destinations);
+    panel.destinationStamp = installation_->Destinations().GetChangeCounter();
+    panel.destinationTableId = AllocId();
+}
+
+void CCfgQJ32Editor::RefreshFromInstallation()
+{
+    installation_ = Provider() ? Provider()() : nullptr;
+    CCfgPanelQJ32* panel = GetFirstPanel();
+    if (!installation_ || !panel)
+        return;
+    if (panel->sourceCount == 0 && panel->destinationCount == 0)
+        ImportDeviceTables(*panel);
+    else
+    {
+        const CSrcDestDeviceList& sources = installation_->Sources();
+        const CSrcDestDeviceList& destinations = installation_->Destinations();
+        if (sources.GetChangeCounter() != panel->sourceStamp ||
+            panel->sourceStamp == CJR4Editor::kImportedTablesVersion)
+        {
+            panel->sourceCount = RefreshTable(sources, panel->sources);
+            panel->sourceStamp = sources.GetChangeCounter();
+        }
+        if (destinations.GetChangeCounter() != panel->destinationStamp ||
+            panel->destinationStamp == CJR4Editor::kImportedTablesVersion)
+        {
+            panel->destinationCount = RefreshTable(destinations, panel->destinations);
+            panel->destinationStamp = destinations.GetChangeCounter();
+        }
+    }
+    if (panel->ColorAttribs().empty())
+    {
+        for (const CCfgColorAttrb& colour : installation_->DefaultColours())
+            panel->SetColorAttrib(colour);
+        panel->word9 = installation_->GetDefaultColourVersion();
+    }
+}
+
+void CCfgQJ32Editor::SetupNavigationMenu()
+{
+    CCfgPanelQJ32* panel = GetFirstPanel();
+    CCfgMenu* menu = panel ? panel->Menu(numbers_.navigationSlot) : nullptr;
+    if (!menu)
+        return;
+    if (menu->layout != kNavigationLayout)
+        ResetAsNavigationMenu(*menu, "LPANEL_NAV-PANEL", "This is the Nav Panel Logical Panel with 2 regions",
+                              kNavigationLayout, 2, numbers_.navigationSlot);
+    if (menu->uniqueId != -1)
+        return;
+    menu->uniqueId = menu->entry0Menu = kNavigationMenuId;
+    const bool qj80 = modelText_ == "ZEB-QJ80";
+    const bool known = qj80 || modelText_ == "ZEB-QJ32" || modelText_ == "ZEB-QJ16";
+    const int values32[] = {2, 1, 3, 5, 4, 0, 0, 0, 13};
+    const int values80[] = {2, 5, 1, 0, 4, 3, 0, -1, 13};
+    CCfgPartition* first = menu->Partition(0);
+    CCfgPartition* second = menu->Partition(1);
+    if (first->uniqueId == -1)
+        first->uniqueId = 13;
+    if (second->uniqueId == -1)
+        second->uniqueId = 14;
+    first->inUse = second->inUse = 1;
+    for (int key = 0; key < 9; ++key)
+    {
+        if (key == 7 && !qj80)
+            continue;
+        const bool sameForAllModels = key == 6 || key == 8;
+        const int value = known || sameForAllModels ? (qj80 ? values80 : values32)[key] : -1;
+        MakeNavigationKey(*first->Control(key), key == 6 ? kHomeKeyFunction : kNavigationKeyFunction, value);
+    }
+    MakeNavigationKey(*second->Control(0), kNavigationKeyFunction, 6);
+    menusById_[menu->uniqueId] = menu;
+}
+
+void CCfgQJ32Editor::SetupSecondNavigationMenu()
+{
+    CCfgPanelQJ32* panel = GetFirstPanel();
+    CCfgMenu* menu = panel ? panel->Menu(numbers_.secondNavigationSlot) : nullptr;
+    if (!menu)
+        return;
+    if (menu->layout != kSecondNavigationLayout)
+        ResetAsNavigationMenu(*menu, "LPANEL_NAV2-PANEL", "This is the Nav Panel Logical Panel with 1 regions",
+                              kSecondNavigationLayout, 3, numbers_.secondNavigationSlot);
+    if (menu->uniqueId == -1)
+    {
+        menu->uniqueId = menu->entry15Menu = menu->entry0Menu = kSecondNavigationMenuId;
+        CCfgPartition* first = menu->Partition(0);
+        if (first->uniqueId == -1)
+            first->uniqueId = 24;
+        first->inUse = 1;
+        const int keys[] = {0, 1, 3, 4, 5, 7};
+        const int values[] = {1, 2, 0, 4, 3, 5};
+        for (int index = 0; index < 6; ++index)
+            MakeNavigationKey(*first->Control(keys[index]), kNavigationKeyFunction, values[index]);
+    }
+    menusById_[menu->uniqueId] = menu;
+}
+
+const CCfgLayoutEditor* CCfgQJ32Editor::Catalogue() const
+{
+    if (catalogue_)
+        return catalogue_;
+    const CVarcApp* app = CVarcApp::Instance();
+    const CVarcDoc* document = app ? app->GetDocument() : nullptr;
+    return document ? document->GetLayoutCatalogue() : nullptr;
+}
+
+const CCfgLayout* CCfgQJ32Editor::FindLayout(int number, int& headerId) const
+{
+    const CCfgLayoutEditor* catalogue = Catalogue();
+    return catalogue ? catalogue->FindLayout(number, headerId, modelText_) : nullptr;
+}
+
+void CCfgQJ32Editor::RegisterLayouts()
+{
+    layouts_.clear();
+    const CCfgLayoutEditor* catalogue = Catalogue();
+    if (!catalogue)
+        return;
+    const int kind = CCfgLayout::ModelCode(modelText_);
+    for (int index = 0; index < catalogue->HeaderCount(); ++index)
+    {
+        const CCfgLayoutHdr& header = *catalogue->Header(index);
+        if (header.kind != CCfgLayoutHdr::kLayoutKind)
+            continue;
+        for (int layout = 0; layout < header.LayoutCount(); ++layout)
+            if (header.Layout(layout)->modelCode == kind)
+                layouts_[header.id] = header.Layout(layout);
+    }
+}
+
+const CCfgLayout* CCfgQJ32Editor::RegisteredLayout(int headerId) const
+{
+    auto found = layouts_.find(headerId);
+    return found == layouts_.end() ? nullptr : found->second;
+}
+
+CCfgMenu* CCfgQJ32Editor::MenuById(int id) const
+{
+    auto found = menusById_.find(id);
+    return found == menusById_.end() ? nullptr : found->second;
+}
+
+CCfgPartition* CCfgQJ32Editor::PartitionById(int id) const
+{
+    auto found = partitionsById_.find(id);
+    return found == partitionsById_.end() ? nullptr : found->second;
+}

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "CCfgBaseEditor.h"
+#include "CCfgQJ32PanelHdr.h"
+#include "CColorObj.h"
+#include "CLogicalPanelObj.h"
+#include "CRegionObj.h"
+#include "ControlElement.h"
+#include "ICfgModelContext.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CArchive;
+class CCfgLayout;
+class CCfgLayoutEditor;
+class CFxnAccess;
+class CJR4Editor;
+
+// The model of one QJ panel's configuration: the record graph under its
+// panel header, loaded from and stored into the panel's store object, kept
+// up to date with the installation, and the source of the panel's
+// configuration text.
+class CCfgQJ32Editor : public CCfgBaseEditor, public ICfgModelContext
+{
+public:
+    static constexpr int kNavigationMenuId = 15;
+    static constexpr int kSecondNavigationMenuId = 23;
+    static constexpr int kWideLayoutKind = 18;
+
+    // Where the installation model comes from; the working view's model in
+    // the program, a fixture in tests.
+    using InstallationProvider = std::function<CJR4Editor*()>;
+    static void SetInstallationProvider(InstallationProvider provider);
+
+    explicit CCfgQJ32Editor(const std::string& modelText = "ZEB-QJ32");
+    ~CCfgQJ32Editor() override;
+
+    void SetModelText(const std::string& text);
+    const std::string& GetModelText() const { return modelText_; }
+    const QJModelNumbers& Numbers() const { return numbers_; }
+    void ResetModel();
+
+    // The read of the panel graph; throws CArchiveException.
+    void SerializeGraph(CArchive& archive);
+    // 1 loaded, 0 no data or a stored graph it cannot read (the model is
+    // reset then, after one message).
+    int LoadPanel(const std::string& deviceName, int selector);
+    int LoadPanelWithModel(const std::string& deviceName, const std::string& modelText);
+    void AddPanel(const std::string& panelName);
+    // 1 stored, 0 when the store refused the data.
+    int SavePanel(const std::string& deviceName, const std::string& type);
+    int SaveNewPanel(const std::string& deviceName, const std::string& type);
+    std::string StoredForm();
+
+    void RefreshFromInstallation();
+    void SetupNavigationMenu();
+    void SetupSecondNavigationMenu();
+    CCfgPanelQJ32* GetFirstPanel() const;
+    CJR4Editor* Installation() const { return installation_; }
+
+    void SetLayoutCatalogue(const CCfgLayoutEditor* catalogue) { catalogue_ = catalogue; }
+    void SetFunctionDefinitions(const CFxnAccess* functions) { functions_ = functions; }
+    // The layout of that number for this model; its header id in headerId.
+    const CCfgLayout* FindLayout(int number, int& headerId) const;
+    const CCfgLayout* RegisteredLayout(int headerId) const;
+    CCfgMenu* MenuById(int id) const;
+    CCfgPartition* PartitionById(int id) const;
+
+    // ICfgModelContext
+    int ControlsPerPartition() const override { return controlsPerPartition_; }
+    int PartitionsPerMenu() const override { return partitionsPerMenu_; }
+    int ClaimId(int id) override { return CCfgBaseEditor::ClaimId(id); }
+    void RegisterMenu(int id, CCfgMenu* menu) override { menusById_[id] = menu; }
+    void RegisterPartition(int id, CCfgPartition* partition) override { partitionsById_[id] = partition; }
+    void ClearMenuMap() override { menusById_.clear(); }
+    void ClearPartitionMap() override { partitionsById_.clear(); }
+    bool IsDefinedColour(int colour) const override;
+    bool DefaultStatus(int function, int& statusId, std::string& statusName) const override;
+
+    // Registers the catalogue's layouts of this model under their header ids.
+    void RegisterLayouts();
+
+    // Read-out for the configuration text: 1 ready, -1 data but no panel,
+    // 0 no data.
+    int PrepareReadOut(const std::string& deviceName, const std::string& modelText);
+    static constexpr size_t kPanelMapSize = 2212;
+    const std::vector<uint8_t>& PanelMapRecord() const { return panelMap_; }
+    const CCfgMenu* MenuObject(int id) const;
+    const CLogicalPanelObj* LogicalPanel(int id) const;
+    const CRegionObj* Region(int id) const;
+    const CColorObj* ColourTable() const { return colourTable_.get(); }
+    // False (element untouched) for a missing region or position.
+    bool GetControlElement(int regionId, int position, ControlElement& element) const;
+    int GetControlFourthParam(int partitionId, int index) const;
+    int GetControlFifthParam(int partitionId, int index) const;
+    int GetControlSecondDeviceKey(int partitionId, int index) const;
+    int GetControlLookupKey(int partitionId, int index) const;
+    // The header id of the layout of that number; -1 when there is none.
+    int GetLayoutKind(int layoutNumber) const;
+    bool IsWideLayoutMenu(int menuId) const;
+
+private:
+    int LoadStoredData(const std::string& data);
+    void AfterLoad();
+    int Save(const std::string& deviceName, const std::string& type, bool create);
+    void ImportDeviceTables(CCfgPanelQJ32& panel);
+    const CFxnAccess* Functions() const;
+    const CCfgLayoutEditor* Catalogue() const;
+    void ClearReadOut();
+    void StartPanelMap(const CCfgPanelQJ32& panel);
+    void ReadOutMenu(CCfgMenu& menu, int entry);
+    void ReadOutPartition(const CCfgMenu& menu, CCfgPartition& partition, const CCfgLayout* layout);
+    void FillListRegion(const CCfgPartition& partition, CRegionObj& region) const;
+    void FillKeyRegion(CCfgPartition& partition, CRegionObj& region);
+    void BuildColourTable(const CCfgPanelQJ32& panel);
+    const CCfgControls* ControlOf(int partitionId, int index) const;
+
+    std::vector<std::unique_ptr<CCfgQJ32PanelHdr>> headers_;
+    std::map<int, CCfgMenu*> menusById_;
+    std::map<int, CCfgPartition*> partitionsById_;
+    std::map<int, const CCfgLayout*> layouts_;
+    CJR4Editor* installation_ = nullptr;
+    const CCfgLayoutEditor* catalogue_ = nullptr;
+    const CFxnAccess* functions_ = nullptr;
+    int deviceId_ = -1;
+    std::string modelText_;
+    int controlsPerPartition_ = 256;
+    int partitionsPerMenu_ = 4;
+    QJModelNumbers numbers_;
+    std::vector<uint8_t> panelMap_;
+    std::map<int, const CCfgMenu*> menuObjects_;
+    std::map<int, CLogicalPanelObj> logicalPanels_;
+    std::map<int, std::unique_ptr<CRegionObj>> regions_;
+    std::unique_ptr<CColorObj> colourTable_;
+};

@@ -1,0 +1,236 @@
+#include "CMainFrame.h"
+
+#include "CConfNameFormatter.h"
+#include "CMainWinTab.h"
+#include "CQvlDataStore.h"
+#include "CTreeCtrlBar.h"
+#include "CVarcApp.h"
+#include "CVarcAppData.h"
+#include "CVarcDoc.h"
+#include "CVarcView.h"
+#include "CWorkingView.h"
+#include "MainWindowTarget.h"
+#include "MenuTipWindow.h"
+#include "MessageBox.h"
+#include "MsgRouteTable.h"
+#include "ProgramFolder.h"
+#include "Win1252.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLabel>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QUrl>
+
+namespace
+{
+
+constexpr CommandEntry<CMainFrame> kCommandEntries[] = {
+    {CMainFrame::ID_HELP_INDEX, &CMainFrame::OnHelp},
+    {CMainFrame::ID_VIEW_TOOLBAR, &CMainFrame::OnToggleToolBar},
+    {CMainFrame::ID_VIEW_STATUS_BAR, &CMainFrame::OnToggleStatusBar},
+    {CMainFrame::ID_APP_EXIT, &CMainFrame::OnExit},
+};
+
+bool OpenInBrowser(const std::string& path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
+
+} // namespace
+
+const CCommandTable<CMainFrame> CMainFrame::kCommands{kCommandEntries};
+
+CMainFrame::CMainFrame(CVarcDoc* document, const CWorkingViewTable& table, QWidget* parent)
+    : QMainWindow(parent), document_(document), view_(new CVarcView(table, this)),
+      messages_([this](unsigned message, std::uintptr_t wParam, std::intptr_t lParam)
+                { return OnMessage(message, wParam, lParam); }),
+      helpOpener_(OpenInBrowser)
+{
+    CConfNameFormatter::SetHexMode(1);
+    setWindowTitle(CVarcApp::kTitle);
+    setCentralWidget(view_);
+    BuildMenu();
+    BuildToolBar();
+    BuildStatusBar();
+    BuildBars();
+    kCommands.BindActions(*this, *this);
+    WorkingView().SetFrameStatusUpdate([this] { UpdateStatusPath(); });
+    connect(&refreshTimer_, &QTimer::timeout, this, [this] { OnRefreshTick(); });
+    refreshTimer_.start(kRefreshMs);
+    menuTips_ = new MenuTipWindow(*this, " ", "QJ Panel Editor Hotkeys");
+    SetMainWindowTarget(&messages_);
+    if (CVarcApp* app = CVarcApp::Instance())
+        app->onViewSelected = [this](const std::string& mode)
+        {
+            WorkingView().SelectEditorForModel(mode);
+            ShowPanesForMode(mode);
+        };
+    view_->OnInitialUpdate();
+    ShowPanesForMode(TheAppData().currentView.empty() ? "mainview" : TheAppData().currentView);
+}
+
+CMainFrame::~CMainFrame()
+{
+    refreshTimer_.stop();
+    if (MainWindowTarget() == &messages_)
+        SetMainWindowTarget(nullptr);
+    if (CVarcApp* app = CVarcApp::Instance())
+    {
+        app->onViewSelected = nullptr;
+        app->mainTab = nullptr;
+    }
+}
+
+CMainWinTab& CMainFrame::TabStrip()
+{
+    return view_->TabStrip();
+}
+
+CWorkingView& CMainFrame::WorkingView()
+{
+    return view_->TabStrip().WorkingView();
+}
+
+void CMainFrame::BuildStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QString("id%1").arg(kStatusBarId));
+    const char* const texts[kStatusPaneCount] = {"", "", "CAP", "NUM", "SCRL"};
+    for (int pane = 0; pane < kStatusPaneCount; ++pane)
+    {
+        statusPanes_[pane] = new QLabel(texts[pane], bar);
+        statusPanes_[pane]->setObjectName(QString("pane%1").arg(pane));
+        if (pane == 0)
+            bar->addWidget(statusPanes_[pane], 1);
+        else
+            bar->addPermanentWidget(statusPanes_[pane]);
+    }
+    statusPanes_[1]->setFixedWidth(fontMetrics().horizontalAdvance(QString(197, ' ')));
+}
+
+// Each pane hosts its tree; the trees of the panes' own classes replace
+// these plain ones as they are wired in.
+void CMainFrame::BuildBars()
+{
+    for (int pane = 0; pane < CPaneVisibility::kPaneCount; ++pane)
+    {
+        const auto which = static_cast<CPaneVisibility::Pane>(pane);
+        const bool checkTree =
+            which == CPaneVisibility::kSourcesChecked || which == CPaneVisibility::kDestinationsChecked;
+        auto* bar = new CTreeCtrlBar(CPaneVisibility::Caption(which), QSize(200, checkTree ? 120 : 100), this);
+        bar->setObjectName(QString("bar%1").arg(pane + 1));
+        auto* tree = new QTreeWidget(bar);
+        tree->setHeaderHidden(true);
+        bar->SetTreeView(tree);
+        addDockWidget(Qt::RightDockWidgetArea, bar);
+        bars_[pane] = bar;
+    }
+    tabifyDockWidget(bars_[CPaneVisibility::kButtonFunctions], bars_[CPaneVisibility::kSources]);
+    tabifyDockWidget(bars_[CPaneVisibility::kButtonFunctions], bars_[CPaneVisibility::kDestinations]);
+    tabifyDockWidget(bars_[CPaneVisibility::kButtonFunctions], bars_[CPaneVisibility::kDataStoreDevices]);
+    tabifyDockWidget(bars_[CPaneVisibility::kButtonFunctions], bars_[CPaneVisibility::kActiveDevices]);
+    tabifyDockWidget(bars_[CPaneVisibility::kControlFunctions], bars_[CPaneVisibility::kSourcesChecked]);
+    tabifyDockWidget(bars_[CPaneVisibility::kControlFunctions], bars_[CPaneVisibility::kDestinationsChecked]);
+}
+
+void CMainFrame::ShowPanesForMode(const std::string& mode)
+{
+    const CPaneVisibility::Layout layout = CPaneVisibility::ForMode(mode);
+    for (int pane = 0; pane < CPaneVisibility::kPaneCount; ++pane)
+        bars_[pane]->setVisible(layout[pane].shown);
+    for (int pane = 0; pane < CPaneVisibility::kPaneCount; ++pane)
+    {
+        if (layout[pane].raised)
+            bars_[pane]->raise();
+    }
+}
+
+std::string CMainFrame::ShortenForPaneWidth(const std::string& text, int paneWidth)
+{
+    const std::string cut = text.substr(0, kStatusTextLimit);
+    const int fits = paneWidth * 2 / 11;
+    if (static_cast<int>(cut.size()) <= fits)
+        return cut;
+    if (fits < 3)
+        return cut.substr(0, std::max(fits, 0));
+    const size_t tail = static_cast<size_t>(std::max(fits - 6, 0));
+    return "..." + cut.substr(cut.size() - tail);
+}
+
+std::string CMainFrame::ShortenForStatusPane(const std::string& text) const
+{
+    return ShortenForPaneWidth(text, statusPanes_[0]->width());
+}
+
+void CMainFrame::SetStatusPaneText(const std::string& text)
+{
+    statusPanes_[0]->setText(FromWin1252(ShortenForStatusPane(text)));
+}
+
+std::string CMainFrame::StatusPath() const
+{
+    if (document_ == nullptr)
+        return {};
+    return document_->GetPathName().empty() ? document_->dataStore.GetDirectory() : document_->GetPathName();
+}
+
+void CMainFrame::UpdateStatusPath()
+{
+    SetStatusPaneText(StatusPath());
+}
+
+// The first two ticks after start-up redraw the view while the first tab
+// shows; later ticks redraw only when something asked for it.
+void CMainFrame::OnRefreshTick()
+{
+    if (tickBusy_)
+        return;
+    tickBusy_ = true;
+    if (startupCountdown_ > 0)
+    {
+        if (TabStrip().CurrentIndex() == 0)
+            TheAppData().redrawPending = true;
+        --startupCountdown_;
+    }
+    if (TheAppData().redrawPending.exchange(false))
+        WorkingView().RedrawAll();
+    tickBusy_ = false;
+}
+
+std::intptr_t CMainFrame::OnMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam)
+{
+    if (message == WM_DEVICE_LIST_CHANGED)
+        if (CVarcApp* app = CVarcApp::Instance())
+            app->routeTable.Route(static_cast<int>(wParam), lParam);
+    return 0;
+}
+
+bool CMainFrame::OnCommand(int id)
+{
+    return kCommands.Execute(*this, id);
+}
+
+void CMainFrame::OnHelp()
+{
+    const std::string path = ProgramFolder::Path() + "/" + kHelpFile;
+    if (!QFileInfo::exists(QString::fromStdString(path)) || !helpOpener_(path))
+        ShowMessageBox("Help is not installed.", MB_OK);
+}
+
+void CMainFrame::OnToggleToolBar()
+{
+    toolBar_->setVisible(!toolBar_->isVisible());
+}
+
+void CMainFrame::OnToggleStatusBar()
+{
+    statusBar()->setVisible(!statusBar()->isVisible());
+}
+
+void CMainFrame::OnExit()
+{
+    close();
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "CCommandTable.h"
+#include "CPaneVisibility.h"
+#include "CWindowMessageTarget.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include <array>
+#include <functional>
+#include <string>
+
+class CMainWinTab;
+class CTreeCtrlBar;
+class CVarcDoc;
+class CVarcView;
+class CWorkingView;
+class CWorkingViewTable;
+class MenuTipWindow;
+class QLabel;
+class QMenu;
+class QToolBar;
+
+// The editor's main window: menu 128, the tool bar, the five status-bar
+// panes, the eight docking tree panes around the document's view, the
+// one-second redraw tick, and the routing of device-list change
+// notifications to the panes that registered for them.
+class CMainFrame : public QMainWindow
+{
+public:
+    static constexpr int kMenuId = 128;
+    static constexpr int kToolBarId = 0xE800;
+    static constexpr int kStatusBarId = 0xE801;
+    static constexpr int kBarId = 0xE820;
+    static constexpr int kStatusPaneCount = 5;
+    static constexpr int kRefreshTimer = 1;
+    static constexpr int kRefreshMs = 1000;
+    static constexpr int kStatusTextLimit = 124;
+    static constexpr const char* kHelpFile = "varcv4hlp.html";
+    static constexpr int ID_HELP_INDEX = 57667;
+    static constexpr int ID_VIEW_TOOLBAR = 59392;
+    static constexpr int ID_VIEW_STATUS_BAR = 59393;
+    static constexpr int ID_APP_EXIT = 57665;
+
+    // Shows a local help page; false when it could not be opened.
+    using HelpOpener = std::function<bool(const std::string& path)>;
+
+    explicit CMainFrame(CVarcDoc* document, const CWorkingViewTable& table, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    CVarcView& View() { return *view_; }
+    CMainWinTab& TabStrip();
+    CWorkingView& WorkingView();
+    CTreeCtrlBar& Bar(CPaneVisibility::Pane pane) { return *bars_[pane]; }
+    QLabel& StatusPane(int index) { return *statusPanes_[index]; }
+    IMessageTarget& MessageTarget() { return messages_; }
+
+    void ShowPanesForMode(const std::string& mode);
+    // The text cut to fit status pane 0: "..." and the text's tail.
+    std::string ShortenForStatusPane(const std::string& text) const;
+    static std::string ShortenForPaneWidth(const std::string& text, int paneWidth);
+    void SetStatusPaneText(const std::string& text);
+    // The document's path, or the data store's folder while it has none.
+    void UpdateStatusPath();
+    // One tick of the one-second refresh timer.
+    void OnRefreshTick();
+    bool OnCommand(int id);
+    void SetHelpOpener(HelpOpener opener) { helpOpener_ = std::move(opener); }
+    MenuTipWindow& MenuTips() { return *menuTips_; }
+
+    // Command handlers.
+    void OnHelp();
+    void OnToggleToolBar();
+    void OnToggleStatusBar();
+    void OnExit();
+
+private:
+    void BuildMenu();
+    void AddMenuItems(QMenu* menu, int& index);
+    void BuildToolBar();
+    void BuildStatusBar();
+    void BuildBars();
+    void ConnectMenuTips(QMenu& menu);
+    std::intptr_t OnMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
+    std::string StatusPath() const;
+
+    static const CCommandTable<CMainFrame> kCommands;
+
+    CVarcDoc* document_;
+    CVarcView* view_;
+    QToolBar* toolBar_ = nullptr;
+    std::array<QLabel*, kStatusPaneCount> statusPanes_{};
+    std::array<CTreeCtrlBar*, CPaneVisibility::kPaneCount> bars_{};
+    MenuTipWindow* menuTips_ = nullptr;
+    CWindowMessageTarget messages_;
+    QTimer refreshTimer_;
+    int startupCountdown_ = 2;
+    bool tickBusy_ = false;
+    std::string statusText_ = std::string(45, ' ');
+    HelpOpener helpOpener_;
+};

@@ -1,0 +1,217 @@
+#include "CWorkingView.h"
+
+#include "CGridWidget.h"
+#include "CMainWinTab.h"
+#include "CStatusRecordEvent.h"
+#include "CVarcApp.h"
+#include "CVarcAppData.h"
+#include "CVarcDoc.h"
+#include "CViewModeRules.h"
+#include "DialogControlFactory.h"
+#include "ImportProgressRecord.h"
+#include "Win1252.h"
+
+#include <QCoreApplication>
+#include <QPushButton>
+
+CWorkingView::CWorkingView(const CWorkingViewTable& table, QWidget* parent)
+    : QWidget(parent), messages_([this](unsigned message, std::uintptr_t wParam, std::intptr_t lParam)
+                                 { return OnMessage(message, wParam, lParam); })
+{
+    setObjectName("Main");
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    for (const CWorkingViewTable::Entry& entry : table.Entries())
+        pages_[entry.key] = entry.create(*this);
+}
+
+CWorkingView::~CWorkingView()
+{
+    for (auto& [key, page] : pages_)
+    {
+        if (CVarcEditor* editor = page->Editor())
+            editor->SetWorkingView(nullptr);
+    }
+}
+
+void CWorkingView::OnInitialUpdate()
+{
+    if (initialised_)
+        return;
+    initialised_ = true;
+    for (auto& [key, page] : pages_)
+    {
+        if (QWidget* window = page->Window())
+        {
+            window->setParent(this);
+            window->setWindowFlags(Qt::Widget);
+            window->hide();
+        }
+        if (CVarcEditor* editor = page->Editor())
+            editor->SetWorkingView(this);
+    }
+    for (int grid = 0; grid < CWorkingViewGrids::kGridCount; ++grid)
+        CreateGrid(static_cast<CWorkingViewGrids::Grid>(grid));
+}
+
+CWorkingViewPage* CWorkingView::PageForMode(const std::string& mode) const
+{
+    const auto found = pages_.find(CViewModeRules::PageKey(mode));
+    return found == pages_.end() ? nullptr : found->second.get();
+}
+
+void CWorkingView::SelectEditorForModel(const std::string& mode)
+{
+    const std::string key = CViewModeRules::EditorKey(mode);
+    const auto found = key.empty() ? pages_.end() : pages_.find(key);
+    currentEditor_ = found == pages_.end() ? nullptr : found->second->Editor();
+}
+
+void CWorkingView::RedrawAll(const std::string&)
+{
+    if (QWidget* tabs = parentWidget())
+        tabs->update();
+    update();
+}
+
+void CWorkingView::ClearProgramStatus()
+{
+    if (CWorkingViewPage* panel = PageForMode("viewprogdev"))
+        panel->Clear();
+}
+
+void CWorkingView::PostImportProgress(const std::string& deviceName, int percent, int rowId, int code)
+{
+    auto record = std::make_shared<ImportProgressRecord>(ImportProgressRecord{deviceName, percent, code, rowId});
+    PostToStatusPanel(CStatusRecordEvent::kImportProgress, std::move(record));
+}
+
+// Without a panel the record is freed here, with the event never made.
+void CWorkingView::PostToStatusPanel(unsigned message, std::shared_ptr<void> record)
+{
+    CWorkingViewPage* panel = PageForMode("viewprogdev");
+    if (panel != nullptr && panel->Window() != nullptr)
+        QCoreApplication::postEvent(panel->Window(), new CStatusRecordEvent(message, std::move(record)));
+}
+
+CGridWidget& CWorkingView::CreateGrid(CWorkingViewGrids::Grid grid)
+{
+    delete grids_[grid];
+    const CWorkingViewGrids::Spec& spec = CWorkingViewGrids::SpecOf(grid);
+    auto* widget = new CGridWidget(spec.controlId, this);
+    grids_[grid] = widget;
+    CGridCtrl& cells = widget->Grid();
+    cells.SetEditable(false);
+    if (CWorkingViewGrids::IsExclusion(grid))
+        cells.GetDefaultCell(false, false)->SetBackClr(0xFFFFFF);
+    cells.SetRowCount(spec.rows);
+    cells.SetColumnCount(spec.columns);
+    cells.SetFixedRowCount(spec.fixedRows);
+    cells.SetFixedColumnCount(spec.fixedColumns);
+    cells.SetColumnWidth(0, spec.firstColumnWidth);
+    cells.SetItemBkColour(0, 0, CWorkingViewGrids::kHeaderBack);
+    cells.SetItemFgColour(0, 0, CWorkingViewGrids::kHeaderText);
+    cells.SetItemText(0, spec.headerColumn, spec.header);
+    if (CWorkingViewGrids::IsExclusion(grid))
+        SetUpExclusionGrid(*widget, grid);
+    widget->hide();
+    return *widget;
+}
+
+void CWorkingView::SetUpExclusionGrid(CGridWidget& widget, CWorkingViewGrids::Grid grid)
+{
+    CGridCtrl& cells = widget.Grid();
+    cells.SetItemText(0, 0, " ");
+    const char* title =
+        grid == CWorkingViewGrids::kExcludeSources ? "Source Devices to Exclude" : "Destination Devices to Exclude";
+    cells.SetColumnWidth(1, widget.fontMetrics().horizontalAdvance(title));
+    for (int row = 1; row < cells.GetRowCount(); ++row)
+    {
+        cells.SetItemText(row, 0, " " + std::to_string(row));
+        cells.SetItemBkColour(row, 0, CWorkingViewGrids::kHeaderBack);
+        cells.SetItemFgColour(row, 0, CWorkingViewGrids::kRowLabelText);
+    }
+}
+
+void CWorkingView::DestroyGpioGrid()
+{
+    delete grids_[CWorkingViewGrids::kGpio];
+    grids_[CWorkingViewGrids::kGpio] = nullptr;
+}
+
+void CWorkingView::CreateStandardButtons(int showMask)
+{
+    for (int index = 0; index < kStandardButtonCount; ++index)
+    {
+        CFENButton& button = standardButtons_[index];
+        button.CreateButton(*this, messages_, kFirstStandardButton + index);
+        button.setVisible((showMask >> index & 1) != 0);
+    }
+}
+
+void CWorkingView::SetStandardTemplateText(const std::string& text)
+{
+    standardButtons_[ID_SELECT_TEMPLATE - ID_OK].SetCaption(text);
+}
+
+void CWorkingView::RedrawSourceCustomStatusToggle(int colourSet)
+{
+    standardButtons_[ID_SOURCE_STATUS - ID_OK].SetColourSet(colourSet);
+}
+
+bool CWorkingView::HasCommandButton(int id) const
+{
+    return commandButtons_.count(id) != 0;
+}
+
+void CWorkingView::CreateCommandButton(const EditorCommandButton& button)
+{
+    auto* created = new QPushButton(FromWin1252(button.caption), this);
+    created->setObjectName(DialogControlFactory::ControlName(button.id));
+    created->setCheckable(button.kind == EditorCommandButton::kCheckBox);
+    created->setVisible(button.visible);
+    commandButtons_[button.id] = created;
+    connect(created, &QPushButton::clicked, this, [this, id = button.id] { RunCommandButton(id); });
+}
+
+void CWorkingView::SetCommandContext(int buttonId, int editorId, const std::string& deviceName,
+                                     const std::string& caption)
+{
+    commandContexts_[buttonId] = CommandContext{editorId, deviceName, caption};
+}
+
+void CWorkingView::ClearExcludeGrids()
+{
+    for (const auto grid : {CWorkingViewGrids::kExcludeSources, CWorkingViewGrids::kExcludeDestinations})
+    {
+        if (CGridWidget* widget = grids_[grid])
+        {
+            for (int row = 1; row < widget->Grid().GetRowCount(); ++row)
+                widget->Grid().SetItemText(row, 1, "");
+        }
+    }
+}
+
+void CWorkingView::SetCurrentEditor(int editorId, const std::string& deviceName)
+{
+    editedEditorId_ = editorId;
+    editedDeviceName_ = deviceName;
+}
+
+bool CWorkingView::IsDeviceTabShown() const
+{
+    return tabStrip_ != nullptr && tabStrip_->IsDeviceTabShown();
+}
+
+void CWorkingView::ShowFirstTab()
+{
+    if (tabStrip_ != nullptr)
+        tabStrip_->SelectTab(0);
+}
+
+// The level map dialog belongs to the editors' own dialogs; until it is
+// wired in the map stays as it is.
+bool CWorkingView::EditLevelMap(const std::array<std::string, 16>&, bool, std::array<int, 16>&)
+{
+    return false;
+}

@@ -1,0 +1,181 @@
+#pragma once
+
+#include "CCommandTable.h"
+#include "CFENButton.h"
+#include "CJR4Editor.h"
+#include "CWindowMessageTarget.h"
+#include "CWorkingViewGrids.h"
+#include "CWorkingViewTable.h"
+#include "IEditorHost.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+class CGridWidget;
+class CMainWinTab;
+class CVarcApp;
+class QPushButton;
+struct ImportProgressRecord;
+
+// The view in the middle of the main window. It owns one instance of every
+// editor and embedded dialog (through its page table) and the grids the
+// panel editors draw into, shows what the current view mode asks for and
+// routes paints, pointer events and editor commands to the mode's editor.
+class CWorkingView : public QWidget, public IEditorHost
+{
+public:
+    static constexpr int kControlId = 2310710;
+    // Standard buttons 98800 to 98812 arrive as the commands 33264 to 33276.
+    static constexpr int kFirstStandardButton = 98800;
+    static constexpr int kStandardButtonCount = 13;
+    static constexpr int kInheritButton = 98811;
+    static constexpr int ID_OK = 33264;
+    static constexpr int ID_CANCEL = 33265;
+    static constexpr int ID_LOGICAL_PHYSICAL = 33266;
+    static constexpr int ID_PROGRAM = 33267;
+    static constexpr int ID_TEMPLATE_VIEW = 33268;
+    static constexpr int ID_SELECT_TEMPLATE = 33269;
+    static constexpr int ID_SOURCE_STATUS = 33271;
+    static constexpr int ID_DESTINATION_STATUS = 33272;
+    static constexpr int ID_DESCRIPTION = 33276;
+
+    explicit CWorkingView(const CWorkingViewTable& table = CWorkingViewTable::Program(), QWidget* parent = nullptr);
+    ~CWorkingView() override;
+
+    // Embeds the dialogs and makes the grids once; a second call does nothing.
+    void OnInitialUpdate();
+    void SetTabStrip(CMainWinTab* tabs) { tabStrip_ = tabs; }
+    // Runs at the end of every paint and on focus: the frame's status pane.
+    void SetFrameStatusUpdate(std::function<void()> update) { frameStatusUpdate_ = std::move(update); }
+
+    CJR4Editor* GetJR4Editor() { return &jr4Editor_; }
+    void SelectEditorForModel(const std::string& mode);
+    CVarcEditor* CurrentEditor() const { return currentEditor_; }
+    // The page registered for the mode, or null.
+    CWorkingViewPage* PageForMode(const std::string& mode) const;
+    void RedrawAll(const std::string& ignored = "nothing");
+    void ClearProgramStatus();
+    // Worker threads: hand a report to the programming status panel. The
+    // record travels inside the event and is freed with it.
+    template <class Message>
+    void PostDeviceManagerMessage(std::unique_ptr<Message> message)
+    {
+        PostToStatusPanel(0x2001, std::shared_ptr<void>(std::move(message)));
+    }
+    void PostImportProgress(const std::string& deviceName, int percent, int rowId, int code);
+
+    // Grids: each creation replaces the grid made before.
+    CGridWidget& CreateGrid(CWorkingViewGrids::Grid grid);
+    CGridWidget* Grid(CWorkingViewGrids::Grid grid) const { return grids_[grid]; }
+    void DestroyGpioGrid();
+
+    // Commands by id (standard buttons, tests).
+    bool OnCommand(int id);
+    int EditedEditorId() const { return editedEditorId_; }
+    const std::string& EditedDeviceName() const { return editedDeviceName_; }
+
+    // Editor commands: each does nothing without a current editor.
+    void EditorSave(int editorId, std::string deviceName);
+    void EditorCancel(int editorId, std::string deviceName);
+    void EditorProgram(int editorId, std::string deviceName);
+    void EditorLogicalPhysical(int editorId, std::string deviceName);
+    void EditorToggleTemplateView(int editorId, std::string deviceName);
+    void EditorSelectTemplate(int editorId, std::string deviceName);
+    void EditorValidateNames(int editorId, std::string deviceName);
+    void EditorCustomStatus(int editorId, std::string deviceName);
+    void EditorEditGroupNames(int editorId, std::string deviceName);
+    void EditorEditDevice(int editorId, std::string deviceName);
+    void EditorGroupDelete(int editorId, std::string deviceName);
+    void EditorDelete(int editorId, std::string deviceName);
+    void EditorAddDevice(int editorId, std::string deviceName);
+    void EditorAddGroup(int editorId, std::string deviceName);
+    void EditorStore(int editorId, std::string deviceName);
+    void EditorReplicate(int editorId, std::string deviceName);
+    void EditorVerify(int editorId, std::string deviceName);
+    void AssignSource(const std::string& name);
+    void AssignDestination(const std::string& name);
+    void AssignFunction(const std::string& function, const std::string& value);
+
+    // Pointer input, as the window's events and the tree panes' drops
+    // deliver it.
+    void OnLButtonUp(unsigned flags, QPoint point);
+    void OnMouseMove(unsigned flags, QPoint point);
+    void OnRButtonDown(unsigned flags, QPoint point);
+    void OnLButtonDblClk(unsigned flags, QPoint point);
+
+    // IEditorHost
+    void CreateStandardButtons(int showMask) override;
+    void SetStandardTemplateText(const std::string& text) override;
+    void RedrawSourceCustomStatusToggle(int colourSet) override;
+    bool HasCommandButton(int id) const override;
+    void CreateCommandButton(const EditorCommandButton& button) override;
+    void SetCommandContext(int buttonId, int editorId, const std::string& deviceName,
+                           const std::string& caption) override;
+    void ClearExcludeGrids() override;
+    void SetCurrentEditor(int editorId, const std::string& deviceName) override;
+    bool IsDeviceTabShown() const override;
+    void ShowFirstTab() override;
+    bool EditLevelMap(const std::array<std::string, 16>& levelNames, bool eightLevels,
+                      std::array<int, 16>& levelMap) override;
+
+    // Handlers of the standard buttons' commands.
+    void OnSaveCommand();
+    void OnCancelCommand();
+    void OnLogicalPhysicalCommand();
+    void OnProgramCommand();
+    void OnTemplateViewCommand();
+    void OnSelectTemplateCommand();
+    void OnSourceStatusCommand();
+    void OnDestinationStatusCommand();
+    void OnDescriptionCommand();
+
+    IMessageTarget& MessageTarget() { return messages_; }
+    CFENButton& StandardButton(int index) { return standardButtons_[index]; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    struct CommandContext
+    {
+        int editorId = 0;
+        std::string deviceName;
+        std::string caption;
+    };
+
+    void PostToStatusPanel(unsigned message, std::shared_ptr<void> record);
+    std::intptr_t OnMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
+    void OnInheritButton(unsigned message, std::uintptr_t wParam);
+    void RunCommandButton(int buttonId);
+    void CloseDeviceTab(const std::string& deviceName, bool sessionFirst);
+    void ShowModeWindows(const std::string& mode);
+    void DrawMode(QPainter& painter, const std::string& mode);
+    void DrawOverview(QPainter& painter);
+    void SetUpExclusionGrid(CGridWidget& widget, CWorkingViewGrids::Grid grid);
+
+    static const CCommandTable<CWorkingView> kCommands;
+
+    CJR4Editor jr4Editor_;
+    std::map<std::string, std::unique_ptr<CWorkingViewPage>> pages_;
+    std::array<CGridWidget*, CWorkingViewGrids::kGridCount> grids_{};
+    std::array<CFENButton, kStandardButtonCount> standardButtons_;
+    std::map<int, QPushButton*> commandButtons_;
+    std::map<int, CommandContext> commandContexts_;
+    CVarcEditor* currentEditor_ = nullptr;
+    int editedEditorId_ = 0;
+    std::string editedDeviceName_;
+    CMainWinTab* tabStrip_ = nullptr;
+    std::function<void()> frameStatusUpdate_;
+    CWindowMessageTarget messages_;
+    bool initialised_ = false;
+};

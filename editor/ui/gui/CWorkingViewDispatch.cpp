@@ -1,0 +1,458 @@
+#include "CWorkingView.h"
+
+#include "CGridWidget.h"
+#include "CMainWinTab.h"
+#include "CQvlDataStore.h"
+#include "CVarcApp.h"
+#include "CVarcAppData.h"
+#include "CVarcDoc.h"
+#include "CViewModeRules.h"
+#include "Win1252.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace
+{
+
+constexpr unsigned kCommandMessage = 0x0111;
+constexpr int kSourcesEditor = 7;
+constexpr int kDestinationsEditor = 8;
+
+constexpr CommandEntry<CWorkingView> kCommandEntries[] = {
+    {CWorkingView::ID_OK, &CWorkingView::OnSaveCommand},
+    {CWorkingView::ID_CANCEL, &CWorkingView::OnCancelCommand},
+    {CWorkingView::ID_LOGICAL_PHYSICAL, &CWorkingView::OnLogicalPhysicalCommand},
+    {CWorkingView::ID_PROGRAM, &CWorkingView::OnProgramCommand},
+    {CWorkingView::ID_TEMPLATE_VIEW, &CWorkingView::OnTemplateViewCommand},
+    {CWorkingView::ID_SELECT_TEMPLATE, &CWorkingView::OnSelectTemplateCommand},
+    {CWorkingView::ID_SOURCE_STATUS, &CWorkingView::OnSourceStatusCommand},
+    {CWorkingView::ID_DESTINATION_STATUS, &CWorkingView::OnDestinationStatusCommand},
+    {CWorkingView::ID_DESCRIPTION, &CWorkingView::OnDescriptionCommand},
+};
+
+const std::string& CurrentMode()
+{
+    return TheAppData().currentView;
+}
+
+unsigned FlagsOf(const QMouseEvent& event)
+{
+    return static_cast<unsigned>(event.buttons()) | static_cast<unsigned>(event.modifiers()) >> 16;
+}
+
+} // namespace
+
+const CCommandTable<CWorkingView> CWorkingView::kCommands{kCommandEntries};
+
+bool CWorkingView::OnCommand(int id)
+{
+    return kCommands.Execute(*this, id);
+}
+
+std::intptr_t CWorkingView::OnMessage(unsigned message, std::uintptr_t wParam, std::intptr_t)
+{
+    if (message == kCommandMessage)
+        OnCommand(static_cast<int>(wParam));
+    else
+        OnInheritButton(message, wParam);
+    return 0;
+}
+
+// The inherit button's double click toggles inheriting the default
+// destination; its right click clears the default in the models that have one.
+void CWorkingView::OnInheritButton(unsigned message, std::uintptr_t wParam)
+{
+    if (wParam != static_cast<std::uintptr_t>(kInheritButton) || currentEditor_ == nullptr)
+        return;
+    if (message == CFENButton::kDoubleClick)
+        currentEditor_->ToggleInheritDefaultDestination();
+    else if (message == CFENButton::kRightClick && CViewModeRules::ClearsDefaultDestination(CurrentMode()))
+        PageForMode(CurrentMode())->ClearDefaultDestination();
+}
+
+void CWorkingView::OnSaveCommand()
+{
+    EditorSave(editedEditorId_, editedDeviceName_);
+}
+
+void CWorkingView::OnCancelCommand()
+{
+    EditorCancel(editedEditorId_, editedDeviceName_);
+}
+
+void CWorkingView::OnLogicalPhysicalCommand()
+{
+    EditorLogicalPhysical(editedEditorId_, editedDeviceName_);
+}
+
+void CWorkingView::OnProgramCommand()
+{
+    EditorProgram(editedEditorId_, editedDeviceName_);
+}
+
+void CWorkingView::OnTemplateViewCommand()
+{
+    EditorToggleTemplateView(editedEditorId_, editedDeviceName_);
+}
+
+void CWorkingView::OnSelectTemplateCommand()
+{
+    EditorSelectTemplate(editedEditorId_, editedDeviceName_);
+}
+
+void CWorkingView::OnSourceStatusCommand()
+{
+    if (currentEditor_ != nullptr)
+        currentEditor_->ToggleCustomStatus(1);
+}
+
+void CWorkingView::OnDestinationStatusCommand()
+{
+    if (currentEditor_ != nullptr)
+        currentEditor_->ToggleCustomStatus(0);
+}
+
+// The description dialog belongs to the definition editors; with a current
+// editor the description entry of its device is selected for it.
+void CWorkingView::OnDescriptionCommand()
+{
+    if (currentEditor_ != nullptr)
+        if (CVarcApp* app = CVarcApp::Instance())
+            app->SelectDeviceDescription(currentEditor_->EditedDeviceName());
+}
+
+void CWorkingView::EditorSave(int editorId, std::string deviceName)
+{
+    TheAppData().saveInProgress = true;
+    bool saved = currentEditor_ == nullptr || currentEditor_->Save();
+    if (saved && (editorId == kSourcesEditor || editorId == kDestinationsEditor))
+    {
+        CWorkingViewPage* lists = PageForMode("srcdesteditor");
+        saved = lists == nullptr || lists->SaveLists();
+        if (saved && CVarcApp::Instance() != nullptr && CVarcApp::Instance()->GetDocument() != nullptr)
+            CVarcApp::Instance()->GetDocument()->dataStore.ClearEdits(1);
+    }
+    if (saved)
+        CloseDeviceTab(deviceName, false);
+    TheAppData().saveInProgress = false;
+}
+
+void CWorkingView::EditorCancel(int, std::string deviceName)
+{
+    TheAppData().cancelInProgress = true;
+    if (currentEditor_ != nullptr)
+        currentEditor_->EndEdit();
+    CloseDeviceTab(deviceName, true);
+    TheAppData().cancelInProgress = false;
+}
+
+void CWorkingView::CloseDeviceTab(const std::string& deviceName, bool sessionFirst)
+{
+    CVarcApp* app = CVarcApp::Instance();
+    CVarcDoc* document = app != nullptr ? app->GetDocument() : nullptr;
+    if (app != nullptr && !sessionFirst)
+        app->tabList.RemoveTab(deviceName);
+    if (document != nullptr)
+        document->sessionEditor.RemoveEditSession(deviceName);
+    if (app != nullptr && sessionFirst)
+        app->tabList.RemoveTab(deviceName);
+    if (app != nullptr)
+    {
+        app->FillMainTabs();
+        app->SelectView("mainview");
+    }
+    else
+        TheAppData().currentView = "mainview";
+    SelectEditorForModel("mainview");
+    if (tabStrip_ != nullptr)
+        tabStrip_->ResetToSystem();
+}
+
+void CWorkingView::EditorProgram(int, std::string)
+{
+    if (currentEditor_ == nullptr)
+        return;
+    TheAppData().templateReloadCount = 0;
+    currentEditor_->SaveAndProgram();
+}
+
+void CWorkingView::EditorLogicalPhysical(int, std::string)
+{
+    if (currentEditor_ == nullptr)
+        return;
+    std::array<std::string, CJR4Editor::kLevelSlots> names;
+    jr4Editor_.GetLevelNameArray(names);
+    currentEditor_->EditLogicalToPhysical(names, 0);
+}
+
+void CWorkingView::EditorToggleTemplateView(int, std::string)
+{
+    if (currentEditor_ != nullptr)
+        currentEditor_->ToggleTemplateView();
+}
+
+void CWorkingView::EditorSelectTemplate(int, std::string)
+{
+    if (currentEditor_ != nullptr)
+        currentEditor_->SelectTemplatePanel();
+}
+
+void CWorkingView::EditorValidateNames(int editorId, std::string)
+{
+    if (currentEditor_ != nullptr)
+        currentEditor_->ValidateFourCharNames(editorId);
+}
+
+void CWorkingView::EditorCustomStatus(int editorId, std::string)
+{
+    if (currentEditor_ != nullptr)
+        currentEditor_->EditCustomStatus(editorId);
+}
+
+void CWorkingView::EditorEditGroupNames(int editorId, std::string)
+{
+    if (currentEditor_ != nullptr)
+        currentEditor_->EditGroupNames(editorId);
+}
+
+void CWorkingView::EditorEditDevice(int, std::string)
+{
+    if (currentEditor_ != nullptr)
+        currentEditor_->EditDevice();
+}
+
+void CWorkingView::EditorGroupDelete(int editorId, std::string deviceName)
+{
+    if (currentEditor_ != nullptr)
+        currentEditor_->DeleteGroup(editorId, deviceName);
+}
+
+void CWorkingView::EditorDelete(int editorId, std::string deviceName)
+{
+    if (currentEditor_ != nullptr)
+        currentEditor_->DeleteDevice(editorId, deviceName);
+}
+
+void CWorkingView::EditorAddDevice(int editorId, std::string deviceName)
+{
+    if (currentEditor_ != nullptr)
+        currentEditor_->AddDevice(editorId, deviceName);
+}
+
+void CWorkingView::EditorAddGroup(int editorId, std::string deviceName)
+{
+    if (currentEditor_ != nullptr)
+        currentEditor_->AddGroup(editorId, deviceName);
+}
+
+void CWorkingView::EditorStore(int editorId, std::string deviceName)
+{
+    if (currentEditor_ != nullptr)
+        currentEditor_->Store(editorId, deviceName);
+}
+
+void CWorkingView::EditorReplicate(int editorId, std::string deviceName)
+{
+    if (currentEditor_ != nullptr)
+        currentEditor_->Replicate(editorId, deviceName);
+}
+
+void CWorkingView::EditorVerify(int editorId, std::string deviceName)
+{
+    if (currentEditor_ != nullptr)
+        currentEditor_->Verify(editorId, deviceName);
+}
+
+void CWorkingView::AssignSource(const std::string& name)
+{
+    if (currentEditor_ != nullptr)
+        currentEditor_->AssignSource(name);
+}
+
+void CWorkingView::AssignDestination(const std::string& name)
+{
+    if (currentEditor_ != nullptr)
+        currentEditor_->AssignDestination(name);
+}
+
+void CWorkingView::AssignFunction(const std::string& function, const std::string& value)
+{
+    if (currentEditor_ != nullptr)
+        currentEditor_->AssignFunction(function, value);
+}
+
+// The editors' own command buttons call the forwarder named on them, with
+// the editor and device of the button's context.
+void CWorkingView::RunCommandButton(int buttonId)
+{
+    using Forwarder = void (CWorkingView::*)(int, std::string);
+    static const std::map<std::string, Forwarder> kByCaption = {
+        {"OK", &CWorkingView::EditorSave},
+        {"Save", &CWorkingView::EditorSave},
+        {"Cancel", &CWorkingView::EditorCancel},
+        {"Add Device", &CWorkingView::EditorAddDevice},
+        {"Add Group", &CWorkingView::EditorAddGroup},
+        {"Replicate", &CWorkingView::EditorReplicate},
+        {"Edit Device", &CWorkingView::EditorEditDevice},
+        {"Grp Delete", &CWorkingView::EditorGroupDelete},
+        {"Delete", &CWorkingView::EditorDelete},
+        {"Store", &CWorkingView::EditorStore},
+        {"Verify", &CWorkingView::EditorVerify},
+        {"Program", &CWorkingView::EditorProgram},
+        {" Logical/Physical ", &CWorkingView::EditorLogicalPhysical},
+        {"Select Template", &CWorkingView::EditorSelectTemplate},
+        {"Template is:", &CWorkingView::EditorSelectTemplate},
+        {"Edit Group Names", &CWorkingView::EditorEditGroupNames},
+        {"Custom Status", &CWorkingView::EditorCustomStatus},
+        {" Validate 4 char names", &CWorkingView::EditorValidateNames},
+    };
+    const CommandContext& context = commandContexts_[buttonId];
+    const auto found = kByCaption.find(context.caption);
+    if (found != kByCaption.end())
+        (this->*found->second)(context.editorId, context.deviceName);
+}
+
+void CWorkingView::OnLButtonUp(unsigned, QPoint point)
+{
+    const std::string& mode = CurrentMode();
+    if (CViewModeRules::ForwardsButtonUp(mode))
+    {
+        if (CWorkingViewPage* page = PageForMode(mode))
+            page->OnButtonUp(0, point);
+    }
+    TheAppData().dropPending = 0;
+}
+
+void CWorkingView::OnMouseMove(unsigned flags, QPoint point)
+{
+    if (currentEditor_ != nullptr && CViewModeRules::ForwardsMouseMove(CurrentMode()))
+        currentEditor_->OnPanelMouseMove(flags, point.x(), point.y());
+}
+
+// In the overview a right click opens the device menu, which the device
+// commands own; elsewhere it goes to the current editor.
+void CWorkingView::OnRButtonDown(unsigned flags, QPoint point)
+{
+    if (currentEditor_ != nullptr && CurrentMode() != "mainview")
+        currentEditor_->OnPanelRButtonDown(flags, point.x(), point.y());
+}
+
+void CWorkingView::OnLButtonDblClk(unsigned flags, QPoint point)
+{
+    if (currentEditor_ != nullptr && CViewModeRules::ForwardsDoubleClick(CurrentMode()))
+        currentEditor_->OnPanelLButtonDblClk(flags, point.x(), point.y());
+}
+
+void CWorkingView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        OnLButtonUp(FlagsOf(*event), event->position().toPoint());
+    QWidget::mouseReleaseEvent(event);
+}
+
+void CWorkingView::mouseMoveEvent(QMouseEvent* event)
+{
+    OnMouseMove(FlagsOf(*event), event->position().toPoint());
+    QWidget::mouseMoveEvent(event);
+}
+
+void CWorkingView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton)
+        OnRButtonDown(FlagsOf(*event), event->position().toPoint());
+    QWidget::mousePressEvent(event);
+}
+
+void CWorkingView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        OnLButtonDblClk(FlagsOf(*event), event->position().toPoint());
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+void CWorkingView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (frameStatusUpdate_)
+        frameStatusUpdate_();
+}
+
+void CWorkingView::paintEvent(QPaintEvent*)
+{
+    const std::string mode = CurrentMode();
+    ShowModeWindows(mode);
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0x80, 0x80, 0x80));
+    DrawMode(painter, mode);
+    if (frameStatusUpdate_)
+        frameStatusUpdate_();
+}
+
+// Exactly the mode's grids and window show; the embedded panels sit 5
+// pixels inside the top-left corner.
+void CWorkingView::ShowModeWindows(const std::string& mode)
+{
+    const std::vector<CWorkingViewGrids::Grid> shown = CViewModeRules::GridsShown(mode);
+    for (int grid = 0; grid < CWorkingViewGrids::kGridCount; ++grid)
+    {
+        if (grids_[grid] != nullptr)
+            grids_[grid]->setVisible(std::find(shown.begin(), shown.end(), grid) != shown.end());
+    }
+    CWorkingViewPage* modePage = PageForMode(mode);
+    for (auto& [key, page] : pages_)
+    {
+        QWidget* window = page->Window();
+        if (window == nullptr)
+            continue;
+        window->setVisible(page.get() == modePage);
+        if (page.get() == modePage)
+            window->move(5, 5);
+    }
+}
+
+void CWorkingView::DrawMode(QPainter& painter, const std::string& mode)
+{
+    if (mode == "mainview")
+    {
+        DrawOverview(painter);
+        return;
+    }
+    CWorkingViewPage* page = PageForMode(mode);
+    if (page == nullptr)
+    {
+        painter.setBrush(Qt::white);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        return;
+    }
+    if (page->Window() == nullptr)
+        page->Draw(painter);
+}
+
+// The devices of the data store as a row of labelled boxes on a bus line.
+void CWorkingView::DrawOverview(QPainter& painter)
+{
+    CVarcApp* app = CVarcApp::Instance();
+    CVarcDoc* document = app != nullptr ? app->GetDocument() : nullptr;
+    if (document == nullptr)
+        return;
+    const CQvlDataStore& store = document->dataStore;
+    constexpr int kBoxWidth = 150;
+    constexpr int kBoxHeight = 44;
+    constexpr int kTop = 60;
+    painter.setPen(QPen(Qt::white, 2));
+    const int count = store.GetDeviceCount();
+    if (count > 0)
+        painter.drawLine(40, kTop - 20, 40 + count * (kBoxWidth + 20) - 20, kTop - 20);
+    for (int index = 0; index < count; ++index)
+    {
+        const std::string name = store.GetDeviceName(index);
+        const QRect box(40 + index * (kBoxWidth + 20), kTop, kBoxWidth, kBoxHeight);
+        painter.setPen(QPen(Qt::white, 2));
+        painter.drawLine(box.center().x(), kTop - 20, box.center().x(), kTop);
+        painter.setPen(Qt::black);
+        painter.setBrush(QColor(0xE0, 0xE8, 0xF0));
+        painter.drawRect(box);
+        painter.drawText(box, Qt::AlignCenter, FromWin1252(name) + "\n" + FromWin1252(store.GetDeviceModel(name)));
+    }
+}

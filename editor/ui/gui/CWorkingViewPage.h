@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QPoint>
+
+#include <string>
+
+class CVarcEditor;
+class QPainter;
+class QObject;
+class QWidget;
+
+// One editor or embedded dialog of the working view, as the view drives
+// it: the current editor of its modes, the window it shows, the steps of
+// opening and leaving a tab, and its drawing and pointer input.
+class CWorkingViewPage
+{
+public:
+    // What a tab hands to the page it opens.
+    struct OpenRequest
+    {
+        std::string caption;
+        std::string model;
+        // CVarcEditor::kReadEditCopy or kReadStoredEntry.
+        int selector;
+    };
+
+    virtual ~CWorkingViewPage() = default;
+
+    // The editor that becomes current in the page's modes; null for
+    // dialogs and panels, which are never the current editor.
+    virtual CVarcEditor* Editor() { return nullptr; }
+    // The embedded window shown in the page's modes; null for panel
+    // editors, which draw into the view.
+    virtual QWidget* Window() { return nullptr; }
+    virtual void Open(const OpenRequest&) {}
+    // Stores the unfinished edit of the page being left: 1 lets the tab go.
+    virtual int Leave() { return 1; }
+    virtual void Draw(QPainter&) {}
+    virtual void OnButtonUp(unsigned, QPoint) {}
+    virtual void ClearDefaultDestination() {}
+    // The source/destination lists' own validation and save; false keeps
+    // the tab open.
+    virtual bool SaveLists() { return true; }
+    // Empties what a status panel shows.
+    virtual void Clear() {}
+};

@@ -1,0 +1,133 @@
+#include "CArchive.h"
+#include "QJPanelFixture.h"
+
+#include <cstring>
+
+namespace
+{
+int IntAt(const std::vector<uint8_t>& block, size_t offset)
+{
+    int32_t value = 0;
+    std::memcpy(&value, block.data() + offset, 4);
+    return value;
+}
+} // namespace
+
+TEST_F(QJPanelFixture, ANewPanelGetsTheNavigationMenusOfItsModel)
+{
+    CreatePanel("QJ32A", "ZEB-QJ32");
+    CreatePanel("QJ80A", "ZEB-QJ80");
+    CCfgQJ32Editor qj32;
+    Attach(qj32);
+    ASSERT_EQ(qj32.LoadPanel("QJ32A", CCfgBaseEditor::kStoredOnly), 1);
+    const CCfgPanelQJ32& panel = *qj32.GetFirstPanel();
+    EXPECT_EQ(panel.MenuSlotCount(), 50);
+    EXPECT_EQ(panel.Menu(48)->uniqueId, 15);
+    EXPECT_EQ(panel.Menu(48)->name, "LPANEL_NAV-PANEL");
+    EXPECT_EQ(panel.Menu(48)->Partition(0)->Control(6)->function, 34);
+    EXPECT_EQ(panel.Menu(48)->Partition(0)->Control(1)->deviceKey, 1);
+    EXPECT_EQ(panel.Menu(49)->uniqueId, 23);
+    EXPECT_EQ(panel.Menu(49)->Partition(0)->uniqueId, 24);
+    EXPECT_EQ(qj32.MenuById(23), panel.Menu(49));
+
+    CCfgQJ32Editor qj80("ZEB-QJ80");
+    Attach(qj80);
+    ASSERT_EQ(qj80.LoadPanelWithModel("QJ80A", "ZEB-QJ80"), 1);
+    const CCfgPanelQJ32& panel80 = *qj80.GetFirstPanel();
+    EXPECT_EQ(panel80.MenuSlotCount(), 49);
+    EXPECT_EQ(panel80.Menu(48)->uniqueId, 15);
+    EXPECT_EQ(panel80.Menu(48)->Partition(0)->Control(1)->deviceKey, 5);
+    EXPECT_EQ(panel80.Menu(48)->Partition(0)->Control(7)->deviceKey, -1);
+    EXPECT_EQ(panel80.CountUsedMenus(), 1);
+}
+
+TEST_F(QJPanelFixture, TablesFollowTheInstallationOnReload)
+{
+    CreatePanel("QJ1", "ZEB-QJ32");
+    CCfgQJ32Editor model;
+    Attach(model);
+    ASSERT_EQ(model.LoadPanel("QJ1", CCfgBaseEditor::kEditCopyFirst), 1);
+    EXPECT_EQ(model.GetFirstPanel()->sources[7].longName, "VTR7");
+    EXPECT_EQ(model.GetFirstPanel()->sourceCount, 2);
+    EXPECT_GE(model.GetFirstPanel()->sourceTableId, 2000);
+    ASSERT_EQ(model.SavePanel("QJ1", "ZEB-QJ32"), 1);
+
+    installation.Sources().GetDeviceByKey(7)->longName = "VTR7NEW";
+    installation.Sources().GetDeviceByKey(1)->inUse = 0;
+    installation.Sources().SetChangeCounter(installation.Sources().GetChangeCounter() + 1);
+    CCfgQJ32Editor reloaded;
+    Attach(reloaded);
+    ASSERT_EQ(reloaded.LoadPanel("QJ1", CCfgBaseEditor::kStoredOnly), 1);
+    EXPECT_EQ(reloaded.GetFirstPanel()->sources[7].longName, "VTR7NEW");
+    EXPECT_EQ(reloaded.GetFirstPanel()->sources[1].key, -1) << "a removed device leaves the table";
+    EXPECT_EQ(reloaded.GetFirstPanel()->sourceCount, 1);
+    EXPECT_EQ(reloaded.GetFirstPanel()->GetColor(4), 2) << "default colours copied";
+}
+
+TEST_F(QJPanelFixture, AStoredGraphReadsBackToTheSameBytes)
+{
+    CreatePanel("QJ1", "ZEB-QJ32");
+    CCfgQJ32Editor model;
+    Attach(model);
+    ASSERT_EQ(model.LoadPanel("QJ1", CCfgBaseEditor::kStoredOnly), 1);
+    ASSERT_EQ(model.SavePanel("QJ1", "ZEB-QJ32"), 1);
+    // Table ids are given again after every read, so compare from the
+    // second store on.
+    CCfgQJ32Editor second;
+    Attach(second);
+    ASSERT_EQ(second.LoadPanel("QJ1", CCfgBaseEditor::kStoredOnly), 1);
+    const std::string stored = second.StoredForm();
+    ASSERT_EQ(second.SavePanel("QJ1", "ZEB-QJ32"), 1);
+    CCfgQJ32Editor third;
+    Attach(third);
+    ASSERT_EQ(third.LoadPanel("QJ1", CCfgBaseEditor::kStoredOnly), 1);
+    EXPECT_TRUE(third.StoredForm() == stored);
+    EXPECT_TRUE(messages.Calls().empty());
+}
+
+TEST_F(QJPanelFixture, AStoredGraphItCannotReadLoadsNothing)
+{
+    CreatePanel("QJ1", "ZEB-QJ32");
+    std::string data;
+    ASSERT_EQ(store.ReadDeviceData("QJ1", data), 1);
+    data[4] = 4; // the panel header's version
+    ASSERT_EQ(store.WriteDeviceData("QJ1", data), 1);
+    CCfgQJ32Editor model;
+    Attach(model);
+    EXPECT_EQ(model.LoadPanel("QJ1", CCfgBaseEditor::kStoredOnly), 0);
+    EXPECT_EQ(model.GetFirstPanel(), nullptr);
+    ASSERT_EQ(messages.Calls().size(), 1u);
+    EXPECT_EQ(messages.Calls()[0].text, "CCfgPanelQJ32 version unsupported");
+
+    ASSERT_EQ(store.WriteDeviceData("QJ1", data.substr(0, 100)), 1);
+    EXPECT_EQ(model.LoadPanel("QJ1", CCfgBaseEditor::kStoredOnly), 0);
+    EXPECT_EQ(model.LoadPanel("ABSENT", CCfgBaseEditor::kStoredOnly), 0);
+}
+
+TEST_F(QJPanelFixture, TheReadOutPanelMapRecord)
+{
+    CreatePanel("QJ1", "ZEB-QJ32");
+    CCfgQJ32Editor model;
+    Attach(model);
+    ASSERT_EQ(model.PrepareReadOut("QJ1", "ZEB-QJ32"), 1);
+    const std::vector<uint8_t>& block = model.PanelMapRecord();
+    ASSERT_EQ(block.size(), 2212u);
+    EXPECT_EQ(IntAt(block, 0), 1);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(block.data() + 4)), "QJ1");
+    EXPECT_EQ(IntAt(block, 208), 1);
+    // Two used menus: the navigation menus in slots 48 and 49.
+    EXPECT_EQ(IntAt(block, 212), 15);
+    EXPECT_EQ(IntAt(block, 212 + 8), 15);
+    EXPECT_EQ(IntAt(block, 212 + 12), 1006) << "the Nav Panel layout's id";
+    EXPECT_EQ(IntAt(block, 212 + 16), 13);
+    EXPECT_EQ(IntAt(block, 212 + 20), 14);
+    EXPECT_EQ(IntAt(block, 212 + 24), -1);
+    EXPECT_EQ(IntAt(block, 252 + 8), 23);
+    EXPECT_EQ(IntAt(block, 292), -1) << "the first 32 entries start as all ones";
+    EXPECT_EQ(IntAt(block, 212 + 32 * 40), 0);
+    EXPECT_EQ(model.Region(13)->controlCount, 8) << "key 7 of a ZEB-QJ32 stays free";
+    EXPECT_EQ(model.Region(13)->name, "Menu: LPANEL_NAV-PANEL: LMENU_NAV-PANEL_R0");
+    EXPECT_EQ(model.ColourTable()->EntryCount(), 1);
+
+    EXPECT_EQ(model.PrepareReadOut("ABSENT", "ZEB-QJ32"), 0);
+}

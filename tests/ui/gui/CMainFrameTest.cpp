@@ -1,0 +1,113 @@
+#include "CMainFrame.h"
+#include "CMainWinTab.h"
+#include "CTreeCtrlBar.h"
+#include "CVarcApp.h"
+#include "CWorkingView.h"
+#include "CWorkingViewTable.h"
+#include "EventPump.h"
+#include "MainWindowTarget.h"
+#include "MenuTipWindow.h"
+#include "MsgRouteTable.h"
+
+#include <QLabel>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+namespace
+{
+
+class CountingPane : public IMessageTarget
+{
+public:
+    void PostMessage(unsigned message, std::uintptr_t, std::intptr_t) override
+    {
+        if (message == WM_DEVICE_LIST_CHANGED)
+            ++count;
+    }
+    std::intptr_t SendMessage(unsigned, std::uintptr_t, std::intptr_t) override { return 0; }
+    std::atomic<int> count{0};
+};
+
+std::vector<std::string> ShownCaptions(CMainFrame& frame)
+{
+    std::vector<std::string> shown;
+    for (int pane = 0; pane < CPaneVisibility::kPaneCount; ++pane)
+    {
+        CTreeCtrlBar& bar = frame.Bar(static_cast<CPaneVisibility::Pane>(pane));
+        if (!bar.isHidden())
+            shown.push_back(bar.windowTitle().toStdString());
+    }
+    return shown;
+}
+
+} // namespace
+
+TEST(CMainFrame, EightDocksWithTheirCaptionsShownPerViewMode)
+{
+    CVarcApp app;
+    CMainFrame frame(nullptr, CWorkingViewTable());
+    EXPECT_EQ(frame.findChildren<CTreeCtrlBar*>().size(), 8u);
+    EXPECT_EQ(ShownCaptions(frame), (std::vector<std::string>{"Active Devices on Local Network", "DataStore Devices"}));
+    app.SelectView("ZEB-QJ32");
+    EXPECT_EQ(ShownCaptions(frame),
+              (std::vector<std::string>{"Control Functions", "Source Devices", "Destination Devices"}));
+    EXPECT_FALSE(frame.Bar(CPaneVisibility::kSourcesChecked).isHidden());
+    EXPECT_TRUE(frame.Bar(CPaneVisibility::kSources).isHidden());
+    app.SelectView("viewprogdev");
+    EXPECT_TRUE(ShownCaptions(frame).empty());
+    app.SelectView("KOR-32");
+    EXPECT_EQ(ShownCaptions(frame),
+              (std::vector<std::string>{"Button Functions", "Source Devices", "Destination Devices"}));
+    EXPECT_TRUE(frame.Bar(CPaneVisibility::kSourcesChecked).isHidden());
+}
+
+TEST(CMainFrame, MenuToolBarAndStatusPanes)
+{
+    CVarcApp app;
+    CMainFrame frame(nullptr, CWorkingViewTable());
+    EXPECT_NE(frame.findChild<QAction*>("id32776"), nullptr);
+    EXPECT_NE(frame.findChild<QAction*>("id57664"), nullptr);
+    EXPECT_FALSE(frame.findChild<QAction*>("id57616")->isEnabled()) << "Recent File starts grayed";
+    EXPECT_EQ(frame.findChildren<QAction*>("id32811").size(), 1u) << "a tool-bar button only";
+    EXPECT_EQ(frame.StatusPane(2).text(), "CAP");
+    EXPECT_EQ(frame.StatusPane(4).text(), "SCRL");
+}
+
+TEST(CMainFrame, StatusTextIsShortenedToThePaneWidth)
+{
+    const std::string forty = "0123456789abcdefghijklmnopqrstuvwxyzABCD";
+    EXPECT_EQ(CMainFrame::ShortenForPaneWidth(forty, 110), "..." + forty.substr(26));
+    EXPECT_EQ(CMainFrame::ShortenForPaneWidth(forty.substr(0, 20), 110), forty.substr(0, 20)) << "exactly n fits";
+    EXPECT_EQ(CMainFrame::ShortenForPaneWidth(forty, 33), "...") << "n = 6";
+    EXPECT_EQ(CMainFrame::ShortenForPaneWidth(forty, 10), "0") << "a pane narrower than three characters";
+    EXPECT_EQ(CMainFrame::ShortenForPaneWidth(std::string(130, 'x'), 2000), std::string(124, 'x'));
+}
+
+TEST(CMainFrame, DeviceListChangesAreRoutedToTheRegisteredPanes)
+{
+    CVarcApp app;
+    CMainFrame frame(nullptr, CWorkingViewTable());
+    CountingPane sources, active;
+    app.routeTable.Register(sources, {5});
+    app.routeTable.Register(active, {1, 2, 6});
+    PostToMainWindow(WM_DEVICE_LIST_CHANGED, 5, 0);
+    PostToMainWindow(WM_DEVICE_LIST_CHANGED, 6, 0);
+    PostToMainWindow(WM_DEVICE_LIST_CHANGED, 7, 0);
+    ASSERT_TRUE(PumpUntil([&] { return sources.count == 1 && active.count == 1; }));
+}
+
+TEST(CMainFrame, MenuTipsShowOnlyForTheShortcutItems)
+{
+    CVarcApp app;
+    CMainFrame frame(nullptr, CWorkingViewTable());
+    frame.show();
+    MenuTipWindow& tips = frame.MenuTips();
+    tips.OnMenuSelect(32879, false, QRect(100, 100, 80, 20));
+    EXPECT_TRUE(tips.isVisible());
+    EXPECT_EQ(tips.pos(), QPoint(189, 101)) << "right edge + 10, top + 1";
+    tips.OnMenuSelect(32774, false, QRect(100, 100, 80, 20));
+    EXPECT_FALSE(tips.isVisible());
+}
