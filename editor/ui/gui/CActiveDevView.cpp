@@ -377,8 +377,7 @@ bool CActiveDevView::AddDeviceToSystem(const std::string& name, bool& controller
     else
         copyDiscoveryList(live);
     CDeviceRecord entry;
-    CVarcDoc* document = CVarcDoc::TheDocument();
-    if (!live.GetDeviceByName(name, entry) || document == nullptr)
+    if (!live.GetDeviceByName(name, entry))
         return false;
     const std::string model = entry.model == "PRE-DEFINED" ? std::string(kControllerModel) : entry.model;
     const bool isController = model == kControllerModel || model == "JR4-TOV3";
@@ -397,6 +396,9 @@ bool CActiveDevView::AddDeviceToSystem(const std::string& name, bool& controller
                        MB_OK);
         return false;
     }
+    CVarcDoc* document = CVarcDoc::TheDocument();
+    if (document == nullptr)
+        return false;
     document->SetModifiedFlag(true);
     CQnsData record;
     record.SetName(name);
