@@ -3,8 +3,10 @@
 #include "CVarcApp.h"
 #include "CVarcAppShell.h"
 #include "DSMgr.h"
+#include "FrameworkDialogRunners.h"
 #include "ModelDialogRunners.h"
 #include "StoreDialogRunners.h"
+#include "UiDialogRunners.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
@@ -55,6 +57,8 @@ int main(int argc, char* argv[])
     CQtDialogService dialogs;
     InstallStoreDialogRunners(dialogs);
     InstallModelDialogRunners(dialogs);
+    InstallUiDialogRunners(dialogs);
+    InstallFrameworkDialogRunners(dialogs);
     CVarcApp app;
     DSMgr::SetDescriptionUpdate([&app](const std::string& name, int flag, int reason)
                                 { app.UpdateDeviceDescription(name, flag, reason); });

@@ -82,6 +82,15 @@ void CDeviceListModel::ClearSelection()
     SelectRowRange(0, -1);
 }
 
+void CDeviceListModel::SelectOnly(const std::vector<int>& rows)
+{
+    for (Row& row : rows_)
+        row.selected = false;
+    for (int row : rows)
+        SetSelected(row, true);
+    OnSelectionChanged();
+}
+
 std::vector<int> CDeviceListModel::SelectedRows() const
 {
     std::vector<int> selected;
@@ -139,6 +148,13 @@ void CDeviceListModel::StoreEntry(int key, const devEntry& entry)
     StoreEntryInMaps(entry);
 }
 
+void CDeviceListModel::ReplaceEntry(int key, const devEntry& entry)
+{
+    if (const devEntry* old = EntryOfKey(key))
+        RemoveFromMaps(*old);
+    StoreEntry(key, entry);
+}
+
 void CDeviceListModel::RemoveFromMaps(const devEntry& entry)
 {
     const auto atIndex = byIndex_.find(entry.index);
@@ -147,12 +163,18 @@ void CDeviceListModel::RemoveFromMaps(const devEntry& entry)
     byName_.erase(entry.name8);
 }
 
+// Each level column shows the value of the level its title names; without
+// such a level the values fill the columns in order.
 void CDeviceListModel::WriteLevelCells(int row, const std::vector<int>& levels)
 {
-    const int count = std::min<int>(static_cast<int>(levels.size()), kLevelSlots);
-    for (int level = 0; level < count && kFirstLevelColumn + level < ColumnCount(); ++level)
-        rows_[static_cast<size_t>(row)].texts[static_cast<size_t>(kFirstLevelColumn + level)] =
-            DeviceLevelText::Format(levels[static_cast<size_t>(level)], IsSourceList());
+    for (int column = kFirstLevelColumn; column < ColumnCount() && column < kFirstLevelColumn + kLevelSlots; ++column)
+    {
+        const int number = LevelNumberOfColumn(column);
+        const size_t slot = static_cast<size_t>(number >= 1 ? number - 1 : column - kFirstLevelColumn);
+        if (slot < levels.size())
+            rows_[static_cast<size_t>(row)].texts[static_cast<size_t>(column)] =
+                DeviceLevelText::Format(levels[slot], IsSourceList());
+    }
 }
 
 int CDeviceListModel::AddRow(const DeviceRowFields& fields, int startIndex, bool select)

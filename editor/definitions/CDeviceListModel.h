@@ -67,6 +67,7 @@ public:
     void SetSelected(int row, bool selected);
     void SelectRowRange(int first, int last);
     void ClearSelection();
+    void SelectOnly(const std::vector<int>& rows);
     std::vector<int> SelectedRows() const;
 
     // Rows and their records.
@@ -89,6 +90,9 @@ public:
     const devEntry* FindEntryByName(const std::string& name8) const;
     // Writes a record into its slot and both maps.
     void StoreEntry(int key, const devEntry& entry);
+    // Writes a record into its slot and both maps, the slot's old record
+    // leaving the maps first.
+    void ReplaceEntry(int key, const devEntry& entry);
     // Writes a record into both maps only.
     void StoreEntryInMaps(const devEntry& entry);
 
@@ -119,6 +123,8 @@ public:
     bool HandleKey(unsigned virtualKey, bool control);
     void OnDoubleClick();
     std::vector<std::string> CategoryChoices(int row) const;
+    // The number of the model's level the column's title names; -1 none.
+    int LevelNumberOfColumn(int column) const;
 
 protected:
     // View hooks: the list control mirrors what changed.
@@ -157,7 +163,6 @@ private:
 
     int CompareLevelTexts(const std::string& a, const std::string& b) const;
     void SortByColumn(int column);
-    int LevelNumberOfColumn(int column) const;
     bool FindAttributeCodes(const std::string& name8, std::array<int, kLevelSlots>& codes) const;
 
     CJR4Editor* model_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "Format.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace DeviceLevelText
@@ -29,6 +30,45 @@ std::string Format(int value, bool source)
     return std::to_string(value);
 }
 
+namespace
+{
+// The number after a marker inside the text, or -1 when none follows.
+int NumberAfter(const std::string& text, size_t position)
+{
+    const size_t digits = text.find_first_of("0123456789", position);
+    return digits == position ? std::atoi(text.c_str() + digits) : -1;
+}
+
+int ParseSourceName(const std::string& text)
+{
+    if (text == "DISC")
+        return kDisconnect;
+    if (text == "TIE")
+        return kTieLine;
+    const size_t saveAt = text.find("SALVOSV");
+    if (saveAt != std::string::npos)
+        return kSalvoSaveFirst + std::max(NumberAfter(text, saveAt + 7), 0);
+    const size_t salvoAt = text.find("SALVO");
+    if (salvoAt != std::string::npos)
+        return kSalvoFirst + std::max(NumberAfter(text, salvoAt + 5), 0);
+    return kNone - 1;
+}
+} // namespace
+
+int Parse(const std::string& text, bool source)
+{
+    const std::string trimmed = TrimLeft(text);
+    if (source)
+    {
+        const int named = ParseSourceName(trimmed);
+        if (named != kNone - 1)
+            return named;
+    }
+    if (trimmed.empty() || (trimmed[0] != '-' && (trimmed[0] < '0' || trimmed[0] > '9')))
+        return kNone;
+    return std::atoi(trimmed.c_str());
+}
+
 std::string ReservedSortName(int value)
 {
     if (value == kDisconnect)
@@ -44,6 +84,14 @@ std::string TrimLeft(const std::string& text)
 {
     const size_t first = text.find_first_not_of(' ');
     return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+std::string Trim(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return std::string();
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 bool IsBlank(const std::string& text)

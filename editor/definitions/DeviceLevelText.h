@@ -16,10 +16,14 @@ constexpr int kTieLine = 8224;
 bool IsReserved(int value);
 // -1 gives the empty text.
 std::string Format(int value, bool source);
+// The stored value of a level cell: sources read "DISC", "TIE", "SALVO" n
+// and "SALVOSV" n back; a cell that is not a number gives -1.
+int Parse(const std::string& text, bool source);
 // The name two reserved values are ordered by.
 std::string ReservedSortName(int value);
 // The leading decimal number of a text after leading blanks; 0 without one.
 int LeadingNumber(const std::string& text);
 std::string TrimLeft(const std::string& text);
+std::string Trim(const std::string& text);
 bool IsBlank(const std::string& text);
 } // namespace DeviceLevelText

@@ -147,6 +147,8 @@ public:
     int SetDestLink(const DeviceLinkRecord& record) { return SetLink(destLinks_, record); }
     int RemoveSourceLink(int masterId) { return sourceLinks_.Remove(masterId) ? 1 : 0; }
     int RemoveSourceLinksOf(int key) { return RemoveLinksOf(sourceLinks_, key); }
+    int RemoveDestLink(int masterId) { return destLinks_.Remove(masterId) ? 1 : 0; }
+    int RemoveDestLinksOf(int key) { return RemoveLinksOf(destLinks_, key); }
     // The codes that choose the source side or the destination side.
     static constexpr int kSourceCode = 7;
     static constexpr int kDestCode = 8;

@@ -251,9 +251,10 @@ void DeviceManager::WritePipeRecord(const DevMgrCBMsg* message)
     CVarcAppData& app = TheAppData();
     const bool controllerImport = app.controllerImportPending == 1;
     if (controllerImport && operation == ControllerStatus::kConfiguration)
-        WriteImportRecord(ImportRecord::kControllerImport, 8, *message, status.transferId);
+        WriteImportRecord(ImportRecord::kControllerImport, ImportRecord::kControllerFileKind, *message,
+                          status.transferId);
     else if (controllerImport || operation == ControllerStatus::kImportEncoding)
-        WriteImportRecord(ImportRecord::kEncodingImport, 9, *message, status.transferId);
+        WriteImportRecord(ImportRecord::kEncodingImport, ImportRecord::kPanelFileKind, *message, status.transferId);
     else if (app.hwProfileImportPending == 1)
     {
         app.hwProfileImportPending = 0;

@@ -44,6 +44,8 @@ public:
     // Called by the application's callback for each progress message, on
     // this thread: writes the import record a completed transfer asks for.
     void WritePipeRecord(const DevMgrCBMsg* message);
+    // A general status line for the programming status panel, through the callback.
+    void ReportGeneralStatus(const std::string& text) { callback_.ReportGeneral(nullptr, text); }
 
     // The next job id of the program; after the largest int comes 0.
     static int NextJobId();

@@ -54,22 +54,21 @@ bool EncodePipeServer::Create(const std::string& path)
     return true;
 }
 
-void EncodePipeServer::AcceptWaitingReader()
+bool EncodePipeServer::HasReader()
 {
-    if (listener_ < 0)
-        return;
-    const int accepted = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-    if (accepted < 0)
-        return;
-    if (reader_ >= 0)
-        close(reader_);
-    reader_ = accepted;
+    const int accepted = listener_ >= 0 ? accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC) : -1;
+    if (accepted >= 0)
+    {
+        if (reader_ >= 0)
+            close(reader_);
+        reader_ = accepted;
+    }
+    return reader_ >= 0;
 }
 
 int EncodePipeServer::Write(const uint8_t* bytes, size_t size)
 {
-    AcceptWaitingReader();
-    if (reader_ < 0)
+    if (!HasReader())
         return listener_ < 0 ? EBADF : ENOTCONN;
     if (send(reader_, bytes, size, MSG_NOSIGNAL | MSG_DONTWAIT) == ssize_t(size))
         return 0;

@@ -23,11 +23,11 @@ public:
     bool Create(const std::string& path);
     // 0 when the whole record went to a reader, else the system error number.
     int Write(const uint8_t* bytes, size_t size);
+    // Takes a reader that has connected meanwhile; true while there is one.
+    bool HasReader();
     void Close();
 
 private:
-    void AcceptWaitingReader();
-
     std::string path_;
     int listener_ = -1;
     int reader_ = -1;

@@ -18,6 +18,9 @@ struct ImportRecord
     static constexpr int kEncodingImport = 999;
     static constexpr int kControllerImport = 900;
     static constexpr int kHwProfileImport = 555;
+    // Kinds the status rows carry for a controller's and a panel's file.
+    static constexpr int kControllerFileKind = 8;
+    static constexpr int kPanelFileKind = 9;
 
     std::string deviceName;
     std::string model;

@@ -28,7 +28,7 @@ int CCfgBaseEditor::ReadObject(CQvlDataStore& store, const std::string& name)
     return store.ReadDeviceData(name, bytes_);
 }
 
-int CCfgBaseEditor::WriteObject(CQvlDataStore& store, const std::string& name, const std::string& type) const
+int CCfgBaseEditor::WriteObject(CQvlDataStore& store, const std::string& name, const std::string& type)
 {
     store.CreateStoreObject(name, type);
     return store.WriteDeviceData(name, bytes_);

@@ -20,14 +20,15 @@ public:
     CCfgBaseEditor();
     virtual ~CCfgBaseEditor() = default;
 
-    void Reset() { bytes_.clear(); }
-    bool IsEmpty() const { return bytes_.empty(); }
+    virtual void Reset() { bytes_.clear(); }
+    virtual bool IsEmpty() const { return bytes_.empty(); }
     const std::string& Bytes() const { return bytes_; }
+    void SetBytes(std::string bytes) { bytes_ = std::move(bytes); }
 
     // 1 when the object was read, 0 when the store has no such object.
-    int ReadObject(CQvlDataStore& store, const std::string& name);
+    virtual int ReadObject(CQvlDataStore& store, const std::string& name);
     // Creates the object when missing and writes the bytes into it.
-    int WriteObject(CQvlDataStore& store, const std::string& name, const std::string& type) const;
+    virtual int WriteObject(CQvlDataStore& store, const std::string& name, const std::string& type);
 
     // Id pool: states taken, free or released for the ids of the range.
     void SetRange(int start, int end);

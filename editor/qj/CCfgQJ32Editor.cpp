@@ -28,6 +28,12 @@ CCfgQJ32Editor::InstallationProvider& Provider()
     return provider;
 }
 
+CCfgQJ32Editor::CatalogueProvider& CatalogueSource()
+{
+    static CCfgQJ32Editor::CatalogueProvider provider;
+    return provider;
+}
+
 std::string TodayText()
 {
     const std::time_t now = std::time(nullptr);
@@ -114,6 +120,11 @@ int RefreshTable(const CSrcDestDeviceList& list, std::vector<CSrcDestDevQJ>& tab
 void CCfgQJ32Editor::SetInstallationProvider(InstallationProvider provider)
 {
     Provider() = std::move(provider);
+}
+
+void CCfgQJ32Editor::SetCatalogueProvider(CatalogueProvider provider)
+{
+    CatalogueSource() = std::move(provider);
 }
 
 CCfgQJ32Editor::CCfgQJ32Editor(const std::string& modelText)
@@ -432,6 +443,8 @@ const CCfgLayoutEditor* CCfgQJ32Editor::Catalogue() const
 {
     if (catalogue_)
         return catalogue_;
+    if (CatalogueSource())
+        return CatalogueSource()();
     const CVarcApp* app = CVarcApp::Instance();
     const CVarcDoc* document = app ? app->GetDocument() : nullptr;
     return document ? document->GetLayoutCatalogue() : nullptr;

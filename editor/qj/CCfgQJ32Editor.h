@@ -36,6 +36,10 @@ public:
     // the program, a fixture in tests.
     using InstallationProvider = std::function<CJR4Editor*()>;
     static void SetInstallationProvider(InstallationProvider provider);
+    // Where the layout catalogue comes from when none was given; the open
+    // document's in the program.
+    using CatalogueProvider = std::function<const CCfgLayoutEditor*()>;
+    static void SetCatalogueProvider(CatalogueProvider provider);
 
     explicit CCfgQJ32Editor(const std::string& modelText = "ZEB-QJ32");
     ~CCfgQJ32Editor() override;

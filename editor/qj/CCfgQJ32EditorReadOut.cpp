@@ -1,6 +1,7 @@
 #include "CCfgLayout.h"
 #include "CCfgQJ32Editor.h"
 #include "CJR4Editor.h"
+#include "CJR4LineReader.h"
 
 #include <algorithm>
 #include <cstring>
@@ -29,14 +30,6 @@ void PutInt(std::vector<uint8_t>& block, size_t offset, int value)
 void PutText(std::vector<uint8_t>& block, size_t offset, const std::string& text, size_t length)
 {
     std::memcpy(block.data() + offset, text.data(), std::min(text.size(), length));
-}
-
-std::string Trimmed(const std::string& text)
-{
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 bool TakesWideMenu(int function)
@@ -167,7 +160,7 @@ void CCfgQJ32Editor::FillKeyRegion(CCfgPartition& partition, CRegionObj& region)
             continue;
         for (std::string* text :
              {&control->attributes.primaryText, &control->attributes.secondaryText, &control->attributes.auxText})
-            *text = Trimmed(*text);
+            *text = CJR4LineReader::Trim(*text);
         if (!control->HasFunction())
             continue;
         if (TakesWideMenu(control->function) && IsWideLayoutMenu(control->deviceKey))

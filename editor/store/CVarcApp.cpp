@@ -76,10 +76,12 @@ bool CVarcApp::InitInstance(IAppShell& shell)
 {
     if (shell.HandOverToRunningInstance())
         return false;
+    shell_ = &shell;
     TheAppData().programFolder = ProgramFolder::Path();
     TheAppData().parentFolder = TheAppData().programFolder.substr(0, TheAppData().programFolder.find_last_of('/'));
     if (!LoadDefinitionFiles() || !shell.ProcessCommandLine())
         return false;
+    deviceManager.SetCallback(&CVarcApp::DeviceManagerCallback, this);
     StartThreads();
     StartNmsThread();
     SetLiveDeviceLists(&liveLists_);
@@ -117,6 +119,7 @@ bool CVarcApp::LoadDefinitionFiles()
 
 void CVarcApp::StartThreads()
 {
+    ConnectTransferThreads();
     deviceManager.Start();
     connectorThread.Start();
     programmingWorker.Start();
@@ -141,6 +144,8 @@ int CVarcApp::ExitInstance()
     programmingWorker.Stop(false);
     encodingImportThread.Stop(false);
     WaitForNmsThread();
+    CloseAppFile();
+    shell_ = nullptr;
     return 0;
 }
 
@@ -164,7 +169,7 @@ std::string CVarcApp::NfsServerPath()
 
 bool CVarcApp::IsOtherNfsServerRunning()
 {
-    return CProcessEnumerator::IsRunning(CProcessEnumerator::WithoutExe(kOtherNfsServer));
+    return CProcessEnumerator::FindProcess(kOtherNfsServer);
 }
 
 bool CVarcApp::StartNfsServer()

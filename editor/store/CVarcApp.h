@@ -12,8 +12,10 @@
 #include "QVConnectorThread.h"
 #include "ThreadLiveDeviceLists.h"
 
+#include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -31,6 +33,7 @@ class CVarcApp
 {
 public:
     static constexpr const char* kTitle = "VarcV4";
+    static constexpr const char* kVersionText = " Version 4.7.12";
     static constexpr unsigned kDescriptionSet = 0x0400 + 54;
     static constexpr unsigned kDescriptionCleared = 0x0400 + 55;
     static constexpr int kMaxLocalAddresses = 25;
@@ -89,6 +92,25 @@ public:
     void ClearDeviceDescriptions();
     void ClearExcludeList();
 
+    // About, recent files, the status bar and the application's file.
+    void OnAppAbout();
+    static constexpr int kFirstRecentFile = 57616;
+    static constexpr int kLastRecentFile = 57631;
+    // After the frame's own update of the recent-file entries: whether they
+    // are enabled; none while File Open is enabled (the frame's state stands).
+    std::optional<bool> OnUpdateRecentFileMenu() const;
+    // Shows a text in a pane of the main window's status bar.
+    void SetStatusPaneText(int pane, const std::string& text);
+    void CloseAppFile();
+
+    // Device-manager reports: a status line handed to the device manager
+    // comes back through its callback, on its thread, and goes on to the
+    // programming status panel through postToProgramStatus.
+    void ReportStatus(const std::string& text);
+    static void DeviceManagerCallback(void* app, std::unique_ptr<DevMgrCBMsg> message);
+    void OnDeviceManagerMessage(std::unique_ptr<DevMgrCBMsg> message);
+    std::function<void(std::unique_ptr<DevMgrCBMsg>)> postToProgramStatus;
+
     CTabList tabList;
     // Called with the new mode on every SelectView: the main window makes
     // the working view pick the mode's editor and shows the mode's panes.
@@ -105,6 +127,14 @@ public:
     CDefColorAccess qjDefaultColors;
     std::unordered_map<int, CFxnAccess::ColorDefinition> qjColorById;
 
+    // Transfers: the device manager's reports go through the application,
+    // which writes the import record a completed transfer asks for and then
+    // hands each report to the programming status panel when the windows
+    // have installed one before the threads start (else it is dropped).
+    static void OnDeviceManagerReport(void* app, std::unique_ptr<DevMgrCBMsg> message);
+    void ConnectTransferThreads();
+    std::function<void(std::unique_ptr<DevMgrCBMsg>)> transferReportSink;
+
     CProgramDeviceThread programmingWorker;
     CGetDeviceEncodeThread encodingImportThread;
     QJManager qjManager;
@@ -116,5 +146,8 @@ private:
     void WaitForNmsThread();
 
     std::unique_ptr<MgrNms> ownedNmsThread_;
+    IAppShell* shell_ = nullptr;
+    // The application's stdio file; nothing opens it today, exit closes it.
+    std::FILE* appFile_ = nullptr;
     ThreadLiveDeviceLists liveLists_{connectorThread, nmsThread};
 };

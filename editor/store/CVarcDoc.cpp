@@ -40,7 +40,6 @@ std::atomic<CVarcDoc*> g_document{nullptr};
 constexpr const char* kStoreName = CStoreFolders::kStoreName;
 constexpr const char* kWorkingCopyName = CStoreFolders::kWorkingCopyName;
 constexpr const char* kAllBroadcast = "255.255.255.255";
-constexpr const char* kVersionText = " Version 4.7.12";
 constexpr const char* kChassisObject = "JR4HWProfile";
 constexpr const char* kLayoutType = "ZEBQJLayoutEditor";
 constexpr const char* kCrosspointObject = "CROSSPOINTLISTS";
@@ -203,6 +202,7 @@ bool CVarcDoc::OnNewDocument()
     LoadDeviceDescriptions();
     LoadLayoutCatalogue();
     LoadCrosspointLists();
+    OfferToEndNotesEditor();
     return true;
 }
 
@@ -243,6 +243,7 @@ bool CVarcDoc::OnOpenDocument(const std::string& path)
     LoadLayoutCatalogue();
     LoadCrosspointLists();
     BackupOnEvent(kOpenEvent);
+    ShowPathInStatusBar(path);
     LoadDeviceDescriptions();
     return true;
 }
@@ -313,6 +314,7 @@ bool CVarcDoc::OnSaveDocument(const std::string& path)
         ResetWorkingCopy(documentFolder, 0);
         AcquireLock(path);
     }
+    ShowPathInStatusBar(path);
     return saved;
 }
 
@@ -630,7 +632,7 @@ void CVarcDoc::WriteVersionFile()
         ShowMessageBox(Format("VARC version File failed in: %s", path.c_str()), MB_OK);
         return;
     }
-    file.Printf("%6s\n\nVARC %s\n", date.c_str(), kVersionText);
+    file.Printf("%6s\n\nVARC %s\n", date.c_str(), CVarcApp::kVersionText);
     file.Close();
 }
 
@@ -656,7 +658,7 @@ int CVarcDoc::LoadLayoutCatalogue()
 
 bool CVarcDoc::EditDeviceLabels()
 {
-    EditLabelArgs labels;
+    EditLabelArgs labels{LabelPanel::Current()};
     const int result = RunDialog(labels);
     if (result == IDOK)
     {

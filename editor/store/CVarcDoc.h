@@ -9,6 +9,7 @@
 #include "CVarcEditor.h"
 #include "DocumentAddresses.h"
 
+#include <cstdio>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -17,6 +18,8 @@
 
 class CCfgLayoutEditor;
 class CXPointListEditor;
+class DevMgrMsgXferDevCfg;
+struct CDeviceRecord;
 
 // The editor's one document: one installation, kept as a small ".vrc" file
 // of paths and names and a data store in the folder beside it. It owns the
@@ -97,9 +100,47 @@ public:
     void SendConfigToAddress(std::string currentName, std::string newName, std::string address, int port);
     bool IsBeingEdited(const std::string& name) const;
 
+    // What the document shows around the main window.
+    static constexpr const char* kNotesEditor = "VarcED";
+    static constexpr const char* kEndNotesEditorQuestion =
+        "The VarcEd application is still open from a previous datastore session.\nClose Application?\n\nCAUTION: if "
+        "YES, work will not be saved.";
+    void ShowPathInStatusBar(const std::string& path);
+    // A notes editor left open from earlier work on a store may be ended.
+    void OfferToEndNotesEditor();
+
+    // Compression of a QJ panel's configuration text for its transfer.
+    // GzipFile: 0, -1 on a read or write error, or zlib's error from its set-up.
+    static int GzipFile(FILE* input, FILE* output, int level);
+    static void ReportZlibError(int code);
+
     // The device model text of a data-store type; empty for a type that is
     // no device model. Exact, case-sensitive comparison.
     static std::string PluginToModelName(std::string pluginName);
+
+    // Transfers to and from devices: the parameters of the folder the
+    // controller mounts, the names of transfer folders and files, the
+    // controller's address, and the steps every programming operation shares.
+    bool TransferParametersUsable() const;
+    void SetupTransferParameters(int alwaysAsk);
+    void EnsureTransferParameters();
+    static int WriteBytesToFile(const std::string& path, const std::string& bytes);
+    static void MakeTempFileName(std::time_t time, std::string& out, int number, int withFolder, int forwardSlash);
+    static void FillTransferRequest(DevMgrMsgXferDevCfg* request, const std::string& deviceName,
+                                    const std::string& controllerAddress, int port, const std::string& mountPath,
+                                    const std::string& remoteFolder, const std::string& baseFolder,
+                                    const std::string& subFolder, const std::string& transferName);
+    static void MakeFilePath(std::string& out, const std::string& baseFolder, const std::string& part1,
+                             const std::string& part2, const std::string& fileName, const std::string& extension);
+    int GetControllerAddress(std::string& address, int& port, std::string& name);
+    bool IsControllerOnline(std::string& name);
+    std::unique_ptr<DevMgrMsgXferDevCfg> PrepareTransferRequest(const std::string& deviceName,
+                                                                const std::string& controllerAddress, int port);
+    int RefreshStoredText(const std::string& deviceName, const std::string& model);
+    static bool FindDeviceOnline(const std::string& name, const std::string& model, int type, CDeviceRecord& entry);
+    bool WriteTransferFile(DevMgrMsgXferDevCfg& request, const std::string& deviceName, const std::string& model,
+                           const std::string& bytes);
+    static bool QueueTransferRequest(std::unique_ptr<DevMgrMsgXferDevCfg> request, const std::string& refusedText);
 
     // Test seams: the clock and this PC's addresses.
     void SetClock(std::function<std::time_t()> clock);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // The windowed part of the editor's start-up, which the application object
 // runs in its order: the single-instance hand-over, the document and main
 // window with the command line, and showing the main window.
@@ -13,4 +15,6 @@ public:
     // document (or a new one); false ends the start.
     virtual bool ProcessCommandLine() = 0;
     virtual void ShowMainWindow() = 0;
+    // Shows a text in a pane of the main window's status bar.
+    virtual void SetStatusPaneText(int, const std::string&) {}
 };

@@ -241,9 +241,18 @@ public:
     void SetInheritForSelection(bool inherit);
     void OnInsertRows();
     void OnDeleteRows();
-    // A menu or keyboard command; false for an id the grid does not handle.
-    bool OnCommand(int id);
-    bool IsCommandEnabled(int id) const;
+    // The commands of the context menus and the edit menu, one member per
+    // command id (the window routes the ids through its command table).
+    void OnGridCut();
+    void OnGridPaste();
+    void OnGridDelete();
+    void OnGridInherit();
+    void OnGridNoInherit();
+    void OnEditCutSelection();
+    void OnEditPasteSelection();
+    bool CanCopySelection() const;
+    bool CanCutSelection() const;
+    bool CanPasteAtFocus() const;
     QPoint GetContextPoint() const { return contextPoint_; }
 
     // Painting and scrolling.
@@ -268,7 +277,9 @@ public:
     void OnLButtonUp(QPoint point);
     void OnLButtonDblClk(QPoint point, KeyModifiers modifiers);
     void OnRButtonDown(QPoint point);
-    void OnRButtonUp(QPoint point);
+    // Returns the command chosen from the context menu, 0 for none; the
+    // window carries it out through the grid's command table.
+    int OnRButtonUp(QPoint point);
     void OnTimer();
     void OnCaptureLost();
     virtual void OnFixedRowClick(const CCellID& cell);
@@ -351,7 +362,7 @@ private:
     void FinishSizing(QPoint point);
     void StartMouseSelection(const CCellID& cell, KeyModifiers modifiers);
     bool HandleFocusCellPress(QPoint point, KeyModifiers modifiers);
-    void ShowContextMenu(const CCellID& cell, QPoint point);
+    int ShowContextMenu(const CCellID& cell, QPoint point);
     int ColumnLeftOfDivider(QPoint point) const;
     int RowAboveDivider(QPoint point) const;
 

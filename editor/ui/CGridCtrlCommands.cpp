@@ -406,65 +406,55 @@ void CGridCtrl::OnEditSelectAll()
     SendMessageToParent(focusCell_.row, focusCell_.col, GVN_SELCHANGED);
 }
 
-bool CGridCtrl::OnCommand(int id)
+void CGridCtrl::OnGridCut()
 {
-    switch (id)
-    {
-    case ID_GRID_CUT:
-        OnEditCut(0);
-        return true;
-    case ID_GRID_COPY:
-        OnCopyCommand();
-        return true;
-    case ID_GRID_PASTE:
-        OnEditPaste(0);
-        return true;
-    case ID_GRID_DELETE:
-        DeleteCellsAtContextPoint();
-        Refresh();
-        return true;
-    case ID_GRID_INHERIT:
-    case ID_GRID_NO_INHERIT:
-        SetInheritForSelection(id == ID_GRID_INHERIT);
-        return true;
-    case ID_GRID_INSERT_ROW:
-        OnInsertRows();
-        return true;
-    case ID_GRID_DELETE_ROW:
-        OnDeleteRows();
-        return true;
-    // The standard edit commands have no context click: they act on the
-    // selection as it is.
-    case ID_EDIT_CUT:
-        OnEditCut(1);
-        return true;
-    case ID_EDIT_COPY:
-        OnEditCopy();
-        return true;
-    case ID_EDIT_PASTE:
-        OnEditPaste(1);
-        return true;
-    case ID_EDIT_SELECT_ALL:
-        OnEditSelectAll();
-        return true;
-    default:
-        return false;
-    }
+    OnEditCut(0);
 }
 
-bool CGridCtrl::IsCommandEnabled(int id) const
+void CGridCtrl::OnGridPaste()
 {
-    switch (id)
-    {
-    case ID_EDIT_COPY:
-        return GetSelectedCount() > 0;
-    case ID_EDIT_CUT:
-        return editable_ && GetSelectedCount() > 0;
-    case ID_EDIT_PASTE:
-        return IsValid(focusCell_) && IsCellEditable(focusCell_.row, focusCell_.col) && GridClipboard::HasText();
-    case ID_EDIT_SELECT_ALL:
-        return selectionEnabled_;
-    default:
-        return true;
-    }
+    OnEditPaste(0);
+}
+
+void CGridCtrl::OnGridDelete()
+{
+    DeleteCellsAtContextPoint();
+    Refresh();
+}
+
+void CGridCtrl::OnGridInherit()
+{
+    SetInheritForSelection(true);
+}
+
+void CGridCtrl::OnGridNoInherit()
+{
+    SetInheritForSelection(false);
+}
+
+// The standard edit commands have no context click: they act on the
+// selection as it is.
+void CGridCtrl::OnEditCutSelection()
+{
+    OnEditCut(1);
+}
+
+void CGridCtrl::OnEditPasteSelection()
+{
+    OnEditPaste(1);
+}
+
+bool CGridCtrl::CanCopySelection() const
+{
+    return GetSelectedCount() > 0;
+}
+
+bool CGridCtrl::CanCutSelection() const
+{
+    return editable_ && GetSelectedCount() > 0;
+}
+
+bool CGridCtrl::CanPasteAtFocus() const
+{
+    return IsValid(focusCell_) && IsCellEditable(focusCell_.row, focusCell_.col) && GridClipboard::HasText();
 }

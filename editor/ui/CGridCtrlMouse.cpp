@@ -354,7 +354,7 @@ void CGridCtrl::SelectRowOfContext(int row, int col, int nonFixed, bool cellOnly
     SetFocusCell(row, col);
 }
 
-void CGridCtrl::OnRButtonUp(QPoint point)
+int CGridCtrl::OnRButtonUp(QPoint point)
 {
     rightButtonDown_ = false;
     const CCellID cell = GetCellFromPt(point, true);
@@ -364,14 +364,14 @@ void CGridCtrl::OnRButtonUp(QPoint point)
     if (!IsValid(cell))
     {
         SendMessageToParent(-1, -1, NM_RCLICK);
-        return;
+        return 0;
     }
     contextPoint_ = point;
     SetFocusCell(cell);
-    ShowContextMenu(cell, point);
+    return ShowContextMenu(cell, point);
 }
 
-void CGridCtrl::ShowContextMenu(const CCellID& cell, QPoint point)
+int CGridCtrl::ShowContextMenu(const CCellID& cell, QPoint point)
 {
     const GridViewKind kind = GridViewRules::CurrentKind();
     const int nonFixed = NonFixedColumnCount();
@@ -388,7 +388,7 @@ void CGridCtrl::ShowContextMenu(const CCellID& cell, QPoint point)
     else if (kind == GridViewKind::BinsCategories || controlId_ == kQJColourGridId)
     {
         SendMessageToParent(-1, -1, NM_RCLICK);
-        return;
+        return 0;
     }
     else if (!header)
     {
@@ -400,8 +400,7 @@ void CGridCtrl::ShowContextMenu(const CCellID& cell, QPoint point)
     if (CGridCellBase* gridCell = GetCell(cell.row, cell.col); gridCell && GetCellOrigin(cell.row, cell.col, origin))
         gridCell->OnRClick(point - origin);
     SendMessageToParent(cell.row, cell.col, NM_RCLICK);
-    if (command != 0)
-        OnCommand(command);
+    return command;
 }
 
 void CGridCtrl::OnFixedRowClick(const CCellID& cell)

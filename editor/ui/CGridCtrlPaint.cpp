@@ -114,11 +114,14 @@ void CGridCtrl::DrawSizingLine(QPainter& painter) const
 {
     if (sizingLine_ < 0)
         return;
-    const QColor colour = ToQColor(SystemColour(SysColour::WindowText));
+    // Inverted, so that the line shows on any cell colour.
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_Difference);
     if (mouseMode_ == MOUSE_SIZING_COL)
-        painter.fillRect(QRect(sizingLine_, 0, 2, clientSize_.height()), colour);
+        painter.fillRect(QRect(sizingLine_, 0, 2, clientSize_.height()), Qt::white);
     else
-        painter.fillRect(QRect(0, sizingLine_, clientSize_.width(), 2), colour);
+        painter.fillRect(QRect(0, sizingLine_, clientSize_.width(), 2), Qt::white);
+    painter.restore();
 }
 
 void CGridCtrl::OnDraw(QPainter& painter, const QRect& clip)

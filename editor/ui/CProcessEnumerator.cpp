@@ -1,10 +1,14 @@
 #include "CProcessEnumerator.h"
 
+#include "Format.h"
+#include "MessageBox.h"
+
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -66,7 +70,7 @@ std::vector<pid_t> CProcessEnumerator::FindByName(const std::string& name)
         if (!IsDigits(id) || !IsOwnProcess(entry.path()) || !HasOurSystemRoot(entry.path()))
             continue;
         const std::filesystem::path program = std::filesystem::read_symlink(entry.path() / "exe", error);
-        if (!error && program.filename() == wanted)
+        if (!error && strcasecmp(program.filename().c_str(), wanted.c_str()) == 0)
             found.push_back(static_cast<pid_t>(std::stol(id)));
     }
     std::sort(found.begin(), found.end());
@@ -77,4 +81,25 @@ bool CProcessEnumerator::TerminateFirst(const std::string& name)
 {
     const std::vector<pid_t> found = FindByName(name);
     return !found.empty() && kill(found.front(), SIGTERM) == 0;
+}
+
+bool CProcessEnumerator::FindProcess(const std::string& name)
+{
+    if (!IsRunning(name))
+        return false;
+    OfferToEndProcess(kTextEditor);
+    return true;
+}
+
+void CProcessEnumerator::OfferToEndProcess(const std::string& name)
+{
+    const std::vector<pid_t> found = FindByName(name);
+    if (found.empty())
+        return;
+    const int answer = ShowMessageBox("The VarcEd application is still open from a previous datastore session.\n"
+                                      "Close Application?\n\nCAUTION: if YES, work will not be saved.",
+                                      MB_YESNO | MB_ICONQUESTION);
+    if (answer == IDYES && kill(found.front(), SIGTERM) != 0)
+        ShowMessageBox(Format("No handle of the VarcED process %d is available (error %d).", found.front(), errno),
+                       MB_OK);
 }

@@ -99,8 +99,8 @@ void ExpectLink(const CDeviceLinkMap& links, int own, const std::string& ownName
 
 TEST_F(DeviceListModelTest, AddedRowsShowKeyIndexNamesAndSourceLevelTexts)
 {
-    Add("CAM    1", " 12", {4095, 8224, 4100});
-    Add("CAM    2", "", {4230, -1, 3});
+    Add("CAM    1", " 12", {4095, 8224, -1, 4100});
+    Add("CAM    2", "", {4230, -1, -1, 3});
     EXPECT_EQ(Column(0), (std::vector<std::string>{"0", "1"}));
     EXPECT_EQ(Column(1), (std::vector<std::string>{"12", ""}));
     EXPECT_EQ(Column(6), (std::vector<std::string>{"DISC", "SALVOSV6"}));

@@ -232,6 +232,7 @@ void TransferControllerStandIn::Serve(int fd, size_t index)
         files.push_back(ReadCommandFile(mountFolder, name));
     {
         std::lock_guard<std::mutex> guard(lock_);
+        openFd_ = fd;
         connections_[index].mountPath = parsed.mountPath;
         connections_[index].names = parsed.names;
         commandFiles_.insert(commandFiles_.end(), files.begin(), files.end());
@@ -251,13 +252,7 @@ void TransferControllerStandIn::Serve(int fd, size_t index)
         for (size_t at = 0; at < answers.size(); at += kRecordSize)
             Send(fd, answers.substr(at, kRecordSize));
     if (script != Script::kEarlyClose)
-    {
-        {
-            std::lock_guard<std::mutex> guard(lock_);
-            openFd_ = fd;
-        }
         WaitForClose(fd, index);
-    }
     std::lock_guard<std::mutex> guard(lock_);
     if (openFd_ == fd)
         openFd_ = -1;

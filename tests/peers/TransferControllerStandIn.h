@@ -62,8 +62,8 @@ public:
     // What genfile and genfile_hw write into the file they name.
     void SetGeneratedContent(std::string content);
     void ReleaseSplit();
-    // Sends bytes on the connection that has been answered last and is
-    // still open.
+    // Sends bytes on the connection whose packet was read last, while it is
+    // open.
     void SendToEditor(const std::string& bytes);
     // One 112-byte status record as the controller sends it.
     static std::string StatusRecord(int32_t id, int32_t operation, int32_t percent, const std::string& text);

@@ -201,7 +201,7 @@ TEST_F(DeviceManagerTest, RequestWhoseEntriesAllFailedSendsNothing)
     ASSERT_TRUE(WaitForText("Submitted 1 programming command file "));
 
     EXPECT_TRUE(recorder.HasText("Refused unsafe command text for bad name"));
-    ASSERT_TRUE(standIn.WaitFor([&] { return !standIn.Connections().empty(); }));
+    ASSERT_TRUE(standIn.WaitFor([&] { return standIn.CommandFiles().size() == 1; }));
     EXPECT_EQ(standIn.Connections().size(), 1u);
 }
 
@@ -303,4 +303,21 @@ TEST_F(DeviceManagerTest, RequestsFromTwoThreadsAreProcessedInQueueOrder)
     };
     ASSERT_TRUE(WaitUntil([&] { return opened().size() == 20; }));
     EXPECT_EQ(opened(), queued);
+}
+
+// With long passes a close in the next pass would come a whole pass after
+// the completion; in the completing pass it comes at once.
+TEST_F(DeviceManagerTest, ConnectionClosesInThePassThatReadsTheLastCompletion)
+{
+    DeviceManager::Timing timing;
+    timing.pass = std::chrono::milliseconds(600);
+    manager.SetTiming(timing);
+    standIn.SetScript(TransferControllerStandIn::Script::kMerged);
+    auto request = MakeRequest(DevMgrMsgXferDevCfg::kProgramPanel);
+    request->AddFile("A", "a.conf");
+    manager.QueueMessage(std::move(request));
+    ASSERT_TRUE(WaitUntil([&] { return recorder.HasPercent(0, 100); }));
+    const auto completedAt = std::chrono::steady_clock::now();
+    ASSERT_TRUE(standIn.WaitFor([&] { return standIn.Connections()[0].closedByEditor; }));
+    EXPECT_LT(std::chrono::steady_clock::now() - completedAt, std::chrono::milliseconds(300));
 }

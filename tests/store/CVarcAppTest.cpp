@@ -1,6 +1,10 @@
+#include "AboutArgs.h"
 #include "CVarcApp.h"
 #include "CVarcAppData.h"
+#include "DevMgrCBMsgDownloadUpdate.h"
 #include "IMainTabStrip.h"
+#include "MessageBox.h"
+#include "ScriptedDialogResponder.h"
 
 #include <gtest/gtest.h>
 
@@ -79,4 +83,55 @@ TEST(CVarcApp, LocalAddressesAreIpv4WithoutLoopback)
         EXPECT_EQ(address.rfind("127.", 0), std::string::npos) << address;
         EXPECT_EQ(std::count(address.begin(), address.end(), '.'), 3) << address;
     }
+}
+
+TEST(CVarcApp, AboutGoesThroughTheDialogService)
+{
+    CVarcApp app;
+    ScriptedDialogResponder dialogs;
+    dialogs.Answer<AboutArgs>(IDOK);
+    app.OnAppAbout();
+    EXPECT_EQ(dialogs.Calls<AboutArgs>().size(), 1u);
+}
+
+TEST(CVarcApp, RecentFilesFollowTheViewOnlyWhileFileOpenIsOff)
+{
+    CVarcApp app;
+    struct Case
+    {
+        int fileOpenEnabled;
+        const char* view;
+        std::optional<bool> enabled;
+    } cases[] = {{0, "mainview", true}, {0, "srcdesteditor", false}, {0, "KOR-32", false}, {1, "KOR-32", std::nullopt}};
+    for (const Case& test : cases)
+    {
+        TheAppData().fileOpenEnabled = test.fileOpenEnabled;
+        TheAppData().currentView = test.view;
+        EXPECT_EQ(app.OnUpdateRecentFileMenu(), test.enabled) << test.view << test.fileOpenEnabled;
+    }
+    TheAppData().currentView.clear();
+}
+
+TEST(CVarcApp, StatusLinesComeBackThroughTheDeviceManagerToTheStatusPanel)
+{
+    CVarcApp app;
+    FakeTabs tabs;
+    std::vector<std::string> posted;
+    app.postToProgramStatus = [&posted](std::unique_ptr<DevMgrCBMsg> message)
+    {
+        posted.push_back(std::to_string(message->GetKind()) + ":" + message->GetText());
+    };
+    app.deviceManager.SetCallback(&CVarcApp::DeviceManagerCallback, &app);
+
+    app.ReportStatus("before the view");
+    EXPECT_TRUE(posted.empty()) << "no tab strip, no status panel";
+    app.mainTab = &tabs;
+    app.ReportStatus("Programming P1");
+    EXPECT_EQ(posted, (std::vector<std::string>{"1:Programming P1"}));
+
+    auto update = std::make_unique<DevMgrCBMsgDownloadUpdate>();
+    update->SetText("50%");
+    CVarcApp::DeviceManagerCallback(&app, std::move(update));
+    EXPECT_EQ(posted.back(), "4:50%") << "a download update goes on after its import record";
+    app.deviceManager.SetCallback(nullptr, nullptr);
 }

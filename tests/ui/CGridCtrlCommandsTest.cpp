@@ -150,7 +150,7 @@ TEST_F(GridCommands, DeleteSkipsInheritingRowsOfTheSourceGrid)
     FillGrid(*grid);
     grid->SetItemText(2, 3, "  Inheriting");
     grid->SetSelectedRange(1, 1, 4, 3, true, true);
-    grid->OnCommand(ID_GRID_DELETE);
+    grid->OnGridDelete();
     EXPECT_EQ(grid->GetItemText(1, 1), "");
     EXPECT_EQ(grid->GetItemText(2, 1), "r2c1");
     EXPECT_EQ(grid->GetItemText(4, 3), "");
@@ -193,8 +193,8 @@ TEST_F(GridCommands, QJCommandsTellTheOwnerTheSelectedRows)
 {
     Use("ZEB-QJ32", 8, 4);
     grid->SetSelectedRange(2, 1, 4, 3, true, true);
-    grid->OnCommand(ID_GRID_DELETE_ROW);
-    grid->OnCommand(ID_GRID_PASTE);
+    grid->OnDeleteRows();
+    grid->OnGridPaste();
     grid->OnCopyCommand();
     using Entry = RecordingGridOwner::Entry;
     EXPECT_EQ(owner.entries,
@@ -230,7 +230,7 @@ TEST_F(GridCommands, CommandsWithoutARegisteredEditorChangeOnlyTheGrid)
     Use("ZEB-32");
     grid->SetSelectedRange(1, 1, 1, 3, true, true);
     grid->PasteTextToGrid(1, 1, "a,b");
-    grid->OnCommand(ID_GRID_DELETE);
+    grid->OnGridDelete();
     EXPECT_EQ(grid->GetItemText(1, 1), "");
     EXPECT_TRUE(sourceEditor.calls.empty());
 }

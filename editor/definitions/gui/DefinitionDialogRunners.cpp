@@ -1,8 +1,17 @@
 #include "DefinitionDialogRunners.h"
 
+#include "AddMultipleFuncArgs.h"
+#include "AssignGroupNameArgs.h"
+#include "CAddMultipleFuncDlg.h"
+#include "CAssignGroupName.h"
 #include "CConfirmDeviceDelete.h"
-#include "CQtDialogService.h"
+#include "CCopyObjPromptDlg.h"
+#include "CDeviceReplicateDlg.h"
 #include "ConfirmDeviceDeleteArgs.h"
+#include "CopyObjPromptArgs.h"
+#include "CQtDialogService.h"
+#include "DeviceReplicateArgs.h"
+#include "MessageBox.h"
 
 #include <QApplication>
 
@@ -15,9 +24,60 @@ int RunConfirmDeviceDelete(ConfirmDeviceDeleteArgs&)
     return dialog.DoModal();
 }
 
+int RunDeviceReplicate(DeviceReplicateArgs& args)
+{
+    CDeviceReplicateDlg dialog(args, QApplication::activeWindow());
+    return dialog.DoModal();
+}
+
+int RunAssignGroupName(AssignGroupNameArgs& args)
+{
+    CAssignGroupName dialog(QApplication::activeWindow());
+    dialog.name8 = args.name8;
+    dialog.name4 = args.name4;
+    dialog.groupId = args.groupId;
+    dialog.group4Id = args.group4Id;
+    const int result = dialog.DoModal();
+    if (result == IDOK)
+    {
+        args.group8Name = dialog.group8.name;
+        args.group8Extension = dialog.group8.extensionSize;
+        args.group4Name = dialog.group4.name;
+        args.group4Extension = dialog.group4.extensionSize;
+    }
+    return result;
+}
+
+// The record's callers answer IDYES and IDNO, the dialog's buttons end it
+// with IDOK and IDCANCEL.
+int RunCopyObjPrompt(CopyObjPromptArgs& args)
+{
+    CCopyObjPromptDlg dialog(QApplication::activeWindow());
+    dialog.name = args.name;
+    const int result = dialog.DoModal();
+    if (result == IDOK)
+        return IDYES;
+    return result == IDCANCEL ? IDNO : result;
+}
+
+int RunAddMultipleFunc(AddMultipleFuncArgs& args)
+{
+    CAddMultipleFuncDlg dialog(QApplication::activeWindow());
+    dialog.count = args.count;
+    dialog.limit = args.limit;
+    const int result = dialog.DoModal();
+    if (result == IDOK)
+        args.count = dialog.count;
+    return result;
+}
+
 } // namespace
 
 void InstallDefinitionDialogRunners(CQtDialogService& service)
 {
     service.Install<ConfirmDeviceDeleteArgs>(RunConfirmDeviceDelete);
+    service.Install<DeviceReplicateArgs>(RunDeviceReplicate);
+    service.Install<AssignGroupNameArgs>(RunAssignGroupName);
+    service.Install<CopyObjPromptArgs>(RunCopyObjPrompt);
+    service.Install<AddMultipleFuncArgs>(RunAddMultipleFunc);
 }

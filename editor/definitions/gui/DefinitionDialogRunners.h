@@ -3,5 +3,6 @@
 class CQtDialogService;
 
 // Installs the runners of the definition dialogs that non-GUI code asks
-// for: ConfirmDeviceDeleteArgs.
+// for: ConfirmDeviceDeleteArgs, AssignGroupNameArgs, CopyObjPromptArgs and
+// AddMultipleFuncArgs.
 void InstallDefinitionDialogRunners(CQtDialogService& service);

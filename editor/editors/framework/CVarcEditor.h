@@ -66,6 +66,16 @@ public:
     virtual void OnPanelRButtonDown(unsigned, int, int) {}
     virtual void SaveAndProgram() {}
     virtual void Verify(int, const std::string&) {}
+    // Opens the device's stored entry without making it the current device,
+    // then stores it back, so that its configuration text is written again
+    // from the current system model; 1 when stored. The base keeps no text.
+    virtual int RefreshStoredEntry(const std::string&) { return 0; }
+    // Writes the device's transfer file from its stored bytes (the panels
+    // whose transfer file is not their stored text); the count written.
+    virtual int ExportConfigFile(const std::string&, const std::string&, const std::string&, const std::string&)
+    {
+        return 0;
+    }
     virtual void ToggleTemplateView();
     virtual void EndEdit() {}
     // True when the device was stored; on false the editor has told the user

@@ -1,5 +1,6 @@
 #include "CColorPickerCB.h"
 
+#include "ColourSwatchItem.h"
 #include "Win1252.h"
 
 #include <QMouseEvent>
@@ -8,16 +9,7 @@
 
 namespace
 {
-constexpr int kSwatchInset = 2;
-constexpr int kTextStop = 50;
-
-QColor FromColorRef(uint32_t colour)
-{
-    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                  static_cast<int>((colour >> 16) & 0xFF));
-}
-
-// Draws one entry: the swatch in the left quarter, the name right of it.
+// Draws every entry as the colour item of the core describes it.
 class SwatchDelegate : public QStyledItemDelegate
 {
 public:
@@ -25,25 +17,19 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        const bool enabled = option.state & QStyle::State_Enabled;
-        const bool selected = option.state & QStyle::State_Selected;
-        const QPalette::ColorGroup group = enabled ? QPalette::Normal : QPalette::Disabled;
-        painter->save();
-        if (selected)
-            painter->fillRect(option.rect, option.palette.color(group, QPalette::Highlight));
-        const QRect item = option.rect;
-        const QRect swatch(item.left() + kSwatchInset, item.top() + kSwatchInset, item.width() / 4 - 2 * kSwatchInset,
-                           item.height() - 2 * kSwatchInset);
-        const QColor colour = FromColorRef(index.data(Qt::UserRole).toUInt());
-        painter->fillRect(swatch, enabled ? colour : QColor(Qt::gray));
-        painter->setPen(enabled ? Qt::black : Qt::gray);
-        painter->drawRect(swatch.adjusted(0, 0, -1, -1));
-        painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-        const QRect text(item.left() + std::max(item.width() / 4, kTextStop), item.top(), item.width(), item.height());
-        painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter, index.data(Qt::DisplayRole).toString());
-        if (option.state & QStyle::State_HasFocus)
-            painter->drawRect(item.adjusted(0, 0, -1, -1));
-        painter->restore();
+        ColourSwatchItem item;
+        item.rect = option.rect;
+        item.index = index.row();
+        item.text = index.data(Qt::DisplayRole).toString();
+        item.colour = index.data(Qt::UserRole).toUInt();
+        item.selected = option.state & QStyle::State_Selected;
+        item.focused = option.state & QStyle::State_HasFocus;
+        item.enabled = option.state & QStyle::State_Enabled;
+        item.window = option.palette.color(QPalette::Base);
+        item.highlight = option.palette.color(QPalette::Highlight);
+        item.windowText = option.palette.color(QPalette::Text);
+        item.greyText = option.palette.color(QPalette::Disabled, QPalette::Text);
+        item.Paint(*painter);
     }
 };
 } // namespace

@@ -4,6 +4,7 @@
 #include "CVarcApp.h"
 #include "CWorkingViewTable.h"
 #include "CVarcDoc.h"
+#include "CWorkingView.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -28,12 +29,38 @@ bool CVarcAppShell::ProcessCommandLine()
     window_ = std::make_unique<CMainFrame>(document_.get(), CWorkingViewTable::Program());
     window_->installEventFilter(this);
     template_ = std::make_unique<CSingleDocTemplate>(*document_, *window_, kFileFilter);
+    ReportToProgramStatus();
     return template_->ProcessShellCommand(arguments_);
+}
+
+QMainWindow* CVarcAppShell::MainWindow() const
+{
+    return window_.get();
 }
 
 void CVarcAppShell::ShowMainWindow()
 {
     window_->showMaximized();
+}
+
+void CVarcAppShell::SetStatusPaneText(int pane, const std::string& text)
+{
+    if (window_ && pane == 0)
+        window_->SetStatusPaneText(text);
+}
+
+// The device manager's reports reach the programming status panel of the
+// working view while the main window exists.
+void CVarcAppShell::ReportToProgramStatus()
+{
+    CVarcApp* app = CVarcApp::Instance();
+    if (!app)
+        return;
+    CWorkingView* view = &window_->WorkingView();
+    app->postToProgramStatus = [view](std::unique_ptr<DevMgrCBMsg> message)
+    {
+        view->PostDeviceManagerMessage(std::move(message));
+    };
 }
 
 void CVarcAppShell::Raise()
@@ -69,6 +96,13 @@ void CVarcAppShell::CloseForExit()
 
 void CVarcAppShell::DestroyDocument()
 {
+    // The callback's own lock makes sure no report is on its way to the
+    // window that goes now.
+    if (CVarcApp* app = CVarcApp::Instance())
+    {
+        app->deviceManager.SetCallback(nullptr, nullptr);
+        app->postToProgramStatus = nullptr;
+    }
     template_.reset();
     window_.reset();
     document_.reset();

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class CMainFrame;
 class CVarcDoc;
 
 // The windowed part of the editor's start-up: the single-instance hand-over,
@@ -25,24 +26,26 @@ public:
     bool HandOverToRunningInstance() override;
     bool ProcessCommandLine() override;
     void ShowMainWindow() override;
+    void SetStatusPaneText(int pane, const std::string& text) override;
 
     bool HandedOver() const { return handedOver_; }
     // Closes the document without questions and ends the event loop.
     void CloseForExit();
     // The document and its window go before the application's exit step.
     void DestroyDocument();
-    QMainWindow* MainWindow() const { return window_.get(); }
+    QMainWindow* MainWindow() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Raise();
+    void ReportToProgramStatus();
 
     QStringList arguments_;
     CSingleInstance instance_;
     bool handedOver_ = false;
     std::unique_ptr<CVarcDoc> document_;
-    std::unique_ptr<QMainWindow> window_;
+    std::unique_ptr<CMainFrame> window_;
     std::unique_ptr<CSingleDocTemplate> template_;
 };

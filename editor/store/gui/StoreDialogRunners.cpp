@@ -1,5 +1,7 @@
 #include "StoreDialogRunners.h"
 
+#include "AboutArgs.h"
+#include "CAboutDlg.h"
 #include "CDSObjectDeleteConfirmDlg.h"
 #include "CDSOverwriteWarnDlg.h"
 #include "CQtDialogService.h"
@@ -22,10 +24,17 @@ int RunOverwriteWarn(DSOverwriteWarnArgs&)
     return dialog.DoModal();
 }
 
+int RunAbout(AboutArgs&)
+{
+    CAboutDlg dialog(QApplication::activeWindow());
+    return dialog.DoModal();
+}
+
 } // namespace
 
 void InstallStoreDialogRunners(CQtDialogService& service)
 {
     service.Install<DSObjectDeleteConfirmArgs>(RunDeleteConfirm);
     service.Install<DSOverwriteWarnArgs>(RunOverwriteWarn);
+    service.Install<AboutArgs>(RunAbout);
 }

@@ -11,12 +11,12 @@ namespace
 
 constexpr DialogControl kControls[] = {
     {ControlKind::CheckBox, CAutoReprogramDlg::kEnable, "Enable", {14, 14, 80, 10}},
-    {ControlKind::Static, IDC_STATIC, "Reprogramming interval in minutes", {14, 34, 130, 10}},
-    {ControlKind::Edit, CAutoReprogramDlg::kInterval, "", {148, 32, 40, 14}, ControlStyle::kNumber},
-    {ControlKind::PushButton, IDOK, "OK", {84, 60, 50, 14}},
-    {ControlKind::PushButton, IDCANCEL, "Cancel", {140, 60, 50, 14}},
+    {ControlKind::Static, IDC_STATIC, "Reprogramming interval in minutes", {14, 34, 150, 10}},
+    {ControlKind::Edit, CAutoReprogramDlg::kInterval, "", {168, 32, 40, 14}, ControlStyle::kNumber},
+    {ControlKind::PushButton, IDOK, "OK", {102, 60, 50, 14}},
+    {ControlKind::PushButton, IDCANCEL, "Cancel", {158, 60, 50, 14}},
 };
-constexpr DialogTemplate kTemplate{"Diagnostic Automatic Reprogramming", 200, 82, kControls};
+constexpr DialogTemplate kTemplate{"Diagnostic Automatic Reprogramming", 218, 82, kControls};
 
 } // namespace
 

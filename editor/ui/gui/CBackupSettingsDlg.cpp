@@ -17,8 +17,8 @@ namespace
 {
 
 constexpr DialogControl kControls[] = {
-    {ControlKind::Static, IDC_STATIC, "Backup Directory: ", {7, 9, 70, 10}},
-    {ControlKind::Edit, CBackupSettingsDlg::kFolder, "", {78, 7, 170, 14}, ControlStyle::kReadOnly},
+    {ControlKind::Static, IDC_STATIC, "Backup Directory: ", {7, 9, 82, 10}},
+    {ControlKind::Edit, CBackupSettingsDlg::kFolder, "", {90, 7, 158, 14}, ControlStyle::kReadOnly},
     {ControlKind::PushButton, CBackupSettingsDlg::kBrowse, "Browse", {252, 7, 45, 14}},
     {ControlKind::Static, IDC_STATIC, "Backup Events:", {7, 30, 80, 10}},
     {ControlKind::ListBox, CBackupSettingsDlg::kEvents, "", {7, 42, 150, 60}},

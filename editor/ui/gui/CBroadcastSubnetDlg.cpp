@@ -20,9 +20,9 @@ constexpr DialogControl kControls[] = {
      "The broadcast address is normally all 255s (255.255.255.255); a subnet broadcast address such as "
      "192.168.4.255 also works.",
      {7, 36, 290, 18}},
-    {ControlKind::Static, IDC_STATIC, "Subnet Broadcast Address", {7, 62, 100, 10}},
-    {ControlKind::Edit, CBroadcastSubnetDlg::kAddress, "", {110, 60, 90, 14}},
-    {ControlKind::ListBox, CBroadcastSubnetDlg::kCandidates, "", {7, 80, 193, 70}},
+    {ControlKind::Static, IDC_STATIC, "Subnet Broadcast Address", {7, 62, 112, 10}},
+    {ControlKind::Edit, CBroadcastSubnetDlg::kAddress, "", {122, 60, 90, 14}},
+    {ControlKind::ListBox, CBroadcastSubnetDlg::kCandidates, "", {7, 80, 205, 70}},
     {ControlKind::PushButton, IDOK, "OK", {247, 60, 50, 14}},
     {ControlKind::PushButton, IDCANCEL, "Cancel", {247, 78, 50, 14}},
 };

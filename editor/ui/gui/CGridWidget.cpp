@@ -2,6 +2,7 @@
 
 #include "CGridCellEdit.h"
 #include "CInPlaceList.h"
+#include "GridCommandTable.h"
 #include "CInPlaceList2.h"
 #include "VirtualKeyMapping.h"
 #include "Windows1252.h"
@@ -132,12 +133,12 @@ bool CGridWidget::focusNextPrevChild(bool next)
 
 int CGridWidget::TrackPopupMenu(const GridMenu& menu, QPoint clientPoint, bool pasteEnabled)
 {
-    if (menuResponder_)
-        return menuResponder_(menu);
     QMenu popup(this);
+    popup.setObjectName(QStringLiteral("id%1").arg(menu.id));
     for (const GridMenuItem& item : menu.items)
     {
         QAction* action = popup.addAction(QString::fromLatin1(item.text));
+        action->setObjectName(QStringLiteral("id%1").arg(item.command));
         action->setData(item.command);
         action->setEnabled(item.command != ID_GRID_PASTE || pasteEnabled);
     }
@@ -222,7 +223,17 @@ void CGridWidget::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton)
         grid_.OnLButtonUp(lastMousePoint_);
     else if (event->button() == Qt::RightButton)
-        grid_.OnRButtonUp(lastMousePoint_);
+        RunCommand(grid_.OnRButtonUp(lastMousePoint_));
+}
+
+bool CGridWidget::RunCommand(int id)
+{
+    return GridCommandTable().Execute(grid_, id);
+}
+
+bool CGridWidget::IsCommandEnabled(int id) const
+{
+    return GridCommandTable().IsEnabled(grid_, id);
 }
 
 void CGridWidget::mouseDoubleClickEvent(QMouseEvent* event)

@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QTimer>
 
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -34,8 +33,10 @@ public:
     int TrackPopupMenu(const GridMenu& menu, QPoint clientPoint, bool pasteEnabled) override;
     IInPlaceEditor* OpenEditor(const InPlaceEditRequest& request) override;
 
-    // Runs instead of a shown menu when set (tests): answers the command.
-    void SetMenuResponder(std::function<int(const GridMenu&)> responder) { menuResponder_ = std::move(responder); }
+    // A menu, tool-bar or accelerator command for this grid; false when the
+    // grid has no such command or its rule disables it now.
+    bool RunCommand(int id);
+    bool IsCommandEnabled(int id) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -58,5 +59,4 @@ private:
     QPoint lastMousePoint_;
     bool syncingBars_ = false;
     std::vector<std::pair<QPointer<QWidget>, IInPlaceEditor*>> editors_;
-    std::function<int(const GridMenu&)> menuResponder_;
 };

@@ -32,6 +32,9 @@ constexpr CommandEntry<CMainFrame> kCommandEntries[] = {
     {CMainFrame::ID_VIEW_TOOLBAR, &CMainFrame::OnToggleToolBar},
     {CMainFrame::ID_VIEW_STATUS_BAR, &CMainFrame::OnToggleStatusBar},
     {CMainFrame::ID_APP_EXIT, &CMainFrame::OnExit},
+    {CVarcView::ID_FILE_PRINT, &CMainFrame::OnFilePrint},
+    {CVarcView::ID_FILE_PRINT_PREVIEW, &CMainFrame::OnFilePrintPreview},
+    {CVarcView::ID_FILE_PRINT_SETUP, &CMainFrame::OnFilePrintSetup},
 };
 
 bool OpenInBrowser(const std::string& path)
@@ -104,7 +107,11 @@ void CMainFrame::BuildStatusBar()
         statusPanes_[pane] = new QLabel(texts[pane], bar);
         statusPanes_[pane]->setObjectName(QString("pane%1").arg(pane));
         if (pane == 0)
+        {
+            statusPanes_[pane]->setMinimumWidth(1);
+            statusPanes_[pane]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             bar->addWidget(statusPanes_[pane], 1);
+        }
         else
             bar->addPermanentWidget(statusPanes_[pane]);
     }
@@ -165,9 +172,13 @@ std::string CMainFrame::ShortenForStatusPane(const std::string& text) const
     return ShortenForPaneWidth(text, statusPanes_[0]->width());
 }
 
+// The rule counts characters of the original status font; a wider font
+// would still overflow the pane, so the text's head gives way as well.
 void CMainFrame::SetStatusPaneText(const std::string& text)
 {
-    statusPanes_[0]->setText(FromWin1252(ShortenForStatusPane(text)));
+    QLabel& pane = *statusPanes_[0];
+    const QString shortened = FromWin1252(ShortenForStatusPane(text));
+    pane.setText(pane.fontMetrics().elidedText(shortened, Qt::ElideLeft, pane.width()));
 }
 
 std::string CMainFrame::StatusPath() const
@@ -175,6 +186,12 @@ std::string CMainFrame::StatusPath() const
     if (document_ == nullptr)
         return {};
     return document_->GetPathName().empty() ? document_->dataStore.GetDirectory() : document_->GetPathName();
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    UpdateStatusPath();
 }
 
 void CMainFrame::UpdateStatusPath()
@@ -233,4 +250,19 @@ void CMainFrame::OnToggleStatusBar()
 void CMainFrame::OnExit()
 {
     close();
+}
+
+void CMainFrame::OnFilePrint()
+{
+    view_->OnFilePrint();
+}
+
+void CMainFrame::OnFilePrintPreview()
+{
+    view_->OnFilePrintPreview();
+}
+
+void CMainFrame::OnFilePrintSetup()
+{
+    view_->OnFilePrintSetup();
 }

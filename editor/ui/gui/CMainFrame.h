@@ -74,6 +74,13 @@ public:
     void OnToggleToolBar();
     void OnToggleStatusBar();
     void OnExit();
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    void OnFilePrintSetup();
+
+protected:
+    // The path in pane 0 is shortened anew for the new pane width.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildMenu();

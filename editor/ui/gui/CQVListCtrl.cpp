@@ -2,6 +2,7 @@
 
 #include "CInPlaceCombo.h"
 #include "CInPlaceEdit.h"
+#include "CSortImageHeader.h"
 #include "GridPaintHelpers.h"
 #include "IMessageTarget.h"
 #include "VirtualKeyMapping.h"
@@ -11,9 +12,13 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include <QLineEdit>
+
 #include <algorithm>
+#include <optional>
 
 namespace
 {
@@ -36,9 +41,16 @@ private:
 };
 } // namespace
 
-CQVListCtrl::CQVListCtrl(QWidget* parent) : QTableWidget(parent)
+CQVListCtrl::CQVListCtrl(QWidget* parent) : QTableWidget(parent), header_(new CSortImageHeader(this))
 {
+    setHorizontalHeader(header_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setTabKeyNavigation(false);
+    // Selecting a row must not scroll: the list scrolls only to show the
+    // cell it opens.
+    setAutoScroll(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setShowGrid(true);
     verticalHeader()->hide();
@@ -128,6 +140,19 @@ bool CQVListCtrl::HasEditor(int row, int column) const
     return kind == ColumnEditor::kCombo || kind == ColumnEditor::kEdit;
 }
 
+std::intptr_t CQVListCtrl::SendToOwner(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) const
+{
+    const std::intptr_t result = owner_ ? owner_->SendMessage(message, wParam, lParam) : 0;
+    if (IMessageTarget* forward = forwardTarget_ ? forwardTarget_() : nullptr)
+        forward->SendMessage(message, wParam, lParam);
+    return result;
+}
+
+void CQVListCtrl::SetHeaderSortImage(int column, int bitmapId)
+{
+    header_->SetSortImage(column, bitmapId);
+}
+
 void CQVListCtrl::PostCurrentCell()
 {
     if (owner_)
@@ -181,9 +206,8 @@ void CQVListCtrl::mousePressEvent(QMouseEvent* event)
 void CQVListCtrl::ShowInPlaceCombo(int row, int column, const ColumnEditor& editor)
 {
     std::vector<std::string> choices;
-    if (owner_)
-        owner_->SendMessage(QVListRules::kFillChoices, QVListRules::PackCell(row, tag_, column),
-                            reinterpret_cast<std::intptr_t>(&choices));
+    SendToOwner(QVListRules::kFillChoices, QVListRules::PackCell(row, tag_, column),
+                reinterpret_cast<std::intptr_t>(&choices));
     if (!combo_)
         combo_ = new CInPlaceCombo(
             viewport(), [this](int r, int c, const std::string& text) { OnEndLabelEdit(r, c, text); },
@@ -191,14 +215,20 @@ void CQVListCtrl::ShowInPlaceCombo(int row, int column, const ColumnEditor& edit
     const bool pickOnly = QVListRules::IsPickOnly(editor.style);
     combo_->BeginEdit(pickOnly, visualRect(model()->index(row, column)), row, column, choices, CellText(row, column),
                       pickOnly ? 0 : editor.extra, pickOnly ? std::string() : editor.text);
+    combo_->installEventFilter(this);
+    if (combo_->lineEdit())
+        combo_->lineEdit()->installEventFilter(this);
 }
 
 void CQVListCtrl::ShowInPlaceEdit(int row, int column, const ColumnEditor& editor)
 {
     if (!edit_)
+    {
         edit_ = new CInPlaceEdit(
             viewport(), [this](int r, int c, const std::string& text) { OnEndLabelEdit(r, c, text); },
             [this](unsigned key) { OnChar(key); });
+        edit_->installEventFilter(this);
+    }
     edit_->BeginEdit(visualRect(model()->index(row, column)), row, column, CellText(row, column), editor.extra,
                      editor.text);
 }
@@ -212,9 +242,8 @@ void CQVListCtrl::OnEndLabelEdit(int row, int column, const std::string& text)
         {
             modified_ = 1;
             SetCellText(row, column, text);
-            if (owner_)
-                owner_->SendMessage(QVListRules::kCellChanged, QVListRules::PackCell(row, tag_, column),
-                                    reinterpret_cast<std::intptr_t>(&previous));
+            SendToOwner(QVListRules::kCellChanged, QVListRules::PackCell(row, tag_, column),
+                        reinterpret_cast<std::intptr_t>(&previous));
         }
     }
     if (edit_)
@@ -265,17 +294,81 @@ void CQVListCtrl::SelectRange(int first, int last)
     }
 }
 
+namespace
+{
+// Scrolls the bar so that [first, last] lies inside [0, extent).
+void ScrollToShow(QScrollBar& bar, int first, int last, int extent)
+{
+    if (first < 0)
+        bar.setValue(bar.value() + first);
+    else if (last >= extent)
+        bar.setValue(bar.value() + last + 1 - extent);
+}
+} // namespace
+
+void CQVListCtrl::ScrollCellIntoView(int row, int column)
+{
+    // The scroll ranges follow rows and columns added or sized just now.
+    updateGeometries();
+    const QRect rowRect = visualRect(model()->index(row, column));
+    ScrollToShow(*verticalScrollBar(), rowRect.top(), rowRect.bottom(), viewport()->height());
+    const QRect cell = visualRect(model()->index(row, column));
+    ScrollToShow(*horizontalScrollBar(), cell.left(), cell.right(), viewport()->width());
+}
+
 void CQVListCtrl::StartCellEdit(int row, int column)
 {
     if (column < 0)
         column = currentColumn_;
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
         return;
-    scrollTo(model()->index(row, column));
+    ScrollCellIntoView(row, column);
     const QPoint centre = visualRect(model()->index(row, column)).center();
     QMouseEvent press(QEvent::MouseButtonPress, centre, viewport()->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     mousePressEvent(&press);
+}
+
+int CQVListCtrl::RowsPerPage() const
+{
+    const int height = rowCount() > 0 ? std::max(rowHeight(0), 1) : 1;
+    return std::max(viewport()->height() / height, 1);
+}
+
+int CQVListCtrl::PageRow(unsigned key, int row) const
+{
+    // The list scrolls by pixels: a row cut at the top does not count.
+    int top = std::max(rowAt(0), 0);
+    if (rowViewportPosition(top) < 0 && top + 1 < rowCount())
+        ++top;
+    const int page = RowsPerPage();
+    if (key == VK_PRIOR)
+        return row == top ? std::max(row - (page - 1), 0) : top;
+    const int lastVisible = std::min(top + page - 1, rowCount() - 1);
+    const int from = row == lastVisible ? row : top;
+    return std::min(from + page - 1, rowCount() - 1);
+}
+
+// Steps cell by cell, wrapping between rows, to the next cell with an
+// editor; gives up after one row's worth of steps.
+int CQVListCtrl::StepColumns(unsigned key, int& row, int column) const
+{
+    const int columns = columnCount();
+    const int rows = rowCount();
+    const bool right = key == VK_RIGHT;
+    for (int step = 0; step < columns; ++step)
+    {
+        if ((right && row == rows - 1 && column == columns - 1) || (!right && row == 0 && column == 0))
+            break;
+        column += right ? 1 : -1;
+        if (column >= columns)
+            column = 0, ++row;
+        else if (column < 0)
+            column = columns - 1, --row;
+        if (HasEditor(row, column))
+            break;
+    }
+    return column;
 }
 
 void CQVListCtrl::OnChar(unsigned key)
@@ -283,25 +376,16 @@ void CQVListCtrl::OnChar(unsigned key)
     CommitInPlaceEditors();
     int row = std::max(currentRow_, 0);
     int column = std::max(currentColumn_, 0);
-    const int columns = columnCount();
     const int rows = rowCount();
     switch (key)
     {
+    case VK_PRIOR:
+    case VK_NEXT:
+        row = PageRow(key, row);
+        break;
     case VK_RIGHT:
     case VK_LEFT:
-        for (int step = 0; step < columns; ++step)
-        {
-            const bool right = key == VK_RIGHT;
-            if ((right && row == rows - 1 && column == columns - 1) || (!right && row == 0 && column == 0))
-                break;
-            column += right ? 1 : -1;
-            if (column >= columns)
-                column = 0, ++row;
-            else if (column < 0)
-                column = columns - 1, --row;
-            if (HasEditor(row, column))
-                break;
-        }
+        column = StepColumns(key, row, column);
         break;
     case VK_DOWN:
     case VK_UP:
@@ -322,6 +406,64 @@ void CQVListCtrl::OnChar(unsigned key)
         return;
     }
     StartCellEdit(row, column);
+}
+
+bool CQVListCtrl::HasEditorAfter(int row, int column) const
+{
+    for (int next = columnCount() - 1; next > column; --next)
+        if (HasEditor(row, next))
+            return true;
+    return false;
+}
+
+namespace
+{
+// Tab forward (true) or back (false); none for any other event.
+std::optional<bool> TabDirection(const QEvent& event)
+{
+    if (event.type() != QEvent::KeyPress)
+        return std::nullopt;
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    if (key.key() == Qt::Key_Backtab)
+        return false;
+    if (key.key() == Qt::Key_Tab)
+        return (key.modifiers() & Qt::ShiftModifier) == 0;
+    return std::nullopt;
+}
+} // namespace
+
+bool CQVListCtrl::event(QEvent* event)
+{
+    if (const std::optional<bool> next = TabDirection(*event))
+        return OnTab(*next);
+    return QTableWidget::event(event);
+}
+
+bool CQVListCtrl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (const std::optional<bool> next = TabDirection(*event))
+        return OnTab(*next);
+    return QTableWidget::eventFilter(watched, event);
+}
+
+// Tab and Shift+Tab, on the list or in one of its editors, travel from cell
+// to cell; at the ends of the list they move the dialog focus on.
+bool CQVListCtrl::OnTab(bool next)
+{
+    if (rowCount() == 0)
+        return QWidget::focusNextPrevChild(next);
+    const int row = std::max(currentRow_, 0);
+    const int column = std::max(currentColumn_, 0);
+    setCurrentCell(row, column, QItemSelectionModel::NoUpdate);
+    if (next && row == rowCount() - 1 && (column == columnCount() - 1 || !HasEditorAfter(row, column)))
+    {
+        SelectRange(row, row);
+        return QWidget::focusNextPrevChild(next);
+    }
+    if (!next && row == 0 && column == 0)
+        return QWidget::focusNextPrevChild(next);
+    OnChar(next ? VK_RIGHT : VK_LEFT);
+    return true;
 }
 
 void CQVListCtrl::keyPressEvent(QKeyEvent* event)

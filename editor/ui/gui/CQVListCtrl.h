@@ -6,11 +6,14 @@
 #include <QTableWidget>
 
 #include <array>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CInPlaceCombo;
 class CInPlaceEdit;
+class CSortImageHeader;
 class IMessageTarget;
 
 // The report list of the editing dialogs: per-column in-place editors, cell
@@ -38,6 +41,10 @@ public:
     void CommitInPlaceEditors();
     bool EndInPlaceEdit();
     void CancelInPlaceEdit();
+    // The column's header shows the bitmap right of its text; every other
+    // header loses its bitmap.
+    void SetHeaderSortImage(int column, int bitmapId);
+    CSortImageHeader& SortHeader() const { return *header_; }
 
     int Modified() const { return modified_; }
     void ClearModified() { modified_ = 0; }
@@ -47,9 +54,19 @@ public:
     void SetCellText(int row, int column, const std::string& text);
 
 protected:
+    // Answers the window that also gets the choice and change requests now,
+    // or null when none should (see SetForwardTarget).
+    using ForwardTarget = std::function<IMessageTarget*()>;
+
+    // Lists that serve the source/destination editor set this: their choice
+    // requests and cell changes then also reach the editor's device list.
+    void SetForwardTarget(ForwardTarget target) { forwardTarget_ = std::move(target); }
+
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int GetColumnEditor(int row, int column, ColumnEditor& editor) const;
@@ -60,6 +77,13 @@ private:
     void HideEditors();
     void PostCurrentCell();
     bool HasEditor(int row, int column) const;
+    bool HasEditorAfter(int row, int column) const;
+    bool OnTab(bool next);
+    std::intptr_t SendToOwner(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) const;
+    int RowsPerPage() const;
+    int PageRow(unsigned key, int row) const;
+    int StepColumns(unsigned key, int& row, int column) const;
+    void ScrollCellIntoView(int row, int column);
 
     IMessageTarget* owner_ = nullptr;
     int modified_ = 0;
@@ -72,4 +96,6 @@ private:
     int tag_ = 0;
     CInPlaceEdit* edit_ = nullptr;
     CInPlaceCombo* combo_ = nullptr;
+    CSortImageHeader* header_ = nullptr;
+    ForwardTarget forwardTarget_;
 };

@@ -1,13 +1,34 @@
 #include "CVarcView.h"
 
 #include "CMainWinTab.h"
+#include "CPrintPageFrame.h"
+#include "CQvlDataStore.h"
 #include "CVarcApp.h"
+#include "CVarcAppData.h"
+#include "CVarcDoc.h"
 #include "CWorkingView.h"
+
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace
+{
+
+constexpr int kPageCount = 1;
+// In logical units of the page, as the printouts size their fonts.
+constexpr int kFontHeight = 10;
+
+} // namespace
 
 CVarcView::CVarcView(const CWorkingViewTable& table, QWidget* parent)
     : QWidget(parent), tabs_(new CMainWinTab(table, this))
 {
 }
+
+CVarcView::~CVarcView() = default;
 
 void CVarcView::OnInitialUpdate()
 {
@@ -24,4 +45,73 @@ void CVarcView::OnInitialUpdate()
 void CVarcView::resizeEvent(QResizeEvent*)
 {
     tabs_->setGeometry(rect());
+}
+
+bool CVarcView::OnPreparePrinting(const std::string& view)
+{
+    return view != "mainview" && view != "viewprogdev";
+}
+
+std::string CVarcView::DataStoreDirectory() const
+{
+    CVarcApp* app = CVarcApp::Instance();
+    CVarcDoc* document = app != nullptr ? app->GetDocument() : nullptr;
+    return document != nullptr ? document->dataStore.GetDirectory() : std::string();
+}
+
+// One job of frame pages; the page bodies come with the printouts.
+bool CVarcView::PrintDocument(QPrinter& printer)
+{
+    const std::string view = TheAppData().currentView;
+    if (!OnPreparePrinting(view))
+        return false;
+    QFont font("Arial");
+    font.setPixelSize(kFontHeight);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const CPrintPageFrame::Geometry geometry =
+        CPrintPageFrame::Measure(printer, font, CPrintPageFrame::kPanelExtraWidth);
+    const std::string title = CPrintPageFrame::HeaderTitle(view, 0, -1, DataStoreDirectory());
+    for (int page = 1; page <= kPageCount; ++page)
+    {
+        if (page > 1)
+            printer.newPage();
+        CPrintPageFrame::PrintPageHeader(painter, geometry, font, -4 * geometry.cw, title, CVarcApp::kTitle);
+        CPrintPageFrame::PrintPageFooter(painter, geometry, font, page, kPageCount,
+                                         CPrintPageFrame::FooterDate(std::time(nullptr)));
+    }
+    return painter.end();
+}
+
+QPrinter& CVarcView::Printer()
+{
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
+void CVarcView::OnFilePrint()
+{
+    if (!OnPreparePrinting(TheAppData().currentView))
+        return;
+    QPrintDialog dialog(&Printer(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        PrintDocument(Printer());
+}
+
+void CVarcView::OnFilePrintPreview()
+{
+    if (!OnPreparePrinting(TheAppData().currentView))
+        return;
+    QPrintPreviewDialog preview(&Printer(), this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* printer) { PrintDocument(*printer); });
+    preview.exec();
+}
+
+void CVarcView::OnFilePrintSetup()
+{
+    QPageSetupDialog dialog(&Printer(), this);
+    dialog.exec();
 }

@@ -2,24 +2,48 @@
 
 #include <QWidget>
 
+#include <memory>
+#include <string>
+
 class CMainWinTab;
 class CWorkingViewTable;
+class QPrinter;
 
 // The document's one view: on screen it holds the main tab strip over its
-// whole client area; it also runs the printing of the current view.
+// whole client area; it also runs the printing of the current view. Every
+// page carries the shared header and footer; the list, tie-line and panel
+// bodies are drawn by their printouts.
 class CVarcView : public QWidget
 {
 public:
+    static constexpr int ID_FILE_PRINT = 57607;
+    static constexpr int ID_FILE_PRINT_PREVIEW = 57609;
+    static constexpr int ID_FILE_PRINT_SETUP = 57606;
+
     explicit CVarcView(const CWorkingViewTable& table, QWidget* parent = nullptr);
+    ~CVarcView() override;
 
     CMainWinTab& TabStrip() { return *tabs_; }
     // Makes the working view's windows and fills the tabs; the application
     // reaches the strip from now on.
     void OnInitialUpdate();
 
+    // Whether the current view prints anything ("mainview" and
+    // "viewprogdev" do not).
+    static bool OnPreparePrinting(const std::string& view);
+    // Prints every page of the current view to the printer, without asking.
+    bool PrintDocument(QPrinter& printer);
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    void OnFilePrintSetup();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    std::string DataStoreDirectory() const;
+    QPrinter& Printer();
+
     CMainWinTab* tabs_;
+    std::unique_ptr<QPrinter> printer_;
 };

@@ -9,6 +9,7 @@
 #include "EventPump.h"
 #include "IFunctionTreeHost.h"
 #include "IQJPanelMenus.h"
+#include "LevelConfigData.h"
 #include "MessageBox.h"
 #include "ScriptedDialogResponder.h"
 #include "VarcBuildPaths.h"
@@ -290,6 +291,14 @@ TEST(FunctionTreeScreenshot, BothTreesRender)
     CFxnAccess qjFunctions = Load(CFxnAccess::kQJ32FileName, 1);
     CVarcAppData drag;
     RecordingHost host;
+    host.model.ClearLevels();
+    for (const char* name : {"VIDEO", "AES", "TC"})
+    {
+        LevelConfigData level;
+        level.number = host.model.GetLevelCount() + 1;
+        level.name = name;
+        host.model.AddLevel(level);
+    }
     QWidget window;
     auto* layout = new QHBoxLayout(&window);
     auto* buttons = new CFunctionView(functions, drag, &window);
@@ -298,19 +307,22 @@ TEST(FunctionTreeScreenshot, BothTreesRender)
     layout->addWidget(buttons);
     layout->addWidget(controls);
     buttons->OnInitialUpdate();
-    buttons->Tree().expandAll();
     controls->FillTree(0);
     Menus menus;
     controls->FillMenus(&menus);
-    controls->Tree().expandAll();
     QTreeWidgetItem* take = Find(buttons->Tree(), "Take");
+    take->parent()->setExpanded(true);
     buttons->Tree().ChangeItemState(take, 3, 3);
     buttons->Tree().ChangeItemState(buttons->Tree().itemBelow(take), 2, 2);
+    Find(controls->Tree(), "Level")->setExpanded(true);
+    controls->MenusItem()->setExpanded(true);
     window.resize(560, 640);
     window.show();
+    buttons->Tree().scrollToTop();
+    controls->Tree().scrollToTop();
     ASSERT_TRUE(PumpUntil([&] { return buttons->Tree().viewport()->isVisible(); }));
+    EXPECT_EQ(Find(controls->Tree(), "Level 1 (VIDEO)")->parent()->text(0), "Level");
     const QImage image = window.grab().toImage();
-    EXPECT_FALSE(image.isNull());
     if (const char* folder = std::getenv("VARC_SCREENSHOT_DIR"))
         image.save(QString("%1/FunctionTrees.png").arg(folder));
 }

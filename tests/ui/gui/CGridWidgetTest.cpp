@@ -7,11 +7,15 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -226,6 +230,91 @@ TEST_F(GridWidgetTest, ClickOnTheFocusCellStartsAnEditAtTheRelease)
     Click(port(), CellCentre(4, 3));
     EXPECT_EQ(Editor(), nullptr);
     EXPECT_EQ(grid().GetFocusCell(), CCellID(4, 3));
+}
+
+// Runs the action on the next popup menu as soon as it shows.
+void WhenMenuShown(std::function<void(QMenu&)> action)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll,
+                     [poll, action]
+                     {
+                         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+                         {
+                             poll->deleteLater();
+                             poll->stop();
+                             action(*menu);
+                         }
+                     });
+    poll->start(5);
+}
+
+void Choose(QMenu& menu, int command)
+{
+    QAction* action = menu.findChild<QAction*>(QStringLiteral("id%1").arg(command));
+    ASSERT_NE(action, nullptr);
+    menu.setActiveAction(action);
+    Key(menu, Qt::Key_Return);
+}
+
+TEST_F(GridWidgetTest, ContextMenuCommandRunsAfterTheRightClickNotification)
+{
+    std::vector<QString> shown;
+    bool pasteEnabled = true;
+    WhenMenuShown(
+        [&](QMenu& menu)
+        {
+            shown.push_back(menu.objectName());
+            pasteEnabled = menu.findChild<QAction*>(QStringLiteral("id%1").arg(ID_GRID_PASTE))->isEnabled();
+            Choose(menu, ID_GRID_DELETE);
+        });
+    QApplication::clipboard()->clear();
+    Mouse(port(), QEvent::MouseButtonPress, CellCentre(3, 2), Qt::RightButton, Qt::RightButton);
+    Mouse(port(), QEvent::MouseButtonRelease, CellCentre(3, 2), Qt::RightButton, Qt::NoButton);
+    EXPECT_EQ(shown, std::vector<QString>{QStringLiteral("id542")});
+    EXPECT_FALSE(pasteEnabled) << "nothing on the clipboard";
+    EXPECT_EQ(grid().GetItemText(3, 1), "") << "the context row was selected and deleted";
+    EXPECT_EQ(grid().GetItemText(3, 4), "");
+    EXPECT_EQ(grid().GetItemText(4, 1), "r4c1");
+    EXPECT_EQ(owner.codes.back(), NM_RCLICK);
+}
+
+TEST_F(GridWidgetTest, CommandsFireByIdThroughTheTable)
+{
+    EXPECT_FALSE(widget->IsCommandEnabled(ID_EDIT_COPY)) << "nothing selected";
+    EXPECT_TRUE(widget->RunCommand(ID_EDIT_SELECT_ALL));
+    EXPECT_EQ(grid().GetSelectedCount(), 19 * 4);
+    EXPECT_TRUE(widget->RunCommand(ID_EDIT_COPY));
+    EXPECT_EQ(QApplication::clipboard()->text().left(14), "r1c1\tr1c2\tr1c3");
+    EXPECT_FALSE(widget->RunCommand(1)) << "not a grid command";
+    grid().SetEditable(false);
+    EXPECT_FALSE(widget->RunCommand(ID_EDIT_CUT)) << "a read-only grid cuts nothing";
+    EXPECT_EQ(grid().GetItemText(1, 1), "r1c1");
+}
+
+TEST_F(GridWidgetTest, HeaderClicksSortByTheColumnUpThenDown)
+{
+    grid().SetHeaderSort(true);
+    const std::vector<std::string> values = {"10", "9", "100", "2"};
+    grid().SetRowCount(5);
+    for (int row = 1; row <= 4; ++row)
+        grid().SetItemText(row, 2, values[static_cast<std::size_t>(row - 1)]);
+    grid().SetCompareFunction(CGridCtrl::CompareCellNumbers);
+    const auto column = [this]
+    {
+        std::vector<std::string> texts;
+        for (int row = 0; row <= 4; ++row)
+            texts.push_back(grid().GetItemText(row, 2));
+        return texts;
+    };
+    Click(port(), CellCentre(0, 2));
+    EXPECT_EQ(column(), (std::vector<std::string>{"r0c2", "2", "9", "10", "100"}));
+    EXPECT_EQ(grid().GetItemText(1, 1), "r4c1") << "whole rows move";
+    EXPECT_EQ(grid().GetSelectedCellRange(), CCellRange(1, 1, 4, 2))
+        << "and the column is selected, from column 1 as everywhere but the QJ views";
+    Click(port(), CellCentre(0, 2));
+    EXPECT_EQ(column(), (std::vector<std::string>{"r0c2", "100", "10", "9", "2"}));
+    EXPECT_FALSE(grid().GetSortAscending());
 }
 
 } // namespace

@@ -5,7 +5,12 @@
 #include "GridInput.h"
 #include "IMessageTarget.h"
 
+#include "CSortImageHeader.h"
+
 #include <QApplication>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -54,25 +59,48 @@ public:
     std::vector<Message> messages;
 };
 
+// A list that also forwards its requests, as the device lists of the
+// source/destination editor do, while the test lets it.
+class ForwardingList : public CQVListCtrl
+{
+public:
+    ForwardingList(QWidget* parent, IMessageTarget& deviceList) : CQVListCtrl(parent)
+    {
+        SetForwardTarget([this, &deviceList] { return forward ? &deviceList : nullptr; });
+    }
+    bool forward = true;
+};
+
+// A list of 8 rows and 4 columns in a window, a line edit after it; column
+// 1 a pick-only combo, column 2 an edit for digits, 20-pixel rows.
 class QVListCtrlTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        list = std::make_unique<CQVListCtrl>();
+        window = std::make_unique<QWidget>();
+        auto* layout = new QVBoxLayout(window.get());
+        list = new ForwardingList(window.get(), deviceList);
+        after = new QLineEdit(window.get());
+        layout->addWidget(list);
+        layout->addWidget(after);
         list->setColumnCount(4);
-        list->setRowCount(8);
-        for (int row = 0; row < 8; ++row)
-            for (int col = 0; col < 4; ++col)
-                list->SetCellText(row, col, "t" + std::to_string(row) + std::to_string(col));
+        Fill(8);
         list->SetOwnerTarget(&owner);
         list->SetListTag(1);
         list->SetColumnEditor(1, ColumnEditor::kCombo, 0x3, -1, "", 20);
         list->SetColumnEditor(2, ColumnEditor::kEdit, 0, -1, "1234567890", 20);
-        list->resize(400, 300);
-        list->show();
-        QApplication::setActiveWindow(list.get());
-        ASSERT_TRUE(PumpUntil([this] { return list->isActiveWindow(); }));
+        window->resize(400, 340);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(PumpUntil([this] { return window->isActiveWindow(); }));
+    }
+    void Fill(int rows)
+    {
+        list->setRowCount(rows);
+        for (int row = 0; row < rows; ++row)
+            for (int col = 0; col < list->columnCount(); ++col)
+                list->SetCellText(row, col, "t" + std::to_string(row) + std::to_string(col));
     }
     QPoint Centre(int row, int col) const { return list->visualRect(list->model()->index(row, col)).center(); }
     void Press(int row, int col) { Mouse(*list->viewport(), QEvent::MouseButtonPress, Centre(row, col)); }
@@ -80,7 +108,10 @@ protected:
     CInPlaceCombo* Combo() const { return list->viewport()->findChild<CInPlaceCombo*>(); }
 
     ListOwner owner;
-    std::unique_ptr<CQVListCtrl> list;
+    ListOwner deviceList;
+    std::unique_ptr<QWidget> window;
+    ForwardingList* list = nullptr;
+    QLineEdit* after = nullptr;
 };
 
 TEST_F(QVListCtrlTest, EditedCellSendsThePackedCellAndThePreviousText)
@@ -164,6 +195,107 @@ TEST_F(QVListCtrlTest, ColumnEditorsBeyondTheTableAreIgnored)
     Press(1, 3);
     EXPECT_EQ(Edit(), nullptr);
     EXPECT_EQ(Combo(), nullptr);
+}
+
+TEST_F(QVListCtrlTest, TabTravelsBetweenEditableCellsAndLeavesAtTheEnds)
+{
+    Press(1, 2);
+    Key(*Edit(), Qt::Key_Tab);
+    EXPECT_EQ(list->CurrentRow(), 2) << "column 3 has no editor: on to the next row";
+    EXPECT_EQ(list->CurrentColumn(), 1);
+    ASSERT_NE(Combo(), nullptr);
+    EXPECT_TRUE(Combo()->isVisible());
+    Key(*Combo(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(list->CurrentRow(), 1);
+    EXPECT_EQ(list->CurrentColumn(), 2);
+
+    Press(7, 2);
+    Key(*Edit(), Qt::Key_Tab);
+    EXPECT_TRUE(PumpUntil([this] { return after->hasFocus(); })) << "the last editable cell lets Tab move on";
+    EXPECT_EQ(list->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(list->selectionModel()->selectedRows().front().row(), 7);
+}
+
+TEST_F(QVListCtrlTest, PageKeysInTheEditMoveByOnePageLessOneRow)
+{
+    Fill(60);
+    const int page = list->viewport()->height() / 20;
+    ASSERT_GT(page, 3);
+    Press(1, 2);
+    const std::vector<std::pair<int, int>> steps = {
+        {Qt::Key_PageDown, page - 1}, // to the last fully shown row
+        {Qt::Key_PageDown, 2 * page - 2},
+        {Qt::Key_PageUp, page - 1}, // to the top row
+        {Qt::Key_PageUp, 0},
+    };
+    for (const auto& [key, row] : steps)
+    {
+        Key(*Edit(), key);
+        EXPECT_EQ(list->CurrentRow(), row);
+        EXPECT_EQ(list->CurrentColumn(), 2);
+        EXPECT_TRUE(Edit()->isVisible());
+    }
+}
+
+TEST_F(QVListCtrlTest, StartCellEditScrollsSidewaysToShowTheCell)
+{
+    list->setColumnCount(10);
+    Fill(8);
+    for (int col = 0; col < 10; ++col)
+        list->setColumnWidth(col, 100);
+    list->SetColumnEditor(8, ColumnEditor::kEdit, 0, -1, "", 20);
+    const int width = list->viewport()->width();
+
+    list->StartCellEdit(2, 8);
+    const QRect right = list->visualRect(list->model()->index(2, 8));
+    EXPECT_EQ(right.right() + 1, width) << "scrolled right by the part that was hidden";
+    ASSERT_NE(Edit(), nullptr);
+    EXPECT_TRUE(Edit()->isVisible());
+    EXPECT_EQ(Edit()->geometry().center().x(), right.center().x());
+
+    list->StartCellEdit(2, 1);
+    EXPECT_EQ(list->visualRect(list->model()->index(2, 1)).left(), 0) << "scrolled left to the cell's left edge";
+    EXPECT_EQ(list->CurrentColumn(), 1);
+}
+
+TEST_F(QVListCtrlTest, HeaderSortImageStandsRightOfTheTextOfOneColumn)
+{
+    list->setHorizontalHeaderLabels({"Name", "Kind", "Level", "Note"});
+    list->SetHeaderSortImage(1, CSortImageHeader::kSortAscending);
+    CSortImageHeader& header = list->SortHeader();
+    const QRect first = header.SortImageRect(1);
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_GT(first.left(), header.sectionViewportPosition(1) + header.fontMetrics().horizontalAdvance("Kind"));
+
+    list->SetHeaderSortImage(2, CSortImageHeader::kSortDescending);
+    EXPECT_TRUE(header.SortImageRect(1).isEmpty()) << "the other headers lose their bitmap";
+    const QRect second = header.SortImageRect(2);
+    ASSERT_FALSE(second.isEmpty());
+    const QImage shown = header.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(second.center().x(), second.top() + 2), QColor(64, 64, 64))
+        << "the descending arrow is wide at the top";
+
+    list->SetHeaderSortImage(2, 0);
+    EXPECT_EQ(header.SortImageColumn(), -1);
+}
+
+TEST_F(QVListCtrlTest, DeviceListsGetTheChoiceAndChangeRequestsToo)
+{
+    Press(2, 1);
+    Combo()->setCurrentIndex(2);
+    Press(6, 0);
+    ASSERT_EQ(deviceList.Of(QVListRules::kFillChoices).size(), 1u);
+    EXPECT_EQ(deviceList.Of(QVListRules::kFillChoices).front().wParam, 2u * 65536 + 256 + 1);
+    const auto changes = deviceList.Of(QVListRules::kCellChanged);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes.front().previousText, "t21");
+
+    list->forward = false;
+    Press(3, 2);
+    Key(*Edit(), Qt::Key_4, Qt::NoModifier, "4");
+    Press(6, 0);
+    EXPECT_EQ(owner.Of(QVListRules::kCellChanged).size(), 2u);
+    EXPECT_EQ(deviceList.Of(QVListRules::kCellChanged).size(), 1u) << "nothing while the device list is away";
 }
 
 } // namespace

@@ -1,0 +1,67 @@
+#include "GroupNameRules.h"
+
+#include "DefinitionText.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace
+{
+
+using DefinitionText::Length;
+using DefinitionText::Trimmed;
+
+} // namespace
+
+GroupNameRules::Proposal GroupNameRules::ProposeGroup(const std::string& deviceName, int width)
+{
+    Proposal proposal;
+    std::string group = deviceName;
+    CConfNameFormatter().StripNumberSuffix(group);
+    proposal.group = Trimmed(group, CConfNameFormatter::trimBoth);
+    if (proposal.group.empty())
+        proposal.group = deviceName;
+    proposal.size = width - Length(proposal.group);
+    const int extensionLength = Length(deviceName) - Length(proposal.group);
+    if (extensionLength >= 1 && extensionLength <= width - 1)
+        proposal.extension = Trimmed(deviceName.substr(deviceName.size() - static_cast<size_t>(extensionLength)),
+                                     CConfNameFormatter::trimBoth);
+    return proposal;
+}
+
+std::string GroupNameRules::CheckNewGroup(const std::string& name, const std::string& sizeText, int width,
+                                          const std::vector<std::string>& listedNames, bool& focusOnSize)
+{
+    focusOnSize = false;
+    if (name.empty())
+        return "Group name can't be blank";
+    if (std::find(listedNames.begin(), listedNames.end(), name) != listedNames.end())
+        return "Group Name is duplicate in the list";
+    focusOnSize = true;
+    if (sizeText.empty())
+        return "Extension size can't be blank";
+    const int maximum = width - Length(name);
+    if (std::atoi(sizeText.c_str()) > maximum)
+        return "The extension size can not be more than " + std::to_string(maximum);
+    return std::string();
+}
+
+int GroupNameRules::MinExtension(const std::vector<std::string>& deviceNames, int presentSize)
+{
+    int minimum = 0;
+    for (const std::string& name : deviceNames)
+    {
+        const size_t tail = std::min(name.size(), static_cast<size_t>(std::max(presentSize, 0)));
+        const std::string digits = Trimmed(name.substr(name.size() - tail), CConfNameFormatter::trimLeading);
+        minimum = std::max(minimum, Length(digits));
+    }
+    return minimum;
+}
+
+int GroupNameRules::NextGroupId(const std::vector<int>& ids)
+{
+    int largest = -1;
+    for (int id : ids)
+        largest = std::max(largest, id);
+    return largest + 1;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+class CJR4Editor;
+
+// What the bins and categories views need of the window that holds them:
+// the working view's JR-4 model, the program's change flags and the way
+// back to the main view.
+class IDefinitionViewHost
+{
+public:
+    virtual ~IDefinitionViewHost() = default;
+
+    virtual CJR4Editor& JR4Editor() = 0;
+    // The source/destination list changed since its last export.
+    virtual void SetSourceDestChanged(bool changed) = 0;
+    virtual void SetDocumentModified(bool modified) = 0;
+    virtual void ReturnToMainView() = 0;
+};

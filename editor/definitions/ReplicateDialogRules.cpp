@@ -1,0 +1,46 @@
+#include "ReplicateDialogRules.h"
+
+#include "ReplicaNames.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+namespace ReplicateDialogRules
+{
+namespace
+{
+int LastHexDigit(const std::string& number)
+{
+    if (number.empty() || !std::isxdigit(static_cast<unsigned char>(number.back())))
+        return 10;
+    return static_cast<int>(std::strtol(number.substr(number.size() - 1).c_str(), nullptr, 16));
+}
+} // namespace
+
+int AllowedByDeviceLimit(int rows, int count, bool linked)
+{
+    const int needed = linked ? 2 * count : count;
+    if (rows + needed <= kMaxDevices)
+        return -1;
+    const int room = kMaxDevices - rows;
+    return std::max(linked ? room / 2 : room, 0);
+}
+
+int Capacity(const std::string& number8, const std::string& number4)
+{
+    if ((number8 + number4).find_first_of("ABCDEF") != std::string::npos)
+    {
+        const int larger = std::max(LastHexDigit(number8), LastHexDigit(number4));
+        return larger >= 15 ? 0 : 15 - larger;
+    }
+    const bool eightIsSmall = number8.size() <= number4.size();
+    const std::string& small = eightIsSmall ? number8 : number4;
+    const std::string& other = eightIsSmall ? number4 : number8;
+    if (small.empty())
+        return 0;
+    const int capacity = std::min(ReplicaNames::AllNines(small.size()) - std::atoi(small.c_str()),
+                                  ReplicaNames::AllNines(other.size()) - std::atoi(other.c_str()));
+    return std::max(capacity, 0);
+}
+} // namespace ReplicateDialogRules

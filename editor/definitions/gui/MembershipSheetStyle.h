@@ -1,0 +1,11 @@
+#pragma once
+
+class CPropertySheet;
+class QWidget;
+
+// The look the bins and categories sheets share: centred over their
+// owner's placeholder, bold italic "Arial" tabs on a slate background.
+namespace MembershipSheetStyle
+{
+void Apply(CPropertySheet& sheet, const QWidget& placeholder);
+}

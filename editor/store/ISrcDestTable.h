@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+class CSrcDestDeviceDef;
+
+// What the document's import of an edited source/destination list needs of
+// the open source/destination table, so that the document needs no widget.
+class ISrcDestTable
+{
+public:
+    virtual ~ISrcDestTable() = default;
+
+    // 7 sources, 8 destinations.
+    virtual int TableKind() const = 0;
+    // True while the table holds changes that are not saved.
+    virtual bool HasPendingChanges() const = 0;
+    virtual bool MarkIndexUsed(int index, bool report) = 0;
+    virtual bool DeleteRowByName(const std::string& name8) = 0;
+    // Appends a row for the device; its row.
+    virtual int AddDeviceRow(const CSrcDestDeviceDef& device) = 0;
+    // Rewrites the row of the device whose index is key; false when none.
+    virtual bool RewriteRowByKey(int key, const CSrcDestDeviceDef& device) = 0;
+    virtual void SetChanged() = 0;
+};

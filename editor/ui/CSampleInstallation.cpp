@@ -1,0 +1,31 @@
+#include "CSampleInstallation.h"
+
+#include "CVarcDoc.h"
+
+#include <filesystem>
+
+namespace
+{
+
+constexpr const char* kLoopback = "127.0.0.1";
+
+} // namespace
+
+bool CSampleInstallation::Make(const std::string& folder, const std::string& controllerText)
+{
+    CVarcDoc document;
+    if (!document.OnNewDocument())
+        return false;
+    document.addresses.broadcastAddress = kLoopback;
+    document.addresses.mountPointAddress = kLoopback;
+    document.dataStore.AddDevice(kController, "JR4-REV-02");
+    if (document.dataStore.WriteDeviceData(kController, controllerText) != 1)
+        return false;
+    document.dataStore.AddDevice(kPanel, "ZEB-QJ32");
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    const bool saved = document.OnSaveDocument(folder + "/" + kDocumentName);
+    document.WriteSettingsFile();
+    document.OnCloseDocument();
+    return saved;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "CCrtRand.h"
+#include "XButtonShader.h"
+
+#include <QFont>
+#include <QPushButton>
+
+#include <memory>
+#include <string>
+
+// A shaded push button, check box or radio button for dialogs: a noisy
+// bump face tinted towards the owner's colour that lights up under the
+// mouse and shows pressed while held or checked. Checking a radio button
+// unchecks the other radio buttons of its parent.
+class XButton : public QPushButton
+{
+public:
+    enum Kind
+    {
+        kPush = 0,
+        kCheckBox = 2,
+        kRadio = 4
+    };
+
+    XButton(Kind kind, const QString& caption, QWidget* parent = nullptr);
+
+    Kind ButtonKind() const { return kind_; }
+    // Builds the faces for the button's present size.
+    void SetShade(int shadeType, int granularity, int highlight, int colouring, uint32_t colour);
+    bool SetCaptionFont(const std::string& faceName, int height, int weight, bool italic, bool underline);
+    // Returns the previous caption colour (0x00BBGGRR).
+    uint32_t SetTextColour(uint32_t colour);
+    // A push button never stays checked.
+    void SetCheck(bool checked);
+    bool GetCheck() const { return isChecked(); }
+    bool HasFaces() const { return faces_ != nullptr; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void nextCheckState() override;
+
+private:
+    void UncheckOtherRadios();
+    const XButtonDib* FaceToDraw() const;
+
+    Kind kind_;
+    std::unique_ptr<XButtonShader::Faces> faces_;
+    QFont captionFont_;
+    bool hasCaptionFont_ = false;
+    uint32_t captionColour_;
+    bool hovering_ = false;
+    CCrtRand random_;
+};

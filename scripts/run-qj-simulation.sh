@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds the release preset and starts the QJ panel simulation:
+# zebqjConfig programs a demo QJ32 panel from data/qj/sample-panel.conf (with
+# the controller at 127.0.0.1), zebqj runs it from its flash files in
+# $VARC_ROOT/panel, and the QJ32 panel emulator shows its keys. Closing the
+# emulator ends zebqj too.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+cmake --preset release
+cmake --build --preset release
+repo="$PWD"
+bin="$repo/build/release/bin"
+root="${VARC_ROOT:-$HOME/.local/share/varc}"
+work="$root/panel"
+mkdir -p "$work"
+cd "$work"
+# The panel's built-in controller address is a LAN address; point it at
+# this machine before anything runs.
+"$bin/zebqjConfig" ipsc 127.0.0.1 >/dev/null
+cp "$repo/data/qj/sample-panel.conf" .
+"$bin/zebqjConfig" program sample-panel.conf
+
+# zebqj serves the emulators on the front-panel bus port and ends when the
+# port is taken; say which port before starting anything.
+bus_port=48963
+if (exec 3<>"/dev/tcp/127.0.0.1/$bus_port") 2>/dev/null; then
+  echo "run.sh: the front-panel bus port $bus_port is busy (another zebqj running?); end that program first" >&2
+  exit 1
+fi
+
+"$bin/zebqj" &
+zebqj_pid=$!
+trap 'kill "$zebqj_pid" 2>/dev/null || true; wait "$zebqj_pid" 2>/dev/null || true' EXIT
+# The emulator reads the settings file beside it, which the build points at
+# 127.0.0.1:48963.
+"$bin/QJ32PanelEmulator"

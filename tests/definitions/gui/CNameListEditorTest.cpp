@@ -1,0 +1,153 @@
+#include "CBinDestNameEditor.h"
+#include "CBinSrcNameEditor.h"
+#include "CCategoryNameDlg.h"
+#include "CJR4Editor.h"
+#include "DialogProbe.h"
+#include "ScriptedMessageBoxResponder.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+QTableWidget& List(CDialog& dialog, int id)
+{
+    return *DialogProbe(dialog).Find<QTableWidget>(id);
+}
+
+void Add(DialogProbe& modal, int editId, int addId, const std::string& name)
+{
+    modal.Edit(editId, name);
+    modal.Click(addId);
+}
+
+} // namespace
+
+TEST(BinNameEditors, FirstBinsTakeTheFirstIdOfTheirRange)
+{
+    CJR4Editor model;
+    CBinSrcNameEditor sources(model);
+    DialogProbe::WhenModalShown(
+        [](DialogProbe& modal)
+        {
+            Add(modal, CBinSrcNameEditor::kName, CBinSrcNameEditor::kAdd, "NEWS");
+            modal.Click(IDOK);
+        });
+    ASSERT_EQ(sources.DoModal(), IDOK);
+    EXPECT_TRUE(sources.Changed());
+    CBinDestNameEditor destinations(model);
+    DialogProbe::WhenModalShown(
+        [](DialogProbe& modal)
+        {
+            Add(modal, CBinDestNameEditor::kName, CBinDestNameEditor::kAdd, "WALL  ");
+            modal.Click(IDOK);
+        });
+    ASSERT_EQ(destinations.DoModal(), IDOK);
+    ASSERT_EQ(model.SourceBins().Count(), 1);
+    EXPECT_EQ(model.SourceBins().Records()[0].binId, 301);
+    EXPECT_EQ(model.SourceBins().Records()[0].number, 0);
+    ASSERT_EQ(model.DestBins().Count(), 1);
+    EXPECT_EQ(model.DestBins().Records()[0].binId, 501);
+    EXPECT_EQ(model.DestBins().Records()[0].name, "WALL") << "stored without trailing blanks";
+}
+
+TEST(BinNameEditors, ADeletedIdIsNotGivenOutAgainAndOkDropsItsMembers)
+{
+    ScriptedMessageBoxResponder boxes{IDYES};
+    CJR4Editor model;
+    BinSrcName news{-1, "NEWS", 301};
+    model.AddSourceBin(news);
+    model.SourceBinMembers().AppendRecord(301, {4, 5});
+    CBinSrcNameEditor editor(model);
+    DialogProbe::WhenModalShown(
+        [&editor](DialogProbe& modal)
+        {
+            List(editor, CBinSrcNameEditor::kList).selectRow(0);
+            modal.Click(CBinSrcNameEditor::kDelete);
+            Add(modal, CBinSrcNameEditor::kName, CBinSrcNameEditor::kAdd, "SPORT");
+            modal.Click(IDOK);
+        });
+    ASSERT_EQ(editor.DoModal(), IDOK);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Do you want to delete this Bin name: NEWS?"});
+    ASSERT_EQ(model.SourceBins().Count(), 1);
+    EXPECT_EQ(model.SourceBins().Records()[0].binId, 302);
+    EXPECT_TRUE(model.SourceBinMembers().Records().empty());
+}
+
+TEST(BinNameEditors, RefusalsAndCancel)
+{
+    ScriptedMessageBoxResponder boxes;
+    CJR4Editor model;
+    BinSrcName news{-1, "NEWS", 301};
+    model.AddSourceBin(news);
+    model.SourceBinMembers().AppendRecord(301, {4});
+    CBinSrcNameEditor editor(model);
+    DialogProbe::WhenModalShown(
+        [](DialogProbe& modal)
+        {
+            Add(modal, CBinSrcNameEditor::kName, CBinSrcNameEditor::kAdd, "  ");
+            Add(modal, CBinSrcNameEditor::kName, CBinSrcNameEditor::kAdd, "NEWS");
+            modal.Click(CBinSrcNameEditor::kDelete);
+            Add(modal, CBinSrcNameEditor::kName, CBinSrcNameEditor::kAdd, "MORE");
+            modal.Click(IDCANCEL);
+        });
+    EXPECT_EQ(editor.DoModal(), IDCANCEL);
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"A Bin name can't be blank", "Bin Name is duplicate in the list",
+                                                       "Select Bin name to delete first"}));
+    EXPECT_EQ(model.SourceBins().Count(), 1);
+    EXPECT_NE(model.SourceBinMembers().Find(301), nullptr);
+}
+
+TEST(BinNameEditors, SortingStopsAfterAnAdd)
+{
+    CJR4Editor model;
+    for (const auto& [name, id] : {std::pair{"ALPHA", 303}, std::pair{"BETA", 301}})
+    {
+        BinSrcName bin{-1, name, id};
+        model.AddSourceBin(bin);
+    }
+    CBinSrcNameEditor editor(model);
+    editor.Create();
+    QTableWidget& list = List(editor, CBinSrcNameEditor::kList);
+    editor.OnColumnClick(2);
+    EXPECT_EQ(list.item(0, 1)->text(), "BETA") << "ids ascending";
+    editor.OnColumnClick(2);
+    EXPECT_EQ(list.item(0, 1)->text(), "ALPHA") << "then descending";
+    DialogProbe(editor).Edit(CBinSrcNameEditor::kName, "GAMMA");
+    editor.OnAdd();
+    editor.OnColumnClick(1);
+    EXPECT_EQ(list.item(2, 1)->text(), "GAMMA") << "no sort after an add";
+}
+
+TEST(CCategoryNameDlg, CategoriesTakeTwoIdsAndOkDropsBothSides)
+{
+    ScriptedMessageBoxResponder boxes{IDYES};
+    CJR4Editor model;
+    CategoryName old{-1, "OLD", 120, 121};
+    model.AddCategory(old);
+    model.SourceCategoryMembers().AppendRecord(120, {1});
+    model.DestCategoryMembers().AppendRecord(121, {2});
+    CCategoryNameDlg dialog(model);
+    DialogProbe::WhenModalShown(
+        [&dialog](DialogProbe& modal)
+        {
+            EXPECT_EQ(modal.Dialog().windowTitle(), "Edit Category Names");
+            Add(modal, CCategoryNameDlg::kName, CCategoryNameDlg::kAdd, "MAIN");
+            Add(modal, CCategoryNameDlg::kName, CCategoryNameDlg::kAdd, "SPARE");
+            List(dialog, CCategoryNameDlg::kList).selectRow(0);
+            modal.Click(CCategoryNameDlg::kDelete);
+            modal.Click(IDOK);
+        });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Do you want to delete this Catagory name: OLD?"});
+    ASSERT_EQ(model.Categories().Count(), 2);
+    EXPECT_EQ(model.Categories().Records()[0].sourceId, 100);
+    EXPECT_EQ(model.Categories().Records()[0].destinationId, 101);
+    EXPECT_EQ(model.Categories().Records()[1].sourceId, 102);
+    EXPECT_EQ(model.Categories().Records()[1].destinationId, 103);
+    EXPECT_TRUE(model.SourceCategoryMembers().Records().empty());
+    EXPECT_TRUE(model.DestCategoryMembers().Records().empty());
+}

@@ -1,0 +1,269 @@
+#include "AddMultipleFuncArgs.h"
+#include "AssignGroupNameArgs.h"
+#include "CAddGrpNameDlg.h"
+#include "CAddMultipleFuncDlg.h"
+#include "CAssignGroupName.h"
+#include "CCopyObjPromptDlg.h"
+#include "CDeviceNameDlg.h"
+#include "CEditCustomStatusDlg.h"
+#include "CEditDeviceDescDlg.h"
+#include "CQtDialogService.h"
+#include "CTargetDescDlg.h"
+#include "CVarcEditor.h"
+#include "CopyObjPromptArgs.h"
+#include "DefinitionDialogRunners.h"
+#include "DialogProbe.h"
+#include "ScriptedMessageBoxResponder.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+TEST(SmallDeviceDialogs, CaptionsAndControls)
+{
+    const auto check = [](CDialog& dialog, const char* caption, std::initializer_list<int> ids)
+    {
+        dialog.Create();
+        EXPECT_EQ(dialog.windowTitle().toStdString(), caption);
+        for (int id : ids)
+            EXPECT_NE(DialogProbe(dialog).Find<QWidget>(id), nullptr) << caption << " " << id;
+    };
+    CCopyObjPromptDlg copy;
+    check(copy, "Object Already Exists!", {CCopyObjPromptDlg::kName, CCopyObjPromptDlg::kYesToAll});
+    CDeviceNameDlg name;
+    check(name, "Device Name", {CDeviceNameDlg::kName, CDeviceNameDlg::kPrompt});
+    CTargetDescDlg target;
+    check(target, "Target Description", {CTargetDescDlg::kNodeId, CTargetDescDlg::kUpdateRequest});
+    CAddMultipleFuncDlg inserts;
+    check(inserts, "Multiple Inserts", {CAddMultipleFuncDlg::kCount});
+    CAddGrpNameDlg group;
+    check(group, "Add Group Name", {CAddGrpNameDlg::kName, CAddGrpNameDlg::kSize});
+    CAssignGroupName assign;
+    check(assign, "Assigning Group Name", {CAssignGroupName::kUpDown8, CAssignGroupName::kSize4});
+    CEditCustomStatusDlg status;
+    check(status, "Edit Custom Status", {CEditCustomStatusDlg::kList, CEditCustomStatusDlg::kIndex});
+}
+
+TEST(CCopyObjPromptDlg, EachButtonEndsWithItsOwnResult)
+{
+    for (const auto& [button, result] :
+         {std::pair{IDOK, 1}, std::pair{IDCANCEL, 2}, std::pair{CCopyObjPromptDlg::kYesToAll, 1141},
+          std::pair{CCopyObjPromptDlg::kNoToAll, 1142}})
+    {
+        CCopyObjPromptDlg dialog;
+        dialog.name = "CAM 1";
+        DialogProbe::WhenModalShown(
+            [button](DialogProbe& modal)
+            {
+                EXPECT_EQ(modal.Text(CCopyObjPromptDlg::kName), "CAM 1");
+                modal.Click(button);
+            });
+        EXPECT_EQ(dialog.DoModal(), result);
+    }
+    CCopyObjPromptDlg closed;
+    DialogProbe::WhenModalShown([](DialogProbe& modal) { modal.Dialog().close(); });
+    EXPECT_EQ(closed.DoModal(), IDCANCEL);
+}
+
+TEST(CCopyObjPromptDlg, TheRunnerAnswersInTheRecordsTerms)
+{
+    CQtDialogService service;
+    InstallDefinitionDialogRunners(service);
+    for (const auto& [button, answer] :
+         {std::pair{IDOK, IDYES}, std::pair{IDCANCEL, IDNO}, std::pair{CCopyObjPromptDlg::kNoToAll, 1142}})
+    {
+        CopyObjPromptArgs args{"VTR"};
+        DialogProbe::ClickWhenShown(button);
+        EXPECT_EQ(RunDialog(args), answer);
+    }
+}
+
+TEST(CDeviceNameDlg, RefusesBlankAndInvalidNames)
+{
+    const std::string invalid =
+        "Invalid character in the new name, do not use: space , & * ? [ ] ( ) { } < >  \" ' \\ ";
+    ScriptedMessageBoxResponder boxes;
+    CDeviceNameDlg dialog;
+    dialog.prompt = "Name of the copy";
+    DialogProbe::WhenModalShown(
+        [](DialogProbe& modal)
+        {
+            EXPECT_EQ(modal.Text(CDeviceNameDlg::kPrompt), "Name of the copy");
+            for (const char* refused : {"   ", "A B", "..", "A/B"})
+            {
+                modal.Edit(CDeviceNameDlg::kName, refused);
+                modal.Click(IDOK);
+            }
+            modal.Edit(CDeviceNameDlg::kName, "CAM-01");
+            modal.Click(IDOK);
+        });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"Name cannot be blank", invalid, invalid, invalid}));
+    EXPECT_EQ(dialog.name, "CAM-01");
+    EXPECT_EQ(DialogProbe(dialog).Find<QLineEdit>(CDeviceNameDlg::kName)->maxLength(), 16);
+}
+
+TEST(CAddMultipleFuncDlg, TheCountStopsAtTheRowLimit)
+{
+    ScriptedMessageBoxResponder boxes;
+    const int savedRow = std::exchange(CVarcEditor::nextExcludeRow, 1);
+    CAddMultipleFuncDlg dialog;
+    dialog.limit = 10;
+    dialog.count = 3;
+    DialogProbe::WhenModalShown(
+        [](DialogProbe& modal)
+        {
+            EXPECT_EQ(modal.Text(CAddMultipleFuncDlg::kCount), "3");
+            modal.Edit(CAddMultipleFuncDlg::kCount, "");
+            modal.Click(IDOK);
+            modal.Edit(CAddMultipleFuncDlg::kCount, "12");
+            modal.Click(IDOK);
+            EXPECT_EQ(modal.Text(CAddMultipleFuncDlg::kCount), "10");
+            modal.Click(IDOK);
+        });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.count, 10);
+    EXPECT_EQ(boxes.Texts(),
+              (std::vector<std::string>{"Number cannot be blank", "Function cannot be inserted more than 10"}));
+    CVarcEditor::nextExcludeRow = savedRow;
+}
+
+TEST(CAddMultipleFuncDlg, TheRunnerReturnsTheAcceptedCount)
+{
+    CQtDialogService service;
+    InstallDefinitionDialogRunners(service);
+    AddMultipleFuncArgs args{4, 20};
+    DialogProbe::WhenModalShown(
+        [](DialogProbe& modal)
+        {
+            modal.Edit(CAddMultipleFuncDlg::kCount, "0");
+            modal.Click(IDOK);
+        });
+    EXPECT_EQ(RunDialog(args), IDOK);
+    EXPECT_EQ(args.count, 0);
+}
+
+TEST(CAddGrpNameDlg, ChecksNameAndSizeAgainstTheList)
+{
+    ScriptedMessageBoxResponder boxes;
+    QTableWidget groups(1, 3);
+    groups.setItem(0, 1, new QTableWidgetItem("VTR"));
+    CAddGrpNameDlg dialog;
+    dialog.groupList = &groups;
+    DialogProbe::WhenModalShown(
+        [](DialogProbe& modal)
+        {
+            modal.Edit(CAddGrpNameDlg::kName, "VTR");
+            modal.Click(IDOK);
+            modal.Edit(CAddGrpNameDlg::kName, "SAT");
+            modal.Edit(CAddGrpNameDlg::kSize, "6");
+            modal.Click(IDOK);
+            modal.Edit(CAddGrpNameDlg::kSize, "5");
+            modal.Click(IDOK);
+        });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"Group Name is duplicate in the list",
+                                                       "The extension size can not be more than 5"}));
+    EXPECT_EQ(dialog.groupName, "SAT");
+    EXPECT_EQ(dialog.extensionSize, "5");
+}
+
+TEST(CAssignGroupName, TheDialogServiceProposesTheGroupOfAnImportedName)
+{
+    CQtDialogService service;
+    InstallDefinitionDialogRunners(service);
+    AssignGroupNameArgs args;
+    args.name8 = "ABC 12";
+    DialogProbe::WhenModalShown(
+        [](DialogProbe& modal)
+        {
+            EXPECT_EQ(modal.Text(CAssignGroupName::kDeviceName), "ABC 12");
+            EXPECT_EQ(modal.Text(CAssignGroupName::kExtension8), "12");
+            EXPECT_EQ(modal.Text(CAssignGroupName::kSize8), "5");
+            modal.Click(IDOK);
+        });
+    EXPECT_EQ(RunDialog(args), IDOK);
+    EXPECT_EQ(args.group8Name, "ABC");
+    EXPECT_EQ(args.group8Extension, 5);
+    EXPECT_EQ(args.group4Name, "");
+    EXPECT_EQ(args.group4Extension, 4);
+}
+
+TEST(CAssignGroupName, TypedExtensionsKeepToSizeAndWidth)
+{
+    CAssignGroupName dialog;
+    dialog.name8 = "SAT 1";
+    dialog.Create();
+    auto* extension = DialogProbe(dialog).Find<QLineEdit>(CAssignGroupName::kExtension8);
+    auto* size = DialogProbe(dialog).Find<QLineEdit>(CAssignGroupName::kSize8);
+    size->setText("2");
+    emit size->textEdited("2");
+    extension->setText("0123");
+    emit extension->textEdited("0123");
+    EXPECT_EQ(extension->text(), "01");
+}
+
+TEST(CEditDeviceDescDlg, OkUpdatesEveryEntryOfTheDeviceAndWritesTheList)
+{
+    std::vector<DevInfo> list = {{1, "CAM", "M1", "old", "STUDIO", 0, 0},
+                                 {2, "VTR", "M2", "", " STUDIO", 0, 0},
+                                 {3, "CAM", "M1", "old", "GALLERY", 0, 0}};
+    int saves = 0;
+    CEditDeviceDescDlg dialog(list, list[0], [&saves] { ++saves; });
+    DialogProbe::WhenModalShown(
+        [](DialogProbe& modal)
+        {
+            EXPECT_EQ(modal.Find<QComboBox>(CEditDeviceDescDlg::kArea)->count(), 2) << "STUDIO once";
+            EXPECT_TRUE(modal.IsChecked(CEditDeviceDescDlg::kUpdateNo));
+            modal.Edit(CEditDeviceDescDlg::kDescription, "new text");
+            modal.Click(IDOK);
+        });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(saves, 1);
+    for (size_t entry : {0u, 2u})
+    {
+        EXPECT_EQ(list[entry].description, "new text");
+        EXPECT_EQ(list[entry].updateRequested, 0);
+        EXPECT_EQ(list[entry].updateReason, 1);
+    }
+    EXPECT_EQ(list[1].description, "");
+    EXPECT_EQ(CEditDeviceDescDlg::ReasonText(list[0].updateReason), "User requested update");
+}
+
+TEST(CEditDeviceDescDlg, CancelChangesNothing)
+{
+    std::vector<DevInfo> list = {{1, "CAM", "M1", "old", "", 1, 3}};
+    CEditDeviceDescDlg dialog(list, list[0], [] { FAIL() << "nothing is written"; });
+    DialogProbe::WhenModalShown(
+        [](DialogProbe& modal)
+        {
+            EXPECT_EQ(modal.Text(CEditDeviceDescDlg::kReason), "Src/Dest List edited");
+            modal.Edit(CEditDeviceDescDlg::kDescription, "changed");
+            modal.Click(IDCANCEL);
+        });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(list[0].description, "old");
+}
+
+TEST(CEditCustomStatusDlg, LevelsComeFromTheOpenersColumns)
+{
+    QTableWidget opener(2, 5);
+    opener.setHorizontalHeaderLabels({"Row", "Index", "Name", "Video", "Audio"});
+    opener.setItem(0, 3, new QTableWidgetItem("LONGV"));
+    opener.setItem(1, 3, new QTableWidgetItem("V"));
+    for (int entryRow : {0, -1})
+    {
+        CEditCustomStatusDlg dialog;
+        dialog.statusList = &opener;
+        dialog.entryRow = entryRow;
+        DialogProbe::ClickWhenShown(IDOK);
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(DialogProbe(dialog).Find<QTableWidget>(CEditCustomStatusDlg::kList)->rowCount(), 2);
+        EXPECT_EQ(dialog.names8[0], entryRow == 0 ? "LONGV" : "");
+        EXPECT_EQ(dialog.names4[0], entryRow == 0 ? "V" : "");
+    }
+}

@@ -1,0 +1,78 @@
+#include "CQJConfigurator.h"
+#include "QJPanelFixture.h"
+#include "TestFiles.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+
+namespace
+{
+// Tuesday, 3 March 2026, 14:05:09 UTC.
+constexpr std::time_t kFixedTime = 1772546709;
+
+class CQJConfiguratorTest : public QJPanelFixture
+{
+protected:
+    void SetUp() override
+    {
+        QJPanelFixture::SetUp();
+        setenv("TZ", "UTC", 1);
+        tzset();
+        setenv("VARC_ROOT", folder.Path().c_str(), 1);
+        writer.SetClock([] { return kFixedTime; });
+    }
+    void TearDown() override
+    {
+        unsetenv("VARC_ROOT");
+        QJPanelFixture::TearDown();
+    }
+
+    CQJConfigurator writer;
+};
+
+std::string Golden(const std::string& name)
+{
+    return ReadWholeFile(std::string(varc_build::kFixturesDir) + "/qj/" + name);
+}
+} // namespace
+
+TEST_F(CQJConfiguratorTest, TheFixturePanelTextMatchesByteForByte)
+{
+    CreateFixturePanel();
+    ASSERT_EQ(writer.CreateConfigFile("QJFIX", "ZEB-QJ32", false), 1);
+    EXPECT_EQ(writer.GetFileName(), folder.Path().string() + "/c/qvl/temp/QJFIX_ZEB-QJ32_140509.conf");
+    const std::string text = ReadWholeFile(writer.GetFileName());
+    const std::string expected = Golden("fixture-panel.conf");
+    if (text != expected)
+        WriteWholeFile(folder.Path().string() + "/../fixture-panel.actual.conf", text);
+    EXPECT_TRUE(text == expected) << "differs from tests/fixtures/qj/fixture-panel.conf";
+    EXPECT_FALSE(std::filesystem::exists(writer.GetFileName() + ".partial"));
+}
+
+TEST_F(CQJConfiguratorTest, MissingPanelsAndOtherModelsWriteNothing)
+{
+    EXPECT_EQ(writer.CreateConfigFile("ABSENT", "ZEB-QJ32", false), 0);
+    EXPECT_EQ(writer.GetFileName(), "");
+    CreatePanel("KOR1", "ZEB-QJ32");
+    EXPECT_EQ(writer.CreateConfigFile("KOR1", "KOR-32", false), 1);
+    EXPECT_EQ(writer.GetFileName(), "");
+}
+
+TEST_F(CQJConfiguratorTest, ATextBeyondTheReaderIsRefusedWithTheTableNamed)
+{
+    for (int id = 0; id < 41; ++id)
+        installation.SetDefaultColour(CCfgColorAttrb(100 + id, "C", 1, 2));
+    CreatePanel("QJ1", "ZEB-QJ32");
+    EXPECT_EQ(writer.CreateConfigFile("QJ1", "ZEB-QJ32", false), CQJConfigurator::kNotWritten);
+    ASSERT_EQ(messages.Calls().size(), 1u);
+    EXPECT_NE(messages.Calls()[0].text.find("colour table"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(writer.GetFileName()));
+}
+
+TEST(CQJConfigurator, SafeFileNames)
+{
+    EXPECT_EQ(CQJConfigurator::SafeFileName("QJ 1"), "QJ 1");
+    EXPECT_EQ(CQJConfigurator::SafeFileName("../etc/x"), "___etc_x");
+    EXPECT_EQ(CQJConfigurator::SafeFileName("a\\b:c*?\"<>|\x01"), "a_b_c_______");
+}

@@ -1,0 +1,88 @@
+#include "CProcessEnumerator.h"
+#include "ScriptedMessageBoxResponder.h"
+#include "TestTempDir.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+extern char** environ;
+
+namespace
+{
+
+// A copy of sleep under another name, running until it is ended.
+class DummyProcess
+{
+public:
+    DummyProcess(const TestTempDir& folder, const std::string& name)
+    {
+        const std::string program = folder.File(name);
+        std::filesystem::copy_file("/bin/sleep", program);
+        char* const argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>("30"), nullptr};
+        EXPECT_EQ(posix_spawn(&pid_, program.c_str(), nullptr, nullptr, argv, environ), 0);
+    }
+    ~DummyProcess()
+    {
+        if (pid_ > 0)
+        {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    pid_t Pid() const { return pid_; }
+    // Waits for the process to end; true when a signal ended it.
+    bool WaitEnded()
+    {
+        int status = 0;
+        const bool ended = waitpid(pid_, &status, 0) == pid_ && WIFSIGNALED(status);
+        pid_ = 0;
+        return ended;
+    }
+
+private:
+    pid_t pid_ = 0;
+};
+
+} // namespace
+
+TEST(CProcessEnumerator, TheWholeNameMatchesWithoutRegardToCase)
+{
+    TestTempDir folder;
+    DummyProcess server(folder, "Nfs_serv");
+    DummyProcess lookalike(folder, "XNfs_serv");
+    EXPECT_EQ(CProcessEnumerator::FindByName("Nfs_serv.EXE"), std::vector<pid_t>{server.Pid()});
+    EXPECT_EQ(CProcessEnumerator::FindByName("nfs_SERV"), std::vector<pid_t>{server.Pid()});
+    EXPECT_TRUE(CProcessEnumerator::FindByName("serv").empty());
+}
+
+TEST(CProcessEnumerator, AFoundServerOffersToEndTheTextEditorAndYesEndsIt)
+{
+    TestTempDir folder;
+    DummyProcess server(folder, "Nfs_serv");
+    DummyProcess editor(folder, "VarcED");
+    ScriptedMessageBoxResponder messages{IDYES};
+    EXPECT_TRUE(CProcessEnumerator::FindProcess("Nfs_serv.EXE"));
+    ASSERT_EQ(messages.Calls().size(), 1u);
+    EXPECT_EQ(messages.Calls()[0].type, MB_YESNO | MB_ICONQUESTION);
+    EXPECT_TRUE(editor.WaitEnded());
+}
+
+TEST(CProcessEnumerator, NoAnswersNoAndNoEditorAsksNothing)
+{
+    TestTempDir folder;
+    DummyProcess server(folder, "Nfs_serv");
+    ScriptedMessageBoxResponder messages{IDNO};
+    EXPECT_TRUE(CProcessEnumerator::FindProcess("Nfs_serv.EXE"));
+    EXPECT_TRUE(messages.Calls().empty());
+    {
+        DummyProcess editor(folder, "VarcED");
+        CProcessEnumerator::OfferToEndProcess("VarcED.exe");
+        EXPECT_EQ(CProcessEnumerator::FindByName("VarcED.exe"), std::vector<pid_t>{editor.Pid()}) << "No keeps it";
+    }
+    EXPECT_FALSE(CProcessEnumerator::FindProcess("Missing.exe"));
+}

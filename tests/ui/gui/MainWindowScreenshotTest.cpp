@@ -1,0 +1,154 @@
+#include "CAutoReprogramDlg.h"
+#include "CBackupSettingsDlg.h"
+#include "CBroadcastSubnetDlg.h"
+#include "CClrTempEventsDlg.h"
+#include "CCommParamDlg.h"
+#include "CMainFrame.h"
+#include "CMainWinTab.h"
+#include "CRenameBackupFileDlg.h"
+#include "CSampleInstallation.h"
+#include "CTreeCtrlBar.h"
+#include "CVarcApp.h"
+#include "CVarcDoc.h"
+#include "CWorkingViewTable.h"
+#include "EventPump.h"
+#include "ProgramFolder.h"
+#include "ScriptedMessageBoxResponder.h"
+#include "TestFiles.h"
+#include "TestTempDir.h"
+#include "VarcBuildPaths.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace
+{
+
+// The sample installation in a system root and program folder of the
+// test's own, the program folder holding the data-store plug-ins.
+class SampleInstallationTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        namespace fs = std::filesystem;
+        setenv("VARC_ROOT", (dir.Path() / "root").c_str(), 1);
+        fs::create_directories(dir.Path() / "program");
+        for (const auto& entry : fs::directory_iterator(varc_build::kBinDir))
+            if (entry.path().extension() == ".so")
+                fs::create_symlink(entry.path(), dir.Path() / "program" / entry.path().filename());
+        ProgramFolder::Override((dir.Path() / "program").string());
+        const std::string text = ReadWholeFile(std::string(varc_build::kSourceDir) + "/data/sample/controller.txt");
+        ASSERT_TRUE(CSampleInstallation::Make(dir.File("sample"), text));
+    }
+    void TearDown() override { ProgramFolder::Override(""); }
+
+    static void Save(const QImage& image, const char* name)
+    {
+        if (const char* folder = std::getenv("VARC_SCREENSHOT_DIR"))
+            image.save(QString("%1/%2").arg(folder, name));
+    }
+
+    TestTempDir dir;
+    ScriptedMessageBoxResponder messages;
+};
+
+template <class Dialog>
+QImage Shot(Dialog& dialog)
+{
+    dialog.Create();
+    dialog.show();
+    return dialog.grab().toImage();
+}
+
+// The six dialogs side by side, two rows of three.
+QImage SettingsDialogs()
+{
+    CAutoReprogramDlg reprogram;
+    reprogram.enabled = true;
+    CBackupSettingsDlg backup;
+    backup.events = {{{"On Select from Menu", "1"}, {"On Open", "0"}, {"On Program", "1"}, {"On Close", "0"}}};
+    backup.folder = "c:\\qvl\\temp\\varcdatastore\\Backup";
+    CBroadcastSubnetDlg broadcast;
+    broadcast.address = "127.0.0.255";
+    broadcast.candidates = {"127.0.0.255", "255.255.255.255", ""};
+    CClrTempEventsDlg temporary;
+    temporary.events = {{{"On Open", "1"}, {"On Close", "0"}}};
+    CCommParamDlg transfer;
+    transfer.mountDirectory = "c:\\qvl";
+    transfer.dataSubdirectory = "temp";
+    transfer.mountPointIp = "127.0.0.1";
+    transfer.candidates = {"127.0.0.1", ""};
+    CRenameBackupFileDlg rename;
+    rename.name = "plant_20261213_160509_";
+    const QImage shots[] = {Shot(reprogram), Shot(backup),   Shot(broadcast),
+                            Shot(temporary), Shot(transfer), Shot(rename)};
+    int width = 0;
+    int height = 0;
+    for (int row = 0; row < 2; ++row)
+    {
+        int rowWidth = 0;
+        int rowHeight = 0;
+        for (int column = 0; column < 3; ++column)
+        {
+            rowWidth += shots[row * 3 + column].width() + 10;
+            rowHeight = std::max(rowHeight, shots[row * 3 + column].height());
+        }
+        width = std::max(width, rowWidth);
+        height += rowHeight + 10;
+    }
+    QImage sheet(width + 10, height + 10, QImage::Format_RGB32);
+    sheet.fill(QColor(0x60, 0x60, 0x60));
+    QPainter painter(&sheet);
+    int y = 10;
+    for (int row = 0; row < 2; ++row)
+    {
+        int x = 10;
+        int rowHeight = 0;
+        for (int column = 0; column < 3; ++column)
+        {
+            const QImage& shot = shots[row * 3 + column];
+            painter.drawImage(x, y, shot);
+            x += shot.width() + 10;
+            rowHeight = std::max(rowHeight, shot.height());
+        }
+        y += rowHeight + 10;
+    }
+    return sheet;
+}
+
+} // namespace
+
+TEST_F(SampleInstallationTest, TheMainWindowShowsTheSampleInstallation)
+{
+    CVarcApp app;
+    CVarcDoc document;
+    ASSERT_TRUE(document.OnOpenDocument(dir.File("sample") + "/Sample.vrc"));
+    document.SetPathName(dir.File("sample") + "/Sample.vrc");
+    CMainFrame frame(&document, CWorkingViewTable::Program());
+    app.SelectView("mainview");
+    frame.resize(1100, 620);
+    frame.show();
+    ASSERT_TRUE(PumpUntil([&] { return frame.StatusPane(0).text().endsWith("Sample.vrc"); }));
+    EXPECT_EQ(document.dataStore.GetDeviceCount(), 2);
+    EXPECT_EQ(frame.TabStrip().GetItemCount(), 7);
+    EXPECT_TRUE(frame.Bar(CPaneVisibility::kActiveDevices).isVisible());
+    EXPECT_FALSE(frame.Bar(CPaneVisibility::kButtonFunctions).isVisible());
+    Save(frame.grab().toImage(), "MainWindow.png");
+    document.OnCloseDocument();
+}
+
+TEST(SettingsDialogsScreenshot, AllSixRender)
+{
+    const QImage sheet = SettingsDialogs();
+    EXPECT_GT(sheet.width(), 600);
+    if (const char* folder = std::getenv("VARC_SCREENSHOT_DIR"))
+        sheet.save(QString("%1/SettingsDialogs.png").arg(folder));
+}
