@@ -20,7 +20,7 @@ constexpr const char* kAccepted =
 constexpr uint32_t kAreaComboStyle = 0x54B10102;
 constexpr uint32_t kUpdateComboStyle = 0x54B10003;
 
-struct ColumnSpec
+struct ColumnLayout
 {
     const char* title;
     int margin;
@@ -30,7 +30,7 @@ struct ColumnSpec
     const char* text;
 };
 
-constexpr ColumnSpec kColumns[DeviceInfoTable::kColumnCount] = {
+constexpr ColumnLayout kColumns[DeviceInfoTable::kColumnCount] = {
     {"Row  ", 0, ColumnEditor::kNone, 0, -1, ""},
     {"Device Name     ", 30, ColumnEditor::kNone, 0, -1, ""},
     {"Device Model     ", 0, ColumnEditor::kNone, 0, -1, ""},
@@ -77,13 +77,13 @@ void CDeviceInfoListCtrl::InsertColumns()
     setColumnCount(DeviceInfoTable::kColumnCount);
     for (int column = 0; column < DeviceInfoTable::kColumnCount; ++column)
     {
-        const ColumnSpec& spec = kColumns[column];
-        setHorizontalHeaderItem(column, new QTableWidgetItem(FromWin1252(spec.title)));
+        const ColumnLayout& layout = kColumns[column];
+        setHorizontalHeaderItem(column, new QTableWidgetItem(FromWin1252(layout.title)));
         // The title's width as the header measures it, with its padding.
         const int width =
-            column == DeviceInfoTable::kRow ? 0 : horizontalHeader()->sectionSizeHint(column) + spec.margin;
+            column == DeviceInfoTable::kRow ? 0 : horizontalHeader()->sectionSizeHint(column) + layout.margin;
         setColumnWidth(column, width);
-        SetColumnEditor(column, spec.editorKind, spec.style, spec.limit, spec.text, kRowHeight);
+        SetColumnEditor(column, layout.editorKind, layout.style, layout.limit, layout.text, kRowHeight);
     }
     setColumnHidden(DeviceInfoTable::kRow, true);
 }
