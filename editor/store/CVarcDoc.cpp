@@ -674,11 +674,8 @@ bool CVarcDoc::EditDeviceLabels()
 
 void CVarcDoc::DeleteDevice(const std::string& name)
 {
-    if (CVarcApp* app = App(); app != nullptr && app->tabList.FindTab(name) != nullptr)
-    {
-        ShowMessageBox(Format("Cannot delete \"%s\" while it is being edited.", name.c_str()), MB_OK);
+    if (IsBeingEdited(name))
         return;
-    }
     const std::string model = dataStore.GetDeviceModel(name);
     dataStore.DeleteDevice(name);
     if (model == "JR4-REV-02" || model == "JR4-TOV3" || model == "PRE-DEFINED")
