@@ -3,6 +3,7 @@
 #include "CVarcApp.h"
 #include "CVarcAppShell.h"
 #include "DSMgr.h"
+#include "DefinitionDialogRunners.h"
 #include "FrameworkDialogRunners.h"
 #include "ModelDialogRunners.h"
 #include "StoreDialogRunners.h"
@@ -59,6 +60,7 @@ int main(int argc, char* argv[])
     InstallModelDialogRunners(dialogs);
     InstallUiDialogRunners(dialogs);
     InstallFrameworkDialogRunners(dialogs);
+    InstallDefinitionDialogRunners(dialogs);
     CVarcApp app;
     DSMgr::SetDescriptionUpdate([&app](const std::string& name, int flag, int reason)
                                 { app.UpdateDeviceDescription(name, flag, reason); });

@@ -3,11 +3,11 @@
 # that zebqjConfig programmed from data/qj/sample-panel.conf, as the QJ
 # simulation command does (the end-to-end test that checks those keys saves
 # them); the editor's main window on the sample installation; the settings
-# dialogs.
+# dialogs; the device information panel and the active devices pane.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake --preset dev
 cmake --build --preset dev
 VARC_SCREENSHOT_DIR="$PWD/docs" ctest --preset dev --output-on-failure \
-  -R '^(EmulatorWithZebqj\.EachVariantDrawsTheSamplePanelsTexts|SampleInstallationTest\..*|SettingsDialogsScreenshot\..*)$'
+  -R '^(EmulatorWithZebqj\.EachVariantDrawsTheSamplePanelsTexts|SampleInstallationTest\..*|SettingsDialogsScreenshot\..*|CDeviceInfoDlgTest\.Screenshot|CActiveDevViewTest\.Screenshot)$'

@@ -91,7 +91,8 @@ int CDevicePageState::SaveValues(Fields& fields, const std::vector<LevelRow>& ro
     levels = LevelGridRules::ConvertLevelRows(rows, IsSource(), *model);
     if (several)
         return 1;
-    if (newIndex != oldIndex || name8 != oldName8)
+    // A new device has no old link; its empty index text is no index 0.
+    if (!IsNew() && (newIndex != oldIndex || name8 != oldName8))
         RemoveLinkOf(oldIndex);
     if (main_ && partnerIndex != -1 && partnerRole == 1)
         LinkDevices(newIndex, name8, partnerIndex, partnerName);

@@ -20,6 +20,10 @@ constexpr uint32_t kColumnHeaderText = 0x640000;
 constexpr uint32_t kCornerText = 0x0000B6;
 constexpr uint32_t kRowHeaderText = 0x8E3838;
 constexpr int kMemberPicture = 0;
+// Room for the 16-pixel member picture inside the cell's margins.
+constexpr int kRowHeight = 24;
+// Room above and below the two lines of the corner text.
+constexpr int kHeaderMargins = 12;
 
 int CompareMarkNumbers(const CGridCellBase* first, const CGridCellBase* second, std::intptr_t)
 {
@@ -81,7 +85,7 @@ void CMembershipGrid::SetupHeaders(const std::string& cornerText)
         grid_.SetItemBkColour(0, col, kHeaderGrey);
         grid_.SetItemFgColour(0, col, kHeaderGrey);
     }
-    const QFontMetrics metrics(grid_.GetFont());
+    const QFontMetrics metrics(headerFont.font);
     for (int column = 1; column <= ColumnCount(); ++column)
     {
         grid_.SetItemFont(0, column, &headerFont);
@@ -96,7 +100,7 @@ void CMembershipGrid::SetupHeaders(const std::string& cornerText)
     grid_.SetItemFormat(0, 0, DT_CENTER | DT_WORDBREAK);
     grid_.SetItemFgColour(0, 0, kCornerText);
     grid_.SetColumnWidth(0, metrics.horizontalAdvance("WWWWWWWW"));
-    grid_.SetRowHeight(0, 2 * metrics.height());
+    grid_.SetRowHeight(0, 2 * metrics.height() + kHeaderMargins);
     grid_.ExpandLastColumn();
 }
 
@@ -107,6 +111,7 @@ void CMembershipGrid::SetupRows()
         grid_.SetItemText(row, 0, Format("%8s", names_[static_cast<size_t>(row - 1)].c_str()));
         grid_.SetItemFgColour(row, 0, kRowHeaderText);
         grid_.SetItemFormat(row, 0, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        grid_.SetRowHeight(row, kRowHeight);
         for (int col = 1; col < grid_.GetColumnCount(); ++col)
         {
             grid_.SetCellType(row, col, CGridCellIcon::kClassName);

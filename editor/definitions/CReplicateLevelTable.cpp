@@ -5,6 +5,7 @@
 #include "CSrcDestEditor.h"
 #include "DeviceLevelText.h"
 #include "Format.h"
+#include "LevelOptionText.h"
 #include "MessageBox.h"
 #include "ReplicateDialogRules.h"
 
@@ -75,31 +76,6 @@ const LevelConfigData* CReplicateLevelTable::LevelNamed(const std::string& name)
     return found == levels_.end() ? nullptr : &*found;
 }
 
-std::string CReplicateLevelTable::OptionText(int value)
-{
-    if (value == DeviceLevelText::kDisconnect)
-        return "Disconnect";
-    if (value == DeviceLevelText::kTieLine)
-        return "Tieline";
-    if (value >= DeviceLevelText::kSalvoSaveFirst)
-        return Format("Salvo Save # %d", value - DeviceLevelText::kSalvoSaveFirst);
-    return Format("Salvo # %d", value - DeviceLevelText::kSalvoFirst);
-}
-
-int CReplicateLevelTable::OptionValue(const std::string& option)
-{
-    if (option == "Disconnect")
-        return DeviceLevelText::kDisconnect;
-    if (option == "Tieline")
-        return DeviceLevelText::kTieLine;
-    const size_t hash = option.rfind('#');
-    if (hash == std::string::npos)
-        return 0;
-    const int salvo = std::atoi(option.c_str() + hash + 1);
-    const bool save = option.rfind("Salvo Save", 0) == 0;
-    return (save ? DeviceLevelText::kSalvoSaveFirst : DeviceLevelText::kSalvoFirst) + salvo;
-}
-
 void CReplicateLevelTable::LoadRow(int column)
 {
     Row row{DeviceLevelText::TrimLeft(args_.list->HeaderText(column)), "1", "", ""};
@@ -108,7 +84,7 @@ void CReplicateLevelTable::LoadRow(int column)
     if (sources_ && !cell.empty() && !StartsWithDigit(cell))
     {
         row.number.clear();
-        row.option = OptionText(DeviceLevelText::Parse(cell, true));
+        row.option = LevelOptionText::Text(DeviceLevelText::Parse(cell, true));
     }
     const LevelConfigData* level = LevelNamed(row.level);
     if (!sources_ && level && args_.model && args_.row >= 0)
@@ -283,7 +259,8 @@ void CReplicateLevelTable::Collect(DeviceReplicateArgs& args) const
             continue;
         const size_t slot = static_cast<size_t>(level->number - 1);
         const std::string number = DeviceLevelText::Trim(row.number);
-        args.increments[slot] = !number.empty() ? std::atoi(number.c_str()) : (sources_ ? OptionValue(row.option) : 0);
+        args.increments[slot] =
+            !number.empty() ? std::atoi(number.c_str()) : (sources_ ? LevelOptionText::Value(row.option) : 0);
         if (!sources_)
         {
             args.tiePools[slot] = PoolIdNamed(row.option);

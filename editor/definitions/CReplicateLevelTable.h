@@ -58,8 +58,6 @@ private:
     const LevelConfigData* LevelNamed(const std::string& name) const;
     int PoolIdNamed(const std::string& name) const;
     int PoolMaskNamed(const std::string& name) const;
-    static int OptionValue(const std::string& option);
-    static std::string OptionText(int value);
 
     const DeviceReplicateArgs& args_;
     bool sources_;

@@ -116,6 +116,11 @@ bool CCfgMenu::HasDestinationControls() const
     return AnyPartition([](const CCfgPartition& p) { return p.HasDestinationControls(); });
 }
 
+bool CCfgMenu::UsesRouterDevice(int value) const
+{
+    return AnyPartition([value](const CCfgPartition& p) { return p.UsesRouterDevice(value); });
+}
+
 void CCfgMenu::ClearDeviceAssignments()
 {
     for (const auto& partition : partitions_)

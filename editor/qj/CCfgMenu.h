@@ -43,6 +43,7 @@ public:
     bool HasSourceControls() const;
     bool UsesDestination(int deviceKey) const;
     bool HasDestinationControls() const;
+    bool UsesRouterDevice(int value) const;
     void ClearDeviceAssignments();
 
     int word1 = 0;

@@ -112,6 +112,24 @@ bool CCfgPanelQJ32::UsesDestination(int deviceKey) const
                        [deviceKey](const auto& m) { return m && m->used && m->UsesDestination(deviceKey); });
 }
 
+bool CCfgPanelQJ32::HasSourceControls() const
+{
+    return std::any_of(menus_.begin(), menus_.end(),
+                       [](const auto& m) { return m && m->used && m->HasSourceControls(); });
+}
+
+bool CCfgPanelQJ32::HasDestinationControls() const
+{
+    return std::any_of(menus_.begin(), menus_.end(),
+                       [](const auto& m) { return m && m->used && m->HasDestinationControls(); });
+}
+
+bool CCfgPanelQJ32::UsesRouterDevice(int value) const
+{
+    return std::any_of(menus_.begin(), menus_.end(),
+                       [value](const auto& m) { return m && m->used && m->UsesRouterDevice(value); });
+}
+
 void CCfgPanelQJ32::ClearDeviceAssignments()
 {
     for (int slot = 0; slot < numbers.userMenuCount && slot < MenuSlotCount(); ++slot)

@@ -53,6 +53,9 @@ public:
     int CountUsedMenus() const;
     bool UsesSource(int deviceKey) const;
     bool UsesDestination(int deviceKey) const;
+    bool HasSourceControls() const;
+    bool HasDestinationControls() const;
+    bool UsesRouterDevice(int value) const;
     void ClearDeviceAssignments();
     // Replaces the first entry of that id whose colours differ, or appends.
     void SetColorAttrib(const CCfgColorAttrb& record);

@@ -1,6 +1,7 @@
 #include "CCfgPartition.h"
 
 #include "CCfgHeader.h"
+#include "CCfgPanelQJ32.h"
 #include "CfgArchive.h"
 #include "ICfgModelContext.h"
 
@@ -160,6 +161,28 @@ bool CCfgPartition::HasDestinationControls() const
     for (const auto& control : controls_)
         if (control && IsDestinationKey(*control))
             return true;
+    return false;
+}
+
+bool CCfgPartition::UsesRouterDevice(int value) const
+{
+    const ICfgModelContext* model = ICfgModelContext::Current();
+    const CCfgPanelQJ32* panel = model ? model->FirstPanel() : nullptr;
+    if (!panel)
+        return false;
+    for (const auto& control : controls_)
+    {
+        if (!control || control->position < 0 || control->deviceKey < 0 ||
+            control->deviceKey >= CCfgPanelQJ32::kTableSize)
+            continue;
+        const bool source = control->function == kSourcePairFunction || control->function == kSourceFunction;
+        const bool destination = control->function == 6 || control->function == 7;
+        if (!source && !destination)
+            continue;
+        const std::vector<CSrcDestDevQJ>& table = source ? panel->sources : panel->destinations;
+        if (table[static_cast<size_t>(control->deviceKey)].group == value)
+            return true;
+    }
     return false;
 }
 

@@ -34,6 +34,9 @@ public:
     bool HasSourceControls() const;
     bool UsesDestination(int deviceKey) const;
     bool HasDestinationControls() const;
+    // Only while a model with a panel is current: a source or destination
+    // key whose table entry has this router device.
+    bool UsesRouterDevice(int value) const;
     void ClearDeviceAssignments();
 
     int word1 = 0;

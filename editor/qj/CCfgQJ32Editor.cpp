@@ -11,6 +11,8 @@
 #include "MessageBox.h"
 
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 
 namespace
 {
@@ -330,6 +332,38 @@ int CCfgQJ32Editor::SavePanel(const std::string& deviceName, const std::string& 
 int CCfgQJ32Editor::SaveNewPanel(const std::string& deviceName, const std::string& type)
 {
     return Save(deviceName, type, true);
+}
+
+bool CCfgQJ32Editor::ExportTemplate(const std::string& folder, const std::string& fileName)
+{
+    CCfgPanelQJ32* panel = GetFirstPanel();
+    if (!panel)
+        return false;
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    CCfgPanelQJ32 kept;
+    {
+        Scope current(this);
+        kept.Initialise(numbers_);
+    }
+    kept = *panel;
+    panel->ClearDeviceAssignments();
+    const std::string name = GetName();
+    SetName(fileName);
+    bool written = false;
+    try
+    {
+        std::ofstream file(folder + "/" + fileName, std::ios::binary | std::ios::trunc);
+        const std::string bytes = StoredForm();
+        written = file && file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    catch (const CArchiveException&)
+    {
+        written = false;
+    }
+    SetName(name);
+    *panel = kept;
+    return written;
 }
 
 CCfgPanelQJ32* CCfgQJ32Editor::GetFirstPanel() const

@@ -60,6 +60,10 @@ public:
     int SavePanel(const std::string& deviceName, const std::string& type);
     int SaveNewPanel(const std::string& deviceName, const std::string& type);
     std::string StoredForm();
+    // Writes the graph without device assignments to the file in the folder
+    // (created when missing); the model keeps its assignments. False when
+    // there is no panel or the file cannot be written.
+    bool ExportTemplate(const std::string& folder, const std::string& fileName);
 
     void RefreshFromInstallation();
     void SetupNavigationMenu();
@@ -85,6 +89,7 @@ public:
     void ClearPartitionMap() override { partitionsById_.clear(); }
     bool IsDefinedColour(int colour) const override;
     bool DefaultStatus(int function, int& statusId, std::string& statusName) const override;
+    const CCfgPanelQJ32* FirstPanel() const override { return GetFirstPanel(); }
 
     // Registers the catalogue's layouts of this model under their header ids.
     void RegisterLayouts();

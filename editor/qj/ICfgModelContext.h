@@ -4,6 +4,7 @@
 
 class CCfgMenu;
 class CCfgPartition;
+class CCfgPanelQJ32;
 
 // What the QJ records need from the panel model they are read into: its
 // slot counts, its id pool, its maps and the application's definitions.
@@ -26,6 +27,8 @@ public:
     // The default status of a function definition; false when the function
     // has none. The name is empty when no definition has that status.
     virtual bool DefaultStatus(int function, int& statusId, std::string& statusName) const = 0;
+    // The model's first panel, whose tables give the router devices.
+    virtual const CCfgPanelQJ32* FirstPanel() const { return nullptr; }
 
     // The model current on this thread, or nullptr.
     static ICfgModelContext* Current();

@@ -81,7 +81,6 @@ bool CVarcApp::InitInstance(IAppShell& shell)
     TheAppData().parentFolder = TheAppData().programFolder.substr(0, TheAppData().programFolder.find_last_of('/'));
     if (!LoadDefinitionFiles() || !shell.ProcessCommandLine())
         return false;
-    deviceManager.SetCallback(&CVarcApp::DeviceManagerCallback, this);
     StartThreads();
     StartNmsThread();
     SetLiveDeviceLists(&liveLists_);

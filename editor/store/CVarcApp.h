@@ -103,13 +103,9 @@ public:
     void SetStatusPaneText(int pane, const std::string& text);
     void CloseAppFile();
 
-    // Device-manager reports: a status line handed to the device manager
-    // comes back through its callback, on its thread, and goes on to the
-    // programming status panel through postToProgramStatus.
+    // A status line for the programming status panel: the device manager
+    // hands it back through its callback.
     void ReportStatus(const std::string& text);
-    static void DeviceManagerCallback(void* app, std::unique_ptr<DevMgrCBMsg> message);
-    void OnDeviceManagerMessage(std::unique_ptr<DevMgrCBMsg> message);
-    std::function<void(std::unique_ptr<DevMgrCBMsg>)> postToProgramStatus;
 
     CTabList tabList;
     // Called with the new mode on every SelectView: the main window makes

@@ -40,20 +40,3 @@ void CVarcApp::ReportStatus(const std::string& text)
 {
     deviceManager.ReportGeneralStatus(text);
 }
-
-void CVarcApp::DeviceManagerCallback(void* app, std::unique_ptr<DevMgrCBMsg> message)
-{
-    static_cast<CVarcApp*>(app)->OnDeviceManagerMessage(std::move(message));
-}
-
-void CVarcApp::OnDeviceManagerMessage(std::unique_ptr<DevMgrCBMsg> message)
-{
-    if (message->GetKind() == DevMgrCBMsg::kDownloadUpdate)
-    {
-        deviceManager.WritePipeRecord(message.get());
-    }
-    if (mainTab && postToProgramStatus)
-    {
-        postToProgramStatus(std::move(message));
-    }
-}

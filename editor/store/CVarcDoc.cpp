@@ -5,6 +5,7 @@
 #include "CCfgLayoutEditor.h"
 #include "CConfNameFormatter.h"
 #include "CDeviceDescriptionFile.h"
+#include "CProcessEnumerator.h"
 #include "CSettingsReader.h"
 #include "CSettingsWriter.h"
 #include "CTempFolderCleaner.h"
@@ -202,7 +203,8 @@ bool CVarcDoc::OnNewDocument()
     LoadDeviceDescriptions();
     LoadLayoutCatalogue();
     LoadCrosspointLists();
-    OfferToEndNotesEditor();
+    // A notes editor left open from earlier work on a store may be ended.
+    CProcessEnumerator::OfferToEndProcess(CProcessEnumerator::kTextEditor);
     return true;
 }
 
@@ -672,11 +674,8 @@ bool CVarcDoc::EditDeviceLabels()
 
 void CVarcDoc::DeleteDevice(const std::string& name)
 {
-    if (CVarcApp* app = App(); app != nullptr && app->tabList.FindTab(name) != nullptr)
-    {
-        ShowMessageBox(Format("Cannot delete \"%s\" while it is being edited.", name.c_str()), MB_OK);
+    if (IsBeingEdited(name))
         return;
-    }
     const std::string model = dataStore.GetDeviceModel(name);
     dataStore.DeleteDevice(name);
     if (model == "JR4-REV-02" || model == "JR4-TOV3" || model == "PRE-DEFINED")

@@ -90,14 +90,20 @@ public:
     CXPointListEditor* GetCrosspointLists() const { return crosspointLists_.get(); }
     int IsNodeIdDuplicated(std::string name, int& nodeId);
 
+    // Operations on live devices: programming a list of devices, removing
+    // devices from the document, and the physical rename and locate
+    // requests sent through the controller.
+    void ProgramPanelsByArea(const std::vector<std::string>& names);
+    int RemoveSelectedDevices(const std::vector<std::string>& names);
+    int RemoveOneDevice(std::string name, int storeFlag, int choiceCode);
+    void SendLocateCommand(std::string name, int nodeId, std::string address, int port, int on);
+    void SendConfigViaController(std::string currentName, std::string newName, std::string newModel,
+                                 std::string familyWord, int nodeId, std::string address, int port);
+    void SendConfigToAddress(std::string currentName, std::string newName, std::string address, int port);
+    bool IsBeingEdited(const std::string& name) const;
+
     // What the document shows around the main window.
-    static constexpr const char* kNotesEditor = "VarcED";
-    static constexpr const char* kEndNotesEditorQuestion =
-        "The VarcEd application is still open from a previous datastore session.\nClose Application?\n\nCAUTION: if "
-        "YES, work will not be saved.";
     void ShowPathInStatusBar(const std::string& path);
-    // A notes editor left open from earlier work on a store may be ended.
-    void OfferToEndNotesEditor();
 
     // Compression of a QJ panel's configuration text for its transfer.
     // GzipFile: 0, -1 on a read or write error, or zlib's error from its set-up.

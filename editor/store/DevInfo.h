@@ -13,3 +13,8 @@ struct DevInfo
     unsigned char updateRequested = 0;
     int updateReason = 0;
 };
+
+// The text of an update reason code; empty for 0 and for unknown codes.
+std::string ReasonText(int code);
+// The code of a reason text: 0 for the empty text, -1 for an unknown text.
+int ReasonCode(const std::string& text);

@@ -98,6 +98,17 @@ TEST_F(DevicePageStateTest, RefusalsLeaveTheGroupTablesAndTheListAlone)
     }
 }
 
+TEST_F(DevicePageStateTest, ANewDeviceLeavesTheLinksOfIndexZero)
+{
+    page.name8 = "SAT   00";
+    page.LinkDevices(0, "SAT   00", 9, "SAT   09");
+    page.name8.clear();
+    auto fields = NewDevice("CAM", "1");
+    ASSERT_EQ(page.SaveValues(fields, {}, focus), 1);
+    EXPECT_NE(model.SourceLinks().Find(0), nullptr);
+    EXPECT_NE(model.SourceLinks().Find(9), nullptr);
+}
+
 TEST_F(DevicePageStateTest, AnEmptyShortGroupIsNeverAdded)
 {
     auto fields = NewDevice("CAM", "1");

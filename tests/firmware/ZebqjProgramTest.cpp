@@ -64,13 +64,26 @@ struct ResetAnswer
     std::vector<size_t> bodySizes;
 };
 
-// Bodies received until the intensity record, as records and body sizes.
+// Text and colour records ('A', 'B') of the display drawn before the reset.
+bool OnlyDisplayRecords(const std::vector<Bytes>& records)
+{
+    for (const Bytes& record : records)
+        if (record.size() < 2 || (record[1] != 'A' && record[1] != 'B'))
+            return false;
+    return true;
+}
+
+// Bodies received until the intensity record, as records and body sizes. The
+// display's own refresh may reach a slow client before the answer to its
+// reset; those bodies are not part of the answer.
 ResetAnswer ReadResetAnswer(BusTestClient& client, const Bytes& intensity)
 {
     ResetAnswer answer;
     Bytes body;
     while (client.ReadBody(body, 10000))
     {
+        if (answer.records.empty() && OnlyDisplayRecords(BusTestClient::SplitRecords(body)))
+            continue;
         answer.bodySizes.push_back(body.size());
         for (const Bytes& record : BusTestClient::SplitRecords(body))
             answer.records.push_back(record);

@@ -1,3 +1,4 @@
+#include "ArchiveBytes.h"
 #include "CArchive.h"
 #include "CCfgLayoutEditor.h"
 #include "ScriptedMessageBoxResponder.h"
@@ -134,4 +135,34 @@ TEST(CCfgLayoutEditor, AStoredHeaderItCannotFollowIsReplaced)
     CCfgLayoutEditor readBad;
     CArchive badArchive(badId);
     EXPECT_THROW(readBad.Serialize(badArchive), CArchiveException);
+}
+
+TEST(CCfgLayoutEditor, AVersionOneLayoutReadsBackAsAZebQJ32Layout)
+{
+    ArchiveBytes bytes;
+    bytes.Int(1).Int(1).Text("00.01").Text("").Text("Blank").Text("Blank").Ints({1005, 1, 1, 0});
+    bytes.NewClass("CCfgLayout").Ints({-1, 7}).Text("Old");
+    bytes.Int(1).Text("P1").Int(0xC0C0C0).Int(0);
+    for (int part = 1; part < 4; ++part)
+        bytes.Int(0).Text("").Int(0xC0C0C0).Int(0);
+    for (int key = 0; key < 38; ++key)
+        bytes.Int(key < 30 ? 0 : -1);
+    for (int key = 0; key < 38; ++key)
+        bytes.Ints({0, key, key, 0, key});
+    bytes.Text("");
+    CCfgLayoutEditor read;
+    CArchive archive(bytes.Bytes());
+    read.Serialize(archive);
+    EXPECT_TRUE(archive.IsAtEnd());
+    ASSERT_EQ(read.HeaderCount(), 1);
+    const CCfgLayout& layout = *read.Header(0)->Layout(0);
+    EXPECT_EQ(layout.modelCode, 1);
+    EXPECT_EQ(layout.keyCount, 38);
+    EXPECT_EQ(layout.name, "Old");
+    EXPECT_EQ(layout.m_validpartition[0].keyCount, 30);
+    EXPECT_EQ(layout.mapEntries[5].Pbutton, 5);
+
+    CArchive rewritten;
+    read.Serialize(rewritten);
+    EXPECT_EQ(rewritten.Bytes()[4], 2) << "written again as version 2";
 }

@@ -1,5 +1,6 @@
 #include "CArchive.h"
 #include "QJPanelFixture.h"
+#include "TestFiles.h"
 
 #include <cstring>
 
@@ -130,4 +131,69 @@ TEST_F(QJPanelFixture, TheReadOutPanelMapRecord)
     EXPECT_EQ(model.ColourTable()->EntryCount(), 1);
 
     EXPECT_EQ(model.PrepareReadOut("ABSENT", "ZEB-QJ32"), 0);
+}
+
+TEST_F(QJPanelFixture, ATemplateHoldsNoDeviceAssignments)
+{
+    CreateFixturePanel();
+    CCfgQJ32Editor model;
+    Attach(model);
+    ASSERT_EQ(model.LoadPanel("QJFIX", CCfgBaseEditor::kStoredOnly), 1);
+    ASSERT_TRUE(model.ExportTemplate(folder.File("templates"), "T1.qjt"));
+    EXPECT_EQ(model.GetFirstPanel()->Menu(0)->Partition(0)->Control(0)->deviceKey, 7) << "the model keeps it";
+    EXPECT_EQ(model.GetName(), "QJFIX");
+
+    CCfgQJ32Editor read;
+    CArchive archive(ReadWholeFile(folder.File("templates/T1.qjt")));
+    read.SerializeGraph(archive);
+    ASSERT_NE(read.GetFirstPanel(), nullptr);
+    EXPECT_EQ(read.GetFirstPanel()->Menu(0)->Partition(0)->Control(0)->deviceKey, -1);
+    EXPECT_EQ(read.GetFirstPanel()->Menu(0)->Partition(0)->Control(1)->deviceKey, -1);
+}
+
+TEST_F(QJPanelFixture, ReadOutOfListPartitionsAndWideMenuKeys)
+{
+    CCfgQJ32Editor model;
+    Attach(model);
+    model.SetName("QJW");
+    model.AddPanel("QJW");
+    CCfgPanelQJ32& panel = *model.GetFirstPanel();
+    SetMenu(*panel.Menu(0), 2100, "MAIN", 1);
+    CCfgPartition& list = *panel.Menu(0)->Partition(1);
+    list.uniqueId = 2105;
+    list.inUse = 1;
+    list.kind = 2;
+    list.word9 = 0;
+    list.word11 = 5;
+    SetMenu(*panel.Menu(1), 2110, "WIDE", 4);
+    CCfgControls& jump = *panel.Menu(0)->Partition(0)->Control(0);
+    jump.function = 41;
+    jump.deviceKey = 2110;
+    ASSERT_EQ(model.SaveNewPanel("QJW", "ZEB-QJ32"), 1);
+
+    CCfgQJ32Editor readOut;
+    Attach(readOut);
+    ASSERT_EQ(readOut.PrepareReadOut("QJW", "ZEB-QJ32"), 1);
+    const CRegionObj& region = *readOut.Region(2105);
+    ASSERT_EQ(region.controlCount, 5);
+    for (int index = 0; index < 5; ++index)
+        EXPECT_EQ(region.controls[static_cast<size_t>(index)].function, 16);
+    EXPECT_EQ(readOut.Region(2102)->controls[0].function, 32) << "a key into a menu of the existing layout";
+    EXPECT_TRUE(readOut.IsWideLayoutMenu(2110));
+}
+
+TEST_F(QJPanelFixture, RouterDevicesAreFoundThroughTheCurrentModelsTables)
+{
+    CreateFixturePanel();
+    CCfgQJ32Editor model;
+    Attach(model);
+    ASSERT_EQ(model.LoadPanel("QJFIX", CCfgBaseEditor::kStoredOnly), 1);
+    CCfgPanelQJ32& panel = *model.GetFirstPanel();
+    panel.sources[7].group = 42;
+    panel.destinations[3].group = 43;
+    EXPECT_FALSE(panel.UsesRouterDevice(42)) << "no model current";
+    ICfgModelContext::Scope current(&model);
+    EXPECT_TRUE(panel.UsesRouterDevice(42));
+    EXPECT_TRUE(panel.UsesRouterDevice(43));
+    EXPECT_FALSE(panel.UsesRouterDevice(44));
 }

@@ -329,3 +329,25 @@ TEST(CfgRecords, APanelHeaderOfAnOlderVersionGivesCurrentPanels)
     CArchive archive(newer.Bytes());
     EXPECT_THROW(refused.Serialize(archive), CArchiveException);
 }
+
+TEST(CfgRecords, DeviceQuestionsAndClearingAssignments)
+{
+    CfgTestModel model;
+    CCfgPanelQJ32 panel;
+    panel.Initialise(QJModelNumbers());
+    CCfgMenu& menu = FillMenu(*panel.Menu(0));
+    CCfgControls& pair = *menu.Partition(1)->Control(3);
+    pair.function = 33;
+    pair.deviceKey = 9;
+    pair.attributes.secondDeviceKey = 11;
+    EXPECT_TRUE(panel.UsesSource(7));
+    EXPECT_TRUE(panel.UsesSource(11)) << "the second device of a pair";
+    EXPECT_TRUE(panel.UsesDestination(9));
+    EXPECT_FALSE(panel.UsesDestination(7));
+    EXPECT_TRUE(panel.HasSourceControls());
+    EXPECT_TRUE(panel.HasDestinationControls());
+    panel.ClearDeviceAssignments();
+    EXPECT_FALSE(panel.UsesSource(7));
+    EXPECT_EQ(pair.attributes.secondDeviceKey, -1);
+    EXPECT_EQ(menu.Partition(1)->Control(2)->function, 5) << "the function stays";
+}

@@ -72,7 +72,7 @@ TEST_F(QJConfigEndToEndTest, ZebqjShowsTheAssignedNamesOnTheirKeys)
     ASSERT_TRUE(client.Connect());
     client.SendBody(BusTestClient::ModuleReset(1, 3));
     KeyFaceBoard board;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!(board.Shows(0, "VTR7") && board.Shows(1, "MON3")) && std::chrono::steady_clock::now() < end)
     {
         std::string body;

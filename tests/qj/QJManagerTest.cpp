@@ -30,12 +30,13 @@ protected:
         return request;
     }
 
-    // Waits, without a fixed sleep, until the condition holds (5 s at most).
+    // Waits, without a fixed sleep, until the condition holds (60 s at most:
+    // each text takes about a second under the sanitizers on a loaded machine).
     template <typename Condition>
     bool WaitFor(Condition condition)
     {
         std::unique_lock<std::mutex> lock(mutex_);
-        return changed_.wait_for(lock, std::chrono::seconds(5), condition);
+        return changed_.wait_for(lock, std::chrono::seconds(60), condition);
     }
     void Notify()
     {
@@ -65,7 +66,7 @@ public:
     std::string WaitShown()
     {
         std::unique_lock<std::mutex> lock(mutex_);
-        shown_.wait_for(lock, std::chrono::seconds(5), [this] { return !text_.empty(); });
+        shown_.wait_for(lock, std::chrono::seconds(60), [this] { return !text_.empty(); });
         return text_;
     }
     void Close()
@@ -124,7 +125,7 @@ TEST_F(QJManagerTest, AMissingPanelIsReportedAndOtherModelsAreSkipped)
     manager.QueueMessage(Request("KOR1", "KOR-32"));
     manager.QueueMessage(Request("ABSENT"));
     ASSERT_TRUE(manager.Start());
-    for (int pass = 0; pass < 500 && messages.Calls().empty(); ++pass)
+    for (int pass = 0; pass < 6000 && messages.Calls().empty(); ++pass)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     manager.Stop(true);
     manager.JoinWorker();

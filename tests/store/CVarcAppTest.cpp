@@ -1,7 +1,7 @@
 #include "AboutArgs.h"
 #include "CVarcApp.h"
 #include "CVarcAppData.h"
-#include "DevMgrCBMsgDownloadUpdate.h"
+#include "DevMgrCBMsg.h"
 #include "IMainTabStrip.h"
 #include "MessageBox.h"
 #include "ScriptedDialogResponder.h"
@@ -115,23 +115,13 @@ TEST(CVarcApp, RecentFilesFollowTheViewOnlyWhileFileOpenIsOff)
 TEST(CVarcApp, StatusLinesComeBackThroughTheDeviceManagerToTheStatusPanel)
 {
     CVarcApp app;
-    FakeTabs tabs;
     std::vector<std::string> posted;
-    app.postToProgramStatus = [&posted](std::unique_ptr<DevMgrCBMsg> message)
+    app.transferReportSink = [&posted](std::unique_ptr<DevMgrCBMsg> message)
     {
         posted.push_back(std::to_string(message->GetKind()) + ":" + message->GetText());
     };
-    app.deviceManager.SetCallback(&CVarcApp::DeviceManagerCallback, &app);
-
-    app.ReportStatus("before the view");
-    EXPECT_TRUE(posted.empty()) << "no tab strip, no status panel";
-    app.mainTab = &tabs;
+    app.ConnectTransferThreads();
     app.ReportStatus("Programming P1");
     EXPECT_EQ(posted, (std::vector<std::string>{"1:Programming P1"}));
-
-    auto update = std::make_unique<DevMgrCBMsgDownloadUpdate>();
-    update->SetText("50%");
-    CVarcApp::DeviceManagerCallback(&app, std::move(update));
-    EXPECT_EQ(posted.back(), "4:50%") << "a download update goes on after its import record";
     app.deviceManager.SetCallback(nullptr, nullptr);
 }

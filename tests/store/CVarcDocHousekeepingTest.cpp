@@ -137,15 +137,20 @@ TEST_F(CVarcDocHousekeepingTest, OpenAndSaveShowTheDocumentPathInTheStatusBar)
     ASSERT_TRUE(document->OnOpenDocument(path));
     EXPECT_EQ(shell.texts, (std::vector<std::string>{"0:" + path, "0:" + path, "0:" + path}));
 }
+constexpr const char* kNotesEditor = "VarcED";
+constexpr const char* kEndNotesEditorQuestion =
+    "The VarcEd application is still open from a previous datastore "
+    "session.\nClose Application?\n\nCAUTION: if YES, work will not be saved.";
+
 // A program named like the notes editor, running until it is ended.
 class NotesEditorStandIn
 {
 public:
     explicit NotesEditorStandIn(const std::filesystem::path& folder)
     {
-        const std::filesystem::path program = folder / CVarcDoc::kNotesEditor;
+        const std::filesystem::path program = folder / kNotesEditor;
         std::filesystem::copy_file("/bin/sleep", program);
-        char* const argv[] = {const_cast<char*>(CVarcDoc::kNotesEditor), const_cast<char*>("60"), nullptr};
+        char* const argv[] = {const_cast<char*>(kNotesEditor), const_cast<char*>("60"), nullptr};
         EXPECT_EQ(posix_spawn(&pid_, program.c_str(), nullptr, nullptr, argv, environ), 0);
         EXPECT_TRUE(PumpUntilRunning());
     }
@@ -166,7 +171,7 @@ private:
     {
         for (int tries = 0; tries < 500; ++tries)
         {
-            if (CProcessEnumerator::IsRunning(CVarcDoc::kNotesEditor))
+            if (CProcessEnumerator::IsRunning(kNotesEditor))
                 return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
@@ -181,9 +186,9 @@ TEST_F(CVarcDocHousekeepingTest, ANewDocumentOffersToEndARunningNotesEditor)
     NotesEditorStandIn editor(dir.Path());
     messages.Push(IDNO);
     NewDocument();
-    ASSERT_EQ(messages.Texts(), (std::vector<std::string>{CVarcDoc::kEndNotesEditorQuestion}));
+    ASSERT_EQ(messages.Texts(), (std::vector<std::string>{kEndNotesEditorQuestion}));
     EXPECT_EQ(messages.Calls()[0].type, MB_YESNO | MB_ICONQUESTION);
-    EXPECT_TRUE(CProcessEnumerator::IsRunning(CVarcDoc::kNotesEditor)) << "No leaves it running";
+    EXPECT_TRUE(CProcessEnumerator::IsRunning(kNotesEditor)) << "No leaves it running";
 
     messages.Push(IDYES);
     NewDocument();

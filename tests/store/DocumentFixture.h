@@ -5,6 +5,7 @@
 #include "CVarcDoc.h"
 #include "CVarcSettings.h"
 #include "PathMapping.h"
+#include "PluginProgramFolder.h"
 #include "ProgramFolder.h"
 #include "ScriptedDialogResponder.h"
 #include "ScriptedMessageBoxResponder.h"
@@ -41,13 +42,8 @@ protected:
 
     void SetUp() override
     {
-        namespace fs = std::filesystem;
         setenv("VARC_ROOT", (dir.Path() / "root").c_str(), 1);
-        fs::create_directories(dir.Path() / "program");
-        for (const auto& entry : fs::directory_iterator(varc_build::kBinDir))
-            if (entry.path().extension() == ".so")
-                fs::create_symlink(entry.path(), dir.Path() / "program" / entry.path().filename());
-        ProgramFolder::Override((dir.Path() / "program").string());
+        UsePluginProgramFolder(dir.Path() / "program");
         TheSettings() = CVarcSettings();
         TheAppData().deviceDescriptions.clear();
         TheAppData().srcDestChangedSinceExport = 0;

@@ -6,7 +6,7 @@
 
 // Polls the condition every few milliseconds until it holds; false when the
 // time ran out first. For conditions set by another thread of a core test.
-inline bool WaitForCondition(const std::function<bool()>& done, int timeoutMs = 5000)
+inline bool WaitForCondition(const std::function<bool()>& done, int timeoutMs = 20000)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (!done())

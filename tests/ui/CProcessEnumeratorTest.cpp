@@ -48,11 +48,21 @@ private:
     pid_t pid_ = 0;
 };
 
+// The dummies inherit a system root of their own, so tests running side by
+// side never see (or end) each other's processes.
+class CProcessEnumeratorTest : public ::testing::Test
+{
+protected:
+    CProcessEnumeratorTest() { setenv("VARC_ROOT", folder.Path().c_str(), 1); }
+    ~CProcessEnumeratorTest() override { unsetenv("VARC_ROOT"); }
+
+    TestTempDir folder;
+};
+
 } // namespace
 
-TEST(CProcessEnumerator, TheWholeNameMatchesWithoutRegardToCase)
+TEST_F(CProcessEnumeratorTest, TheWholeNameMatchesWithoutRegardToCase)
 {
-    TestTempDir folder;
     DummyProcess server(folder, "Nfs_serv");
     DummyProcess lookalike(folder, "XNfs_serv");
     EXPECT_EQ(CProcessEnumerator::FindByName("Nfs_serv.EXE"), std::vector<pid_t>{server.Pid()});
@@ -60,9 +70,8 @@ TEST(CProcessEnumerator, TheWholeNameMatchesWithoutRegardToCase)
     EXPECT_TRUE(CProcessEnumerator::FindByName("serv").empty());
 }
 
-TEST(CProcessEnumerator, AFoundServerOffersToEndTheTextEditorAndYesEndsIt)
+TEST_F(CProcessEnumeratorTest, AFoundServerOffersToEndTheTextEditorAndYesEndsIt)
 {
-    TestTempDir folder;
     DummyProcess server(folder, "Nfs_serv");
     DummyProcess editor(folder, "VarcED");
     ScriptedMessageBoxResponder messages{IDYES};
@@ -72,9 +81,8 @@ TEST(CProcessEnumerator, AFoundServerOffersToEndTheTextEditorAndYesEndsIt)
     EXPECT_TRUE(editor.WaitEnded());
 }
 
-TEST(CProcessEnumerator, NoAnswersNoAndNoEditorAsksNothing)
+TEST_F(CProcessEnumeratorTest, NoAnswersNoAndNoEditorAsksNothing)
 {
-    TestTempDir folder;
     DummyProcess server(folder, "Nfs_serv");
     ScriptedMessageBoxResponder messages{IDNO};
     EXPECT_TRUE(CProcessEnumerator::FindProcess("Nfs_serv.EXE"));

@@ -1,5 +1,6 @@
 #include "CAddDevicePropPage.h"
 
+#include "CComboAutoComplete.h"
 #include "CConfNameFormatter.h"
 #include "CDeviceListModel.h"
 #include "CGroupNameRow.h"
@@ -20,6 +21,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <utility>
 #include <cstdlib>
 
 namespace
@@ -33,16 +35,14 @@ constexpr DialogControl kControls[] = {
     {ControlKind::Edit, Page::kIndex, "", {40, 18, 40, 12}, ControlStyle::kNumber},
     {ControlKind::Static, Page::kName8Label, "", {8, 34, 200, 10}},
     {ControlKind::Static, IDC_STATIC, "Group Name:", {8, 46, 60, 10}},
-    {ControlKind::ComboBox, Page::kGroup8, "", {8, 56, 70, 80}},
     {ControlKind::Static, IDC_STATIC, "Extension:", {84, 46, 50, 10}},
     {ControlKind::Edit, Page::kExtension8, "", {84, 56, 50, 12}},
     {ControlKind::Static, IDC_STATIC, "Ext. Size:", {140, 46, 40, 10}},
     {ControlKind::Edit, Page::kSize8, "", {140, 56, 20, 12}, ControlStyle::kNumber},
-    {ControlKind::Static, IDC_STATIC, "Maximum value:", {190, 46, 60, 10}},
+    {ControlKind::Static, IDC_STATIC, "Maximum value:", {190, 46, 70, 10}},
     {ControlKind::Edit, Page::kMaximum8, "", {190, 56, 60, 12}, ControlStyle::kReadOnly},
     {ControlKind::Static, Page::kName4Label, "", {8, 72, 200, 10}},
     {ControlKind::Static, IDC_STATIC, "Group Name:", {8, 84, 60, 10}},
-    {ControlKind::ComboBox, Page::kGroup4, "", {8, 94, 70, 80}},
     {ControlKind::Static, IDC_STATIC, "Extension:", {84, 84, 50, 10}},
     {ControlKind::Edit, Page::kExtension4, "", {84, 94, 50, 12}},
     {ControlKind::Static, IDC_STATIC, "Ext. Size:", {140, 84, 40, 10}},
@@ -53,8 +53,7 @@ constexpr DialogControl kControls[] = {
     {ControlKind::Edit, Page::kLongName, "", {60, 110, 190, 12}},
     {ControlKind::Static, IDC_STATIC, "Description:", {8, 126, 50, 10}},
     {ControlKind::Edit, Page::kDescription, "", {60, 124, 190, 12}},
-    {ControlKind::Static, IDC_STATIC, "Category Name:", {8, 140, 55, 10}},
-    {ControlKind::ComboBox, Page::kCategory, "", {66, 138, 90, 80}, ControlStyle::kDropDownList},
+    {ControlKind::Static, IDC_STATIC, "Category Name:", {8, 138, 62, 13}, ControlStyle::kCenterVertical},
     {ControlKind::Static, Page::kLinkText, "Link: ", {262, 20, 110, 20}},
     {ControlKind::PushButton, Page::kLinkDevice, "Link Device", {262, 44, 70, 14}},
     {ControlKind::CheckBox, Page::kAddLinked, "Add Linked Device", {262, 62, 100, 10}},
@@ -70,15 +69,21 @@ constexpr DialogControl kControls[] = {
      ControlStyle::kHidden},
     {ControlKind::Edit, Page::kCreateCount, "", {262, 150, 30, 12}, ControlStyle::kHidden},
     {ControlKind::GroupBox, IDC_STATIC, "Level Mapping to Router", {4, 156, 372, 170}},
-    {ControlKind::PushButton, Page::kAutoIncrement, "Auto Increment", {10, 306, 56, 14}},
-    {ControlKind::PushButton, Page::kAutoFill, "Auto Fill", {70, 306, 56, 14}},
-    {ControlKind::PushButton, Page::kGetNextCard, "Get Next Card", {130, 306, 56, 14}},
-    {ControlKind::PushButton, Page::kSelectTdm, "Select TDM", {190, 306, 56, 14}},
-    {ControlKind::PushButton, Page::kSelectTdmByBnc, "Select TDM By BNC", {250, 306, 64, 14}},
-    {ControlKind::PushButton, Page::kSelectXPoint, "Select XPoint", {318, 306, 52, 14}},
+    {ControlKind::PushButton, Page::kAutoIncrement, "Auto Increment", {8, 306, 66, 14}},
+    {ControlKind::PushButton, Page::kAutoFill, "Auto Fill", {76, 306, 40, 14}},
+    {ControlKind::PushButton, Page::kGetNextCard, "Get Next Card", {118, 306, 62, 14}},
+    {ControlKind::PushButton, Page::kSelectTdm, "Select TDM", {182, 306, 50, 14}},
+    {ControlKind::PushButton, Page::kSelectTdmByBnc, "Select TDM By BNC", {234, 306, 80, 14}},
+    {ControlKind::PushButton, Page::kSelectXPoint, "Select XPoint", {316, 306, 58, 14}},
 };
 constexpr DialogTemplate kTemplate{"Main Device", 380, 330, kControls};
 constexpr DialogRect kLevelRect{10, 168, 360, 134};
+// The completing combos: both group names and the category.
+constexpr std::pair<int, DialogRect> kCombos[] = {
+    {Page::kGroup8, {8, 56, 70, 13}},
+    {Page::kGroup4, {8, 94, 70, 13}},
+    {Page::kCategory, {76, 138, 90, 13}},
+};
 
 std::string Text(const QLineEdit* edit)
 {
@@ -96,6 +101,13 @@ CAddDevicePropPage::CAddDevicePropPage(int kind, bool mainPage)
     : CPropertyPage(kResourceId), state_(kind, mainPage), levels_(nullptr)
 {
     Build(kTemplate);
+    for (const auto& [id, rect] : kCombos)
+    {
+        auto* combo = new CComboAutoComplete(this);
+        combo->setObjectName(ControlName(id));
+        combo->setGeometry(DialogUnits::ToPixels(rect));
+        combo->setEditable(id != kCategory);
+    }
     setWindowTitle(mainPage ? "Main Device" : "Linked Device");
     const bool source = IsSourceLabelKind(kind);
     Control<QLabel>(kName8Label)

@@ -14,18 +14,18 @@ namespace
 {
 
 constexpr DialogControl kControls[] = {
-    {ControlKind::Static, IDC_STATIC, "Device Name:", {8, 10, 50, 10}},
-    {ControlKind::Edit, CAssignGroupName::kDeviceName, "", {62, 8, 80, 12}, ControlStyle::kReadOnly},
+    {ControlKind::Static, IDC_STATIC, "Device Name:", {8, 10, 56, 10}},
+    {ControlKind::Edit, CAssignGroupName::kDeviceName, "", {66, 8, 80, 12}, ControlStyle::kReadOnly},
     {ControlKind::GroupBox, IDC_STATIC, "Source Name ( 8 Characters or less)", {8, 26, 220, 40}},
     {ControlKind::Static, IDC_STATIC, "Group Name:", {14, 38, 60, 10}},
-    {ControlKind::ComboBox, CAssignGroupName::kGroup8, "", {14, 48, 70, 60}},
+    {ControlKind::ComboBox, CAssignGroupName::kGroup8, "", {14, 48, 70, 13}},
     {ControlKind::Static, IDC_STATIC, "Extension:", {92, 38, 50, 10}},
     {ControlKind::Edit, CAssignGroupName::kExtension8, "", {92, 48, 50, 12}},
     {ControlKind::Static, IDC_STATIC, "Ext. Size:", {150, 38, 50, 10}},
     {ControlKind::Edit, CAssignGroupName::kSize8, "", {150, 48, 24, 12}, ControlStyle::kNumber},
     {ControlKind::GroupBox, IDC_STATIC, "Source Name ( 4 Characters or less)", {8, 72, 220, 40}},
     {ControlKind::Static, IDC_STATIC, "Group Name:", {14, 84, 60, 10}},
-    {ControlKind::ComboBox, CAssignGroupName::kGroup4, "", {14, 94, 70, 60}},
+    {ControlKind::ComboBox, CAssignGroupName::kGroup4, "", {14, 94, 70, 13}},
     {ControlKind::Static, IDC_STATIC, "Extension:", {92, 84, 50, 10}},
     {ControlKind::Edit, CAssignGroupName::kExtension4, "", {92, 94, 50, 12}},
     {ControlKind::Static, IDC_STATIC, "Ext. Size:", {150, 84, 50, 10}},

@@ -9,8 +9,8 @@ namespace
 {
 
 constexpr DialogControl kControls[] = {
-    {ControlKind::Static, CBinNameEditor::kMaxNameLabel, "Max 8 Char Name:", {8, 10, 70, 10}},
-    {ControlKind::Edit, CBinNameEditor::kName, "", {80, 8, 70, 12}},
+    {ControlKind::Static, CBinNameEditor::kMaxNameLabel, "Max 8 Char Name:", {8, 10, 76, 10}},
+    {ControlKind::Edit, CBinNameEditor::kName, "", {86, 8, 70, 12}},
     {ControlKind::PushButton, CBinNameEditor::kAdd, "Add", {8, 26, 50, 14}},
     {ControlKind::PushButton, CBinNameEditor::kDelete, "Delete", {64, 26, 50, 14}},
     {ControlKind::PushButton, IDOK, "OK", {136, 170, 50, 14}},

@@ -22,7 +22,7 @@ constexpr DialogControl kControls[] = {
     {ControlKind::Static, IDC_STATIC, "Description:", {8, 42, 60, 10}},
     {ControlKind::Edit, CEditDeviceDescDlg::kDescription, "", {72, 40, 220, 12}},
     {ControlKind::Static, IDC_STATIC, "Area:", {8, 58, 60, 10}},
-    {ControlKind::ComboBox, CEditDeviceDescDlg::kArea, "", {72, 56, 150, 60}},
+    {ControlKind::ComboBox, CEditDeviceDescDlg::kArea, "", {72, 56, 150, 13}},
     {ControlKind::GroupBox, IDC_STATIC, "Update Requested", {8, 74, 284, 40}},
     {ControlKind::RadioButton, CEditDeviceDescDlg::kUpdateYes, "Yes", {16, 86, 40, 10}},
     {ControlKind::RadioButton, CEditDeviceDescDlg::kUpdateNo, "No", {16, 98, 40, 10}},

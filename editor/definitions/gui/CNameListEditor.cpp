@@ -72,7 +72,7 @@ void CNameListEditor::SetUpList()
     for (int column = 0; column < list_->columnCount(); ++column)
         list_->SetColumnEditor(column, ColumnEditor::kNone, 0, -1, "", kRowHeight);
     QFont headerFont("Courier New");
-    headerFont.setPixelSize(16);
+    headerFont.setPixelSize(13);
     headerFont.setBold(true);
     headerFont.setItalic(true);
     list_->horizontalHeader()->setFont(headerFont);

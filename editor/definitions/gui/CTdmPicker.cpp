@@ -16,13 +16,13 @@ namespace
 
 constexpr DialogControl kControls[] = {
     {ControlKind::Static, IDC_STATIC, "Logical Level:", {8, 10, 60, 10}},
-    {ControlKind::ComboBox, CTdmPicker::kLevel, "", {70, 8, 110, 100}, ControlStyle::kDropDownList},
+    {ControlKind::ComboBox, CTdmPicker::kLevel, "", {70, 8, 110, 13}, ControlStyle::kDropDownList},
     {ControlKind::Static, IDC_STATIC, "Slot #:", {8, 28, 60, 10}},
-    {ControlKind::ComboBox, CTdmPicker::kSlot, "", {70, 26, 50, 100}, ControlStyle::kDropDownList},
+    {ControlKind::ComboBox, CTdmPicker::kSlot, "", {70, 26, 50, 13}, ControlStyle::kDropDownList},
     {ControlKind::Static, IDC_STATIC, "Card Type:", {8, 46, 60, 10}},
-    {ControlKind::ComboBox, CTdmPicker::kCardType, "", {70, 44, 110, 100}, ControlStyle::kDropDownList},
+    {ControlKind::ComboBox, CTdmPicker::kCardType, "", {70, 44, 120, 13}, ControlStyle::kDropDownList},
     {ControlKind::Static, IDC_STATIC, "Connector:", {8, 64, 60, 10}},
-    {ControlKind::ComboBox, CTdmPicker::kConnector, "", {70, 62, 50, 100}, ControlStyle::kDropDownList},
+    {ControlKind::ComboBox, CTdmPicker::kConnector, "", {70, 62, 50, 13}, ControlStyle::kDropDownList},
     {ControlKind::Static, CTdmPicker::kBncLabel, "BNC:", {130, 28, 20, 10}},
     {ControlKind::Edit, CTdmPicker::kBnc, "", {150, 26, 30, 12}, ControlStyle::kNumber},
     {ControlKind::PushButton, IDOK, "OK", {194, 8, 50, 14}},

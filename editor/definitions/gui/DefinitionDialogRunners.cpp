@@ -7,11 +7,13 @@
 #include "CConfirmDeviceDelete.h"
 #include "CCopyObjPromptDlg.h"
 #include "CDeviceReplicateDlg.h"
+#include "CSrcDstDeviceDefineTabDlg.h"
 #include "ConfirmDeviceDeleteArgs.h"
 #include "CopyObjPromptArgs.h"
 #include "CQtDialogService.h"
 #include "DeviceReplicateArgs.h"
 #include "MessageBox.h"
+#include "SrcDestDefineArgs.h"
 
 #include <QApplication>
 
@@ -27,6 +29,12 @@ int RunConfirmDeviceDelete(ConfirmDeviceDeleteArgs&)
 int RunDeviceReplicate(DeviceReplicateArgs& args)
 {
     CDeviceReplicateDlg dialog(args, QApplication::activeWindow());
+    return dialog.DoModal();
+}
+
+int RunSrcDestDefine(SrcDestDefineArgs& args)
+{
+    CSrcDstDeviceDefineTabDlg dialog(args, QApplication::activeWindow());
     return dialog.DoModal();
 }
 
@@ -77,6 +85,7 @@ void InstallDefinitionDialogRunners(CQtDialogService& service)
 {
     service.Install<ConfirmDeviceDeleteArgs>(RunConfirmDeviceDelete);
     service.Install<DeviceReplicateArgs>(RunDeviceReplicate);
+    service.Install<SrcDestDefineArgs>(RunSrcDestDefine);
     service.Install<AssignGroupNameArgs>(RunAssignGroupName);
     service.Install<CopyObjPromptArgs>(RunCopyObjPrompt);
     service.Install<AddMultipleFuncArgs>(RunAddMultipleFunc);

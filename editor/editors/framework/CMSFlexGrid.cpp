@@ -3,7 +3,6 @@
 namespace
 {
 const CMSFlexGrid::Cell kNoCell;
-CMSFlexGrid::Cell scratchCell;
 } // namespace
 
 void CMSFlexGrid::Resize()
@@ -50,7 +49,7 @@ const CMSFlexGrid::Cell& CMSFlexGrid::Current() const
 CMSFlexGrid::Cell& CMSFlexGrid::CurrentCell()
 {
     if (!IsCell(row_, col_))
-        return scratchCell = Cell{};
+        return offGrid_ = Cell{};
     return cells_[static_cast<std::size_t>(row_ * cols_ + col_)];
 }
 

@@ -46,7 +46,8 @@ public:
     std::string GetText() const { return Current().text; }
     std::string GetTextMatrix(int row, int col) const;
     void SetTextMatrix(int row, int col, const std::string& text);
-    // The current cell's format.
+    // The current cell's format; outside the grid a cell that nothing shows,
+    // so that writes there are lost as the control loses them.
     Cell& CurrentCell();
     const Cell& Current() const;
     const Cell& At(int row, int col) const;
@@ -72,4 +73,5 @@ private:
     std::vector<Cell> cells_;
     std::vector<int> rowHeights_;
     std::vector<int> colWidths_;
+    Cell offGrid_;
 };

@@ -3,6 +3,7 @@
 #include "AddMultipleFuncArgs.h"
 #include "CFunctionTreeBuilder.h"
 #include "CFunctionTreeDrag.h"
+#include "CQJPanelMenus.h"
 #include "CTCFQJ.h"
 #include "DialogService.h"
 #include "IFunctionTreeHost.h"
@@ -12,6 +13,14 @@ CFunctionQJView::CFunctionQJView(const CFxnAccess& qjFunctions, CVarcAppData& dr
     : CFunctionTreePane(std::make_unique<CTCFQJ>(), drag, parent), qjFunctions_(qjFunctions)
 {
     Tree().SetInfoTips(true);
+}
+
+CFunctionQJView::~CFunctionQJView() = default;
+
+void CFunctionQJView::FillMenus(const CCfgPanelQJ32* panel)
+{
+    panelMenus_ = panel ? std::make_unique<CQJPanelMenus>(*panel) : nullptr;
+    FillMenus(static_cast<const IQJPanelMenus*>(panelMenus_.get()));
 }
 
 void CFunctionQJView::FillTree(int kind)

@@ -3,6 +3,8 @@
 #include "CFunctionTreePane.h"
 
 class CFxnAccess;
+class CCfgPanelQJ32;
+class CQJPanelMenus;
 class IQJPanelMenus;
 
 // The "Control Functions" pane: the QJ control functions and the menus of
@@ -13,12 +15,16 @@ class CFunctionQJView : public CFunctionTreePane
 {
 public:
     CFunctionQJView(const CFxnAccess& qjFunctions, CVarcAppData& drag, QWidget* parent = nullptr);
+    ~CFunctionQJView() override;
 
     // Rebuilds the whole tree for a panel kind.
     void FillTree(int kind);
     // Rebuilds the children of "Menus" from the panel's menus; the panel is
     // also the one whose menus the tips describe.
     void FillMenus(const IQJPanelMenus* panel);
+    // The same from a QJ panel, whose menus the view keeps a copy of; null
+    // empties the menus.
+    void FillMenus(const CCfgPanelQJ32* panel);
     QTreeWidgetItem* MenusItem() const { return menusItem_; }
     std::string ItemTip(uint32_t data) { return InfoTip(data); }
 
@@ -31,6 +37,7 @@ protected:
 private:
     const CFxnAccess& qjFunctions_;
     const IQJPanelMenus* panel_ = nullptr;
+    std::unique_ptr<CQJPanelMenus> panelMenus_;
     QTreeWidgetItem* root_ = nullptr;
     QTreeWidgetItem* menusItem_ = nullptr;
 };

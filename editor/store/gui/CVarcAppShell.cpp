@@ -57,7 +57,7 @@ void CVarcAppShell::ReportToProgramStatus()
     if (!app)
         return;
     CWorkingView* view = &window_->WorkingView();
-    app->postToProgramStatus = [view](std::unique_ptr<DevMgrCBMsg> message)
+    app->transferReportSink = [view](std::unique_ptr<DevMgrCBMsg> message)
     {
         view->PostDeviceManagerMessage(std::move(message));
     };
@@ -101,7 +101,7 @@ void CVarcAppShell::DestroyDocument()
     if (CVarcApp* app = CVarcApp::Instance())
     {
         app->deviceManager.SetCallback(nullptr, nullptr);
-        app->postToProgramStatus = nullptr;
+        app->transferReportSink = nullptr;
     }
     template_.reset();
     window_.reset();

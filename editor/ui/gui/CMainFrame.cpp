@@ -9,6 +9,7 @@
 #include "CVarcDoc.h"
 #include "CVarcView.h"
 #include "CWorkingView.h"
+#include "MainFramePanes.h"
 #include "MainWindowTarget.h"
 #include "MenuTipWindow.h"
 #include "MessageBox.h"
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QTreeWidget>
 #include <QUrl>
 
 namespace
@@ -78,6 +78,7 @@ CMainFrame::CMainFrame(CVarcDoc* document, const CWorkingViewTable& table, QWidg
 CMainFrame::~CMainFrame()
 {
     refreshTimer_.stop();
+    WorkingView().SetFrameStatusUpdate(nullptr);
     if (MainWindowTarget() == &messages_)
         SetMainWindowTarget(nullptr);
     if (CVarcApp* app = CVarcApp::Instance())
@@ -118,8 +119,6 @@ void CMainFrame::BuildStatusBar()
     statusPanes_[1]->setFixedWidth(fontMetrics().horizontalAdvance(QString(197, ' ')));
 }
 
-// Each pane hosts its tree; the trees of the panes' own classes replace
-// these plain ones as they are wired in.
 void CMainFrame::BuildBars()
 {
     for (int pane = 0; pane < CPaneVisibility::kPaneCount; ++pane)
@@ -129,9 +128,7 @@ void CMainFrame::BuildBars()
             which == CPaneVisibility::kSourcesChecked || which == CPaneVisibility::kDestinationsChecked;
         auto* bar = new CTreeCtrlBar(CPaneVisibility::Caption(which), QSize(200, checkTree ? 120 : 100), this);
         bar->setObjectName(QString("bar%1").arg(pane + 1));
-        auto* tree = new QTreeWidget(bar);
-        tree->setHeaderHidden(true);
-        bar->SetTreeView(tree);
+        bar->SetTreeView(MainFramePaneView(which)(*bar));
         addDockWidget(Qt::RightDockWidgetArea, bar);
         bars_[pane] = bar;
     }

@@ -238,7 +238,7 @@ void CMultiTree::StartItemTracking(QTreeWidgetItem* item, Button button, Modifie
 {
     selection_.PreSelect(item, button, modifiers);
     tracking_ = Tracking::kItem;
-    pressItem_ = item;
+    pressIndex_ = indexFromItem(item);
     pressButton_ = button;
     pressModifiers_ = modifiers;
     pressPoint_ = point;
@@ -262,7 +262,10 @@ void CMultiTree::mouseMoveEvent(QMouseEvent* event)
     if (tracking_ == Tracking::kItem && BeyondDragSize(point))
     {
         tracking_ = Tracking::kDragged;
-        selection_.DragItem(pressItem_, pressButton_, pressPoint_, dragDisabled_);
+        if (QTreeWidgetItem* item = PressedItem())
+        {
+            selection_.DragItem(item, pressButton_, pressPoint_, dragDisabled_);
+        }
     }
     else if (tracking_ == Tracking::kBand)
     {
@@ -321,7 +324,7 @@ void CMultiTree::mouseReleaseEvent(QMouseEvent* event)
 {
     if (tracking_ == Tracking::kItem)
     {
-        EndItemTracking(event->position().toPoint());
+        EndItemTracking();
     }
     else if (tracking_ == Tracking::kBand)
     {
@@ -334,15 +337,20 @@ void CMultiTree::mouseReleaseEvent(QMouseEvent* event)
     tracking_ = Tracking::kNone;
 }
 
-void CMultiTree::EndItemTracking(QPoint)
+void CMultiTree::EndItemTracking()
 {
     tracking_ = Tracking::kNone;
-    selection_.ClickItem(pressItem_, pressButton_, pressModifiers_);
+    QTreeWidgetItem* item = PressedItem();
+    if (!item)
+    {
+        return;
+    }
+    selection_.ClickItem(item, pressButton_, pressModifiers_);
     if (!hasFocus())
     {
         setFocus(Qt::MouseFocusReason);
     }
-    selection_.SendClick(pressButton_, pressItem_);
+    selection_.SendClick(pressButton_, item);
 }
 
 void CMultiTree::EndBand(bool escaped)

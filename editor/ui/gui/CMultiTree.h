@@ -4,6 +4,7 @@
 #include "IMultiTreeControl.h"
 #include "IMultiTreeOwner.h"
 
+#include <QPersistentModelIndex>
 #include <QPixmap>
 #include <QTimer>
 #include <QTreeWidget>
@@ -116,7 +117,8 @@ private:
     void MoveBand(QPoint point);
     void AutoScroll(QPoint point);
     void EndBand(bool escaped);
-    void EndItemTracking(QPoint point);
+    void EndItemTracking();
+    QTreeWidgetItem* PressedItem() const { return itemFromIndex(pressIndex_); }
     void RepaintSelectedLabels();
     QPoint ScrollOffset() const;
     bool ShowInfoTip(QHelpEvent& event);
@@ -129,7 +131,8 @@ private:
     bool infoTips_ = false;
     bool movingCaret_ = false;
     Tracking tracking_ = Tracking::kNone;
-    QTreeWidgetItem* pressItem_ = nullptr;
+    // The pressed item, forgotten when the owner rebuilds the tree meanwhile.
+    QPersistentModelIndex pressIndex_;
     Button pressButton_ = Button::kLeft;
     Modifiers pressModifiers_;
     QPoint pressPoint_;

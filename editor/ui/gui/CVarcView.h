@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CPanelLabelPrintout.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -37,6 +39,12 @@ public:
     void OnFilePrintPreview();
     void OnFilePrintSetup();
 
+    // Panel label printout: one page of the key labels the label dialog
+    // last confirmed.
+    void BeginPanelPrinting(QPaintDevice& device);
+    void PrintPanelPage(QPainter& painter);
+    void PrintPanelGrid(QPainter& painter);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
@@ -46,4 +54,5 @@ private:
 
     CMainWinTab* tabs_;
     std::unique_ptr<QPrinter> printer_;
+    CPanelLabelPrintout::Layout panelLayout_;
 };

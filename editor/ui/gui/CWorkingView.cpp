@@ -41,12 +41,7 @@ void CWorkingView::OnInitialUpdate()
     initialised_ = true;
     for (auto& [key, page] : pages_)
     {
-        if (QWidget* window = page->Window())
-        {
-            window->setParent(this);
-            window->setWindowFlags(Qt::Widget);
-            window->hide();
-        }
+        page->Embed(*this);
         if (CVarcEditor* editor = page->Editor())
             editor->SetWorkingView(this);
     }
@@ -214,4 +209,25 @@ void CWorkingView::ShowFirstTab()
 bool CWorkingView::EditLevelMap(const std::array<std::string, 16>&, bool, std::array<int, 16>&)
 {
     return false;
+}
+
+void CWorkingView::SetSourceDestChanged(bool changed)
+{
+    TheAppData().srcDestChangedSinceExport = changed ? 1 : 0;
+}
+
+void CWorkingView::SetDocumentModified(bool modified)
+{
+    if (CVarcApp* app = CVarcApp::Instance(); app != nullptr && app->GetDocument() != nullptr)
+        app->GetDocument()->SetModifiedFlag(modified);
+}
+
+// The definition views have settled their edits: the first tab shows
+// without a second leave check.
+void CWorkingView::ReturnToMainView()
+{
+    if (tabStrip_ == nullptr)
+        return;
+    tabStrip_->SetCurSel(0);
+    tabStrip_->ShowSelectedTab(CVarcEditor::kReadEditCopy);
 }

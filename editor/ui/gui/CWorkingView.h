@@ -6,6 +6,7 @@
 #include "CWindowMessageTarget.h"
 #include "CWorkingViewGrids.h"
 #include "CWorkingViewTable.h"
+#include "IDefinitionViewHost.h"
 #include "IEditorHost.h"
 
 #include <QWidget>
@@ -26,7 +27,7 @@ struct ImportProgressRecord;
 // editor and embedded dialog (through its page table) and the grids the
 // panel editors draw into, shows what the current view mode asks for and
 // routes paints, pointer events and editor commands to the mode's editor.
-class CWorkingView : public QWidget, public IEditorHost
+class CWorkingView : public QWidget, public IEditorHost, public IDefinitionViewHost
 {
 public:
     static constexpr int kControlId = 2310710;
@@ -133,6 +134,12 @@ public:
     void OnSourceStatusCommand();
     void OnDestinationStatusCommand();
     void OnDescriptionCommand();
+
+    // IDefinitionViewHost
+    CJR4Editor& JR4Editor() override { return jr4Editor_; }
+    void SetSourceDestChanged(bool changed) override;
+    void SetDocumentModified(bool modified) override;
+    void ReturnToMainView() override;
 
     IMessageTarget& MessageTarget() { return messages_; }
     CFENButton& StandardButton(int index) { return standardButtons_[index]; }

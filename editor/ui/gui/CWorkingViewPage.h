@@ -32,6 +32,8 @@ public:
     // The embedded window shown in the page's modes; null for panel
     // editors, which draw into the view.
     virtual QWidget* Window() { return nullptr; }
+    // Makes the window a hidden child of the view.
+    virtual void Embed(QWidget& view);
     virtual void Open(const OpenRequest&) {}
     // Stores the unfinished edit of the page being left: 1 lets the tab go.
     virtual int Leave() { return 1; }

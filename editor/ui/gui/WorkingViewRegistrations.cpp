@@ -1,5 +1,8 @@
+#include "CBinEditor.h"
+#include "CCategoryEditor.h"
 #include "CDialogPage.h"
 #include "CJR4EditDlg.h"
+#include "CWorkingView.h"
 #include "CWorkingViewTable.h"
 #include "CZEBQJDlg.h"
 #include "DlgProgDevStatus.h"
@@ -24,6 +27,38 @@ CWorkingViewTable::Creator EmptyPage()
     };
 }
 
+// The bins and categories views: opened and left with their tabs.
+template <class View>
+class CMembershipViewPage : public CDialogPage<View>
+{
+public:
+    explicit CMembershipViewPage(CWorkingView& view)
+        : CDialogPage<View>(
+              std::make_unique<View>(view), [](View& shown, const CWorkingViewPage::OpenRequest&) { shown.OpenView(); },
+              [](View& left)
+              {
+                  left.LeaveView();
+                  return 1;
+              })
+    {
+    }
+
+    void Embed(QWidget& view) override
+    {
+        this->Get().CreateIn(view);
+        this->Get().hide();
+    }
+};
+
+template <class View>
+CWorkingViewTable::Creator MembershipView()
+{
+    return [](CWorkingView& view)
+    {
+        return std::make_unique<CMembershipViewPage<View>>(view);
+    };
+}
+
 } // namespace
 
 void RegisterWorkingViewPages(CWorkingViewTable& table)
@@ -31,4 +66,6 @@ void RegisterWorkingViewPages(CWorkingViewTable& table)
     table.Register("viewprogdev", [](CWorkingView&) { return std::make_unique<CProgramStatusPage>(); });
     table.Register("ZEB-QJ32", EmptyPage<CZEBQJDlg>());
     table.Register("JR4-REV-02", EmptyPage<CJR4EditDlg>());
+    table.Register("categoryeditor", MembershipView<CCategoryEditor>());
+    table.Register("bineditor", MembershipView<CBinEditor>());
 }

@@ -215,3 +215,84 @@ TEST_F(DevicePageTest, LinkDeviceTakesThePartnerAndStoresTheMirroredLinkOnSave)
     ASSERT_NE(model.SourceLinks().Find(9), nullptr);
     EXPECT_EQ(model.SourceLinks().Find(9)->tag, 0);
 }
+
+TEST_F(DevicePageTest, ADestinationShowsItsPoolsAndAttributesFromTheModel)
+{
+    DefinitionModel::SetPool(model, 0, 7, "POOLA", 0b101);
+    DefinitionModel::AddDevice(model.Destinations(), 5, "SAT   01");
+    DestTiePool pools;
+    pools.destination = 5;
+    pools.values[0] = 7;
+    model.SetDestTiePoolAssign(pools);
+    DestTiePool attributes;
+    attributes.destination = 5;
+    attributes.values[1] = 9;
+    attributes.values[2] = 3;
+    model.SetDestAttributes(attributes);
+    list.SetListType(CDeviceListModel::kDestinations);
+    CAddDevicePropPage page(CDevicePageState::kDestKind, true);
+    Prepare(page, 0, CAddDevicePropPage::kHeadingOne);
+    QTableWidget& levels = Levels(page);
+    ASSERT_EQ(levels.columnCount(), 4);
+    EXPECT_EQ(levels.horizontalHeaderItem(1)->text(), "Output");
+    EXPECT_EQ(levels.item(0, 2)->text(), "POOLA");
+    EXPECT_EQ(levels.item(2, 2)->text(), "POOLA") << "the pool's mask covers levels 1 and 3";
+    EXPECT_EQ(levels.item(1, 3)->text(), "Mute");
+    EXPECT_EQ(levels.item(2, 3)->text(), "Auto Src NonStd");
+    ASSERT_EQ(page.SaveValues(), 1);
+    EXPECT_EQ(page.State().levels.attributes[1], 9);
+    EXPECT_EQ(page.State().levels.pools[2], 7);
+    page.StoreToEditorList();
+    ASSERT_EQ(host.destinations.size(), 1u);
+    EXPECT_EQ(host.destinations[0].fields.name8, "SAT   01");
+}
+
+TEST_F(DevicePageTest, SeveralDevicesShareOnlyTheirLevels)
+{
+    CAddDevicePropPage page(CDevicePageState::kSourceKind, true);
+    CDevicePageState& state = page.State();
+    state.model = &model;
+    state.list = &list;
+    state.host = &host;
+    state.row = 0;
+    state.heading = CDevicePageState::kHeadingSeveral;
+    state.indexText = "5";
+    state.name8 = "Various";
+    state.name4 = "----";
+    page.InitPage();
+    DialogProbe probe(page);
+    EXPECT_EQ(probe.Text(CAddDevicePropPage::kLongName), "Various");
+    EXPECT_TRUE(probe.Find<QLineEdit>(CAddDevicePropPage::kLongName)->isReadOnly());
+    EXPECT_FALSE(probe.Find<QLineEdit>(CAddDevicePropPage::kDescription)->isReadOnly());
+    EXPECT_FALSE(probe.IsEnabled(CAddDevicePropPage::kLinkDevice));
+    EXPECT_FALSE(probe.Find<QWidget>(CAddDevicePropPage::kNext)->isVisibleTo(&page));
+    EXPECT_EQ(Levels(page).item(0, 2)->text(), "") << "no level values of one device";
+    Levels(page).setItem(1, 1, new QTableWidgetItem("Remove"));
+    ASSERT_EQ(page.SaveValues(), 1);
+    EXPECT_EQ(state.levels.values[1], -3);
+    EXPECT_EQ(state.name8, "VARIOUS");
+    EXPECT_EQ(state.name4, "----");
+}
+
+TEST_F(DevicePageTest, NextStoresThisDeviceAndLoadsTheNextRow)
+{
+    devEntry second;
+    second.index = 6;
+    second.group8 = satId;
+    second.group4 = s4Id;
+    second.name8 = "SAT   02";
+    second.name4 = "S  2";
+    DefinitionModel::LoadDevice(list, second, {"7", "", "", "", ""});
+    CAddDevicePropPage page(CDevicePageState::kSourceKind, true);
+    Prepare(page, 0, CAddDevicePropPage::kHeadingOne);
+    DialogProbe(page).Edit(CAddDevicePropPage::kLongName, "renamed");
+    DialogProbe(page).Click(CAddDevicePropPage::kNext);
+    EXPECT_EQ(host.modifiedMarks, 1);
+    EXPECT_EQ(list.FindEntryByName("SAT   01")->alias, "renamed") << "the device went into the list";
+    EXPECT_EQ(page.State().row, 1);
+    EXPECT_EQ(DialogProbe(page).Text(CAddDevicePropPage::kExtension8), "02");
+    EXPECT_EQ(Levels(page).item(0, 1)->text(), "7");
+    EXPECT_EQ(host.linkStates, std::vector<int>{-1});
+    DialogProbe(page).Click(CAddDevicePropPage::kNext);
+    EXPECT_EQ(page.State().row, 1) << "no row after the last";
+}

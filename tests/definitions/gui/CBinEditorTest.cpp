@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,21 @@ protected:
         grid.SetFocusCell(row, col);
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(&page.GridWidget(), &enter);
+    }
+
+    // A click of the left button on the cell, with or without Ctrl.
+    static void Click(CMembershipPage& page, int row, int col, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        CGridWidget& widget = page.GridWidget();
+        QRect cell;
+        ASSERT_TRUE(widget.Grid().GetCellRect(row, col, cell));
+        const QPointF at = cell.center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, widget.viewport()->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, modifiers);
+        QApplication::sendEvent(widget.viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, widget.viewport()->mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, modifiers);
+        QApplication::sendEvent(widget.viewport(), &release);
     }
 
     FakeEditorStore store;
@@ -165,4 +181,37 @@ TEST_F(BinEditorTest, TheCategoriesViewMarksByEachSidesId)
     ASSERT_NE(host.model.SourceCategoryMembers().Find(100), nullptr);
     EXPECT_EQ(host.model.SourceCategoryMembers().Find(100)->members, std::vector<int>{10});
     EXPECT_NE(host.model.DestCategoryMembers().Find(101), nullptr) << "the other side stays";
+}
+
+TEST_F(BinEditorTest, AClickTurnsOverExactlyTheClickedCell)
+{
+    CBinEditor view(host);
+    view.resize(640, 460);
+    view.show();
+    view.OpenView();
+    CMembershipPage& page = view.SourcePage();
+    Click(page, 1, 1);
+    EXPECT_TRUE(page.Marks().IsOn(1, 1));
+    EXPECT_TRUE(page.Marks().IsOn(2, 1)) << "the stored mark stays";
+    EXPECT_TRUE(page.IsModified());
+    Click(page, 2, 1);
+    EXPECT_FALSE(page.Marks().IsOn(2, 1));
+    EXPECT_TRUE(page.Marks().IsOn(1, 1));
+}
+
+TEST_F(BinEditorTest, ClickingABinHeaderSortsByMarksOneWayThenTheOther)
+{
+    CBinEditor view(host);
+    view.resize(640, 460);
+    view.show();
+    view.OpenView();
+    CMembershipPage& page = view.SourcePage();
+    CGridCtrl& grid = page.GridWidget().Grid();
+    const std::string member = "   CAM 2";
+    Click(page, 0, 1);
+    const int first = grid.GetItemText(1, 0) == member ? 1 : 2;
+    Click(page, 0, 1);
+    const int second = grid.GetItemText(1, 0) == member ? 1 : 2;
+    EXPECT_NE(first, second) << "the member row moves to the other end";
+    EXPECT_FALSE(page.IsModified()) << "a header click changes no mark";
 }

@@ -1,11 +1,10 @@
-#include "CButtonList.h"
 #include "CEditLabel.h"
-#include "CSrcDestDeviceList.h"
 #include "DialogProbe.h"
 #include "EventPump.h"
 #include "LabelFontArgs.h"
 #include "LabelPrintTable.h"
 #include "MessageBox.h"
+#include "SampleKor32Panel.h"
 #include "ScriptedDialogResponder.h"
 
 #include <QCheckBox>
@@ -21,39 +20,11 @@
 namespace
 {
 
-// A KOR-32 panel: numbered keys showing sources by their alias, plain keys
-// with two label lines, and the model-name key.
+// The sample KOR-32 panel; each test starts with an unconfirmed table.
 class EditLabelTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        LabelPrintTable::Instance() = LabelPrintTable{};
-        const char* names[] = {"CAM   01", "CAM   02", "VTR   A", "SAT   01", "GFX   1", "STUDIO 4"};
-        for (int index = 0; index < 6; ++index)
-        {
-            CSrcDestDeviceDef device;
-            device.key = index + 1;
-            device.longName = names[index];
-            device.inUse = 1;
-            sources.AddDevice(device);
-        }
-        for (int key = 0; key < 39; ++key)
-        {
-            keys.SetButtonUsed(key, 1);
-            keys.SetKeyNumber(key, key < 6 ? key + 1 : -1);
-            if (key < 6)
-                keys.SetExtraText(key, 1, names[key]);
-        }
-        keys.SetButtonLabel1(6, "KOR-32");
-        keys.SetButtonLabel1(8, "TAKE");
-        keys.SetButtonLabel1(9, "PRESET");
-        keys.SetButtonLabel2(9, "BUS");
-        panel.model = "KOR-32";
-        panel.deviceName = "Studio A desk";
-        panel.keys = &keys;
-        panel.sources = &sources;
-    }
+    void SetUp() override { LabelPrintTable::Instance() = LabelPrintTable{}; }
     std::unique_ptr<CEditLabel> Open()
     {
         auto dialog = std::make_unique<CEditLabel>(panel);
@@ -67,9 +38,8 @@ protected:
         table->setRangeSelected(QTableWidgetSelectionRange(top, left, bottom, right), true);
     }
 
-    CButtonList keys;
-    CSrcDestDeviceList sources;
-    LabelPanel panel;
+    SampleKor32Panel sample;
+    LabelPanel& panel = sample.panel;
 };
 
 TEST_F(EditLabelTest, OpensWithThePanelsNamesAndLabels)

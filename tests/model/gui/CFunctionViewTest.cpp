@@ -1,5 +1,7 @@
 #include "AddMultipleFuncArgs.h"
 #include "CFunctionQJView.h"
+#include "CCfgMenu.h"
+#include "CCfgPanelQJ32.h"
 #include "CFunctionTreeBuilder.h"
 #include "CFunctionView.h"
 #include "CFxnAccess.h"
@@ -218,8 +220,28 @@ TEST_F(FunctionQJViewTest, KindZeroHasMenusThatFillFromThePanelAndTipThroughIt)
     EXPECT_EQ(CMultiTree::GetItemData(main), 0x20004u);
     EXPECT_EQ(view.Tree().InfoTip(main), "Top menu");
 
-    view.FillMenus(nullptr);
+    view.FillMenus(static_cast<const IQJPanelMenus*>(nullptr));
     EXPECT_EQ(view.MenusItem()->childCount(), 0);
+}
+
+TEST_F(FunctionQJViewTest, MenusOfAQJPanelAreKeptByTheView)
+{
+    auto panel = std::make_unique<CCfgPanelQJ32>();
+    panel->Initialise(QJModelNumbers{});
+    panel->Menu(2)->used = true;
+    panel->Menu(2)->uniqueId = 11;
+    panel->Menu(2)->name = "Sources";
+    panel->Menu(2)->description = "All sources";
+    view.FillTree(0);
+    view.FillMenus(panel.get());
+    panel.reset();
+
+    ASSERT_EQ(view.MenusItem()->childCount(), 1);
+    EXPECT_EQ(CMultiTree::GetItemData(view.MenusItem()->child(0)), 0x2000Bu);
+    EXPECT_EQ(view.ItemTip(0x2000B), "All sources");
+    view.FillMenus(static_cast<const CCfgPanelQJ32*>(nullptr));
+    EXPECT_EQ(view.MenusItem()->childCount(), 0);
+    EXPECT_EQ(view.ItemTip(0x2000B), "");
 }
 
 TEST_F(FunctionQJViewTest, NavigationKindHasNoMenusAndFillMenusChangesNothing)

@@ -237,6 +237,23 @@ TEST_F(CMultiTreeTest, EscapeDuringABandDeselectsEverything)
     EXPECT_EQ(owner.Codes().back(), NM_CLICK);
 }
 
+TEST_F(CMultiTreeTest, AnItemRemovedWhileItIsPressedEndsTheClickQuietly)
+{
+    Press(On(oneA));
+    const QPoint point = On(oneA);
+    delete oneA;
+    owner.notifications.clear();
+    Release(point);
+    EXPECT_TRUE(owner.notifications.empty());
+
+    Press(On(oneB));
+    const QPoint start = On(oneB);
+    delete oneB;
+    Move(start + QPoint(0, kDragSize + 1));
+    Release(start);
+    EXPECT_TRUE(owner.notifications.empty());
+}
+
 TEST_F(CMultiTreeTest, InfoTipAndDoubleClickReachTheOwner)
 {
     owner.tip = "Takes a source";

@@ -191,3 +191,25 @@ TEST(CMainWinTab, ADeviceOfAnUnknownModelOpensNothing)
     EXPECT_EQ(TheAppData().currentView, "viewprogdev");
     EXPECT_TRUE(fixture.tabs.IsDeviceTabShown());
 }
+
+TEST(CWorkingView, EachDialogOfTheProgramShowsOnlyInItsMode)
+{
+    CVarcApp app;
+    CMainWinTab tabs(CWorkingViewTable::Program());
+    app.mainTab = &tabs;
+    app.BuildTabList();
+    app.FillMainTabs();
+    tabs.WorkingView().OnInitialUpdate();
+    tabs.resize(900, 600);
+    tabs.show();
+    QWidget* bins = tabs.WorkingView().PageForMode("bineditor")->Window();
+    QWidget* status = tabs.WorkingView().PageForMode("viewprogdev")->Window();
+    ASSERT_NE(bins, nullptr);
+    tabs.SelectTab(6);
+    ASSERT_TRUE(PumpUntil([&] { return bins->isVisible(); }));
+    EXPECT_FALSE(status->isVisible());
+    EXPECT_EQ(bins->pos(), QPoint(5, 5));
+    tabs.SelectTab(1);
+    ASSERT_TRUE(PumpUntil([&] { return status->isVisible() && !bins->isVisible(); }));
+    app.mainTab = nullptr;
+}

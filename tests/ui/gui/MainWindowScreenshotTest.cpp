@@ -12,6 +12,7 @@
 #include "CVarcDoc.h"
 #include "CWorkingViewTable.h"
 #include "EventPump.h"
+#include "PluginProgramFolder.h"
 #include "ProgramFolder.h"
 #include "ScriptedMessageBoxResponder.h"
 #include "TestFiles.h"
@@ -26,7 +27,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 namespace
 {
@@ -38,13 +38,8 @@ class SampleInstallationTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        namespace fs = std::filesystem;
         setenv("VARC_ROOT", (dir.Path() / "root").c_str(), 1);
-        fs::create_directories(dir.Path() / "program");
-        for (const auto& entry : fs::directory_iterator(varc_build::kBinDir))
-            if (entry.path().extension() == ".so")
-                fs::create_symlink(entry.path(), dir.Path() / "program" / entry.path().filename());
-        ProgramFolder::Override((dir.Path() / "program").string());
+        UsePluginProgramFolder(dir.Path() / "program");
         const std::string text = ReadWholeFile(std::string(varc_build::kSourceDir) + "/data/sample/controller.txt");
         ASSERT_TRUE(CSampleInstallation::Make(dir.File("sample"), text));
     }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CSrcDestDevQJ;
+
+// The device and group tables of a QJ panel configuration, as the pickers
+// read them: kind 5 sources, any other destinations.
+class IQJDeviceTables
+{
+public:
+    struct Group
+    {
+        int id;
+        std::string name;
+    };
+
+    virtual ~IQJDeviceTables() = default;
+
+    virtual const std::vector<CSrcDestDevQJ>& Devices(int kind) const = 0;
+    virtual std::vector<Group> Groups(int kind) const = 0;
+};

@@ -1,0 +1,143 @@
+#include "CDevicePageSeat.h"
+
+#include "CAddDevicePropPage.h"
+#include "CLinkDeviceDlg.h"
+#include "CSrcDestEditor.h"
+#include "CSrcDestPropSheet.h"
+#include "MessageBox.h"
+#include "SrcDestDefineArgs.h"
+
+#include <algorithm>
+
+CDevicePageSeat::CDevicePageSeat(int kind, bool mainPage, SrcDestDefineArgs& args, CSrcDestPropSheet& sheet)
+    : page_(std::make_unique<CAddDevicePropPage>(kind, mainPage)), args_(args), sheet_(sheet)
+{
+}
+
+CDevicePageSeat::~CDevicePageSeat() = default;
+
+CPropertyPage& CDevicePageSeat::Page()
+{
+    return *page_;
+}
+
+void CDevicePageSeat::LoadValues(const DevicePageValues& values)
+{
+    CDevicePageState& state = page_->State();
+    const DeviceRowFields& fields = values.device.fields;
+    state.heading = values.prompt;
+    state.model = args_.model;
+    state.list = args_.list;
+    state.host = this;
+    state.row = values.rowKey;
+    state.indexText = fields.indexText;
+    state.name8 = fields.name8;
+    state.name4 = fields.name4;
+    state.extension8 = values.ext8;
+    state.extension4 = values.ext4;
+    state.longName = fields.alias;
+    state.description = fields.description;
+    state.categoryName = fields.categoryName;
+    state.categoryId = fields.categoryId;
+    state.partnerIndex = fields.linkIndex;
+    state.partnerRole = fields.linkRole;
+    state.partnerName = fields.linkName;
+    page_->InitPage();
+}
+
+bool CDevicePageSeat::SaveValues(DevicePageValues& values)
+{
+    if (page_->SaveValues() != 1)
+        return false;
+    const CDevicePageState& state = page_->State();
+    values.device.fields = state.Result();
+    values.device.tiePools = state.levels.pools;
+    values.device.attributes = state.levels.attributes;
+    values.rowKey = state.row;
+    return true;
+}
+
+void CDevicePageSeat::WriteBackRow()
+{
+    page_->StoreToEditorList();
+}
+
+void CDevicePageSeat::StoreLinkPair(int ownIndex, const std::string& ownName, int partnerIndex,
+                                    const std::string& partnerName)
+{
+    page_->LinkDevices(ownIndex, ownName, partnerIndex, partnerName);
+}
+
+void CDevicePageSeat::MarkEditorModified()
+{
+    if (args_.pending)
+        args_.pending->SetModified();
+}
+
+void CDevicePageSeat::ApplyDestinationEdit(int row, const DeviceRowFields& fields, const LevelResults& levels)
+{
+    if (!args_.pending)
+        return;
+    DeviceDefinition definition;
+    definition.fields = fields;
+    definition.tiePools = levels.pools;
+    definition.attributes = levels.attributes;
+    const auto copy = std::find_if(levels.copySources.begin(), levels.copySources.end(), [](int s) { return s != -1; });
+    if (copy != levels.copySources.end())
+        definition.copyFromLevel = *copy;
+    args_.pending->ApplyDestinationEdit(row, definition);
+}
+
+void CDevicePageSeat::GetPendingTiePoolNames(const std::string& name8, std::array<std::string, 16>& names) const
+{
+    if (args_.pending)
+        args_.pending->GetPendingTiePoolNames(name8, names, 16);
+}
+
+void CDevicePageSeat::GetPendingAttributes(const std::string& name8, std::array<int, 16>& codes) const
+{
+    codes.fill(-1);
+    CPendingDestTable::Record record;
+    if (args_.pending && args_.pending->FindPendingAttributes(name8, record))
+        codes = record.values;
+}
+
+void CDevicePageSeat::ForwardPageChange(bool checked, int index, const std::string& name8, int role)
+{
+    sheet_.ForwardPageChange(checked, index, name8, role);
+}
+
+void CDevicePageSeat::ForwardLinkState(int partnerIndex, const std::string& partnerName, int role)
+{
+    sheet_.ForwardLinkState(partnerIndex, partnerName, role);
+}
+
+int CDevicePageSeat::RunLinkDialog(LinkDeviceRequest& request)
+{
+    LinkDeviceFields fields;
+    fields.caption = request.caption;
+    fields.listType = request.kind;
+    fields.model = args_.model;
+    fields.list = args_.list;
+    fields.firstName = request.name8;
+    fields.firstIndex = request.index;
+    fields.secondName = request.partnerName;
+    fields.secondIndex = request.partnerIndex;
+    fields.role = request.role;
+    CLinkDeviceDlg dialog(fields, page_.get());
+    const int result = dialog.DoModal();
+    request.firstName = fields.firstName;
+    request.secondName = fields.secondName;
+    request.index = fields.firstIndex;
+    request.partnerIndex = fields.secondIndex;
+    request.role = fields.role;
+    request.clearedKeys = fields.clearQueue;
+    return result;
+}
+
+int CDevicePageSeat::RunCrosspointList(int, std::vector<int>&)
+{
+    // The crosspoint list belongs to the QJ panel dialogs; without it the
+    // level tool does nothing.
+    return IDCANCEL;
+}

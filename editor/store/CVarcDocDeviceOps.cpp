@@ -1,0 +1,104 @@
+#include "CVarcDoc.h"
+
+#include "CVarcApp.h"
+#include "CVarcEditor.h"
+#include "DSObjectDeleteConfirmArgs.h"
+#include "DialogService.h"
+#include "Format.h"
+#include "MessageBox.h"
+
+namespace
+{
+
+constexpr const char* kChassisObject = "JR4HWProfile";
+constexpr const char* kRemovePrompt =
+    "Would you like to remove the Selected objects from the permanent data store also?";
+constexpr int kFromStoreAlso = 1;
+
+bool IsControllerModel(const std::string& model)
+{
+    return model == "JR4-REV-02" || model == "JR4-TOV3" || model == "PRE-DEFINED";
+}
+
+bool ControllerDefined()
+{
+    if (!CVarcEditor().FindControllerName().empty())
+        return true;
+    ShowMessageBox("Program requires a Controller to be defined.", MB_OK);
+    return false;
+}
+
+} // namespace
+
+bool CVarcDoc::IsBeingEdited(const std::string& name) const
+{
+    CVarcApp* app = CVarcApp::Instance();
+    if (app == nullptr || app->tabList.FindTab(name) == nullptr)
+        return false;
+    ShowMessageBox(Format("Cannot delete \"%s\" while it is being edited.", name.c_str()), MB_OK);
+    return true;
+}
+
+// The transfer requests themselves are queued by the device manager's
+// programming path; these forms make the checks that come before it.
+void CVarcDoc::ProgramPanelsByArea(const std::vector<std::string>& names)
+{
+    if (!names.empty())
+        ControllerDefined();
+}
+
+void CVarcDoc::SendLocateCommand(std::string /*name*/, int /*nodeId*/, std::string /*address*/, int /*port*/,
+                                 int /*on*/)
+{
+    ControllerDefined();
+}
+
+void CVarcDoc::SendConfigViaController(std::string /*currentName*/, std::string /*newName*/, std::string /*newModel*/,
+                                       std::string /*familyWord*/, int /*nodeId*/, std::string /*address*/,
+                                       int /*port*/)
+{
+    ControllerDefined();
+}
+
+void CVarcDoc::SendConfigToAddress(std::string /*currentName*/, std::string /*newName*/, std::string /*address*/,
+                                   int /*port*/)
+{
+}
+
+int CVarcDoc::RemoveSelectedDevices(const std::vector<std::string>& names)
+{
+    if (names.empty())
+        return 1;
+    DSObjectDeleteConfirmArgs confirm;
+    confirm.prompt = kRemovePrompt;
+    const int choice = RunDialog(confirm);
+    const int storeFlag = choice == kFromStoreAlso ? 1 : 0;
+    for (const std::string& name : names)
+    {
+        if (name.empty())
+            continue;
+        SetModifiedFlag(true);
+        const int result = RemoveOneDevice(name, storeFlag, choice);
+        if (CVarcApp* app = CVarcApp::Instance())
+        {
+            app->GetConnectorThread().RefreshPreDefined();
+            if (result > 0 && (CVarcEditor::IsStoreKey(name) || storeFlag != 0))
+                app->RemoveDeviceDescription(name);
+        }
+    }
+    return 1;
+}
+
+int CVarcDoc::RemoveOneDevice(std::string name, int storeFlag, int choiceCode)
+{
+    if (IsBeingEdited(name))
+        return 0;
+    const std::string model = dataStore.GetDeviceModel(name);
+    const int result = dataStore.RemoveDeviceByChoice(name, storeFlag, choiceCode);
+    if (IsControllerModel(model))
+    {
+        dataStore.DeleteDeviceNoPrompt(kChassisObject);
+        CreateDefaultStoreObjects();
+    }
+    return result;
+}

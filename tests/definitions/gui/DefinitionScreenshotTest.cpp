@@ -1,0 +1,147 @@
+#include "CAddDevicePropPage.h"
+#include "CAssignGroupName.h"
+#include "CBinEditor.h"
+#include "CBinSrcNameEditor.h"
+#include "CCopyObjPromptDlg.h"
+#include "CDeviceListModel.h"
+#include "CGridWidget.h"
+#include "CGrpNamesDlg.h"
+#include "CMembershipPage.h"
+#include "CTdmPicker.h"
+#include "DefinitionModel.h"
+#include "DialogProbe.h"
+#include "FakeDevicePageHost.h"
+#include "FakeEditorStore.h"
+#include "RecordingViewHost.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace
+{
+
+// Shows the window, checks that it drew something and, when
+// VARC_SCREENSHOT_DIR names a folder, saves its picture there.
+void Picture(QWidget& window, const char* file)
+{
+    window.show();
+    QApplication::processEvents();
+    const QImage image = window.grab().toImage();
+    EXPECT_FALSE(image.isNull()) << file;
+    EXPECT_GT(image.width(), 100) << file;
+    if (const char* folder = std::getenv("VARC_SCREENSHOT_DIR"))
+        image.save(QStringLiteral("%1/%2").arg(folder, file));
+}
+
+void AddSampleDevices(CJR4Editor& model)
+{
+    const char* sources[] = {"   CAM 1", "   CAM 2", "   CAM 3", "   VTR 1", "   VTR 2", "     SAT"};
+    for (int key = 0; key < 6; ++key)
+        DefinitionModel::AddDevice(model.Sources(), key, sources[key]);
+    for (const auto& [name, id] : {std::pair{"NEWS", 301}, std::pair{"SPORT", 302}, std::pair{"STUDIO A", 303}})
+    {
+        BinSrcName bin{-1, name, id};
+        model.AddSourceBin(bin);
+    }
+    model.SourceBinMembers().AppendRecord(301, {0, 1, 3});
+    model.SourceBinMembers().AppendRecord(302, {2, 5});
+    model.SourceBinMembers().AppendRecord(303, {0, 4});
+}
+
+} // namespace
+
+TEST(DefinitionScreenshots, DevicePage)
+{
+    CJR4Editor model;
+    DefinitionModel::AddLevel(model, 1, "Video", "Digital Video");
+    DefinitionModel::AddLevel(model, 2, "Audio Left", "Analog Audio Left");
+    DefinitionModel::AddLevel(model, 3, "Audio Right", "Analog Audio Right");
+    DefinitionModel::AddLevel(model, 4, "Data", "Data (Auto-disconnect)");
+    GroupName sat{-1, "SAT", 2};
+    GroupName s4{-1, "S", 3};
+    CDeviceListModel list;
+    DefinitionModel::SetLevelColumns(list, {"Video", "Audio Left", "Audio Right", "Data"});
+    devEntry entry;
+    entry.index = 12;
+    entry.group8 = model.AddGroup(sat);
+    entry.group4 = model.AddGroup4(s4);
+    entry.name8 = "SAT   01";
+    entry.name4 = "S  1";
+    entry.alias = "Satellite receiver one";
+    entry.description = "Rack 4";
+    DefinitionModel::LoadDevice(list, entry, {"144", "145", "SALVO3", "DISC"});
+    FakeDevicePageHost host;
+    CAddDevicePropPage page(CDevicePageState::kSourceKind, true);
+    page.State().model = &model;
+    page.State().list = &list;
+    page.State().host = &host;
+    page.State().row = 0;
+    page.State().heading = CAddDevicePropPage::kHeadingOne;
+    page.State().indexText = "12";
+    page.State().name8 = entry.name8;
+    page.State().name4 = entry.name4;
+    page.InitPage();
+    Picture(page, "DevicePage.png");
+}
+
+TEST(DefinitionScreenshots, BinsView)
+{
+    FakeEditorStore store;
+    store.Put("JR4", "", "jr4");
+    RecordingViewHost host;
+    AddSampleDevices(host.model);
+    CBinEditor view(host);
+    view.resize(view.size());
+    view.OpenView();
+    Picture(view, "BinsView.png");
+    EXPECT_TRUE(view.SourcePage().Marks().IsOn(1, 2)) << "SAT sorts first and is in SPORT";
+}
+
+TEST(DefinitionScreenshots, NameAndGroupDialogs)
+{
+    CJR4Editor model;
+    AddSampleDevices(model);
+    CBinSrcNameEditor bins(model);
+    bins.Create();
+    Picture(bins, "BinNameEditor.png");
+
+    for (const auto& [name, size] : {std::pair{"CAM", 3}, std::pair{"VTR", 2}, std::pair{"SAT", 2}})
+    {
+        GroupName group{-1, name, size};
+        model.AddGroup(group);
+    }
+    GroupName c4{-1, "C", 3};
+    model.AddGroup4(c4);
+    CDeviceListModel list;
+    CGrpNamesDlg groups(model, list);
+    groups.Create();
+    Picture(groups, "GroupNamesDialog.png");
+
+    CAssignGroupName assign;
+    assign.name8 = "ABC 12";
+    assign.name4 = "A12";
+    assign.Create();
+    Picture(assign, "AssignGroupName.png");
+}
+
+TEST(DefinitionScreenshots, TdmPickerAndCopyPrompt)
+{
+    CTdmPicker picker;
+    picker.levelHeaders = {"Video", "Audio Left", "Audio Right"};
+    picker.byBnc = true;
+    picker.Create();
+    auto* cards = DialogProbe(picker).Find<QComboBox>(CTdmPicker::kCardType);
+    cards->setCurrentIndex(0);
+    emit cards->activated(0);
+    Picture(picker, "TdmPicker.png");
+
+    CCopyObjPromptDlg prompt;
+    prompt.name = "SAT   01";
+    prompt.Create();
+    Picture(prompt, "CopyObjectPrompt.png");
+}
