@@ -96,7 +96,6 @@ public:
     void ProgramPanelsByArea(const std::vector<std::string>& names);
     int RemoveSelectedDevices(const std::vector<std::string>& names);
     int RemoveOneDevice(std::string name, int storeFlag, int choiceCode);
-    void SendLocateCommand(std::string name, int nodeId, std::string address, int port, int on);
     void SendConfigViaController(std::string currentName, std::string newName, std::string newModel,
                                  std::string familyWord, int nodeId, std::string address, int port);
     void SendConfigToAddress(std::string currentName, std::string newName, std::string address, int port);

@@ -47,12 +47,6 @@ void CVarcDoc::ProgramPanelsByArea(const std::vector<std::string>& names)
         ControllerDefined();
 }
 
-void CVarcDoc::SendLocateCommand(std::string /*name*/, int /*nodeId*/, std::string /*address*/, int /*port*/,
-                                 int /*on*/)
-{
-    ControllerDefined();
-}
-
 void CVarcDoc::SendConfigViaController(std::string /*currentName*/, std::string /*newName*/, std::string /*newModel*/,
                                        std::string /*familyWord*/, int /*nodeId*/, std::string /*address*/,
                                        int /*port*/)
