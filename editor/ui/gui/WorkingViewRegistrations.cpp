@@ -2,6 +2,7 @@
 #include "CCategoryEditor.h"
 #include "CDialogPage.h"
 #include "CJR4EditDlg.h"
+#include "CSrcDestEditorPage.h"
 #include "CWorkingView.h"
 #include "CWorkingViewTable.h"
 #include "CZEBQJDlg.h"
@@ -68,4 +69,6 @@ void RegisterWorkingViewPages(CWorkingViewTable& table)
     table.Register("JR4-REV-02", EmptyPage<CJR4EditDlg>());
     table.Register("categoryeditor", MembershipView<CCategoryEditor>());
     table.Register("bineditor", MembershipView<CBinEditor>());
+    table.Register(CSrcDestEditor::kViewName,
+                   [](CWorkingView& view) { return std::make_unique<CSrcDestEditorPage>(view); });
 }
