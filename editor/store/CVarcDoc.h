@@ -5,6 +5,7 @@
 #include "CJR4Definition.h"
 #include "CJR4Editor.h"
 #include "CQvlDataStore.h"
+#include "CQvlEditorStore.h"
 #include "CStoreFolders.h"
 #include "CVarcEditor.h"
 #include "DocumentAddresses.h"
@@ -181,4 +182,6 @@ private:
     std::unique_ptr<CXPointListEditor> crosspointLists_;
     std::function<std::time_t()> clock_;
     std::function<std::vector<std::string>()> localAddresses_;
+    // The device editors reach the document's store through it.
+    CQvlEditorStore editorStore_{dataStore};
 };
