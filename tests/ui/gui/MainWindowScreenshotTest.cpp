@@ -1,15 +1,22 @@
+#include "CActiveDevView.h"
 #include "CAutoReprogramDlg.h"
 #include "CBackupSettingsDlg.h"
 #include "CBroadcastSubnetDlg.h"
 #include "CClrTempEventsDlg.h"
 #include "CCommParamDlg.h"
+#include "CDeviceInfoDlg.h"
+#include "CFunctionQJView.h"
+#include "CFunctionView.h"
 #include "CMainFrame.h"
 #include "CMainWinTab.h"
 #include "CRenameBackupFileDlg.h"
+#include "CSrcDestEditorPage.h"
+#include "CSrcDestPanel.h"
 #include "CSampleInstallation.h"
 #include "CTreeCtrlBar.h"
 #include "CVarcApp.h"
 #include "CVarcDoc.h"
+#include "CWorkingView.h"
 #include "CWorkingViewTable.h"
 #include "EventPump.h"
 #include "PluginProgramFolder.h"
@@ -137,6 +144,55 @@ TEST_F(SampleInstallationTest, TheMainWindowShowsTheSampleInstallation)
     EXPECT_TRUE(frame.Bar(CPaneVisibility::kActiveDevices).isVisible());
     EXPECT_FALSE(frame.Bar(CPaneVisibility::kButtonFunctions).isVisible());
     Save(frame.grab().toImage(), "MainWindow.png");
+    document.OnCloseDocument();
+}
+
+TEST_F(SampleInstallationTest, TheSourcesAndDestinationsTabsShowTheListEditor)
+{
+    CVarcApp app;
+    CVarcDoc document;
+    ASSERT_TRUE(document.OnOpenDocument(dir.File("sample") + "/Sample.vrc"));
+    document.SetPathName(dir.File("sample") + "/Sample.vrc");
+    CMainFrame frame(&document, CWorkingViewTable::Program());
+    app.SelectView("mainview");
+    frame.resize(1100, 620);
+    frame.show();
+    for (const char* tab : {"Sources", "Destinations"})
+    {
+        CMainWinTab& tabs = frame.TabStrip();
+        for (int index = 0; index < tabs.GetItemCount(); ++index)
+            if (tabs.GetItemText(index) == tab)
+                tabs.SelectTab(index);
+        auto* page = dynamic_cast<CSrcDestEditorPage*>(frame.WorkingView().PageForMode("srcdesteditor"));
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(PumpUntil([&] { return page->Panel().isVisible(); })) << tab;
+        EXPECT_GT(page->Panel().List().rowCount(), 0) << tab;
+        Save(frame.grab().toImage(), (std::string("MainWindow") + tab + ".png").c_str());
+    }
+    app.SelectView("mainview");
+    document.OnCloseDocument();
+}
+
+TEST_F(SampleInstallationTest, TheDocksAndTheDevicesInfoTabHoldTheirOwnViews)
+{
+    CVarcApp app;
+    CVarcDoc document;
+    ASSERT_TRUE(document.OnOpenDocument(dir.File("sample") + "/Sample.vrc"));
+    CMainFrame frame(&document, CWorkingViewTable::Program());
+    EXPECT_NE(dynamic_cast<CActiveDevView*>(frame.Bar(CPaneVisibility::kActiveDevices).GetTreeView()), nullptr);
+    EXPECT_NE(dynamic_cast<CFunctionView*>(frame.Bar(CPaneVisibility::kButtonFunctions).GetTreeView()), nullptr);
+    EXPECT_NE(dynamic_cast<CFunctionQJView*>(frame.Bar(CPaneVisibility::kControlFunctions).GetTreeView()), nullptr);
+    frame.resize(1100, 620);
+    frame.show();
+    CMainWinTab& tabs = frame.TabStrip();
+    for (int index = 0; index < tabs.GetItemCount(); ++index)
+        if (tabs.GetItemText(index) == "Devices Info")
+            tabs.SelectTab(index);
+    CWorkingViewPage* page = frame.WorkingView().PageForMode("viewdevicesinfo");
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(dynamic_cast<CDeviceInfoDlg*>(page->Window()), nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return page->Window()->isVisible(); }));
+    app.SelectView("mainview");
     document.OnCloseDocument();
 }
 
