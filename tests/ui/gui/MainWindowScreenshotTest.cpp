@@ -34,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 
 namespace
 {
@@ -69,6 +70,36 @@ QImage Shot(Dialog& dialog)
     dialog.show();
     return dialog.grab().toImage();
 }
+
+// The sample installation open in a shown main window, closed at the end.
+struct SampleWindow
+{
+    explicit SampleWindow(const std::string& path)
+    {
+        EXPECT_TRUE(document.OnOpenDocument(path));
+        document.SetPathName(path);
+        frame = std::make_unique<CMainFrame>(&document, CWorkingViewTable::Program());
+        app.SelectView("mainview");
+        frame->resize(1100, 620);
+        frame->show();
+    }
+    ~SampleWindow()
+    {
+        app.SelectView("mainview");
+        document.OnCloseDocument();
+    }
+    void SelectTab(const std::string& caption)
+    {
+        CMainWinTab& tabs = frame->TabStrip();
+        for (int index = 0; index < tabs.GetItemCount(); ++index)
+            if (tabs.GetItemText(index) == caption)
+                tabs.SelectTab(index);
+    }
+
+    CVarcApp app;
+    CVarcDoc document;
+    std::unique_ptr<CMainFrame> frame;
+};
 
 // The six dialogs side by side, two rows of three.
 QImage SettingsDialogs()
@@ -149,51 +180,30 @@ TEST_F(SampleInstallationTest, TheMainWindowShowsTheSampleInstallation)
 
 TEST_F(SampleInstallationTest, TheSourcesAndDestinationsTabsShowTheListEditor)
 {
-    CVarcApp app;
-    CVarcDoc document;
-    ASSERT_TRUE(document.OnOpenDocument(dir.File("sample") + "/Sample.vrc"));
-    document.SetPathName(dir.File("sample") + "/Sample.vrc");
-    CMainFrame frame(&document, CWorkingViewTable::Program());
-    app.SelectView("mainview");
-    frame.resize(1100, 620);
-    frame.show();
+    SampleWindow window(dir.File("sample") + "/Sample.vrc");
     for (const char* tab : {"Sources", "Destinations"})
     {
-        CMainWinTab& tabs = frame.TabStrip();
-        for (int index = 0; index < tabs.GetItemCount(); ++index)
-            if (tabs.GetItemText(index) == tab)
-                tabs.SelectTab(index);
-        auto* page = dynamic_cast<CSrcDestEditorPage*>(frame.WorkingView().PageForMode("srcdesteditor"));
+        window.SelectTab(tab);
+        auto* page = dynamic_cast<CSrcDestEditorPage*>(window.frame->WorkingView().PageForMode("srcdesteditor"));
         ASSERT_NE(page, nullptr);
         ASSERT_TRUE(PumpUntil([&] { return page->Panel().isVisible(); })) << tab;
         EXPECT_GT(page->Panel().List().rowCount(), 0) << tab;
-        Save(frame.grab().toImage(), (std::string("MainWindow") + tab + ".png").c_str());
+        Save(window.frame->grab().toImage(), (std::string("MainWindow") + tab + ".png").c_str());
     }
-    app.SelectView("mainview");
-    document.OnCloseDocument();
 }
 
 TEST_F(SampleInstallationTest, TheDocksAndTheDevicesInfoTabHoldTheirOwnViews)
 {
-    CVarcApp app;
-    CVarcDoc document;
-    ASSERT_TRUE(document.OnOpenDocument(dir.File("sample") + "/Sample.vrc"));
-    CMainFrame frame(&document, CWorkingViewTable::Program());
+    SampleWindow window(dir.File("sample") + "/Sample.vrc");
+    CMainFrame& frame = *window.frame;
     EXPECT_NE(dynamic_cast<CActiveDevView*>(frame.Bar(CPaneVisibility::kActiveDevices).GetTreeView()), nullptr);
     EXPECT_NE(dynamic_cast<CFunctionView*>(frame.Bar(CPaneVisibility::kButtonFunctions).GetTreeView()), nullptr);
     EXPECT_NE(dynamic_cast<CFunctionQJView*>(frame.Bar(CPaneVisibility::kControlFunctions).GetTreeView()), nullptr);
-    frame.resize(1100, 620);
-    frame.show();
-    CMainWinTab& tabs = frame.TabStrip();
-    for (int index = 0; index < tabs.GetItemCount(); ++index)
-        if (tabs.GetItemText(index) == "Devices Info")
-            tabs.SelectTab(index);
+    window.SelectTab("Devices Info");
     CWorkingViewPage* page = frame.WorkingView().PageForMode("viewdevicesinfo");
     ASSERT_NE(page, nullptr);
     ASSERT_NE(dynamic_cast<CDeviceInfoDlg*>(page->Window()), nullptr);
     EXPECT_TRUE(PumpUntil([&] { return page->Window()->isVisible(); }));
-    app.SelectView("mainview");
-    document.OnCloseDocument();
 }
 
 TEST(SettingsDialogsScreenshot, AllSixRender)
