@@ -133,12 +133,15 @@ CVarcDoc::CVarcDoc()
     ResetPreConfiguredControllers();
     TheAppData().pipeJobs.clear();
     g_document = this;
+    SetEditorStore(&editorStore_);
 }
 
 CVarcDoc::~CVarcDoc()
 {
     CVarcDoc* self = this;
     g_document.compare_exchange_strong(self, nullptr);
+    if (TheEditorStore() == &editorStore_)
+        SetEditorStore(nullptr);
 }
 
 CVarcDoc* CVarcDoc::TheDocument()

@@ -5,6 +5,7 @@
 #include "CJR4Definition.h"
 #include "CJR4Editor.h"
 #include "CQvlDataStore.h"
+#include "CQvlEditorStore.h"
 #include "CStoreFolders.h"
 #include "CVarcEditor.h"
 #include "DocumentAddresses.h"
@@ -233,4 +234,6 @@ private:
     std::function<std::vector<std::string>()> localAddresses_;
     // Guards qjRequests and the serial's increases during runs.
     std::mutex programmingLock_;
+    // The device editors reach the document's store through it.
+    CQvlEditorStore editorStore_{dataStore};
 };

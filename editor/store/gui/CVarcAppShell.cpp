@@ -1,10 +1,12 @@
 #include "CVarcAppShell.h"
 
+#include "CCfgQJ32Editor.h"
 #include "CMainFrame.h"
 #include "CVarcApp.h"
 #include "CWorkingViewTable.h"
 #include "CVarcDoc.h"
 #include "CWorkingView.h"
+#include "WorkingViewLabelPanel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -30,6 +32,7 @@ bool CVarcAppShell::ProcessCommandLine()
     window_->installEventFilter(this);
     template_ = std::make_unique<CSingleDocTemplate>(*document_, *window_, kFileFilter);
     ReportToProgramStatus();
+    ProvideFromWorkingView();
     return template_->ProcessShellCommand(arguments_);
 }
 
@@ -61,6 +64,15 @@ void CVarcAppShell::ReportToProgramStatus()
     {
         view->PostDeviceManagerMessage(std::move(message));
     };
+}
+
+// The QJ panels read the installation, and the label dialog the panel
+// shown, from the working view while the main window exists.
+void CVarcAppShell::ProvideFromWorkingView()
+{
+    CWorkingView* view = &window_->WorkingView();
+    CCfgQJ32Editor::SetInstallationProvider([view] { return view->GetJR4Editor(); });
+    LabelPanel::SetProvider([view] { return WorkingViewLabelPanel(*view); });
 }
 
 void CVarcAppShell::Raise()
@@ -103,6 +115,8 @@ void CVarcAppShell::DestroyDocument()
         app->deviceManager.SetCallback(nullptr, nullptr);
         app->transferReportSink = nullptr;
     }
+    CCfgQJ32Editor::SetInstallationProvider(nullptr);
+    LabelPanel::SetProvider(nullptr);
     template_.reset();
     window_.reset();
     document_.reset();

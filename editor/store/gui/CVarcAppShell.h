@@ -41,6 +41,7 @@ protected:
 private:
     void Raise();
     void ReportToProgramStatus();
+    void ProvideFromWorkingView();
 
     QStringList arguments_;
     CSingleInstance instance_;

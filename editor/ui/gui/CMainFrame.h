@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+class CGridWidget;
 class CMainWinTab;
 class CTreeCtrlBar;
 class CVarcDoc;
@@ -78,6 +79,11 @@ public:
     void OnFilePrintPreview();
     void OnFilePrintSetup();
 
+    // Edit commands: they act on the grid being edited, if any.
+    CGridWidget* CurrentGrid();
+    bool RunEditCommand(int id);
+    void UpdateEditActions();
+
 protected:
     // The path in pane 0 is shortened anew for the new pane width.
     void resizeEvent(QResizeEvent* event) override;
@@ -89,6 +95,7 @@ private:
     void BuildStatusBar();
     void BuildBars();
     void ConnectMenuTips(QMenu& menu);
+    void BindEditCommands();
     std::intptr_t OnMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
     std::string StatusPath() const;
 

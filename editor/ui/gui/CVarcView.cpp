@@ -6,6 +6,7 @@
 #include "CVarcApp.h"
 #include "CVarcAppData.h"
 #include "CVarcDoc.h"
+#include "CViewModeRules.h"
 #include "CWorkingView.h"
 
 #include <QPageSetupDialog>
@@ -20,6 +21,13 @@ namespace
 constexpr int kPageCount = 1;
 // In logical units of the page, as the printouts size their fonts.
 constexpr int kFontHeight = 10;
+
+// The device panels print their key labels; the lists and tie lines print
+// through their own printouts.
+bool IsPanelView(const std::string& view)
+{
+    return view != "srcdesteditor" && (!CViewModeRules::EditorKey(view).empty() || CViewModeRules::IsQJModel(view));
+}
 
 } // namespace
 
@@ -70,6 +78,12 @@ bool CVarcView::PrintDocument(QPrinter& printer)
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
+    if (IsPanelView(view))
+    {
+        BeginPanelPrinting(printer);
+        PrintPanelPage(painter);
+        return painter.end();
+    }
     const CPrintPageFrame::Geometry geometry =
         CPrintPageFrame::Measure(printer, font, CPrintPageFrame::kPanelExtraWidth);
     const std::string title = CPrintPageFrame::HeaderTitle(view, 0, -1, DataStoreDirectory());

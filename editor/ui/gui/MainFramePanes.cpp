@@ -1,5 +1,11 @@
 #include "MainFramePanes.h"
 
+#include "CActiveDevView.h"
+#include "CFunctionQJView.h"
+#include "CFunctionView.h"
+#include "CVarcApp.h"
+#include "CVarcAppData.h"
+
 #include <QTreeWidget>
 
 namespace
@@ -12,9 +18,45 @@ QWidget* PlainTree(QWidget& bar)
     return tree;
 }
 
+QWidget* ActiveDevices(QWidget& bar)
+{
+    auto* view = new CActiveDevView(&bar);
+    view->OnInitialUpdate();
+    return view;
+}
+
+// The function panes list the program's function definitions, which the
+// application loads; without one they stay plain trees. The QJ pane is
+// filled for the kind of the QJ panel that opens.
+QWidget* ButtonFunctions(QWidget& bar)
+{
+    CVarcApp* app = CVarcApp::Instance();
+    if (app == nullptr)
+        return PlainTree(bar);
+    auto* view = new CFunctionView(app->functionDefs, TheAppData(), &bar);
+    view->OnInitialUpdate();
+    return view;
+}
+
+QWidget* ControlFunctions(QWidget& bar)
+{
+    CVarcApp* app = CVarcApp::Instance();
+    return app != nullptr ? new CFunctionQJView(app->qjFunctionDefs, TheAppData(), &bar) : PlainTree(bar);
+}
+
 } // namespace
 
-PaneViewCreator MainFramePaneView(CPaneVisibility::Pane)
+PaneViewCreator MainFramePaneView(CPaneVisibility::Pane pane)
 {
-    return PlainTree;
+    switch (pane)
+    {
+    case CPaneVisibility::kButtonFunctions:
+        return ButtonFunctions;
+    case CPaneVisibility::kControlFunctions:
+        return ControlFunctions;
+    case CPaneVisibility::kActiveDevices:
+        return ActiveDevices;
+    default:
+        return PlainTree;
+    }
 }

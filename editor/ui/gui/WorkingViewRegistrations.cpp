@@ -1,7 +1,9 @@
 #include "CBinEditor.h"
 #include "CCategoryEditor.h"
+#include "CDeviceInfoDlg.h"
 #include "CDialogPage.h"
 #include "CJR4EditDlg.h"
+#include "CSrcDestEditorPage.h"
 #include "CWorkingView.h"
 #include "CWorkingViewTable.h"
 #include "CZEBQJDlg.h"
@@ -16,6 +18,25 @@ class CProgramStatusPage : public CDialogPage<DlgProgDevStatus>
 public:
     CProgramStatusPage() : CDialogPage(std::make_unique<DlgProgDevStatus>()) {}
     void Clear() override { Get().Clear(); }
+};
+
+// The device information panel is filled anew as its tab opens; leaving
+// offers to save its changes.
+class CDeviceInfoPage : public CDialogPage<CDeviceInfoDlg>
+{
+public:
+    CDeviceInfoPage()
+        : CDialogPage(
+              std::make_unique<CDeviceInfoDlg>(), [](CDeviceInfoDlg& shown, const OpenRequest&) { shown.Refresh(); },
+              [](CDeviceInfoDlg& left) { return left.ConfirmSave() ? 1 : 0; })
+    {
+    }
+
+    void Embed(QWidget& view) override
+    {
+        CDialogPage::Embed(view);
+        Get().Create();
+    }
 };
 
 template <class Dialog>
@@ -68,4 +89,7 @@ void RegisterWorkingViewPages(CWorkingViewTable& table)
     table.Register("JR4-REV-02", EmptyPage<CJR4EditDlg>());
     table.Register("categoryeditor", MembershipView<CCategoryEditor>());
     table.Register("bineditor", MembershipView<CBinEditor>());
+    table.Register("viewdevicesinfo", [](CWorkingView&) { return std::make_unique<CDeviceInfoPage>(); });
+    table.Register(CSrcDestEditor::kViewName,
+                   [](CWorkingView& view) { return std::make_unique<CSrcDestEditorPage>(view); });
 }

@@ -1,3 +1,4 @@
+#include "CGridWidget.h"
 #include "CMainFrame.h"
 #include "CMainWinTab.h"
 #include "CTreeCtrlBar.h"
@@ -5,10 +6,14 @@
 #include "CWorkingView.h"
 #include "CWorkingViewTable.h"
 #include "EventPump.h"
+#include "GridMenus.h"
 #include "MainWindowTarget.h"
 #include "MenuTipWindow.h"
 #include "MsgRouteTable.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QTabBar>
 
@@ -110,4 +115,27 @@ TEST(CMainFrame, MenuTipsShowOnlyForTheShortcutItems)
     EXPECT_EQ(tips.pos(), QPoint(189, 101)) << "right edge + 10, top + 1";
     tips.OnMenuSelect(32774, false, QRect(100, 100, 80, 20));
     EXPECT_FALSE(tips.isVisible());
+}
+
+TEST(CMainFrame, EditCommandsReachTheGridTheWorkingViewShows)
+{
+    CMainFrame frame(nullptr, CWorkingViewTable());
+    frame.resize(900, 600);
+    frame.show();
+    QAction* copy = frame.findChild<QAction*>(QStringLiteral("id%1").arg(ID_EDIT_COPY));
+    ASSERT_NE(copy, nullptr);
+    frame.UpdateEditActions();
+    EXPECT_FALSE(copy->isEnabled()) << "no grid shown";
+    EXPECT_FALSE(frame.RunEditCommand(ID_EDIT_SELECT_ALL));
+
+    CGridWidget& grid = *frame.WorkingView().Grid(CWorkingViewGrids::kExcludeSources);
+    grid.show();
+    grid.Grid().SetItemText(1, 1, "CAM   01");
+    EXPECT_EQ(frame.CurrentGrid(), &grid);
+    EXPECT_TRUE(frame.RunEditCommand(ID_EDIT_SELECT_ALL));
+    frame.UpdateEditActions();
+    ASSERT_TRUE(copy->isEnabled());
+    QApplication::clipboard()->clear();
+    copy->trigger();
+    EXPECT_TRUE(QApplication::clipboard()->text().contains("CAM   01"));
 }

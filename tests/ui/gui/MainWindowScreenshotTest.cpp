@@ -1,15 +1,22 @@
+#include "CActiveDevView.h"
 #include "CAutoReprogramDlg.h"
 #include "CBackupSettingsDlg.h"
 #include "CBroadcastSubnetDlg.h"
 #include "CClrTempEventsDlg.h"
 #include "CCommParamDlg.h"
+#include "CDeviceInfoDlg.h"
+#include "CFunctionQJView.h"
+#include "CFunctionView.h"
 #include "CMainFrame.h"
 #include "CMainWinTab.h"
 #include "CRenameBackupFileDlg.h"
+#include "CSrcDestEditorPage.h"
+#include "CSrcDestPanel.h"
 #include "CSampleInstallation.h"
 #include "CTreeCtrlBar.h"
 #include "CVarcApp.h"
 #include "CVarcDoc.h"
+#include "CWorkingView.h"
 #include "CWorkingViewTable.h"
 #include "EventPump.h"
 #include "PluginProgramFolder.h"
@@ -27,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 
 namespace
 {
@@ -62,6 +70,36 @@ QImage Shot(Dialog& dialog)
     dialog.show();
     return dialog.grab().toImage();
 }
+
+// The sample installation open in a shown main window, closed at the end.
+struct SampleWindow
+{
+    explicit SampleWindow(const std::string& path)
+    {
+        EXPECT_TRUE(document.OnOpenDocument(path));
+        document.SetPathName(path);
+        frame = std::make_unique<CMainFrame>(&document, CWorkingViewTable::Program());
+        app.SelectView("mainview");
+        frame->resize(1100, 620);
+        frame->show();
+    }
+    ~SampleWindow()
+    {
+        app.SelectView("mainview");
+        document.OnCloseDocument();
+    }
+    void SelectTab(const std::string& caption)
+    {
+        CMainWinTab& tabs = frame->TabStrip();
+        for (int index = 0; index < tabs.GetItemCount(); ++index)
+            if (tabs.GetItemText(index) == caption)
+                tabs.SelectTab(index);
+    }
+
+    CVarcApp app;
+    CVarcDoc document;
+    std::unique_ptr<CMainFrame> frame;
+};
 
 // The six dialogs side by side, two rows of three.
 QImage SettingsDialogs()
@@ -138,6 +176,34 @@ TEST_F(SampleInstallationTest, TheMainWindowShowsTheSampleInstallation)
     EXPECT_FALSE(frame.Bar(CPaneVisibility::kButtonFunctions).isVisible());
     Save(frame.grab().toImage(), "MainWindow.png");
     document.OnCloseDocument();
+}
+
+TEST_F(SampleInstallationTest, TheSourcesAndDestinationsTabsShowTheListEditor)
+{
+    SampleWindow window(dir.File("sample") + "/Sample.vrc");
+    for (const char* tab : {"Sources", "Destinations"})
+    {
+        window.SelectTab(tab);
+        auto* page = dynamic_cast<CSrcDestEditorPage*>(window.frame->WorkingView().PageForMode("srcdesteditor"));
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(PumpUntil([&] { return page->Panel().isVisible(); })) << tab;
+        EXPECT_GT(page->Panel().List().rowCount(), 0) << tab;
+        Save(window.frame->grab().toImage(), (std::string("MainWindow") + tab + ".png").c_str());
+    }
+}
+
+TEST_F(SampleInstallationTest, TheDocksAndTheDevicesInfoTabHoldTheirOwnViews)
+{
+    SampleWindow window(dir.File("sample") + "/Sample.vrc");
+    CMainFrame& frame = *window.frame;
+    EXPECT_NE(dynamic_cast<CActiveDevView*>(frame.Bar(CPaneVisibility::kActiveDevices).GetTreeView()), nullptr);
+    EXPECT_NE(dynamic_cast<CFunctionView*>(frame.Bar(CPaneVisibility::kButtonFunctions).GetTreeView()), nullptr);
+    EXPECT_NE(dynamic_cast<CFunctionQJView*>(frame.Bar(CPaneVisibility::kControlFunctions).GetTreeView()), nullptr);
+    window.SelectTab("Devices Info");
+    CWorkingViewPage* page = frame.WorkingView().PageForMode("viewdevicesinfo");
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(dynamic_cast<CDeviceInfoDlg*>(page->Window()), nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return page->Window()->isVisible(); }));
 }
 
 TEST(SettingsDialogsScreenshot, AllSixRender)

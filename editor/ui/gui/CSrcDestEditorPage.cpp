@@ -1,0 +1,87 @@
+#include "CSrcDestEditorPage.h"
+
+#include "CDeviceLinker.h"
+#include "CFENButton.h"
+#include "CSrcDestPanel.h"
+#include "CWorkingView.h"
+#include "SrcDestPanelLayout.h"
+#include "Win1252.h"
+
+#include <QPushButton>
+
+namespace
+{
+constexpr const char* kDeviceLinker = "Device Linker";
+constexpr const char* kHiddenCaption = "Add Group";
+constexpr int kPanelInset = 5;
+
+// The command button's id, from the control name the view gives it.
+int CommandButtonId(const QPushButton& button)
+{
+    return button.objectName().mid(2).toInt();
+}
+} // namespace
+
+CSrcDestEditorPage::CSrcDestEditorPage(CWorkingView& view)
+    : view_(view), panel_(std::make_unique<CSrcDestPanel>(editor_))
+{
+}
+
+CSrcDestEditorPage::~CSrcDestEditorPage() = default;
+
+QWidget* CSrcDestEditorPage::Window()
+{
+    return panel_.get();
+}
+
+void CSrcDestEditorPage::Open(const OpenRequest& request)
+{
+    const int mode = request.caption == "Destinations" ? CSrcDestEditor::kDestinations : CSrcDestEditor::kSources;
+    panel_->resize(view_.size() - QSize(2 * kPanelInset, 2 * kPanelInset));
+    editor_.OpenDevice(mode);
+    panel_->FitColumns();
+    SeatCommandButtons();
+    panel_->update();
+}
+
+// The view makes the editors' command buttons once; here the panel takes
+// those of its layout (so they show and hide with it), each running the
+// view's command of its caption for this list, and hides the others.
+void CSrcDestEditorPage::SeatCommandButtons()
+{
+    for (QPushButton* button : view_.findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
+        if (dynamic_cast<CFENButton*>(button) == nullptr)
+            button->hide();
+    for (const auto& group : SrcDestPanelLayout::ButtonGroups())
+        for (const std::string& caption : group)
+        {
+            QPushButton* button = FindCommandButton(caption);
+            if (button == nullptr)
+                continue;
+            button->setParent(panel_.get());
+            button->setGeometry(panel_->ButtonRect(caption));
+            button->setVisible(caption != kHiddenCaption);
+            view_.SetCommandContext(CommandButtonId(*button), editor_.Mode(), editor_.ObjectName(), caption);
+            if (caption == kDeviceLinker && !linkerConnected_)
+            {
+                QObject::connect(button, &QPushButton::clicked, panel_.get(), [this] { OpenDeviceLinker(); });
+                linkerConnected_ = true;
+            }
+        }
+}
+
+QPushButton* CSrcDestEditorPage::FindCommandButton(const std::string& caption) const
+{
+    const QString text = FromWin1252(caption);
+    for (QWidget* parent : {static_cast<QWidget*>(&view_), static_cast<QWidget*>(panel_.get())})
+        for (QPushButton* button : parent->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
+            if (button->text() == text && dynamic_cast<CFENButton*>(button) == nullptr)
+                return button;
+    return nullptr;
+}
+
+void CSrcDestEditorPage::OpenDeviceLinker()
+{
+    CDeviceLinker linker(editor_.Mode(), editor_.List(), editor_.Model(), panel_.get());
+    linker.DoModal();
+}
