@@ -13,6 +13,7 @@
 #include "MainWindowTarget.h"
 #include "MenuTipWindow.h"
 #include "MessageBox.h"
+#include "MgrNms.h"
 #include "MsgRouteTable.h"
 #include "ProgramFolder.h"
 #include "Win1252.h"
@@ -64,6 +65,8 @@ CMainFrame::CMainFrame(CVarcDoc* document, const CWorkingViewTable& table, QWidg
     WorkingView().SetFrameStatusUpdate([this] { UpdateStatusPath(); });
     connect(&refreshTimer_, &QTimer::timeout, this, [this] { OnRefreshTick(); });
     refreshTimer_.start(kRefreshMs);
+    connect(&nameServiceTimer_, &QTimer::timeout, this, [this] { OnNameServiceTick(); });
+    nameServiceTimer_.start(kNameServiceTickMs);
     menuTips_ = new MenuTipWindow(*this, " ", "QJ Panel Editor Hotkeys");
     SetMainWindowTarget(&messages_);
     if (CVarcApp* app = CVarcApp::Instance())
@@ -213,6 +216,13 @@ void CMainFrame::OnRefreshTick()
     if (TheAppData().redrawPending.exchange(false))
         WorkingView().RedrawAll();
     tickBusy_ = false;
+}
+
+void CMainFrame::OnNameServiceTick()
+{
+    if (CVarcApp* app = CVarcApp::Instance())
+        if (MgrNms* names = app->GetNmsThread())
+            names->PostTick();
 }
 
 std::intptr_t CMainFrame::OnMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam)

@@ -37,6 +37,8 @@ public:
     static constexpr int kStatusPaneCount = 5;
     static constexpr int kRefreshTimer = 1;
     static constexpr int kRefreshMs = 1000;
+    static constexpr int kNameServiceTimer = 1126;
+    static constexpr int kNameServiceTickMs = 500;
     static constexpr int kStatusTextLimit = 124;
     static constexpr const char* kHelpFile = "varcv4hlp.html";
     static constexpr int ID_HELP_INDEX = 57667;
@@ -66,6 +68,9 @@ public:
     void UpdateStatusPath();
     // One tick of the one-second refresh timer.
     void OnRefreshTick();
+    // Drives the name-service thread's link timing; nothing without one.
+    void OnNameServiceTick();
+    const QTimer& NameServiceTimer() const { return nameServiceTimer_; }
     bool OnCommand(int id);
     void SetHelpOpener(HelpOpener opener) { helpOpener_ = std::move(opener); }
     MenuTipWindow& MenuTips() { return *menuTips_; }
@@ -109,6 +114,7 @@ private:
     MenuTipWindow* menuTips_ = nullptr;
     CWindowMessageTarget messages_;
     QTimer refreshTimer_;
+    QTimer nameServiceTimer_;
     int startupCountdown_ = 2;
     bool tickBusy_ = false;
     std::string statusText_ = std::string(45, ' ');

@@ -9,7 +9,9 @@
 #include "GridMenus.h"
 #include "MainWindowTarget.h"
 #include "MenuTipWindow.h"
+#include "MgrNms.h"
 #include "MsgRouteTable.h"
+#include "NameServiceStandIn.h"
 
 #include <QAction>
 #include <QApplication>
@@ -102,6 +104,23 @@ TEST(CMainFrame, DeviceListChangesAreRoutedToTheRegisteredPanes)
     PostToMainWindow(WM_DEVICE_LIST_CHANGED, 6, 0);
     PostToMainWindow(WM_DEVICE_LIST_CHANGED, 7, 0);
     ASSERT_TRUE(PumpUntil([&] { return sources.count == 1 && active.count == 1; }));
+}
+
+// The name-service thread connects only on a tick: the frame's 500 ms timer
+// is what brings a requested link up.
+TEST(CMainFrame, TheNameServiceTimerDrivesTheNameServiceThread)
+{
+    CVarcApp app;
+    CMainFrame frame(nullptr, CWorkingViewTable());
+    EXPECT_EQ(frame.NameServiceTimer().interval(), CMainFrame::kNameServiceTickMs);
+    frame.OnNameServiceTick();
+    NameServiceStandIn peer;
+    MgrNms names;
+    ASSERT_TRUE(names.Start());
+    app.nmsThread = &names;
+    ASSERT_TRUE(names.PostConnectRequest(peer.Port(), "127.0.0.1"));
+    EXPECT_TRUE(PumpUntil([&] { return !peer.Connections().empty(); }, 10000));
+    app.nmsThread = nullptr;
 }
 
 TEST(CMainFrame, MenuTipsShowOnlyForTheShortcutItems)
