@@ -18,7 +18,9 @@ class NameServiceList
 public:
     NameServiceList()
     {
-        names.SetClock([this] { return now++; });
+        // A fixed clock: however many ticks a slow machine needs, the link never
+        // looks silent.
+        names.SetClock([this] { return now.load(); });
         EXPECT_TRUE(names.Start());
     }
 
