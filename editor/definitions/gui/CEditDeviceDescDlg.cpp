@@ -1,5 +1,7 @@
 #include "CEditDeviceDescDlg.h"
 
+#include "DevInfo.h"
+
 #include "CConfNameFormatter.h"
 #include "MessageBox.h"
 #include "Win1252.h"
@@ -33,14 +35,6 @@ constexpr DialogControl kControls[] = {
 };
 constexpr DialogTemplate kTemplate{"Edit Device Description", 300, 144, kControls};
 
-constexpr std::array<const char*, 7> kReasons = {"",
-                                                 "User requested update",
-                                                 "Device Configuration edited",
-                                                 "Src/Dest List edited",
-                                                 "Device Config. file imported",
-                                                 "New Device added to Datastore",
-                                                 "Src/Dest List updating"};
-
 } // namespace
 
 CEditDeviceDescDlg::CEditDeviceDescDlg(std::vector<DevInfo>& descriptions, const DevInfo& current,
@@ -54,7 +48,7 @@ CEditDeviceDescDlg::CEditDeviceDescDlg(std::vector<DevInfo>& descriptions, const
 
 std::string CEditDeviceDescDlg::ReasonText(int code)
 {
-    return code >= 0 && code < static_cast<int>(kReasons.size()) ? kReasons[static_cast<size_t>(code)] : "";
+    return ::ReasonText(code);
 }
 
 bool CEditDeviceDescDlg::OnInitDialog()
