@@ -1,5 +1,7 @@
 #include "DeviceNameParts.h"
 
+#include "DeviceNameRules.h"
+
 #include <algorithm>
 
 namespace DeviceNameParts
@@ -24,10 +26,7 @@ std::string ComposeName(const std::string& group, const std::string& extension, 
 
 std::string MaximumValue(const std::string& group, const std::string& extension, int width, int size)
 {
-    int nines = size;
-    if ((!extension.empty() && Length(extension) > size) || size == -1)
-        nines = Length(extension);
-    return group + Blanks(width - (nines + Length(group))) + std::string(static_cast<size_t>(std::max(nines, 0)), '9');
+    return DeviceNameRules::MaximumValue(group, extension, width, size);
 }
 
 TypedGroup ApplyTypedNewGroup(const std::string& typed, const std::string& extension, int width)
