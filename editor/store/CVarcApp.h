@@ -6,6 +6,7 @@
 #include "CProgramDeviceThread.h"
 #include "CTabList.h"
 #include "DeviceManager.h"
+#include "ImportServices.h"
 #include "MgrNms.h"
 #include "MsgRouteTable.h"
 #include "QJManager.h"
@@ -130,6 +131,12 @@ public:
     static void OnDeviceManagerReport(void* app, std::unique_ptr<DevMgrCBMsg> message);
     void ConnectTransferThreads();
     std::function<void(std::unique_ptr<DevMgrCBMsg>)> transferReportSink;
+    // The import workers' rows for the programming status panel, installed
+    // with the windows like the transfer reports.
+    ImportServices::Progress importProgressSink;
+    // A transfer that is not sent because it could never complete: its row
+    // reads "Failed" at once, under a job id of its own.
+    void ReportTransferFailedAtOnce(const std::string& deviceName, const std::string& model, int operation);
 
     CProgramDeviceThread programmingWorker;
     CGetDeviceEncodeThread encodingImportThread;
@@ -138,6 +145,7 @@ public:
     DeviceManager deviceManager;
 
 private:
+    ImportServices ImportServicesOfTheDocument();
     // Waits up to 10 times 300 ms for the name-service thread to end.
     void WaitForNmsThread();
 

@@ -140,7 +140,8 @@ public:
     // Names the request's folders from the current serial, which stays.
     void NameTransferRequest(DevMgrMsgXferDevCfg& request, const std::string& deviceName,
                              const std::string& controllerAddress, int port);
-    int RefreshStoredText(const std::string& deviceName, const std::string& model);
+    // Controllers' texts ask the old-data question when asked to.
+    int RefreshStoredText(const std::string& deviceName, const std::string& model, bool askOnOldData);
     static bool FindDeviceOnline(const std::string& name, const std::string& model, int type, CDeviceRecord& entry);
     bool WriteTransferFile(DevMgrMsgXferDevCfg& request, const std::string& deviceName, const std::string& model,
                            const std::string& bytes);
@@ -164,6 +165,26 @@ public:
     int VerifyDevices(int unused);
     // The QJ requests a program-all run gathers, handed over at its end.
     std::vector<std::unique_ptr<QJMgrMsg>> qjRequests;
+
+    // Reading configurations back from the devices: the requests that make
+    // the controller leave a device's file in the transfer folder, and what
+    // the import workers call once it has arrived (on their threads). The
+    // arrived file is read as text; 0 when it could not be read.
+    int ImportPanelEncoding(const std::string& name);
+    int ImportAllEncodings();
+    int ApplyImportedEncoding(const std::string& name, std::string& model, const std::string& folder);
+    int ImportHardwareProfileFile(std::string& name, const std::string& folder);
+    // The controller's hardware profile, kept as the store object
+    // "JR4HWProfile": have the controller update, clear, take or give it,
+    // or show the stored one.
+    void UpdateHardwareProfile();
+    void ClearHardwareProfile();
+    void SetHardwareProfile();
+    void GetHardwareProfile();
+    void PreviewHardwareProfile();
+    // Loads the controller's stored text into the model; asking on old data
+    // whether its disconnect inputs go into the levels.
+    static void LoadControllerText(CJR4Editor& model, const std::string& controller, bool askOnOldData);
 
     // Test seams: the clock and this PC's addresses.
     void SetClock(std::function<std::time_t()> clock);
@@ -218,6 +239,11 @@ private:
     bool AddPanelFile(DevMgrMsgXferDevCfg& request, const std::string& name);
     void IncreaseTransferSerial();
     bool CompressQJText(const std::string& textPath, const std::string& outputPath);
+    bool RefuseUnlistedDevice(const std::string& name, const std::string& model, int operation);
+    bool ImportControllerFirst(CJR4Editor& controllerText, std::unique_ptr<DevMgrMsgXferDevCfg>& request);
+    void QueueControllerImport(std::unique_ptr<DevMgrMsgXferDevCfg>& request, const std::string& controller,
+                               const ControllerLink& link);
+    PanelStep AddPanelToImport(CJR4Editor& controllerText, DevMgrMsgXferDevCfg& request, const std::string& name);
     void HandQJRequestsOver();
 
     void SerializeStoring(CArchive& archive);

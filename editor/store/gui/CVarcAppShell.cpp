@@ -64,6 +64,10 @@ void CVarcAppShell::ReportToProgramStatus()
     {
         view->PostDeviceManagerMessage(std::move(message));
     };
+    app->importProgressSink = [view](const std::string& name, int percent, int transferId, int kind)
+    {
+        view->PostImportProgress(name, percent, transferId, kind);
+    };
 }
 
 // The QJ panels read the installation, and the label dialog the panel
@@ -114,6 +118,7 @@ void CVarcAppShell::DestroyDocument()
     {
         app->deviceManager.SetCallback(nullptr, nullptr);
         app->transferReportSink = nullptr;
+        app->importProgressSink = nullptr;
     }
     CCfgQJ32Editor::SetInstallationProvider(nullptr);
     LabelPanel::SetProvider(nullptr);
