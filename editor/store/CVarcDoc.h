@@ -241,5 +241,5 @@ private:
     // Guards qjRequests and the serial's increases during runs.
     std::mutex programmingLock_;
     // The device editors reach the document's store through it.
-    CQvlEditorStore editorStore_{dataStore};
+    CQvlEditorStore editorStore_{dataStore, logicalSourceListName, logicalDestListName};
 };
