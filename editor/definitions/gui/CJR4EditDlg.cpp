@@ -3,6 +3,8 @@
 #include "CChassisTableList.h"
 #include "CLevelListCtrl.h"
 #include "CRouterListCtrl.h"
+#include "CSNMPConfigDlg.h"
+#include "CSysLogServrNameDlg.h"
 #include "CVarcAppData.h"
 #include "Format.h"
 #include "JR4ListRows.h"
@@ -250,6 +252,18 @@ void CJR4EditDlg::OnHardwareProfile()
     dialog.DoModal();
 }
 
+void CJR4EditDlg::OnSnmp()
+{
+    CSNMPConfigDlg dialog(session_.Model(), session_.DeviceName(), this);
+    dialog.DoModal();
+}
+
+void CJR4EditDlg::OnSysLogServer()
+{
+    CSysLogServrNameDlg dialog(session_.Model(), this);
+    dialog.DoModal();
+}
+
 void CJR4EditDlg::OnCommand(int id)
 {
     static const std::map<int, void (CJR4EditDlg::*)()> handlers{{kAddRouter, &CJR4EditDlg::OnAddRouter},
@@ -258,7 +272,9 @@ void CJR4EditDlg::OnCommand(int id)
                                                                  {kAddLevel, &CJR4EditDlg::OnAddLevel},
                                                                  {kDeleteLevel, &CJR4EditDlg::OnDeleteLevel},
                                                                  {kEditLevel, &CJR4EditDlg::OnEditLevel},
-                                                                 {kHardwareProfile, &CJR4EditDlg::OnHardwareProfile}};
+                                                                 {kHardwareProfile, &CJR4EditDlg::OnHardwareProfile},
+                                                                 {kSnmp, &CJR4EditDlg::OnSnmp},
+                                                                 {kSysLogServer, &CJR4EditDlg::OnSysLogServer}};
     if (id == kSave)
     {
         OnSave();

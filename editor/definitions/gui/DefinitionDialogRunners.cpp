@@ -14,7 +14,9 @@
 #include "DeviceReplicateArgs.h"
 #include "MessageBox.h"
 #include "SrcDestDefineArgs.h"
+#include "CJR4NameDlg.h"
 #include "CTemplatePanelSelectDlg.h"
+#include "JR4NameArgs.h"
 #include "TemplatePanelSelectArgs.h"
 
 #include <QApplication>
@@ -87,6 +89,16 @@ int RunTemplatePanelSelect(TemplatePanelSelectArgs& args)
     return dialog.DoModal();
 }
 
+int RunJR4Name(JR4NameArgs& args)
+{
+    CJR4NameDlg dialog(QApplication::activeWindow());
+    dialog.name = args.name;
+    const int result = dialog.DoModal();
+    if (result == IDOK)
+        args.name = dialog.name;
+    return result;
+}
+
 } // namespace
 
 void InstallDefinitionDialogRunners(CQtDialogService& service)
@@ -98,4 +110,5 @@ void InstallDefinitionDialogRunners(CQtDialogService& service)
     service.Install<CopyObjPromptArgs>(RunCopyObjPrompt);
     service.Install<AddMultipleFuncArgs>(RunAddMultipleFunc);
     service.Install<TemplatePanelSelectArgs>(RunTemplatePanelSelect);
+    service.Install<JR4NameArgs>(RunJR4Name);
 }

@@ -4,5 +4,5 @@ class CQtDialogService;
 
 // Installs the runners of the definition dialogs that non-GUI code asks
 // for: ConfirmDeviceDeleteArgs, AssignGroupNameArgs, CopyObjPromptArgs,
-// AddMultipleFuncArgs and TemplatePanelSelectArgs.
+// AddMultipleFuncArgs, TemplatePanelSelectArgs and JR4NameArgs.
 void InstallDefinitionDialogRunners(CQtDialogService& service);
