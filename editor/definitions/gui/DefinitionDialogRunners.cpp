@@ -14,7 +14,9 @@
 #include "DeviceReplicateArgs.h"
 #include "MessageBox.h"
 #include "SrcDestDefineArgs.h"
+#include "CExpansionDeviceSetup.h"
 #include "CJR4NameDlg.h"
+#include "ExpansionDevicesArgs.h"
 #include "CTemplatePanelSelectDlg.h"
 #include "JR4NameArgs.h"
 #include "TemplatePanelSelectArgs.h"
@@ -99,6 +101,17 @@ int RunJR4Name(JR4NameArgs& args)
     return result;
 }
 
+// The dialog edits a copy: Cancel leaves the record as it was.
+int RunExpansionDevices(ExpansionDevicesArgs& args)
+{
+    ExpansionDevicesArgs edited = args;
+    CExpansionDeviceSetup dialog(edited, QApplication::activeWindow());
+    const int result = dialog.DoModal();
+    if (result == IDOK)
+        args = edited;
+    return result;
+}
+
 } // namespace
 
 void InstallDefinitionDialogRunners(CQtDialogService& service)
@@ -111,4 +124,5 @@ void InstallDefinitionDialogRunners(CQtDialogService& service)
     service.Install<AddMultipleFuncArgs>(RunAddMultipleFunc);
     service.Install<TemplatePanelSelectArgs>(RunTemplatePanelSelect);
     service.Install<JR4NameArgs>(RunJR4Name);
+    service.Install<ExpansionDevicesArgs>(RunExpansionDevices);
 }
