@@ -12,6 +12,7 @@
 #include "CopyObjPromptArgs.h"
 #include "CQtDialogService.h"
 #include "DeviceReplicateArgs.h"
+#include "ImportExportDialogRunners.h"
 #include "MessageBox.h"
 #include "SrcDestDefineArgs.h"
 
@@ -89,4 +90,5 @@ void InstallDefinitionDialogRunners(CQtDialogService& service)
     service.Install<AssignGroupNameArgs>(RunAssignGroupName);
     service.Install<CopyObjPromptArgs>(RunCopyObjPrompt);
     service.Install<AddMultipleFuncArgs>(RunAddMultipleFunc);
+    InstallImportExportDialogRunners(service);
 }

@@ -62,6 +62,7 @@ CMainFrame::CMainFrame(CVarcDoc* document, const CWorkingViewTable& table, QWidg
     BuildBars();
     kCommands.BindActions(*this, *this);
     BindEditCommands();
+    BindImportExportCommands();
     WorkingView().SetFrameStatusUpdate([this] { UpdateStatusPath(); });
     connect(&refreshTimer_, &QTimer::timeout, this, [this] { OnRefreshTick(); });
     refreshTimer_.start(kRefreshMs);

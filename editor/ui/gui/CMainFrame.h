@@ -12,6 +12,7 @@
 #include <string>
 
 class CGridWidget;
+class ISrcDestTable;
 class CMainWinTab;
 class CTreeCtrlBar;
 class CVarcDoc;
@@ -89,6 +90,13 @@ public:
     bool RunEditCommand(int id);
     void UpdateEditActions();
 
+    // Import and export commands: the document's imports of other systems'
+    // lists, its list exports and the crosspoint lists.
+    bool RunImportExportCommand(int id);
+    bool IsImportExportCommandEnabled(int id) const;
+    // The source/destination editor's table, null before it was opened.
+    ISrcDestTable* CurrentSrcDestTable();
+
 protected:
     // The path in pane 0 is shortened anew for the new pane width.
     void resizeEvent(QResizeEvent* event) override;
@@ -101,6 +109,8 @@ private:
     void BuildBars();
     void ConnectMenuTips(QMenu& menu);
     void BindEditCommands();
+    void BindImportExportCommands();
+    void UpdateImportExportActions();
     std::intptr_t OnMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
     std::string StatusPath() const;
 
