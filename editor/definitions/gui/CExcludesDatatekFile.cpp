@@ -12,6 +12,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 
+#include <algorithm>
 #include <set>
 
 namespace
@@ -60,9 +61,13 @@ bool CExcludesDatatekFile::OnInitDialog()
     CDialog::OnInitDialog();
     list_->setColumnCount(3);
     list_->setHorizontalHeaderLabels({"Number", "8 Char. Name", "Replacement Name"});
-    list_->setColumnWidth(kNumberColumn, 50);
-    list_->setColumnWidth(kNameColumn, 107);
-    list_->setColumnWidth(kReplacementColumn, 110);
+    // The columns' widths, widened where the header text needs more.
+    const int widths[] = {50, 107, 110};
+    for (int column = kNumberColumn; column <= kReplacementColumn; ++column)
+    {
+        const QString header = list_->horizontalHeaderItem(column)->text();
+        list_->setColumnWidth(column, std::max(widths[column], list_->fontMetrics().horizontalAdvance(header) + 16));
+    }
     list_->SetColumnEditor(kNumberColumn, ColumnEditor::kNone, 0, -1, "", kRowHeight);
     list_->SetColumnEditor(kNameColumn, ColumnEditor::kEdit, 0, kNameLimit, "", kRowHeight);
     list_->SetColumnEditor(kReplacementColumn, ColumnEditor::kEdit, 0, kNameLimit, "", kRowHeight);
