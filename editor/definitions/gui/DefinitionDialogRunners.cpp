@@ -12,6 +12,7 @@
 #include "CopyObjPromptArgs.h"
 #include "CQtDialogService.h"
 #include "DeviceReplicateArgs.h"
+#include "ImportExportDialogRunners.h"
 #include "MessageBox.h"
 #include "SrcDestDefineArgs.h"
 #include "CExpansionDeviceSetup.h"
@@ -136,4 +137,5 @@ void InstallDefinitionDialogRunners(CQtDialogService& service)
     service.Install<GroupNamesArgs>(RunGroupNames);
     service.Install<JR4NameArgs>(RunJR4Name);
     service.Install<ExpansionDevicesArgs>(RunExpansionDevices);
+    InstallImportExportDialogRunners(service);
 }

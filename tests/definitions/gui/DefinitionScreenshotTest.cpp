@@ -3,6 +3,8 @@
 #include "CBinEditor.h"
 #include "CBinSrcNameEditor.h"
 #include "CCopyObjPromptDlg.h"
+#include "CExcludesDatatekFile.h"
+#include "CExportSettings.h"
 #include "CDeviceListModel.h"
 #include "CGridWidget.h"
 #include "CGrpNamesDlg.h"
@@ -168,4 +170,19 @@ TEST(DefinitionScreenshots, ControllerDialog)
     probe.Edit(CJR4EditDlg::kMaxOutputs, "128");
     probe.Edit(CJR4EditDlg::kMaxLevels, "2");
     Picture(dialog, "ControllerDialog.png");
+}
+
+TEST(DefinitionScreenshots, ImportExportDialogs)
+{
+    CExcludesDatatekFile excludes;
+    excludes.list = {{"CAM-1-2", "CAM 12"}, {"SPARE", ""}, {"OLDVTR", "VTR 1"}};
+    excludes.Create();
+    Picture(excludes, "ExcludeListDialog.png");
+
+    CExportSettings settings;
+    settings.folder = "c:\\qvl\\temp\\varcdatastore\\Export";
+    settings.events = {
+        {{"Manual (On Select from Menu)", "1"}, {"Automatic (On Every change in the Src/Dest List)", "0"}}};
+    settings.Create();
+    Picture(settings, "ExportSettingsDialog.png");
 }
