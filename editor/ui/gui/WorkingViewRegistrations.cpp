@@ -39,6 +39,27 @@ public:
     }
 };
 
+// The QJ panel dialog opens the tab's panel and keeps an unfinished edit
+// as the edit copy when the tab is left.
+CWorkingViewTable::Creator QJPanelPage()
+{
+    return [](CWorkingView&)
+    {
+        return std::make_unique<CDialogPage<CZEBQJDlg>>(
+            std::make_unique<CZEBQJDlg>(),
+            [](CZEBQJDlg& shown, const CWorkingViewPage::OpenRequest& request)
+            {
+                shown.Create();
+                shown.InitDevice(request.caption, request.model, request.selector, true);
+            },
+            [](CZEBQJDlg& left)
+            {
+                left.CommitDevice();
+                return 1;
+            });
+    };
+}
+
 template <class Dialog>
 CWorkingViewTable::Creator EmptyPage()
 {
@@ -85,7 +106,7 @@ CWorkingViewTable::Creator MembershipView()
 void RegisterWorkingViewPages(CWorkingViewTable& table)
 {
     table.Register("viewprogdev", [](CWorkingView&) { return std::make_unique<CProgramStatusPage>(); });
-    table.Register("ZEB-QJ32", EmptyPage<CZEBQJDlg>());
+    table.Register("ZEB-QJ32", QJPanelPage());
     table.Register("JR4-REV-02", EmptyPage<CJR4EditDlg>());
     table.Register("categoryeditor", MembershipView<CCategoryEditor>());
     table.Register("bineditor", MembershipView<CBinEditor>());
