@@ -94,6 +94,12 @@ public:
     void ClearDeviceDescriptions();
     void ClearExcludeList();
 
+    // Main-window commands on the application's tables: each shows its
+    // dialog and, on OK, writes the table back and saves it.
+    void OnBroadcastSubnet();
+    void ChooseBroadcastSubnet(const std::vector<std::string>& localAddresses);
+    void OnMasterControlConfig();
+
     // About, recent files, the status bar and the application's file.
     void OnAppAbout();
     static constexpr int kFirstRecentFile = 57616;

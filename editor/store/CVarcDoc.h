@@ -102,6 +102,10 @@ public:
     void SendConfigToAddress(std::string currentName, std::string newName, std::string address, int port);
     bool IsBeingEdited(const std::string& name) const;
 
+    // Renaming a device of the data store: its own editor writes the
+    // configuration again under the new name, then the old object goes.
+    void RenameDevice(std::string currentName, std::string model, std::string ipAddress);
+
     // What the document shows around the main window.
     void ShowPathInStatusBar(const std::string& path);
 
@@ -260,7 +264,7 @@ private:
     void StartNewTemporaryStore();
     void EnsureChassisTable();
     bool SaveIntoOtherFolder(const std::string& path, const std::string& storeDirectory, bool& written);
-    void CopyIntoExistingStore(const std::string& path, const std::string& storeFolder,
+    bool CopyIntoExistingStore(const std::string& path, const std::string& storeFolder,
                                const std::string& documentFolder, bool& cancelled, bool& written);
     bool ReadDocumentOrStartNew(const std::string& path);
     std::string StoreDirectoryWithSeparator() const;

@@ -14,7 +14,9 @@
 #include "DeviceReplicateArgs.h"
 #include "MessageBox.h"
 #include "SrcDestDefineArgs.h"
+#include "CGrpNamesDlg.h"
 #include "CTemplatePanelSelectDlg.h"
+#include "GroupNamesArgs.h"
 #include "TemplatePanelSelectArgs.h"
 
 #include <QApplication>
@@ -87,6 +89,14 @@ int RunTemplatePanelSelect(TemplatePanelSelectArgs& args)
     return dialog.DoModal();
 }
 
+int RunGroupNames(GroupNamesArgs& args)
+{
+    CGrpNamesDlg dialog(*args.model, *args.list, QApplication::activeWindow());
+    const int result = dialog.DoModal();
+    args.changed = result == IDOK && dialog.Modified();
+    return result;
+}
+
 } // namespace
 
 void InstallDefinitionDialogRunners(CQtDialogService& service)
@@ -98,4 +108,5 @@ void InstallDefinitionDialogRunners(CQtDialogService& service)
     service.Install<CopyObjPromptArgs>(RunCopyObjPrompt);
     service.Install<AddMultipleFuncArgs>(RunAddMultipleFunc);
     service.Install<TemplatePanelSelectArgs>(RunTemplatePanelSelect);
+    service.Install<GroupNamesArgs>(RunGroupNames);
 }

@@ -6,6 +6,7 @@
 #include "CWorkingViewTable.h"
 #include "CVarcDoc.h"
 #include "CWorkingView.h"
+#include "WorkingNotes.h"
 #include "WorkingViewLabelPanel.h"
 
 #include <QApplication>
@@ -22,6 +23,12 @@ bool CVarcAppShell::HandOverToRunningInstance()
 {
     handedOver_ = !instance_.Claim();
     instance_.SetRaiseHandler([this] { Raise(); });
+    instance_.SetMessageHandler(
+        [this](const std::string& message)
+        {
+            if (message == WorkingNotes::kSavedMessage && window_)
+                window_->MessageTarget().PostMessage(CMainFrame::kNotesSaved, 0, 0);
+        });
     return handedOver_;
 }
 
