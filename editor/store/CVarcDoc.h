@@ -269,6 +269,8 @@ private:
         std::string name;
     };
     bool FindControllerFor(ControllerLink& link, const char* undefinedText, const char* offLineText);
+    bool FindControllerAgain(CJR4Editor& controllerText, ControllerLink& link, const char* undefinedText,
+                             const char* offLineText);
     static bool QueueQJProgramming(const std::string& deviceName, const std::string& model);
     struct AllDevicesRun;
     enum class PanelStep
@@ -292,6 +294,13 @@ private:
     bool ImportControllerFirst(CJR4Editor& controllerText, std::unique_ptr<DevMgrMsgXferDevCfg>& request);
     void QueueControllerImport(std::unique_ptr<DevMgrMsgXferDevCfg>& request, const std::string& controller,
                                const ControllerLink& link);
+    PanelStep AddListedDevice(CJR4Editor& controllerText, std::unique_ptr<DevMgrMsgXferDevCfg>& request,
+                              const std::string& name);
+    PanelStep SendListedController(std::unique_ptr<DevMgrMsgXferDevCfg>& request, const std::string& name,
+                                   const std::string& model);
+    struct ChassisCommand;
+    void RunChassisCommand(const ChassisCommand& command);
+    bool SendChassisCommand(const ChassisCommand& command, const std::string& controller);
     PanelStep AddPanelToImport(CJR4Editor& controllerText, DevMgrMsgXferDevCfg& request, const std::string& name);
     void HandQJRequestsOver();
 
