@@ -22,4 +22,12 @@ void CVarcApp::ConnectTransferThreads()
             if (CVarcDoc* document = GetDocument())
                 document->ProgramAllDevices(panelsOnly);
         });
+    // A QJ worker hands the text it wrote to the document, which compresses
+    // and sends it, on the worker's thread.
+    qjManager.SetSender(
+        [this](const std::string& deviceName, const std::string& path)
+        {
+            if (CVarcDoc* document = GetDocument())
+                document->WriteQJConfigGz(deviceName, path);
+        });
 }

@@ -113,6 +113,9 @@ public:
     // GzipFile: 0, -1 on a read or write error, or zlib's error from its set-up.
     static int GzipFile(FILE* input, FILE* output, int level);
     static void ReportZlibError(int code);
+    // Run by the QJ manager's worker on its own thread: compresses the text
+    // it wrote into the transfer folder and sends it to the panel.
+    void WriteQJConfigGz(const std::string& deviceName, const std::string& textPath);
 
     // The device model text of a data-store type; empty for a type that is
     // no device model. Exact, case-sensitive comparison.
@@ -130,6 +133,8 @@ public:
                                     const std::string& controllerAddress, int port, const std::string& mountPath,
                                     const std::string& remoteFolder, const std::string& baseFolder,
                                     const std::string& subFolder, const std::string& transferName);
+    // The controller's file for a device: its identifier plus ".conf", in lower case.
+    static std::string ConfFileName(const std::string& deviceName);
     static void MakeFilePath(std::string& out, const std::string& baseFolder, const std::string& part1,
                              const std::string& part2, const std::string& fileName, const std::string& extension);
     int GetControllerAddress(std::string& address, int& port, std::string& name);
@@ -216,6 +221,7 @@ private:
     PanelStep GatherQJRequest(const std::string& name, const std::string& model);
     bool AddPanelFile(DevMgrMsgXferDevCfg& request, const std::string& name);
     void IncreaseTransferSerial();
+    bool CompressQJText(const std::string& textPath, const std::string& outputPath);
     void HandQJRequestsOver();
 
     void SerializeStoring(CArchive& archive);

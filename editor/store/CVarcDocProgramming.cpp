@@ -54,17 +54,6 @@ bool StartNfsServer()
     return app != nullptr && app->StartNfsServer();
 }
 
-// The name of the configuration file the controller keeps for a device.
-std::string ConfFileName(const std::string& deviceName)
-{
-    std::string baseName = deviceName;
-    CConfNameFormatter().MakeIdentifier(baseName);
-    baseName += ".conf";
-    std::transform(baseName.begin(), baseName.end(), baseName.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    return baseName;
-}
-
 } // namespace
 
 bool CVarcDoc::FindControllerFor(ControllerLink& link, const char* undefinedText, const char* offLineText)

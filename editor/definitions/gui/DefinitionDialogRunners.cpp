@@ -14,6 +14,8 @@
 #include "DeviceReplicateArgs.h"
 #include "MessageBox.h"
 #include "SrcDestDefineArgs.h"
+#include "CTemplatePanelSelectDlg.h"
+#include "TemplatePanelSelectArgs.h"
 
 #include <QApplication>
 
@@ -79,6 +81,12 @@ int RunAddMultipleFunc(AddMultipleFuncArgs& args)
     return result;
 }
 
+int RunTemplatePanelSelect(TemplatePanelSelectArgs& args)
+{
+    CTemplatePanelSelectDlg dialog(args, QApplication::activeWindow());
+    return dialog.DoModal();
+}
+
 } // namespace
 
 void InstallDefinitionDialogRunners(CQtDialogService& service)
@@ -89,4 +97,5 @@ void InstallDefinitionDialogRunners(CQtDialogService& service)
     service.Install<AssignGroupNameArgs>(RunAssignGroupName);
     service.Install<CopyObjPromptArgs>(RunCopyObjPrompt);
     service.Install<AddMultipleFuncArgs>(RunAddMultipleFunc);
+    service.Install<TemplatePanelSelectArgs>(RunTemplatePanelSelect);
 }

@@ -44,6 +44,8 @@ public:
     static constexpr int kStatusTextLimit = 124;
     static constexpr const char* kHelpFile = "varcv4hlp.html";
     static constexpr int ID_HELP_INDEX = 57667;
+    static constexpr int ID_CONTEXT_HELP = 57669;
+    static constexpr int ID_DEFAULT_HELP = 57671;
     static constexpr int ID_VIEW_TOOLBAR = 59392;
     static constexpr int ID_VIEW_STATUS_BAR = 59393;
     static constexpr int ID_APP_EXIT = 57665;
@@ -125,6 +127,7 @@ private:
     void ToggleViewFlag(int& flag);
     void AfterViewFlagChange();
     std::string NotesDocumentFolder() const;
+    void BindHelpKeys();
     std::intptr_t OnMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
     std::string StatusPath() const;
 

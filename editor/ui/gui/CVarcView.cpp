@@ -1,6 +1,8 @@
 #include "CVarcView.h"
 
 #include "CMainWinTab.h"
+#include "CPrintedTable.h"
+#include "CSrcDestPrintRows.h"
 #include "CPrintPageFrame.h"
 #include "CQvlDataStore.h"
 #include "CVarcApp.h"
@@ -84,6 +86,11 @@ bool CVarcView::PrintDocument(QPrinter& printer)
         PrintPanelPage(painter);
         return painter.end();
     }
+    if (view == "srcdesteditor")
+    {
+        const bool printed = PrintListDocument(printer, painter);
+        return painter.end() && printed;
+    }
     const CPrintPageFrame::Geometry geometry =
         CPrintPageFrame::Measure(printer, font, CPrintPageFrame::kPanelExtraWidth);
     const std::string title = CPrintPageFrame::HeaderTitle(view, 0, -1, DataStoreDirectory());
@@ -117,6 +124,8 @@ void CVarcView::OnFilePrint()
 void CVarcView::OnFilePrintPreview()
 {
     if (!OnPreparePrinting(TheAppData().currentView))
+        return;
+    if (TheAppData().currentView == "srcdesteditor" && !AskListOptions())
         return;
     QPrintPreviewDialog preview(&Printer(), this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
