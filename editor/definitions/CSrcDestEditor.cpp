@@ -182,9 +182,20 @@ int CSrcDestEditor::StoreEditSession(bool cancelling, bool saving)
         view_->EndInPlaceEdit();
     if (cancelling)
         return 0;
-    if (!saving && IsModified())
-        return ShowMessageBox("Do you want to save the changes?", MB_YESNO) == IDYES ? SaveList() : 1;
-    return SaveList();
+    if (!saving && IsModified() && ShowMessageBox("Do you want to save the changes?", MB_YESNO) != IDYES)
+        return 1;
+    return SaveListAndUpdateEditors();
+}
+
+// The saved renames and removals reach every device editor and stored
+// panel at once.
+int CSrcDestEditor::SaveListAndUpdateEditors()
+{
+    const int saved = SaveList();
+    if (saved == 1)
+        if (CQvlDataStore* store = CQvlDataStore::TheDataStore())
+            store->UpdateAllEditors();
+    return saved;
 }
 
 int CSrcDestEditor::SetPendingAssign(const CPendingDestTable::Record& record)

@@ -51,6 +51,7 @@ public:
     void BuildList();
     static std::vector<std::string> FixedHeaders();
     int StoreEditSession(bool cancelling, bool saving);
+    int SaveListAndUpdateEditors();
 
     // Change marks.
     bool IsModified() const;

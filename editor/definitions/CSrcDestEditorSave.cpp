@@ -1,5 +1,7 @@
 #include "CSrcDestEditor.h"
 
+#include "CVarcAppData.h"
+#include "CVarcDoc.h"
 #include "CVarcSettings.h"
 #include "DeviceLevelText.h"
 #include "Format.h"
@@ -153,6 +155,12 @@ void CSrcDestEditor::CommitRow(int row, const std::vector<int>& levelNumbers)
 void CSrcDestEditor::CommitList()
 {
     const bool modified = IsModified();
+    if (modified)
+    {
+        TheAppData().srcDestChangedSinceExport = 1;
+        if (CVarcDoc* document = CVarcDoc::TheDocument())
+            document->SetModifiedFlag(true);
+    }
     DeviceList().RemoveAll();
     const std::vector<int> levelNumbers = LevelNumbersOfColumns();
     for (int row = 0; row < list_->RowCount(); ++row)

@@ -60,7 +60,50 @@ bool CSingleDocTemplate::BindFileCommands()
         for (QAction* action : window_.findChildren<QAction*>(QString("id%1").arg(id)))
             QObject::connect(action, &QAction::triggered, action, run);
     }
+    BindRecentFilePlace();
     return true;
+}
+
+void CSingleDocTemplate::BindRecentFilePlace()
+{
+    recentPlace_ = window_.findChild<QAction*>(QString("id%1").arg(kFirstRecentFile));
+    if (recentPlace_ == nullptr)
+        return;
+    if (auto* menu = qobject_cast<QMenu*>(recentPlace_->parent()))
+        QObject::connect(menu, &QMenu::aboutToShow, recentPlace_, [this] { UpdateRecentFileEntries(); });
+    UpdateRecentFileEntries();
+}
+
+void CSingleDocTemplate::UpdateRecentFileEntries()
+{
+    if (recentPlace_ == nullptr)
+        return;
+    auto* menu = qobject_cast<QMenu*>(recentPlace_->parent());
+    // An entry may be the one whose command opened a file just now.
+    for (QAction* entry : recentEntries_)
+    {
+        entry->setObjectName(QString());
+        if (menu != nullptr)
+            menu->removeAction(entry);
+        entry->deleteLater();
+    }
+    recentEntries_.clear();
+    const QStringList recent = RecentFiles();
+    const std::optional<bool> rule = recentRule_ ? recentRule_() : std::nullopt;
+    recentPlace_->setVisible(recent.isEmpty() || menu == nullptr);
+    recentPlace_->setEnabled(false);
+    if (menu == nullptr)
+        return;
+    for (int index = 0; index < recent.size(); ++index)
+    {
+        const QString path = recent.at(index);
+        auto* entry = new QAction(QString("&%1 %2").arg(index + 1).arg(path), menu);
+        entry->setObjectName(QString("id%1").arg(kFirstRecentFile + index));
+        entry->setEnabled(rule.value_or(true));
+        QObject::connect(entry, &QAction::triggered, entry, [this, path] { OpenDocumentFile(path.toStdString()); });
+        menu->insertAction(recentPlace_, entry);
+        recentEntries_.push_back(entry);
+    }
 }
 
 void CSingleDocTemplate::BuildFileMenu()
@@ -156,6 +199,7 @@ void CSingleDocTemplate::AddRecentFile(const std::string& path)
         recent.removeLast();
     QSettings().setValue(kRecentKey, recent);
     FillRecentFiles();
+    UpdateRecentFileEntries();
 }
 
 void CSingleDocTemplate::FillRecentFiles()

@@ -2,10 +2,14 @@
 
 #include <QStringList>
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 class CDocument;
 class QMainWindow;
+class QAction;
 class QMenu;
 
 // The single-document frame: one document shown in one main window, with
@@ -20,6 +24,11 @@ public:
     static constexpr int kFileOpen = 57601;
     static constexpr int kFileSave = 57603;
     static constexpr int kFileSaveAs = 57604;
+    // The window's own File menu names its recent-file place with this id;
+    // the entries take this id and the next ones.
+    static constexpr int kFirstRecentFile = 57616;
+    // Whether the recent-file entries are enabled; no answer enables them.
+    using RecentFileRule = std::function<std::optional<bool>()>;
 
     CSingleDocTemplate(CDocument& document, QMainWindow& window, const std::string& fileFilter);
 
@@ -33,10 +42,15 @@ public:
     // The close of the main window: false when the document stays.
     bool CloseDocument();
     QStringList RecentFiles() const;
+    void SetRecentFileRule(RecentFileRule rule) { recentRule_ = std::move(rule); }
+    // Puts the recent files in place of the window menu's recent-file item
+    // ("Recent File", greyed, while there are none).
+    void UpdateRecentFileEntries();
 
 private:
     void BuildFileMenu();
     bool BindFileCommands();
+    void BindRecentFilePlace();
     void FillRecentFiles();
     void AddRecentFile(const std::string& path);
     void UpdateTitle();
@@ -46,4 +60,7 @@ private:
     QMainWindow& window_;
     QString fileFilter_;
     QMenu* recentMenu_ = nullptr;
+    QAction* recentPlace_ = nullptr;
+    std::vector<QAction*> recentEntries_;
+    RecentFileRule recentRule_;
 };

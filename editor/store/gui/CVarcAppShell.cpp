@@ -38,6 +38,12 @@ bool CVarcAppShell::ProcessCommandLine()
     window_ = std::make_unique<CMainFrame>(document_.get(), CWorkingViewTable::Program());
     window_->installEventFilter(this);
     template_ = std::make_unique<CSingleDocTemplate>(*document_, *window_, kFileFilter);
+    template_->SetRecentFileRule(
+        []
+        {
+            const CVarcApp* app = CVarcApp::Instance();
+            return app != nullptr ? app->OnUpdateRecentFileMenu() : std::nullopt;
+        });
     ReportToProgramStatus();
     ProvideFromWorkingView();
     return template_->ProcessShellCommand(arguments_);

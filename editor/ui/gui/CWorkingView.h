@@ -90,6 +90,7 @@ public:
     void EditorValidateNames(int editorId, std::string deviceName);
     void EditorCustomStatus(int editorId, std::string deviceName);
     void EditorEditGroupNames(int editorId, std::string deviceName);
+    bool SaveSourceDestinationLists();
     void EditorEditDevice(int editorId, std::string deviceName);
     void EditorGroupDelete(int editorId, std::string deviceName);
     void EditorDelete(int editorId, std::string deviceName);

@@ -7,6 +7,7 @@
 #include "CVarcAppData.h"
 #include "CVarcDoc.h"
 #include "CViewModeRules.h"
+#include "MessageBox.h"
 #include "Win1252.h"
 
 #include <QMouseEvent>
@@ -124,18 +125,35 @@ void CWorkingView::OnDescriptionCommand()
 
 void CWorkingView::EditorSave(int editorId, std::string deviceName)
 {
+    const bool lists = editorId == kSourcesEditor || editorId == kDestinationsEditor;
+    if (lists && TheAppData().editorsBusy.load() == 1)
+    {
+        ShowMessageBox("Processing/Updating Device Editors  PLEASE WAIT   ");
+        return;
+    }
     TheAppData().saveInProgress = true;
     bool saved = currentEditor_ == nullptr || currentEditor_->Save();
-    if (saved && (editorId == kSourcesEditor || editorId == kDestinationsEditor))
-    {
-        CWorkingViewPage* lists = PageForMode("srcdesteditor");
-        saved = lists == nullptr || lists->SaveLists();
-        if (saved && CVarcApp::Instance() != nullptr && CVarcApp::Instance()->GetDocument() != nullptr)
-            CVarcApp::Instance()->GetDocument()->dataStore.ClearEdits(1);
-    }
+    if (saved && lists)
+        saved = SaveSourceDestinationLists();
     if (saved)
         CloseDeviceTab(deviceName, false);
     TheAppData().saveInProgress = false;
+}
+
+// A saved list's renames and removals go to every device editor, then the
+// journal that carried them is emptied.
+bool CWorkingView::SaveSourceDestinationLists()
+{
+    CWorkingViewPage* lists = PageForMode("srcdesteditor");
+    if (lists != nullptr && !lists->SaveLists())
+        return false;
+    CVarcApp* app = CVarcApp::Instance();
+    if (app != nullptr && app->GetDocument() != nullptr)
+    {
+        app->GetDocument()->dataStore.UpdateAllEditors();
+        app->GetDocument()->dataStore.ClearEdits(1);
+    }
+    return true;
 }
 
 void CWorkingView::EditorCancel(int, std::string deviceName)

@@ -8,6 +8,7 @@
 #include "CWorkingViewTable.h"
 #include "DialogProbe.h"
 #include "FakeEditorStore.h"
+#include "ScriptedMessageBoxResponder.h"
 #include "SrcDestPanelLayout.h"
 
 #include <QPushButton>
@@ -93,4 +94,22 @@ TEST_F(SrcDestEditorPageTest, DeviceLinkerOpensOnTheEditorsListAndAnUnchangedLis
     EXPECT_TRUE(linkerShown);
     EXPECT_EQ(page->Leave(), 1);
     EXPECT_TRUE(page->SaveLists());
+}
+
+TEST_F(SrcDestEditorPageTest, SaveWaitsWhileTheDeviceEditorsAreBeingUpdatedThenMarksTheListsChanged)
+{
+    page->Open({"Sources", "srcdesteditor", CVarcEditor::kReadEditCopy});
+    page->SrcDestEditor().SetModified();
+    TheAppData().srcDestChangedSinceExport = 0;
+    TheAppData().editorsBusy = 1;
+    {
+        ScriptedMessageBoxResponder answers({IDOK});
+        Button("Save")->click();
+        EXPECT_EQ(answers.Texts(), std::vector<std::string>{"Processing/Updating Device Editors  PLEASE WAIT   "});
+    }
+    EXPECT_TRUE(page->SrcDestEditor().IsModified()) << "nothing saved";
+    TheAppData().editorsBusy = 0;
+    Button("Save")->click();
+    EXPECT_FALSE(page->SrcDestEditor().IsModified());
+    EXPECT_EQ(TheAppData().srcDestChangedSinceExport.exchange(0), 1) << "the exports learn of the change";
 }
