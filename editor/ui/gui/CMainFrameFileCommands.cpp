@@ -5,6 +5,7 @@
 #include "BackupSettingsArgs.h"
 #include "CConfNameFormatter.h"
 #include "CDsConfigDlg.h"
+#include "CProcessEnumerator.h"
 #include "CVarcApp.h"
 #include "CVarcAppData.h"
 #include "CVarcDoc.h"
@@ -13,6 +14,7 @@
 #include "ClrTempEventsArgs.h"
 #include "DialogService.h"
 #include "FileCommandRules.h"
+#include "Format.h"
 #include "MessageBox.h"
 #include "ProgramFolder.h"
 #include "Win1252.h"
@@ -208,7 +210,7 @@ void CMainFrame::OnTextEditor()
         waitpid(notesEditor_, nullptr, WNOHANG);
     notesEditor_ = WorkingNotes::Launch(ProgramFolder::Path(), storeFolder, ToWin1252(windowTitle()));
     if (notesEditor_ < 0)
-        ShowMessageBox("Editor was not found \"VarcED.exe\"", MB_OK);
+        ShowMessageBox(Format("Editor was not found \"%s\"", CProcessEnumerator::kTextEditor), MB_OK);
 }
 
 void CMainFrame::OnNotesSaved()
