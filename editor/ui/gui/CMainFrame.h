@@ -108,6 +108,7 @@ public:
     void OnShowContent();
     void OnBackupSettings();
     void OnBackupDataStore();
+    void OnRestoreDataStore();
     void OnMasterControl();
     void OnNotesSaved();
 

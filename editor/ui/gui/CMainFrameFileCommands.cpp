@@ -16,14 +16,18 @@
 #include "FileCommandRules.h"
 #include "Format.h"
 #include "MessageBox.h"
+#include "PathMapping.h"
 #include "ProgramFolder.h"
 #include "Win1252.h"
 #include "WorkingNotes.h"
 
 #include <QAction>
+#include <QFileDialog>
 #include <QMenu>
 
 #include <sys/wait.h>
+
+#include <filesystem>
 
 namespace
 {
@@ -40,6 +44,7 @@ constexpr CommandEntry<CMainFrame> kFileCommandEntries[] = {
     {32775, &CMainFrame::OnShowContent},
     {32790, &CMainFrame::OnBackupSettings},
     {32789, &CMainFrame::OnBackupDataStore},
+    {32791, &CMainFrame::OnRestoreDataStore},
     {32811, &CMainFrame::OnBackupDataStore},
     {32808, &CMainFrame::OnMasterControl},
     {32810, &CMainFrame::OnMasterControl},
@@ -134,6 +139,19 @@ void CMainFrame::OnBackupDataStore()
 {
     if (document_ != nullptr)
         document_->BackupOnEvent(0);
+}
+
+void CMainFrame::OnRestoreDataStore()
+{
+    if (document_ == nullptr)
+        return;
+    const std::string folder = ResolvePath(TheSettings().backupDirectory);
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    const QString chosen = QFileDialog::getOpenFileName(this, "Restore vrc file from Datastore",
+                                                        QString::fromStdString(folder), "Vrc file(*.vrc)");
+    if (!chosen.isEmpty() && document_->RestoreFromBackup(chosen.toStdString()))
+        UpdateStatusPath();
 }
 
 void CMainFrame::OnShowContent()
