@@ -695,3 +695,15 @@ const std::list<edit_message>* CQvlDataStore::Journal(int journal) const
         return &levelJournal_;
     return nullptr;
 }
+
+int CQvlDataStore::SelectDeviceAt(int index, DeviceRect& newRect, DeviceRect& oldRect)
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return catalogue_.SelectDeviceAt(index, newRect, oldRect);
+}
+
+int CQvlDataStore::IsDeviceSelectedAt(int index) const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return catalogue_.IsSelectedAt(index);
+}

@@ -80,6 +80,10 @@ public:
     int SetDeviceRect(const std::string& name, const DeviceRect& rect);
     int GetDeviceRect(const std::string& name, DeviceRect& rect) const;
     int FindDeviceAtPoint(int x, int y) const;
+    // The one selected device of the overview: selecting deselects every
+    // other; -1 deselects all. Both rectangles come grown by 10.
+    int SelectDeviceAt(int index, DeviceRect& newRect, DeviceRect& oldRect);
+    int IsDeviceSelectedAt(int index) const;
 
     // Store objects.
     // 1 with the object's committed data (empty when it cannot be read);

@@ -108,6 +108,10 @@ public:
     void SendConfigToAddress(std::string currentName, std::string newName, std::string address, int port);
     bool IsBeingEdited(const std::string& name) const;
 
+    // Replaces the installation by a backup's copy, the backup's ".vrc"
+    // file given, after asking; true when the restored document is open.
+    bool RestoreFromBackup(const std::string& backupDocument);
+
     // Renaming a device of the data store: its own editor writes the
     // configuration again under the new name, then the old object goes.
     void RenameDevice(std::string currentName, std::string model, std::string ipAddress);

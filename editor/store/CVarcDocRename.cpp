@@ -115,17 +115,6 @@ bool IsTaken(const std::string& newName)
     return true;
 }
 
-std::string EditorClassOf(const std::string& model)
-{
-    if (model.compare(0, 3, "DYM") == 0 || model.compare(0, 2, "BE") == 0)
-        return "CDymEditor";
-    const CEditorFactory::Model* entry = CEditorFactory::FindModel(model);
-    if (entry == nullptr || entry->refresh == CEditorFactory::kControllerLoadSave ||
-        entry->refresh == CEditorFactory::kQJRequest)
-        return std::string();
-    return entry->editorClass;
-}
-
 bool StoreThroughEditor(const std::string& name, const std::string& model, const std::string& newName)
 {
     if (IsQJModel(model))
@@ -134,7 +123,7 @@ bool StoreThroughEditor(const std::string& name, const std::string& model, const
         editor.LoadPanel(name, CVarcEditor::kReadStoredEntry);
         return editor.SaveNewPanel(newName, model) == 1;
     }
-    const std::unique_ptr<CVarcEditor> editor = CEditorFactory::CreateByClass(EditorClassOf(model));
+    const std::unique_ptr<CVarcEditor> editor = CEditorFactory::CreateByClass(CEditorFactory::PanelEditorClass(model));
     if (editor == nullptr)
         return false;
     editor->OpenDevice(name, model, CVarcEditor::kReadStoredEntry, 0, 1);

@@ -1,6 +1,7 @@
 #include "WorkingNotes.h"
 
 #include "CConfNameFormatter.h"
+#include "CProcessEnumerator.h"
 #include "PathMapping.h"
 
 #include <spawn.h>
@@ -54,8 +55,8 @@ bool WorkingNotes::ReadNotesFile(const std::string& storeFolder, const std::stri
 
 pid_t WorkingNotes::Launch(const std::string& programFolder, const std::string& storeFolder, const std::string& caption)
 {
-    const std::string program = programFolder + "/" + kEditorProgram;
-    std::string name = kEditorProgram;
+    std::string name = CProcessEnumerator::WithoutExe(CProcessEnumerator::kTextEditor);
+    const std::string program = programFolder + "/" + name;
     std::string folder = storeFolder;
     std::string title = caption;
     char* const argv[] = {name.data(), folder.data(), title.data(), nullptr};

@@ -12,7 +12,6 @@ class WorkingNotes
 {
 public:
     static constexpr const char* kFileName = "VarcNotes.txt";
-    static constexpr const char* kEditorProgram = "VarcED";
     // What the notes editor sends on the single-instance socket.
     static constexpr const char* kSavedMessage = "notes-saved";
 

@@ -89,6 +89,16 @@ std::unique_ptr<CVarcEditor> CEditorFactory::Create(const std::string& model)
     return entry != nullptr ? CreateByClass(entry->editorClass) : nullptr;
 }
 
+std::string CEditorFactory::PanelEditorClass(const std::string& model)
+{
+    if (model.compare(0, 3, "DYM") == 0 || model.compare(0, 2, "BE") == 0)
+        return "CDymEditor";
+    const Model* entry = FindModel(model);
+    if (entry == nullptr || entry->refresh == kControllerLoadSave || entry->refresh == kQJRequest)
+        return std::string();
+    return entry->editorClass;
+}
+
 std::unique_ptr<CVarcEditor> CEditorFactory::CreateByClass(const std::string& editorClass)
 {
     Creator creator;

@@ -38,6 +38,11 @@ public:
     // A new editor of the model's class; null for an unknown model or a
     // class nobody registered.
     static std::unique_ptr<CVarcEditor> Create(const std::string& model);
+    // The editor class of a panel model for whole-device work (rename,
+    // paste): the table's panel classes, and the DYM editor for every model
+    // beginning with "DYM" or "BE"; empty for the controller, QJ panels and
+    // unknown models.
+    static std::string PanelEditorClass(const std::string& model);
     // A new editor of the class; null when nobody registered it.
     static std::unique_ptr<CVarcEditor> CreateByClass(const std::string& editorClass);
 };

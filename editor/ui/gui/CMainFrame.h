@@ -109,6 +109,7 @@ public:
     void OnShowContent();
     void OnBackupSettings();
     void OnBackupDataStore();
+    void OnRestoreDataStore();
     void OnMasterControl();
     void OnNotesSaved();
     // Import and export commands: the document's imports of other systems'

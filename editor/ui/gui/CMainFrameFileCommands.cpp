@@ -5,6 +5,7 @@
 #include "BackupSettingsArgs.h"
 #include "CConfNameFormatter.h"
 #include "CDsConfigDlg.h"
+#include "CProcessEnumerator.h"
 #include "CVarcApp.h"
 #include "CVarcAppData.h"
 #include "CVarcDoc.h"
@@ -13,15 +14,20 @@
 #include "ClrTempEventsArgs.h"
 #include "DialogService.h"
 #include "FileCommandRules.h"
+#include "Format.h"
 #include "MessageBox.h"
+#include "PathMapping.h"
 #include "ProgramFolder.h"
 #include "Win1252.h"
 #include "WorkingNotes.h"
 
 #include <QAction>
+#include <QFileDialog>
 #include <QMenu>
 
 #include <sys/wait.h>
+
+#include <filesystem>
 
 namespace
 {
@@ -38,6 +44,7 @@ constexpr CommandEntry<CMainFrame> kFileCommandEntries[] = {
     {32775, &CMainFrame::OnShowContent},
     {32790, &CMainFrame::OnBackupSettings},
     {32789, &CMainFrame::OnBackupDataStore},
+    {32791, &CMainFrame::OnRestoreDataStore},
     {32811, &CMainFrame::OnBackupDataStore},
     {32808, &CMainFrame::OnMasterControl},
     {32810, &CMainFrame::OnMasterControl},
@@ -134,6 +141,19 @@ void CMainFrame::OnBackupDataStore()
         document_->BackupOnEvent(0);
 }
 
+void CMainFrame::OnRestoreDataStore()
+{
+    if (document_ == nullptr)
+        return;
+    const std::string folder = ResolvePath(TheSettings().backupDirectory);
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    const QString chosen = QFileDialog::getOpenFileName(this, "Restore vrc file from Datastore",
+                                                        QString::fromStdString(folder), "Vrc file(*.vrc)");
+    if (!chosen.isEmpty() && document_->RestoreFromBackup(chosen.toStdString()))
+        UpdateStatusPath();
+}
+
 void CMainFrame::OnShowContent()
 {
     if (document_ == nullptr)
@@ -208,7 +228,7 @@ void CMainFrame::OnTextEditor()
         waitpid(notesEditor_, nullptr, WNOHANG);
     notesEditor_ = WorkingNotes::Launch(ProgramFolder::Path(), storeFolder, ToWin1252(windowTitle()));
     if (notesEditor_ < 0)
-        ShowMessageBox("Editor was not found \"VarcED.exe\"", MB_OK);
+        ShowMessageBox(Format("Editor was not found \"%s\"", CProcessEnumerator::kTextEditor), MB_OK);
 }
 
 void CMainFrame::OnNotesSaved()

@@ -20,6 +20,8 @@
 class CGridWidget;
 class CMainWinTab;
 class CVarcApp;
+class CVarcDoc;
+class QMenu;
 class QPushButton;
 struct ImportProgressRecord;
 
@@ -110,6 +112,22 @@ public:
     void OnRButtonDown(unsigned flags, QPoint point);
     void OnLButtonDblClk(unsigned flags, QPoint point);
 
+    // The overview's devices: selection by click, the device context menu
+    // (its popup replaceable for tests) and its commands on the device last
+    // right-clicked.
+    int SelectDeviceAt(QPoint point);
+    void ShowDeviceMenu(QPoint point);
+    std::unique_ptr<QMenu> BuildDeviceMenu(const std::string& model);
+    bool OnDeviceCommand(int id);
+    bool EditPreDefinedControllers();
+    int ContextDevice() const { return contextDevice_; }
+    void SetDevicePopup(std::function<void(QMenu&, QPoint)> popup) { devicePopup_ = std::move(popup); }
+    static const std::string& CopiedDevice() { return copiedDevice_; }
+    // Opens the device under the point in its editor's tab.
+    void OpenDeviceAt(QPoint point);
+    // Pastes the copied device's configuration onto the target.
+    void PasteDevice(const std::string& target);
+
     // IEditorHost
     void CreateStandardButtons(int showMask) override;
     void SetStandardTemplateText(const std::string& text) override;
@@ -172,6 +190,26 @@ private:
     void SetUpExclusionGrid(CGridWidget& widget, CWorkingViewGrids::Grid grid);
 
     static const CCommandTable<CWorkingView> kCommands;
+
+    std::string ContextName() const;
+    std::string ContextModel() const;
+    void RunDeviceCommand(CVarcDoc& document, int id, const std::string& name, const std::string& model);
+    void TransferDevice(CVarcDoc& document, int id, const std::string& name, const std::string& model);
+    void ShowDeviceInformation(CVarcDoc& document, const std::string& name, const std::string& model);
+    void EditDeviceDescription(CVarcDoc& document, const std::string& name);
+    void RenameContextDevice(CVarcDoc& document, const std::string& name, const std::string& model);
+    void DeleteContextDevice(CVarcDoc& document, const std::string& name);
+    void DuplicateContextDevice(CVarcDoc& document, const std::string& model);
+    void ShowProductView(const std::string& model);
+    void DrawPasteMark(QPainter& painter);
+    void OpenDeviceTab(CVarcDoc& document, const std::string& name, const std::string& model);
+    int contextDevice_ = -1;
+    // The device a paste works on and the picture shown over it meanwhile.
+    std::string markedDevice_;
+    int markPicture_ = 0;
+    std::function<void(QMenu&, QPoint)> devicePopup_;
+    // The device the context menu's Copy named, for the whole program run.
+    static std::string copiedDevice_;
 
     CJR4Editor jr4Editor_;
     std::map<std::string, std::unique_ptr<CWorkingViewPage>> pages_;

@@ -1,5 +1,8 @@
 #include "CWorkingView.h"
 
+#include "CConfNameFormatter.h"
+#include "SystemOverviewPainter.h"
+
 #include "CGridWidget.h"
 #include "CMainWinTab.h"
 #include "CQvlDataStore.h"
@@ -348,17 +351,21 @@ void CWorkingView::OnMouseMove(unsigned flags, QPoint point)
         currentEditor_->OnPanelMouseMove(flags, point.x(), point.y());
 }
 
-// In the overview a right click opens the device menu, which the device
-// commands own; elsewhere it goes to the current editor.
+// In the overview a right click opens the device menu; elsewhere it goes to
+// the current editor.
 void CWorkingView::OnRButtonDown(unsigned flags, QPoint point)
 {
-    if (currentEditor_ != nullptr && CurrentMode() != "mainview")
+    if (CurrentMode() == "mainview")
+        ShowDeviceMenu(point);
+    else if (currentEditor_ != nullptr)
         currentEditor_->OnPanelRButtonDown(flags, point.x(), point.y());
 }
 
 void CWorkingView::OnLButtonDblClk(unsigned flags, QPoint point)
 {
-    if (currentEditor_ != nullptr && CViewModeRules::ForwardsDoubleClick(CurrentMode()))
+    if (CurrentMode() == "mainview")
+        OpenDeviceAt(point);
+    else if (currentEditor_ != nullptr && CViewModeRules::ForwardsDoubleClick(CurrentMode()))
         currentEditor_->OnPanelLButtonDblClk(flags, point.x(), point.y());
 }
 
@@ -379,6 +386,8 @@ void CWorkingView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton)
         OnRButtonDown(FlagsOf(*event), event->position().toPoint());
+    if (event->button() == Qt::LeftButton && CurrentMode() == "mainview")
+        SelectDeviceAt(event->position().toPoint());
     QWidget::mousePressEvent(event);
 }
 
@@ -447,30 +456,15 @@ void CWorkingView::DrawMode(QPainter& painter, const std::string& mode)
         page->Draw(painter);
 }
 
-// The devices of the data store as a row of labelled boxes on a bus line.
+// The installation's diagram; it records where each device's icon lies.
 void CWorkingView::DrawOverview(QPainter& painter)
 {
     CVarcApp* app = CVarcApp::Instance();
     CVarcDoc* document = app != nullptr ? app->GetDocument() : nullptr;
     if (document == nullptr)
         return;
-    const CQvlDataStore& store = document->dataStore;
-    constexpr int kBoxWidth = 150;
-    constexpr int kBoxHeight = 44;
-    constexpr int kTop = 60;
-    painter.setPen(QPen(Qt::white, 2));
-    const int count = store.GetDeviceCount();
-    if (count > 0)
-        painter.drawLine(40, kTop - 20, 40 + count * (kBoxWidth + 20) - 20, kTop - 20);
-    for (int index = 0; index < count; ++index)
-    {
-        const std::string name = store.GetDeviceName(index);
-        const QRect box(40 + index * (kBoxWidth + 20), kTop, kBoxWidth, kBoxHeight);
-        painter.setPen(QPen(Qt::white, 2));
-        painter.drawLine(box.center().x(), kTop - 20, box.center().x(), kTop);
-        painter.setPen(Qt::black);
-        painter.setBrush(QColor(0xE0, 0xE8, 0xF0));
-        painter.drawRect(box);
-        painter.drawText(box, Qt::AlignCenter, FromWin1252(name) + "\n" + FromWin1252(store.GetDeviceModel(name)));
-    }
+    SystemOverviewPainter overview(document->dataStore);
+    overview.SetSmallIcons(CConfNameFormatter::GetSmallIcons() != 0);
+    overview.Draw(painter, width());
+    DrawPasteMark(painter);
 }

@@ -1,0 +1,168 @@
+#include "CDeviceNameDlg.h"
+#include "CVarcApp.h"
+#include "CVarcAppData.h"
+#include "CVarcDoc.h"
+#include "CWorkingView.h"
+#include "CWorkingViewTable.h"
+#include "DeviceMenuRules.h"
+#include "DialogProbe.h"
+#include "MsgRouteTable.h"
+#include "PluginProgramFolder.h"
+#include "ProgramFolder.h"
+#include "RecordingMessageTarget.h"
+#include "ScriptedMessageBoxResponder.h"
+#include "TestTempDir.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace
+{
+
+using Rules = DeviceMenuRules;
+
+// The overview of a new document whose devices sit where the test puts
+// them; the popup of the context menu only counts.
+class CWorkingViewDeviceMenuTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        setenv("VARC_ROOT", (dir.Path() / "root").c_str(), 1);
+        UsePluginProgramFolder(dir.Path() / "program");
+        ASSERT_TRUE(document.OnNewDocument());
+        TheAppData().currentView = "mainview";
+        view.SetDevicePopup([this](QMenu&, QPoint) { ++popups; });
+    }
+
+    void TearDown() override
+    {
+        document.OnCloseDocument();
+        ProgramFolder::Override("");
+    }
+
+    // A device whose icon covers the 40 x 40 square at (x, y).
+    void Place(const std::string& name, const std::string& model, int x, int y)
+    {
+        ASSERT_GE(document.dataStore.AddDevice(name, model), 1);
+        document.dataStore.SetDeviceRect(name, {x, y, x + 40, y + 40});
+    }
+
+    void RightClick(const std::string& name)
+    {
+        DeviceRect rect;
+        document.dataStore.GetDeviceRect(name, rect);
+        view.OnRButtonDown(0, QPoint(rect.left + 1, rect.top + 1));
+    }
+
+    TestTempDir dir;
+    ScriptedMessageBoxResponder messages;
+    CVarcApp app;
+    CVarcDoc document;
+    CWorkingView view{CWorkingViewTable()};
+    int popups = 0;
+};
+
+bool Enabled(QMenu& menu, int id)
+{
+    QAction* action = menu.findChild<QAction*>(QString("id%1").arg(id));
+    EXPECT_NE(action, nullptr) << id;
+    return action != nullptr && action->isEnabled();
+}
+
+} // namespace
+
+TEST_F(CWorkingViewDeviceMenuTest, ControllersAndQJPanelsGreyTheirItems)
+{
+    const auto controller = view.BuildDeviceMenu("JR4-TOV3");
+    for (const int id : {Rules::ID_COPY, Rules::ID_PASTE, Rules::ID_PASTE_SOURCES})
+        EXPECT_FALSE(Enabled(*controller, id)) << id;
+    EXPECT_TRUE(Enabled(*controller, Rules::ID_VERIFY));
+
+    const auto qj = view.BuildDeviceMenu("ZEB-QJ80");
+    for (const int id : {Rules::ID_PASTE_SOURCES, Rules::ID_VERIFY, Rules::ID_PRE_DEFINE, Rules::ID_IMPORT_ENCODING})
+        EXPECT_FALSE(Enabled(*qj, id)) << id;
+    EXPECT_TRUE(Enabled(*qj, Rules::ID_COPY));
+}
+
+TEST_F(CWorkingViewDeviceMenuTest, RightClickOnEmptySpaceShowsNoMenuAndKeepsTheSelection)
+{
+    Place("P1", "KOR-32", 10, 10);
+    view.SelectDeviceAt(QPoint(20, 20));
+    view.OnRButtonDown(0, QPoint(300, 300));
+    EXPECT_EQ(popups, 0);
+    EXPECT_EQ(view.ContextDevice(), -1);
+    EXPECT_EQ(document.dataStore.IsDeviceSelectedAt(document.dataStore.FindDevice("P1")), 1);
+
+    RightClick("P1");
+    EXPECT_EQ(popups, 1);
+    EXPECT_EQ(view.ContextDevice(), document.dataStore.FindDevice("P1"));
+}
+
+TEST_F(CWorkingViewDeviceMenuTest, InactiveDevicesAreRefusedWithTheirModelsText)
+{
+    Place("D30", "DYM-30", 10, 10);
+    Place("Z1", "ZEB-1", 100, 10);
+    RightClick("D30");
+    view.OnDeviceCommand(Rules::ID_IMPORT_ENCODING);
+    RightClick("Z1");
+    view.OnDeviceCommand(Rules::ID_IMPORT_ENCODING);
+    view.OnDeviceCommand(Rules::ID_PROGRAM);
+    EXPECT_EQ(
+        messages.Texts(),
+        (std::vector<std::string>{"The device D30: Encode Importing is not supported in DYM or BE devices.",
+                                  "The device: Z1 is NOT ACTIVE or there is a DUPLICATE NAME. Encode Importing failed.",
+                                  "The device: Z1 is NOT ACTIVE or there is a DUPLICATE NAME. Program failed."}));
+}
+
+TEST_F(CWorkingViewDeviceMenuTest, DuplicateOfTheControllerIsRefusedAndStillTellsThePanes)
+{
+    Place("CTRL", "JR4-REV-02", 10, 10);
+    RecordingMessageTarget mainWindow;
+    RightClick("CTRL");
+    DialogProbe::WhenModalShown(
+        [](DialogProbe& modal)
+        {
+            modal.Edit(CDeviceNameDlg::kName, "CTRL2");
+            modal.Click(IDOK);
+        });
+    view.OnDeviceCommand(Rules::ID_DUPLICATE);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Cannot create device CTRL2 which is type JR4-REV-02"});
+    EXPECT_EQ(document.dataStore.FindDevice("CTRL2"), -1);
+    const auto posted = mainWindow.Messages();
+    ASSERT_FALSE(posted.empty());
+    EXPECT_EQ(posted.back().message, WM_DEVICE_LIST_CHANGED);
+    EXPECT_EQ(posted.back().wParam, 3u);
+}
+
+TEST_F(CWorkingViewDeviceMenuTest, PreDefineNeedsAControllerAndCopyRemembersTheDevice)
+{
+    Place("P1", "KOR-32", 10, 10);
+    EXPECT_FALSE(view.EditPreDefinedControllers());
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Controller not defined in datastore"});
+    RightClick("P1");
+    view.OnDeviceCommand(Rules::ID_COPY);
+    EXPECT_EQ(CWorkingView::CopiedDevice(), "P1");
+}
+
+TEST_F(CWorkingViewDeviceMenuTest, DoubleClickOpensTheDeviceTabAndAQJPanelKeepsTheModifiedFlag)
+{
+    Place("QJ", "ZEB-QJ80", 10, 10);
+    Place("P1", "KOR-32", 100, 10);
+    document.SetModifiedFlag(false);
+    view.OnLButtonDblClk(0, QPoint(20, 20));
+    EXPECT_FALSE(document.IsModified());
+    EXPECT_NE(app.tabList.FindTab("QJ"), nullptr);
+
+    view.OnLButtonDblClk(0, QPoint(300, 300));
+    EXPECT_FALSE(document.IsModified()) << "empty space opens nothing";
+
+    view.OnLButtonDblClk(0, QPoint(110, 20));
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_NE(app.tabList.FindTab("P1"), nullptr);
+    EXPECT_EQ(document.dataStore.IsDeviceSelectedAt(document.dataStore.FindDevice("P1")), 1);
+}
