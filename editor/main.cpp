@@ -5,6 +5,7 @@
 #include "DSMgr.h"
 #include "DefinitionDialogRunners.h"
 #include "FrameworkDialogRunners.h"
+#include "KorEditorRegistry.h"
 #include "ModelDialogRunners.h"
 #include "StoreDialogRunners.h"
 #include "UiDialogRunners.h"
@@ -60,6 +61,7 @@ int main(int argc, char* argv[])
     InstallModelDialogRunners(dialogs);
     InstallUiDialogRunners(dialogs);
     InstallFrameworkDialogRunners(dialogs);
+    RegisterKorEditors();
     InstallDefinitionDialogRunners(dialogs);
     CVarcApp app;
     DSMgr::SetDescriptionUpdate([&app](const std::string& name, int flag, int reason)
