@@ -11,7 +11,7 @@ namespace
 constexpr DialogControl kControls[] = {
     {ControlKind::PushButton, IDOK, "OK", {157, 7, 50, 14}},
     {ControlKind::PushButton, IDCANCEL, "Cancel", {157, 24, 50, 14}},
-    {ControlKind::ComboBox, CKORNewPanelTypeSelDlg::kModel, "", {7, 7, 140, 272}},
+    {ControlKind::ComboBox, CKORNewPanelTypeSelDlg::kModel, "", {7, 7, 140, 14}},
 };
 constexpr DialogTemplate kTemplate{"Panel Type", 214, 286, kControls};
 
