@@ -6,6 +6,7 @@
 #include "DefinitionDialogRunners.h"
 #include "FrameworkDialogRunners.h"
 #include "KorDialogRunners.h"
+#include "KorEditorRegistry.h"
 #include "ModelDialogRunners.h"
 #include "ProgrammingDialogRunners.h"
 #include "StoreDialogRunners.h"
@@ -62,6 +63,7 @@ int main(int argc, char* argv[])
     InstallModelDialogRunners(dialogs);
     InstallUiDialogRunners(dialogs);
     InstallFrameworkDialogRunners(dialogs);
+    RegisterKorEditors();
     InstallDefinitionDialogRunners(dialogs);
     InstallKorDialogRunners(dialogs);
     InstallProgrammingDialogRunners(dialogs);

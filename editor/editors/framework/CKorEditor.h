@@ -133,6 +133,21 @@ public:
     void WriteKeypadOrientationAs(TextFileWriter& file, const std::string& text) const;
     int ReadKeypadOrientation(CConfParse& parse) { return ReadKeypadOrientationValue(parse); }
 
+    // Pieces that several panels' sections share.
+    static constexpr const char* kLevelRuler =
+        "#              L1   L2   L3   L4   L5   L6   L7   L8   L9   L10  L11  L12  L13  L14  L15  L16\n"
+        "#             ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ----\n";
+    static constexpr const char* kBlankDeviceLine =
+        "        ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    \n";
+    static constexpr const char* kButtonComments = "# Name  ,Name, Button  ,  Fix button\n"
+                                                   "#  8    , 4  , Assigned,  assignment\n"
+                                                   "# ----  ,----, --------\n";
+    static std::string Padded(const std::string& text, size_t width);
+    // A device line: the names filled to 8 and 4, then per level the
+    // device's number where it is on the level, else -1 ("%4d", or "%-4d"
+    // when left-aligned).
+    static void WriteDeviceLine(TextFileWriter& file, const CSrcDestDeviceDef& device, bool leftAligned);
+
     // Writers that single editors use.
     void WriteKor32SourceSection(TextFileWriter& file);
     void WriteKor32OutputSection(TextFileWriter& file, const std::string& destination);

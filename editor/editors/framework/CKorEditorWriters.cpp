@@ -10,35 +10,8 @@
 namespace
 {
 
-constexpr const char* kLevelRuler =
-    "#              L1   L2   L3   L4   L5   L6   L7   L8   L9   L10  L11  L12  L13  L14  L15"
-    "  L16\n"
-    "#             ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ----"
-    " ---- ----\n";
-constexpr const char* kBlankDeviceLine =
-    "        ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    \n";
-constexpr const char* kButtonComments = "# Name  ,Name, Button  ,  Fix button\n"
-                                        "#  8    , 4  , Assigned,  assignment\n"
-                                        "# ----  ,----, --------\n";
 constexpr int kDirectDestinationKey = 22;
 constexpr size_t kMostMovedEntries = 30;
-
-std::string Padded(const std::string& text, size_t width)
-{
-    std::string result = text;
-    if (result.size() < width)
-        result.resize(width, ' ');
-    return result;
-}
-
-// The device's names and, per level, its number where it is on the level.
-void WriteKor32DeviceLine(TextFileWriter& file, const CSrcDestDeviceDef& device)
-{
-    file.Printf("%s,%s", Padded(device.longName, 8).c_str(), Padded(device.shortName, 4).c_str());
-    for (int level : device.levels)
-        file.Printf(",%-4d", level != -1 ? device.key : -1);
-    file.Write("\n");
-}
 
 void WriteButtonPlaceholder(TextFileWriter& file)
 {
@@ -46,6 +19,22 @@ void WriteButtonPlaceholder(TextFileWriter& file)
 }
 
 } // namespace
+
+std::string CKorEditor::Padded(const std::string& text, size_t width)
+{
+    std::string result = text;
+    if (result.size() < width)
+        result.resize(width, ' ');
+    return result;
+}
+
+void CKorEditor::WriteDeviceLine(TextFileWriter& file, const CSrcDestDeviceDef& device, bool leftAligned)
+{
+    file.Printf("%s,%s", Padded(device.longName, 8).c_str(), Padded(device.shortName, 4).c_str());
+    for (int level : device.levels)
+        file.Printf(leftAligned ? ",%-4d" : ",%4d", level != -1 ? device.key : -1);
+    file.Write("\n");
+}
 
 std::string CKorEditor::AlignedName(const std::string& name, int width)
 {
@@ -67,7 +56,7 @@ void CKorEditor::WriteKor32SourceSection(TextFileWriter& file)
             continue;
         if (const CSrcDestDeviceDef* device = model_->Sources().GetDeviceByName(key->extraText1))
         {
-            WriteKor32DeviceLine(file, *device);
+            WriteDeviceLine(file, *device, true);
             wrote = true;
         }
     }
@@ -83,7 +72,7 @@ void CKorEditor::WriteKor32OutputSection(TextFileWriter& file, const std::string
     file.Write(kLevelRuler);
     const CSrcDestDeviceDef* device = model_->Destinations().GetDeviceByName(destination);
     if (device != nullptr)
-        WriteKor32DeviceLine(file, *device);
+        WriteDeviceLine(file, *device, true);
     else
         file.Write(kBlankDeviceLine);
     file.Write("\n\n");

@@ -3,6 +3,8 @@
 #include "Format.h"
 #include "IEditorHost.h"
 
+#include <QPainter>
+
 namespace
 {
 
@@ -27,14 +29,56 @@ ButtonRect Sized(int x, int y, CStandardButtons::Button button)
 constexpr int kMaskBits[CStandardButtons::kButtonCount] = {0x001, 0x002, 0x004, 0x008, 0x010, 0x010, 0x010,
                                                            0x020, 0x040, 0x080, 0x100, 0x200, 0x400};
 
+// What the pictures of the buttons without a text of their own say.
+constexpr const char* kPictureLabels[CStandardButtons::kButtonCount] = {"OK",
+                                                                        "Cancel",
+                                                                        "Logical/Physical",
+                                                                        "Program",
+                                                                        "Template View",
+                                                                        "Select Template",
+                                                                        "",
+                                                                        "Custom Status Src",
+                                                                        "Custom Status Dest",
+                                                                        "",
+                                                                        "",
+                                                                        "",
+                                                                        ""};
+
+// Set 0 is the raised picture of an active state, set 2 the other state.
+QColor PictureColour(int colourSet)
+{
+    return colourSet == 2 ? QColor(150, 150, 150) : QColor(200, 200, 215);
+}
+
 } // namespace
 
+void CStandardButtons::Paint(QPainter& painter) const
+{
+    painter.save();
+    for (int button = 0; button < kButtonCount; ++button)
+    {
+        if (!shown_[button])
+            continue;
+        const ButtonRect& r = places_[button];
+        const QRect box(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        painter.setPen(QColor(90, 90, 90));
+        painter.setBrush(PictureColour(colourSets_[button]));
+        painter.drawRect(box.adjusted(0, 0, -1, -1));
+        const std::string& text = captions_[button].empty() ? std::string(kPictureLabels[button]) : captions_[button];
+        painter.setPen(Qt::black);
+        painter.drawText(box.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap,
+                         QString::fromLatin1(text.c_str()));
+    }
+    painter.restore();
+}
+
+// The mask is kept without a view too, so that a face drawn offscreen is
+// laid out as in the view.
 void CStandardButtons::Create(int showMask)
 {
-    if (host_ == nullptr)
-        return;
     showMask_ = showMask;
-    host_->CreateStandardButtons(showMask);
+    if (host_ != nullptr)
+        host_->CreateStandardButtons(showMask);
 }
 
 bool CStandardButtons::ShowsByMask(int button) const

@@ -6,6 +6,7 @@
 #include <string>
 
 class IEditorHost;
+class QPainter;
 
 // The thirteen bitmap buttons at the top of an editor's area: OK, Cancel,
 // Logical/Physical, Program, the template buttons, the custom-status
@@ -71,12 +72,15 @@ public:
 
     void SetHost(IEditorHost* host) { host_ = host; }
 
-    // With a host: stores the mask and has the buttons made.
+    // Stores the mask; with a host, has the buttons made.
     void Create(int showMask);
     // Places every button for an editor area (left, top, right) and shows
     // those of the mask; the result is the rectangle the buttons take.
     ButtonRect Layout(int left, int top, int right);
     void HideAll();
+    // Draws the shown buttons as their pictures look: a framed box in the
+    // colours of its picture set with its label or text.
+    void Paint(QPainter& painter) const;
 
     void SetTemplateText(const std::string& name);
     void SetDeviceNameText(const std::string& name);

@@ -94,25 +94,6 @@ bool CVarcEditor::IsStoreKey(const std::string& name)
     return !name.empty() && name.back() == '$';
 }
 
-void CVarcEditor::ToggleTemplateView()
-{
-    templateViewState = templateViewState == 0 ? 1 : 0;
-}
-
-void CVarcEditor::ToggleCustomStatus(int which)
-{
-    int& flag = which == 1 ? customStatusSource : customStatusDestination;
-    flag = flag == 0 ? 1 : 0;
-}
-
-void CVarcEditor::EditLogicalToPhysical(const std::array<std::string, kLevelCount>& levelNames, int eightLevels)
-{
-    if (host_ != nullptr)
-    {
-        host_->EditLevelMap(levelNames, eightLevels != 0, levelMap);
-    }
-}
-
 void CVarcEditor::CreateButtons(int showMask)
 {
     templatePanelName.clear();

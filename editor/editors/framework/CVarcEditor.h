@@ -106,7 +106,8 @@ public:
     virtual bool Save() { return true; }
     virtual void ToggleCustomStatus(int which);
     virtual void ToggleInheritDefaultDestination() {}
-    virtual void EditLogicalToPhysical(const std::array<std::string, kLevelCount>& levelNames, int eightLevels);
+    // The level map dialog; the result is UpdateLogicalPhysicalButton's.
+    virtual int EditLogicalToPhysical(const std::array<std::string, kLevelCount>& levelNames, int eightLevels);
 
     void CreateButtons(int showMask);
     void SetEditedDevice(int id, const std::string& deviceName);
@@ -160,6 +161,23 @@ public:
     // 1 when the level map is the identity (entries i or -1), else 0; the
     // Logical/Physical button shows which.
     int UpdateLogicalPhysicalButton();
+
+    // Panel-face operations that several editors share.
+    // The exclude grids under the face: sources at the rectangle, the
+    // destinations 30 pixels right of the source grid.
+    void CreateExcludeLists(const ButtonRect& rect);
+    // Drops the dragged names into the exclude list under the point; 0.
+    int OnDropDevice(int x, int y);
+    void SetTemplateViewState(int state);
+    void ResetStandardButtons();
+    // 1 when the point hit one of the keypad-style boxes (then taken).
+    int HitKeypadStyleBoxes(int x, int y);
+    ButtonRect sourceListRect;
+    ButtonRect destListRect;
+    ButtonRect teleBox;
+    ButtonRect calcBox;
+    ButtonRect decStyleBox;
+    ButtonRect hexStyleBox;
 
     const std::string& EditedDeviceName() const { return editedDeviceName; }
     CBufferMgr& TransferBuffer() { return transferBuffer; }

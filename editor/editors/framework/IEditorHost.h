@@ -70,6 +70,8 @@ public:
     virtual int PlaceExcludeGrid(int, const ButtonRect& rect) { return rect.right; }
     // The grid shows the current editor's list, row 1 onwards.
     virtual void ShowExcludeList(int, const std::vector<std::string>&) {}
+    // The grid row (0 = header) under a point of the working view; -1 none.
+    virtual int ExcludeRowAt(int, int, int) { return -1; }
 
     // Repaint of the panel face: all of it, or one rectangle.
     virtual void RepaintFace() {}

@@ -26,8 +26,7 @@ struct Placement
     ButtonRect place;
 };
 
-// Without a host Create keeps no mask; these tests read the geometry with a
-// host that draws nothing.
+// A host that records where the buttons go.
 class SilentHost : public IEditorHost
 {
 public:

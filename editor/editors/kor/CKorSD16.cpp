@@ -1,0 +1,276 @@
+#include "CKorSD16.h"
+
+#include "CConfNameFormatter.h"
+#include "CKorPanelFace.h"
+#include "CPanelLineReader.h"
+#include "CVarcAppData.h"
+#include "IEditorHost.h"
+#include "MessageBox.h"
+
+#include <QPainter>
+
+namespace
+{
+
+constexpr const char* kNoSourceGroup = "Cannot assign direct source until the corresponding group is defined on keypad";
+constexpr const char* kNoDestinationGroup =
+    "Cannot assign direct destination until the corresponding group is defined on keypad";
+constexpr int kFaceGap = 10;
+constexpr int kGridMargin = 20;
+// Keys a tree pick looks past the current key at most.
+constexpr int kMostKeysVisited = 68;
+
+CSrcDestDeviceList& DevicesOf(CJR4Editor& model, bool sources)
+{
+    return sources ? model.Sources() : model.Destinations();
+}
+
+// The first used device, in key order, whose 8-character name is the name.
+const CSrcDestDeviceDef* FindUsedDevice(CSrcDestDeviceList& devices, const std::string& name)
+{
+    for (int key = devices.GetNextUsedKey(-1); key != -1; key = devices.GetNextUsedKey(key))
+    {
+        const CSrcDestDeviceDef* device = devices.GetDeviceByKey(key);
+        if (device != nullptr && device->longName == name)
+            return device;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void CKorSD16::BuildKeyLayout()
+{
+    ResetAndCreateButtons(kShowMask);
+    ResetFileHeader();
+    CKorPanelFace::BuildKeys(keyList, CKorPanelFace::kSD16);
+}
+
+void CKorSD16::DrawPanel(QPainter& painter, const QRect& client)
+{
+    standardButtons.SetSourceStatusToggle(customStatusSource == 1 ? 0 : 2);
+    const int right = client.x() + client.width();
+    const ButtonRect taken = standardButtons.Layout(client.x(), client.y(), right);
+    standardButtons.SetDeviceTypeText(DeviceTypeText());
+    standardButtons.SetDeviceNameText(editedDeviceName);
+    standardButtons.SetDescriptionText(deviceDescription);
+    CKorPanelFace::PlaceKeys(keyList, client.x(), taken.bottom + kFaceGap, client.width());
+    const int lowest = CKorPanelFace::DrawKeys(painter, keyList, Model());
+    CreateExcludeLists(ButtonRect{client.x() + kGridMargin, lowest + kGridMargin, right - kGridMargin,
+                                  client.y() + client.height() - kGridMargin});
+}
+
+std::string CKorSD16::GroupNameFor(const std::string& name, int group, bool fourChar) const
+{
+    if (group == -1)
+    {
+        std::string stripped = name;
+        CConfNameFormatter().StripNumberSuffix(stripped);
+        return CPanelLineReader::Trim(stripped);
+    }
+    GroupName record;
+    const int table = fourChar ? 1 : 0;
+    return Model().GetGroupName(group, record, table) != 0 ? record.name : name;
+}
+
+std::string CKorSD16::GroupNameOf(const CSrcDestDeviceDef& device, bool fourChar) const
+{
+    return fourChar ? GroupNameFor(device.shortName, device.shortGroup, true)
+                    : GroupNameFor(device.longName, device.group, false);
+}
+
+std::string CKorSD16::GroupLabelOf(const CSrcDestDeviceDef& device, const std::string& draggedName, int kind)
+{
+    std::string label = draggedName;
+    std::string number = draggedName;
+    Model().GetDeviceGroupLabel(device.key, label, number, 0, kind);
+    return label;
+}
+
+int CKorSD16::IsGroupOnKeypad(const std::string& name, int group, int kind) const
+{
+    const std::string groupName = GroupNameFor(name, group, false);
+    for (int key : CKorPanelFace::kKeypadKeys)
+    {
+        const std::string text = kind == 1 ? keyList.GetButtonLabel2(key) : keyList.GetButtonText(key, 3);
+        if (text == groupName)
+            return 1;
+    }
+    return 0;
+}
+
+int CKorSD16::BuildSourceGroupTable()
+{
+    return BuildGroupTable(sourceGroups, sourceKeypadIndex, true);
+}
+
+int CKorSD16::BuildDestinationGroupTable()
+{
+    return BuildGroupTable(destinationGroups, destinationKeypadIndex, false);
+}
+
+int CKorSD16::BuildGroupTable(std::array<std::string, kGroupCount>& groups, std::array<int, kGroupCount>& keypadIndex,
+                              bool sources)
+{
+    for (int value = 0; value < kGroupCount; ++value)
+    {
+        const int key = CKorPanelFace::KeypadKeyOfValue(keyList, value);
+        if (key != -1)
+            keypadIndex[static_cast<size_t>(value)] = key;
+    }
+    groups.fill(std::string());
+    size_t next = 0;
+    for (int key : keypadIndex)
+    {
+        const std::string group =
+            CPanelLineReader::Trim(sources ? keyList.GetButtonLabel2(key) : keyList.GetButtonText(key, 3));
+        if (!group.empty())
+            groups[next++] = group;
+    }
+    return 1;
+}
+
+void CKorSD16::RepaintKey(int key)
+{
+    if (IEditorHost* host = WorkingView())
+        host->RepaintRect(keyList.GetButtonRect(key));
+}
+
+void CKorSD16::OnPanelLButtonUp(unsigned, int x, int y)
+{
+    CVarcAppData& drag = TheAppData();
+    if (drag.dropPending == 0)
+        return;
+    OnDropDevice(x, y);
+    const int hit = CKorPanelFace::HitKey(keyList, x, y);
+    if (hit == -1)
+        return;
+    if (!DropNeedsKeypadGroup())
+        pickTarget = kPickKeys;
+    if (drag.dragKind == CVarcAppData::kDragSources || drag.dragKind == CVarcAppData::kDragDestinations)
+        DropNames(hit, drag.dragKind == CVarcAppData::kDragSources);
+}
+
+void CKorSD16::DropNames(int hitKey, bool sources)
+{
+    const std::vector<std::string>& names = TheAppData().draggedTexts;
+    if (names.empty())
+        return;
+    const bool direct = sources ? CKorPanelFace::IsDirectSource(hitKey) : CKorPanelFace::IsDirectDestination(hitKey);
+    if (!direct && !CKorPanelFace::IsKeypad(hitKey))
+        return;
+    CSrcDestDeviceList& devices = DevicesOf(Model(), sources);
+    if (direct && DropNeedsKeypadGroup())
+    {
+        const CSrcDestDeviceDef* first = devices.GetDeviceAt(devices.FindIndexByTrimmedName(names.front()));
+        if (first == nullptr || IsGroupOnKeypad(names.front(), first->group, sources ? 1 : 2) == 0)
+        {
+            ShowMessageBox(sources ? kNoSourceGroup : kNoDestinationGroup, MB_OK);
+            return;
+        }
+    }
+    const size_t count = std::min(names.size(), static_cast<size_t>(keyList.GetSlotCount() - hitKey));
+    int key = hitKey;
+    for (size_t n = 0; n < count; ++n)
+    {
+        const CSrcDestDeviceDef* device = FindUsedDevice(devices, names[n]);
+        if (device == nullptr)
+            continue;
+        pickTarget = kPickKeys;
+        if (!AssignToKey(key, *device, names[n], sources))
+            return;
+        RepaintKey(key);
+        key = sources ? CKorPanelFace::NextSourceKey(key) : CKorPanelFace::NextDestinationKey(key);
+    }
+}
+
+bool CKorSD16::AssignToKey(int key, const CSrcDestDeviceDef& device, const std::string& name, bool sources)
+{
+    const bool direct = sources ? CKorPanelFace::IsDirectSource(key) : CKorPanelFace::IsDirectDestination(key);
+    if (direct)
+    {
+        keyList.SetExtraText(key, 1, DevicesOf(Model(), sources).GetName8ByKey(device.key));
+        keyList.SetAssignmentKind(key, sources ? 1 : 2);
+    }
+    else if (CKorPanelFace::IsKeypad(key))
+        keyList.SetButtonText(key, sources ? 2 : 3, GroupLabelOf(device, name, sources ? 1 : 2));
+    else
+        return false;
+    currentKey = key;
+    lastAssignedName = name;
+    return true;
+}
+
+void CKorSD16::OnPanelRButtonDown(unsigned, int x, int y)
+{
+    const int key = CKorPanelFace::HitKey(keyList, x, y);
+    if (key == -1)
+        return;
+    if (CKorPanelFace::IsDirectSource(key) || CKorPanelFace::IsDirectDestination(key))
+        keyList.SetExtraText(key, 1, "");
+    else if (CKorPanelFace::IsKeypad(key))
+    {
+        const ButtonRect r = keyList.GetButtonRect(key);
+        const bool upperHalf = y < r.top + (r.bottom - r.top) / 2;
+        keyList.SetButtonText(key, upperHalf ? 2 : 3, " ");
+    }
+    else
+        return;
+    RepaintKey(key);
+}
+
+void CKorSD16::AssignSource(const std::string& name)
+{
+    PickName(name, true);
+}
+
+void CKorSD16::AssignDestination(const std::string& name)
+{
+    PickName(name, false);
+}
+
+void CKorSD16::PickName(const std::string& name, bool sources)
+{
+    const int excludeTarget = sources ? kPickSourceExclude : kPickDestinationExclude;
+    if (pickTarget == excludeTarget)
+    {
+        // Grid rows count from 1 below the header.
+        std::vector<std::string>& rows = sources ? sourceExcludes : destExcludes;
+        const int row = std::max(nextExcludeRow, 1);
+        if (row <= static_cast<int>(rows.size()))
+        {
+            rows[static_cast<size_t>(row - 1)] = name;
+            nextExcludeRow = row + 1;
+            ShowExcludeLists();
+        }
+        return;
+    }
+    CSrcDestDeviceList& devices = DevicesOf(Model(), sources);
+    const CSrcDestDeviceDef* device = devices.GetDeviceByKey(devices.FindKeyByName(name));
+    const bool direct =
+        sources ? CKorPanelFace::IsDirectSource(currentKey) : CKorPanelFace::IsDirectDestination(currentKey);
+    if (direct && IsGroupOnKeypad(name, device != nullptr ? device->group : -1, sources ? 1 : 2) == 0)
+    {
+        ShowMessageBox(sources ? kNoSourceGroup : kNoDestinationGroup, MB_OK);
+        return;
+    }
+    if (!direct && !CKorPanelFace::IsKeypad(currentKey))
+        return;
+    const int last = std::min(currentKey + kMostKeysVisited, keyList.GetSlotCount() - 1);
+    for (int key = currentKey + 1; key <= last; ++key)
+    {
+        RepaintKey(key);
+        const bool sameSort =
+            direct ? (sources ? CKorPanelFace::IsDirectSource(key) : CKorPanelFace::IsDirectDestination(key))
+                   : CKorPanelFace::IsKeypad(key);
+        if (!sameSort)
+            continue;
+        if (direct)
+            keyList.SetExtraText(key, 1, name);
+        else
+            keyList.SetButtonText(key, sources ? 2 : 3,
+                                  device != nullptr ? GroupLabelOf(*device, name, sources ? 1 : 2) : "");
+        currentKey = key;
+        return;
+    }
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "CKorEditor.h"
+
+#include <array>
+#include <string>
+
+class CSrcDestDeviceDef;
+class CSrcDestDeviceList;
+
+// Editor of the KOR-SD16 panel: eight direct source keys, four direct
+// destination keys and a 20-key keypad of source and destination groups. A
+// device goes on a direct key only when its group sits on the keypad; the
+// text lists every device whose group is on the keypad. The KOR-XY/16
+// editor shares its face, clicks and picks.
+class CKorSD16 : public CKorEditor
+{
+public:
+    static constexpr int kEditorId = 16;
+    static constexpr int kShowMask = 1455;
+    static constexpr int kGroupCount = 20;
+
+    CKorSD16() = default;
+
+    std::string ModelText() const override { return "KOR-SD16"; }
+    int EditorId() const override { return kEditorId; }
+    void BuildKeyLayout() override;
+    void WriteConfigText(TextFileWriter& file, const std::string& deviceName) override;
+    void DrawPanel(QPainter& painter, const QRect& client) override;
+    void OnPanelLButtonUp(unsigned flags, int x, int y) override;
+    bool KnowsSection(const std::string& header) const override;
+    void ReadSection(const std::string& header, CConfParse& parse) override;
+
+    void AssignSource(const std::string& name) override;
+    void AssignDestination(const std::string& name) override;
+    void OnPanelRButtonDown(unsigned flags, int x, int y) override;
+
+    // 1 when the group name that the group gives for the name sits on a
+    // keypad key (kind 1: as source group, 2: as destination group).
+    int IsGroupOnKeypad(const std::string& name, int group, int kind) const;
+    int BuildSourceGroupTable();
+    int BuildDestinationGroupTable();
+
+    // The group name of a device: its group's name, or for a device
+    // without a group its name without the trailing number. fourChar picks
+    // the four-character group, table and name.
+    std::string GroupNameOf(const CSrcDestDeviceDef& device, bool fourChar) const;
+
+    std::array<std::string, kGroupCount> destinationGroups;
+    std::array<std::string, kGroupCount> sourceGroups;
+    std::array<int, kGroupCount> destinationKeypadIndex{};
+    std::array<int, kGroupCount> sourceKeypadIndex{};
+
+protected:
+    // What the device-type box shows.
+    virtual std::string DeviceTypeText() const { return "KOR - SD"; }
+    // Whether a drop on a direct key asks for the device's group on the
+    // keypad first.
+    virtual bool DropNeedsKeypadGroup() const { return true; }
+    // Whether destination names of the direct-destination section pass
+    // through the rename journal.
+    virtual bool RenamesDirectDestinations() const { return true; }
+    // The keypad key a unit of a keypad line selects; -1 none.
+    virtual int KeypadKeyOfUnit(const std::string& unit) const;
+    void ReadDeviceSection(CConfParse& parse, bool sources);
+    void ReadButtonSection(CConfParse& parse, bool sources);
+    void ReadKeypadSection(CConfParse& parse, bool sources);
+    void WriteButtonSection(TextFileWriter& file, const char* header, bool sources);
+    std::string Renamed(const std::string& name, bool sources);
+
+private:
+    std::string GroupNameFor(const std::string& name, int group, bool fourChar) const;
+    std::string GroupLabelOf(const CSrcDestDeviceDef& device, const std::string& draggedName, int kind);
+    int BuildGroupTable(std::array<std::string, kGroupCount>& groups, std::array<int, kGroupCount>& keypadIndex,
+                        bool sources);
+    void DropNames(int hitKey, bool sources);
+    void PickName(const std::string& name, bool sources);
+    bool AssignToKey(int key, const CSrcDestDeviceDef& device, const std::string& name, bool sources);
+    void RepaintKey(int key);
+
+    void WriteDeviceSection(TextFileWriter& file, const char* header, bool sources);
+    void WriteKeypadSection(TextFileWriter& file, const char* header, bool sources);
+};

@@ -1,0 +1,253 @@
+// The KOR-SD16 text: its own sections, written from the keys and the
+// system model and read back into the keys.
+
+#include "CConfParse.h"
+#include "CGlobalSrcDstEdit.h"
+#include "CKorPanelFace.h"
+#include "CKorSD16.h"
+#include "CPanelLineReader.h"
+#include "CVarcApp.h"
+#include "TextFileWriter.h"
+
+namespace
+{
+
+constexpr const char* kSourceHeader = "[ROUTER_SOURCE_DEFINITIONS_START]";
+constexpr const char* kOutputHeader = "[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]";
+constexpr const char* kButtonHeader = "[PANEL_BUTTON_DEFINITIONS_START]";
+constexpr const char* kDirectHeader = "[DIRECT_DESTINATION_DEFINITIONS_START]";
+constexpr const char* kKeypadSourceHeader = "[PANEL_KEYPAD_BUTTON_DEFINITIONS_START]";
+constexpr const char* kKeypadDestinationHeader = "[PANEL_KEYPAD_DESTINATIONS_BUTTON_DEFINITIONS_START]";
+constexpr const char* kPassedOver[] = {"[MACHINE_CONTROL_DEFINITIONS_START]",
+                                       "[AUDIO_ONLY_DEFINITIONS_START]",
+                                       "[DEVICE_TALLY_DEFINITONS_START]",
+                                       "[CONTROL_PANEL_TYPE_DEFINITIONS_START]",
+                                       "[ROUTER_SERIAL_CONFIGURATION_DEFINITIONS_START]",
+                                       "[ETHERNET_CONFIGURATION_DEFINITIONS_START]",
+                                       "[LOGFILE_TARGET_DEFINITIONS_START]"};
+
+constexpr const char* kDeviceComments = "# SOURCE8, SOURCE4, INPUT NUMBER, ACTIVE LEVELS\n";
+
+constexpr const char* kStatusLine = "STAT";
+constexpr const char* kFixFormat = "00.05";
+constexpr int kDescriptionFlag = 1;
+constexpr int kDescriptionReason = 3;
+
+CSrcDestDeviceList& DevicesOf(CJR4Editor& model, bool sources)
+{
+    return sources ? model.Sources() : model.Destinations();
+}
+
+const int* DirectKeysBegin(bool sources)
+{
+    return sources ? std::begin(CKorPanelFace::kDirectSourceKeys) : std::begin(CKorPanelFace::kDirectDestinationKeys);
+}
+
+const int* DirectKeysEnd(bool sources)
+{
+    return sources ? std::end(CKorPanelFace::kDirectSourceKeys) : std::end(CKorPanelFace::kDirectDestinationKeys);
+}
+
+} // namespace
+
+void CKorSD16::WriteConfigText(TextFileWriter& file, const std::string&)
+{
+    WriteFileBanner(file);
+    WriteFlashVersion(file);
+    WriteMiscDefinitions(file);
+    WriteLogicalToPhysicalSection(file);
+    BuildSourceGroupTable();
+    BuildDestinationGroupTable();
+    WriteDeviceSection(file, kSourceHeader, true);
+    WriteDeviceSection(file, kOutputHeader, false);
+    WriteButtonSection(file, kButtonHeader, true);
+    WriteButtonSection(file, kDirectHeader, false);
+    WriteKeypadSection(file, kKeypadSourceHeader, true);
+    WriteKeypadSection(file, kKeypadDestinationHeader, false);
+    WriteSourceExcludeSection(file);
+    WriteDestExcludeSection(file);
+    WriteEndOfFile(file);
+}
+
+// The devices of each keypad group in group order; a group on two keys is
+// listed twice.
+void CKorSD16::WriteDeviceSection(TextFileWriter& file, const char* header, bool sources)
+{
+    file.Printf("%s\n", header);
+    file.Write(kDeviceComments);
+    file.Write(kLevelRuler);
+    const auto& groups = sources ? sourceGroups : destinationGroups;
+    CSrcDestDeviceList& devices = DevicesOf(Model(), sources);
+    if (groups.front().empty() || devices.GetUsedCount() == 0)
+        file.Write(kBlankDeviceLine);
+    for (const std::string& group : groups)
+    {
+        if (group.empty())
+            break;
+        for (int key = devices.GetNextUsedKey(-1); key != -1; key = devices.GetNextUsedKey(key))
+        {
+            const CSrcDestDeviceDef* device = devices.GetDeviceByKey(key);
+            if (device != nullptr && GroupNameOf(*device, false) == group)
+                WriteDeviceLine(file, *device, false);
+        }
+    }
+    if (sources && customStatusSource == 1)
+        WriteSourceCustomStatusList(file);
+    file.Write("\n");
+}
+
+void CKorSD16::WriteButtonSection(TextFileWriter& file, const char* header, bool sources)
+{
+    file.Printf("%s\n", header);
+    file.Write(kButtonComments);
+    bool wrote = false;
+    for (const int* key = DirectKeysBegin(sources); key != DirectKeysEnd(sources); ++key)
+    {
+        const CButtonDef& button = *keyList.GetButtonAt(*key);
+        if (button.inUse == 0 || button.extraText1.empty())
+            continue;
+        if (const CSrcDestDeviceDef* device = DevicesOf(Model(), sources).GetDeviceByName(button.extraText1))
+        {
+            file.Printf("%8s,%4s,%02d,%s\n", AlignedName(device->longName, 8).c_str(),
+                        AlignedName(device->shortName, 4).c_str(), button.keyNumber, "Y");
+            wrote = true;
+        }
+    }
+    if (!wrote)
+        file.Printf("%8s,%4s,%2s,Y", "", "", "");
+    file.Write("\n\n");
+}
+
+void CKorSD16::WriteKeypadSection(TextFileWriter& file, const char* header, bool sources)
+{
+    file.Printf("%s\n", header);
+    file.Write(CKorPanelFace::kKeypadComments);
+    CSrcDestDeviceList& devices = DevicesOf(Model(), sources);
+    for (int unit = 0; unit < kGroupCount; ++unit)
+    {
+        const int key = CKorPanelFace::KeypadKeyOfValue(keyList, unit);
+        const std::string group =
+            key == -1 ? std::string()
+                      : CPanelLineReader::Trim(sources ? keyList.GetButtonLabel2(key) : keyList.GetButtonText(key, 3));
+        std::string name8;
+        std::string name4;
+        for (int device = devices.GetNextUsedKey(-1); device != -1 && !group.empty();
+             device = devices.GetNextUsedKey(device))
+        {
+            const CSrcDestDeviceDef* record = devices.GetDeviceByKey(device);
+            if (record != nullptr && GroupNameOf(*record, false) == group)
+            {
+                name8 = group;
+                name4 = GroupNameOf(*record, true);
+                break;
+            }
+        }
+        file.Printf("%s,%s,%02d\n", Padded(name8, 8).c_str(), Padded(name4, 4).c_str(), unit);
+    }
+    file.Write("\n\n");
+}
+
+bool CKorSD16::KnowsSection(const std::string& header) const
+{
+    for (const char* known :
+         {kSourceHeader, kOutputHeader, kButtonHeader, kDirectHeader, kKeypadSourceHeader, kKeypadDestinationHeader})
+    {
+        if (header == known)
+            return true;
+    }
+    for (const char* passed : kPassedOver)
+    {
+        if (header == passed)
+            return true;
+    }
+    return CKorEditor::KnowsSection(header);
+}
+
+void CKorSD16::ReadSection(const std::string& header, CConfParse& parse)
+{
+    if (header == kSourceHeader || header == kOutputHeader)
+        ReadDeviceSection(parse, header == kSourceHeader);
+    else if (header == kButtonHeader || header == kDirectHeader)
+        ReadButtonSection(parse, header == kButtonHeader);
+    else if (header == kKeypadSourceHeader || header == kKeypadDestinationHeader)
+        ReadKeypadSection(parse, header == kKeypadSourceHeader);
+    else
+        CKorEditor::ReadSection(header, parse);
+}
+
+std::string CKorSD16::Renamed(const std::string& name, bool sources)
+{
+    CGlobalSrcDstEdit* journal = RenameJournal();
+    if (journal == nullptr)
+        return name;
+    const std::string renamed = sources ? journal->ApplySourceEdits(name) : journal->ApplyDestinationEdits(name);
+    if (renamed != name && CVarcApp::Instance() != nullptr)
+        CVarcApp::Instance()->UpdateDeviceDescription(editedDeviceName, kDescriptionFlag, kDescriptionReason);
+    return renamed;
+}
+
+// The devices themselves are the model's: the lines only pass their names
+// through the rename journal.
+void CKorSD16::ReadDeviceSection(CConfParse& parse, bool sources)
+{
+    CPanelLineReader reader(parse);
+    std::vector<std::string> fields;
+    while (reader.NextFields(fields))
+    {
+        if (fields.size() < 2 || fields[0] == kStatusLine)
+            return;
+        if (sources)
+            Renamed(fields[0], true);
+    }
+}
+
+void CKorSD16::ReadButtonSection(CConfParse& parse, bool sources)
+{
+    CPanelLineReader reader(parse);
+    std::vector<std::string> fields;
+    while (reader.NextFields(fields))
+    {
+        int number = -1;
+        if (fields.size() < 3 || !CPanelLineReader::ToInt(fields[2], number) || number < 0)
+            return;
+        const std::string name = sources || RenamesDirectDestinations() ? Renamed(fields[0], sources) : fields[0];
+        if (name.empty() && sources)
+            return;
+        const int key = keyList.FindButtonByKeyNumber(number);
+        if (name.empty() || key == -1 || DevicesOf(Model(), sources).FindKeyByName(name) == -1)
+            continue;
+        keyList.SetExtraText(key, 1, name);
+        keyList.SetAssignmentKind(key, sources ? 1 : 2);
+        if (fileFormat >= kFixFormat)
+            keyList.SetFixedAssignment(key, fields.size() > 3 && fields[3] == "Y" ? 1 : 0);
+    }
+}
+
+void CKorSD16::ReadKeypadSection(CConfParse& parse, bool sources)
+{
+    CPanelLineReader reader(parse);
+    std::vector<std::string> fields;
+    CSrcDestDeviceList& devices = DevicesOf(Model(), sources);
+    while (reader.NextFields(fields))
+    {
+        const int key = fields.size() < 3 ? -1 : KeypadKeyOfUnit(fields[2]);
+        for (int device = devices.GetNextUsedKey(-1); device != -1 && key != -1;
+             device = devices.GetNextUsedKey(device))
+        {
+            const CSrcDestDeviceDef* record = devices.GetDeviceByKey(device);
+            if (record != nullptr && GroupNameOf(*record, false) == fields[0])
+            {
+                keyList.SetButtonText(key, sources ? 2 : 3, fields[0]);
+                break;
+            }
+        }
+    }
+}
+
+int CKorSD16::KeypadKeyOfUnit(const std::string& unit) const
+{
+    int value = -1;
+    if (!CPanelLineReader::ToInt(unit, value) || value < 0 || value >= kGroupCount)
+        return -1;
+    return CKorPanelFace::KeypadKeyOfValue(keyList, value);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "CKorSD16.h"
+
+#include <string>
+
+// Editor of the KOR-XY/16 panel: the KOR-SD16 face and editing with its own
+// keypad labels, a drop that needs no group on the keypad, and a text that
+// lists the keypad groups by the groups of the system's devices, naming each
+// keypad key by a two-character unit.
+class CKorXYEditor : public CKorSD16
+{
+public:
+    static constexpr int kXYEditorId = 4;
+
+    std::string ModelText() const override { return "KOR-XY/16"; }
+    int EditorId() const override { return kXYEditorId; }
+    void BuildKeyLayout() override;
+    void WriteConfigText(TextFileWriter& file, const std::string& deviceName) override;
+    void ReadSection(const std::string& header, CConfParse& parse) override;
+
+    // The key's unit: its first label filled with "0" to two characters.
+    std::string KeyUnitText(int key) const;
+
+protected:
+    std::string DeviceTypeText() const override { return "KOR - XY"; }
+    bool DropNeedsKeypadGroup() const override { return false; }
+    bool RenamesDirectDestinations() const override { return false; }
+    // Read as hexadecimal, and as decimal when that gives more than 15.
+    int KeypadKeyOfUnit(const std::string& unit) const override;
+
+private:
+    void WriteXYDeviceSection(TextFileWriter& file, bool sources);
+    void WriteXYKeypadSection(TextFileWriter& file, const char* header, bool sources);
+};
