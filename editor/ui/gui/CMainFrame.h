@@ -11,6 +11,8 @@
 #include <functional>
 #include <string>
 
+#include <sys/types.h>
+
 class CGridWidget;
 class ISrcDestTable;
 class CMainWinTab;
@@ -43,6 +45,8 @@ public:
     static constexpr int kStatusTextLimit = 124;
     static constexpr const char* kHelpFile = "varcv4hlp.html";
     static constexpr int ID_HELP_INDEX = 57667;
+    static constexpr int ID_CONTEXT_HELP = 57669;
+    static constexpr int ID_DEFAULT_HELP = 57671;
     static constexpr int ID_VIEW_TOOLBAR = 59392;
     static constexpr int ID_VIEW_STATUS_BAR = 59393;
     static constexpr int ID_APP_EXIT = 57665;
@@ -97,6 +101,24 @@ public:
     // The source/destination editor's table, null before it was opened.
     ISrcDestTable* CurrentSrcDestTable();
 
+    // File, View, Data Store and Master Control commands, and the working
+    // notes: the external notes editor reports a save with kNotesSaved.
+    static constexpr unsigned kNotesSaved = 0x8000 + 1321;
+    bool RunFileCommand(int id);
+    void UpdateFileActions();
+    void OnClearTempSettings();
+    void OnDeleteTempFiles();
+    void OnTextEditor();
+    void OnToggleSmallIcons();
+    void OnToggleDeviceTooltips();
+    void OnToggleDescriptionTooltips();
+    void OnToggleNewGroupMessage();
+    void OnShowContent();
+    void OnBackupSettings();
+    void OnBackupDataStore();
+    void OnMasterControl();
+    void OnNotesSaved();
+
 protected:
     // The path in pane 0 is shortened anew for the new pane width.
     void resizeEvent(QResizeEvent* event) override;
@@ -110,7 +132,11 @@ private:
     void ConnectMenuTips(QMenu& menu);
     void BindEditCommands();
     void BindImportExportCommands();
-    void UpdateImportExportActions();
+    void BindHelpKeys();
+    void BindFileCommands();
+    void ToggleViewFlag(int& flag);
+    void AfterViewFlagChange();
+    std::string NotesDocumentFolder() const;
     std::intptr_t OnMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
     std::string StatusPath() const;
 
@@ -129,4 +155,5 @@ private:
     bool tickBusy_ = false;
     std::string statusText_ = std::string(45, ' ');
     HelpOpener helpOpener_;
+    pid_t notesEditor_ = -1;
 };
