@@ -327,6 +327,7 @@ private:
     void AddEditedDevice(const devImpEntry& entry, CSrcDestDeviceDef& record);
     void ApplyNewDevice(const CSrcDestDeviceDef& record);
     void ApplyChangedDevice(const CSrcDestDeviceDef& record, int kind);
+    static int ResolveLongGroup(CJR4Editor& model, const CSrcDestDeviceDef& record, int group);
     static int ResolveShortGroup(CJR4Editor& model, const std::string& name4, int group4);
     int ReadDatatekDeviceLine(CConfParse& parser, int block, CJR4Editor& model, CSrcDestDeviceDef& record);
     bool ApplyDatatekNameRules(std::string& name, int block);

@@ -14,6 +14,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <optional>
 
 namespace
 {
@@ -74,6 +75,31 @@ std::string ShortName(std::string name)
     if (suffix.size() >= 3)
         return text.substr(0, 1) + suffix.substr(suffix.size() - 3);
     return text.substr(0, 2) + suffix.substr(suffix.size() - std::min<size_t>(2, suffix.size()));
+}
+
+// The level fields up to the line end, which is consumed; fields past the
+// sixteenth are read and dropped. A field with the block's marker gives
+// the device index. 2 when the data ended.
+int ReadLevelFields(CConfParse& parser, int block, CSrcDestDeviceDef& record, std::optional<int>& markedIndex)
+{
+    record.levels.fill(-1);
+    int result = 1;
+    for (size_t slot = 0;; ++slot)
+    {
+        std::string field;
+        result = parser.ReadField(field);
+        if (result != 1)
+            break;
+        int deviceIndex = -1;
+        const int level = LevelOfField(field, block, deviceIndex);
+        if (field.find(block == kDestinationBlock ? ";D" : ";S") != std::string::npos)
+            markedIndex = deviceIndex;
+        if (slot < record.levels.size())
+            record.levels[slot] = level;
+    }
+    if (result == 3 && parser.SkipLine() == 2)
+        return 2;
+    return result;
 }
 
 void SkipRestOfLine(CConfParse& parser)
@@ -180,26 +206,11 @@ int CVarcDoc::ReadDatatekDeviceLine(CConfParse& parser, int block, CJR4Editor& m
         return parser.SkipLine() == 2 ? 2 : 1;
     record.longName = name;
     record.shortName = ShortName(name);
-    record.levels.fill(-1);
-    int deviceIndex = -1;
-    bool marked = false;
-    int result = 1;
-    for (size_t slot = 0;; ++slot)
-    {
-        std::string field;
-        result = parser.ReadField(field);
-        if (result != 1)
-            break;
-        marked = marked || field.find(block == kDestinationBlock ? ";D" : ";S") != std::string::npos;
-        const int level = LevelOfField(field, block, deviceIndex);
-        if (slot < record.levels.size())
-            record.levels[slot] = level;
-    }
-    if (result == 3 && parser.SkipLine() == 2)
-        result = 2;
+    std::optional<int> markedIndex;
+    const int result = ReadLevelFields(parser, block, record, markedIndex);
     const int kind = block == kDestinationBlock ? 2 : CJR4Editor::kDeviceKindSources;
     CSrcDestDeviceList& list = block == kDestinationBlock ? model.Destinations() : model.Sources();
-    record.key = marked ? deviceIndex : model.GetFirstFreeDeviceIndex(kind);
+    record.key = markedIndex ? *markedIndex : model.GetFirstFreeDeviceIndex(kind);
     record.inUse = 1;
     list.AddDevice(record);
     return result;

@@ -205,12 +205,8 @@ void CVarcDoc::ApplyChangedDevice(const CSrcDestDeviceDef& record, int kind)
     {
         srcDestTable_->NoteNamesChanged(kLongNamesChanged);
         JournalRename(dataStore, sources ? 2 : 5, current.longName, record.longName);
-        if (sources && model.IsNameInGroup(record.longName, current.group, CJR4GroupTables::kGroupTable) == 0)
-        {
-            int group4 = current.shortGroup;
-            updated.group = -1;
-            model.ImportDeviceNames(record.longName, record.shortName, updated.group, group4, 1);
-        }
+        if (sources)
+            updated.group = ResolveLongGroup(model, record, current.group);
     }
     if (record.shortName != current.shortName)
     {
@@ -219,6 +215,18 @@ void CVarcDoc::ApplyChangedDevice(const CSrcDestDeviceDef& record, int kind)
             updated.shortGroup = ResolveShortGroup(model, record.shortName, current.shortGroup);
     }
     srcDestTable_->RewriteRowByKey(record.key, updated);
+}
+
+// The device's group when the new long name still belongs to it, else the
+// group the names resolve to.
+int CVarcDoc::ResolveLongGroup(CJR4Editor& model, const CSrcDestDeviceDef& record, int group)
+{
+    if (model.IsNameInGroup(record.longName, group, CJR4GroupTables::kGroupTable) != 0)
+        return group;
+    int resolved = -1;
+    int group4 = record.shortGroup;
+    model.ImportDeviceNames(record.longName, record.shortName, resolved, group4, 1);
+    return resolved;
 }
 
 int CVarcDoc::ResolveShortGroup(CJR4Editor& model, const std::string& name4, int group4)

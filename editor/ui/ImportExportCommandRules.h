@@ -1,10 +1,9 @@
 #pragma once
 
-#include <string>
-
-// When the main window's import and export commands are available, and
-// the check that keeps the editable-list commands from running over
-// unsaved table edits.
+// The main window's import and export commands and the check that keeps
+// the editable-list commands from running over unsaved table edits (when
+// each command is available is the menu items' rule table,
+// FileCommandRules).
 class ImportExportCommandRules
 {
 public:
@@ -27,9 +26,6 @@ public:
     static constexpr const char* kUnsavedChanges = "Unsaved Changes are still active, you need to save those first";
     static constexpr const char* kPdkLoadFailed = "Error loading PDK device file";
 
-    // The imports are for the main view, the editable list for the
-    // source/destination editor, and the list export for the manual event.
-    static bool IsEnabled(int id, const std::string& currentView, bool manualExportActive);
     // True when the editable-list commands must stop: the four-character
     // name check is on and the table holds unsaved changes.
     static bool GuardStops(int check4Char, bool tableHasPendingChanges);

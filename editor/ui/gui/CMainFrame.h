@@ -137,7 +137,6 @@ private:
     void AfterViewFlagChange();
     std::string NotesDocumentFolder() const;
     void BindImportExportCommands();
-    void UpdateImportExportActions();
     std::intptr_t OnMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
     std::string StatusPath() const;
 

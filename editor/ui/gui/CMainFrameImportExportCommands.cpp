@@ -10,12 +10,12 @@
 #include "DialogControlFactory.h"
 #include "DialogService.h"
 #include "ExportSettingsArgs.h"
+#include "FileCommandRules.h"
 #include "ISrcDestTable.h"
 #include "ImportExportCommandRules.h"
 #include "MessageBox.h"
 
 #include <QAction>
-#include <QMenu>
 
 namespace
 {
@@ -139,7 +139,9 @@ ISrcDestTable* CMainFrame::CurrentSrcDestTable()
 
 bool CMainFrame::IsImportExportCommandEnabled(int id) const
 {
-    return Rules::IsEnabled(id, TheAppData().currentView, TheSettings().exportEvents[0].active == "1");
+    const std::string mode = TheAppData().currentView.empty() ? "mainview" : TheAppData().currentView;
+    const auto state = FileCommandRules::StateOf(id, FileCommandRules::Current(mode, false));
+    return !state || state->enabled;
 }
 
 // False when the command is not one of this family or not available now.
@@ -152,21 +154,10 @@ bool CMainFrame::RunImportExportCommand(int id)
     return true;
 }
 
-void CMainFrame::UpdateImportExportActions()
-{
-    for (const ImportExportCommand& command : kImportExportCommands)
-        for (QAction* action : findChildren<QAction*>(DialogControlFactory::ControlName(command.id)))
-            action->setEnabled(IsImportExportCommandEnabled(command.id));
-}
-
-// Menus are brought up to date as they open, the tool bar on the
-// window's one-second tick.
+// The menu items' states follow the rule table with the File commands'.
 void CMainFrame::BindImportExportCommands()
 {
     for (const ImportExportCommand& command : kImportExportCommands)
         for (QAction* action : findChildren<QAction*>(DialogControlFactory::ControlName(command.id)))
             connect(action, &QAction::triggered, this, [this, id = command.id] { RunImportExportCommand(id); });
-    for (QMenu* menu : findChildren<QMenu*>())
-        connect(menu, &QMenu::aboutToShow, this, [this] { UpdateImportExportActions(); });
-    connect(&refreshTimer_, &QTimer::timeout, this, [this] { UpdateImportExportActions(); });
 }

@@ -58,8 +58,11 @@ TEST_F(CMainFrameImportExportCommandsTest, CommandsOfAnotherViewDoNotRun)
 {
     CMainFrame frame(&document, table);
     EXPECT_FALSE(frame.RunImportExportCommand(Rules::kExportEditableList));
+    EXPECT_FALSE(frame.RunImportExportCommand(Rules::kImportEditedList));
+    EXPECT_TRUE(frame.IsImportExportCommandEnabled(Rules::kShowSourceCrosspoints));
     TheAppData().currentView = "srcdesteditor";
     EXPECT_FALSE(frame.RunImportExportCommand(Rules::kLoadPdkList));
+    EXPECT_FALSE(frame.IsImportExportCommandEnabled(Rules::kImportDatatek));
     EXPECT_TRUE(dialogs.Calls<FileOpenArgs>().empty());
 }
 
