@@ -2,6 +2,12 @@
 
 #include "CQvlDataStore.h"
 
+namespace
+{
+constexpr int kPanelType = 4;
+constexpr int kRouterFamily = 1;
+} // namespace
+
 #include <string_view>
 
 bool CQvlEditorStore::ReadDeviceData(const std::string& name, std::vector<uint8_t>& data)
@@ -40,4 +46,41 @@ std::vector<std::string> CQvlEditorStore::CatalogueDeviceNames()
 void CQvlEditorStore::PurgeOrphans()
 {
     store_.PurgeOrphans();
+}
+
+bool CQvlEditorStore::HasDevice(const std::string& name)
+{
+    return store_.FindDevice(name) >= 0;
+}
+
+std::string CQvlEditorStore::GetDeviceModel(const std::string& name)
+{
+    return store_.GetDeviceModel(name);
+}
+
+int CQvlEditorStore::GetDeviceType(const std::string& name)
+{
+    return store_.GetDeviceType(name);
+}
+
+int CQvlEditorStore::AddDeviceOfModel(const std::string& name, const std::string& model, int type, int family)
+{
+    const int added = store_.AddDevice(name, model);
+    if (added != 2)
+    {
+        store_.SetDeviceType(name, type);
+        store_.SetDeviceFamily(name, family);
+        store_.SetDeviceModel(name, model);
+    }
+    return added;
+}
+
+int CQvlEditorStore::AddPanelDevice(const std::string& name, const std::string& model)
+{
+    if (store_.AddDeviceByFields(name, kPanelType, kRouterFamily, model) == 0)
+        return 0;
+    if (sourceListName_ == nullptr || destListName_ == nullptr)
+        return 0;
+    store_.UpdateLogicalListObject(*sourceListName_, name);
+    return store_.UpdateLogicalListObject(*destListName_, name);
 }

@@ -81,10 +81,59 @@ public:
     }
     std::vector<std::string> CatalogueDeviceNames() override { return catalogue; }
     void PurgeOrphans() override { ++purges; }
+    std::string GetDeviceModel(const std::string& name) override
+    {
+        auto found = records.find(name);
+        return found == records.end() ? std::string() : found->second.model;
+    }
+    int GetDeviceType(const std::string& name) override
+    {
+        auto found = records.find(name);
+        return found == records.end() ? -1 : found->second.type;
+    }
+    int AddDeviceOfModel(const std::string& name, const std::string& model, int type, int family) override
+    {
+        if (records.count(name) != 0)
+        {
+            return 2;
+        }
+        Catalogue(name, Record{model, type, family});
+        return 1;
+    }
+    int AddPanelDevice(const std::string& name, const std::string& model) override
+    {
+        if (refuseAdds)
+        {
+            return 0;
+        }
+        Catalogue(name, Record{model, 4, 1});
+        panelsEnteredInLists.push_back(name);
+        return 1;
+    }
+
+    // A catalogue record with its (empty) store object.
+    struct Record
+    {
+        std::string model;
+        int type = 0;
+        int family = 0;
+    };
+    void Catalogue(const std::string& name, const Record& record)
+    {
+        records[name] = record;
+        catalogue.push_back(name);
+        if (!Has(name))
+        {
+            objects.push_back(Object{name, "", {}});
+        }
+    }
 
     std::vector<Object> objects;
     std::vector<std::string> catalogue;
     std::vector<std::string> deletedCopies;
+    std::map<std::string, Record> records;
+    std::vector<std::string> panelsEnteredInLists;
+    bool refuseAdds = false;
     bool failReads = false;
     int writes = 0;
     int purges = 0;

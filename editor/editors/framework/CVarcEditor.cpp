@@ -7,6 +7,7 @@
 #include "ModelPluginNames.h"
 #include "TextFileWriter.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -115,12 +116,12 @@ void CVarcEditor::EditLogicalToPhysical(const std::array<std::string, kLevelCoun
 void CVarcEditor::CreateButtons(int showMask)
 {
     templatePanelName.clear();
+    standardButtons.SetTemplateText("");
     templateViewState = 0;
     keyList.ClearAll();
+    standardButtons.Create(showMask);
     if (host_ != nullptr)
     {
-        host_->SetStandardTemplateText("");
-        host_->CreateStandardButtons(showMask);
         host_->RedrawSourceCustomStatusToggle(customStatusSource == 1 ? 0 : 2);
         for (const EditorCommandButton& button : kCommandButtons)
         {
@@ -151,6 +152,8 @@ void CVarcEditor::SetEditedDevice(int id, const std::string& name)
 
 void CVarcEditor::ResetExcludeLists()
 {
+    std::fill(sourceExcludes.begin(), sourceExcludes.end(), std::string());
+    std::fill(destExcludes.begin(), destExcludes.end(), std::string());
     if (host_ != nullptr)
     {
         host_->ClearExcludeGrids();

@@ -2,6 +2,7 @@
 
 #include "CBufferMgr.h"
 #include "CButtonList.h"
+#include "CStandardButtons.h"
 
 #include <array>
 #include <cstdint>
@@ -9,9 +10,12 @@
 #include <string>
 #include <vector>
 
+class CConfParse;
 class CGlobalSrcDstEdit;
 class CJR4Editor;
+class CSrcDestDeviceList;
 class IEditorHost;
+class TextFileWriter;
 
 // The base editor of every device editor. It never owns a window: an editor
 // shown in the working view reaches its widgets through the host the view
@@ -25,6 +29,8 @@ public:
     static constexpr int kReadStoredEntry = 0xBEEF;
     static constexpr int kReadEditCopy = 0xFEED;
     static constexpr int kLevelCount = 16;
+    // Rows of each exclude list (the grids' rows below their header).
+    static constexpr int kExcludeRows = 320;
 
     // Where the next name picked in a source or destination tree goes.
     enum PickTarget
@@ -104,7 +110,11 @@ public:
 
     void CreateButtons(int showMask);
     void SetEditedDevice(int id, const std::string& deviceName);
-    void SetWorkingView(IEditorHost* view) { host_ = view; }
+    void SetWorkingView(IEditorHost* view)
+    {
+        host_ = view;
+        standardButtons.SetHost(view);
+    }
     IEditorHost* WorkingView() const { return host_; }
     void ResetExcludeLists();
 
@@ -122,6 +132,34 @@ public:
 
     // Closes a configuration text: a line feed, the text and two line feeds.
     static void WriteSectionLineToBuffer(CBufferMgr& buffer, const std::string& text);
+
+    // Sections of the panel texts that every panel editor shares. Readers
+    // start after their header line and stop before the next header.
+    static void WriteConfigHeader(TextFileWriter& file, const std::string& title);
+    static void WriteSectionLine(TextFileWriter& file, const std::string& text);
+    void WriteMiscDefinitions(TextFileWriter& file) const;
+    void ReadMiscDefinitions(CConfParse& parse);
+    void WriteTemplateAssignment(TextFileWriter& file) const;
+    // 1 when the header is the template assignment's (then read), else 0.
+    int ReadTemplateAssignment(CConfParse& parse, const std::string& header);
+    void WriteSourceExcludeSection(TextFileWriter& file) const;
+    void WriteDestExcludeSection(TextFileWriter& file) const;
+    // Names pass through the rename journal when one is given; a name that
+    // no used device of the list has leaves its row empty.
+    void ReadSourceExcludeSection(CConfParse& parse, const CGlobalSrcDstEdit* journal,
+                                  const CSrcDestDeviceList& sources);
+    void ReadDestExcludeSection(CConfParse& parse, const CGlobalSrcDstEdit* journal,
+                                const CSrcDestDeviceList& destinations);
+    static void WriteKeypadOrientationSection(TextFileWriter& file, const std::string& text);
+    // 1 read, 0 the next header came first, 2 the text ended first.
+    int ReadKeypadOrientationValue(CConfParse& parse);
+
+    // Template panel this panel inherits from.
+    std::string GetTemplateName() const { return templatePanelName; }
+    void SetTemplateName(const std::string& name);
+    // 1 when the level map is the identity (entries i or -1), else 0; the
+    // Logical/Physical button shows which.
+    int UpdateLogicalPhysicalButton();
 
     const std::string& EditedDeviceName() const { return editedDeviceName; }
     CBufferMgr& TransferBuffer() { return transferBuffer; }
@@ -152,16 +190,27 @@ public:
     int gridFlag = 0;
     int customStatusSource = 0;
     int customStatusDestination = 0;
+    CStandardButtons standardButtons;
+    // The exclude lists of the panel, one name per row ("" = empty row);
+    // the working view's grids show those of the editor shown.
+    std::vector<std::string> sourceExcludes = std::vector<std::string>(kExcludeRows);
+    std::vector<std::string> destExcludes = std::vector<std::string>(kExcludeRows);
 
 protected:
+    // The stored bytes of the selected entry; false when none was read.
+    // consumedCopy names the edit copy read, which the caller deletes once
+    // the bytes have served (ConsumeEditCopy).
+    bool ReadSelectedEntry(int selector, std::vector<uint8_t>& data, std::string& consumedCopy) const;
+    void ConsumeEditCopy(const std::string& key) const;
+    void ShowExcludeLists() const;
+
     std::string editedDeviceName;
     CBufferMgr transferBuffer;
 
 private:
-    // The stored bytes of the selected entry; false when none was read.
-    bool ReadSelectedEntry(int selector, std::vector<uint8_t>& data, std::string& consumedCopy) const;
-    void ConsumeEditCopy(const std::string& key) const;
     void SettleEditSession(const std::string& name);
+    void ReadExcludeSection(CConfParse& parse, const CGlobalSrcDstEdit* journal, const CSrcDestDeviceList& devices,
+                            bool sources);
 
     IEditorHost* host_ = nullptr;
     std::list<std::string> openSessions_;

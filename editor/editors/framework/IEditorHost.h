@@ -1,7 +1,10 @@
 #pragma once
 
+#include "CButtonDef.h"
+
 #include <array>
 #include <string>
+#include <vector>
 
 // A command button of the editors, as the working view creates it.
 struct EditorCommandButton
@@ -53,4 +56,22 @@ public:
     // Level map dialog: the 16 logical levels mapped to physical ones.
     virtual bool EditLevelMap(const std::array<std::string, 16>& levelNames, bool eightLevels,
                               std::array<int, 16>& levelMap) = 0;
+
+    // Standard button by its place in the set (0 OK ... 12 description box):
+    // where it sits and whether it shows, the text drawn over its picture,
+    // and the picture set (0, 1 or 2) it draws.
+    virtual void PlaceStandardButton(int, const ButtonRect&, bool) {}
+    virtual void SetStandardButtonText(int, const std::string&) {}
+    virtual void SetStandardButtonColourSet(int, int) {}
+
+    // Exclude lists (0 sources, 1 destinations): the grid placed with its
+    // top-left corner at the rectangle's, as high as it; the result is the
+    // grid's right edge (the rectangle's own right edge when not shown).
+    virtual int PlaceExcludeGrid(int, const ButtonRect& rect) { return rect.right; }
+    // The grid shows the current editor's list, row 1 onwards.
+    virtual void ShowExcludeList(int, const std::vector<std::string>&) {}
+
+    // Repaint of the panel face: all of it, or one rectangle.
+    virtual void RepaintFace() {}
+    virtual void RepaintRect(const ButtonRect&) {}
 };

@@ -1,5 +1,6 @@
 #include "IEditorStore.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace
@@ -15,4 +16,10 @@ IEditorStore* TheEditorStore()
 IEditorStore* SetEditorStore(IEditorStore* store)
 {
     return currentStore.exchange(store);
+}
+
+bool IEditorStore::HasDevice(const std::string& name)
+{
+    const std::vector<std::string> names = CatalogueDeviceNames();
+    return std::find(names.begin(), names.end(), name) != names.end();
 }

@@ -24,6 +24,18 @@ public:
     virtual std::vector<std::string> CatalogueDeviceNames() = 0;
     // Removes the objects whose names do not belong to the document.
     virtual void PurgeOrphans() = 0;
+
+    // Catalogue look-ups of the panel editors; a store without a catalogue
+    // knows no device.
+    virtual bool HasDevice(const std::string& name);
+    virtual std::string GetDeviceModel(const std::string&) { return std::string(); }
+    virtual int GetDeviceType(const std::string&) { return -1; }
+    // Catalogues a device of the model (type and family given) with its store
+    // object: 2 when the name was catalogued already, 0 on failure.
+    virtual int AddDeviceOfModel(const std::string&, const std::string&, int, int) { return 0; }
+    // Catalogues a new panel and enters it into the document's logical
+    // source and destination device lists; 0 when the store refused it.
+    virtual int AddPanelDevice(const std::string&, const std::string&) { return 0; }
 };
 
 // The store of the open document; null when none is open.

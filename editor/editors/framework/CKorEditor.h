@@ -1,0 +1,166 @@
+#pragma once
+
+#include "CJR4Editor.h"
+#include "CKeypadTable.h"
+#include "CustomStatus.h"
+#include "CVarcEditor.h"
+
+#include <QRect>
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+class CConfParse;
+class CGlobalSrcDstEdit;
+class QPainter;
+class TextFileWriter;
+
+// The base of every control-panel editor (KOR, DYM and ZEB families). It
+// keeps the panel's own copy of the installation's system model, the model
+// actually written against, the panel's node id, pass code and keypad table,
+// the sections that every panel text shares, and the role set: the
+// operations through which the document, the data store and the working
+// view open, draw, read, write and store a panel of the editor's model.
+class CKorEditor : public CVarcEditor
+{
+public:
+    static constexpr int kPanelType = 4;
+    static constexpr int kRouterFamily = 1;
+    // The date a text is written on; tests fix it.
+    using DateClock = std::time_t (*)();
+
+    CKorEditor();
+    ~CKorEditor() override;
+
+    // --- Role set -------------------------------------------------------
+    // The model text of the panel edited ("KOR-SD16"); the current view
+    // name while it is shown and the model of a device it catalogues.
+    virtual std::string ModelText() const = 0;
+    // The id handed to SetEditedDevice.
+    virtual int EditorId() const = 0;
+    // The empty key layout of the panel: ResetAndCreateButtons with the
+    // editor's mask, ResetFileHeader, then the keys.
+    virtual void BuildKeyLayout() = 0;
+    // The whole configuration text; the file is open.
+    virtual void WriteConfigText(TextFileWriter& file, const std::string& deviceName) = 0;
+    // Draws the face, its keys and the standard buttons into the working
+    // view's client rectangle.
+    virtual void DrawPanel(QPainter& painter, const QRect& client) = 0;
+    virtual void OnPanelLButtonUp(unsigned, int, int) {}
+    virtual void ClearDefaultDestination() {}
+
+    // The editor's own sections. KnowsSection: whether a header is one the
+    // editor reads (a known header before the start marker fails the
+    // parse); ReadSection reads it. The base knows the flash version, the
+    // editor settings, the level map and the two exclude lists.
+    virtual bool KnowsSection(const std::string& header) const;
+    virtual void ReadSection(const std::string& header, CConfParse& parse);
+
+    // Builds the layout, loads the stored text (mode kReadStoredEntry or
+    // kReadEditCopy); reloadModel first loads the controller's model.
+    virtual void OpenDevice(const std::string& name, int mode, bool setCurrent, bool reloadModel);
+    // Opens against the caller's model, which must outlive its use here.
+    void OpenDeviceWithModel(const std::string& name, int mode, bool setCurrent, CJR4Editor* model);
+    // 1 opened (whatever the sections gave), 0 not opened.
+    virtual int ParseConfigFile(const std::string& path);
+    // The section loop; 1 accepted, 0 rejected.
+    virtual int ParseConfigSections(CConfParse& parse);
+    // 1 written, 0 not opened.
+    virtual int WriteConfigFile(const std::string& path, const std::string& deviceName);
+    // The store's write result; 0 when the text could not be written.
+    virtual int StoreDevice(const std::string& name);
+    // As StoreDevice, cataloguing the name first when it is new: the result
+    // of cataloguing, or 1/0 for a name catalogued already.
+    virtual int StoreNewDevice(const std::string& name);
+    virtual void StoreEditSession();
+    // 1 when a stored text was read and parsed; an edit copy read is
+    // deleted only then.
+    virtual int LoadFromDataStore(int mode);
+    virtual int ReloadDevice(const std::string& name, int mode);
+    virtual int RefreshEditSession(const std::string& name, CGlobalSrcDstEdit* journal);
+    virtual int RefreshStoredDevice(const std::string& name, CGlobalSrcDstEdit* journal, CJR4Editor* model);
+
+    // Operations of the working view's buttons.
+    bool Save() override;
+    void SaveAndProgram() override;
+    int RefreshStoredEntry(const std::string& name) override;
+
+    // --- Base operations ------------------------------------------------
+    void ResetAndCreateButtons(int showMask);
+    void ResetNodeAndLists();
+    void ResetFileHeader();
+    void AttachWorkingView(IEditorHost* view) { SetWorkingView(view); }
+    void LookupNodeId();
+    // Catalogues a new panel and enters it into the logical device lists;
+    // 0 when the store refused it.
+    static int AddNewPanelDevice(const std::string& name, const std::string& model);
+
+    CJR4Editor& Model() { return *model_; }
+    const CJR4Editor& Model() const { return *model_; }
+    CJR4Editor& EmbeddedModel() { return embeddedModel_; }
+    void SetModel(CJR4Editor* model) { model_ = model; }
+    CGlobalSrcDstEdit* RenameJournal() const { return renameJournal_; }
+
+    static void SetDateClock(DateClock clock);
+    // Today as "MM/DD/YYYY".
+    static std::string TodayText();
+
+    // --- Shared sections ------------------------------------------------
+    void WriteFileBanner(TextFileWriter& file) const;
+    void WriteEndOfFile(TextFileWriter& file) const;
+    void WriteFlashVersionSection(TextFileWriter& file, const std::string& customer, const std::string& format,
+                                  const std::string& system, const std::string& date, const std::string& revision,
+                                  const std::string& node);
+    // System name written as "device.model".
+    void WriteFlashVersionFromParts(TextFileWriter& file, const std::string& customer, const std::string& format,
+                                    const std::string& device, const std::string& model, const std::string& date,
+                                    const std::string& revision, const std::string& node);
+    // The section from the editor's own file header.
+    void WriteFlashVersion(TextFileWriter& file);
+    void ReadFlashVersionSection(CConfParse& parse);
+    void WriteLogicalToPhysicalSection(TextFileWriter& file) const;
+    void ReadLogicalToPhysicalSection(CConfParse& parse);
+    // The source custom-status list of the model written against, or of
+    // the records given (a reordered copy).
+    void WriteSourceCustomStatusList(TextFileWriter& file) const;
+    static void WriteSourceCustomStatusList(TextFileWriter& file, const std::vector<CustomStatus>& records);
+    void WriteDestCustomStatusList(TextFileWriter& file) const;
+    void WritePasswordSection(TextFileWriter& file) const;
+    // 1 read, 0 the next header came first, 2 the text ended first.
+    int ReadPasswordSection(CConfParse& parse);
+    void WriteKeypadOrientation(TextFileWriter& file) const;
+    void WriteKeypadOrientationAs(TextFileWriter& file, const std::string& text) const;
+    int ReadKeypadOrientation(CConfParse& parse) { return ReadKeypadOrientationValue(parse); }
+
+    // Writers that single editors use.
+    void WriteKor32SourceSection(TextFileWriter& file);
+    void WriteKor32OutputSection(TextFileWriter& file, const std::string& destination);
+    void WriteKor32PanelButtonSection(TextFileWriter& file);
+    void WriteDirectDestinationSection(TextFileWriter& file, const std::string& destination);
+    // A copy of the model's source custom-status table with the entries of
+    // the listed devices moved to the front (at most 30), for one write.
+    std::vector<CustomStatus> OrderSourceCustomStatus(std::vector<int> deviceNumbers) const;
+
+    int passcodeEnabled = 0;
+    std::string passcode;
+    std::string nodeId = "0";
+    CKeypadTable keypadTable;
+
+protected:
+    void SetRenameJournal(CGlobalSrcDstEdit* journal) { renameJournal_ = journal; }
+    // A device name with its trailing number aligned to the width, then
+    // filled with blanks to it.
+    static std::string AlignedName(const std::string& name, int width);
+    // The catalogue type of a new device of the editor's model.
+    virtual int PanelType() const { return kPanelType; }
+
+private:
+    // The text written for a device name, as the bytes the store keeps.
+    bool StoreText(const std::string& name, std::vector<uint8_t>& bytes);
+
+    std::string sessionDeviceName_;
+    CJR4Editor embeddedModel_;
+    CJR4Editor* model_;
+    CGlobalSrcDstEdit* renameJournal_ = nullptr;
+};

@@ -1,0 +1,128 @@
+#include "CPanelLineReader.h"
+
+#include "CBufferMgr.h"
+#include "CConfParse.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace
+{
+
+constexpr uint8_t kEnd = CBufferMgr::kEndOfData;
+
+bool ToNumber(const std::string& text, int base, int& value)
+{
+    size_t position = text.find_first_not_of(" \t");
+    if (position == std::string::npos)
+        return false;
+    bool negative = false;
+    if (text[position] == '-' || text[position] == '+')
+        negative = text[position++] == '-';
+    long long result = 0;
+    bool anyDigit = false;
+    for (; position < text.size(); ++position)
+    {
+        const int c = std::tolower(static_cast<unsigned char>(text[position]));
+        const int digit = std::isdigit(c) ? c - '0' : (base == 16 && c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1);
+        if (digit < 0)
+            break;
+        anyDigit = true;
+        result = std::min(result * base + digit, 0x7FFFFFFFLL);
+    }
+    value = static_cast<int>(negative ? -result : result);
+    return anyDigit;
+}
+
+} // namespace
+
+bool CPanelLineReader::NextLine(std::string& line)
+{
+    for (;;)
+    {
+        const uint8_t c = parse_.GetChar();
+        if (c == kEnd)
+        {
+            reachedEnd_ = true;
+            return false;
+        }
+        if (c == '\n' || c == '\r')
+            continue;
+        if (c == '#')
+        {
+            if (parse_.SkipLine() == 2)
+            {
+                reachedEnd_ = true;
+                return false;
+            }
+            continue;
+        }
+        parse_.UngetChar();
+        if (c == '[')
+            return false;
+        parse_.ReadLine(line);
+        return true;
+    }
+}
+
+bool CPanelLineReader::NextFields(std::vector<std::string>& fields)
+{
+    std::string line;
+    if (!NextLine(line))
+        return false;
+    fields = SplitFields(line);
+    return true;
+}
+
+std::vector<std::string> CPanelLineReader::SplitFields(const std::string& line)
+{
+    std::vector<std::string> fields;
+    size_t start = 0;
+    for (size_t comma = line.find(','); comma != std::string::npos; comma = line.find(',', start))
+    {
+        fields.push_back(Trim(line.substr(start, comma - start)));
+        start = comma + 1;
+    }
+    const std::string last = Trim(line.substr(start));
+    if (!last.empty())
+        fields.push_back(last);
+    return fields;
+}
+
+std::string CPanelLineReader::Trim(const std::string& text)
+{
+    const char* space = " \t\r\n\v\f";
+    const size_t first = text.find_first_not_of(space);
+    if (first == std::string::npos)
+        return std::string();
+    return text.substr(first, text.find_last_not_of(space) - first + 1);
+}
+
+std::string CPanelLineReader::WithoutAtSigns(const std::string& text)
+{
+    std::string result = text;
+    result.erase(std::remove(result.begin(), result.end(), '@'), result.end());
+    return result;
+}
+
+bool CPanelLineReader::ToInt(const std::string& text, int& value)
+{
+    return ToNumber(text, 10, value);
+}
+
+bool CPanelLineReader::ToHex(const std::string& text, int& value)
+{
+    return ToNumber(text, 16, value);
+}
+
+bool CPanelLineReader::SplitLabelLine(const std::string& line, std::string& label, std::string& value)
+{
+    const size_t colon = line.find(':');
+    if (colon == std::string::npos)
+        return false;
+    label = line.substr(0, colon);
+    const size_t comma = line.find(',', colon + 1);
+    const std::string rest = line.substr(colon + 1, comma == std::string::npos ? std::string::npos : comma - colon - 1);
+    value = WithoutAtSigns(Trim(rest));
+    return !Trim(rest).empty();
+}
