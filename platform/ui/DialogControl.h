@@ -17,6 +17,7 @@ enum class ControlKind
     ListBox,
     // A report-style list with columns.
     ListView,
+    ProgressBar,
 };
 
 // Style bits of a dialog control, combined with |.

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -68,6 +69,8 @@ QWidget* DialogControlFactory::CreateWidget(const DialogControl& control, QWidge
         return new QListWidget(&parent);
     case ControlKind::ListView:
         return new QTableWidget(&parent);
+    case ControlKind::ProgressBar:
+        return new QProgressBar(&parent);
     }
     return new QWidget(&parent);
 }

@@ -18,6 +18,7 @@ public:
     static QEvent::Type EventType();
 
     unsigned Message() const { return message_; }
+    bool HasRecord() const { return record_ != nullptr; }
     template <class Record>
     const Record& Get() const
     {

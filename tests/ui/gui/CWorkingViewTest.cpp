@@ -3,7 +3,9 @@
 #include "CVarcApp.h"
 #include "CVarcAppData.h"
 #include "CWorkingView.h"
+#include "DevMgrCBMsgGeneralStatus.h"
 #include "DlgProgDevStatus.h"
+#include "ProgMultiColListBox.h"
 #include "EventPump.h"
 #include "RecordingEditorPage.h"
 
@@ -43,10 +45,14 @@ struct ViewFixture
     CMainWinTab tabs;
 };
 
-struct CountedReport
+struct CountedReport : DevMgrCBMsgGeneralStatus
 {
-    CountedReport() { ++alive; }
-    virtual ~CountedReport() { --alive; }
+    CountedReport()
+    {
+        ++alive;
+        SetText("counted");
+    }
+    ~CountedReport() override { --alive; }
     static inline std::atomic<int> alive{0};
 };
 
@@ -151,12 +157,14 @@ TEST(CWorkingView, WorkerReportsReachTheStatusPanelWithoutALeak)
                 tabs.WorkingView().PostImportProgress("Panel 3", 100, 4, 0);
             });
         worker.join();
-        ASSERT_TRUE(PumpUntil([&] { return panel->DeviceManagerReports() == 1 && panel->Rows().size() == 2; }));
-        EXPECT_EQ(panel->Rows()[0], "Load HWProfile  Panel 1  40%");
-        EXPECT_EQ(panel->Rows()[1], "Load Encoding  Panel 3  100%");
+        const auto& rows = panel->DeviceList().Rows().Rows();
+        ASSERT_TRUE(PumpUntil([&] { return panel->Messages().size() == 1 && rows.size() == 2; }));
+        EXPECT_EQ(rows[0].texts[1], "Load HWProfile");
+        EXPECT_EQ(rows[1].texts[2], "Completed");
         EXPECT_EQ(CountedReport::alive, 0);
         tabs.WorkingView().ClearProgramStatus();
-        EXPECT_TRUE(panel->Rows().empty());
+        EXPECT_TRUE(rows.empty());
+        EXPECT_TRUE(panel->Messages().empty());
         tabs.WorkingView().PostDeviceManagerMessage(std::make_unique<CountedReport>());
         EXPECT_EQ(CountedReport::alive, 1) << "queued";
     }
