@@ -9,6 +9,7 @@
 #include "ModelDialogRunners.h"
 #include "StoreDialogRunners.h"
 #include "UiDialogRunners.h"
+#include "ZebEditorRegistry.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
@@ -63,6 +64,7 @@ int main(int argc, char* argv[])
     InstallFrameworkDialogRunners(dialogs);
     InstallDefinitionDialogRunners(dialogs);
     InstallKorDialogRunners(dialogs);
+    ZebEditorRegistry::RegisterAll();
     CVarcApp app;
     DSMgr::SetDescriptionUpdate([&app](const std::string& name, int flag, int reason)
                                 { app.UpdateDeviceDescription(name, flag, reason); });

@@ -8,6 +8,7 @@
 #include "CVarcDoc.h"
 #include "CViewModeRules.h"
 #include "Win1252.h"
+#include "ZebTemplateLoads.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -174,6 +175,7 @@ void CWorkingView::EditorProgram(int, std::string)
     if (currentEditor_ == nullptr)
         return;
     TheAppData().templateReloadCount = 0;
+    ZebTemplateLoads::Reset();
     currentEditor_->SaveAndProgram();
 }
 
