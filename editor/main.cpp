@@ -7,6 +7,7 @@
 #include "FrameworkDialogRunners.h"
 #include "KorDialogRunners.h"
 #include "ModelDialogRunners.h"
+#include "ProgrammingDialogRunners.h"
 #include "StoreDialogRunners.h"
 #include "UiDialogRunners.h"
 #include "ZebEditorRegistry.h"
@@ -64,6 +65,7 @@ int main(int argc, char* argv[])
     InstallFrameworkDialogRunners(dialogs);
     InstallDefinitionDialogRunners(dialogs);
     InstallKorDialogRunners(dialogs);
+    InstallProgrammingDialogRunners(dialogs);
     ZebEditorRegistry::RegisterAll();
     CVarcApp app;
     DSMgr::SetDescriptionUpdate([&app](const std::string& name, int flag, int reason)

@@ -79,6 +79,7 @@ public:
     void AddDevice(int editorId, const std::string& name) override;
     void AddGroup(int editorId, const std::string& name) override;
     void EditDevice() override;
+    void EditGroupNames(int editorId) override;
     void DeleteDevice(int editorId, const std::string& name) override;
     void DeleteGroup(int editorId, const std::string& name) override;
     void Store(int, const std::string&) override {}
@@ -119,6 +120,11 @@ public:
     int AddDeviceRow(const CSrcDestDeviceDef& device) override;
     bool RewriteRowByKey(int key, const CSrcDestDeviceDef& device) override;
     void SetChanged() override { modified_ = 1; }
+    std::vector<CSrcDestDeviceDef> TableDevices() const override;
+    bool FindDeviceByKey(int key, CSrcDestDeviceDef& device) const override;
+    int FindKeyByName(const std::string& name8) const override;
+    void NoteNamesChanged(int bits) override { namesChanged_ |= bits; }
+    CJR4Editor& TableModel() override { return model_; }
 
 private:
     bool IsSources() const { return mode_ == kSources; }
@@ -132,6 +138,7 @@ private:
     DeviceDefinition DefinitionOfRow(int row) const;
     DeviceDefinition DefinitionOfDevice(const CSrcDestDeviceDef& device) const;
     std::vector<int> LevelValuesOfRow(int row) const;
+    CSrcDestDeviceDef DeviceOfRow(int row) const;
 
     void AddFromDialog(const SrcDestDefineArgs& args);
     int AppendDefinition(const DeviceDefinition& definition, bool select);

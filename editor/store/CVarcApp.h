@@ -6,8 +6,10 @@
 #include "CProgramDeviceThread.h"
 #include "CTabList.h"
 #include "DeviceManager.h"
+#include "ImportServices.h"
 #include "MgrNms.h"
 #include "MsgRouteTable.h"
+#include "PreConfiguredController.h"
 #include "QJManager.h"
 #include "QVConnectorThread.h"
 #include "ThreadLiveDeviceLists.h"
@@ -92,6 +94,12 @@ public:
     void ClearDeviceDescriptions();
     void ClearExcludeList();
 
+    // Main-window commands on the application's tables: each shows its
+    // dialog and, on OK, writes the table back and saves it.
+    void OnBroadcastSubnet();
+    void ChooseBroadcastSubnet(const std::vector<std::string>& localAddresses);
+    void OnMasterControlConfig();
+
     // About, recent files, the status bar and the application's file.
     void OnAppAbout();
     static constexpr int kFirstRecentFile = 57616;
@@ -106,6 +114,20 @@ public:
     // A status line for the programming status panel: the device manager
     // hands it back through its callback.
     void ReportStatus(const std::string& text);
+
+    // The Program menu's commands that ask before they act: programming the
+    // on-line devices of one area, and the network and controller lists
+    // that discovery and programming use.
+    void OnProgramPanelsByArea();
+    void SetupBroadcastSubnet();
+    // The pre-defined controller table as the dialog's rows (an unused
+    // entry as an empty row), and the rows the dialog gives back: the named
+    // ones fill the table from its first entry on.
+    static std::vector<PreConfiguredController> PreDefinedRows();
+    void ApplyPreDefinedRows(const std::vector<PreConfiguredController>& rows);
+    // The sub-net broadcast addresses the broadcast dialog offers for these
+    // addresses, with all ones last while there is room.
+    static std::vector<std::string> BroadcastChoices(const std::vector<std::string>& localAddresses);
 
     CTabList tabList;
     // Called with the new mode on every SelectView: the main window makes
@@ -130,6 +152,12 @@ public:
     static void OnDeviceManagerReport(void* app, std::unique_ptr<DevMgrCBMsg> message);
     void ConnectTransferThreads();
     std::function<void(std::unique_ptr<DevMgrCBMsg>)> transferReportSink;
+    // The import workers' rows for the programming status panel, installed
+    // with the windows like the transfer reports.
+    ImportServices::Progress importProgressSink;
+    // A transfer that is not sent because it could never complete: its row
+    // reads "Failed" at once, under a job id of its own.
+    void ReportTransferFailedAtOnce(const std::string& deviceName, const std::string& model, int operation);
 
     CProgramDeviceThread programmingWorker;
     CGetDeviceEncodeThread encodingImportThread;
@@ -138,6 +166,7 @@ public:
     DeviceManager deviceManager;
 
 private:
+    ImportServices ImportServicesOfTheDocument();
     // Waits up to 10 times 300 ms for the name-service thread to end.
     void WaitForNmsThread();
 

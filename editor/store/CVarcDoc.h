@@ -8,8 +8,11 @@
 #include "CQvlEditorStore.h"
 #include "CStoreFolders.h"
 #include "CVarcEditor.h"
+#include "CImportMap.h"
 #include "DocumentAddresses.h"
 #include "QJMgrMsg.h"
+#include "devImpEntry.h"
+#include "logList.h"
 
 #include <cstdio>
 #include <ctime>
@@ -20,6 +23,9 @@
 #include <vector>
 
 class CCfgLayoutEditor;
+class CConfParse;
+class ISrcDestTable;
+class TextFileWriter;
 class CXPointListEditor;
 class DevMgrMsgXferDevCfg;
 struct CDeviceRecord;
@@ -102,6 +108,10 @@ public:
     void SendConfigToAddress(std::string currentName, std::string newName, std::string address, int port);
     bool IsBeingEdited(const std::string& name) const;
 
+    // Renaming a device of the data store: its own editor writes the
+    // configuration again under the new name, then the old object goes.
+    void RenameDevice(std::string currentName, std::string model, std::string ipAddress);
+
     // What the document shows around the main window.
     void ShowPathInStatusBar(const std::string& path);
 
@@ -140,7 +150,8 @@ public:
     // Names the request's folders from the current serial, which stays.
     void NameTransferRequest(DevMgrMsgXferDevCfg& request, const std::string& deviceName,
                              const std::string& controllerAddress, int port);
-    int RefreshStoredText(const std::string& deviceName, const std::string& model);
+    // Controllers' texts ask the old-data question when asked to.
+    int RefreshStoredText(const std::string& deviceName, const std::string& model, bool askOnOldData);
     static bool FindDeviceOnline(const std::string& name, const std::string& model, int type, CDeviceRecord& entry);
     bool WriteTransferFile(DevMgrMsgXferDevCfg& request, const std::string& deviceName, const std::string& model,
                            const std::string& bytes);
@@ -164,6 +175,65 @@ public:
     int VerifyDevices(int unused);
     // The QJ requests a program-all run gathers, handed over at its end.
     std::vector<std::unique_ptr<QJMgrMsg>> qjRequests;
+
+    // Reading configurations back from the devices: the requests that make
+    // the controller leave a device's file in the transfer folder, and what
+    // the import workers call once it has arrived (on their threads). The
+    // arrived file is read as text; 0 when it could not be read.
+    int ImportPanelEncoding(const std::string& name);
+    int ImportAllEncodings();
+    int ApplyImportedEncoding(const std::string& name, std::string& model, const std::string& folder);
+    int ImportHardwareProfileFile(std::string& name, const std::string& folder);
+    // The controller's hardware profile, kept as the store object
+    // "JR4HWProfile": have the controller update, clear, take or give it,
+    // or show the stored one.
+    void UpdateHardwareProfile();
+    void ClearHardwareProfile();
+    void SetHardwareProfile();
+    void GetHardwareProfile();
+    void PreviewHardwareProfile();
+    // Loads the controller's stored text into the model; asking on old data
+    // whether its disconnect inputs go into the levels.
+    static void LoadControllerText(CJR4Editor& model, const std::string& controller, bool askOnOldData);
+    // Exports of the source/destination lists and imports of edited lists
+    // and of other systems' lists. Table kinds: 7 sources, 8 destinations.
+    static constexpr int kSourceTable = 7;
+    static constexpr int kDestinationTable = 8;
+    void ExportSrcDestList(int event);
+    int WriteSrcDestExport(TextFileWriter& file, int revision);
+    static int GetNextRevision(const std::string& path);
+    int ExportSrcDestCsv(TextFileWriter& file);
+    void ExportSrcDestCsvCommand();
+    int ExportEditableSrcDestList(TextFileWriter& file, int kind);
+    void OnExportEditableList();
+    void OnImportEditedList();
+    int ImportEditedSrcDestList(const std::string& path);
+    void ParseEditedLine(const std::string& line);
+    static std::string JoinNameParts(const std::string& group, const std::string& extension, bool shortForm);
+    int ValidateEditedList(int kind, const std::string& path);
+    void ApplyEditedList();
+    void WriteEditedListErrors(const std::string& path);
+    void ImportDatatekCommand();
+    int ParseDatatekFile(const std::string& path, CJR4Editor& model, int unused);
+    int ParseDatatekSections(CConfParse& parser, CJR4Editor& model);
+    static std::string ReadDatatekToken(CConfParse& parser);
+    int ParseDatatekDevices(CConfParse& parser, int block, CJR4Editor& model);
+    static int FilterName(std::string& name);
+    void WriteDatatekImportLog(const CSrcDestDeviceList& oldSources, const CSrcDestDeviceList& oldDestinations,
+                               const CJR4Editor& model, const std::string& path);
+    void WriteDatatekLogBody(TextFileWriter& file, const CSrcDestDeviceList& oldSources,
+                             const CSrcDestDeviceList& oldDestinations, const CJR4Editor& model,
+                             const std::string& path);
+    void EditDatatekExcludes();
+    int ImportControllerConf();
+    int AddControllerDevice(const std::string& name, int type, int family, const std::string& model);
+    int ImportPdkDeviceList();
+    // The table the source/destination editor shows; null while none.
+    void SetSrcDestTable(ISrcDestTable* table) { srcDestTable_ = table; }
+    std::vector<logList> logEntries;
+    std::vector<devImpEntry> importEntriesA;
+    std::vector<devImpEntry> importEntriesB;
+    CImportMap importMap;
 
     // Test seams: the clock and this PC's addresses.
     void SetClock(std::function<std::time_t()> clock);
@@ -199,6 +269,8 @@ private:
         std::string name;
     };
     bool FindControllerFor(ControllerLink& link, const char* undefinedText, const char* offLineText);
+    bool FindControllerAgain(CJR4Editor& controllerText, ControllerLink& link, const char* undefinedText,
+                             const char* offLineText);
     static bool QueueQJProgramming(const std::string& deviceName, const std::string& model);
     struct AllDevicesRun;
     enum class PanelStep
@@ -218,6 +290,18 @@ private:
     bool AddPanelFile(DevMgrMsgXferDevCfg& request, const std::string& name);
     void IncreaseTransferSerial();
     bool CompressQJText(const std::string& textPath, const std::string& outputPath);
+    bool RefuseUnlistedDevice(const std::string& name, const std::string& model, int operation);
+    bool ImportControllerFirst(CJR4Editor& controllerText, std::unique_ptr<DevMgrMsgXferDevCfg>& request);
+    void QueueControllerImport(std::unique_ptr<DevMgrMsgXferDevCfg>& request, const std::string& controller,
+                               const ControllerLink& link);
+    PanelStep AddListedDevice(CJR4Editor& controllerText, std::unique_ptr<DevMgrMsgXferDevCfg>& request,
+                              const std::string& name);
+    PanelStep SendListedController(std::unique_ptr<DevMgrMsgXferDevCfg>& request, const std::string& name,
+                                   const std::string& model);
+    struct ChassisCommand;
+    void RunChassisCommand(const ChassisCommand& command);
+    bool SendChassisCommand(const ChassisCommand& command, const std::string& controller);
+    PanelStep AddPanelToImport(CJR4Editor& controllerText, DevMgrMsgXferDevCfg& request, const std::string& name);
     void HandQJRequestsOver();
 
     void SerializeStoring(CArchive& archive);
@@ -225,12 +309,23 @@ private:
     void StartNewTemporaryStore();
     void EnsureChassisTable();
     bool SaveIntoOtherFolder(const std::string& path, const std::string& storeDirectory, bool& written);
-    void CopyIntoExistingStore(const std::string& path, const std::string& storeFolder,
+    bool CopyIntoExistingStore(const std::string& path, const std::string& storeFolder,
                                const std::string& documentFolder, bool& cancelled, bool& written);
     bool ReadDocumentOrStartNew(const std::string& path);
     std::string StoreDirectoryWithSeparator() const;
     std::vector<std::string> LocalAddresses() const;
     std::time_t Now() const { return clock_(); }
+    std::string ExportDate() const;
+    std::string ExportFileName(const std::string& suffix) const;
+    static bool MakeExportDirectory(const std::string& directory);
+    int LoadExportModel(CJR4Editor& model, std::string& name, std::string& address);
+    void ValidateEditedEntry(devImpEntry& entry);
+    void AddEditedDevice(const devImpEntry& entry, CSrcDestDeviceDef& record);
+    void ApplyNewDevice(const CSrcDestDeviceDef& record);
+    void ApplyChangedDevice(const CSrcDestDeviceDef& record, int kind);
+    static int ResolveShortGroup(CJR4Editor& model, const std::string& name4, int group4);
+    int ReadDatatekDeviceLine(CConfParse& parser, int block, CJR4Editor& model, CSrcDestDeviceDef& record);
+    bool ApplyDatatekNameRules(std::string& name, int block);
 
     CDocumentLock lock_;
     CStoreFolders folders_;
@@ -242,4 +337,5 @@ private:
     std::mutex programmingLock_;
     // The device editors reach the document's store through it.
     CQvlEditorStore editorStore_{dataStore, logicalSourceListName, logicalDestListName};
+    ISrcDestTable* srcDestTable_ = nullptr;
 };

@@ -39,14 +39,6 @@ bool CVarcDoc::IsBeingEdited(const std::string& name) const
     return true;
 }
 
-// The transfer requests themselves are queued by the device manager's
-// programming path; these forms make the checks that come before it.
-void CVarcDoc::ProgramPanelsByArea(const std::vector<std::string>& names)
-{
-    if (!names.empty())
-        ControllerDefined();
-}
-
 void CVarcDoc::SendConfigViaController(std::string /*currentName*/, std::string /*newName*/, std::string /*newModel*/,
                                        std::string /*familyWord*/, int /*nodeId*/, std::string /*address*/,
                                        int /*port*/)
@@ -66,6 +58,8 @@ int CVarcDoc::RemoveSelectedDevices(const std::vector<std::string>& names)
     DSObjectDeleteConfirmArgs confirm;
     confirm.prompt = kRemovePrompt;
     const int choice = RunDialog(confirm);
+    if (choice == IDCANCEL)
+        return 1;
     const int storeFlag = choice == kFromStoreAlso ? 1 : 0;
     for (const std::string& name : names)
     {

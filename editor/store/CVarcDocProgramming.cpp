@@ -72,6 +72,22 @@ bool CVarcDoc::FindControllerFor(ControllerLink& link, const char* undefinedText
     return true;
 }
 
+// Every device of a run looks the controller up again, through the run's
+// own model.
+bool CVarcDoc::FindControllerAgain(CJR4Editor& controllerText, ControllerLink& link, const char* undefinedText,
+                                   const char* offLineText)
+{
+    if (controllerText.FindControllerName().empty())
+    {
+        ShowMessageBox(undefinedText);
+        return false;
+    }
+    if (GetControllerAddress(link.address, link.port, link.name) != 0)
+        return true;
+    ShowMessageBox(offLineText);
+    return false;
+}
+
 bool CVarcDoc::QueueQJProgramming(const std::string& deviceName, const std::string& model)
 {
     auto request = std::make_unique<QJMgrMsg>();
@@ -112,7 +128,7 @@ int CVarcDoc::ProgramDevice(const std::string& name)
     request->SetControllerPort(controller.port);
     const int type = dataStore.GetDeviceType(name);
     const bool known = CEditorFactory::FindModel(model) != nullptr;
-    RefreshStoredText(name, model);
+    RefreshStoredText(name, model, true);
     std::string bytes;
     if (dataStore.ReadDeviceData(name, bytes) == 0 || bytes.empty())
     {
@@ -146,7 +162,7 @@ int CVarcDoc::VerifyDevice(const std::string& name)
     request->SetControllerPort(controller.port);
     const std::string model = dataStore.GetDeviceModel(name);
     const int type = dataStore.GetDeviceType(name);
-    RefreshStoredText(name, model);
+    RefreshStoredText(name, model, false);
     std::string bytes;
     const bool read = dataStore.ReadDeviceData(name, bytes) != 0;
     if (IsUnverifiableModel(model))
@@ -302,7 +318,7 @@ bool CVarcDoc::RunControllerPhase(const AllDevicesRun& run, CJR4Editor& controll
     }
     IncreaseTransferSerial();
     if (!CVarcEditor::IsStoreKey(controller))
-        controllerText.LoadFromStore(CVarcEditor::kReadStoredEntry, controller);
+        LoadControllerText(controllerText, controller, true);
     return true;
 }
 
@@ -340,24 +356,19 @@ CVarcDoc::PanelStep CVarcDoc::AddPanelToRun(const AllDevicesRun& run, CJR4Editor
     ZebTemplateLoads::Reset();
     if (CVarcEditor::IsStoreKey(name) || dataStore.IsDeviceActive(name) != 1)
         return PanelStep::kSkipped;
-    if (controllerText.FindControllerName().empty())
-    {
-        ShowMessageBox(run.undefinedText);
-        return PanelStep::kStopped;
-    }
     ControllerLink link;
-    if (GetControllerAddress(link.address, link.port, link.name) == 0)
-    {
-        ShowMessageBox(run.offLineText);
+    if (!FindControllerAgain(controllerText, link, run.undefinedText, run.offLineText))
         return PanelStep::kStopped;
-    }
     NameTransferRequest(request, name, link.address, link.port);
     if (IsControllerModel(model))
         return PanelStep::kSkipped;
     request.SetType(run.requestType);
     if (IsQJModel(model))
         return run.verify ? PanelStep::kSkipped : GatherQJRequest(name, model);
-    return AddPanelFile(request, name) ? PanelStep::kAdded : PanelStep::kSkipped;
+    if (!AddPanelFile(request, name))
+        return PanelStep::kSkipped;
+    ReportSubmitted(name);
+    return PanelStep::kAdded;
 }
 
 CVarcDoc::PanelStep CVarcDoc::GatherQJRequest(const std::string& name, const std::string& model)
@@ -374,7 +385,7 @@ CVarcDoc::PanelStep CVarcDoc::GatherQJRequest(const std::string& name, const std
 bool CVarcDoc::AddPanelFile(DevMgrMsgXferDevCfg& request, const std::string& name)
 {
     std::string model = dataStore.GetDeviceModel(name);
-    RefreshStoredText(name, model);
+    RefreshStoredText(name, model, false);
     std::string bytes;
     const bool read = dataStore.ReadDeviceData(name, bytes) != 0 && !bytes.empty();
     const int type = dataStore.GetDeviceType(name);
@@ -382,10 +393,7 @@ bool CVarcDoc::AddPanelFile(DevMgrMsgXferDevCfg& request, const std::string& nam
     CDeviceRecord entry;
     if (!read || CEditorFactory::FindModel(model) == nullptr || !FindDeviceOnline(name, model, type, entry))
         return false;
-    if (!WriteTransferFile(request, name, model, bytes))
-        return false;
-    ReportSubmitted(name);
-    return true;
+    return WriteTransferFile(request, name, model, bytes);
 }
 
 void CVarcDoc::IncreaseTransferSerial()

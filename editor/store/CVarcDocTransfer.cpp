@@ -220,7 +220,14 @@ void CVarcDoc::NameTransferRequest(DevMgrMsgXferDevCfg& request, const std::stri
     std::filesystem::create_directory(ResolvePath(request.GetLocalFolder()), ignored);
 }
 
-int CVarcDoc::RefreshStoredText(const std::string& deviceName, const std::string& model)
+void CVarcDoc::LoadControllerText(CJR4Editor& model, const std::string& controller, bool askOnOldData)
+{
+    model.LoadFromStore(CVarcEditor::kReadStoredEntry, controller);
+    if (askOnOldData)
+        model.AskMoveDiscInputToLevels();
+}
+
+int CVarcDoc::RefreshStoredText(const std::string& deviceName, const std::string& model, bool askOnOldData)
 {
     const CEditorFactory::Model* entry = CEditorFactory::FindModel(model);
     if (entry == nullptr)
@@ -228,8 +235,11 @@ int CVarcDoc::RefreshStoredText(const std::string& deviceName, const std::string
     if (entry->refresh == CEditorFactory::kControllerLoadSave)
     {
         CJR4Editor controller;
-        return controller.LoadFromStore(CVarcEditor::kReadStoredEntry, deviceName) != 0 &&
-               controller.SaveToStore(deviceName) != 0;
+        if (controller.LoadFromStore(CVarcEditor::kReadStoredEntry, deviceName) == 0)
+            return 0;
+        if (askOnOldData)
+            controller.AskMoveDiscInputToLevels();
+        return controller.SaveToStore(deviceName) != 0;
     }
     if (entry->refresh != CEditorFactory::kRefreshByEditor)
         return 0;

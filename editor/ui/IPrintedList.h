@@ -20,4 +20,5 @@ public:
     virtual int HeaderHeight() const = 0;
     virtual int AverageCharWidth() const = 0;
     virtual int LogicalDpiX() const = 0;
+    virtual int LogicalDpiY() const = 0;
 };

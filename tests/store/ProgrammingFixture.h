@@ -110,6 +110,9 @@ protected:
 
     std::string TransferFolder() const { return (dir.Path() / "root/c/qvl/temp/vrc260312_143005_0").string(); }
 
+    // The application's encode socket lies under the system root in force
+    // when it is made: the test's own, set before it.
+    bool systemRootSet = setenv("VARC_ROOT", (dir.Path() / "root").c_str(), 1) == 0;
     CVarcApp app;
     std::unique_ptr<CQvlEditorStore> editorStore;
     IEditorStore* previousStore = nullptr;

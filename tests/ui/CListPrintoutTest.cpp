@@ -1,6 +1,6 @@
 #include "CListPrintout.h"
 #include "IListPrintRows.h"
-#include "IPrintedList.h"
+#include "FakePrintedList.h"
 #include "RecordingPaintDevice.h"
 
 #include <gtest/gtest.h>
@@ -14,43 +14,11 @@
 namespace
 {
 
-constexpr int kRowHeight = 17;
-constexpr int kHeaderHeight = 20;
-
-// A list of named columns, each as wide on screen as given, with texts
-// "r<row>c<column>".
-class FakeList : public IPrintedList
-{
-public:
-    FakeList(std::vector<std::string> headings, std::vector<int> widths, int rows)
-        : headings_(std::move(headings)), widths_(std::move(widths)), rows_(rows)
-    {
-    }
-    int ColumnCount() const override { return static_cast<int>(headings_.size()); }
-    std::string ColumnHeading(int column) const override { return headings_[static_cast<size_t>(column)]; }
-    int ColumnScreenWidth(int column) const override { return widths_[static_cast<size_t>(column)]; }
-    int ColumnAlignment(int) const override { return Qt::AlignLeft; }
-    int RowCount() const override { return rows_; }
-    std::string ItemText(int row, int column) const override
-    {
-        return "r" + std::to_string(row) + "c" + std::to_string(column);
-    }
-    int RowHeight() const override { return kRowHeight; }
-    int HeaderHeight() const override { return kHeaderHeight; }
-    int AverageCharWidth() const override { return 7; }
-    int LogicalDpiX() const override { return 96; }
-
-private:
-    std::vector<std::string> headings_;
-    std::vector<int> widths_;
-    int rows_;
-};
-
 // Rows with the list's texts; the rows listed take a second line.
 class FakeRows : public IListPrintRows
 {
 public:
-    explicit FakeRows(const FakeList& list) : list_(list) {}
+    explicit FakeRows(const FakePrintedList& list) : list_(list) {}
     int BlockLines(int row) const override { return twoLines.count(row) != 0 ? 2 : 1; }
     int DrawnLines(int row) const override { return BlockLines(row); }
     CellLines Cell(int row, int column) const override
@@ -69,7 +37,7 @@ public:
     bool longNames = false;
 
 private:
-    const FakeList& list_;
+    const FakePrintedList& list_;
 };
 
 const std::vector<std::string> kHeadings = {"Row  ", "Index     ", "8 Char Name", "4 Char Name", "Category", "Linked"};
@@ -84,7 +52,7 @@ std::map<std::string, QPointF> DrawnTexts(const RecordingPaintDevice& page)
     return texts;
 }
 
-std::map<std::string, QPointF> PrintPage(const CListPrintout::Layout& layout, int page, const FakeList& list,
+std::map<std::string, QPointF> PrintPage(const CListPrintout::Layout& layout, int page, const FakePrintedList& list,
                                          const FakeRows& rows, RecordingPaintDevice& device)
 {
     device.Clear();
@@ -119,7 +87,7 @@ TEST(CListPrintout, RowsAreCutIntoBlocksOfAPagesLines)
     };
     for (const Case& test : cases)
     {
-        const FakeList list(kHeadings, kWidths, test.rows);
+        const FakePrintedList list(kHeadings, kWidths, test.rows);
         FakeRows rows(list);
         rows.twoLines = test.twoLines;
         const CListPrintout::Layout layout =
@@ -134,7 +102,7 @@ TEST(CListPrintout, RowsAreCutIntoBlocksOfAPagesLines)
 TEST(CListPrintout, AnEmptyListPrintsNothing)
 {
     RecordingPaintDevice device(4800, 6400);
-    const FakeList list(kHeadings, kWidths, 0);
+    const FakePrintedList list(kHeadings, kWidths, 0);
     const FakeRows rows(list);
     const CListPrintout::Layout layout = CListPrintout::Begin(device, list, rows, {});
     EXPECT_EQ(layout.PageCount(), 0);
@@ -144,7 +112,7 @@ TEST(CListPrintout, AnEmptyListPrintsNothing)
 TEST(CListPrintout, HeadingsSitOnThreeLinesAboveTheFirstRow)
 {
     RecordingPaintDevice device(4800, 6400);
-    const FakeList list(kHeadings, kWidths, 3);
+    const FakePrintedList list(kHeadings, kWidths, 3);
     const FakeRows rows(list);
     const CListPrintout::Layout layout = CListPrintout::Begin(device, list, rows, {});
     ASSERT_EQ(layout.PageCount(), 1);
@@ -164,7 +132,7 @@ TEST(CListPrintout, HeadingsSitOnThreeLinesAboveTheFirstRow)
 TEST(CListPrintout, ATwoLineRowPushesTheFollowingRowsDown)
 {
     RecordingPaintDevice device(4800, 6400);
-    const FakeList list(kHeadings, kWidths, 3);
+    const FakePrintedList list(kHeadings, kWidths, 3);
     FakeRows rows(list);
     const CListPrintout::Layout plainLayout = CListPrintout::Begin(device, list, rows, {true, false, 10, false});
     const auto plain = PrintPage(plainLayout, 1, list, rows, device);
@@ -182,7 +150,7 @@ TEST(CListPrintout, LongNamesEndTheColumnsWithOneWideColumn)
     RecordingPaintDevice device(4800, 6400);
     const std::vector<std::string> headings = {"Row  ",    "Index     ", "8 Char Name", "4 Char Name",
                                                "Category", "Linked",     "LVL1",        "LVL2"};
-    const FakeList list(headings, {40, 60, 90, 90, 90, 60, 60, 60}, 2);
+    const FakePrintedList list(headings, {40, 60, 90, 90, 90, 60, 60, 60}, 2);
     FakeRows rows(list);
     rows.longNames = true;
     const CListPrintout::Layout layout = CListPrintout::Begin(device, list, rows, {false, true, 10, false});
@@ -203,7 +171,7 @@ TEST(CListPrintout, WideLevelColumnsSplitIntoGroupsPrintedForEveryBlock)
         headings.push_back("LVL" + std::to_string(level));
         widths.push_back(60);
     }
-    const FakeList list(headings, widths, 60);
+    const FakePrintedList list(headings, widths, 60);
     const FakeRows rows(list);
     const CListPrintout::Layout layout = CListPrintout::Begin(device, list, rows, {true, false, 32, false});
     const int groups = static_cast<int>(layout.groupEnds.size());

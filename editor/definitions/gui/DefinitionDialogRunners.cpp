@@ -12,9 +12,16 @@
 #include "CopyObjPromptArgs.h"
 #include "CQtDialogService.h"
 #include "DeviceReplicateArgs.h"
+#include "ImportExportDialogRunners.h"
 #include "MessageBox.h"
 #include "SrcDestDefineArgs.h"
+#include "CExpansionDeviceSetup.h"
+#include "CGrpNamesDlg.h"
+#include "CJR4NameDlg.h"
 #include "CTemplatePanelSelectDlg.h"
+#include "ExpansionDevicesArgs.h"
+#include "GroupNamesArgs.h"
+#include "JR4NameArgs.h"
 #include "TemplatePanelSelectArgs.h"
 
 #include <QApplication>
@@ -87,6 +94,35 @@ int RunTemplatePanelSelect(TemplatePanelSelectArgs& args)
     return dialog.DoModal();
 }
 
+int RunGroupNames(GroupNamesArgs& args)
+{
+    CGrpNamesDlg dialog(*args.model, *args.list, QApplication::activeWindow());
+    const int result = dialog.DoModal();
+    args.changed = result == IDOK && dialog.Modified();
+    return result;
+}
+
+int RunJR4Name(JR4NameArgs& args)
+{
+    CJR4NameDlg dialog(QApplication::activeWindow());
+    dialog.name = args.name;
+    const int result = dialog.DoModal();
+    if (result == IDOK)
+        args.name = dialog.name;
+    return result;
+}
+
+// The dialog edits a copy: Cancel leaves the record as it was.
+int RunExpansionDevices(ExpansionDevicesArgs& args)
+{
+    ExpansionDevicesArgs edited = args;
+    CExpansionDeviceSetup dialog(edited, QApplication::activeWindow());
+    const int result = dialog.DoModal();
+    if (result == IDOK)
+        args = edited;
+    return result;
+}
+
 } // namespace
 
 void InstallDefinitionDialogRunners(CQtDialogService& service)
@@ -98,4 +134,8 @@ void InstallDefinitionDialogRunners(CQtDialogService& service)
     service.Install<CopyObjPromptArgs>(RunCopyObjPrompt);
     service.Install<AddMultipleFuncArgs>(RunAddMultipleFunc);
     service.Install<TemplatePanelSelectArgs>(RunTemplatePanelSelect);
+    service.Install<GroupNamesArgs>(RunGroupNames);
+    service.Install<JR4NameArgs>(RunJR4Name);
+    service.Install<ExpansionDevicesArgs>(RunExpansionDevices);
+    InstallImportExportDialogRunners(service);
 }

@@ -11,7 +11,10 @@
 #include <functional>
 #include <string>
 
+#include <sys/types.h>
+
 class CGridWidget;
+class ISrcDestTable;
 class CMainWinTab;
 class CTreeCtrlBar;
 class CVarcDoc;
@@ -91,6 +94,30 @@ public:
     bool RunEditCommand(int id);
     void UpdateEditActions();
 
+    // File, View, Data Store and Master Control commands, and the working
+    // notes: the external notes editor reports a save with kNotesSaved.
+    static constexpr unsigned kNotesSaved = 0x8000 + 1321;
+    bool RunFileCommand(int id);
+    void UpdateFileActions();
+    void OnClearTempSettings();
+    void OnDeleteTempFiles();
+    void OnTextEditor();
+    void OnToggleSmallIcons();
+    void OnToggleDeviceTooltips();
+    void OnToggleDescriptionTooltips();
+    void OnToggleNewGroupMessage();
+    void OnShowContent();
+    void OnBackupSettings();
+    void OnBackupDataStore();
+    void OnMasterControl();
+    void OnNotesSaved();
+    // Import and export commands: the document's imports of other systems'
+    // lists, its list exports and the crosspoint lists.
+    bool RunImportExportCommand(int id);
+    bool IsImportExportCommandEnabled(int id) const;
+    // The source/destination editor's table, null before it was opened.
+    ISrcDestTable* CurrentSrcDestTable();
+
 protected:
     // The path in pane 0 is shortened anew for the new pane width.
     void resizeEvent(QResizeEvent* event) override;
@@ -104,6 +131,12 @@ private:
     void ConnectMenuTips(QMenu& menu);
     void BindEditCommands();
     void BindHelpKeys();
+    void BindFileCommands();
+    void ToggleViewFlag(int& flag);
+    void AfterViewFlagChange();
+    std::string NotesDocumentFolder() const;
+    void BindImportExportCommands();
+    void UpdateImportExportActions();
     std::intptr_t OnMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
     std::string StatusPath() const;
 
@@ -122,4 +155,5 @@ private:
     bool tickBusy_ = false;
     std::string statusText_ = std::string(45, ' ');
     HelpOpener helpOpener_;
+    pid_t notesEditor_ = -1;
 };

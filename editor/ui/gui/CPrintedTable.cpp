@@ -64,3 +64,8 @@ int CPrintedTable::LogicalDpiX() const
 {
     return table_.logicalDpiX();
 }
+
+int CPrintedTable::LogicalDpiY() const
+{
+    return table_.logicalDpiY();
+}

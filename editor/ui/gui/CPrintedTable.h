@@ -20,6 +20,7 @@ public:
     int HeaderHeight() const override;
     int AverageCharWidth() const override;
     int LogicalDpiX() const override;
+    int LogicalDpiY() const override;
 
 private:
     const QTableWidget& table_;

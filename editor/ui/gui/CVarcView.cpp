@@ -73,7 +73,7 @@ std::string CVarcView::DataStoreDirectory() const
 bool CVarcView::PrintDocument(QPrinter& printer)
 {
     const std::string view = TheAppData().currentView;
-    if (!OnPreparePrinting(view))
+    if (!OnPreparePrinting(view) || (view == "JR4-REV-02" && !TieLineSelectionPrintable()))
         return false;
     QFont font("Arial");
     font.setPixelSize(kFontHeight);
@@ -89,6 +89,11 @@ bool CVarcView::PrintDocument(QPrinter& printer)
     if (view == "srcdesteditor")
     {
         const bool printed = PrintListDocument(printer, painter);
+        return painter.end() && printed;
+    }
+    if (view == "JR4-REV-02")
+    {
+        const bool printed = PrintTieLineDocument(printer, painter);
         return painter.end() && printed;
     }
     const CPrintPageFrame::Geometry geometry =

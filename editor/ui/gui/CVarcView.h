@@ -10,6 +10,7 @@
 
 class CMainWinTab;
 class CPrintedTable;
+class IPrintedList;
 class CSrcDestEditorPage;
 class CSrcDestPrintRows;
 class CWorkingViewTable;
@@ -65,6 +66,12 @@ private:
     CSrcDestEditorPage* SrcDestPage() const;
     bool PrintListDocument(QPrinter& printer, QPainter& painter);
     bool AskListOptions();
+    static bool TieLineSelectionPrintable();
+    bool PrintTieLineDocument(QPrinter& printer, QPainter& painter);
+    // Prints one list's pages after pagesBefore pages; whether any page is
+    // printed now.
+    bool PrintTieLineList(QPrinter& printer, QPainter& painter, const IPrintedList* list, int selection,
+                          const std::string& title, bool pagesBefore);
 
     CMainWinTab* tabs_;
     std::unique_ptr<QPrinter> printer_;

@@ -39,12 +39,51 @@ public:
     }
 };
 
-template <class Dialog>
-CWorkingViewTable::Creator EmptyPage()
+// The controller editor loads the device as its tab opens, offers to move
+// old disconnect inputs into the levels and keeps its edit session when the
+// tab is left; its OK and Cancel close the tab.
+class CJR4EditPage : public CDialogPage<CJR4EditDlg>
+{
+public:
+    explicit CJR4EditPage(CWorkingView& view)
+        : CDialogPage(
+              std::make_unique<CJR4EditDlg>(),
+              [](CJR4EditDlg& shown, const OpenRequest& request)
+              {
+                  shown.Open(request.caption, request.selector, true);
+                  shown.AskMoveDiscInputToLevels();
+              },
+              [](CJR4EditDlg& left)
+              {
+                  left.StoreEditSession();
+                  return 1;
+              })
+    {
+        Get().closeEditor = [&view](int code, const std::string& name)
+        {
+            view.EditorCancel(code, name);
+        };
+    }
+};
+
+// The QJ panel dialog opens the tab's panel and keeps an unfinished edit
+// as the edit copy when the tab is left.
+CWorkingViewTable::Creator QJPanelPage()
 {
     return [](CWorkingView&)
     {
-        return std::make_unique<CDialogPage<Dialog>>(std::make_unique<Dialog>());
+        return std::make_unique<CDialogPage<CZEBQJDlg>>(
+            std::make_unique<CZEBQJDlg>(),
+            [](CZEBQJDlg& shown, const CWorkingViewPage::OpenRequest& request)
+            {
+                shown.Create();
+                shown.InitDevice(request.caption, request.model, request.selector, true);
+            },
+            [](CZEBQJDlg& left)
+            {
+                left.CommitDevice();
+                return 1;
+            });
     };
 }
 
@@ -85,8 +124,8 @@ CWorkingViewTable::Creator MembershipView()
 void RegisterWorkingViewPages(CWorkingViewTable& table)
 {
     table.Register("viewprogdev", [](CWorkingView&) { return std::make_unique<CProgramStatusPage>(); });
-    table.Register("ZEB-QJ32", EmptyPage<CZEBQJDlg>());
-    table.Register("JR4-REV-02", EmptyPage<CJR4EditDlg>());
+    table.Register("ZEB-QJ32", QJPanelPage());
+    table.Register("JR4-REV-02", [](CWorkingView& view) { return std::make_unique<CJR4EditPage>(view); });
     table.Register("categoryeditor", MembershipView<CCategoryEditor>());
     table.Register("bineditor", MembershipView<CBinEditor>());
     table.Register("viewdevicesinfo", [](CWorkingView&) { return std::make_unique<CDeviceInfoPage>(); });
