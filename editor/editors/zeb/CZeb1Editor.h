@@ -85,17 +85,12 @@ private:
     int FindKeypadKey(int unit);
     bool IsLabelKey(int index) const;
     // Face helpers.
-    int KeyAt(int x, int y, int firstIndex) const;
-    bool InUpperHalf(int index, int y) const;
     // Assignment helpers.
     void DropOnDefaultDestination(const CVarcAppData& drag);
     void DropFunctions(const CVarcAppData& drag, int first, int items);
     void PutFunction(int index, int group, int number);
     void DropDevices(const CVarcAppData& drag, int first, bool upper, int items);
     bool PutDevice(int index, int first, bool upper, bool destinations, int key);
-    // Text 1 (sources) or 2 of a keypad key: the device's group, as its
-    // group label (fromLabel) or its group name text.
-    void PutKeypadGroup(int index, bool destinations, int key, bool fromLabel);
     void SettleDefaultAfterDrop(int key);
     void AssignChosenDevice(bool destinations, int key);
 

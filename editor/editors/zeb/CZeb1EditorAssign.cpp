@@ -33,25 +33,6 @@ bool IsDeviceGroup(int group)
 }
 } // namespace
 
-int CZeb1Editor::KeyAt(int x, int y, int firstIndex) const
-{
-    for (int index = firstIndex; index < KeyCount(); ++index)
-    {
-        const ButtonRect rect = keyList.GetButtonRect(index);
-        if (x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom)
-        {
-            return index;
-        }
-    }
-    return -1;
-}
-
-bool CZeb1Editor::InUpperHalf(int index, int y) const
-{
-    const ButtonRect rect = keyList.GetButtonRect(index);
-    return y < rect.top + (rect.bottom - rect.top) / 2;
-}
-
 void CZeb1Editor::OnPanelLButtonUp(unsigned, int x, int y)
 {
     CVarcAppData& drag = TheAppData();
@@ -64,7 +45,7 @@ void CZeb1Editor::OnPanelLButtonUp(unsigned, int x, int y)
         DropOnDefaultDestination(drag);
         return;
     }
-    const int first = KeyAt(x, y, 1);
+    const int first = KeyIn(x, y, 1, KeyCount());
     if (first < 0)
     {
         return;
@@ -196,25 +177,6 @@ bool CZeb1Editor::PutDevice(int index, int first, bool upper, bool destinations,
     return true;
 }
 
-void CZeb1Editor::PutKeypadGroup(int index, bool destinations, int key, bool fromLabel)
-{
-    CJR4Editor& model = Model();
-    const CSrcDestDeviceList& list = destinations ? model.Destinations() : model.Sources();
-    const CSrcDestDeviceDef* device = list.GetDeviceByKey(key);
-    std::string group = device != nullptr ? device->longName : "";
-    if (fromLabel)
-    {
-        std::string number = group;
-        model.GetDeviceGroupLabel(key, group, number, 0, destinations ? 2 : CJR4Editor::kDeviceKindSources);
-    }
-    else
-    {
-        model.Groups().GetGroupNameText(device != nullptr ? device->group : -1, group, 0);
-    }
-    keyList.SetButtonText(index, destinations ? 2 : 1, group);
-    keyList.SetButtonText(index, 3, Functions().GetFunctionName(keyList.GetFunctionNumber(index), kKeypadGroup));
-}
-
 void CZeb1Editor::SettleDefaultAfterDrop(int key)
 {
     if (!IsDestinationOnPanel(defaultDestination.assignment1))
@@ -284,28 +246,12 @@ void CZeb1Editor::AssignChosenDevice(bool destinations, int key)
 
 void CZeb1Editor::AssignFunction(const std::string& name, const std::string&)
 {
-    const int index = (currentKey & kIndexBits) + 1;
-    const int group = Functions().GetGroupNumberByName(TheAppData().lastDraggedParentText);
-    const int number = Functions().GetFunctionNumberByName(name);
-    const int oldGroup = keyList.GetFunctionGroup(index);
-    if (oldGroup != group || (oldGroup == kKeypadGroup && keyList.GetFunctionNumber(index) != number))
-    {
-        keyList.SetAssignment1(index, -1);
-        keyList.SetAssignment2(index, -1);
-        if (group == kKeypadGroup)
-        {
-            keyList.SetButtonText(index, 1, "");
-            keyList.SetButtonText(index, 2, "");
-        }
-    }
-    keyList.SetFunctionNumber(index, number < -1 ? index : number);
-    keyList.SetFunctionGroup(index, group);
-    currentKey = index | kUpperBit;
+    AssignFunctionTo((currentKey & kIndexBits) + 1, name);
 }
 
 void CZeb1Editor::OnPanelRButtonDown(unsigned, int x, int y)
 {
-    const int index = KeyAt(x, y, 1);
+    const int index = KeyIn(x, y, 1, KeyCount());
     if (index < 0)
     {
         return;
@@ -333,7 +279,7 @@ void CZeb1Editor::OnPanelRButtonDown(unsigned, int x, int y)
 
 void CZeb1Editor::OnPanelMouseMove(unsigned, int x, int y)
 {
-    hoverIndex = KeyAt(x, y, 0);
+    hoverIndex = KeyIn(x, y, 0, KeyCount());
 }
 
 bool CZeb1Editor::IsDestinationOnPanel(int destinationKey) const

@@ -81,8 +81,7 @@ protected:
     virtual void ClearOwnDefaultDestination();
     // The hover tracking runs again at the last point after a key changed.
     void AfterKeyChange();
-    int KeyAt(int x, int y) const;
-    bool InUpperHalf(int index, int y) const;
+    int KeyAt(int x, int y) const { return KeyIn(x, y, 0, AssignableKeys()); }
     // The info strip's four captions and values for the hovered key.
     std::vector<std::pair<std::string, std::string>> InfoTexts() const;
 
@@ -91,7 +90,6 @@ private:
     void DropFunctions(const CVarcAppData& drag, int first, int items);
     void DropDevices(const CVarcAppData& drag, int first, bool upper, int items);
     void PutDevice(int index, int first, bool upper, bool destinations, int key);
-    void PutKeypadGroup(int index, bool destinations, int key);
     void AssignChosenDevice(bool destinations, int key);
 
     int hoverX_ = -1;

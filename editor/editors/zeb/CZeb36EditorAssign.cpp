@@ -26,25 +26,6 @@ bool IsDeviceGroup(int group)
 }
 } // namespace
 
-int CZeb36Editor::KeyAt(int x, int y) const
-{
-    for (int index = 0; index < AssignableKeys(); ++index)
-    {
-        const ButtonRect rect = keyList.GetButtonRect(index);
-        if (x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom)
-        {
-            return index;
-        }
-    }
-    return -1;
-}
-
-bool CZeb36Editor::InUpperHalf(int index, int y) const
-{
-    const ButtonRect rect = keyList.GetButtonRect(index);
-    return y < rect.top + (rect.bottom - rect.top) / 2;
-}
-
 bool CZeb36Editor::TakesDevice(int group, int firstGroup, bool) const
 {
     auto plain = [](int g)
@@ -170,7 +151,7 @@ void CZeb36Editor::PutDevice(int index, int first, bool upper, bool destinations
     const int pairGroup = destinations ? kDestinationPairGroup : kSourcePairGroup;
     if (group == kKeypadGroup && firstGroup == kKeypadGroup)
     {
-        PutKeypadGroup(index, destinations, key);
+        PutKeypadGroup(index, destinations, key, false);
     }
     else if (group == pairGroup && firstGroup == pairGroup)
     {
@@ -194,16 +175,6 @@ void CZeb36Editor::PutDevice(int index, int first, bool upper, bool destinations
             defaultDestination.assignment1 = key;
         }
     }
-}
-
-void CZeb36Editor::PutKeypadGroup(int index, bool destinations, int key)
-{
-    const CJR4Editor& model = Model();
-    const CSrcDestDeviceDef* device = (destinations ? model.Destinations() : model.Sources()).GetDeviceByKey(key);
-    std::string group = device != nullptr ? device->longName : "";
-    model.Groups().GetGroupNameText(device != nullptr ? device->group : -1, group, 0);
-    keyList.SetButtonText(index, destinations ? 2 : 1, group);
-    keyList.SetButtonText(index, 3, Functions().GetFunctionName(keyList.GetFunctionNumber(index), kKeypadGroup));
 }
 
 void CZeb36Editor::AssignSource(const std::string& name)
@@ -243,7 +214,7 @@ void CZeb36Editor::AssignChosenDevice(bool destinations, int key)
         }
         if (selectedGroup == kKeypadGroup)
         {
-            PutKeypadGroup(index, destinations, key);
+            PutKeypadGroup(index, destinations, key, false);
         }
         else
         {
@@ -258,23 +229,7 @@ void CZeb36Editor::AssignChosenDevice(bool destinations, int key)
 
 void CZeb36Editor::AssignFunction(const std::string& name, const std::string&)
 {
-    const int index = NextKeyOf(currentKey & kIndexBits);
-    const int group = Functions().GetGroupNumberByName(TheAppData().lastDraggedParentText);
-    const int number = Functions().GetFunctionNumberByName(name);
-    const int oldGroup = keyList.GetFunctionGroup(index);
-    if (oldGroup != group || (oldGroup == kKeypadGroup && keyList.GetFunctionNumber(index) != number))
-    {
-        keyList.SetAssignment1(index, -1);
-        keyList.SetAssignment2(index, -1);
-        if (group == kKeypadGroup)
-        {
-            keyList.SetButtonText(index, 1, "");
-            keyList.SetButtonText(index, 2, "");
-        }
-    }
-    keyList.SetFunctionNumber(index, number < -1 ? index : number);
-    keyList.SetFunctionGroup(index, group);
-    currentKey = index | kUpperBit;
+    AssignFunctionTo(NextKeyOf(currentKey & kIndexBits), name);
     AfterKeyChange();
 }
 

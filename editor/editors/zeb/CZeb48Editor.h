@@ -147,7 +147,6 @@ protected:
 
     void WriteSourceSection(TextFileWriter& text, int exportFlag);
     void WriteKeyFunctionSection(TextFileWriter& text, int exportFlag);
-    void WriteInheritLists(TextFileWriter& text) const;
     void WriteAuxButtonList(TextFileWriter& text) const;
     // The record's values for a text: the template's for the export when
     // the record inherits from a usable template.
@@ -160,7 +159,6 @@ private:
     void ApplyKeyLine(int keyNumber, int group, int third, int fourth);
     int SourceAtLine(int line) const;
     int DestinationAtEntry(int entry) const;
-    void ReadInheritList(CConfParse& parse, bool destination);
     void ReadAuxButtonList(CConfParse& parse);
     int SourceEntry(int sourceKey);
     int DestinationEntry(int destinationKey) const;
@@ -168,14 +166,12 @@ private:
     int SlotSourceKey(int slot, bool templateWhenInheriting, bool& inheriting) const;
     void ResolveSlots(bool everyFound);
     void FillSourceGrid();
-    int KeyAt(int x, int y) const;
-    bool InUpperHalf(int index, int y) const;
+    int KeyAt(int x, int y) const { return KeyIn(x, y, 0, kPanelKeys); }
     void DropOnDefaultDestination(const CVarcAppData& drag);
     void DropFunctions(const CVarcAppData& drag, int first, int items);
     void DropDevices(const CVarcAppData& drag, int first, bool upper, int items, bool destinations);
     int PutSource(int index, int first, bool upper, int key);
     int PutDestination(int index, int first, bool upper, int key);
-    void PutKeypadGroup(int index, bool destinations, int key);
     // A default destination the keys no longer allow is cleared.
     void ClearRefusedDefault();
     void AssignChosenDevice(bool destinations, int key);

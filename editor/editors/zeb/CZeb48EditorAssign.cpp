@@ -35,25 +35,6 @@ bool IsPlain(int group)
 }
 } // namespace
 
-int CZeb48Editor::KeyAt(int x, int y) const
-{
-    for (int index = 0; index < kPanelKeys; ++index)
-    {
-        const ButtonRect rect = keyList.GetButtonRect(index);
-        if (x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom)
-        {
-            return index;
-        }
-    }
-    return -1;
-}
-
-bool CZeb48Editor::InUpperHalf(int index, int y) const
-{
-    const ButtonRect rect = keyList.GetButtonRect(index);
-    return y < rect.top + (rect.bottom - rect.top) / 2;
-}
-
 void CZeb48Editor::OnPanelLButtonUp(unsigned, int x, int y)
 {
     CVarcAppData& drag = TheAppData();
@@ -156,7 +137,7 @@ int CZeb48Editor::PutSource(int index, int first, bool upper, int key)
     const int firstGroup = keyList.GetFunctionGroup(first);
     if (group == kKeypadGroup && firstGroup == kKeypadGroup)
     {
-        PutKeypadGroup(index, false, key);
+        PutKeypadGroup(index, false, key, false);
     }
     else if (group == kSourcePairGroup && firstGroup == kSourcePairGroup)
     {
@@ -181,7 +162,7 @@ int CZeb48Editor::PutDestination(int index, int first, bool upper, int key)
     const int firstGroup = keyList.GetFunctionGroup(first);
     if (group == kKeypadGroup && firstGroup == kKeypadGroup)
     {
-        PutKeypadGroup(index, true, key);
+        PutKeypadGroup(index, true, key, false);
         return 0;
     }
     if (group == kDestinationPairGroup && firstGroup == kDestinationPairGroup)
@@ -208,16 +189,6 @@ int CZeb48Editor::PutDestination(int index, int first, bool upper, int key)
     }
     ClearRefusedDefault();
     return 0;
-}
-
-void CZeb48Editor::PutKeypadGroup(int index, bool destinations, int key)
-{
-    const CJR4Editor& model = Model();
-    const CSrcDestDeviceDef* device = (destinations ? model.Destinations() : model.Sources()).GetDeviceByKey(key);
-    std::string group = device != nullptr ? device->longName : "";
-    model.Groups().GetGroupNameText(device != nullptr ? device->group : -1, group, 0);
-    keyList.SetButtonText(index, destinations ? 2 : 1, group);
-    keyList.SetButtonText(index, 3, Functions().GetFunctionName(keyList.GetFunctionNumber(index), kKeypadGroup));
 }
 
 void CZeb48Editor::ClearRefusedDefault()
@@ -315,7 +286,7 @@ void CZeb48Editor::AssignChosenDevice(bool destinations, int key)
         }
         if (previousGroup == kKeypadGroup)
         {
-            PutKeypadGroup(index, destinations, key);
+            PutKeypadGroup(index, destinations, key, false);
         }
         else if (previousGroup == pairGroup)
         {
@@ -359,23 +330,7 @@ void CZeb48Editor::AssignSourceToGridRow(const std::string& name)
 
 void CZeb48Editor::AssignFunction(const std::string& name, const std::string&)
 {
-    const int index = (currentKey & kIndexBits) + 1;
-    const int group = Functions().GetGroupNumberByName(TheAppData().lastDraggedParentText);
-    const int number = Functions().GetFunctionNumberByName(name);
-    const int oldGroup = keyList.GetFunctionGroup(index);
-    if (oldGroup != group || (oldGroup == kKeypadGroup && keyList.GetFunctionNumber(index) != number))
-    {
-        keyList.SetAssignment1(index, -1);
-        keyList.SetAssignment2(index, -1);
-        if (group == kKeypadGroup)
-        {
-            keyList.SetButtonText(index, 1, "");
-            keyList.SetButtonText(index, 2, "");
-        }
-    }
-    keyList.SetFunctionNumber(index, number < -1 ? index : number);
-    keyList.SetFunctionGroup(index, group);
-    currentKey = index | kUpperBit;
+    AssignFunctionTo((currentKey & kIndexBits) + 1, name);
 }
 
 bool CZeb48Editor::IsDestinationOnPanel(int destinationKey) const

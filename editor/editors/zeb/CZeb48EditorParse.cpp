@@ -60,9 +60,9 @@ void CZeb48Editor::ReadSection(const std::string& header, CConfParse& text)
     else if (header == "[AUX_BUTTON_LIST_DEFINITIONS_START]")
         ReadAuxButtonList(text);
     else if (header == "[PANEL_BUTTON_INHERIT_LIST]")
-        ReadInheritList(text, false);
+        ReadInheritList(text, false, recordCount_);
     else if (header == "[PANEL_DEST_BUTTON_INHERIT_LIST]")
-        ReadInheritList(text, true);
+        ReadInheritList(text, true, recordCount_);
     else if (header == "[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]")
         ReadPrimaryOutputSection(text);
     else if (header == "[PANEL_TEMPLATE_ASSIGNMENT]")
@@ -249,30 +249,6 @@ int CZeb48Editor::DestinationAtEntry(int entry) const
     }
     const std::string& name = destinationEntries[static_cast<size_t>(entry)].first;
     return name.empty() ? -1 : FindDestination(name);
-}
-
-void CZeb48Editor::ReadInheritList(CConfParse& text, bool destination)
-{
-    CPanelLineReader lines(text);
-    std::vector<std::string> fields;
-    while (lines.NextFields(fields))
-    {
-        int index = 0;
-        int flag = 0;
-        if (fields.size() < 2 || !CPanelLineReader::ToInt(fields[0], index) ||
-            !CPanelLineReader::ToInt(fields[1], flag))
-        {
-            continue;
-        }
-        if (destination)
-        {
-            defaultDestination.highlight = flag != 0 ? 1 : 0;
-        }
-        else if (index < recordCount_)
-        {
-            keyList.InvalidateButton(index, flag, nullptr, {});
-        }
-    }
 }
 
 void CZeb48Editor::ReadAuxButtonList(CConfParse& text)

@@ -52,7 +52,7 @@ void CZeb48Editor::WriteConfigText(TextFileWriter& text, const std::string& name
     if (exportFlag == kStoredText)
     {
         WriteTemplateAssignment(text);
-        WriteInheritLists(text);
+        WriteInheritLists(text, recordCount_);
     }
     WriteSections(text, exportFlag);
     if (exportFlag == kStoredText)
@@ -329,24 +329,6 @@ int CZeb48Editor::DestinationEntry(int destinationKey) const
         }
     }
     return -1;
-}
-
-void CZeb48Editor::WriteInheritLists(TextFileWriter& text) const
-{
-    ZebText::Line(text, "[PANEL_DEST_BUTTON_INHERIT_LIST]");
-    ZebText::Line(text, "# Button ID, Inherited = 1");
-    ZebText::Line(text, "# ---------  ------------- changing ");
-    ZebText::EmptyLines(text, 1);
-    ZebText::Line(text, Format("   %d      ,   %d", 0, defaultDestination.highlight));
-    ZebText::EmptyLines(text, 2);
-    ZebText::Line(text, "[PANEL_BUTTON_INHERIT_LIST]");
-    ZebText::Line(text, "# Button ID, Inherited = 1");
-    ZebText::Line(text, "# ---------  ------------- ");
-    for (int index = 0; index < recordCount_; ++index)
-    {
-        ZebText::Line(text, Format("  %d    ,  %d", index, keyList.GetHighlight(index)));
-    }
-    ZebText::EmptyLines(text, 2);
 }
 
 void CZeb48Editor::WriteAuxButtonList(TextFileWriter& text) const

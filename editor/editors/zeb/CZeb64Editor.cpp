@@ -207,7 +207,7 @@ void CZeb64Editor::WriteConfigText(TextFileWriter& text, const std::string& name
     WriteMiscSection(text);
     WriteLogicalToPhysicalSection(text);
     WriteTemplateSection(text);
-    WriteInheritLists(text);
+    WriteInheritLists(text, kInheritListRecords);
     WriteDeviceSection(text, false);
     WriteDeviceSection(text, true);
     WriteKeyFunctionSection(text, exportFlag);
@@ -273,24 +273,6 @@ void CZeb64Editor::WriteTemplateSection(TextFileWriter& text) const
     ZebText::EmptyLines(text, 3);
 }
 
-void CZeb64Editor::WriteInheritLists(TextFileWriter& text) const
-{
-    ZebText::Line(text, "[PANEL_DEST_BUTTON_INHERIT_LIST]");
-    ZebText::Line(text, "# Button ID, Inherited = 1");
-    ZebText::Line(text, "# ---------  ------------- changing ");
-    ZebText::EmptyLines(text, 1);
-    ZebText::Line(text, Format("   %d      ,   %d", 0, defaultDestination.highlight != 0 ? 1 : 0));
-    ZebText::EmptyLines(text, 2);
-    ZebText::Line(text, "[PANEL_BUTTON_INHERIT_LIST]");
-    ZebText::Line(text, "# Button ID, Inherited = 1");
-    ZebText::Line(text, "# ---------  ------------- ");
-    for (int index = 0; index < kInheritListRecords; ++index)
-    {
-        ZebText::Line(text, Format("  %d    ,  %d", index, keyList.GetHighlight(index)));
-    }
-    ZebText::EmptyLines(text, 2);
-}
-
 bool CZeb64Editor::KnowsSection(const std::string& header) const
 {
     static const std::unordered_set<std::string> kOwn = {
@@ -305,9 +287,9 @@ bool CZeb64Editor::KnowsSection(const std::string& header) const
 void CZeb64Editor::ReadSection(const std::string& header, CConfParse& parse)
 {
     if (header == "[PANEL_BUTTON_INHERIT_LIST]")
-        ReadInheritList(parse, false);
+        ReadInheritList(parse, false, kRecords);
     else if (header == "[PANEL_DEST_BUTTON_INHERIT_LIST]")
-        ReadInheritList(parse, true);
+        ReadInheritList(parse, true, kRecords);
     else if (header == "[VARC_MISC_DEFINITIONS_START]")
         ReadMiscSection(parse);
     else if (header == "[PANEL_TEMPLATE_ASSIGNMENT]")
@@ -330,29 +312,6 @@ void CZeb64Editor::ReadMiscSection(CConfParse& parse)
     }
 }
 
-void CZeb64Editor::ReadInheritList(CConfParse& parse, bool destination)
-{
-    CPanelLineReader lines(parse);
-    std::vector<std::string> fields;
-    while (lines.NextFields(fields))
-    {
-        int index = 0;
-        int flag = 0;
-        if (fields.size() < 2 || !CPanelLineReader::ToInt(fields[0], index) ||
-            !CPanelLineReader::ToInt(fields[1], flag))
-        {
-            continue;
-        }
-        if (destination)
-        {
-            defaultDestination.highlight = flag != 0 ? 1 : 0;
-        }
-        else
-        {
-            keyList.InvalidateButton(index, flag, nullptr, {});
-        }
-    }
-}
 void CZeb64Editor::SelectTemplatePanel()
 {
     const bool chosen = ChooseTemplatePanel();

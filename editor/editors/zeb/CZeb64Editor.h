@@ -79,9 +79,7 @@ protected:
 private:
     void WriteMiscSection(TextFileWriter& text) const;
     void WriteTemplateSection(TextFileWriter& text) const;
-    void WriteInheritLists(TextFileWriter& text) const;
     void ReadMiscSection(CConfParse& parse);
-    void ReadInheritList(CConfParse& parse, bool destination);
     void UpdateTemplateViewState();
     void DrawInfoStrip(QPainter& painter, const ButtonRect& free);
     void DrawModuleBorders(QPainter& painter, const std::vector<ButtonRect>& rects) const;

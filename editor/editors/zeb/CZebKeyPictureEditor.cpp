@@ -16,11 +16,32 @@ CZebKeyPictureEditor::CZebKeyPictureEditor() = default;
 
 CZebKeyPictureEditor::~CZebKeyPictureEditor() = default;
 
-void CZebKeyPictureEditor::OpenDevice(const std::string& name, const std::string& model, int mode, int setCurrent,
-                                      int reloadModel)
+int CZebKeyPictureEditor::OpenDevice(const std::string& name, const std::string& model, int mode, int setCurrent,
+                                     int reloadModel)
 {
-    modelText = model;
+    modelText = model.empty() ? modelText : model;
     OpenDevice(name, mode, setCurrent != 0, reloadModel != 0);
+    return loaded_ ? 1 : 0;
+}
+
+int CZebKeyPictureEditor::StoreNewDevice(const std::string& name, const std::string& model)
+{
+    modelText = model.empty() ? modelText : model;
+    return StoreNewDevice(name);
+}
+
+void CZebKeyPictureEditor::RefreshEditSession(const std::string& name, CGlobalSrcDstEdit& journal,
+                                              const std::string& model)
+{
+    modelText = model.empty() ? modelText : model;
+    RefreshEditSession(name, &journal);
+}
+
+void CZebKeyPictureEditor::RefreshStoredDevice(const std::string& name, CGlobalSrcDstEdit& journal,
+                                               CJR4Editor& systemModel, const std::string& model)
+{
+    modelText = model.empty() ? modelText : model;
+    RefreshStoredDevice(name, &journal, &systemModel);
 }
 
 void CZebKeyPictureEditor::OpenDevice(const std::string& name, int mode, bool setCurrent, bool reloadModel)

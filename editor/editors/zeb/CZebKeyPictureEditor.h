@@ -29,9 +29,19 @@ public:
 
     std::string ModelText() const override { return modelText; }
     int EditorId() const override { return EditorIdOf(modelText); }
-    // Opens the device as a panel of the model.
-    void OpenDevice(const std::string& name, const std::string& model, int mode, int setCurrent, int reloadModel);
+    using CKorEditor::OpenDevice;
+    using CKorEditor::RefreshEditSession;
+    using CKorEditor::RefreshStoredDevice;
+    using CKorEditor::StoreNewDevice;
+    // Opens the device as a panel of the model; 1 when its text was read.
+    int OpenDevice(const std::string& name, const std::string& model, int mode, int setCurrent,
+                   int reloadModel) override;
     void OpenDevice(const std::string& name, int mode, bool setCurrent, bool reloadModel) override;
+    // The document's whole-device work, for a panel of the model given.
+    int StoreNewDevice(const std::string& name, const std::string& model) override;
+    void RefreshEditSession(const std::string& name, CGlobalSrcDstEdit& journal, const std::string& model) override;
+    void RefreshStoredDevice(const std::string& name, CGlobalSrcDstEdit& journal, CJR4Editor& systemModel,
+                             const std::string& model) override;
     int LoadFromDataStore(int mode) override;
     int ParseConfigSections(CConfParse& parse) override;
 
@@ -88,6 +98,21 @@ protected:
     bool HitsDestinationBox(int x, int y) const;
     void ShowDestinationBoxText(const std::string& name, bool inherited);
     static ButtonRect ToRect(const QRect& rect);
+    // The first key from first to before end whose rectangle holds the
+    // point; -1 none.
+    int KeyIn(int x, int y, int first, int end) const;
+    bool InUpperHalf(int index, int y) const;
+    // Text 1 (sources) or 2 of a keypad key: the device's group, as its
+    // group label (fromLabel) or its group name text; text 3 the key's
+    // function name.
+    void PutKeypadGroup(int index, bool destinations, int key, bool fromLabel);
+    // A function chosen in the tree for the key: the tree's current group
+    // and the function's number (an unknown name gives the key's index).
+    void AssignFunctionTo(int index, const std::string& name);
+    // The two inherit lists: the default destination's flag and one line
+    // per record.
+    void WriteInheritLists(TextFileWriter& text, int records) const;
+    void ReadInheritList(CConfParse& parse, bool destination, int records);
 
 private:
     void ApplyKeyFunctionLine(int keyNumber, int group, int third, int fourth);
