@@ -11,6 +11,7 @@
 #include "ProgrammingDialogRunners.h"
 #include "StoreDialogRunners.h"
 #include "UiDialogRunners.h"
+#include "ZebEditorRegistry.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
@@ -67,6 +68,7 @@ int main(int argc, char* argv[])
     InstallDefinitionDialogRunners(dialogs);
     InstallKorDialogRunners(dialogs);
     InstallProgrammingDialogRunners(dialogs);
+    ZebEditorRegistry::RegisterAll();
     CVarcApp app;
     DSMgr::SetDescriptionUpdate([&app](const std::string& name, int flag, int reason)
                                 { app.UpdateDeviceDescription(name, flag, reason); });

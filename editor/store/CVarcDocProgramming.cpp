@@ -9,6 +9,7 @@
 #include "Format.h"
 #include "MessageBox.h"
 #include "QJMgrMsg.h"
+#include "ZebTemplateLoads.h"
 
 #include <chrono>
 #include <thread>
@@ -100,6 +101,7 @@ bool CVarcDoc::QueueQJProgramming(const std::string& deviceName, const std::stri
 int CVarcDoc::ProgramDevice(const std::string& name)
 {
     TheAppData().templateReloadCount = 0;
+    ZebTemplateLoads::Reset();
     if (dataStore.IsDeviceActive(name) != 1)
     {
         ShowMessageBox(
@@ -351,6 +353,7 @@ CVarcDoc::PanelStep CVarcDoc::AddPanelToRun(const AllDevicesRun& run, CJR4Editor
     if (run.verify && IsUnverifiableModel(model) && !IsControllerModel(model))
         return PanelStep::kSkipped;
     TheAppData().templateReloadCount = 0;
+    ZebTemplateLoads::Reset();
     if (CVarcEditor::IsStoreKey(name) || dataStore.IsDeviceActive(name) != 1)
         return PanelStep::kSkipped;
     ControllerLink link;

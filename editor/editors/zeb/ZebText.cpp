@@ -1,28 +1,29 @@
 #include "ZebText.h"
 
 #include "Format.h"
+#include "TextFileWriter.h"
 
-void ZebText::Line(std::string& text, std::string_view line)
+void ZebText::Line(TextFileWriter& text, std::string_view line)
 {
-    text += line;
-    text += "\r\n";
+    text.Write(line);
+    text.Write("\n");
 }
 
-void ZebText::EmptyLines(std::string& text, int count)
+void ZebText::EmptyLines(TextFileWriter& text, int count)
 {
     for (int line = 0; line < count; ++line)
     {
-        text += "\r\n";
+        text.Write("\n");
     }
 }
 
-void ZebText::DeviceComments(std::string& text)
+void ZebText::DeviceComments(TextFileWriter& text)
 {
     Line(text, "# SOURCE8, SOURCE4, INPUT NUMBER, ACTIVE LEVELS");
     LevelRuler(text);
 }
 
-void ZebText::LevelRuler(std::string& text)
+void ZebText::LevelRuler(TextFileWriter& text)
 {
     Line(text, "#              L1   L2   L3   L4   L5   L6   L7   L8   L9   L10  L11  L12  L13  L14  L15  L16");
     Line(text, "#             ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ----");

@@ -12,6 +12,7 @@
 #include "CViewModeRules.h"
 #include "MessageBox.h"
 #include "Win1252.h"
+#include "ZebTemplateLoads.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -195,6 +196,7 @@ void CWorkingView::EditorProgram(int, std::string)
     if (currentEditor_ == nullptr)
         return;
     TheAppData().templateReloadCount = 0;
+    ZebTemplateLoads::Reset();
     currentEditor_->SaveAndProgram();
 }
 

@@ -1,0 +1,67 @@
+#include "CZeb36Editor.h"
+
+#include "CFxnAccess.h"
+#include "CJR4Editor.h"
+#include "CLabeler.h"
+#include "Zeb36FaceGeometry.h"
+#include "ZebKeyPainter.h"
+
+#include <QPainter>
+
+namespace
+{
+constexpr uint32_t kCaptionText = 0;
+constexpr uint32_t kValueText = 0xFFFFFF;
+constexpr uint32_t kCellBack = 0x808080;
+constexpr int kTwoRows = 2;
+constexpr int kFourRows = 4;
+
+std::pair<std::string, std::string> Cell(const char* caption, const std::string& value)
+{
+    return {value.empty() ? "" : caption, value};
+}
+} // namespace
+
+std::vector<std::pair<std::string, std::string>> CZeb36Editor::InfoTexts() const
+{
+    if (hoverIndex == -1)
+    {
+        return std::vector<std::pair<std::string, std::string>>(4, {" ", " "});
+    }
+    const int group = hoverKey.functionGroup;
+    const CJR4Editor& model = Model();
+    std::string device;
+    if (group == 1 || group == 2)
+    {
+        device = (group == 1 ? model.Sources() : model.Destinations()).GetName8ByKey(hoverKey.assignment1);
+    }
+    return {Cell("Button", std::to_string(hoverIndex)),
+            Cell("Function", Functions().GetFunctionName(hoverKey.functionNumber, group)),
+            Cell("Func Group", Functions().GetFunctionNameByIndex(group)), Cell("Device name", device)};
+}
+
+void CZeb36Editor::DrawPanel(QPainter& painter, const QRect& view)
+{
+    const ButtonRect client = ToRect(view);
+    const ButtonRect free = PlaceStandardButtons(view, IsSecondPanel() ? "ZEB - 36 - 2" : "ZEB - 36");
+    ShowDefaultDestination();
+    const CLabeler labeler(&Model());
+    const std::vector<ButtonRect> cells = Zeb36FaceGeometry::InfoCells(client, free);
+    const auto texts = InfoTexts();
+    for (std::size_t cell = 0; cell < cells.size(); ++cell)
+    {
+        labeler.DrawTextInRect(painter, cells[cell], texts[cell].first, texts[cell].second, kCaptionText, kValueText,
+                               kCellBack, kCellBack);
+    }
+    const std::vector<ButtonRect> rects =
+        Zeb36FaceGeometry::KeyRects(client, free.bottom, IsSecondPanel() ? kFourRows : kTwoRows);
+    const ZebKeyPainter keys(painter, Model(), Functions(), {});
+    for (int index = 0; index < KeyCount() && index < static_cast<int>(rects.size()); ++index)
+    {
+        keyList.SetButtonRect(index, rects[static_cast<size_t>(index)]);
+        if (const CButtonDef* key = keyList.GetButtonAt(index))
+        {
+            keys.DrawKey(*key, rects[static_cast<size_t>(index)]);
+        }
+    }
+}

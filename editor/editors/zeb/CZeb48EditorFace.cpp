@@ -1,0 +1,35 @@
+#include "CZeb48Editor.h"
+
+#include "CGridCtrl.h"
+#include "Zeb48FaceGeometry.h"
+#include "ZebKeyPainter.h"
+
+#include <QPainter>
+
+namespace
+{
+constexpr int kFaceGap = 10;
+} // namespace
+
+void CZeb48Editor::DrawPanel(QPainter& painter, const QRect& view)
+{
+    const ButtonRect client = ToRect(view);
+    const ButtonRect free = PlaceStandardButtons(view, model_.title);
+    ShowDefaultDestination();
+    const std::vector<ButtonRect> rects = Zeb48FaceGeometry::KeyRects(client, free.bottom + kFaceGap);
+    const ZebKeyPainter keys(painter, Model(), Functions(), {});
+    for (int index = 0; index < kPanelKeys; ++index)
+    {
+        const ButtonRect& rect = rects[static_cast<size_t>(index)];
+        keyList.SetButtonRect(index, rect);
+        const CButtonList& effective = EffectiveList(index);
+        CButtonDef key;
+        effective.CopyButtonTo(index, key);
+        keys.DrawKey(key, rect);
+        if (Inherits(index) && TemplateUsable())
+        {
+            keys.DrawCross(rect);
+        }
+    }
+    keyArea_ = Zeb48FaceGeometry::KeyArea(client, free.bottom + kFaceGap);
+}

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "CKorEditor.h"
+
+#include <QRect>
+
+#include <string>
+#include <vector>
+
+class CConfParse;
+class CFxnAccess;
+class TextFileWriter;
+
+// What the key-picture panel editors share beyond the panel base: the model
+// text an editor of several models was opened with, the default
+// destination, the device lines that key lines refer to by position, the
+// readers of the family's device and key sections, and the face's standard
+// buttons. Editors on worker threads touch no widget: they have no working
+// view, and template editors never become the current editor.
+class CZebKeyPictureEditor : public CKorEditor
+{
+public:
+    // Opens a stored panel without registering the editor (template
+    // panels).
+    static constexpr int kOpenUnregistered = 1;
+
+    CZebKeyPictureEditor();
+    ~CZebKeyPictureEditor() override;
+
+    std::string ModelText() const override { return modelText; }
+    int EditorId() const override { return EditorIdOf(modelText); }
+    using CKorEditor::OpenDevice;
+    using CKorEditor::RefreshEditSession;
+    using CKorEditor::RefreshStoredDevice;
+    using CKorEditor::StoreNewDevice;
+    // Opens the device as a panel of the model; 1 when its text was read.
+    int OpenDevice(const std::string& name, const std::string& model, int mode, int setCurrent,
+                   int reloadModel) override;
+    void OpenDevice(const std::string& name, int mode, bool setCurrent, bool reloadModel) override;
+    // The document's whole-device work, for a panel of the model given.
+    int StoreNewDevice(const std::string& name, const std::string& model) override;
+    void RefreshEditSession(const std::string& name, CGlobalSrcDstEdit& journal, const std::string& model) override;
+    void RefreshStoredDevice(const std::string& name, CGlobalSrcDstEdit& journal, CJR4Editor& systemModel,
+                             const std::string& model) override;
+    int LoadFromDataStore(int mode) override;
+    int ParseConfigSections(CConfParse& parse) override;
+
+    // The panel text as the store keeps it, and the parse of a text: for
+    // tests, tools and the benchmark.
+    std::string TextOf(const std::string& name);
+    int ParseText(const std::string& text);
+
+    // The function definitions the face and the keypad readers use: the
+    // application's unless a test or tool sets its own.
+    void SetFunctionDefinitions(const CFxnAccess* functions) { functions_ = functions; }
+    const CFxnAccess& Functions() const;
+
+    std::string modelText;
+    // A key record outside the key list: assignment 1 is the default
+    // destination (-1 none), assignment 2 the destination last put into a
+    // lower half; its highlight flag is the inherit flag.
+    CButtonDef defaultDestination;
+    // The device lines of the last text written or read, by 8-character
+    // name; a key line refers to them by position (sources from 1,
+    // destinations from 0).
+    std::vector<std::string> sourceNames;
+    std::vector<std::string> destinationNames;
+    int sourceLineCount = 0;
+    int destinationLineCount = 0;
+
+protected:
+    // The editor identifier of the model.
+    virtual int EditorIdOf(const std::string& model) const = 0;
+    // Steps before a parse (the base resets the file header).
+    virtual void BeforeParse() {}
+    // After the stored text was read (or not): model-specific steps.
+    virtual void AfterLoad(bool) {}
+    // A device section of the family: each line's first field names a
+    // device (the rename journal applies); "STAT" ends the section. The
+    // destination section's first named line gives the default
+    // destination.
+    void ReadNameSection(CConfParse& parse, bool destinations);
+    // The key line "%03d,%4d,%4d,%4d" of a key for the device lines just
+    // written; otherFourth is the fourth value of a key of another group.
+    std::string KeyFunctionLine(const CButtonList& keys, int index, int otherFourth) const;
+    // Reads key lines onto the keys with their key numbers.
+    void ReadKeyFunctionLines(CConfParse& parse, bool shiftOldNumbering);
+    // The function number a read key line gives the key.
+    virtual int ReadFunctionNumber(int, int, int third) const { return third; }
+    // The data-store device id of the name, as the FLASH_VERSION node id.
+    std::string StoredNodeId(const std::string& name) const;
+    // Runs the template chooser for the panel; on OK the chosen name (empty
+    // for none) becomes the template name. True after OK.
+    bool ChooseTemplatePanel();
+    // Lays the standard buttons out over the client rectangle and shows
+    // the device type, name and description; the rectangle they take.
+    ButtonRect PlaceStandardButtons(const QRect& client, const std::string& title);
+    bool HitsDestinationBox(int x, int y) const;
+    void ShowDestinationBoxText(const std::string& name, bool inherited);
+    static ButtonRect ToRect(const QRect& rect);
+    // The first key from first to before end whose rectangle holds the
+    // point; -1 none.
+    int KeyIn(int x, int y, int first, int end) const;
+    bool InUpperHalf(int index, int y) const;
+    // Text 1 (sources) or 2 of a keypad key: the device's group, as its
+    // group label (fromLabel) or its group name text; text 3 the key's
+    // function name.
+    void PutKeypadGroup(int index, bool destinations, int key, bool fromLabel);
+    // A function chosen in the tree for the key: the tree's current group
+    // and the function's number (an unknown name gives the key's index).
+    void AssignFunctionTo(int index, const std::string& name);
+    // The two inherit lists: the default destination's flag and one line
+    // per record.
+    void WriteInheritLists(TextFileWriter& text, int records) const;
+    void ReadInheritList(CConfParse& parse, bool destination, int records);
+
+private:
+    void ApplyKeyFunctionLine(int keyNumber, int group, int third, int fourth);
+    int SourcePosition(int sourceKey, int absent) const;
+    int DestinationPosition(int destinationKey, int absent) const;
+    int DeviceAtLine(bool destinations, int line) const;
+
+    const CFxnAccess* functions_ = nullptr;
+    bool loaded_ = false;
+};

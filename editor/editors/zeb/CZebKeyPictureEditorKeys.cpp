@@ -1,0 +1,115 @@
+#include "CZebKeyPictureEditor.h"
+
+#include "CFxnAccess.h"
+#include "CJR4Editor.h"
+#include "CPanelLineReader.h"
+#include "CVarcAppData.h"
+#include "Format.h"
+#include "ZebText.h"
+
+namespace
+{
+constexpr int kKeypadGroup = 6;
+constexpr int kUpperBit = 0x8000;
+} // namespace
+
+int CZebKeyPictureEditor::KeyIn(int x, int y, int first, int end) const
+{
+    for (int index = first; index < end; ++index)
+    {
+        const ButtonRect rect = keyList.GetButtonRect(index);
+        if (x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom)
+        {
+            return index;
+        }
+    }
+    return -1;
+}
+
+bool CZebKeyPictureEditor::InUpperHalf(int index, int y) const
+{
+    const ButtonRect rect = keyList.GetButtonRect(index);
+    return y < rect.top + (rect.bottom - rect.top) / 2;
+}
+
+void CZebKeyPictureEditor::PutKeypadGroup(int index, bool destinations, int key, bool fromLabel)
+{
+    CJR4Editor& model = Model();
+    const CSrcDestDeviceList& list = destinations ? model.Destinations() : model.Sources();
+    const CSrcDestDeviceDef* device = list.GetDeviceByKey(key);
+    std::string group = device != nullptr ? device->longName : "";
+    if (fromLabel)
+    {
+        std::string number = group;
+        model.GetDeviceGroupLabel(key, group, number, 0, destinations ? 2 : CJR4Editor::kDeviceKindSources);
+    }
+    else
+    {
+        model.Groups().GetGroupNameText(device != nullptr ? device->group : -1, group, 0);
+    }
+    keyList.SetButtonText(index, destinations ? 2 : 1, group);
+    keyList.SetButtonText(index, 3, Functions().GetFunctionName(keyList.GetFunctionNumber(index), kKeypadGroup));
+}
+
+void CZebKeyPictureEditor::AssignFunctionTo(int index, const std::string& name)
+{
+    const int group = Functions().GetGroupNumberByName(TheAppData().lastDraggedParentText);
+    const int number = Functions().GetFunctionNumberByName(name);
+    const int oldGroup = keyList.GetFunctionGroup(index);
+    if (oldGroup != group || (oldGroup == kKeypadGroup && keyList.GetFunctionNumber(index) != number))
+    {
+        keyList.SetAssignment1(index, -1);
+        keyList.SetAssignment2(index, -1);
+        if (group == kKeypadGroup)
+        {
+            keyList.SetButtonText(index, 1, "");
+            keyList.SetButtonText(index, 2, "");
+        }
+    }
+    keyList.SetFunctionNumber(index, number < -1 ? index : number);
+    keyList.SetFunctionGroup(index, group);
+    currentKey = index | kUpperBit;
+}
+
+void CZebKeyPictureEditor::WriteInheritLists(TextFileWriter& text, int records) const
+{
+    ZebText::Line(text, "[PANEL_DEST_BUTTON_INHERIT_LIST]");
+    ZebText::Line(text, "# Button ID, Inherited = 1");
+    ZebText::Line(text, "# ---------  ------------- changing ");
+    ZebText::EmptyLines(text, 1);
+    ZebText::Line(text, Format("   %d      ,   %d", 0, defaultDestination.highlight != 0 ? 1 : 0));
+    ZebText::EmptyLines(text, 2);
+    ZebText::Line(text, "[PANEL_BUTTON_INHERIT_LIST]");
+    ZebText::Line(text, "# Button ID, Inherited = 1");
+    ZebText::Line(text, "# ---------  ------------- ");
+    for (int index = 0; index < records; ++index)
+    {
+        ZebText::Line(text, Format("  %d    ,  %d", index, keyList.GetHighlight(index)));
+    }
+    ZebText::EmptyLines(text, 2);
+}
+
+// Lines of two numbers; an index outside the records is passed over.
+void CZebKeyPictureEditor::ReadInheritList(CConfParse& parse, bool destination, int records)
+{
+    CPanelLineReader lines(parse);
+    std::vector<std::string> fields;
+    while (lines.NextFields(fields))
+    {
+        int index = 0;
+        int flag = 0;
+        if (fields.size() < 2 || !CPanelLineReader::ToInt(fields[0], index) ||
+            !CPanelLineReader::ToInt(fields[1], flag))
+        {
+            continue;
+        }
+        if (destination)
+        {
+            defaultDestination.highlight = flag != 0 ? 1 : 0;
+        }
+        else if (index < records)
+        {
+            keyList.InvalidateButton(index, flag, nullptr, {});
+        }
+    }
+}

@@ -1,0 +1,195 @@
+#include "CZebKeyPictureEditor.h"
+
+#include "CGlobalSrcDstEdit.h"
+#include "CJR4Editor.h"
+#include "CPanelLineReader.h"
+#include "CVarcApp.h"
+#include "Format.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr int kSourceGroup = 1;
+constexpr int kSourcePairGroup = 17;
+constexpr int kDestinationGroup = 2;
+constexpr int kDestinationPairGroup = 13;
+constexpr int kDescriptionFlag = 1;
+constexpr int kReasonRenamed = 3;
+constexpr int kFirstShiftedKey = 19;
+constexpr int kOldNumberingGap = 3;
+constexpr std::size_t kKeyLineFields = 4;
+
+int FindAmongFirst(const std::vector<std::string>& names, int count, const std::string& name)
+{
+    const auto end = names.begin() + std::clamp<std::ptrdiff_t>(count, 0, std::ssize(names));
+    const auto found = std::find(names.begin(), end, name);
+    return name.empty() || found == end ? -1 : static_cast<int>(found - names.begin());
+}
+
+int Number(const std::string& field)
+{
+    int value = -1;
+    return CPanelLineReader::ToInt(field, value) ? value : -1;
+}
+} // namespace
+
+void CZebKeyPictureEditor::ReadNameSection(CConfParse& parse, bool destinations)
+{
+    std::vector<std::string>& names = destinations ? destinationNames : sourceNames;
+    names.clear();
+    (destinations ? destinationLineCount : sourceLineCount) = 0;
+    if (destinations)
+    {
+        defaultDestination.assignment1 = -1;
+    }
+    const CGlobalSrcDstEdit* journal = RenameJournal();
+    bool defaultFound = false;
+    CPanelLineReader lines(parse);
+    std::vector<std::string> fields;
+    while (lines.NextFields(fields))
+    {
+        if (fields.size() < 2)
+        {
+            continue;
+        }
+        std::string name = fields[0];
+        if (name == "STAT")
+        {
+            return;
+        }
+        if (journal != nullptr)
+        {
+            const std::string edited =
+                destinations ? journal->ApplyDestinationEdits(name) : journal->ApplySourceEdits(name);
+            if (!destinations && edited != name && CVarcApp::Instance() != nullptr)
+            {
+                CVarcApp::Instance()->UpdateDeviceDescription(deviceName, kDescriptionFlag, kReasonRenamed);
+            }
+            name = edited;
+        }
+        names.push_back(name);
+        if (destinations && !defaultFound && !name.empty())
+        {
+            defaultDestination.assignment1 = Model().Destinations().FindKeyByTrimmedName(name);
+            defaultFound = true;
+        }
+    }
+}
+
+std::string CZebKeyPictureEditor::KeyFunctionLine(const CButtonList& keys, int index, int otherFourth) const
+{
+    const int group = keys.GetFunctionGroup(index);
+    const int first = keys.GetAssignment1(index);
+    const int second = keys.GetAssignment2(index);
+    const bool unassigned = first == -1 && second == -1;
+    const int sourceSpare = sourceLineCount + index;
+    const int destinationSpare = destinationLineCount + index;
+    int third = keys.GetFunctionNumber(index);
+    int fourth = otherFourth;
+    if (group == kSourcePairGroup)
+    {
+        third = unassigned ? sourceSpare + 1 : SourcePosition(first, sourceSpare) + 1;
+        fourth = unassigned ? sourceSpare + 1 : SourcePosition(second, sourceSpare) + 1;
+    }
+    else if (group == kSourceGroup)
+    {
+        fourth = unassigned ? -1 : SourcePosition(first, -1) + 1;
+    }
+    else if (group == kDestinationPairGroup)
+    {
+        third = unassigned ? destinationSpare + 1 : DestinationPosition(first, destinationSpare);
+        fourth = unassigned ? destinationSpare + 1 : DestinationPosition(second, destinationSpare);
+    }
+    else if (group == kDestinationGroup)
+    {
+        fourth = unassigned ? -1 : DestinationPosition(first, -1);
+    }
+    return Format("%03d,%4d,%4d,%4d", keys.GetKeyNumber(index), group, third, fourth);
+}
+
+int CZebKeyPictureEditor::SourcePosition(int sourceKey, int absent) const
+{
+    const std::string name = sourceKey != -1 ? Model().Sources().GetName8ByKey(sourceKey) : "";
+    const int found = FindAmongFirst(sourceNames, sourceLineCount, name);
+    return found == -1 ? absent : found;
+}
+
+int CZebKeyPictureEditor::DestinationPosition(int destinationKey, int absent) const
+{
+    const std::string name = destinationKey != -1 ? Model().Destinations().GetName8ByKey(destinationKey) : "";
+    const int found = FindAmongFirst(destinationNames, destinationLineCount, name);
+    return found == -1 ? absent : found;
+}
+
+// With shiftOldNumbering, texts that numbered the keys without the gap
+// after key 18 are read onto the keys of today's numbers.
+void CZebKeyPictureEditor::ReadKeyFunctionLines(CConfParse& parse, bool shiftOldNumbering)
+{
+    keyList.ResetAllLinks();
+    destinationLineCount = 0;
+    bool shifting = false;
+    CPanelLineReader lines(parse);
+    std::vector<std::string> fields;
+    while (lines.NextFields(fields))
+    {
+        if (fields.size() < kKeyLineFields)
+        {
+            continue;
+        }
+        int keyNumber = Number(fields[0]);
+        shifting = shifting || (shiftOldNumbering && keyNumber == kFirstShiftedKey);
+        if (shifting && keyNumber >= kFirstShiftedKey)
+        {
+            keyNumber += kOldNumberingGap;
+        }
+        ApplyKeyFunctionLine(keyNumber, Number(fields[1]), Number(fields[2]), Number(fields[3]));
+    }
+}
+
+void CZebKeyPictureEditor::ApplyKeyFunctionLine(int keyNumber, int group, int third, int fourth)
+{
+    const int index = keyList.FindButtonByKeyNumber(keyNumber);
+    if (index < 0)
+    {
+        return;
+    }
+    keyList.SetFunctionNumber(index, ReadFunctionNumber(keyNumber, group, third));
+    keyList.SetFunctionGroup(index, group);
+    int first = fourth;
+    int second = -1;
+    if (group == kSourcePairGroup)
+    {
+        first = DeviceAtLine(false, third - 1);
+        second = DeviceAtLine(false, fourth - 1);
+    }
+    else if (group == kDestinationPairGroup)
+    {
+        first = DeviceAtLine(true, third);
+        second = DeviceAtLine(true, fourth);
+    }
+    else if (group == kSourceGroup)
+    {
+        first = DeviceAtLine(false, fourth - 1);
+    }
+    else if (group == kDestinationGroup)
+    {
+        first = DeviceAtLine(true, fourth);
+    }
+    keyList.SetAssignment1(index, first);
+    keyList.SetAssignment2(index, second);
+}
+
+// A position outside the lines read, or on a line without a name, names no
+// device.
+int CZebKeyPictureEditor::DeviceAtLine(bool destinations, int line) const
+{
+    const std::vector<std::string>& names = destinations ? destinationNames : sourceNames;
+    if (line < 0 || line >= static_cast<int>(names.size()) || names[static_cast<size_t>(line)].empty())
+    {
+        return -1;
+    }
+    const CJR4Editor& model = Model();
+    return (destinations ? model.Destinations() : model.Sources())
+        .FindKeyByTrimmedName(names[static_cast<size_t>(line)]);
+}

@@ -1,0 +1,28 @@
+#include "ZebEditorRegistry.h"
+
+#include "CEditorFactory.h"
+#include "CZeb1Editor.h"
+#include "CZeb2Editor.h"
+#include "CZeb32Editor.h"
+#include "CZeb36Editor.h"
+#include "CZeb48Editor.h"
+#include "CZeb64Editor.h"
+
+namespace
+{
+template <class Editor>
+void Register(const char* editorClass)
+{
+    CEditorFactory::Register(editorClass, [] { return std::make_unique<Editor>(); });
+}
+} // namespace
+
+void ZebEditorRegistry::RegisterAll()
+{
+    Register<CZeb1Editor>("CZeb1Editor");
+    Register<CZeb2Editor>("CZeb2Editor");
+    Register<CZeb36Editor>("CZeb36Editor");
+    Register<CZeb48Editor>("CZeb48Editor");
+    Register<CZeb32Editor>("CZeb32Editor");
+    Register<CZeb64Editor>("CZeb64Editor");
+}

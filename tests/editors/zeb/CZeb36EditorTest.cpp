@@ -1,0 +1,82 @@
+#include "CZeb36Editor.h"
+#include "ZebPanelFixture.h"
+
+#include <gtest/gtest.h>
+
+class CZeb36EditorTest : public ZebPanelFixture
+{
+protected:
+    void SetUp() override
+    {
+        ZebPanelFixture::SetUp();
+        Attach(zeb36);
+        zeb36.BuildKeyLayout();
+    }
+
+    CZeb36Editor zeb36;
+};
+
+TEST_F(CZeb36EditorTest, WritesTheHandBuiltTextAndReadsItBackToTheSameText)
+{
+    store.AddDevice("P36", "ZEB-36");
+    zeb36.keyList.SetAssignment1(4, 0);
+    zeb36.keyList.SetAssignment1(5, 7);
+    zeb36.keyList.SetAssignment1(24, 2);
+    zeb36.keyList.SetFunctionGroup(26, 2);
+    zeb36.keyList.SetAssignment1(26, 4);
+    zeb36.defaultDestination.assignment1 = 0;
+    const std::string text = zeb36.TextOf("P36");
+    EXPECT_EQ(text, GoldenFor("zeb36-P36.txt", "P36"));
+
+    CZeb36Editor reread;
+    Attach(reread);
+    reread.BuildKeyLayout();
+    ASSERT_EQ(reread.ParseText(text), 1);
+    EXPECT_EQ(reread.defaultDestination.assignment1, 0);
+    EXPECT_EQ(reread.keyList.GetAssignment1(24), 2);
+    EXPECT_EQ(reread.TextOf("P36"), text);
+}
+
+TEST_F(CZeb36EditorTest, AnEmptyPanelWritesPlaceholdersAndItsTwoEmptyPairKeys)
+{
+    const std::string text = zeb36.TextOf("P36");
+    for (const char* section : {"[ROUTER_SOURCE_DEFINITIONS_START]", "[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]"})
+    {
+        const std::vector<std::string> lines = DataLines(Section(text, section));
+        ASSERT_EQ(lines.size(), 1u) << section;
+        EXPECT_EQ(lines.front().size(), 88u);
+    }
+    const std::vector<std::string> keys = DataLines(Section(text, "[PANEL_KEY_FUNCTION_DEFINITIONS_START]"));
+    ASSERT_EQ(keys.size(), 44u);
+    EXPECT_EQ(keys[24], "024,  13,  25,  25");
+    EXPECT_EQ(keys[25], "025,  13,  26,  26");
+    EXPECT_EQ(text.find("[VARC_MISC_DEFINITIONS_START]"), std::string::npos);
+}
+
+TEST_F(CZeb36EditorTest, TheSecondPanelAddsKeys100To143)
+{
+    CZeb36Editor zeb362;
+    Attach(zeb362);
+    zeb362.modelText = "ZEB-36-2";
+    zeb362.BuildKeyLayout();
+    zeb362.keyList.SetAssignment1(87, 1);
+    const std::string text = zeb362.TextOf("P362");
+    const std::vector<std::string> keys = DataLines(Section(text, "[PANEL_KEY_FUNCTION_DEFINITIONS_START]"));
+    ASSERT_EQ(keys.size(), 88u);
+    EXPECT_EQ(keys[44], "100,   1,  44,  -1");
+    EXPECT_EQ(keys[87], "143,   1,  87,   1");
+
+    ASSERT_EQ(zeb36.ParseText(text), 1) << "a ZEB-36 has no keys 100 to 143 to fill";
+    EXPECT_EQ(zeb36.keyList.GetFunctionGroup(43), 1);
+    EXPECT_EQ(zeb36.keyList.FindButtonByKeyNumber(143), -1);
+}
+
+TEST_F(CZeb36EditorTest, AKeyWithoutALineBecomesFree)
+{
+    const std::string text = "[CONFIG_DEFINITION_DATA_START]\r\n[PANEL_KEY_FUNCTION_DEFINITIONS_START]\r\n"
+                             "004,   1,   4,  -1\r\n";
+    ASSERT_EQ(zeb36.ParseText(text), 1);
+    EXPECT_EQ(zeb36.keyList.GetFunctionGroup(0), -1) << "even a level key";
+    EXPECT_EQ(zeb36.keyList.GetFunctionNumber(0), -1);
+    EXPECT_EQ(zeb36.keyList.GetFunctionGroup(4), 1);
+}

@@ -1,0 +1,190 @@
+#include "CZeb1Editor.h"
+#include "CZeb36Editor.h"
+#include "CZeb48Editor.h"
+#include "CZeb64Editor.h"
+#include "ZebPanelFixture.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace
+{
+template <class Editor>
+QImage Paint(Editor& editor, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(212, 208, 200));
+    QPainter painter(&image);
+    editor.DrawPanel(painter, QRect(0, 0, width, height));
+    return image;
+}
+
+void SaveScreenshot(const QImage& image, const char* name)
+{
+    if (const char* folder = std::getenv("VARC_SCREENSHOT_DIR"))
+    {
+        image.save(QString::fromUtf8(folder) + "/" + name);
+    }
+}
+
+ButtonRect Centre(const ButtonRect& rect, bool upper)
+{
+    return {(rect.left + rect.right) / 2, upper ? rect.top + 1 : rect.bottom - 1, 0, 0};
+}
+} // namespace
+
+class ZebFaceTest : public ZebPanelFixture
+{
+protected:
+    void Drag(int kind, std::vector<std::string> names)
+    {
+        CVarcAppData& drag = TheAppData();
+        drag.dropPending = 1;
+        drag.dragKind = kind;
+        drag.draggedTexts = std::move(names);
+        drag.lastDraggedText = drag.draggedTexts.empty() ? "" : drag.draggedTexts.back();
+    }
+    template <class Editor>
+    void DropOn(Editor& editor, int index, bool upper = true)
+    {
+        const ButtonRect point = Centre(editor.keyList.GetButtonRect(index), upper);
+        editor.OnPanelLButtonUp(0, point.left, point.top);
+        TheAppData().dropPending = 0;
+    }
+};
+
+TEST_F(ZebFaceTest, ZebOneDropsFillSourceKeysUntilAKeyOfAnotherKind)
+{
+    CZeb1Editor zeb1;
+    Attach(zeb1);
+    zeb1.BuildKeyLayout();
+    Paint(zeb1, 660, 300);
+    Drag(CVarcAppData::kDragSources, {"CAM    1", "NOSUCH", "CAM    2", "VTR   12", "SAT|FEED", "CAM    1"});
+    DropOn(zeb1, 23);
+    EXPECT_EQ(zeb1.keyList.GetAssignment1(23), 0);
+    EXPECT_EQ(zeb1.keyList.GetAssignment1(24), 1) << "an unknown name uses no key";
+    EXPECT_EQ(zeb1.keyList.GetAssignment1(25), 5);
+    EXPECT_EQ(zeb1.keyList.GetFunctionGroup(26), 15) << "the drop stops at the first key of another kind";
+
+    Drag(CVarcAppData::kDragDestinations, {"MON    2"});
+    DropOn(zeb1, 21);
+    EXPECT_EQ(zeb1.keyList.GetFunctionGroup(21), 2) << "a source key becomes a destination key";
+    EXPECT_EQ(zeb1.defaultDestination.assignment1, 2) << "the first destination becomes the default";
+}
+
+TEST_F(ZebFaceTest, ZebOneTreeChoicesFollowTheLastTouchedKey)
+{
+    CZeb1Editor zeb1;
+    Attach(zeb1);
+    zeb1.BuildKeyLayout();
+    Paint(zeb1, 880, 300);
+    Drag(CVarcAppData::kDragSources, {"CAM    1"});
+    DropOn(zeb1, 21);
+    zeb1.AssignSource("CAM    2");
+    zeb1.AssignSource("VTR   12");
+    EXPECT_EQ(zeb1.keyList.GetAssignment1(22), 1);
+    EXPECT_EQ(zeb1.keyList.GetAssignment1(23), 5);
+    zeb1.OnPanelRButtonDown(0, Centre(zeb1.keyList.GetButtonRect(22), false).left,
+                            Centre(zeb1.keyList.GetButtonRect(22), false).top);
+    EXPECT_EQ(zeb1.keyList.GetAssignment1(22), -1) << "a source key clears whichever half is clicked";
+}
+
+TEST_F(ZebFaceTest, ZebOneRefusesADefaultDestinationNoKeyCarries)
+{
+    CZeb1Editor zeb1;
+    Attach(zeb1);
+    zeb1.BuildKeyLayout();
+    zeb1.keyList.SetAssignment1(3, 2);
+    EXPECT_TRUE(zeb1.IsDestinationOnPanel(2));
+    EXPECT_FALSE(zeb1.IsDestinationOnPanel(4));
+    zeb1.keyList.SetFunctionGroup(9, 6);
+    zeb1.keyList.SetButtonText(9, 2, "REC");
+    EXPECT_TRUE(zeb1.IsDestinationOnPanel(4)) << "a keypad key of the destination's group carries it";
+}
+
+TEST_F(ZebFaceTest, ZebThirtySixPairChoicesWrapToTheLowerHalves)
+{
+    CZeb36Editor zeb36;
+    Attach(zeb36);
+    zeb36.BuildKeyLayout();
+    for (int index : {30, 40})
+        zeb36.keyList.SetFunctionGroup(index, 17);
+    Paint(zeb36, 880, 300);
+    Drag(CVarcAppData::kDragSources, {"CAM    1"});
+    DropOn(zeb36, 30, true);
+    zeb36.AssignSource("CAM    2");
+    zeb36.AssignSource("VTR   12");
+    EXPECT_EQ(zeb36.keyList.GetAssignment1(30), 0);
+    EXPECT_EQ(zeb36.keyList.GetAssignment1(40), 1);
+    EXPECT_EQ(zeb36.keyList.GetAssignment2(30), 5) << "after the last upper half the lower halves follow";
+
+    Drag(CVarcAppData::kDragSources, {"CAM    1", "CAM    2", "VTR   12", "SAT|FEED", "CAM    1"});
+    DropOn(zeb36, 41);
+    EXPECT_EQ(zeb36.keyList.GetAssignment1(41), 0);
+    EXPECT_EQ(zeb36.keyList.GetAssignment1(43), 5) << "five sources on key 41 fill 41, 42 and 43 only";
+}
+
+TEST_F(ZebFaceTest, ZebSixtyFourDropsFollowThePositionOrder)
+{
+    CZeb64Editor zeb64;
+    Attach(zeb64);
+    zeb64.BuildKeyLayout();
+    for (const int width : {640, 1300})
+    {
+        const QImage image = Paint(zeb64, width, 600);
+        EXPECT_EQ(zeb64.keyList.GetButtonRect(0).right - zeb64.keyList.GetButtonRect(0).left, 40);
+        if (width == 640)
+            EXPECT_EQ(zeb64.keyList.GetButtonRect(32).left, 0);
+        else
+            EXPECT_EQ(zeb64.keyList.GetButtonRect(32).left, 640);
+    }
+    Drag(CVarcAppData::kDragSources, {"CAM    1", "CAM    2", "VTR   12"});
+    DropOn(zeb64, 15);
+    EXPECT_EQ(zeb64.keyList.GetAssignment1(15), 0);
+    EXPECT_EQ(zeb64.keyList.GetAssignment1(32), 1);
+    EXPECT_EQ(zeb64.keyList.GetAssignment1(33), 5);
+    EXPECT_EQ(zeb64.keyList.GetFunctionNumber(32), 16) << "a source key takes its position as function";
+
+    Drag(CVarcAppData::kDragSources, {"CAM    1", "CAM    2"});
+    DropOn(zeb64, 63);
+    EXPECT_EQ(zeb64.keyList.GetAssignment1(63), 0);
+    EXPECT_EQ(zeb64.keyList.GetAssignment1(64), -1) << "the drop stops at the model's last key";
+}
+
+TEST_F(ZebFaceTest, ScreenshotsOfTheZebFortyEightAndZebSixtyFourFaces)
+{
+    CZeb48Editor zeb48;
+    Attach(zeb48);
+    zeb48.BuildKeyLayout();
+    const int keys48[][4] = {{0, 1, 0, 0}, {1, 17, 1, 1}, {2, 2, 2, 2}, {3, 13, 3, 4}, {4, 6, 5, -1}, {5, 8, 16, -1}};
+    for (const auto& key : keys48)
+    {
+        zeb48.keyList.SetFunctionGroup(key[0], key[1]);
+        zeb48.keyList.SetFunctionNumber(key[0], key[2]);
+        zeb48.keyList.SetAssignment1(key[0], key[3]);
+    }
+    zeb48.keyList.SetAssignment2(1, 5);
+    zeb48.keyList.SetButtonText(4, 1, "CAM");
+    const QImage face48 = Paint(zeb48, 800, 300);
+    EXPECT_EQ(zeb48.keyList.GetButtonRect(8).left, 10);
+    SaveScreenshot(face48, "Zeb48PanelFace.png");
+
+    CZeb64Editor zeb64;
+    Attach(zeb64);
+    zeb64.BuildKeyLayout();
+    const int keys64[][3] = {{0, 1, 0}, {1, 1, 7}, {8, 2, 0}, {9, 2, 2}, {16, 17, 1}, {24, 13, 4}, {33, 6, -1}};
+    for (const auto& key : keys64)
+    {
+        zeb64.keyList.SetFunctionGroup(key[0], key[1]);
+        zeb64.keyList.SetAssignment1(key[0], key[2]);
+    }
+    zeb64.keyList.SetFunctionNumber(33, 5);
+    zeb64.OnPanelMouseMove(0, 5, 5);
+    const QImage face64 = Paint(zeb64, 800, 500);
+    SaveScreenshot(face64, "Zeb64PanelFace.png");
+    EXPECT_GT(zeb64.keyList.GetButtonRect(63).bottom, zeb64.keyList.GetButtonRect(0).bottom);
+}
