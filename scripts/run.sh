@@ -13,6 +13,8 @@ root="${VARC_ROOT:-$HOME/.local/share/varc}"
 if [ ! -f "$root/sample/Sample.vrc" ]; then
   bash scripts/make-sample-installation.sh "$bin"
 fi
-# Discovery stays on this machine unless the caller names another address.
+# Discovery and a simulated panel's controller stay on this machine unless the
+# caller names another address.
 VARC_ROOT="$root" VARC_DISCOVERY_ADDRESS="${VARC_DISCOVERY_ADDRESS:-127.0.0.1}" \
+  VARC_SIM_CONTROLLER_ADDRESS="${VARC_SIM_CONTROLLER_ADDRESS:-127.0.0.1}" \
   exec "$bin/VarcV4" "$root/sample/Sample.vrc"

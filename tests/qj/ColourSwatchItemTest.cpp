@@ -1,6 +1,7 @@
 #include "ColourSwatchItem.h"
 
-#include <QGuiApplication>
+#include "PaintingApplication.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -8,19 +9,6 @@
 
 namespace
 {
-// Drawing text needs a GUI application; one offscreen one serves every test.
-void EnsureGuiApplication()
-{
-    static int argc = 1;
-    static char name[] = "qj_tests";
-    static char* argv[] = {name, nullptr};
-    if (QGuiApplication::instance() == nullptr)
-    {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QGuiApplication application(argc, argv);
-    }
-}
-
 QImage Painted(const ColourSwatchItem& item)
 {
     EnsureGuiApplication();

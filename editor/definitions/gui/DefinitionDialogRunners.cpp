@@ -17,8 +17,10 @@
 #include "CExpansionDeviceSetup.h"
 #include "CJR4NameDlg.h"
 #include "ExpansionDevicesArgs.h"
-#include "CTemplatePanelSelectDlg.h"
 #include "JR4NameArgs.h"
+#include "CGrpNamesDlg.h"
+#include "CTemplatePanelSelectDlg.h"
+#include "GroupNamesArgs.h"
 #include "TemplatePanelSelectArgs.h"
 
 #include <QApplication>
@@ -112,6 +114,14 @@ int RunExpansionDevices(ExpansionDevicesArgs& args)
     return result;
 }
 
+int RunGroupNames(GroupNamesArgs& args)
+{
+    CGrpNamesDlg dialog(*args.model, *args.list, QApplication::activeWindow());
+    const int result = dialog.DoModal();
+    args.changed = result == IDOK && dialog.Modified();
+    return result;
+}
+
 } // namespace
 
 void InstallDefinitionDialogRunners(CQtDialogService& service)
@@ -125,4 +135,5 @@ void InstallDefinitionDialogRunners(CQtDialogService& service)
     service.Install<TemplatePanelSelectArgs>(RunTemplatePanelSelect);
     service.Install<JR4NameArgs>(RunJR4Name);
     service.Install<ExpansionDevicesArgs>(RunExpansionDevices);
+    service.Install<GroupNamesArgs>(RunGroupNames);
 }

@@ -21,6 +21,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
@@ -30,6 +31,8 @@ namespace
 
 constexpr CommandEntry<CMainFrame> kCommandEntries[] = {
     {CMainFrame::ID_HELP_INDEX, &CMainFrame::OnHelp},
+    {CMainFrame::ID_CONTEXT_HELP, &CMainFrame::OnHelp},
+    {CMainFrame::ID_DEFAULT_HELP, &CMainFrame::OnHelp},
     {CMainFrame::ID_VIEW_TOOLBAR, &CMainFrame::OnToggleToolBar},
     {CMainFrame::ID_VIEW_STATUS_BAR, &CMainFrame::OnToggleStatusBar},
     {CMainFrame::ID_APP_EXIT, &CMainFrame::OnExit},
@@ -62,6 +65,8 @@ CMainFrame::CMainFrame(CVarcDoc* document, const CWorkingViewTable& table, QWidg
     BuildBars();
     kCommands.BindActions(*this, *this);
     BindEditCommands();
+    BindHelpKeys();
+    BindFileCommands();
     WorkingView().SetFrameStatusUpdate([this] { UpdateStatusPath(); });
     connect(&refreshTimer_, &QTimer::timeout, this, [this] { OnRefreshTick(); });
     refreshTimer_.start(kRefreshMs);
@@ -230,12 +235,14 @@ std::intptr_t CMainFrame::OnMessage(unsigned message, std::uintptr_t wParam, std
     if (message == WM_DEVICE_LIST_CHANGED)
         if (CVarcApp* app = CVarcApp::Instance())
             app->routeTable.Route(static_cast<int>(wParam), lParam);
+    if (message == kNotesSaved)
+        OnNotesSaved();
     return 0;
 }
 
 bool CMainFrame::OnCommand(int id)
 {
-    return kCommands.Execute(*this, id);
+    return kCommands.Execute(*this, id) || RunFileCommand(id);
 }
 
 void CMainFrame::OnHelp()
@@ -243,6 +250,16 @@ void CMainFrame::OnHelp()
     const std::string path = ProgramFolder::Path() + "/" + kHelpFile;
     if (!QFileInfo::exists(QString::fromStdString(path)) || !helpOpener_(path))
         ShowMessageBox("Help is not installed.", MB_OK);
+}
+
+// Every help request opens the one help page: F1 anywhere in the window,
+// and Shift+F1 for the tool bar's context help.
+void CMainFrame::BindHelpKeys()
+{
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [this] { OnCommand(ID_DEFAULT_HELP); });
+    auto* contextHelp = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1), this);
+    connect(contextHelp, &QShortcut::activated, this, [this] { OnCommand(ID_CONTEXT_HELP); });
 }
 
 void CMainFrame::OnToggleToolBar()

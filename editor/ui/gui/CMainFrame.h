@@ -11,6 +11,8 @@
 #include <functional>
 #include <string>
 
+#include <sys/types.h>
+
 class CGridWidget;
 class CMainWinTab;
 class CTreeCtrlBar;
@@ -42,6 +44,8 @@ public:
     static constexpr int kStatusTextLimit = 124;
     static constexpr const char* kHelpFile = "varcv4hlp.html";
     static constexpr int ID_HELP_INDEX = 57667;
+    static constexpr int ID_CONTEXT_HELP = 57669;
+    static constexpr int ID_DEFAULT_HELP = 57671;
     static constexpr int ID_VIEW_TOOLBAR = 59392;
     static constexpr int ID_VIEW_STATUS_BAR = 59393;
     static constexpr int ID_APP_EXIT = 57665;
@@ -89,6 +93,24 @@ public:
     bool RunEditCommand(int id);
     void UpdateEditActions();
 
+    // File, View, Data Store and Master Control commands, and the working
+    // notes: the external notes editor reports a save with kNotesSaved.
+    static constexpr unsigned kNotesSaved = 0x8000 + 1321;
+    bool RunFileCommand(int id);
+    void UpdateFileActions();
+    void OnClearTempSettings();
+    void OnDeleteTempFiles();
+    void OnTextEditor();
+    void OnToggleSmallIcons();
+    void OnToggleDeviceTooltips();
+    void OnToggleDescriptionTooltips();
+    void OnToggleNewGroupMessage();
+    void OnShowContent();
+    void OnBackupSettings();
+    void OnBackupDataStore();
+    void OnMasterControl();
+    void OnNotesSaved();
+
 protected:
     // The path in pane 0 is shortened anew for the new pane width.
     void resizeEvent(QResizeEvent* event) override;
@@ -101,6 +123,11 @@ private:
     void BuildBars();
     void ConnectMenuTips(QMenu& menu);
     void BindEditCommands();
+    void BindHelpKeys();
+    void BindFileCommands();
+    void ToggleViewFlag(int& flag);
+    void AfterViewFlagChange();
+    std::string NotesDocumentFolder() const;
     std::intptr_t OnMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
     std::string StatusPath() const;
 
@@ -119,4 +146,5 @@ private:
     bool tickBusy_ = false;
     std::string statusText_ = std::string(45, ' ');
     HelpOpener helpOpener_;
+    pid_t notesEditor_ = -1;
 };

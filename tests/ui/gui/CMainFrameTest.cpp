@@ -12,16 +12,20 @@
 #include "MgrNms.h"
 #include "MsgRouteTable.h"
 #include "NameServiceStandIn.h"
+#include "ProgramFolder.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
 #include <QTabBar>
+#include <QShortcut>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 
 namespace
 {
@@ -157,4 +161,29 @@ TEST(CMainFrame, EditCommandsReachTheGridTheWorkingViewShows)
     QApplication::clipboard()->clear();
     copy->trigger();
     EXPECT_TRUE(QApplication::clipboard()->text().contains("CAM   01"));
+}
+
+TEST(CMainFrame, EveryHelpRequestOpensTheOneHelpPage)
+{
+    const std::string folder = ::testing::TempDir() + "/help-folder";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/" + CMainFrame::kHelpFile) << "<html></html>";
+    const std::string saved = ProgramFolder::Path();
+    ProgramFolder::Override(folder);
+    CMainFrame frame(nullptr, CWorkingViewTable());
+    std::vector<std::string> opened;
+    frame.SetHelpOpener(
+        [&opened](const std::string& path)
+        {
+            opened.push_back(path);
+            return true;
+        });
+    frame.show();
+    for (const int id : {CMainFrame::ID_HELP_INDEX, CMainFrame::ID_CONTEXT_HELP, CMainFrame::ID_DEFAULT_HELP})
+        EXPECT_TRUE(frame.OnCommand(id));
+    for (QShortcut* key : frame.findChildren<QShortcut*>())
+        if (key->key() == QKeySequence(Qt::Key_F1) || key->key() == QKeySequence(Qt::SHIFT | Qt::Key_F1))
+            emit key->activated();
+    ProgramFolder::Override(saved);
+    EXPECT_EQ(opened, std::vector<std::string>(5, folder + "/" + CMainFrame::kHelpFile));
 }
