@@ -16,6 +16,8 @@
 #include "SrcDestDefineArgs.h"
 #include "CExpansionDeviceSetup.h"
 #include "CJR4NameDlg.h"
+#include "CPreDefined.h"
+#include "PreDefinedArgs.h"
 #include "ExpansionDevicesArgs.h"
 #include "JR4NameArgs.h"
 #include "CGrpNamesDlg.h"
@@ -103,11 +105,12 @@ int RunJR4Name(JR4NameArgs& args)
     return result;
 }
 
-// The dialog edits a copy: Cancel leaves the record as it was.
-int RunExpansionDevices(ExpansionDevicesArgs& args)
+// The dialog edits a copy of the record: Cancel leaves it as it was.
+template <class Dialog, class Args>
+int RunOnCopy(Args& args)
 {
-    ExpansionDevicesArgs edited = args;
-    CExpansionDeviceSetup dialog(edited, QApplication::activeWindow());
+    Args edited = args;
+    Dialog dialog(edited, QApplication::activeWindow());
     const int result = dialog.DoModal();
     if (result == IDOK)
         args = edited;
@@ -134,6 +137,7 @@ void InstallDefinitionDialogRunners(CQtDialogService& service)
     service.Install<AddMultipleFuncArgs>(RunAddMultipleFunc);
     service.Install<TemplatePanelSelectArgs>(RunTemplatePanelSelect);
     service.Install<JR4NameArgs>(RunJR4Name);
-    service.Install<ExpansionDevicesArgs>(RunExpansionDevices);
+    service.Install<ExpansionDevicesArgs>(RunOnCopy<CExpansionDeviceSetup, ExpansionDevicesArgs>);
     service.Install<GroupNamesArgs>(RunGroupNames);
+    service.Install<PreDefinedArgs>(RunOnCopy<CPreDefined, PreDefinedArgs>);
 }
