@@ -1,4 +1,5 @@
 #include "ExpansionEntries.h"
+#include "NamedSlots.h"
 
 #include <gtest/gtest.h>
 
@@ -24,16 +25,16 @@ TEST(ExpansionEntries, ChecksNameLengthAndPortRange)
     EXPECT_EQ(padded, "EXP 2");
 }
 
-TEST(ExpansionEntries, PlacesAndOrdersNamedEntries)
+TEST(NamedSlots, PlacesAndOrdersNamedEntries)
 {
     ExpansionEntries::Entries entries{};
     entries[0].name = "ZULU";
     entries[2].name = "ALPHA";
-    EXPECT_EQ(ExpansionEntries::FirstFree(entries), 1);
-    EXPECT_EQ(ExpansionEntries::FindNamed(entries, "ALPHA"), 2);
-    EXPECT_EQ(ExpansionEntries::FindNamed(entries, ""), -1);
-    EXPECT_EQ(ExpansionEntries::ShownOrder(entries), (std::vector<int>{2, 0}));
+    EXPECT_EQ(NamedSlots::FirstFree(entries), 1);
+    EXPECT_EQ(NamedSlots::FindNamed(entries, "ALPHA"), 2);
+    EXPECT_EQ(NamedSlots::FindNamed(entries, ""), -1);
+    EXPECT_EQ(NamedSlots::ShownOrder(entries), (std::vector<int>{2, 0}));
     for (auto& entry : entries)
         entry.name = "X";
-    EXPECT_EQ(ExpansionEntries::FirstFree(entries), -1);
+    EXPECT_EQ(NamedSlots::FirstFree(entries), -1);
 }

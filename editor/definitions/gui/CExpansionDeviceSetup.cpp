@@ -4,6 +4,8 @@
 #include "ExpansionEntries.h"
 #include "Format.h"
 #include "MessageBox.h"
+#include "NamedSlots.h"
+#include "SlotTree.h"
 #include "Win1252.h"
 
 #include <QTreeWidget>
@@ -41,7 +43,7 @@ bool CExpansionDeviceSetup::OnInitDialog()
 void CExpansionDeviceSetup::Rebuild()
 {
     tree_->clear();
-    for (int entry : ExpansionEntries::ShownOrder(args_.entries))
+    for (int entry : NamedSlots::ShownOrder(args_.entries))
     {
         const auto& controller = args_.entries[static_cast<size_t>(entry)];
         auto* item = new QTreeWidgetItem(tree_, {FromWin1252(controller.name)});
@@ -51,42 +53,22 @@ void CExpansionDeviceSetup::Rebuild()
     }
 }
 
-int CExpansionDeviceSetup::SelectedEntry(const char* message) const
-{
-    const QTreeWidgetItem* item = tree_->currentItem();
-    if (item == nullptr)
-    {
-        ShowMessageBox(message);
-        return -1;
-    }
-    if (item->parent() != nullptr)
-        item = item->parent();
-    return item->data(0, Qt::UserRole).toInt();
-}
-
 void CExpansionDeviceSetup::OnAdd()
 {
     CExpansionDeviceEdit edit(this);
     edit.port = ExpansionEntries::kDefaultPort;
     if (edit.DoModal() != IDOK)
         return;
-    int entry = ExpansionEntries::FindNamed(args_.entries, edit.name);
-    if (entry >= 0 && ShowMessageBox("Name already exists, Do you want to overwrite it?.", MB_YESNO) != IDYES)
-        return;
+    const int entry = NamedSlots::SlotForNew(args_.entries, edit.name);
     if (entry < 0)
-        entry = ExpansionEntries::FirstFree(args_.entries);
-    if (entry < 0)
-    {
-        ShowMessageBox("Pre-defined list full, name not added.");
         return;
-    }
     args_.entries[static_cast<size_t>(entry)] = {edit.port, edit.ipAddress, edit.name};
     Rebuild();
 }
 
 void CExpansionDeviceSetup::OnEdit()
 {
-    const int entry = SelectedEntry("Highlight a name in list to edit.");
+    const int entry = SlotTree::SelectedSlot(*tree_, "Highlight a name in list to edit.");
     if (entry < 0)
         return;
     auto& controller = args_.entries[static_cast<size_t>(entry)];
@@ -102,7 +84,7 @@ void CExpansionDeviceSetup::OnEdit()
 
 void CExpansionDeviceSetup::OnDelete()
 {
-    const int entry = SelectedEntry("Highlight a name in list to delete.");
+    const int entry = SlotTree::SelectedSlot(*tree_, "Highlight a name in list to delete.");
     if (entry < 0)
         return;
     auto& controller = args_.entries[static_cast<size_t>(entry)];

@@ -24,8 +24,6 @@ protected:
 
 private:
     void Rebuild();
-    // The entry of the caret item or of its parent; -1 after the message.
-    int SelectedEntry(const char* message) const;
     void OnAdd();
     void OnDelete();
     void OnEdit();

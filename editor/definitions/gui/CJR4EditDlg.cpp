@@ -2,6 +2,7 @@
 
 #include "CChassisTableList.h"
 #include "CLevelListCtrl.h"
+#include "CPortsEditDlg.h"
 #include "CRouterListCtrl.h"
 #include "CSNMPConfigDlg.h"
 #include "CSysLogServrNameDlg.h"
@@ -252,6 +253,12 @@ void CJR4EditDlg::OnHardwareProfile()
     dialog.DoModal();
 }
 
+void CJR4EditDlg::OnSerialPorts()
+{
+    CPortsEditDlg dialog(session_.Model().SerialPorts(), this);
+    dialog.DoModal();
+}
+
 void CJR4EditDlg::OnSnmp()
 {
     CSNMPConfigDlg dialog(session_.Model(), session_.DeviceName(), this);
@@ -274,6 +281,7 @@ void CJR4EditDlg::OnCommand(int id)
                                                                  {kEditLevel, &CJR4EditDlg::OnEditLevel},
                                                                  {kHardwareProfile, &CJR4EditDlg::OnHardwareProfile},
                                                                  {kSnmp, &CJR4EditDlg::OnSnmp},
+                                                                 {kSerialPorts, &CJR4EditDlg::OnSerialPorts},
                                                                  {kSysLogServer, &CJR4EditDlg::OnSysLogServer}};
     if (id == kSave)
     {

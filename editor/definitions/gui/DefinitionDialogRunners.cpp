@@ -16,12 +16,14 @@
 #include "MessageBox.h"
 #include "SrcDestDefineArgs.h"
 #include "CExpansionDeviceSetup.h"
-#include "CGrpNamesDlg.h"
 #include "CJR4NameDlg.h"
-#include "CTemplatePanelSelectDlg.h"
+#include "CPreDefined.h"
+#include "PreDefinedArgs.h"
 #include "ExpansionDevicesArgs.h"
-#include "GroupNamesArgs.h"
 #include "JR4NameArgs.h"
+#include "CGrpNamesDlg.h"
+#include "CTemplatePanelSelectDlg.h"
+#include "GroupNamesArgs.h"
 #include "TemplatePanelSelectArgs.h"
 
 #include <QApplication>
@@ -94,14 +96,6 @@ int RunTemplatePanelSelect(TemplatePanelSelectArgs& args)
     return dialog.DoModal();
 }
 
-int RunGroupNames(GroupNamesArgs& args)
-{
-    CGrpNamesDlg dialog(*args.model, *args.list, QApplication::activeWindow());
-    const int result = dialog.DoModal();
-    args.changed = result == IDOK && dialog.Modified();
-    return result;
-}
-
 int RunJR4Name(JR4NameArgs& args)
 {
     CJR4NameDlg dialog(QApplication::activeWindow());
@@ -112,14 +106,23 @@ int RunJR4Name(JR4NameArgs& args)
     return result;
 }
 
-// The dialog edits a copy: Cancel leaves the record as it was.
-int RunExpansionDevices(ExpansionDevicesArgs& args)
+// The dialog edits a copy of the record: Cancel leaves it as it was.
+template <class Dialog, class Args>
+int RunOnCopy(Args& args)
 {
-    ExpansionDevicesArgs edited = args;
-    CExpansionDeviceSetup dialog(edited, QApplication::activeWindow());
+    Args edited = args;
+    Dialog dialog(edited, QApplication::activeWindow());
     const int result = dialog.DoModal();
     if (result == IDOK)
         args = edited;
+    return result;
+}
+
+int RunGroupNames(GroupNamesArgs& args)
+{
+    CGrpNamesDlg dialog(*args.model, *args.list, QApplication::activeWindow());
+    const int result = dialog.DoModal();
+    args.changed = result == IDOK && dialog.Modified();
     return result;
 }
 
@@ -134,8 +137,9 @@ void InstallDefinitionDialogRunners(CQtDialogService& service)
     service.Install<CopyObjPromptArgs>(RunCopyObjPrompt);
     service.Install<AddMultipleFuncArgs>(RunAddMultipleFunc);
     service.Install<TemplatePanelSelectArgs>(RunTemplatePanelSelect);
-    service.Install<GroupNamesArgs>(RunGroupNames);
     service.Install<JR4NameArgs>(RunJR4Name);
-    service.Install<ExpansionDevicesArgs>(RunExpansionDevices);
+    service.Install<ExpansionDevicesArgs>(RunOnCopy<CExpansionDeviceSetup, ExpansionDevicesArgs>);
+    service.Install<GroupNamesArgs>(RunGroupNames);
+    service.Install<PreDefinedArgs>(RunOnCopy<CPreDefined, PreDefinedArgs>);
     InstallImportExportDialogRunners(service);
 }

@@ -4,6 +4,6 @@ class CQtDialogService;
 
 // Installs the runners of the definition dialogs that non-GUI code asks
 // for: ConfirmDeviceDeleteArgs, AssignGroupNameArgs, CopyObjPromptArgs,
-// AddMultipleFuncArgs, TemplatePanelSelectArgs, JR4NameArgs and
-// ExpansionDevicesArgs.
+// AddMultipleFuncArgs, TemplatePanelSelectArgs, JR4NameArgs,
+// ExpansionDevicesArgs, GroupNamesArgs and PreDefinedArgs.
 void InstallDefinitionDialogRunners(CQtDialogService& service);

@@ -1,0 +1,129 @@
+#include "CPortsEditDlg.h"
+
+#include "ComboPrefix.h"
+#include "MessageBox.h"
+#include "Win1252.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+
+namespace
+{
+
+constexpr DialogControl kControls[] = {
+    {ControlKind::Static, IDC_STATIC, "Serial Port:", {10, 12, 50, 10}},
+    {ControlKind::Static, CPortsEditDlg::kPortText, "", {62, 12, 20, 10}},
+    {ControlKind::Static, IDC_STATIC, "Protocol:", {90, 4, 60, 10}},
+    {ControlKind::ComboBox, CPortsEditDlg::kProtocol, "", {90, 14, 60, 80}, ControlStyle::kDropDownList},
+    {ControlKind::Static, IDC_STATIC, "Baud:", {155, 4, 50, 10}},
+    {ControlKind::ComboBox, CPortsEditDlg::kBaud, "", {155, 14, 50, 80}, ControlStyle::kDropDownList},
+    {ControlKind::Static, IDC_STATIC, "Data Bits:", {210, 4, 40, 10}},
+    {ControlKind::ComboBox, CPortsEditDlg::kDataBits, "", {210, 14, 40, 80}, ControlStyle::kDropDownList},
+    {ControlKind::Static, IDC_STATIC, "Parity:", {255, 4, 45, 10}},
+    {ControlKind::ComboBox, CPortsEditDlg::kParity, "", {255, 14, 45, 80}, ControlStyle::kDropDownList},
+    {ControlKind::Static, IDC_STATIC, "Stop Bits:", {305, 4, 40, 10}},
+    {ControlKind::ComboBox, CPortsEditDlg::kStopBits, "", {305, 14, 40, 80}, ControlStyle::kDropDownList},
+    {ControlKind::ListView, CPortsEditDlg::kList, "", {10, 34, 335, 90}},
+    {ControlKind::PushButton, IDOK, "OK", {355, 8, 50, 14}},
+    {ControlKind::PushButton, IDCANCEL, "Cancel", {355, 26, 50, 14}},
+    {ControlKind::PushButton, CPortsEditDlg::kSave, "Save", {355, 44, 50, 14}},
+};
+constexpr DialogTemplate kTemplate{"Configure Serial Ports", 413, 132, kControls};
+
+constexpr const char* kProtocols[] = {"TOV1 Index", "TOV1 Numeric", "Disabled"};
+constexpr const char* kBauds[] = {"1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"};
+constexpr const char* kDataBitChoices[] = {"5", "6", "7", "8"};
+constexpr const char* kParities[] = {"Even", "None", "Odd"};
+constexpr const char* kStopBitChoices[] = {"1", "2"};
+constexpr int kChoiceIds[] = {CPortsEditDlg::kProtocol, CPortsEditDlg::kBaud, CPortsEditDlg::kDataBits,
+                              CPortsEditDlg::kParity, CPortsEditDlg::kStopBits};
+
+} // namespace
+
+CPortsEditDlg::CPortsEditDlg(CSerialPorts& ports, QWidget* parent) : CDialog(kResourceId, parent), ports_(ports)
+{
+    Build(kTemplate);
+    ComboPrefix::Fill(*Control<QComboBox>(kProtocol), kProtocols);
+    ComboPrefix::Fill(*Control<QComboBox>(kBaud), kBauds);
+    ComboPrefix::Fill(*Control<QComboBox>(kDataBits), kDataBitChoices);
+    ComboPrefix::Fill(*Control<QComboBox>(kParity), kParities);
+    ComboPrefix::Fill(*Control<QComboBox>(kStopBits), kStopBitChoices);
+    auto* list = Control<QTableWidget>(kList);
+    list->setColumnCount(SerialPortRows::kColumns);
+    list->setHorizontalHeaderLabels({"Serial Port", "Protocol", "Baud", "Data Bits", "Parity", "Stop Bits"});
+    for (const auto& [column, width] : {std::pair{0, 61}, {1, 90}, {2, 90}, {3, 80}, {4, 80}, {5, 80}})
+        list->setColumnWidth(column, width);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->verticalHeader()->hide();
+    connect(list, &QTableWidget::cellClicked, this, [this](int row, int) { SelectRow(row); });
+    for (int id : kChoiceIds)
+        connect(Control<QComboBox>(id), &QComboBox::currentIndexChanged, this, [this] { OnChoiceChanged(); });
+}
+
+bool CPortsEditDlg::OnInitDialog()
+{
+    rows_ = SerialPortRows::Load(ports_);
+    ShowRows();
+    Control<QLabel>(kPortText)->setText("1");
+    SelectRow(0);
+    Control(kList)->setFocus();
+    return true;
+}
+
+void CPortsEditDlg::ShowRows()
+{
+    auto* list = Control<QTableWidget>(kList);
+    list->setRowCount(static_cast<int>(rows_.size()));
+    for (size_t row = 0; row < rows_.size(); ++row)
+    {
+        for (int column = 0; column < SerialPortRows::kColumns; ++column)
+            list->setItem(static_cast<int>(row), column,
+                          new QTableWidgetItem(FromWin1252(rows_[row][static_cast<size_t>(column)])));
+    }
+}
+
+// Each list selects the entry equal to the row's text, or none.
+void CPortsEditDlg::SelectRow(int row)
+{
+    if (row < 0 || row >= static_cast<int>(rows_.size()))
+        return;
+    selected_ = row;
+    Control<QTableWidget>(kList)->selectRow(row);
+    const SerialPortRows::Row& texts = rows_[static_cast<size_t>(row)];
+    Control<QLabel>(kPortText)->setText(FromWin1252(texts[0]));
+    showing_ = true;
+    for (size_t choice = 0; choice < std::size(kChoiceIds); ++choice)
+    {
+        auto* combo = Control<QComboBox>(kChoiceIds[choice]);
+        combo->setCurrentIndex(
+            combo->findText(FromWin1252(texts[choice + 1]), Qt::MatchFixedString | Qt::MatchCaseSensitive));
+    }
+    showing_ = false;
+}
+
+void CPortsEditDlg::OnChoiceChanged()
+{
+    if (showing_ || selected_ < 0)
+        return;
+    SerialPortRows::Row& texts = rows_[static_cast<size_t>(selected_)];
+    for (size_t choice = 0; choice < std::size(kChoiceIds); ++choice)
+        texts[choice + 1] = ToWin1252(Control<QComboBox>(kChoiceIds[choice])->currentText());
+    ShowRows();
+    Control<QTableWidget>(kList)->selectRow(selected_);
+}
+
+void CPortsEditDlg::OnOK()
+{
+    SerialPortRows::Store(rows_, ports_);
+    EndDialog(IDOK);
+}
+
+void CPortsEditDlg::OnCommand(int id)
+{
+    if (id == kSave)
+        SerialPortRows::Store(rows_, ports_);
+}
