@@ -6,6 +6,7 @@
 #include "DefinitionDialogRunners.h"
 #include "FrameworkDialogRunners.h"
 #include "KorDialogRunners.h"
+#include "KorEditorRegistration.h"
 #include "ModelDialogRunners.h"
 #include "StoreDialogRunners.h"
 #include "UiDialogRunners.h"
@@ -63,6 +64,7 @@ int main(int argc, char* argv[])
     InstallFrameworkDialogRunners(dialogs);
     InstallDefinitionDialogRunners(dialogs);
     InstallKorDialogRunners(dialogs);
+    RegisterKorPanelEditors();
     CVarcApp app;
     DSMgr::SetDescriptionUpdate([&app](const std::string& name, int flag, int reason)
                                 { app.UpdateDeviceDescription(name, flag, reason); });
