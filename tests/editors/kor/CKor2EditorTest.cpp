@@ -67,6 +67,7 @@ TEST_F(Kor2EditorTest, KeypadGroupsAndDirectKeysDecideWhichDevicesAreWritten)
                Keypad("[PANEL_KEYPAD_DESTINATIONS_BUTTON_DEFINITIONS_START]", false) +
                "MON     ,M   ,01\nMON     ,M   ,06\n\n\n" + Tail());
     ExpectRoundTrip();
+    ExpectSameTextWithView();
 }
 
 TEST_F(Kor2EditorTest, KeypadUnitsReadBackOntoTheirKeys)

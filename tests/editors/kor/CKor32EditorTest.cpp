@@ -52,4 +52,5 @@ TEST_F(Kor32EditorTest, PopulatedPanelListsItsSourcesKeysAndDefaultDestination)
                "CAM   01,C 01,26,Y\nVTR   01,V 01,27,Y\nSAT    1,S  1,41,Y\n\n\n" +
                KeySection("[DIRECT_DESTINATION_DEFINITIONS_START]") + "MON   01,M 01,22,Y\n\n\n" + EndWithoutBlank());
     ExpectRoundTrip();
+    ExpectSameTextWithView();
 }

@@ -77,6 +77,7 @@ TEST_F(Kor64EditorTest, SecondSourcesAreWrittenUnderTheirRoleCodes)
                KeySection("[DIRECT_DESTINATION_DEFINITIONS_START]") + "MON   01,M 01,22,Y\nREC   01,R 01,23,Y\n\n\n" +
                End());
     ExpectRoundTrip();
+    ExpectSameTextWithView();
 }
 
 TEST_F(Kor64EditorTest, RoleCodesOneHundredToOneHundredSixteenReadBackAsSecondSources)

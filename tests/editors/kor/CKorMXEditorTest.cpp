@@ -81,6 +81,7 @@ TEST_F(KorMXEditorTest, GroupOnTwoKeysGivesOneSourceLineAndTwoDestinationKeypadL
                Keypad("[PANEL_KEYPAD_DESTINATIONS_BUTTON_DEFINITIONS_START]", false) +
                "MON     ,M   ,02\nMON     ,M   ,0B\n\n\n" + Excludes() + End());
     ExpectRoundTrip();
+    ExpectSameTextWithView();
 }
 
 TEST_F(KorSXEditorTest, DestinationGroupOnTwoKeysGivesOneKeypadLine)

@@ -129,6 +129,7 @@ TEST_F(DymEditorTest, PopulatedDym16160)
                Keypad("[PANEL_KEYPAD_DESTINATIONS_BUTTON_DEFINITIONS_START]", true) + KeypadRows({{"MON", "M"}}, 16) +
                "\n\n" + Orientation("TELE") + Password("123,ENABLE") + End());
     ExpectRoundTrip();
+    ExpectSameTextWithView();
 }
 
 TEST_F(DymEditorTest, PopulatedPanelsWithoutKeypadPictures)

@@ -2,6 +2,8 @@
 
 #include "CKorEditor.h"
 #include "FakeEditorStore.h"
+#include "IDymListHost.h"
+#include "IEditorHost.h"
 #include "KorGoldenText.h"
 #include "KorModelFixture.h"
 #include "ScriptedMessageBoxResponder.h"
@@ -16,6 +18,27 @@
 // A panel editor of type Editor opened on an empty stored text over the
 // small installation, with the helpers that compare its written and stored
 // texts with a golden text.
+// A working view that takes every call and shows nothing.
+class SilentView : public IEditorHost, public IDymListHost
+{
+public:
+    void CreateStandardButtons(int) override {}
+    void SetStandardTemplateText(const std::string&) override {}
+    void RedrawSourceCustomStatusToggle(int) override {}
+    bool HasCommandButton(int) const override { return true; }
+    void CreateCommandButton(const EditorCommandButton&) override {}
+    void SetCommandContext(int, int, const std::string&, const std::string&) override {}
+    void ClearExcludeGrids() override {}
+    void SetCurrentEditor(int, const std::string&) override {}
+    bool IsDeviceTabShown() const override { return false; }
+    void ShowFirstTab() override {}
+    bool EditLevelMap(const std::array<std::string, 16>&, bool, std::array<int, 16>&) override { return false; }
+    void ShowDymLists(const std::array<CDymList*, 4>&, const std::array<ButtonRect, 4>&) override { ++listsShown; }
+    int DymListRowAt(int, int, int) const override { return -1; }
+
+    int listsShown = 0;
+};
+
 template <class Editor>
 class KorEditorFixture : public ::testing::Test
 {
@@ -63,6 +86,21 @@ protected:
         reopened.OpenDeviceWithModel(name, CVarcEditor::kReadStoredEntry, false, &installation.model);
         ASSERT_NE(reopened.StoreDevice(name), 0);
         EXPECT_EQ(store.Text(name), stored);
+    }
+
+    // The text stored and read back with a working view attached is the
+    // text written without one.
+    void ExpectSameTextWithView()
+    {
+        const std::string name = editor.EditedDeviceName();
+        ASSERT_NE(editor.StoreDevice(name), 0);
+        const std::string withoutView = store.Text(name);
+        SilentView view;
+        Editor shown;
+        shown.AttachWorkingView(&view);
+        shown.OpenDeviceWithModel(name, CVarcEditor::kReadStoredEntry, false, &installation.model);
+        ASSERT_NE(shown.StoreDevice(name), 0);
+        EXPECT_EQ(store.Text(name), withoutView);
     }
 
     static std::string ReadFile(const std::string& path)
