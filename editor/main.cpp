@@ -8,6 +8,7 @@
 #include "KorDialogRunners.h"
 #include "KorEditorRegistration.h"
 #include "ModelDialogRunners.h"
+#include "ProgrammingDialogRunners.h"
 #include "StoreDialogRunners.h"
 #include "UiDialogRunners.h"
 
@@ -64,6 +65,7 @@ int main(int argc, char* argv[])
     InstallFrameworkDialogRunners(dialogs);
     InstallDefinitionDialogRunners(dialogs);
     InstallKorDialogRunners(dialogs);
+    InstallProgrammingDialogRunners(dialogs);
     RegisterKorPanelEditors();
     CVarcApp app;
     DSMgr::SetDescriptionUpdate([&app](const std::string& name, int flag, int reason)

@@ -120,6 +120,11 @@ public:
     int AddDeviceRow(const CSrcDestDeviceDef& device) override;
     bool RewriteRowByKey(int key, const CSrcDestDeviceDef& device) override;
     void SetChanged() override { modified_ = 1; }
+    std::vector<CSrcDestDeviceDef> TableDevices() const override;
+    bool FindDeviceByKey(int key, CSrcDestDeviceDef& device) const override;
+    int FindKeyByName(const std::string& name8) const override;
+    void NoteNamesChanged(int bits) override { namesChanged_ |= bits; }
+    CJR4Editor& TableModel() override { return model_; }
 
 private:
     bool IsSources() const { return mode_ == kSources; }
@@ -133,6 +138,7 @@ private:
     DeviceDefinition DefinitionOfRow(int row) const;
     DeviceDefinition DefinitionOfDevice(const CSrcDestDeviceDef& device) const;
     std::vector<int> LevelValuesOfRow(int row) const;
+    CSrcDestDeviceDef DeviceOfRow(int row) const;
 
     void AddFromDialog(const SrcDestDefineArgs& args);
     int AppendDefinition(const DeviceDefinition& definition, bool select);

@@ -9,6 +9,7 @@
 #include "ImportServices.h"
 #include "MgrNms.h"
 #include "MsgRouteTable.h"
+#include "PreConfiguredController.h"
 #include "QJManager.h"
 #include "QVConnectorThread.h"
 #include "ThreadLiveDeviceLists.h"
@@ -113,6 +114,20 @@ public:
     // A status line for the programming status panel: the device manager
     // hands it back through its callback.
     void ReportStatus(const std::string& text);
+
+    // The Program menu's commands that ask before they act: programming the
+    // on-line devices of one area, and the network and controller lists
+    // that discovery and programming use.
+    void OnProgramPanelsByArea();
+    void SetupBroadcastSubnet();
+    // The pre-defined controller table as the dialog's rows (an unused
+    // entry as an empty row), and the rows the dialog gives back: the named
+    // ones fill the table from its first entry on.
+    static std::vector<PreConfiguredController> PreDefinedRows();
+    void ApplyPreDefinedRows(const std::vector<PreConfiguredController>& rows);
+    // The sub-net broadcast addresses the broadcast dialog offers for these
+    // addresses, with all ones last while there is room.
+    static std::vector<std::string> BroadcastChoices(const std::vector<std::string>& localAddresses);
 
     CTabList tabList;
     // Called with the new mode on every SelectView: the main window makes

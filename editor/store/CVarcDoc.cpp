@@ -134,6 +134,7 @@ CVarcDoc::CVarcDoc()
     TheAppData().pipeJobs.clear();
     g_document = this;
     SetEditorStore(&editorStore_);
+    folders_.SetPendingExport([this] { ExportSrcDestList(1); });
 }
 
 CVarcDoc::~CVarcDoc()

@@ -8,8 +8,11 @@
 #include "CQvlEditorStore.h"
 #include "CStoreFolders.h"
 #include "CVarcEditor.h"
+#include "CImportMap.h"
 #include "DocumentAddresses.h"
 #include "QJMgrMsg.h"
+#include "devImpEntry.h"
+#include "logList.h"
 
 #include <cstdio>
 #include <ctime>
@@ -20,6 +23,9 @@
 #include <vector>
 
 class CCfgLayoutEditor;
+class CConfParse;
+class ISrcDestTable;
+class TextFileWriter;
 class CXPointListEditor;
 class DevMgrMsgXferDevCfg;
 struct CDeviceRecord;
@@ -189,6 +195,45 @@ public:
     // Loads the controller's stored text into the model; asking on old data
     // whether its disconnect inputs go into the levels.
     static void LoadControllerText(CJR4Editor& model, const std::string& controller, bool askOnOldData);
+    // Exports of the source/destination lists and imports of edited lists
+    // and of other systems' lists. Table kinds: 7 sources, 8 destinations.
+    static constexpr int kSourceTable = 7;
+    static constexpr int kDestinationTable = 8;
+    void ExportSrcDestList(int event);
+    int WriteSrcDestExport(TextFileWriter& file, int revision);
+    static int GetNextRevision(const std::string& path);
+    int ExportSrcDestCsv(TextFileWriter& file);
+    void ExportSrcDestCsvCommand();
+    int ExportEditableSrcDestList(TextFileWriter& file, int kind);
+    void OnExportEditableList();
+    void OnImportEditedList();
+    int ImportEditedSrcDestList(const std::string& path);
+    void ParseEditedLine(const std::string& line);
+    static std::string JoinNameParts(const std::string& group, const std::string& extension, bool shortForm);
+    int ValidateEditedList(int kind, const std::string& path);
+    void ApplyEditedList();
+    void WriteEditedListErrors(const std::string& path);
+    void ImportDatatekCommand();
+    int ParseDatatekFile(const std::string& path, CJR4Editor& model, int unused);
+    int ParseDatatekSections(CConfParse& parser, CJR4Editor& model);
+    static std::string ReadDatatekToken(CConfParse& parser);
+    int ParseDatatekDevices(CConfParse& parser, int block, CJR4Editor& model);
+    static int FilterName(std::string& name);
+    void WriteDatatekImportLog(const CSrcDestDeviceList& oldSources, const CSrcDestDeviceList& oldDestinations,
+                               const CJR4Editor& model, const std::string& path);
+    void WriteDatatekLogBody(TextFileWriter& file, const CSrcDestDeviceList& oldSources,
+                             const CSrcDestDeviceList& oldDestinations, const CJR4Editor& model,
+                             const std::string& path);
+    void EditDatatekExcludes();
+    int ImportControllerConf();
+    int AddControllerDevice(const std::string& name, int type, int family, const std::string& model);
+    int ImportPdkDeviceList();
+    // The table the source/destination editor shows; null while none.
+    void SetSrcDestTable(ISrcDestTable* table) { srcDestTable_ = table; }
+    std::vector<logList> logEntries;
+    std::vector<devImpEntry> importEntriesA;
+    std::vector<devImpEntry> importEntriesB;
+    CImportMap importMap;
 
     // Test seams: the clock and this PC's addresses.
     void SetClock(std::function<std::time_t()> clock);
@@ -224,6 +269,8 @@ private:
         std::string name;
     };
     bool FindControllerFor(ControllerLink& link, const char* undefinedText, const char* offLineText);
+    bool FindControllerAgain(CJR4Editor& controllerText, ControllerLink& link, const char* undefinedText,
+                             const char* offLineText);
     static bool QueueQJProgramming(const std::string& deviceName, const std::string& model);
     struct AllDevicesRun;
     enum class PanelStep
@@ -247,6 +294,13 @@ private:
     bool ImportControllerFirst(CJR4Editor& controllerText, std::unique_ptr<DevMgrMsgXferDevCfg>& request);
     void QueueControllerImport(std::unique_ptr<DevMgrMsgXferDevCfg>& request, const std::string& controller,
                                const ControllerLink& link);
+    PanelStep AddListedDevice(CJR4Editor& controllerText, std::unique_ptr<DevMgrMsgXferDevCfg>& request,
+                              const std::string& name);
+    PanelStep SendListedController(std::unique_ptr<DevMgrMsgXferDevCfg>& request, const std::string& name,
+                                   const std::string& model);
+    struct ChassisCommand;
+    void RunChassisCommand(const ChassisCommand& command);
+    bool SendChassisCommand(const ChassisCommand& command, const std::string& controller);
     PanelStep AddPanelToImport(CJR4Editor& controllerText, DevMgrMsgXferDevCfg& request, const std::string& name);
     void HandQJRequestsOver();
 
@@ -261,6 +315,17 @@ private:
     std::string StoreDirectoryWithSeparator() const;
     std::vector<std::string> LocalAddresses() const;
     std::time_t Now() const { return clock_(); }
+    std::string ExportDate() const;
+    std::string ExportFileName(const std::string& suffix) const;
+    static bool MakeExportDirectory(const std::string& directory);
+    int LoadExportModel(CJR4Editor& model, std::string& name, std::string& address);
+    void ValidateEditedEntry(devImpEntry& entry);
+    void AddEditedDevice(const devImpEntry& entry, CSrcDestDeviceDef& record);
+    void ApplyNewDevice(const CSrcDestDeviceDef& record);
+    void ApplyChangedDevice(const CSrcDestDeviceDef& record, int kind);
+    static int ResolveShortGroup(CJR4Editor& model, const std::string& name4, int group4);
+    int ReadDatatekDeviceLine(CConfParse& parser, int block, CJR4Editor& model, CSrcDestDeviceDef& record);
+    bool ApplyDatatekNameRules(std::string& name, int block);
 
     CDocumentLock lock_;
     CStoreFolders folders_;
@@ -272,4 +337,5 @@ private:
     std::mutex programmingLock_;
     // The device editors reach the document's store through it.
     CQvlEditorStore editorStore_{dataStore, logicalSourceListName, logicalDestListName};
+    ISrcDestTable* srcDestTable_ = nullptr;
 };

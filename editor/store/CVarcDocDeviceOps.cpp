@@ -39,14 +39,6 @@ bool CVarcDoc::IsBeingEdited(const std::string& name) const
     return true;
 }
 
-// The transfer requests themselves are queued by the device manager's
-// programming path; these forms make the checks that come before it.
-void CVarcDoc::ProgramPanelsByArea(const std::vector<std::string>& names)
-{
-    if (!names.empty())
-        ControllerDefined();
-}
-
 void CVarcDoc::SendConfigViaController(std::string /*currentName*/, std::string /*newName*/, std::string /*newModel*/,
                                        std::string /*familyWord*/, int /*nodeId*/, std::string /*address*/,
                                        int /*port*/)

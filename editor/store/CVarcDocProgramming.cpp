@@ -71,6 +71,22 @@ bool CVarcDoc::FindControllerFor(ControllerLink& link, const char* undefinedText
     return true;
 }
 
+// Every device of a run looks the controller up again, through the run's
+// own model.
+bool CVarcDoc::FindControllerAgain(CJR4Editor& controllerText, ControllerLink& link, const char* undefinedText,
+                                   const char* offLineText)
+{
+    if (controllerText.FindControllerName().empty())
+    {
+        ShowMessageBox(undefinedText);
+        return false;
+    }
+    if (GetControllerAddress(link.address, link.port, link.name) != 0)
+        return true;
+    ShowMessageBox(offLineText);
+    return false;
+}
+
 bool CVarcDoc::QueueQJProgramming(const std::string& deviceName, const std::string& model)
 {
     auto request = std::make_unique<QJMgrMsg>();
@@ -337,24 +353,19 @@ CVarcDoc::PanelStep CVarcDoc::AddPanelToRun(const AllDevicesRun& run, CJR4Editor
     TheAppData().templateReloadCount = 0;
     if (CVarcEditor::IsStoreKey(name) || dataStore.IsDeviceActive(name) != 1)
         return PanelStep::kSkipped;
-    if (controllerText.FindControllerName().empty())
-    {
-        ShowMessageBox(run.undefinedText);
-        return PanelStep::kStopped;
-    }
     ControllerLink link;
-    if (GetControllerAddress(link.address, link.port, link.name) == 0)
-    {
-        ShowMessageBox(run.offLineText);
+    if (!FindControllerAgain(controllerText, link, run.undefinedText, run.offLineText))
         return PanelStep::kStopped;
-    }
     NameTransferRequest(request, name, link.address, link.port);
     if (IsControllerModel(model))
         return PanelStep::kSkipped;
     request.SetType(run.requestType);
     if (IsQJModel(model))
         return run.verify ? PanelStep::kSkipped : GatherQJRequest(name, model);
-    return AddPanelFile(request, name) ? PanelStep::kAdded : PanelStep::kSkipped;
+    if (!AddPanelFile(request, name))
+        return PanelStep::kSkipped;
+    ReportSubmitted(name);
+    return PanelStep::kAdded;
 }
 
 CVarcDoc::PanelStep CVarcDoc::GatherQJRequest(const std::string& name, const std::string& model)
@@ -379,10 +390,7 @@ bool CVarcDoc::AddPanelFile(DevMgrMsgXferDevCfg& request, const std::string& nam
     CDeviceRecord entry;
     if (!read || CEditorFactory::FindModel(model) == nullptr || !FindDeviceOnline(name, model, type, entry))
         return false;
-    if (!WriteTransferFile(request, name, model, bytes))
-        return false;
-    ReportSubmitted(name);
-    return true;
+    return WriteTransferFile(request, name, model, bytes);
 }
 
 void CVarcDoc::IncreaseTransferSerial()

@@ -170,17 +170,10 @@ CVarcDoc::PanelStep CVarcDoc::AddPanelToImport(CJR4Editor& controllerText, DevMg
 {
     if (CVarcEditor::IsStoreKey(name) || dataStore.IsDeviceActive(name) != 1)
         return PanelStep::kSkipped;
-    if (controllerText.FindControllerName().empty())
-    {
-        ShowMessageBox("Import Encoding requires a Controller to be defined.", MB_OK);
-        return PanelStep::kStopped;
-    }
     ControllerLink link;
-    if (GetControllerAddress(link.address, link.port, link.name) == 0)
-    {
-        ShowMessageBox("Import Encoding requires a Controller on line and a unique name.", MB_OK);
+    if (!FindControllerAgain(controllerText, link, "Import Encoding requires a Controller to be defined.",
+                             "Import Encoding requires a Controller on line and a unique name."))
         return PanelStep::kStopped;
-    }
     const std::string model = dataStore.GetDeviceModel(name);
     CDeviceRecord entry;
     if (CViewModeRules::IsControllerModel(model) || CViewModeRules::IsQJModel(model) ||

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+class CJR4Editor;
 class CSrcDestDeviceDef;
 
 // What the document's import of an edited source/destination list needs of
@@ -22,4 +24,14 @@ public:
     // Rewrites the row of the device whose index is key; false when none.
     virtual bool RewriteRowByKey(int key, const CSrcDestDeviceDef& device) = 0;
     virtual void SetChanged() = 0;
+    // The devices the rows now show, in key order.
+    virtual std::vector<CSrcDestDeviceDef> TableDevices() const = 0;
+    // The row's device of the index; false when no row has it.
+    virtual bool FindDeviceByKey(int key, CSrcDestDeviceDef& device) const = 0;
+    // The index of the row with that long name, -1 when none.
+    virtual int FindKeyByName(const std::string& name8) const = 0;
+    // Adds to the change marker: 1 short names, 2 long names changed.
+    virtual void NoteNamesChanged(int bits) = 0;
+    // The system model whose groups the table's rows use.
+    virtual CJR4Editor& TableModel() = 0;
 };

@@ -58,11 +58,3 @@ TEST_F(CVarcDocDeviceOpsTest, RemovingFromTheDocumentOnlyKeepsTheDescriptions)
     EXPECT_EQ(document->RemoveSelectedDevices({}), 1);
     EXPECT_EQ(dialogs.CallCount(), 1u) << "an empty list asks nothing";
 }
-
-TEST_F(CVarcDocDeviceOpsTest, ProgrammingNeedsAController)
-{
-    document->ProgramPanelsByArea({"P1"});
-    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Program requires a Controller to be defined."});
-    document->ProgramPanelsByArea({});
-    EXPECT_EQ(boxes.Texts().size(), 1u);
-}

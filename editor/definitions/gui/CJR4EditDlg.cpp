@@ -3,6 +3,8 @@
 #include "CChassisTableList.h"
 #include "CLevelListCtrl.h"
 #include "CRouterListCtrl.h"
+#include "CSNMPConfigDlg.h"
+#include "CSysLogServrNameDlg.h"
 #include "CVarcAppData.h"
 #include "Format.h"
 #include "JR4ListRows.h"
@@ -21,20 +23,21 @@ namespace
 
 using Style = unsigned;
 constexpr Style kNumber = ControlStyle::kNumber;
+constexpr Style kOneLine = ControlStyle::kCenterVertical;
 
 constexpr DialogControl kControls[] = {
-    {ControlKind::GroupBox, IDC_STATIC, "MX Router Properties", {7, 4, 250, 34}},
-    {ControlKind::Static, IDC_STATIC, "Max Inputs", {14, 19, 36, 10}},
-    {ControlKind::Edit, CJR4EditDlg::kMaxInputs, "", {52, 17, 36, 12}, kNumber},
-    {ControlKind::Static, IDC_STATIC, "Max Outputs", {94, 19, 40, 10}},
-    {ControlKind::Edit, CJR4EditDlg::kMaxOutputs, "", {136, 17, 36, 12}, kNumber},
-    {ControlKind::Static, IDC_STATIC, "Max Levels", {178, 19, 36, 10}},
-    {ControlKind::Edit, CJR4EditDlg::kMaxLevels, "", {216, 17, 34, 12}, ControlStyle::kReadOnly},
-    {ControlKind::GroupBox, IDC_STATIC, "Partyline Properites", {263, 4, 170, 34}},
-    {ControlKind::Static, IDC_STATIC, "Max Outputs", {270, 19, 40, 10}},
-    {ControlKind::Edit, CJR4EditDlg::kPartylineMaxOutputs, "", {312, 17, 34, 12}, kNumber},
-    {ControlKind::Static, IDC_STATIC, "Max Panels", {352, 19, 36, 10}},
-    {ControlKind::Edit, CJR4EditDlg::kPartylineMaxPanels, "", {390, 17, 34, 12}, kNumber},
+    {ControlKind::GroupBox, IDC_STATIC, "MX Router Properties", {7, 4, 262, 34}},
+    {ControlKind::Static, IDC_STATIC, "Max Inputs", {12, 17, 46, 12}, kOneLine},
+    {ControlKind::Edit, CJR4EditDlg::kMaxInputs, "", {58, 17, 30, 12}, kNumber},
+    {ControlKind::Static, IDC_STATIC, "Max Outputs", {94, 17, 50, 12}, kOneLine},
+    {ControlKind::Edit, CJR4EditDlg::kMaxOutputs, "", {144, 17, 30, 12}, kNumber},
+    {ControlKind::Static, IDC_STATIC, "Max Levels", {180, 17, 46, 12}, kOneLine},
+    {ControlKind::Edit, CJR4EditDlg::kMaxLevels, "", {226, 17, 30, 12}, ControlStyle::kReadOnly},
+    {ControlKind::GroupBox, IDC_STATIC, "Partyline Properites", {275, 4, 160, 34}},
+    {ControlKind::Static, IDC_STATIC, "Max Outputs", {280, 17, 50, 12}, kOneLine},
+    {ControlKind::Edit, CJR4EditDlg::kPartylineMaxOutputs, "", {330, 17, 26, 12}, kNumber},
+    {ControlKind::Static, IDC_STATIC, "Max Panels", {360, 17, 46, 12}, kOneLine},
+    {ControlKind::Edit, CJR4EditDlg::kPartylineMaxPanels, "", {406, 17, 26, 12}, kNumber},
     {ControlKind::GroupBox,
      IDC_STATIC,
      "Save these controls in case we need them again",
@@ -249,6 +252,18 @@ void CJR4EditDlg::OnHardwareProfile()
     dialog.DoModal();
 }
 
+void CJR4EditDlg::OnSnmp()
+{
+    CSNMPConfigDlg dialog(session_.Model(), session_.DeviceName(), this);
+    dialog.DoModal();
+}
+
+void CJR4EditDlg::OnSysLogServer()
+{
+    CSysLogServrNameDlg dialog(session_.Model(), this);
+    dialog.DoModal();
+}
+
 void CJR4EditDlg::OnCommand(int id)
 {
     static const std::map<int, void (CJR4EditDlg::*)()> handlers{{kAddRouter, &CJR4EditDlg::OnAddRouter},
@@ -257,7 +272,9 @@ void CJR4EditDlg::OnCommand(int id)
                                                                  {kAddLevel, &CJR4EditDlg::OnAddLevel},
                                                                  {kDeleteLevel, &CJR4EditDlg::OnDeleteLevel},
                                                                  {kEditLevel, &CJR4EditDlg::OnEditLevel},
-                                                                 {kHardwareProfile, &CJR4EditDlg::OnHardwareProfile}};
+                                                                 {kHardwareProfile, &CJR4EditDlg::OnHardwareProfile},
+                                                                 {kSnmp, &CJR4EditDlg::OnSnmp},
+                                                                 {kSysLogServer, &CJR4EditDlg::OnSysLogServer}};
     if (id == kSave)
     {
         OnSave();

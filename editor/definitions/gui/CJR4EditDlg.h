@@ -81,6 +81,8 @@ private:
     void CloseEditorTab();
     bool RunListKey(QObject* watched, int key, Qt::KeyboardModifiers modifiers);
     void OnHardwareProfile();
+    void OnSnmp();
+    void OnSysLogServer();
 
     CJR4EditSession session_;
     CRouterListCtrl* routerList_;

@@ -12,11 +12,16 @@
 #include "CopyObjPromptArgs.h"
 #include "CQtDialogService.h"
 #include "DeviceReplicateArgs.h"
+#include "ImportExportDialogRunners.h"
 #include "MessageBox.h"
 #include "SrcDestDefineArgs.h"
+#include "CExpansionDeviceSetup.h"
 #include "CGrpNamesDlg.h"
+#include "CJR4NameDlg.h"
 #include "CTemplatePanelSelectDlg.h"
+#include "ExpansionDevicesArgs.h"
 #include "GroupNamesArgs.h"
+#include "JR4NameArgs.h"
 #include "TemplatePanelSelectArgs.h"
 
 #include <QApplication>
@@ -97,6 +102,27 @@ int RunGroupNames(GroupNamesArgs& args)
     return result;
 }
 
+int RunJR4Name(JR4NameArgs& args)
+{
+    CJR4NameDlg dialog(QApplication::activeWindow());
+    dialog.name = args.name;
+    const int result = dialog.DoModal();
+    if (result == IDOK)
+        args.name = dialog.name;
+    return result;
+}
+
+// The dialog edits a copy: Cancel leaves the record as it was.
+int RunExpansionDevices(ExpansionDevicesArgs& args)
+{
+    ExpansionDevicesArgs edited = args;
+    CExpansionDeviceSetup dialog(edited, QApplication::activeWindow());
+    const int result = dialog.DoModal();
+    if (result == IDOK)
+        args = edited;
+    return result;
+}
+
 } // namespace
 
 void InstallDefinitionDialogRunners(CQtDialogService& service)
@@ -109,4 +135,7 @@ void InstallDefinitionDialogRunners(CQtDialogService& service)
     service.Install<AddMultipleFuncArgs>(RunAddMultipleFunc);
     service.Install<TemplatePanelSelectArgs>(RunTemplatePanelSelect);
     service.Install<GroupNamesArgs>(RunGroupNames);
+    service.Install<JR4NameArgs>(RunJR4Name);
+    service.Install<ExpansionDevicesArgs>(RunExpansionDevices);
+    InstallImportExportDialogRunners(service);
 }

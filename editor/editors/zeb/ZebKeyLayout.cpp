@@ -31,6 +31,11 @@ void AddKey(CButtonList& keys, const ZebKeyLayout::Run& run, int offset, bool ke
 void ZebKeyLayout::Build(CButtonList& keys, std::span<const Run> runs, bool keypadIsKeyNumber)
 {
     keys.ClearAll();
+    Append(keys, runs, keypadIsKeyNumber);
+}
+
+void ZebKeyLayout::Append(CButtonList& keys, std::span<const Run> runs, bool keypadIsKeyNumber)
+{
     for (const Run& run : runs)
     {
         for (int offset = 0; offset < run.count; ++offset)

@@ -36,6 +36,8 @@ public:
     // empty assignments. With keypadIsKeyNumber every key's keypad position
     // is its key number, else the run's.
     static void Build(CButtonList& keys, std::span<const Run> runs, bool keypadIsKeyNumber = false);
+    // Adds the runs' keys after the keys already in the list.
+    static void Append(CButtonList& keys, std::span<const Run> runs, bool keypadIsKeyNumber = false);
     static uint32_t FillColour(Colour colour);
     static uint32_t TextColour(Colour colour);
 };

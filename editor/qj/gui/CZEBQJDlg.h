@@ -1,12 +1,211 @@
 #pragma once
 
 #include "CDialog.h"
+#include "CZEBQJDlgGridLink.h"
+#include "HotKeys.h"
+#include "QJHotKeyTable.h"
+#include "IGridOwner.h"
+#include "QJKeyClipboard.h"
+#include "QJMenuClipboard.h"
+#include "QJPanelFace.h"
+#include "QJSimulationLauncher.h"
 
-// The QJ panel editor embedded in the working view for the QJ panel models.
-class CZEBQJDlg : public CDialog
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CCfgLayout;
+class CCfgLayoutEditor;
+class CCfgMenu;
+class CCfgPartition;
+class CCfgQJ32Editor;
+class CGridCtrl;
+class CGridWidget;
+class CQJPanelFaceFrame;
+class QComboBox;
+class QShortcut;
+
+// The editor of one QJ LCD panel, embedded in the working view: the menus
+// grid, the buttons grid of the chosen partition, the panel face and the
+// commands that save, program and simulate the panel.
+class CZEBQJDlg : public CDialog, public CZEBQJDlgGridLink, public IGridOwner
 {
 public:
     static constexpr int kResourceId = 552;
+    static constexpr int kPanelName = 1012;
+    static constexpr int kPanelType = 1134;
+    static constexpr int kMenuType = 1178;
+    static constexpr int kPartition = 1177;
+    static constexpr int kFixed = 1317;
+    static constexpr int kSoft = 1318;
+    static constexpr int kMenusGrid = 1373;
+    static constexpr int kButtonsGrid = 1374;
+    static constexpr int kSheetFrame = 1378;
+    static constexpr int kFace = 1376;
+    static constexpr int kDefaultColors = 1420;
+    static constexpr int kSave = 1359;
+    static constexpr int kProgram = 1405;
+    static constexpr int kSimulate = 1485;
+    static constexpr int kSaveAsTemplate = 1458;
+    static constexpr int kSoftMembers = 1410;
+    static constexpr int kSoftFunction = 1413;
+    static constexpr int kSoftCount = 1412;
+    static constexpr int kSoftOnColour = 1418;
+    static constexpr int kSoftOffColour = 1417;
+    static constexpr int kSoftBin = 1409;
+    static constexpr int kEditCopy = 0xFEED;
+    static constexpr int kStoredOnly = 0xBEEF;
 
     explicit CZEBQJDlg(QWidget* parent = nullptr);
+    ~CZEBQJDlg() override;
+
+    // Opens a stored panel (the edit copy first with kEditCopy).
+    void InitDevice(const std::string& deviceName, const std::string& modelText, int selector, bool setCurrentModel);
+    // Keeps the unfinished edit as the edit copy when the tab is left.
+    void CommitDevice();
+    void SetupView();
+    // False, with a message, when the menus are incomplete or the store
+    // refused the data.
+    bool Save();
+    void Program();
+    void OnSimulate();
+    void CloseSimulation();
+
+    // Assignment from the trees and pickers at the current key number.
+    void AssignSource(const std::string& name, bool check);
+    void AssignDestination(const std::string& name, bool check);
+    void DropDevices(const std::vector<std::string>& names, bool sources, int row);
+    // A shortcut command of the main window (accelerator ids).
+    bool RunShortcutCommand(int command);
+    void SetHotKeyEnables(const std::array<int, QJHotKeyTable::kCount>& enables);
+    const std::vector<HotKeys>& HotKeyTable() const { return hotKeys_; }
+    bool HotKeysRegistered() const { return hotKeysRegistered_; }
+
+    // CZEBQJDlgGridLink
+    bool IsButtonsGrid(const CGridCtrl* grid) const override;
+    void ClearGridRow(int row, CGridCtrl* grid) override;
+    void ClearButtonCell(int row, int column) override;
+    // IGridOwner
+    std::intptr_t OnGridNotify(int controlId, const GridNotify& notify) override;
+
+    CCfgQJ32Editor& Model() { return *model_; }
+    CCfgMenu* CurrentMenu() const { return currentMenu_; }
+    CCfgPartition* CurrentPartition() const { return currentPartition_; }
+    int CurrentKeyNumber() const { return currentKey_; }
+    void SetCurrentKeyNumber(int row) { currentKey_ = row; }
+    const QJPanelFace& Face() const { return face_; }
+    const std::string& DeviceName() const { return deviceName_; }
+    const std::string& ModelText() const { return modelText_; }
+    CGridCtrl& MenusGrid();
+    CGridCtrl& ButtonsGrid();
+    QJSimulationLauncher& Simulation() { return simulation_; }
+    const QJMenuClipboard& MenuClipboard() const { return menuClipboard_; }
+    const QJKeyClipboard& KeyClipboard() const { return keyClipboard_; }
+    const std::vector<const CCfgLayout*>& Layouts() const { return layouts_; }
+    // The layout catalogue used; the open document's when none was set.
+    void SetLayoutCatalogue(const CCfgLayoutEditor* catalogue) { catalogue_ = catalogue; }
+
+    // Views, refilled from the model.
+    void FillMenusGrid();
+    void ShowMenu(CCfgMenu* menu);
+    void ShowPartition(CCfgMenu* menu, int partitionIndex);
+    void SelectPartitionItem(int item);
+    void SelectMenuRow(int row);
+    void SelectKeyRows(int firstRow, int lastRow);
+    // The key count of the partition chosen in the partition combo.
+    int GetPartitionKeyCount() const;
+
+    // Face events in frame pixels.
+    void OnFacePress(QPoint point, bool rightButton);
+    void PaintFace(QPainter& painter, const QRect& frame) const;
+
+protected:
+    bool OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    void OnCommand(int id) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Room for the cell margins around a column's widest text.
+    static constexpr int kCellPadding = 14;
+
+    // Set-up of the controls.
+    void CreateGrids();
+    void SetupMenusGrid();
+    void SetupButtonsGrid();
+    void SetupHeaders(CGridCtrl& grid, const std::vector<std::string>& texts);
+    bool LoadLayouts();
+    void FillMenuTypes();
+    void FillSoftFunctions();
+    void ConnectControls();
+    void BuildHotKeys();
+    void RegisterHotKeys();
+    void UnregisterHotKeys();
+
+    // Menus grid.
+    std::intptr_t OnMenusNotify(const GridNotify& notify);
+    void OnLayoutChosen(int row);
+    void OnMenuNameEdited(int row);
+    std::intptr_t PasteMenus(int row);
+    void InsertMenus(int row, int count);
+    void DeleteMenus(int row, int count);
+    void ShowLayoutPartitions(int layoutIndex);
+    void OnPartitionChanged();
+    void OnMenuTypeChanged();
+    const CCfgLayout* LayoutOf(const CCfgMenu* menu) const;
+    int LayoutIndexOf(const CCfgMenu* menu) const;
+    CCfgMenu* MenuAtRow(int row) const;
+
+    // Buttons grid.
+    std::intptr_t OnButtonsNotify(const GridNotify& notify);
+    void RefreshKeyRow(int row);
+    void StripeKeyRows(int pageSize);
+    void WriteKeyRow(int row);
+    bool SelectKeyRow(int row);
+    CCfgPartition* ComboPartition() const;
+    CCfgControls* KeyAtRow(int row) const;
+    std::intptr_t PasteKeys(int firstRow, int lastRow);
+    void AssignDevice(const std::string& name, bool check, bool source);
+    void ReshowPartition();
+    void ClaimComboPartition();
+
+    // Partition mode.
+    void ShowPartitionMode(bool soft);
+    void ResetPartitionMode();
+    void OnFixed();
+    void OnSoft();
+
+    // Shortcuts.
+    void FocusGrid(bool buttons);
+    void ShowPartitionItem(int item);
+    void StepKeyRow(bool down);
+    void OnHotKey(int entry);
+
+    void LeavePanel();
+    bool WritePanel(const std::string& objectName, const std::string& type);
+
+    std::unique_ptr<CCfgQJ32Editor> model_;
+    const CCfgLayoutEditor* catalogue_ = nullptr;
+    std::vector<const CCfgLayout*> layouts_;
+    CCfgMenu* navigationMenu_ = nullptr;
+    CCfgMenu* secondNavigationMenu_ = nullptr;
+    CCfgMenu* currentMenu_ = nullptr;
+    CCfgPartition* currentPartition_ = nullptr;
+    int currentKey_ = 1;
+    std::string deviceName_;
+    std::string modelText_;
+    std::string lastOpenedName_;
+    QJMenuClipboard menuClipboard_;
+    QJKeyClipboard keyClipboard_;
+    QJPanelFace face_;
+    QJSimulationLauncher simulation_;
+    std::vector<HotKeys> hotKeys_;
+    std::vector<QShortcut*> shortcuts_;
+    bool hotKeysRegistered_ = false;
+    bool storeChanged_ = false;
+    CGridWidget* menusGrid_ = nullptr;
+    CGridWidget* buttonsGrid_ = nullptr;
+    CQJPanelFaceFrame* faceFrame_ = nullptr;
 };

@@ -1,17 +1,12 @@
 #include "CBackupSettingsDlg.h"
 
-#include "FolderPath.h"
-#include "PathMapping.h"
 #include "MessageBox.h"
 #include "SettingsLists.h"
 #include "Win1252.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
-
-#include <filesystem>
 
 namespace
 {
@@ -28,15 +23,10 @@ constexpr DialogControl kControls[] = {
 };
 constexpr DialogTemplate kTemplate{"Backup Datastore Settings", 304, 131, kControls};
 
-std::string BrowseForFolder(QWidget& parent, const std::string& start)
-{
-    const QString startFolder = start.empty() ? QString() : FromWin1252(ResolvePath(start));
-    return ToWin1252(QFileDialog::getExistingDirectory(&parent, "Current backup folder is:", startFolder));
-}
-
 } // namespace
 
-CBackupSettingsDlg::CBackupSettingsDlg(QWidget* parent) : CDialog(kResourceId, parent), browser_(BrowseForFolder)
+CBackupSettingsDlg::CBackupSettingsDlg(QWidget* parent)
+    : CDialog(kResourceId, parent), browser_(SettingsFolderBrowser::ShellChooser("Current backup folder is:"))
 {
     Build(kTemplate);
 }
@@ -67,20 +57,8 @@ void CBackupSettingsDlg::OnCommand(int id)
         Browse();
 }
 
-// A folder that does not exist yet is made (one level) and the browser
-// starts without a selection; failing to make it changes nothing.
 void CBackupSettingsDlg::Browse()
 {
-    std::string start = folder;
-    if (!start.empty() && !FolderPath::Exists(start))
-    {
-        std::error_code ignored;
-        std::filesystem::create_directory(ResolvePath(start), ignored);
-        start.clear();
-    }
-    const std::string chosen = browser_(*this, start);
-    if (chosen.empty())
-        return;
-    folder = chosen;
-    Control<QLineEdit>(kFolder)->setText(FromWin1252(folder));
+    if (SettingsFolderBrowser::Choose(*this, browser_, folder))
+        Control<QLineEdit>(kFolder)->setText(FromWin1252(folder));
 }

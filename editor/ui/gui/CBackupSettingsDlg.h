@@ -2,9 +2,9 @@
 
 #include "CDialog.h"
 #include "SettingsEvent.h"
+#include "SettingsFolderBrowser.h"
 
 #include <array>
-#include <functional>
 #include <string>
 
 // The data-store backup settings: the backup folder (chosen with Browse
@@ -19,9 +19,7 @@ public:
     static constexpr int kEvents = 1041;
     static constexpr int kAllowRename = 1216;
 
-    // Asks for a folder, starting at the given one (empty: no selection);
-    // empty when the user cancelled.
-    using FolderBrowser = std::function<std::string(QWidget& parent, const std::string& start)>;
+    using FolderBrowser = SettingsFolderBrowser::Browser;
 
     explicit CBackupSettingsDlg(QWidget* parent = nullptr);
 

@@ -14,6 +14,7 @@
 #include <sys/types.h>
 
 class CGridWidget;
+class ISrcDestTable;
 class CMainWinTab;
 class CTreeCtrlBar;
 class CVarcDoc;
@@ -110,6 +111,12 @@ public:
     void OnBackupDataStore();
     void OnMasterControl();
     void OnNotesSaved();
+    // Import and export commands: the document's imports of other systems'
+    // lists, its list exports and the crosspoint lists.
+    bool RunImportExportCommand(int id);
+    bool IsImportExportCommandEnabled(int id) const;
+    // The source/destination editor's table, null before it was opened.
+    ISrcDestTable* CurrentSrcDestTable();
 
 protected:
     // The path in pane 0 is shortened anew for the new pane width.
@@ -128,6 +135,8 @@ private:
     void ToggleViewFlag(int& flag);
     void AfterViewFlagChange();
     std::string NotesDocumentFolder() const;
+    void BindImportExportCommands();
+    void UpdateImportExportActions();
     std::intptr_t OnMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
     std::string StatusPath() const;
 

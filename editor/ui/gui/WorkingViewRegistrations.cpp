@@ -66,12 +66,24 @@ public:
     }
 };
 
-template <class Dialog>
-CWorkingViewTable::Creator EmptyPage()
+// The QJ panel dialog opens the tab's panel and keeps an unfinished edit
+// as the edit copy when the tab is left.
+CWorkingViewTable::Creator QJPanelPage()
 {
     return [](CWorkingView&)
     {
-        return std::make_unique<CDialogPage<Dialog>>(std::make_unique<Dialog>());
+        return std::make_unique<CDialogPage<CZEBQJDlg>>(
+            std::make_unique<CZEBQJDlg>(),
+            [](CZEBQJDlg& shown, const CWorkingViewPage::OpenRequest& request)
+            {
+                shown.Create();
+                shown.InitDevice(request.caption, request.model, request.selector, true);
+            },
+            [](CZEBQJDlg& left)
+            {
+                left.CommitDevice();
+                return 1;
+            });
     };
 }
 
@@ -112,7 +124,7 @@ CWorkingViewTable::Creator MembershipView()
 void RegisterWorkingViewPages(CWorkingViewTable& table)
 {
     table.Register("viewprogdev", [](CWorkingView&) { return std::make_unique<CProgramStatusPage>(); });
-    table.Register("ZEB-QJ32", EmptyPage<CZEBQJDlg>());
+    table.Register("ZEB-QJ32", QJPanelPage());
     table.Register("JR4-REV-02", [](CWorkingView& view) { return std::make_unique<CJR4EditPage>(view); });
     table.Register("categoryeditor", MembershipView<CCategoryEditor>());
     table.Register("bineditor", MembershipView<CBinEditor>());

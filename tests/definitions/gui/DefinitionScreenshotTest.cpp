@@ -3,9 +3,15 @@
 #include "CBinEditor.h"
 #include "CBinSrcNameEditor.h"
 #include "CCopyObjPromptDlg.h"
+#include "CExcludesDatatekFile.h"
+#include "CExportSettings.h"
 #include "CDeviceListModel.h"
 #include "CGridWidget.h"
 #include "CGrpNamesDlg.h"
+#include "CJR4EditDlg.h"
+#include "CLevelListCtrl.h"
+#include "CRouterListCtrl.h"
+#include "JR4ListRows.h"
 #include "CMembershipPage.h"
 #include "CTdmPicker.h"
 #include "DefinitionModel.h"
@@ -144,4 +150,39 @@ TEST(DefinitionScreenshots, TdmPickerAndCopyPrompt)
     prompt.name = "SAT   01";
     prompt.Create();
     Picture(prompt, "CopyObjectPrompt.png");
+}
+
+TEST(DefinitionScreenshots, ControllerDialog)
+{
+    CJR4EditDlg dialog;
+    dialog.Create();
+    IndexedRows& routers = dialog.Session().Routers();
+    routers.Insert(0, JR4ListRows::RouterRow({1, "MAIN HD", "HD Video", "Quorvale 400", 0, 0, 1, -1}));
+    routers.Insert(1, JR4ListRows::RouterRow({2, "AUDIO", "Digital Audio", "Quorvale 300", 1, 0, 1, -1}));
+    IndexedRows& levels = dialog.Session().Levels();
+    levels.Insert(0, JR4ListRows::LevelRow({1, "HD", "HD Video", -1, "", "", -1}, "MAIN HD"));
+    levels.Insert(1, JR4ListRows::LevelRow({2, "AES 1-2", "AES Audio", -1, "", "1", 4095}, "AUDIO"));
+    levels.Insert(2, JR4ListRows::LevelRow({3, "AES 3-4", "AES Audio", -1, "", "1,2", -1}, "AUDIO"));
+    dialog.RouterList().Refresh(0);
+    dialog.LevelList().Refresh(-1);
+    DialogProbe probe(dialog);
+    probe.Edit(CJR4EditDlg::kMaxInputs, "256");
+    probe.Edit(CJR4EditDlg::kMaxOutputs, "128");
+    probe.Edit(CJR4EditDlg::kMaxLevels, "2");
+    Picture(dialog, "ControllerDialog.png");
+}
+
+TEST(DefinitionScreenshots, ImportExportDialogs)
+{
+    CExcludesDatatekFile excludes;
+    excludes.list = {{"CAM-1-2", "CAM 12"}, {"SPARE", ""}, {"OLDVTR", "VTR 1"}};
+    excludes.Create();
+    Picture(excludes, "ExcludeListDialog.png");
+
+    CExportSettings settings;
+    settings.folder = "c:\\qvl\\temp\\varcdatastore\\Export";
+    settings.events = {
+        {{"Manual (On Select from Menu)", "1"}, {"Automatic (On Every change in the Src/Dest List)", "0"}}};
+    settings.Create();
+    Picture(settings, "ExportSettingsDialog.png");
 }

@@ -1,0 +1,7 @@
+#pragma once
+
+class CQtDialogService;
+
+// Installs the runners of the dialogs the document's imports and exports
+// ask for: FileOpenArgs, ExcludesDatatekArgs and ExportSettingsArgs.
+void InstallImportExportDialogRunners(CQtDialogService& service);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "CButtonDef.h"
+
+#include <cstdint>
+#include <string>
+
+class CFxnAccess;
+class CJR4Editor;
+class QPainter;
+
+// Draws one key of a key-picture face by its function group: device keys
+// show their device's name (split at "|" or into group and number), pair
+// keys their function name over the two devices' names, keypad keys three
+// bands, other keys their function name.
+class ZebKeyPainter
+{
+public:
+    struct Style
+    {
+        // The modular panels fill source keys light green and destination
+        // keys light red, and split device names into the group's name and
+        // number text.
+        bool modular = false;
+    };
+
+    ZebKeyPainter(QPainter& painter, CJR4Editor& model, const CFxnAccess& functions, Style style);
+
+    void DrawKey(const CButtonDef& key, const ButtonRect& rect) const;
+    // A black key with white text in its upper half.
+    void DrawLabelKey(const ButtonRect& rect, const std::string& text, int assignmentKind) const;
+    // The two diagonals over an inherited key.
+    void DrawCross(const ButtonRect& rect) const;
+
+    static ButtonRect UpperHalf(const ButtonRect& rect);
+    static ButtonRect LowerHalf(const ButtonRect& rect);
+
+private:
+    void DrawDeviceKey(const CButtonDef& key, const ButtonRect& rect, uint32_t text, uint32_t fill) const;
+    void DrawPairKey(const CButtonDef& key, const ButtonRect& rect, uint32_t text, uint32_t fill) const;
+    void DrawFunctionKey(const CButtonDef& key, const ButtonRect& rect, uint32_t text, uint32_t fill) const;
+    void DrawHalves(const ButtonRect& rect, const std::string& upper, const std::string& lower, uint32_t text,
+                    uint32_t fill, int kind) const;
+
+    QPainter& painter_;
+    CJR4Editor& model_;
+    const CFxnAccess& functions_;
+    Style style_;
+};

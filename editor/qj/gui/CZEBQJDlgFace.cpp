@@ -1,0 +1,121 @@
+// The panel face and the fixed and soft partition modes of the QJ panel
+// dialog.
+#include "CZEBQJDlg.h"
+
+#include "CCfgLayout.h"
+#include "CGridWidget.h"
+#include "CCfgPartition.h"
+#include "CQJPanelFaceFrame.h"
+#include "QJKeyRules.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QRadioButton>
+
+namespace
+{
+
+constexpr int kSoftControls[] = {1411,
+                                 CZEBQJDlg::kSoftFunction,
+                                 1414,
+                                 CZEBQJDlg::kSoftCount,
+                                 1415,
+                                 CZEBQJDlg::kSoftOnColour,
+                                 1416,
+                                 CZEBQJDlg::kSoftOffColour,
+                                 1408,
+                                 CZEBQJDlg::kSoftBin,
+                                 CZEBQJDlg::kSoftMembers};
+
+} // namespace
+
+void CZEBQJDlg::PaintFace(QPainter& painter, const QRect& frame) const
+{
+    const CCellRange range = buttonsGrid_->Grid().GetSelectedCellRange();
+    const auto* combo = Control<QComboBox>(kPartition);
+    const int partition = combo->currentIndex() < 0 ? -1 : combo->currentData().toInt();
+    const CCfgLayout* layout = LayoutOf(currentMenu_);
+    const int partitionCount = layout != nullptr ? static_cast<int>(layout->m_validpartition.size()) : 0;
+    std::pair<int, int> rows{-1, -2};
+    if (range.GetMinRow() > 0 && layout != nullptr)
+        rows = QJPanelFace::FoldRows(range.GetMinRow(), range.GetMaxRow(), GetPartitionKeyCount());
+    face_.Paint(painter, frame, partition, rows.first, rows.second, partitionCount);
+}
+
+void CZEBQJDlg::OnFacePress(QPoint point, bool rightButton)
+{
+    const int index = face_.HitTest(point);
+    if (index < 0 || rightButton || currentMenu_ == nullptr)
+        return;
+    const PhysButton& key = face_.Keys()[static_cast<size_t>(index)];
+    auto* combo = Control<QComboBox>(kPartition);
+    const int item = combo->findData(key.partition);
+    if (item < 0)
+        return;
+    SelectPartitionItem(item);
+    if (key.keyNumber >= 1 && key.keyNumber <= QJKeyRules::kKeyRows)
+        SelectKeyRows(key.keyNumber, key.keyNumber);
+}
+
+void CZEBQJDlg::FillSoftFunctions()
+{
+    auto* combo = Control<QComboBox>(kSoftFunction);
+    combo->clear();
+    combo->addItem("Destination", 1);
+    combo->addItem("Source", 0);
+}
+
+void CZEBQJDlg::ShowPartitionMode(bool soft)
+{
+    buttonsGrid_->setVisible(!soft);
+    for (const int id : kSoftControls)
+        Control(id)->setVisible(soft);
+    Control<QRadioButton>(kFixed)->setChecked(!soft);
+    Control<QRadioButton>(kSoft)->setChecked(soft);
+    if (!soft)
+        return;
+    const int count = GetPartitionKeyCount();
+    Control(kSoftCount)->setProperty("text", QString::number(count));
+    if (currentPartition_ == nullptr)
+        return;
+    currentPartition_->word11 = count;
+    auto* function = Control<QComboBox>(kSoftFunction);
+    if (currentPartition_->word9 == -1)
+    {
+        function->setCurrentIndex(0);
+        currentPartition_->word9 = function->currentData().toInt();
+    }
+    else
+        function->setCurrentIndex(function->findData(currentPartition_->word9));
+}
+
+void CZEBQJDlg::ResetPartitionMode()
+{
+    Control<QComboBox>(kSoftFunction)->setCurrentIndex(0);
+    buttonsGrid_->setVisible(true);
+    Control<QComboBox>(kSoftBin)->clear();
+    Control<QListWidget>(kSoftMembers)->clear();
+    for (const int id : kSoftControls)
+        Control(id)->setVisible(false);
+    Control<QRadioButton>(kFixed)->setChecked(true);
+    Control<QRadioButton>(kSoft)->setChecked(false);
+}
+
+void CZEBQJDlg::OnFixed()
+{
+    currentPartition_ = ComboPartition();
+    if (currentPartition_ == nullptr || currentPartition_->kind == 0)
+        return;
+    currentPartition_->kind = 0;
+    ShowPartitionMode(false);
+}
+
+void CZEBQJDlg::OnSoft()
+{
+    currentPartition_ = ComboPartition();
+    if (currentPartition_ == nullptr || currentPartition_->kind != 0)
+        return;
+    ClaimComboPartition();
+    currentPartition_->kind = 1;
+    ShowPartitionMode(true);
+}

@@ -1,0 +1,119 @@
+// Imports that create or fill the controller: a configuration text taken
+// from a controller, and the older management software's device lists.
+#include "CVarcDoc.h"
+
+#include "CConfNameFormatter.h"
+#include "DialogService.h"
+#include "CPdkToolbox.h"
+#include "CVarcAppData.h"
+#include "FileOpenArgs.h"
+#include "Format.h"
+#include "IMessageTarget.h"
+#include "JR4NameArgs.h"
+#include "MainWindowTarget.h"
+#include "MessageBox.h"
+#include "TextFileReader.h"
+
+namespace
+{
+
+constexpr unsigned kDeviceListsChanged = WM_USER + 400;
+constexpr int kControllerKey = 1;
+constexpr int kPdkRefused = 2;
+constexpr int kPdkDone = 1;
+
+std::string ExtensionOf(const std::string& path)
+{
+    const size_t dot = path.rfind('.');
+    const size_t separator = path.find_last_of("\\/");
+    if (dot == std::string::npos || (separator != std::string::npos && dot < separator))
+        return std::string();
+    return path.substr(dot + 1);
+}
+
+// The controller's name asked for; empty when cancelled or left blank.
+std::string AskControllerName()
+{
+    JR4NameArgs args;
+    if (RunDialog(args) != IDOK)
+        return std::string();
+    std::string name = args.name;
+    CConfNameFormatter().Trim(name, CConfNameFormatter::trimLeading);
+    if (name.empty())
+        ShowMessageBox("Jr-4 name can not be blank");
+    return name;
+}
+
+} // namespace
+
+int CVarcDoc::AddControllerDevice(const std::string& name, int type, int family, const std::string& model)
+{
+    if (dataStore.AddDeviceByFields(name, type, family, model) != 1)
+        return 0;
+    return dataStore.SetDeviceModel(name, model);
+}
+
+// The file is read before the controller is made, so that a file that does
+// not open leaves no empty controller behind.
+int CVarcDoc::ImportControllerConf()
+{
+    if (!CJR4Editor().FindControllerName().empty())
+    {
+        ShowMessageBox("An JR-4 configuration can only be added to a document that has no JR-4 defined");
+        return 0;
+    }
+    FileOpenArgs args{
+        "Import JR-4 Configuration File", {{"JR4 Config Files(*.conf, *.dat)", "*.conf;*.dat"}}, "conf", "", ""};
+    if (RunDialog(args) != IDOK)
+        return 0;
+    const std::string name = AskControllerName();
+    if (name.empty())
+        return 0;
+    TextFileReader file;
+    if (!file.Open(args.path))
+    {
+        ShowMessageBox(Format("Configuration file %s could not be opened", args.path.c_str()));
+        return 0;
+    }
+    const std::string text = file.ReadAll();
+    file.Close();
+    if (AddControllerDevice(name, 1, 1, "JR4-REV-02") == 0)
+    {
+        ShowMessageBox(Format("Failed to create device object %s in datastore", name.c_str()));
+        return 0;
+    }
+    const int written = dataStore.WriteDeviceData(name, text);
+    PostToMainWindow(kDeviceListsChanged, kControllerKey, 0);
+    TheAppData().controllerImported = true;
+    return written;
+}
+
+int CVarcDoc::ImportPdkDeviceList()
+{
+    FileOpenArgs args{"Import PDK Source and Destination Device Lists",
+                      {{"PDK Files(*.qdm, *qsm, *pdn, *psn)", "*.qdm;*.qsm;*.pdn;*.psn"}},
+                      "conf",
+                      "",
+                      ""};
+    if (RunDialog(args) != IDOK)
+        return 0;
+    CJR4Editor model;
+    std::string controller = model.FindControllerName();
+    CConfNameFormatter().Trim(controller, CConfNameFormatter::trimLeading);
+    if (controller.empty())
+    {
+        ShowMessageBox("PDK file can only be loaded to a document that has a JR-4 defined");
+        return kPdkRefused;
+    }
+    if (model.LoadFromStore(0xBEEF, controller) == 0)
+        return 0;
+    const std::string extension = ExtensionOf(args.path);
+    if (extension == "qsm" || extension == "qdm")
+        CPdkToolbox::ReadListA(args.path, model,
+                               extension == "qsm" ? CPdkToolbox::kSources : CPdkToolbox::kDestinations);
+    else if (extension == "psn" || extension == "pdn")
+        CPdkToolbox::ReadListB(args.path, model,
+                               extension == "psn" ? CPdkToolbox::kSources : CPdkToolbox::kDestinations);
+    model.SaveToStore(controller);
+    return kPdkDone;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+// One line of the other-vendor import's name log: the name read, the name
+// kept, the action ("R" replaced, "E" excluded, "F" filtered) and the kind
+// ("D" destination, "S" source).
+struct logList
+{
+    std::string input;
+    std::string output;
+    std::string action;
+    std::string kind;
+};

@@ -1,0 +1,172 @@
+// The main window's import and export commands.
+#include "CMainFrame.h"
+
+#include "CSrcDestEditorPage.h"
+#include "CVarcAppData.h"
+#include "CVarcDoc.h"
+#include "CVarcSettings.h"
+#include "CWorkingView.h"
+#include "CXPointListDlg.h"
+#include "DialogControlFactory.h"
+#include "DialogService.h"
+#include "ExportSettingsArgs.h"
+#include "ISrcDestTable.h"
+#include "ImportExportCommandRules.h"
+#include "MessageBox.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace
+{
+
+using Rules = ImportExportCommandRules;
+using Command = void (*)(CMainFrame& frame, CVarcDoc& document);
+
+struct ImportExportCommand
+{
+    int id;
+    Command run;
+};
+
+void ImportControllerConf(CMainFrame&, CVarcDoc& document)
+{
+    document.ImportControllerConf();
+    TheAppData().controllerImported = true;
+}
+
+void LoadPdkList(CMainFrame&, CVarcDoc& document)
+{
+    if (document.ImportPdkDeviceList() != 1)
+        ShowMessageBox(Rules::kPdkLoadFailed);
+}
+
+void EditExportSettings(CMainFrame&, CVarcDoc& document)
+{
+    CVarcSettings& settings = TheSettings();
+    ExportSettingsArgs args{settings.exportDirectory, {}};
+    for (size_t event = 0; event < args.events.size(); ++event)
+        args.events[event] = {settings.exportEvents[event].label, settings.exportEvents[event].active};
+    if (RunDialog(args) != IDOK)
+        return;
+    settings.exportDirectory = args.folder;
+    for (size_t event = 0; event < args.events.size(); ++event)
+        settings.exportEvents[event].active = args.events[event].active;
+    document.SaveSettings();
+}
+
+// The editable-list commands work on the table the editor shows, and not
+// over edits that are not saved yet when names are checked.
+void RunOnEditableList(CMainFrame& frame, CVarcDoc& document, void (CVarcDoc::*operation)())
+{
+    ISrcDestTable* table = frame.CurrentSrcDestTable();
+    if (Rules::GuardStops(TheSettings().check4Char, table != nullptr && table->HasPendingChanges()))
+    {
+        ShowMessageBox(Rules::kUnsavedChanges);
+        return;
+    }
+    document.SetSrcDestTable(table);
+    (document.*operation)();
+}
+
+template <int Mode, int Kind>
+void OpenCrosspointList(CMainFrame& frame, CVarcDoc& document)
+{
+    if (CXPointListEditor* lists = document.GetCrosspointLists())
+    {
+        CXPointListDlg dialog(*lists, Mode, Kind, &frame);
+        dialog.DoModal();
+    }
+}
+
+constexpr ImportExportCommand kImportExportCommands[] = {
+    {Rules::kImportControllerConf, ImportControllerConf},
+    {Rules::kImportDatatek,
+     [](CMainFrame&, CVarcDoc& document)
+     {
+         document.ImportDatatekCommand();
+     }},
+    {Rules::kEditExcludes,
+     [](CMainFrame&, CVarcDoc& document)
+     {
+         document.EditDatatekExcludes();
+     }},
+    {Rules::kLoadPdkList, LoadPdkList},
+    {Rules::kSetExportSettings, EditExportSettings},
+    {Rules::kExportList,
+     [](CMainFrame&, CVarcDoc& document)
+     {
+         document.ExportSrcDestList(0);
+     }},
+    {Rules::kExportCsv,
+     [](CMainFrame&, CVarcDoc& document)
+     {
+         document.ExportSrcDestCsvCommand();
+     }},
+    {Rules::kExportEditableList,
+     [](CMainFrame& frame, CVarcDoc& document)
+     {
+         RunOnEditableList(frame, document, &CVarcDoc::OnExportEditableList);
+     }},
+    {Rules::kImportEditedList,
+     [](CMainFrame& frame, CVarcDoc& document)
+     {
+         RunOnEditableList(frame, document, &CVarcDoc::OnImportEditedList);
+     }},
+    {Rules::kImportSourceCrosspoints, OpenCrosspointList<CXPointListDlg::importList, CVarcDoc::kSourceTable>},
+    {Rules::kImportDestCrosspoints, OpenCrosspointList<CXPointListDlg::importList, CVarcDoc::kDestinationTable>},
+    {Rules::kExportSourceCrosspoints, OpenCrosspointList<CXPointListDlg::exportList, CVarcDoc::kSourceTable>},
+    {Rules::kExportDestCrosspoints, OpenCrosspointList<CXPointListDlg::exportList, CVarcDoc::kDestinationTable>},
+    {Rules::kShowSourceCrosspoints, OpenCrosspointList<CXPointListDlg::showList, CVarcDoc::kSourceTable>},
+    {Rules::kShowDestCrosspoints, OpenCrosspointList<CXPointListDlg::showList, CVarcDoc::kDestinationTable>},
+};
+
+const ImportExportCommand* FindCommand(int id)
+{
+    for (const ImportExportCommand& command : kImportExportCommands)
+        if (command.id == id)
+            return &command;
+    return nullptr;
+}
+
+} // namespace
+
+ISrcDestTable* CMainFrame::CurrentSrcDestTable()
+{
+    auto* page = dynamic_cast<CSrcDestEditorPage*>(WorkingView().PageForMode(CSrcDestEditor::kViewName));
+    return page != nullptr ? &page->SrcDestEditor() : nullptr;
+}
+
+bool CMainFrame::IsImportExportCommandEnabled(int id) const
+{
+    return Rules::IsEnabled(id, TheAppData().currentView, TheSettings().exportEvents[0].active == "1");
+}
+
+// False when the command is not one of this family or not available now.
+bool CMainFrame::RunImportExportCommand(int id)
+{
+    const ImportExportCommand* command = FindCommand(id);
+    if (command == nullptr || document_ == nullptr || !IsImportExportCommandEnabled(id))
+        return false;
+    command->run(*this, *document_);
+    return true;
+}
+
+void CMainFrame::UpdateImportExportActions()
+{
+    for (const ImportExportCommand& command : kImportExportCommands)
+        for (QAction* action : findChildren<QAction*>(DialogControlFactory::ControlName(command.id)))
+            action->setEnabled(IsImportExportCommandEnabled(command.id));
+}
+
+// Menus are brought up to date as they open, the tool bar on the
+// window's one-second tick.
+void CMainFrame::BindImportExportCommands()
+{
+    for (const ImportExportCommand& command : kImportExportCommands)
+        for (QAction* action : findChildren<QAction*>(DialogControlFactory::ControlName(command.id)))
+            connect(action, &QAction::triggered, this, [this, id = command.id] { RunImportExportCommand(id); });
+    for (QMenu* menu : findChildren<QMenu*>())
+        connect(menu, &QMenu::aboutToShow, this, [this] { UpdateImportExportActions(); });
+    connect(&refreshTimer_, &QTimer::timeout, this, [this] { UpdateImportExportActions(); });
+}

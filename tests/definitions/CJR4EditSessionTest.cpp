@@ -1,0 +1,112 @@
+#include "CJR4EditSession.h"
+#include "JR4ListRows.h"
+#include "JR4SessionFixture.h"
+#include "ScriptedMessageBoxResponder.h"
+
+using JR4EditSession = JR4SessionFixture;
+
+TEST_F(JR4EditSession, OpeningTheEditCopyRemovesItOnlyForThatSelector)
+{
+    const struct
+    {
+        int selector;
+        bool copyKept;
+    } cases[] = {{CVarcEditor::kReadEditCopy, false}, {0x1234, true}, {CVarcEditor::kReadStoredEntry, true}};
+    for (const auto& c : cases)
+    {
+        Store();
+        CJR4EditSession session;
+        EXPECT_EQ(session.Open("JR4", c.selector, false), 1);
+        EXPECT_EQ(store.Has(SessionKey()), c.copyKept) << c.selector;
+        EXPECT_EQ(session.Routers().Count(), 2);
+    }
+}
+
+TEST_F(JR4EditSession, LoadShowsRouterNamesAndStoresUnknownRoutersAsNone)
+{
+    CJR4EditSession session;
+    session.Open("JR4", CVarcEditor::kReadStoredEntry, false);
+    EXPECT_EQ(session.Routers().Text(1, JR4ListRows::kRouterIndex), "3");
+    EXPECT_EQ(session.Levels().Text(1, JR4ListRows::kLevelRouter), "AUX");
+    EXPECT_EQ(session.Levels().Text(1, JR4ListRows::kLevelDiscInput), "12");
+    EXPECT_EQ(session.Levels().Text(2, JR4ListRows::kLevelRouter), "");
+    EXPECT_EQ(session.numbers[CJR4EditSession::kMaxInputs], "64");
+
+    ASSERT_EQ(session.Commit(), 1);
+    LevelConfigData level;
+    const CJR4Editor& saved = Stored("JR4");
+    saved.GetLevel(2, level);
+    EXPECT_EQ(IndexedRows::NumberOr(level.router, -1), -1);
+    saved.GetLevel(1, level);
+    EXPECT_EQ(IndexedRows::NumberOr(level.router, -1), 3);
+    EXPECT_EQ(level.signalType, 6);
+}
+
+TEST_F(JR4EditSession, AMissingDeviceIsReported)
+{
+    ScriptedMessageBoxResponder boxes;
+    CJR4EditSession session;
+    EXPECT_EQ(session.Open("GONE", CVarcEditor::kReadStoredEntry, false), 0);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Data could not be loaded for device GONE"});
+}
+
+TEST_F(JR4EditSession, SavingAChangedMaxOutputsSetsExportPending)
+{
+    CJR4EditSession session;
+    session.Open("JR4", CVarcEditor::kReadStoredEntry, false);
+    session.Commit();
+    EXPECT_EQ(TheAppData().srcDestChangedSinceExport, 0);
+    session.numbers[CJR4EditSession::kMaxOutputs] = "48";
+    session.numbers[CJR4EditSession::kPartylineMaxPanels] = "x";
+    session.Commit();
+    EXPECT_EQ(TheAppData().srcDestChangedSinceExport, 1);
+    EXPECT_EQ(session.changed, 0);
+    EXPECT_EQ(Stored("JR4").GetMxMaxOutputs(), 48);
+    EXPECT_EQ(Stored("JR4").GetPlMaxPanels(), -1);
+}
+
+TEST_F(JR4EditSession, LevelsWithoutRouterAreQuestioned)
+{
+    CJR4EditSession session;
+    session.Open("JR4", CVarcEditor::kReadStoredEntry, false);
+    ScriptedMessageBoxResponder one{IDYES};
+    EXPECT_TRUE(session.ConfirmLevelsWithoutRouter());
+    session.Levels().SetText(0, JR4ListRows::kLevelRouter, "");
+    ScriptedMessageBoxResponder two{IDNO};
+    EXPECT_FALSE(session.ConfirmLevelsWithoutRouter());
+    EXPECT_EQ(one.Texts(),
+              std::vector<std::string>{"Level DATA doesn't have a router assigned. Do you want to save it anyway?"});
+    EXPECT_EQ(two.Texts(),
+              std::vector<std::string>{" 2 Levels don't have a router assigned. Do you want to save them anyway?"});
+}
+
+TEST_F(JR4EditSession, OldDisconnectInputsMoveIntoTheLevelsOnYes)
+{
+    CJR4EditSession session;
+    session.Open("JR4", CVarcEditor::kReadStoredEntry, false);
+    session.Model().SetRouterDiscInputsRead(1);
+    session.Model().ClearRouters();
+    session.Model().AddRouter({1, "MAIN", "HD Video", "Quorvale 400", 0, 0, 1, 5});
+    session.Model().AddRouter({3, "AUX", "Analog Audio", "Quorvale 300", 2, 1, 0, -1});
+    ScriptedMessageBoxResponder boxes{IDYES};
+    session.AskMoveDiscInputToLevels();
+    EXPECT_EQ(session.Levels().Text(0, JR4ListRows::kLevelDiscInput), "5");
+    EXPECT_EQ(session.Levels().Text(1, JR4ListRows::kLevelDiscInput), "");
+    EXPECT_EQ(session.changed, 1);
+}
+
+TEST_F(JR4EditSession, TheLevelJournalCollectsRemovalsUntilTheSave)
+{
+    CJR4EditSession session;
+    CJR4EditSession::JournalLevelRemoved(2, "AUDIO");
+    edit_message entry;
+    ASSERT_EQ(dataStore.GetEdit(CJR4EditSession::kLevelJournal, 0, entry), 1);
+    EXPECT_EQ(entry.kind, 7);
+    EXPECT_EQ(entry.valueA, 2);
+    EXPECT_EQ(entry.text, "AUDIO");
+    session.Open("JR4", CVarcEditor::kReadStoredEntry, false);
+    session.StoreEditSession();
+    EXPECT_EQ(dataStore.GetEditCount(CJR4EditSession::kLevelJournal), 1);
+    session.Commit();
+    EXPECT_EQ(dataStore.GetEditCount(CJR4EditSession::kLevelJournal), 0);
+}

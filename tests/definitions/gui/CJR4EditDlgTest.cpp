@@ -1,0 +1,163 @@
+#include "CJR4EditDlg.h"
+#include "CLevelDefineDlg.h"
+#include "CLevelListCtrl.h"
+#include "CRouterDefDlg.h"
+#include "CRouterListCtrl.h"
+#include "DialogProbe.h"
+#include "JR4ListRows.h"
+#include "JR4SessionFixture.h"
+#include "ScriptedMessageBoxResponder.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QListWidget>
+
+#include <utility>
+
+namespace
+{
+
+class JR4EditDialog : public JR4SessionFixture
+{
+protected:
+    JR4EditDialog()
+    {
+        dialog.Create();
+        dialog.closeEditor = [this](int code, const std::string& name)
+        {
+            closed.emplace_back(code, name);
+        };
+        dialog.Open("JR4", CVarcEditor::kReadStoredEntry, false);
+    }
+
+    std::vector<std::string> Column(const IndexedRows& rows, int column)
+    {
+        std::vector<std::string> texts;
+        for (int row = 0; row < rows.Count(); ++row)
+            texts.push_back(rows.Text(row, column));
+        return texts;
+    }
+
+    CJR4EditDlg dialog;
+    DialogProbe probe{dialog};
+    std::vector<std::pair<int, std::string>> closed;
+};
+
+} // namespace
+
+TEST_F(JR4EditDialog, ShowsTheModel)
+{
+    EXPECT_EQ(probe.Text(CJR4EditDlg::kMaxInputs), "64");
+    EXPECT_EQ(dialog.RouterList().rowCount(), 2);
+    EXPECT_EQ(dialog.LevelList().item(1, JR4ListRows::kLevelRouter)->text(), "AUX");
+    EXPECT_EQ(dialog.LevelList().horizontalHeaderItem(4)->text(), "Router Name (from table above)");
+}
+
+TEST_F(JR4EditDialog, NoToLevelsWithoutRouterDropsEverything)
+{
+    dialog.Session().Levels().SetText(0, JR4ListRows::kLevelRouter, "");
+    CJR4EditSession::JournalLevelRemoved(4, "OLD");
+    const int writes = store.writes;
+    ScriptedMessageBoxResponder boxes{IDNO};
+    probe.Click(IDOK);
+    EXPECT_EQ(boxes.Texts(),
+              std::vector<std::string>{" 2 Levels don't have a router assigned. Do you want to save them anyway?"});
+    EXPECT_EQ(store.writes, writes);
+    EXPECT_EQ(dataStore.GetEditCount(CJR4EditSession::kLevelJournal), 0);
+    EXPECT_EQ(closed, (std::vector<std::pair<int, std::string>>{{13, "JR4"}}));
+}
+
+TEST_F(JR4EditDialog, SaveAfterAMaxOutputsChangeSetsExportPending)
+{
+    probe.Edit(CJR4EditDlg::kMaxOutputs, "40");
+    probe.Click(CJR4EditDlg::kSave);
+    EXPECT_EQ(TheAppData().srcDestChangedSinceExport, 1);
+    EXPECT_EQ(Stored("JR4").GetMxMaxOutputs(), 40);
+    EXPECT_TRUE(closed.empty());
+}
+
+TEST_F(JR4EditDialog, AddingARouterRefusesADuplicateNameAndTakesTheFreeIndex)
+{
+    ScriptedMessageBoxResponder boxes;
+    DialogProbe::WhenModalShown(
+        [](DialogProbe& modal)
+        {
+            EXPECT_EQ(modal.Dialog().windowTitle(), "Router Definition");
+            EXPECT_TRUE(modal.IsChecked(CRouterDefDlg::kRefresh));
+            modal.Edit(CRouterDefDlg::kName, "AUX");
+            modal.Find<QComboBox>(CRouterDefDlg::kType)->setCurrentText("Data");
+            modal.Find<QComboBox>(CRouterDefDlg::kModel)->setCurrentIndex(0);
+            modal.Edit(CRouterDefDlg::kLevel, "4");
+            modal.Click(IDOK);
+            modal.Edit(CRouterDefDlg::kName, "SPARE");
+            modal.Click(IDOK);
+        });
+    probe.Click(CJR4EditDlg::kAddRouter);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"The Router name is duplicated"});
+    EXPECT_EQ(Column(dialog.Session().Routers(), JR4ListRows::kRouterIndex), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(dialog.Session().Routers().Text(1, JR4ListRows::kRouterName), "SPARE");
+    EXPECT_EQ(probe.Text(CJR4EditDlg::kMaxLevels), "5");
+}
+
+TEST_F(JR4EditDialog, TheRouterLimitIsSixteen)
+{
+    for (int index = 4; index <= 17; ++index)
+        dialog.Session().Routers().Insert(
+            dialog.Session().Routers().Count(),
+            JR4ListRows::RouterRow({index, "R" + std::to_string(index), "Data", "Quorvale 300", 0, 0, 1, -1}));
+    ScriptedMessageBoxResponder boxes;
+    probe.Click(CJR4EditDlg::kAddRouter);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Already reach the maximum number of routers ( 16 )"});
+}
+
+TEST_F(JR4EditDialog, DeletingALevelJournalsItAndCleansTheFollowLists)
+{
+    dialog.LevelList().SelectRow(1);
+    ScriptedMessageBoxResponder boxes{IDYES};
+    probe.Click(CJR4EditDlg::kDeleteLevel);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Do you want to delete level: AUDIO ?"});
+    edit_message entry;
+    ASSERT_EQ(dataStore.GetEdit(CJR4EditSession::kLevelJournal, 0, entry), 1);
+    EXPECT_EQ(std::make_tuple(entry.kind, entry.valueA, entry.text), std::make_tuple(7, 2, std::string("AUDIO")));
+    EXPECT_EQ(Column(dialog.Session().Levels(), JR4ListRows::kLevelFollow), (std::vector<std::string>{"", "1"}));
+    EXPECT_EQ(dialog.LevelList().rowCount(), 2);
+}
+
+TEST_F(JR4EditDialog, RenamingARouterCarriesItsLevels)
+{
+    dialog.RouterList().SelectRow(0);
+    DialogProbe::WhenModalShown(
+        [](DialogProbe& modal)
+        {
+            EXPECT_EQ(modal.Text(CRouterDefDlg::kIndex), "1");
+            EXPECT_EQ(modal.Find<QComboBox>(CRouterDefDlg::kModel)->currentText(), "Quorvale 400");
+            modal.Edit(CRouterDefDlg::kName, "MASTER");
+            modal.Click(IDOK);
+        });
+    QKeyEvent edit(QEvent::KeyPress, Qt::Key_E, Qt::ControlModifier);
+    QApplication::sendEvent(&dialog.RouterList(), &edit);
+    EXPECT_EQ(Column(dialog.Session().Levels(), JR4ListRows::kLevelRouter),
+              (std::vector<std::string>{"MASTER", "AUX", "MASTER"}));
+}
+
+TEST_F(JR4EditDialog, TheLevelDialogFollowsOtherLevelsInRowOrderOnly)
+{
+    dialog.Session().Levels().SetText(0, JR4ListRows::kLevelFollow, "3,1");
+    dialog.Session().Levels().SetText(0, JR4ListRows::kLevelRouter, "MAIN");
+    dialog.LevelList().Refresh(0);
+    DialogProbe::WhenModalShown(
+        [](DialogProbe& modal)
+        {
+            EXPECT_EQ(modal.Dialog().windowTitle(), "Level Definition");
+            auto* follow = modal.Find<QListWidget>(CLevelDefineDlg::kFollow);
+            ASSERT_EQ(follow->count(), 3);
+            EXPECT_FALSE(follow->item(0)->flags() & Qt::ItemIsEnabled);
+            EXPECT_EQ(follow->item(0)->checkState(), Qt::Unchecked);
+            EXPECT_EQ(follow->item(2)->checkState(), Qt::Checked);
+            modal.Click(IDOK);
+        });
+    probe.Click(CJR4EditDlg::kEditLevel);
+    EXPECT_EQ(dialog.Session().Levels().Text(0, JR4ListRows::kLevelFollow), "3");
+    EXPECT_EQ(dialog.Session().changed, 1);
+}

@@ -1,0 +1,216 @@
+#include "CZEBQJDlg.h"
+
+#include "CGridCellCombo.h"
+#include "CGridCtrl.h"
+#include "DialogProbe.h"
+#include "EventPump.h"
+#include "GridNotify.h"
+#include "QJPanelFixture.h"
+
+#include <QComboBox>
+
+#include <cstdlib>
+
+namespace
+{
+
+class CZEBQJDlgTest : public QJPanelFixture
+{
+protected:
+    void SetUp() override
+    {
+        QJPanelFixture::SetUp();
+        CreateFixturePanel();
+        dialog.SetLayoutCatalogue(&catalogue);
+        dialog.Model().SetStore(&store);
+        dialog.Create();
+    }
+
+    void Open(const std::string& name, const std::string& model, int selector = CZEBQJDlg::kStoredOnly)
+    {
+        dialog.InitDevice(name, model, selector, true);
+    }
+    std::intptr_t Notify(int grid, int code, int row, int column)
+    {
+        GridNotify notify;
+        notify.header.code = code;
+        notify.header.idFrom = grid;
+        notify.row = row;
+        notify.column = column;
+        return dialog.OnGridNotify(grid, notify);
+    }
+    std::vector<std::string> ComboTexts(int id)
+    {
+        std::vector<std::string> texts;
+        const auto* combo = DialogProbe(dialog).Find<QComboBox>(id);
+        for (int index = 0; index < combo->count(); ++index)
+            texts.push_back(combo->itemText(index).toStdString());
+        return texts;
+    }
+    CCfgPanelQJ32& Panel() { return *dialog.Model().GetFirstPanel(); }
+
+    CZEBQJDlg dialog;
+};
+
+TEST_F(CZEBQJDlgTest, OpeningShowsTheStoredMenusAndTheFirstPartitionsKeys)
+{
+    Open("QJFIX", "ZEB-QJ32");
+    EXPECT_EQ(DialogProbe(dialog).Text(CZEBQJDlg::kPanelName), "QJFIX");
+    EXPECT_EQ(dialog.MenusGrid().GetItemText(1, 1), "MAIN");
+    EXPECT_EQ(dialog.MenusGrid().GetItemText(1, 2), "16x2 and NAV");
+    EXPECT_EQ(dialog.MenusGrid().GetItemText(2, 1), "EXIST");
+    EXPECT_EQ(dialog.ButtonsGrid().GetItemText(1, 1), "Fixed Router Source");
+    EXPECT_EQ(dialog.ButtonsGrid().GetItemText(1, 2), "VTR7");
+    EXPECT_EQ(dialog.ButtonsGrid().GetItemText(2, 1), "Fixed Router Destination");
+    EXPECT_EQ(dialog.ButtonsGrid().GetItemText(2, 2), "MON3");
+    EXPECT_TRUE(DialogProbe(dialog).IsEnabled(CZEBQJDlg::kSimulate));
+}
+
+TEST_F(CZEBQJDlgTest, EditCopyIsReadFirstAndRemovedWhenTheTabOpensAgain)
+{
+    Open("QJFIX", "ZEB-QJ32");
+    Panel().Menu(0)->name = "CHANGED";
+    dialog.CommitDevice();
+    const std::string key = CCfgBaseEditor::MakeSessionKey("QJFIX");
+    ASSERT_GE(store.FindDevice(key), 0);
+
+    CZEBQJDlg reopened;
+    reopened.SetLayoutCatalogue(&catalogue);
+    reopened.Model().SetStore(&store);
+    reopened.Create();
+    reopened.InitDevice("QJFIX", "ZEB-QJ32", CZEBQJDlg::kEditCopy, true);
+
+    EXPECT_EQ(reopened.MenusGrid().GetItemText(1, 1), "CHANGED");
+    EXPECT_LT(store.FindDevice(key), 0);
+}
+
+TEST_F(CZEBQJDlgTest, IncompleteMenusBlockTheSave)
+{
+    Open("QJFIX", "ZEB-QJ32");
+    Panel().Menu(1)->topLabel = "EX";
+    CCfgMenu& third = *Panel().Menu(2);
+    third.used = true;
+    third.layout = 1;
+    third.topLabel = "T";
+    EXPECT_FALSE(dialog.Save());
+    Panel().Menu(0)->used = false;
+    EXPECT_FALSE(dialog.Save());
+    EXPECT_EQ(messages.Texts(),
+              (std::vector<std::string>{"Menu 3 doesn't have a valid name", "First menu can not be blank"}));
+}
+
+TEST_F(CZEBQJDlgTest, Qj80PanelSavesAndReloadsByteIdentical)
+{
+    CreatePanel("QJ80P", "ZEB-QJ80");
+    Open("QJ80P", "ZEB-QJ80");
+    dialog.MenusGrid().SetItemText(1, 1, "FIRST MENU");
+    Notify(CZEBQJDlg::kMenusGrid, GVN_ENDLABELEDIT, 1, 1);
+    dialog.MenusGrid().SetItemText(1, 2, dialog.Layouts().front()->name);
+    Notify(CZEBQJDlg::kMenusGrid, GVN_ENDEDITCELL, 1, 2);
+    EXPECT_EQ(Panel().Menu(0)->bottomLabel, "MENU");
+    ASSERT_TRUE(dialog.Save());
+    // The first save carries the device tables' ids that opening gave them;
+    // the stored ids are read as none, so the form is stable from the
+    // second save on.
+    std::string stored;
+    Open("QJ80P", "ZEB-QJ80");
+    ASSERT_TRUE(dialog.Save());
+    ASSERT_EQ(store.ReadDeviceData("QJ80P", stored), 1);
+    Open("QJ80P", "ZEB-QJ80");
+    EXPECT_EQ(dialog.MenusGrid().GetItemText(1, 1), "FIRST MENU");
+    ASSERT_TRUE(dialog.Save());
+    std::string again;
+    ASSERT_EQ(store.ReadDeviceData("QJ80P", again), 1);
+    EXPECT_TRUE(again == stored);
+    EXPECT_EQ(dialog.Face().KeyCount(), 80);
+}
+
+TEST_F(CZEBQJDlgTest, FirstRowNeverOffersExistingAndNavPanel2IsOnlyOnQj32)
+{
+    Open("QJFIX", "ZEB-QJ32");
+    const auto offersExisting = [this](int row)
+    {
+        const std::vector<std::string> options =
+            dynamic_cast<CGridCellCombo*>(dialog.MenusGrid().GetCell(row, 2))->GetOptions();
+        return std::find(options.begin(), options.end(), "Existing") != options.end();
+    };
+    EXPECT_FALSE(offersExisting(1));
+    EXPECT_TRUE(offersExisting(2));
+    EXPECT_EQ(ComboTexts(CZEBQJDlg::kMenuType), (std::vector<std::string>{"Normal Panel", "Nav Panel", "Nav Panel2"}));
+    CreatePanel("QJ16P", "ZEB-QJ16");
+    Open("QJ16P", "ZEB-QJ16");
+    EXPECT_EQ(ComboTexts(CZEBQJDlg::kMenuType), (std::vector<std::string>{"Normal Panel", "Nav Panel"}));
+}
+
+TEST_F(CZEBQJDlgTest, ThreeMenusCopiedAndPastedAtRow31GiveTwo)
+{
+    Open("QJFIX", "ZEB-QJ32");
+    Notify(CZEBQJDlg::kMenusGrid, GVN_COPYCELLS, 1, 3);
+    EXPECT_EQ(Notify(CZEBQJDlg::kMenusGrid, GVN_PASTECELLS, 31, 31), 1);
+    EXPECT_EQ(dialog.MenusGrid().GetItemText(31, 1), "MAIN");
+    EXPECT_EQ(dialog.MenusGrid().GetItemText(32, 1), "EXIST");
+}
+
+TEST_F(CZEBQJDlgTest, ThreeKeysPastedOntoSevenRowsFillSix)
+{
+    Open("QJFIX", "ZEB-QJ32");
+    Notify(CZEBQJDlg::kButtonsGrid, GVN_COPYCELLS, 1, 3);
+    EXPECT_EQ(Notify(CZEBQJDlg::kButtonsGrid, GVN_PASTECELLS, 10, 16), 1);
+    const char* expected[] = {"Fixed Router Source",
+                              "Fixed Router Destination",
+                              "",
+                              "Fixed Router Source",
+                              "Fixed Router Destination",
+                              "",
+                              ""};
+    for (int row = 10; row <= 16; ++row)
+        EXPECT_EQ(dialog.ButtonsGrid().GetItemText(row, 1), expected[row - 10]) << row;
+    EXPECT_EQ(Notify(CZEBQJDlg::kButtonsGrid, GVN_PASTECELLS, 20, 21), 0);
+}
+
+TEST_F(CZEBQJDlgTest, DroppedSourcesFillTheCompatibleKeysAndTheGrid)
+{
+    Open("QJFIX", "ZEB-QJ32");
+    CCfgPartition& partition = *Panel().Menu(0)->Partition(0);
+    partition.Control(3)->function = 14;
+    dialog.DropDevices({"CAM1", "CAM1", "VTR7"}, true, 3);
+    EXPECT_EQ(dialog.ButtonsGrid().GetItemText(3, 2), "CAM1");
+    EXPECT_EQ(dialog.ButtonsGrid().GetItemText(5, 2), "CAM1");
+    EXPECT_EQ(dialog.ButtonsGrid().GetItemText(6, 2), "VTR7");
+    EXPECT_EQ(dialog.CurrentKeyNumber(), 7);
+}
+
+TEST_F(CZEBQJDlgTest, CtrlEnterStepsDownButStaysOnTheLastRow)
+{
+    Open("QJFIX", "ZEB-QJ32");
+    dialog.SelectKeyRows(255, 255);
+    ASSERT_TRUE(dialog.RunShortcutCommand(32885));
+    EXPECT_EQ(dialog.ButtonsGrid().GetSelectedCellRange().GetMinRow(), 256);
+    dialog.RunShortcutCommand(32885);
+    EXPECT_EQ(dialog.ButtonsGrid().GetSelectedCellRange().GetMinRow(), 256);
+    dialog.SelectKeyRows(1, 1);
+    dialog.RunShortcutCommand(32886);
+    EXPECT_EQ(dialog.ButtonsGrid().GetSelectedCellRange().GetMinRow(), 1);
+}
+
+TEST_F(CZEBQJDlgTest, ClickOnAFaceKeySelectsItsRow)
+{
+    Open("QJFIX", "ZEB-QJ32");
+    const PhysButton& key = dialog.Face().Keys()[17];
+    dialog.OnFacePress(QPoint(key.left + 2, key.top + 2), false);
+    EXPECT_EQ(dialog.ButtonsGrid().GetSelectedCellRange().GetMinRow(), 18);
+    EXPECT_EQ(dialog.CurrentKeyNumber(), 18);
+}
+
+TEST_F(CZEBQJDlgTest, Screenshot)
+{
+    Open("QJFIX", "ZEB-QJ32");
+    dialog.SelectKeyRows(1, 2);
+    dialog.resize(DialogUnits::X(870), DialogUnits::Y(420));
+    dialog.show();
+    ASSERT_TRUE(PumpUntil([this] { return dialog.isVisible(); }));
+    if (const char* folder = std::getenv("VARC_SCREENSHOT_DIR"))
+        dialog.grab().toImage().save(QString("%1/QJPanelDialog.png").arg(folder));
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+#include "ExportModelFixture.h"
+
+#include "CVarcAppData.h"
+#include "CVarcDoc.h"
+#include "FileOpenArgs.h"
+#include "JR4NameArgs.h"
+
+namespace
+{
+
+class CVarcDocControllerImportTest : public ExportModelFixture
+{
+protected:
+    void TearDown() override
+    {
+        TheAppData().controllerImported = false;
+        ExportModelFixture::TearDown();
+    }
+
+    void ChooseFile(const std::string& path)
+    {
+        dialogs.Answer<FileOpenArgs>(
+            [path](FileOpenArgs& args)
+            {
+                args.path = path;
+                return IDOK;
+            });
+    }
+
+    void NameController(const std::string& name)
+    {
+        dialogs.Answer<JR4NameArgs>(
+            [name](JR4NameArgs& args)
+            {
+                args.name = name;
+                return IDOK;
+            });
+    }
+};
+
+TEST_F(CVarcDocControllerImportTest, ControllerTextIsStoredWithLineFeedsOnly)
+{
+    const std::string path = Folder("import") + "router.conf";
+    WriteWholeFile(path, "[JR4]\r\nrouters\r\n");
+    ChooseFile(path);
+    NameController("  Core");
+    EXPECT_EQ(document->ImportControllerConf(), 1);
+    EXPECT_EQ(Data("Core"), "[JR4]\nrouters\n");
+    EXPECT_EQ(document->dataStore.GetDeviceModel("Core"), "JR4-REV-02");
+    EXPECT_TRUE(TheAppData().controllerImported);
+}
+
+TEST_F(CVarcDocControllerImportTest, DocumentWithAControllerIsRefusedBeforeAnyDialog)
+{
+    StoreController();
+    EXPECT_EQ(document->ImportControllerConf(), 0);
+    EXPECT_EQ(dialogs.CallCount(), 0u);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{
+                                    "An JR-4 configuration can only be added to a document that has no JR-4 defined"});
+}
+
+TEST_F(CVarcDocControllerImportTest, FileThatDoesNotOpenLeavesNoController)
+{
+    ChooseFile(Folder("import") + "missing.conf");
+    NameController("Core");
+    EXPECT_EQ(document->ImportControllerConf(), 0);
+    EXPECT_TRUE(CJR4Editor().FindControllerName().empty());
+    EXPECT_EQ(messages.Texts().back(), "Configuration file " + Folder("import") + "missing.conf could not be opened");
+}
+
+TEST_F(CVarcDocControllerImportTest, BlankNameIsRefused)
+{
+    ChooseFile(Folder("import") + "router.conf");
+    NameController("   ");
+    EXPECT_EQ(document->ImportControllerConf(), 0);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Jr-4 name can not be blank"});
+}
+
+TEST_F(CVarcDocControllerImportTest, PdkListOfAnUnknownExtensionStillStoresTheController)
+{
+    StoreController();
+    const std::string path = Folder("import") + "LIST.QDM";
+    WriteWholeFile(path, "CAM 1,5\r\n");
+    ChooseFile(path);
+    EXPECT_EQ(document->ImportPdkDeviceList(), 1);
+    CJR4Editor model;
+    model.LoadByName("Router");
+    EXPECT_EQ(model.Destinations().GetUsedCount(), 2);
+}
+
+TEST_F(CVarcDocControllerImportTest, PdkListAddsDevicesOnceAndNeedsAController)
+{
+    EXPECT_EQ(document->ImportPdkDeviceList(), 0);
+    const std::string path = Folder("import") + "list.qsm";
+    WriteWholeFile(path, "CAM 7, 1, 2\r\n");
+    ChooseFile(path);
+    EXPECT_EQ(document->ImportPdkDeviceList(), 2);
+    EXPECT_EQ(messages.Texts().back(), "PDK file can only be loaded to a document that has a JR-4 defined");
+    StoreController();
+    for (int run = 0; run < 2; ++run)
+    {
+        ChooseFile(path);
+        EXPECT_EQ(document->ImportPdkDeviceList(), 1);
+    }
+    CJR4Editor model;
+    model.LoadByName("Router");
+    EXPECT_EQ(model.Sources().GetUsedCount(), 4);
+    EXPECT_EQ(model.Sources().GetDeviceByName("CAM    7")->levels[1], 2);
+}
+
+} // namespace

@@ -1,0 +1,139 @@
+#include "ExportModelFixture.h"
+#include "FakeSrcDestTable.h"
+
+#include "CGlobalSrcDstEdit.h"
+#include "CVarcDoc.h"
+
+namespace
+{
+
+class CVarcDocEditedListTest : public ExportModelFixture
+{
+protected:
+    const devImpEntry& Parse(const std::string& line)
+    {
+        document->importEntriesA.clear();
+        document->ParseEditedLine(line);
+        return document->importEntriesA.back();
+    }
+
+    // Reads the lines as an edited file beside the export folder and runs
+    // the checks and the application against the table.
+    std::string Import(FakeSrcDestTable& table, const std::string& lines)
+    {
+        const std::string path = ExportFolder() + "list.csv";
+        WriteWholeFile(path, lines);
+        document->SetSrcDestTable(&table);
+        EXPECT_EQ(document->ImportEditedSrcDestList(path), 1);
+        document->ValidateEditedList(table.TableKind(), path);
+        document->ApplyEditedList();
+        return ExportFolder() + "list_ERROR.txt";
+    }
+};
+
+TEST_F(CVarcDocEditedListTest, LinesParseByColumnPosition)
+{
+    const devImpEntry& camera = Parse("0012,CAM,1,CM,1,Camera one, 5, -1");
+    EXPECT_EQ(camera.index, 12);
+    EXPECT_EQ(camera.group8, "CAM");
+    EXPECT_EQ(camera.ext8, "1");
+    EXPECT_EQ(camera.name8, "CAM    1");
+    EXPECT_EQ(camera.name4, "CM 1");
+    EXPECT_EQ(camera.description, "Camera one");
+    EXPECT_EQ(camera.levels[0], 5);
+    EXPECT_EQ(camera.levels[1], -1);
+    EXPECT_EQ(camera.levels[2], -1);
+    EXPECT_EQ(Parse(",CAM,1,CM,1").index, 0);
+    const devImpEntry& typed = Parse(" 12a ,cam,2,cm,2,Desk,,x");
+    EXPECT_EQ(typed.index, -1);
+    EXPECT_EQ(typed.indexText, "12a");
+    EXPECT_EQ(typed.group8, "CAM");
+    EXPECT_EQ(typed.description, "Desk");
+    EXPECT_EQ(typed.levels[0], 0);
+    EXPECT_EQ(typed.levels[1], -1);
+}
+
+TEST_F(CVarcDocEditedListTest, LevelColumnsPastTheSixteenthAreIgnored)
+{
+    std::string line = "0001,A,1,A,1,d";
+    for (int level = 1; level <= 18; ++level)
+        line += "," + std::to_string(level);
+    const devImpEntry& entry = Parse(line);
+    EXPECT_EQ(entry.levels[10], 11);
+    EXPECT_EQ(entry.levels[15], 16);
+}
+
+TEST_F(CVarcDocEditedListTest, NamePartsJoinToTheirWidth)
+{
+    EXPECT_EQ(CVarcDoc::JoinNameParts("CAM", "1", false), "CAM    1");
+    EXPECT_EQ(CVarcDoc::JoinNameParts("CM", "1", true), "CM 1");
+    EXPECT_EQ(CVarcDoc::JoinNameParts("CAMERA", "12", false), "CAMERA12");
+    EXPECT_EQ(CVarcDoc::JoinNameParts("CAMERA", "123", false), "CAMERA123");
+}
+
+TEST_F(CVarcDocEditedListTest, CommentsAndBlankLinesAreSkippedAndLongLinesStayBounded)
+{
+    const std::string path = ExportFolder() + "long.csv";
+    WriteWholeFile(path, "   # comment\r\n\r\n0003,LONG,1,LN,1," + std::string(150, 'd') + "\r\n" +
+                             "0004,WIDE,1,WD,1," + std::string(300, 'w') + "\r\n");
+    ASSERT_EQ(document->ImportEditedSrcDestList(path), 1);
+    ASSERT_EQ(document->importEntriesA.size(), 3u);
+    EXPECT_EQ(document->importEntriesA[0].description, std::string(150, 'd'));
+    EXPECT_EQ(document->importEntriesA[1].description.size(), 249u - 17u);
+    EXPECT_EQ(document->ImportEditedSrcDestList(ExportFolder() + "missing.csv"), 0);
+}
+
+TEST_F(CVarcDocEditedListTest, ImportKeepsUnchangedDevicesRenamesDeletesAndAddsWhatTheFileSays)
+{
+    StoreController();
+    FakeSrcDestTable table(CVarcDoc::kSourceTable);
+    table.rows = {Device(12, "CAM   12", "CM12", -1, -1, {5}), Device(13, "CAM   13", "CM13", -1, -1, {6}),
+                  Device(14, "VTR    1", "VT 1", -1, -1, {})};
+    Import(table, "0012,CAM,12,CM,12,,5\n0013,CAMX,13,CM,13,,6\n0021,NEW,1,NW,1,Fresh,3\n");
+    EXPECT_EQ(table.rewritten, std::vector<int>{13});
+    EXPECT_EQ(table.Find(13)->longName, "CAMX  13");
+    EXPECT_EQ(table.deleted, std::vector<std::string>{"VTR    1"});
+    EXPECT_EQ(table.added, std::vector<int>{21});
+    EXPECT_EQ(table.Find(21)->description, "Fresh");
+    EXPECT_EQ(table.marker, 2);
+    ASSERT_EQ(document->dataStore.GetEditCount(1), 1);
+    edit_message rename;
+    document->dataStore.GetEdit(1, 0, rename);
+    EXPECT_EQ(rename.kind, 2);
+    EXPECT_EQ(rename.oldName, "CAM   13");
+    EXPECT_EQ(rename.newName, "CAMX  13");
+}
+
+TEST_F(CVarcDocEditedListTest, TwelveLevelsComeBackUnchanged)
+{
+    StoreController();
+    FakeSrcDestTable table(CVarcDoc::kSourceTable);
+    table.rows = {Device(5, "CAM    5", "CM 5", -1, -1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})};
+    Import(table, "0005,CAM,5,CM,5,,  1,  2,  3,  4,  5,  6,  7,  8,  9, 10, 11, 12\n");
+    EXPECT_TRUE(table.rewritten.empty());
+    EXPECT_TRUE(table.deleted.empty());
+    EXPECT_EQ(table.rows[0].levels[11], 12);
+}
+
+TEST_F(CVarcDocEditedListTest, RefusedLinesGoToTheErrorFileAsTyped)
+{
+    StoreController();
+    FakeSrcDestTable table(CVarcDoc::kSourceTable);
+    table.rows = {Device(12, "CAM   12", "CM12", -1, -1, {5})};
+    const std::string errors =
+        Import(table, "0012,CAM,12,CM,12,,5\n0012,CAM,99,CM,99\n0020,NEW,1,,,x\n12a,CAM,5,CM,5\n");
+    EXPECT_EQ(ReadWholeFile(errors), Fixture("list_ERROR.txt"));
+    EXPECT_EQ(document->importEntriesB.size(), 3u);
+}
+
+TEST_F(CVarcDocEditedListTest, EditableExportWritesTheShownTable)
+{
+    StoreController();
+    FakeSrcDestTable table(CVarcDoc::kSourceTable);
+    document->SetSrcDestTable(&table);
+    document->OnExportEditableList();
+    EXPECT_EQ(ReadWholeFile(ExportFolder() + "varcdatastore_SRC_VarcExportEditable.csv"),
+              Fixture("varcdatastore_SRC_VarcExportEditable.csv"));
+}
+
+} // namespace
