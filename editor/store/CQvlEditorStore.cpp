@@ -63,6 +63,11 @@ int CQvlEditorStore::GetDeviceType(const std::string& name)
     return store_.GetDeviceType(name);
 }
 
+int CQvlEditorStore::GetDeviceId(const std::string& name)
+{
+    return store_.GetDeviceId(name);
+}
+
 int CQvlEditorStore::AddDeviceOfModel(const std::string& name, const std::string& model, int type, int family)
 {
     const int added = store_.AddDevice(name, model);

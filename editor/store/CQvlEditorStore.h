@@ -27,6 +27,7 @@ public:
     bool HasDevice(const std::string& name) override;
     std::string GetDeviceModel(const std::string& name) override;
     int GetDeviceType(const std::string& name) override;
+    int GetDeviceId(const std::string& name) override;
     int AddDeviceOfModel(const std::string& name, const std::string& model, int type, int family) override;
     int AddPanelDevice(const std::string& name, const std::string& model) override;
 

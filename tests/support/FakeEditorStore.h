@@ -91,6 +91,11 @@ public:
         auto found = records.find(name);
         return found == records.end() ? -1 : found->second.type;
     }
+    int GetDeviceId(const std::string& name) override
+    {
+        auto found = deviceIds.find(name);
+        return found == deviceIds.end() ? -1 : found->second;
+    }
     int AddDeviceOfModel(const std::string& name, const std::string& model, int type, int family) override
     {
         if (records.count(name) != 0)
@@ -132,6 +137,7 @@ public:
     std::vector<std::string> catalogue;
     std::vector<std::string> deletedCopies;
     std::map<std::string, Record> records;
+    std::map<std::string, int> deviceIds;
     std::vector<std::string> panelsEnteredInLists;
     bool refuseAdds = false;
     bool failReads = false;

@@ -30,6 +30,8 @@ public:
     virtual bool HasDevice(const std::string& name);
     virtual std::string GetDeviceModel(const std::string&) { return std::string(); }
     virtual int GetDeviceType(const std::string&) { return -1; }
+    // The catalogue's id of the device; -1 when it has none.
+    virtual int GetDeviceId(const std::string&) { return -1; }
     // Catalogues a device of the model (type and family given) with its store
     // object: 2 when the name was catalogued already, 0 on failure.
     virtual int AddDeviceOfModel(const std::string&, const std::string&, int, int) { return 0; }

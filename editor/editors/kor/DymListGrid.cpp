@@ -13,8 +13,10 @@ constexpr uint32_t kCornerText = 0x0000B6;
 constexpr uint32_t kHeaderText = 0x640000;
 constexpr uint32_t kLabelBack = 0xDCDCDC;
 constexpr uint32_t kCellBack = 0xFFFFFF;
-constexpr int kLabelWidth = 110;
+constexpr int kLabelWidth = 120;
 constexpr int kNameWidth = 90;
+// Two lines of the header texts.
+constexpr int kHeaderHeight = 36;
 
 } // namespace
 
@@ -33,7 +35,7 @@ void Show(const CDymList& list, CGridCtrl& grid)
     grid.SetColumnWidth(0, kLabelWidth);
     grid.SetColumnWidth(1, kNameWidth);
     grid.SetColumnWidth(2, kNameWidth);
-    grid.AutoSizeRow(0);
+    grid.SetRowHeight(0, kHeaderHeight);
     for (int row = 1; row <= list.EntryCount(); ++row)
     {
         grid.SetItemText(row, 0, list.RowLabel(row));

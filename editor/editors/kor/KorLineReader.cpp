@@ -2,6 +2,7 @@
 
 #include "CBufferMgr.h"
 #include "CConfParse.h"
+#include "CVarcApp.h"
 
 namespace KorLineReader
 {
@@ -75,6 +76,14 @@ bool FinishKeyLine(CConfParse& parser, const std::string& fileFormat, std::strin
     if (fixFlag != nullptr)
         *fixFlag = flag;
     return true;
+}
+
+void FlagDescriptionUpdate(const std::string& deviceName)
+{
+    constexpr int kChanged = 1;
+    constexpr int kRenamedDevice = 3;
+    if (CVarcApp* app = CVarcApp::Instance())
+        app->UpdateDeviceDescription(deviceName, kChanged, kRenamedDevice);
 }
 
 } // namespace KorLineReader

@@ -27,4 +27,7 @@ std::string ReadTrailingField(CConfParse& parser);
 // Ends a key line: from file format "00.05" on (compared as text) its
 // fourth field, the fix flag, is read first. True for such a format.
 bool FinishKeyLine(CConfParse& parser, const std::string& fileFormat, std::string* fixFlag = nullptr);
+// A name read from a text came out changed by the rename journal: the
+// panel's device description is marked for an update.
+void FlagDescriptionUpdate(const std::string& deviceName);
 } // namespace KorLineReader

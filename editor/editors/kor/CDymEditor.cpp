@@ -1,0 +1,496 @@
+#include "CDymEditor.h"
+
+#include "CConfNameFormatter.h"
+#include "CLabeler.h"
+#include "DymKeypadPictures.h"
+#include "IDymListHost.h"
+#include "MessageBox.h"
+#include "NameChangeArgs.h"
+#include "PasscodeChangeArgs.h"
+#include "DialogService.h"
+#include "CConfParse.h"
+#include "CGlobalSrcDstEdit.h"
+#include "Format.h"
+#include "IEditorStore.h"
+#include "IEditorHost.h"
+#include "KorFacePainter.h"
+#include "KorLineReader.h"
+#include "KorSectionLoop.h"
+#include "KorTextLines.h"
+#include "TextFileReader.h"
+#include "TextFileWriter.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace
+{
+
+const char* const kNothing = "NOTHING";
+const char* const kSourceKeypadHeader = "[PANEL_KEYPAD_BUTTON_DEFINITIONS_START]";
+const char* const kDestKeypadHeader = "[PANEL_KEYPAD_DESTINATIONS_BUTTON_DEFINITIONS_START]";
+constexpr int kKindSources = 1;
+constexpr int kKindDestinations = 2;
+
+} // namespace
+
+CDymEditor::CDymEditor()
+{
+    passcode = kDefaultPasscode;
+    passcodeEnabled = 0;
+}
+
+bool CDymEditor::SetUpModel(const std::string& model)
+{
+    if (const DymModelTable::Params* found = DymModelTable::Find(model))
+        params_ = found;
+    if (params_ == nullptr)
+        return false;
+    passcodeShown_ = params_->passcodeShown;
+    keypadPictures_ = params_->keypadPictures;
+    keypadSections_ = params_->keypadSections;
+    SetUpLists();
+    return true;
+}
+
+void CDymEditor::SetUpLists()
+{
+    lists_[kSources].Setup({" Sources ", "8 Char\nDevice Name", "4 Char\nDevice Name"},
+                           DymModelTable::SourceRowLabels(*params_));
+    lists_[kDestinations].Setup({"Destinations", "8 Char\nDevice Name", "4 Char\nDevice Name"},
+                                DymModelTable::DestinationRowLabels(*params_));
+    lists_[kSourceGroups].Setup({"Source Group", "Long Device\nGroup Name", "Short Device\nGroup Name"},
+                                DymModelTable::KeypadRowLabels(params_->sourceGroupCount));
+    lists_[kDestGroups].Setup({"Destination Group", "Long Device\n Group Name", "Short Device\nGroup Name"},
+                              DymModelTable::KeypadRowLabels(params_->destGroupCount));
+}
+
+void CDymEditor::WriteConfigText(TextFileWriter& file, const std::string&)
+{
+    WriteFileBanner(file);
+    WriteDymFlashVersion(file);
+    WriteLogicalToPhysicalSection(file);
+    WriteDeviceSection(file, kSources);
+    WriteDeviceSection(file, kDestinations);
+    if (keypadSections_ || keypadPictures_)
+    {
+        WriteKeypadSection(file, kSourceGroups);
+        WriteKeypadSection(file, kDestGroups);
+    }
+    if (keypadPictures_)
+        WriteKeypadOrientation(file);
+    else
+        WriteKeypadOrientationAs(file, "CALC");
+    if (passcodeShown_)
+        WritePasswordSection(file);
+    WriteEndOfFile(file);
+}
+
+void CDymEditor::WriteDymFlashVersion(TextFileWriter& file)
+{
+    LookupNodeId();
+    IEditorStore* store = TheEditorStore();
+    WriteFlashVersionFromParts(file, customerName, fileFormat, editedDeviceName,
+                               store != nullptr ? store->GetDeviceModel(editedDeviceName) : std::string(), fileDate,
+                               fileRevision, nodeId);
+}
+
+void CDymEditor::WriteDeviceSection(TextFileWriter& file, ListId id)
+{
+    const CSrcDestDeviceList& devices = id == kSources ? Model().Sources() : Model().Destinations();
+    file.Write(id == kSources ? KorTextLines::SourceSectionStart() : KorTextLines::OutputSectionStart());
+    bool known = false;
+    const CDymList& list = lists_[id];
+    for (int row = 1; row <= list.EntryCount(); ++row)
+    {
+        const CSrcDestDeviceDef* device = devices.GetDeviceByKey(devices.FindKeyByTrimmedName(list.Text(row, 1)));
+        if (device == nullptr)
+        {
+            file.Write(
+                "NOTHING ,NOTH,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1\n");
+            continue;
+        }
+        known = true;
+        file.Write(KorTextLines::DeviceLine(*device, KorTextLines::MappedValues(*device, levelMap), false));
+    }
+    if (!known)
+        file.Write(KorTextLines::Placeholder(16));
+    file.Write("\n");
+}
+
+void CDymEditor::WriteKeypadSection(TextFileWriter& file, ListId id)
+{
+    file.Write(KorTextLines::KeypadSectionStart(id == kSourceGroups ? kSourceKeypadHeader : kDestKeypadHeader, true));
+    const CDymList& list = lists_[id];
+    for (int row = 1; row <= list.EntryCount(); ++row)
+    {
+        const std::string unit = Format("%02X", static_cast<unsigned>(row - 1));
+        file.Write(Format("%8s,%4s,%2s\n", KorTextLines::Padded(list.Text(row, 1), 8).c_str(),
+                          KorTextLines::Padded(list.Text(row, 2), 4).c_str(), unit.c_str()));
+    }
+    file.Write("\n\n");
+}
+
+int CDymEditor::ParseConfigSections(CConfParse& parser)
+{
+    ResetFileHeader();
+    ++loadCounter;
+    KorSectionLoop loop;
+    loop.readers = {
+        {"[FLASH_VERSION_DATA_START]",
+         [this](CConfParse& p)
+         {
+             ReadFlashVersionSection(p);
+         }},
+        {"[PANEL_PASSWORD_DEF]",
+         [this](CConfParse& p)
+         {
+             ReadPasswordSection(p);
+         }},
+        {"[ROUTER_SOURCE_DEFINITIONS_START]",
+         [this](CConfParse& p)
+         {
+             ReadDeviceSection(p, kSources);
+         }},
+        {"[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]",
+         [this](CConfParse& p)
+         {
+             ReadDeviceSection(p, kDestinations);
+         }},
+        {kSourceKeypadHeader,
+         [this](CConfParse& p)
+         {
+             ReadKeypadSection(p, kSourceGroups);
+         }},
+        {kDestKeypadHeader,
+         [this](CConfParse& p)
+         {
+             ReadKeypadSection(p, kDestGroups);
+         }},
+        {"[PANEL_KEYPAD_ORIENTATION_DEF]",
+         [this](CConfParse& p)
+         {
+             ReadKeypadOrientation(p);
+         }},
+        {"[ROUTER_LOGICAL_TO_PHYSICAL_DEFINITIONS_START]",
+         [this](CConfParse& p)
+         {
+             ReadLogicalToPhysicalSection(p);
+         }},
+    };
+    loop.skipped = {"[CONTROL_PANEL_TYPE_DEFINITIONS_START]", "[ROUTER_SERIAL_CONFIGURATION_DEFINITIONS_START]",
+                    "[ETHERNET_CONFIGURATION_DEFINITIONS_START]", "[LOGFILE_TARGET_DEFINITIONS_START]"};
+    loop.skippedBeforeStartStops = false;
+    const int result = loop.Run(parser);
+    ShowLists();
+    if (IEditorHost* host = WorkingView())
+        host->RepaintFace();
+    return result;
+}
+
+void CDymEditor::ReadDeviceSection(CConfParse& parser, ListId id)
+{
+    const int kind = id == kSources ? kKindSources : kKindDestinations;
+    const std::unordered_set<std::string> known = KnownNames(kind, false);
+    CDymList& list = lists_[id];
+    std::vector<std::string> fields;
+    int row = 0;
+    for (KorLineReader::Line line; (line = KorLineReader::Read(parser, 2, fields)) != KorLineReader::Line::end &&
+                                   line != KorLineReader::Line::section;)
+    {
+        if (line == KorLineReader::Line::dropped)
+            continue;
+        if (fields[0] == "STAT")
+            return;
+        std::string name8 = ApplyJournal(fields[0], id);
+        std::string name4 = fields[1];
+        if (name8 == kNothing || known.count(name8) == 0)
+            name8.clear(), name4.clear();
+        if (id == kSources && name8 != fields[0])
+            KorLineReader::FlagDescriptionUpdate(editedDeviceName);
+        if (++row <= list.EntryCount())
+            list.SetRow(row, name8, name4);
+    }
+}
+
+void CDymEditor::ReadKeypadSection(CConfParse& parser, ListId id)
+{
+    const std::unordered_set<std::string> known =
+        KnownNames(id == kSourceGroups ? kKindSources : kKindDestinations, true);
+    CDymList& list = lists_[id];
+    std::vector<std::string> fields;
+    int row = 0;
+    for (KorLineReader::Line line; (line = KorLineReader::Read(parser, 2, fields)) != KorLineReader::Line::end &&
+                                   line != KorLineReader::Line::section;)
+    {
+        if (line == KorLineReader::Line::dropped)
+            continue;
+        const bool isKnown = fields[0] != kNothing && known.count(fields[0]) != 0;
+        if (++row <= list.EntryCount())
+            list.SetRow(row, isKnown ? fields[0] : std::string(), isKnown ? fields[1] : std::string());
+    }
+}
+
+std::string CDymEditor::ApplyJournal(const std::string& name, ListId id) const
+{
+    const CGlobalSrcDstEdit* journal = RenameJournal();
+    if (journal == nullptr)
+        return name;
+    const std::string edited = id == kSources ? journal->ApplySourceEdits(name) : journal->ApplyDestinationEdits(name);
+    return edited.empty() ? std::string(kNothing) : edited;
+}
+
+// The eight-character names (or long group names) of the used devices.
+std::unordered_set<std::string> CDymEditor::KnownNames(int kind, bool groupNames) const
+{
+    const CSrcDestDeviceList& devices = kind == kKindSources ? Model().Sources() : Model().Destinations();
+    std::unordered_set<std::string> names;
+    for (int key = devices.GetNextUsedKey(-1); key != -1; key = devices.GetNextUsedKey(key))
+    {
+        const CSrcDestDeviceDef* device = devices.GetDeviceByKey(key);
+        std::string name = device->longName;
+        if (groupNames)
+            Model().Groups().GetGroupNameText(device->group, name, CJR4GroupTables::kGroupTable);
+        if (!name.empty())
+            names.insert(name);
+    }
+    return names;
+}
+
+void CDymEditor::DropOnList(ListId id, int row, int kind, const std::vector<std::string>& names)
+{
+    static constexpr int kPickOf[kListCount] = {kPickSources, kPickDestinations, kPickSourceGroups, kPickDestGroups};
+    const int accepted = id == kSources || id == kSourceGroups ? kKindSources : kKindDestinations;
+    if (kind != accepted)
+        return;
+    pickTarget = kPickOf[id];
+    // A drop on the header row fills from the first entry row.
+    int next = std::max(row, 1);
+    for (size_t taken = 0; taken < names.size() && next <= lists_[id].EntryCount(); ++taken)
+        FillRow(id, next++, names[taken]);
+    nextExcludeRow = next;
+}
+
+void CDymEditor::AssignSource(const std::string& name)
+{
+    AssignToList(name, kSources, kSourceGroups);
+}
+
+void CDymEditor::AssignDestination(const std::string& name)
+{
+    AssignToList(name, kDestinations, kDestGroups);
+}
+
+void CDymEditor::AssignToList(const std::string& name, ListId devices, ListId groups)
+{
+    static constexpr int kPickOf[kListCount] = {kPickSources, kPickDestinations, kPickSourceGroups, kPickDestGroups};
+    const ListId target = pickTarget == kPickOf[devices]  ? devices
+                          : pickTarget == kPickOf[groups] ? groups
+                                                          : kListCount;
+    if (target == kListCount || nextExcludeRow < 1 || nextExcludeRow > lists_[target].EntryCount())
+        return;
+    FillRow(target, nextExcludeRow++, name);
+}
+
+void CDymEditor::FillRow(ListId id, int row, const std::string& name)
+{
+    const bool sources = id == kSources || id == kSourceGroups;
+    CSrcDestDeviceList& devices = sources ? Model().Sources() : Model().Destinations();
+    const int key = devices.FindKeyByTrimmedName(name);
+    if (id == kSources || id == kDestinations)
+    {
+        const CSrcDestDeviceDef* device = devices.GetDeviceByKey(key);
+        lists_[id].SetRow(row, name, device != nullptr ? device->shortName : std::string());
+        return;
+    }
+    const int kind = sources ? kKindSources : kKindDestinations;
+    std::string longLabel = name;
+    std::string longNumber = name;
+    Model().GetDeviceGroupLabel(key, longLabel, longNumber, CJR4GroupTables::kGroupTable, kind);
+    std::string shortLabel = name;
+    std::string shortNumber = name;
+    Model().GetDeviceGroupLabel(key, shortLabel, shortNumber, CJR4GroupTables::kGroup4Table, kind);
+    lists_[id].SetRow(row, longLabel, shortLabel);
+}
+
+void CDymEditor::DrawPanel(QPainter& painter, const QRect& area)
+{
+    const ButtonRect client = KorFacePainter::ToButtonRect(area);
+    const ButtonRect buttons = KorFacePainter::LayOutStandardButtons(*this, client, ModelText());
+    const QFontMetrics metrics(painter.font());
+    const int charWidth = metrics.horizontalAdvance('W');
+    const int charHeight = metrics.height();
+    const int margin = 5 * charHeight / 10;
+    nameBox_ = {client.left + margin, client.top + margin, buttons.left, client.top + margin + 5 * charHeight};
+    int passcodeLeft = nameBox_.right + 25;
+    if (keypadPictures_)
+        passcodeLeft = DrawKeypadPictures(painter, nameBox_.right + 3 * margin, nameBox_.top + 2 * margin) + 25;
+    if (passcodeShown_)
+        DrawPasscodeBox(painter, passcodeLeft, charWidth);
+    PlaceLists(client, buttons.bottom + 10);
+}
+
+// Returns the right edge of the calculator picture.
+int CDymEditor::DrawKeypadPictures(QPainter& painter, int left, int top)
+{
+    using namespace DymKeypadPictures;
+    Register();
+    const bool calc = keypadOrientation == "CALC";
+    CLabeler labeler;
+    ButtonRect tele;
+    labeler.DrawBitmapAt(painter, left, top, calc ? kTeleGrey : kTele, &tele);
+    ButtonRect calcBox;
+    labeler.DrawBitmapAt(painter, tele.right + 10, top, calc ? kCalc : kCalcGrey, &calcBox);
+    teleBox_ = tele;
+    calcBox_ = calcBox;
+    constexpr uint32_t kWhite = 0xFFFFFF;
+    constexpr uint32_t kGrey = 0x808080;
+    labeler.DrawFittedText(painter, {tele.left, tele.bottom + 5, tele.right, tele.bottom + 15}, "Tele", kWhite, kGrey);
+    labeler.DrawFittedText(painter, {calcBox.left, tele.bottom + 5, calcBox.right, tele.bottom + 15}, "Calc", kWhite,
+                           kGrey);
+    labeler.DrawFittedText(painter, {tele.left, top - 30, calcBox.right, top}, "Keypad Layout", kWhite, kGrey);
+    return calcBox.right;
+}
+
+void CDymEditor::DrawPasscodeBox(QPainter& painter, int left, int charWidth)
+{
+    constexpr uint32_t kBoxColour = 0xE6E6E6;
+    passcodeBox_ = {left, nameBox_.top, left + 8 * charWidth, nameBox_.bottom};
+    KorFacePainter::FillRect(painter, passcodeBox_, kBoxColour);
+    const bool enabled = passcodeEnabled != 0;
+    CLabeler().DrawThreeLineTextEx(painter, passcodeBox_, "Pass code", enabled ? "Enabled" : "Disabled", passcode,
+                                   enabled ? 0x000000 : 0x808080, kBoxColour, enabled ? 0x009600 : 0x0000FF, 2);
+}
+
+void CDymEditor::PlaceLists(const ButtonRect& client, int top)
+{
+    const int left = client.left + 10;
+    const int right = client.right - 10;
+    const int bottom = client.bottom - 10;
+    const int width = (right - left - 30) / 5;
+    for (int id = 0; id < kListCount; ++id)
+    {
+        const int x = left + id * (width + 10);
+        listRects_[id] = {x, top, x + width, bottom};
+    }
+    if (auto* host = dynamic_cast<IDymListHost*>(WorkingView()))
+        host->ShowDymLists({&lists_[kSources], &lists_[kDestinations], &lists_[kSourceGroups], &lists_[kDestGroups]},
+                           listRects_);
+}
+
+void CDymEditor::OnPanelLButtonUp(unsigned, int x, int y)
+{
+    if (WorkingView() != nullptr)
+        OnFaceClick(x, y);
+}
+
+void CDymEditor::DropNames(int x, int y, int kind, const std::vector<std::string>& names)
+{
+    auto* host = dynamic_cast<IDymListHost*>(WorkingView());
+    for (int id = 0; id < kListCount; ++id)
+    {
+        const ButtonRect& rect = listRects_[id];
+        if (x < rect.left || x >= rect.right || y < rect.top || y >= rect.bottom)
+            continue;
+        const int row = host != nullptr ? host->DymListRowAt(id, x, y) : -1;
+        if (row >= 0)
+            DropOnList(static_cast<ListId>(id), row, kind, names);
+        return;
+    }
+}
+
+void CDymEditor::OnFaceClick(int x, int y)
+{
+    auto inside = [x, y](const ButtonRect& r)
+    {
+        return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+    };
+    if (passcodeShown_ && inside(passcodeBox_))
+    {
+        PasscodeChangeArgs args{passcode, passcodeEnabled};
+        if (RunDialog(args) == IDOK)
+        {
+            passcode = args.code;
+            passcodeEnabled = args.enabled;
+            KorFacePainter::Repaint(*this, passcodeBox_);
+        }
+        return;
+    }
+    if (inside(nameBox_))
+    {
+        NameChangeArgs args{editedDeviceName, OtherDeviceNames()};
+        if (RunDialog(args) == IDOK)
+        {
+            editedDeviceName = args.name;
+            KorFacePainter::Repaint(*this, nameBox_);
+        }
+        return;
+    }
+    HitKeypadPictures(x, y);
+}
+
+// A click on a keypad picture chooses its layout.
+void CDymEditor::HitKeypadPictures(int x, int y)
+{
+    auto inside = [x, y](const ButtonRect& r)
+    {
+        return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+    };
+    const bool calc = inside(calcBox_);
+    if (!calc && !inside(teleBox_))
+        return;
+    keypadOrientation = calc ? "CALC" : "TELE";
+    KorFacePainter::Repaint(*this, teleBox_);
+    KorFacePainter::Repaint(*this, calcBox_);
+}
+
+std::vector<std::string> CDymEditor::OtherDeviceNames() const
+{
+    std::vector<std::string> names;
+    if (IEditorStore* store = TheEditorStore())
+        for (const std::string& name : store->CatalogueDeviceNames())
+            if (name != editedDeviceName)
+                names.push_back(name);
+    return names;
+}
+
+void CDymEditor::OpenDevice(const std::string& name, int mode, bool setCurrent, bool reloadModel)
+{
+    editedDeviceName = name;
+    CKorEditor::OpenDevice(name, mode, setCurrent, reloadModel);
+    ShowLists();
+}
+
+void CDymEditor::BuildKeyLayout()
+{
+    ResetAndCreateButtons(kShowMask);
+    ResetFileHeader();
+    IEditorStore* store = TheEditorStore();
+    SetUpModel(store != nullptr ? store->GetDeviceModel(editedDeviceName) : std::string());
+}
+
+std::string CDymEditor::ModelText() const
+{
+    return params_ != nullptr ? params_->model : std::string();
+}
+
+void CDymEditor::StoreEditSession()
+{
+    CKorEditor::StoreEditSession();
+    EndEdit();
+}
+
+void CDymEditor::EndEdit()
+{
+    standardButtons.HideAll();
+    standardButtons.SetTemplateViewButtonState(0);
+}
+
+void CDymEditor::ShowLists()
+{
+    if (auto* host = dynamic_cast<IDymListHost*>(WorkingView()))
+        host->ShowDymLists({&lists_[kSources], &lists_[kDestinations], &lists_[kSourceGroups], &lists_[kDestGroups]},
+                           listRects_);
+}

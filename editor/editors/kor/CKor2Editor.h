@@ -1,0 +1,61 @@
+#pragma once
+
+#include "CKorEditor.h"
+
+#include <string>
+#include <vector>
+
+class CConfParse;
+class QPainter;
+class TextFileWriter;
+
+// The editor of the KOR-2 panel: two rows of keys with a Dest key holding
+// two destinations, twenty keypad keys carrying source and destination
+// groups, and four direct source keys.
+class CKor2Editor : public CKorEditor
+{
+public:
+    static constexpr int kShowMask = 1455;
+
+    CKor2Editor();
+
+    std::string ModelText() const override { return "KOR-2"; }
+    int EditorId() const override { return 2; }
+    void BuildKeyLayout() override;
+    void WriteConfigText(TextFileWriter& file, const std::string& deviceName) override;
+    int ParseConfigSections(CConfParse& parse) override;
+
+    // Face and mouse.
+    void DrawPanel(QPainter& painter, const QRect& client) override;
+    // The standard buttons and the key rectangles for a view's client area.
+    void LayOutKeys(const ButtonRect& client);
+    // A drag of names (kind 1 sources, 2 destinations) released at a point.
+    void DropNames(int x, int y, int kind, const std::vector<std::string>& names);
+    void OnPanelRButtonDown(unsigned flags, int x, int y) override;
+
+    void AssignSource(const std::string& name) override;
+    void AssignDestination(const std::string& name) override;
+
+    // 1 when a keypad key carries the device's group, 2 when the device
+    // sits on a direct key (sources) or on the Dest key (destinations), else
+    // 0; kind 1 sources, 2 destinations.
+    int ClassifyDevice(const CSrcDestDeviceDef& device, int kind) const;
+
+private:
+    void AddKey(const char* label1, const char* label2, uint32_t fill, uint32_t text, const char* label3);
+    std::string GroupName(const CSrcDestDeviceDef& device, int table) const;
+    void WriteDeviceSection(TextFileWriter& file, int kind);
+    void WriteButtonSection(TextFileWriter& file);
+    void WriteDirectDestinationSection(TextFileWriter& file);
+    void WriteKeypadSection(TextFileWriter& file, int kind);
+    void ReadSourceSection(CConfParse& parser);
+    void ReadKeyLines(CConfParse& parser, bool destinations);
+    void ReadKeypadSection(CConfParse& parser, int kind);
+    std::string GroupLabel(const std::string& name, int kind);
+    int KeyAt(int x, int y) const;
+    bool InUpperHalf(int key, int y) const;
+    bool DropOne(int key, bool& upperHalf, int kind, const std::string& name);
+    void DrawKey(QPainter& painter, int key);
+
+    std::vector<int> customStatusNumbers_;
+};

@@ -1,0 +1,100 @@
+#include "CKor2Editor.h"
+#include "KorEditorFixture.h"
+
+using namespace KorGoldenText;
+
+namespace
+{
+
+std::string Right(int key, std::initializer_list<int> levels)
+{
+    std::string text;
+    for (int level = 1; level <= 16; ++level)
+    {
+        char column[8];
+        std::snprintf(column, sizeof column, ",%4d",
+                      std::find(levels.begin(), levels.end(), level) != levels.end() ? key : -1);
+        text += column;
+    }
+    return text;
+}
+
+class Kor2EditorTest : public KorEditorFixture<CKor2Editor>
+{
+protected:
+    void SetUp() override
+    {
+        Open("K2", "KOR-2");
+        editor.LayOutKeys(ButtonRect{0, 0, 1000, 600});
+    }
+
+    void Drop(int key, int kind, const std::vector<std::string>& names, bool lower = false)
+    {
+        const ButtonRect rect = editor.keyList.GetButtonRect(key);
+        editor.DropNames(rect.left + 2, lower ? rect.bottom - 2 : rect.top + 2, kind, names);
+    }
+
+    std::string Head() { return Banner() + FlashVersion(std::string(20, ' '), kDate) + Misc() + LevelMap(); }
+    std::string Tail() { return Exclude("[ROUTER_SOURCE_DEFINITIONS_EXCLUDE_START]") + EndWithoutBlank(); }
+};
+
+} // namespace
+
+TEST_F(Kor2EditorTest, EmptyPanelWritesTheBlankLineOfEverySection)
+{
+    ExpectText(Head() + Sources() + Placeholder(16) + "\n" + Outputs() + Placeholder(17) + "\n" +
+               KeySection("[PANEL_BUTTON_DEFINITIONS_START]") + "        ,    ,  ,Y\n\n\n" +
+               KeySection("[DIRECT_DESTINATION_DEFINITIONS_START]") + "        ,    ,  ,Y\n\n\n" +
+               Keypad("[PANEL_KEYPAD_BUTTON_DEFINITIONS_START]", false) + "        ,    ,  \n\n\n" +
+               Keypad("[PANEL_KEYPAD_DESTINATIONS_BUTTON_DEFINITIONS_START]", false) + "        ,    ,  \n\n\n" +
+               Tail());
+    ExpectRoundTrip();
+}
+
+TEST_F(Kor2EditorTest, KeypadGroupsAndDirectKeysDecideWhichDevicesAreWritten)
+{
+    editor.keyList.SetButtonText(12, 2, "CAM"); // "A"
+    editor.keyList.SetButtonText(7, 3, "MON");  // "1"
+    editor.keyList.SetButtonText(26, 3, "MON"); // "6"
+    editor.keyList.SetExtraText(18, 1, "SAT    1");
+    editor.keyList.SetExtraText(1, 1, "REC   01");
+    ExpectText(Head() + Sources() + "CAM   01,C 01" + Right(1, {1, 2}) + "\nCAM   02,C 02" + Right(2, {1}) +
+               "\nSAT    1,S  1" + Right(4, {1}) + "\n\n" + Outputs() + "MON   01,M 01" + Right(1, {1}) +
+               "\nMON   02,M 02" + Right(2, {1}) + "\nREC   01,R 01" + Right(3, {1, 2}) + "\n\n" +
+               KeySection("[PANEL_BUTTON_DEFINITIONS_START]") + "SAT    1,S  1,26,Y\n\n\n" +
+               KeySection("[DIRECT_DESTINATION_DEFINITIONS_START]") + "REC   01,R 01,22,Y\n\n\n" +
+               Keypad("[PANEL_KEYPAD_BUTTON_DEFINITIONS_START]", false) + "CAM     ,C   ,0A\n\n\n" +
+               Keypad("[PANEL_KEYPAD_DESTINATIONS_BUTTON_DEFINITIONS_START]", false) +
+               "MON     ,M   ,01\nMON     ,M   ,06\n\n\n" + Tail());
+    ExpectRoundTrip();
+    ExpectSameTextWithView();
+}
+
+TEST_F(Kor2EditorTest, KeypadUnitsReadBackOntoTheirKeys)
+{
+    const std::string text = Banner() + Keypad("[PANEL_KEYPAD_BUTTON_DEFINITIONS_START]", false) +
+                             "CAM     ,C   ,16\nVTR     ,V   ,19\nCAM     ,C   ,20\n" +
+                             KeySection("[PANEL_BUTTON_DEFINITIONS_START]") +
+                             "CAM   01,C 01,-1,Y\nVTR   01,V 01,27,Y\n";
+    Open("K2", "KOR-2", text);
+    EXPECT_EQ(editor.keyList.GetButtonText(15, 2), "CAM");
+    EXPECT_EQ(editor.keyList.GetButtonText(35, 2), "VTR");
+    EXPECT_EQ(editor.keyList.GetExtraText(19, 1), "");
+}
+
+TEST_F(Kor2EditorTest, DropsFillKeypadRowsAndTheTwoHalvesOfTheDestKey)
+{
+    Drop(16, 1, {"CAM   01", "VTR   01", "CAM   02"});
+    EXPECT_EQ(editor.keyList.GetButtonText(16, 2), "CAM");
+    EXPECT_EQ(editor.keyList.GetButtonText(26, 2), "VTR");
+    EXPECT_EQ(editor.keyList.GetButtonText(27, 2), "CAM");
+    Drop(1, 2, {"MON   01", "REC   01", "MON   02"});
+    EXPECT_EQ(editor.keyList.GetExtraText(1, 1), "MON   01");
+    EXPECT_EQ(editor.keyList.GetExtraText(1, 2), "REC   01");
+    Drop(2, 1, {"CAM   01"});
+    EXPECT_EQ(editor.keyList.GetButtonText(2, 2), "Protect");
+    Drop(21, 1, {"SAT    1"});
+    editor.AssignSource("CAM   01");
+    for (int key = 18; key <= 20; ++key)
+        EXPECT_EQ(editor.keyList.GetExtraText(key, 1), "") << key;
+}
