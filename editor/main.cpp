@@ -5,6 +5,7 @@
 #include "DSMgr.h"
 #include "DefinitionDialogRunners.h"
 #include "FrameworkDialogRunners.h"
+#include "KorDialogRunners.h"
 #include "ModelDialogRunners.h"
 #include "StoreDialogRunners.h"
 #include "UiDialogRunners.h"
@@ -61,6 +62,7 @@ int main(int argc, char* argv[])
     InstallUiDialogRunners(dialogs);
     InstallFrameworkDialogRunners(dialogs);
     InstallDefinitionDialogRunners(dialogs);
+    InstallKorDialogRunners(dialogs);
     CVarcApp app;
     DSMgr::SetDescriptionUpdate([&app](const std::string& name, int flag, int reason)
                                 { app.UpdateDeviceDescription(name, flag, reason); });

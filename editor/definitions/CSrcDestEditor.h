@@ -79,6 +79,7 @@ public:
     void AddDevice(int editorId, const std::string& name) override;
     void AddGroup(int editorId, const std::string& name) override;
     void EditDevice() override;
+    void EditGroupNames(int editorId) override;
     void DeleteDevice(int editorId, const std::string& name) override;
     void DeleteGroup(int editorId, const std::string& name) override;
     void Store(int, const std::string&) override {}

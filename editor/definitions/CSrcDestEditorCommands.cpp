@@ -6,6 +6,7 @@
 #include "DeviceLevelText.h"
 #include "DialogService.h"
 #include "Format.h"
+#include "GroupNamesArgs.h"
 #include "ISrcDestView.h"
 #include "MessageBox.h"
 #include "SrcDestDefineArgs.h"
@@ -334,4 +335,13 @@ void CSrcDestEditor::DeleteGroup(int, const std::string&)
     list_->ResyncEntries();
     if (view_)
         view_->ShowList(true);
+}
+
+void CSrcDestEditor::EditGroupNames(int)
+{
+    GroupNamesArgs args;
+    args.model = &model_;
+    args.list = list_;
+    if (RunDialog(args) == IDOK && args.changed)
+        modified_ = 1;
 }

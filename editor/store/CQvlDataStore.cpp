@@ -191,7 +191,7 @@ int CQvlDataStore::CopyStore(const std::string& sourceDirectory, const std::stri
     const int failures = CStoreCopier(sourceDirectory, destinationDirectory).Copy(names, mode);
     if (failures == 0)
         return 1;
-    ShowMessageBox(Format("%d device(s) could not be copied to %s", failures, destinationDirectory.c_str()), MB_OK);
+    ShowMessageBox(Format("%d device(s) could not be copied.", failures), MB_OK);
     return 0;
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 class CArchive;
+class CJR4Editor;
 
 // The data store as the rest of the program sees it: the catalogue of the
 // installation's devices, the two edit journals, and one data-store manager
@@ -107,6 +108,13 @@ public:
     int RemoveFromList(const std::string& name);
     int RemoveDeviceByChoice(const std::string& name, int storeFlag, int choiceCode);
 
+    // Brings the source/destination journal's edits into every open edit
+    // copy through the working view's editors, then into every stored panel
+    // through a temporary editor of its model; nothing while the journal is
+    // empty. The program's editors-updating flag is 1 during the second pass.
+    void UpdateAllEditors();
+    void UpdateAllEditorsLoop();
+
     // Journals: 1 sources and destinations, 2 levels.
     void AddEdit(int journal, const edit_message& entry);
     int SetEdit(int journal, int index, const edit_message& entry);
@@ -143,6 +151,7 @@ private:
     int DeleteObjectAsOwner(const DSObjectRef& ref);
     int AskRemovalFromStore(const std::string& name) const;
     int NextObject(ObjectWalk& walk, int start, std::string& name, std::string& type);
+    void RefreshStoredDevice(const std::string& name, const std::string& model, CJR4Editor& systemModel);
     std::list<edit_message>* Journal(int journal);
     const std::list<edit_message>* Journal(int journal) const;
 

@@ -6,6 +6,7 @@
 #include "CProgramDeviceThread.h"
 #include "CTabList.h"
 #include "DeviceManager.h"
+#include "ImportServices.h"
 #include "MgrNms.h"
 #include "MsgRouteTable.h"
 #include "QJManager.h"
@@ -92,6 +93,12 @@ public:
     void ClearDeviceDescriptions();
     void ClearExcludeList();
 
+    // Main-window commands on the application's tables: each shows its
+    // dialog and, on OK, writes the table back and saves it.
+    void OnBroadcastSubnet();
+    void ChooseBroadcastSubnet(const std::vector<std::string>& localAddresses);
+    void OnMasterControlConfig();
+
     // About, recent files, the status bar and the application's file.
     void OnAppAbout();
     static constexpr int kFirstRecentFile = 57616;
@@ -130,6 +137,12 @@ public:
     static void OnDeviceManagerReport(void* app, std::unique_ptr<DevMgrCBMsg> message);
     void ConnectTransferThreads();
     std::function<void(std::unique_ptr<DevMgrCBMsg>)> transferReportSink;
+    // The import workers' rows for the programming status panel, installed
+    // with the windows like the transfer reports.
+    ImportServices::Progress importProgressSink;
+    // A transfer that is not sent because it could never complete: its row
+    // reads "Failed" at once, under a job id of its own.
+    void ReportTransferFailedAtOnce(const std::string& deviceName, const std::string& model, int operation);
 
     CProgramDeviceThread programmingWorker;
     CGetDeviceEncodeThread encodingImportThread;
@@ -138,6 +151,7 @@ public:
     DeviceManager deviceManager;
 
 private:
+    ImportServices ImportServicesOfTheDocument();
     // Waits up to 10 times 300 ms for the name-service thread to end.
     void WaitForNmsThread();
 

@@ -67,6 +67,8 @@ public:
     std::string lastDraggedTextCopy;
 
     std::atomic<int> srcDestChangedSinceExport{0};
+    // The controller dialog's router last renamed; the level list follows it.
+    std::string lastEditedRouterName;
     std::atomic<int> templateReloadCount{0};
     int fileOpenEnabled = 0;
     std::vector<DevInfo> deviceDescriptions;

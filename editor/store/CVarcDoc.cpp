@@ -343,7 +343,7 @@ bool CVarcDoc::SaveIntoOtherFolder(const std::string& path, const std::string& s
     }
     else
     {
-        CopyIntoExistingStore(path, storeDirectory, documentFolder, cancelled, written);
+        copiedAll = CopyIntoExistingStore(path, storeDirectory, documentFolder, cancelled, written);
     }
     if (cancelled)
     {
@@ -359,21 +359,23 @@ bool CVarcDoc::SaveIntoOtherFolder(const std::string& path, const std::string& s
     return true;
 }
 
-void CVarcDoc::CopyIntoExistingStore(const std::string& path, const std::string& storeFolder,
+// True when every device object reached the existing store.
+bool CVarcDoc::CopyIntoExistingStore(const std::string& path, const std::string& storeFolder,
                                      const std::string& documentFolder, bool& cancelled, bool& written)
 {
     DSOverwriteWarnArgs warning;
     const int choice = RunDialog(warning);
     cancelled = choice == IDCANCEL;
     if (cancelled)
-        return;
+        return true;
     written = CDocument::OnSaveDocument(path);
-    dataStore.CopyStore(WithoutSeparator(storeFolder), WithoutSeparator(documentFolder),
-                        choice == DSOverwriteWarnArgs::kPrompt ? 1 : 0);
+    const bool copiedAll = dataStore.CopyStore(WithoutSeparator(storeFolder), WithoutSeparator(documentFolder),
+                                               choice == DSOverwriteWarnArgs::kPrompt ? 1 : 0) == 1;
     if (ShowMessageBox("A datastore already exists in the directory you are saving your configuration to. Do you "
                        "want to overwrite all existing data with your new configuration?",
                        MB_YESNO) == IDYES)
         CopyDataStore(storeFolder + kStoreName, documentFolder + kStoreName, CStoreFolders::kRestoreCopy);
+    return copiedAll;
 }
 
 void CVarcDoc::OnCloseDocument()

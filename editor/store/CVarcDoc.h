@@ -102,6 +102,10 @@ public:
     void SendConfigToAddress(std::string currentName, std::string newName, std::string address, int port);
     bool IsBeingEdited(const std::string& name) const;
 
+    // Renaming a device of the data store: its own editor writes the
+    // configuration again under the new name, then the old object goes.
+    void RenameDevice(std::string currentName, std::string model, std::string ipAddress);
+
     // What the document shows around the main window.
     void ShowPathInStatusBar(const std::string& path);
 
@@ -109,6 +113,9 @@ public:
     // GzipFile: 0, -1 on a read or write error, or zlib's error from its set-up.
     static int GzipFile(FILE* input, FILE* output, int level);
     static void ReportZlibError(int code);
+    // Run by the QJ manager's worker on its own thread: compresses the text
+    // it wrote into the transfer folder and sends it to the panel.
+    void WriteQJConfigGz(const std::string& deviceName, const std::string& textPath);
 
     // The device model text of a data-store type; empty for a type that is
     // no device model. Exact, case-sensitive comparison.
@@ -126,6 +133,8 @@ public:
                                     const std::string& controllerAddress, int port, const std::string& mountPath,
                                     const std::string& remoteFolder, const std::string& baseFolder,
                                     const std::string& subFolder, const std::string& transferName);
+    // The controller's file for a device: its identifier plus ".conf", in lower case.
+    static std::string ConfFileName(const std::string& deviceName);
     static void MakeFilePath(std::string& out, const std::string& baseFolder, const std::string& part1,
                              const std::string& part2, const std::string& fileName, const std::string& extension);
     int GetControllerAddress(std::string& address, int& port, std::string& name);
@@ -135,7 +144,8 @@ public:
     // Names the request's folders from the current serial, which stays.
     void NameTransferRequest(DevMgrMsgXferDevCfg& request, const std::string& deviceName,
                              const std::string& controllerAddress, int port);
-    int RefreshStoredText(const std::string& deviceName, const std::string& model);
+    // Controllers' texts ask the old-data question when asked to.
+    int RefreshStoredText(const std::string& deviceName, const std::string& model, bool askOnOldData);
     static bool FindDeviceOnline(const std::string& name, const std::string& model, int type, CDeviceRecord& entry);
     bool WriteTransferFile(DevMgrMsgXferDevCfg& request, const std::string& deviceName, const std::string& model,
                            const std::string& bytes);
@@ -159,6 +169,26 @@ public:
     int VerifyDevices(int unused);
     // The QJ requests a program-all run gathers, handed over at its end.
     std::vector<std::unique_ptr<QJMgrMsg>> qjRequests;
+
+    // Reading configurations back from the devices: the requests that make
+    // the controller leave a device's file in the transfer folder, and what
+    // the import workers call once it has arrived (on their threads). The
+    // arrived file is read as text; 0 when it could not be read.
+    int ImportPanelEncoding(const std::string& name);
+    int ImportAllEncodings();
+    int ApplyImportedEncoding(const std::string& name, std::string& model, const std::string& folder);
+    int ImportHardwareProfileFile(std::string& name, const std::string& folder);
+    // The controller's hardware profile, kept as the store object
+    // "JR4HWProfile": have the controller update, clear, take or give it,
+    // or show the stored one.
+    void UpdateHardwareProfile();
+    void ClearHardwareProfile();
+    void SetHardwareProfile();
+    void GetHardwareProfile();
+    void PreviewHardwareProfile();
+    // Loads the controller's stored text into the model; asking on old data
+    // whether its disconnect inputs go into the levels.
+    static void LoadControllerText(CJR4Editor& model, const std::string& controller, bool askOnOldData);
 
     // Test seams: the clock and this PC's addresses.
     void SetClock(std::function<std::time_t()> clock);
@@ -212,6 +242,12 @@ private:
     PanelStep GatherQJRequest(const std::string& name, const std::string& model);
     bool AddPanelFile(DevMgrMsgXferDevCfg& request, const std::string& name);
     void IncreaseTransferSerial();
+    bool CompressQJText(const std::string& textPath, const std::string& outputPath);
+    bool RefuseUnlistedDevice(const std::string& name, const std::string& model, int operation);
+    bool ImportControllerFirst(CJR4Editor& controllerText, std::unique_ptr<DevMgrMsgXferDevCfg>& request);
+    void QueueControllerImport(std::unique_ptr<DevMgrMsgXferDevCfg>& request, const std::string& controller,
+                               const ControllerLink& link);
+    PanelStep AddPanelToImport(CJR4Editor& controllerText, DevMgrMsgXferDevCfg& request, const std::string& name);
     void HandQJRequestsOver();
 
     void SerializeStoring(CArchive& archive);
@@ -219,7 +255,7 @@ private:
     void StartNewTemporaryStore();
     void EnsureChassisTable();
     bool SaveIntoOtherFolder(const std::string& path, const std::string& storeDirectory, bool& written);
-    void CopyIntoExistingStore(const std::string& path, const std::string& storeFolder,
+    bool CopyIntoExistingStore(const std::string& path, const std::string& storeFolder,
                                const std::string& documentFolder, bool& cancelled, bool& written);
     bool ReadDocumentOrStartNew(const std::string& path);
     std::string StoreDirectoryWithSeparator() const;

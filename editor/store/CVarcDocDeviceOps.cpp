@@ -66,6 +66,8 @@ int CVarcDoc::RemoveSelectedDevices(const std::vector<std::string>& names)
     DSObjectDeleteConfirmArgs confirm;
     confirm.prompt = kRemovePrompt;
     const int choice = RunDialog(confirm);
+    if (choice == IDCANCEL)
+        return 1;
     const int storeFlag = choice == kFromStoreAlso ? 1 : 0;
     for (const std::string& name : names)
     {

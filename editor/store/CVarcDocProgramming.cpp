@@ -54,17 +54,6 @@ bool StartNfsServer()
     return app != nullptr && app->StartNfsServer();
 }
 
-// The name of the configuration file the controller keeps for a device.
-std::string ConfFileName(const std::string& deviceName)
-{
-    std::string baseName = deviceName;
-    CConfNameFormatter().MakeIdentifier(baseName);
-    baseName += ".conf";
-    std::transform(baseName.begin(), baseName.end(), baseName.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    return baseName;
-}
-
 } // namespace
 
 bool CVarcDoc::FindControllerFor(ControllerLink& link, const char* undefinedText, const char* offLineText)
@@ -121,7 +110,7 @@ int CVarcDoc::ProgramDevice(const std::string& name)
     request->SetControllerPort(controller.port);
     const int type = dataStore.GetDeviceType(name);
     const bool known = CEditorFactory::FindModel(model) != nullptr;
-    RefreshStoredText(name, model);
+    RefreshStoredText(name, model, true);
     std::string bytes;
     if (dataStore.ReadDeviceData(name, bytes) == 0 || bytes.empty())
     {
@@ -155,7 +144,7 @@ int CVarcDoc::VerifyDevice(const std::string& name)
     request->SetControllerPort(controller.port);
     const std::string model = dataStore.GetDeviceModel(name);
     const int type = dataStore.GetDeviceType(name);
-    RefreshStoredText(name, model);
+    RefreshStoredText(name, model, false);
     std::string bytes;
     const bool read = dataStore.ReadDeviceData(name, bytes) != 0;
     if (IsUnverifiableModel(model))
@@ -311,7 +300,7 @@ bool CVarcDoc::RunControllerPhase(const AllDevicesRun& run, CJR4Editor& controll
     }
     IncreaseTransferSerial();
     if (!CVarcEditor::IsStoreKey(controller))
-        controllerText.LoadFromStore(CVarcEditor::kReadStoredEntry, controller);
+        LoadControllerText(controllerText, controller, true);
     return true;
 }
 
@@ -382,7 +371,7 @@ CVarcDoc::PanelStep CVarcDoc::GatherQJRequest(const std::string& name, const std
 bool CVarcDoc::AddPanelFile(DevMgrMsgXferDevCfg& request, const std::string& name)
 {
     std::string model = dataStore.GetDeviceModel(name);
-    RefreshStoredText(name, model);
+    RefreshStoredText(name, model, false);
     std::string bytes;
     const bool read = dataStore.ReadDeviceData(name, bytes) != 0 && !bytes.empty();
     const int type = dataStore.GetDeviceType(name);

@@ -136,6 +136,16 @@ void CVarcDoc::FillTransferRequest(DevMgrMsgXferDevCfg* request, const std::stri
     request->SetLocalFolder((baseFolder + "\\" + subFolder + "\\" + transferName).c_str());
 }
 
+std::string CVarcDoc::ConfFileName(const std::string& deviceName)
+{
+    std::string baseName = deviceName;
+    CConfNameFormatter().MakeIdentifier(baseName);
+    baseName += ".conf";
+    std::transform(baseName.begin(), baseName.end(), baseName.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return baseName;
+}
+
 void CVarcDoc::MakeFilePath(std::string& out, const std::string& baseFolder, const std::string& part1,
                             const std::string& part2, const std::string& fileName, const std::string& extension)
 {
@@ -187,7 +197,7 @@ std::unique_ptr<DevMgrMsgXferDevCfg> CVarcDoc::PrepareTransferRequest(const std:
 {
     auto request = std::make_unique<DevMgrMsgXferDevCfg>();
     NameTransferRequest(*request, deviceName, controllerAddress, port);
-    ++transferSerial;
+    IncreaseTransferSerial();
     return request;
 }
 
@@ -195,17 +205,29 @@ void CVarcDoc::NameTransferRequest(DevMgrMsgXferDevCfg& request, const std::stri
                                    const std::string& controllerAddress, int port)
 {
     const std::time_t now = Now();
+    int serial = 0;
+    {
+        std::lock_guard<std::mutex> guard(programmingLock_);
+        serial = transferSerial;
+    }
     std::string localName;
     std::string remoteName;
-    MakeTempFileName(now, localName, transferSerial, 0, 0);
-    MakeTempFileName(now, remoteName, transferSerial, 1, 1);
+    MakeTempFileName(now, localName, serial, 0, 0);
+    MakeTempFileName(now, remoteName, serial, 1, 1);
     FillTransferRequest(&request, deviceName, controllerAddress, port, mountPath, remoteName, mountDirectory,
                         dataSubdirectory, localName);
     std::error_code ignored;
     std::filesystem::create_directory(ResolvePath(request.GetLocalFolder()), ignored);
 }
 
-int CVarcDoc::RefreshStoredText(const std::string& deviceName, const std::string& model)
+void CVarcDoc::LoadControllerText(CJR4Editor& model, const std::string& controller, bool askOnOldData)
+{
+    model.LoadFromStore(CVarcEditor::kReadStoredEntry, controller);
+    if (askOnOldData)
+        model.AskMoveDiscInputToLevels();
+}
+
+int CVarcDoc::RefreshStoredText(const std::string& deviceName, const std::string& model, bool askOnOldData)
 {
     const CEditorFactory::Model* entry = CEditorFactory::FindModel(model);
     if (entry == nullptr)
@@ -213,8 +235,11 @@ int CVarcDoc::RefreshStoredText(const std::string& deviceName, const std::string
     if (entry->refresh == CEditorFactory::kControllerLoadSave)
     {
         CJR4Editor controller;
-        return controller.LoadFromStore(CVarcEditor::kReadStoredEntry, deviceName) != 0 &&
-               controller.SaveToStore(deviceName) != 0;
+        if (controller.LoadFromStore(CVarcEditor::kReadStoredEntry, deviceName) == 0)
+            return 0;
+        if (askOnOldData)
+            controller.AskMoveDiscInputToLevels();
+        return controller.SaveToStore(deviceName) != 0;
     }
     if (entry->refresh != CEditorFactory::kRefreshByEditor)
         return 0;
@@ -252,9 +277,7 @@ bool CVarcDoc::WriteTransferFile(DevMgrMsgXferDevCfg& request, const std::string
         ShowMessageBox(Format("The transfer file of %s could not be written: %s", deviceName.c_str(), path.c_str()));
         return false;
     }
-    std::transform(baseName.begin(), baseName.end(), baseName.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    return request.AddFile(deviceName.c_str(), (baseName + ".conf").c_str());
+    return request.AddFile(deviceName.c_str(), ConfFileName(deviceName).c_str());
 }
 
 bool CVarcDoc::QueueTransferRequest(std::unique_ptr<DevMgrMsgXferDevCfg> request, const std::string& refusedText)

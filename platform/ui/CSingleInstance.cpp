@@ -5,6 +5,7 @@
 #include <QSocketNotifier>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -25,6 +26,26 @@ bool SocketAddress(const std::string& path, sockaddr_un& address)
         return false;
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
     return true;
+}
+
+// The text a client sends before it closes, without the line end; empty
+// for a client that sends nothing (a later instance) or takes too long.
+std::string ReadMessage(int client)
+{
+    constexpr int kWaitMs = 1000;
+    std::string message;
+    char buffer[256];
+    pollfd readable{client, POLLIN, 0};
+    while (poll(&readable, 1, kWaitMs) == 1)
+    {
+        const ssize_t count = read(client, buffer, sizeof buffer);
+        if (count <= 0)
+            break;
+        message.append(buffer, static_cast<std::size_t>(count));
+    }
+    while (!message.empty() && (message.back() == '\n' || message.back() == '\r'))
+        message.pop_back();
+    return message;
 }
 
 } // namespace
@@ -81,9 +102,12 @@ void CSingleInstance::AcceptRequest()
     const int client = accept4(serverFd_, nullptr, nullptr, SOCK_CLOEXEC);
     if (client < 0)
         return;
+    const std::string message = ReadMessage(client);
     close(client);
-    if (raise_)
+    if (message.empty() && raise_)
         raise_();
+    if (!message.empty() && message_)
+        message_(message);
 }
 
 void CSingleInstance::AskRunningInstance() const

@@ -9,7 +9,8 @@ class QSocketNotifier;
 // Keeps a program to one running instance per system root: the first
 // instance holds a lock file and listens on a local socket under
 // <root>/run; a later one finds the lock held and asks the first, through
-// the socket, to come to the front.
+// the socket, to come to the front. Helper programs the instance started
+// send it a one-line message on the same socket instead.
 class CSingleInstance
 {
 public:
@@ -23,6 +24,9 @@ public:
     bool Claim();
     // Runs on the GUI thread whenever a later instance asks.
     void SetRaiseHandler(std::function<void()> raise) { raise_ = std::move(raise); }
+    // Runs on the GUI thread for each message a helper program sends.
+    void SetMessageHandler(std::function<void(const std::string&)> handler) { message_ = std::move(handler); }
+    std::string SocketPath() const { return socketPath_; }
 
 private:
     void Listen();
@@ -35,4 +39,5 @@ private:
     int serverFd_ = -1;
     std::unique_ptr<QSocketNotifier> notifier_;
     std::function<void()> raise_;
+    std::function<void(const std::string&)> message_;
 };

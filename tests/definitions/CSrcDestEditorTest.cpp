@@ -1,7 +1,11 @@
 #include "CGlobalSrcDstEdit.h"
+#include "GroupNamesArgs.h"
 #include "RecordingMessageTarget.h"
+#include "ScriptedDialogResponder.h"
 #include "ScriptedMessageBoxResponder.h"
 #include "SrcDestEditorFixture.h"
+
+#include <tuple>
 
 using SrcDestEditorTest = SrcDestEditorFixture;
 
@@ -133,4 +137,25 @@ TEST_F(SrcDestEditorTest, GroupDeleteRemovesEveryRowOfTheGroup)
     editor.List().SelectOnly({RowOf("CAM   02")});
     editor.DeleteGroup(CSrcDestEditor::kSources, "");
     EXPECT_EQ(Column(2), std::vector<std::string>{"VTR   01"});
+}
+
+TEST_F(SrcDestEditorTest, GroupNamesMarkTheListModifiedOnlyWhenTheDialogChangedAName)
+{
+    AddLinkedSources();
+    Open(CSrcDestEditor::kSources);
+    for (const auto& [result, changed, modified] :
+         {std::tuple{IDOK, false, false}, std::tuple{IDCANCEL, true, false}, std::tuple{IDOK, true, true}})
+    {
+        ScriptedDialogResponder dialogs;
+        dialogs.Answer<GroupNamesArgs>(
+            [&, result = result, changed = changed](GroupNamesArgs& args)
+            {
+                EXPECT_EQ(args.model, &editor.Model());
+                EXPECT_EQ(args.list, &editor.List());
+                args.changed = changed;
+                return result;
+            });
+        editor.EditGroupNames(CSrcDestEditor::kSources);
+        EXPECT_EQ(editor.IsModified(), modified);
+    }
 }

@@ -179,10 +179,10 @@ TEST_F(CVarcDocTransferTest, StoredTextIsRefreshedByTheModelsEditor)
 {
     std::vector<std::string> refreshed;
     ASSERT_TRUE(CEditorFactory::Register("CZeb36Editor", [&] { return std::make_unique<RecordingEditor>(refreshed); }));
-    EXPECT_EQ(document->RefreshStoredText("Studio", "ZEB-36-2"), 1);
-    EXPECT_EQ(document->RefreshStoredText("Other", "ZEB-1"), 0);
-    EXPECT_EQ(document->RefreshStoredText("Big", "ZEB-64"), 0);
-    EXPECT_EQ(document->RefreshStoredText("Unknown", "zeb-36"), 0);
+    EXPECT_EQ(document->RefreshStoredText("Studio", "ZEB-36-2", false), 1);
+    EXPECT_EQ(document->RefreshStoredText("Other", "ZEB-1", false), 0);
+    EXPECT_EQ(document->RefreshStoredText("Big", "ZEB-64", false), 0);
+    EXPECT_EQ(document->RefreshStoredText("Unknown", "zeb-36", false), 0);
     CEditorFactory::Unregister("CZeb36Editor");
     EXPECT_EQ(refreshed, (std::vector<std::string>{"Studio"}));
 }

@@ -14,6 +14,10 @@
 #include "DeviceReplicateArgs.h"
 #include "MessageBox.h"
 #include "SrcDestDefineArgs.h"
+#include "CGrpNamesDlg.h"
+#include "CTemplatePanelSelectDlg.h"
+#include "GroupNamesArgs.h"
+#include "TemplatePanelSelectArgs.h"
 
 #include <QApplication>
 
@@ -79,6 +83,20 @@ int RunAddMultipleFunc(AddMultipleFuncArgs& args)
     return result;
 }
 
+int RunTemplatePanelSelect(TemplatePanelSelectArgs& args)
+{
+    CTemplatePanelSelectDlg dialog(args, QApplication::activeWindow());
+    return dialog.DoModal();
+}
+
+int RunGroupNames(GroupNamesArgs& args)
+{
+    CGrpNamesDlg dialog(*args.model, *args.list, QApplication::activeWindow());
+    const int result = dialog.DoModal();
+    args.changed = result == IDOK && dialog.Modified();
+    return result;
+}
+
 } // namespace
 
 void InstallDefinitionDialogRunners(CQtDialogService& service)
@@ -89,4 +107,6 @@ void InstallDefinitionDialogRunners(CQtDialogService& service)
     service.Install<AssignGroupNameArgs>(RunAssignGroupName);
     service.Install<CopyObjPromptArgs>(RunCopyObjPrompt);
     service.Install<AddMultipleFuncArgs>(RunAddMultipleFunc);
+    service.Install<TemplatePanelSelectArgs>(RunTemplatePanelSelect);
+    service.Install<GroupNamesArgs>(RunGroupNames);
 }

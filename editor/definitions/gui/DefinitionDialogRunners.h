@@ -3,6 +3,6 @@
 class CQtDialogService;
 
 // Installs the runners of the definition dialogs that non-GUI code asks
-// for: ConfirmDeviceDeleteArgs, AssignGroupNameArgs, CopyObjPromptArgs and
-// AddMultipleFuncArgs.
+// for: ConfirmDeviceDeleteArgs, AssignGroupNameArgs, CopyObjPromptArgs,
+// AddMultipleFuncArgs and TemplatePanelSelectArgs.
 void InstallDefinitionDialogRunners(CQtDialogService& service);

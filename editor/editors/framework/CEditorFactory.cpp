@@ -86,12 +86,15 @@ void CEditorFactory::Unregister(const std::string& editorClass)
 std::unique_ptr<CVarcEditor> CEditorFactory::Create(const std::string& model)
 {
     const Model* entry = FindModel(model);
-    if (entry == nullptr)
-        return nullptr;
+    return entry != nullptr ? CreateByClass(entry->editorClass) : nullptr;
+}
+
+std::unique_ptr<CVarcEditor> CEditorFactory::CreateByClass(const std::string& editorClass)
+{
     Creator creator;
     {
         std::lock_guard<std::mutex> guard(g_lock);
-        auto found = Creators().find(entry->editorClass);
+        auto found = Creators().find(editorClass);
         if (found == Creators().end())
             return nullptr;
         creator = found->second;

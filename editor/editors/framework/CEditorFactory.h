@@ -38,4 +38,6 @@ public:
     // A new editor of the model's class; null for an unknown model or a
     // class nobody registered.
     static std::unique_ptr<CVarcEditor> Create(const std::string& model);
+    // A new editor of the class; null when nobody registered it.
+    static std::unique_ptr<CVarcEditor> CreateByClass(const std::string& editorClass);
 };

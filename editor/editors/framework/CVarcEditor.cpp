@@ -306,3 +306,13 @@ void CVarcEditor::WriteSectionLineToBuffer(CBufferMgr& buffer, const std::string
     buffer.WriteString(text);
     buffer.WriteString("\n\n");
 }
+
+void CVarcEditor::CopyHeaderFieldsFrom(const CVarcEditor& other)
+{
+    customerName = other.customerName;
+    fileFormat = other.fileFormat;
+    systemName = other.systemName;
+    fileDate = other.fileDate;
+    fileRevision = other.fileRevision;
+    lomaNodeId = other.lomaNodeId;
+}

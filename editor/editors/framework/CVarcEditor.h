@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class CGlobalSrcDstEdit;
+class CJR4Editor;
 class IEditorHost;
 
 // The base editor of every device editor. It never owns a window: an editor
@@ -76,6 +78,21 @@ public:
     {
         return 0;
     }
+    // Whole-device work on a temporary editor (rename, paste, batch update).
+    // The base holds no configuration: it opens, stores and refreshes
+    // nothing. Families whose open takes no model text ignore it.
+    virtual int OpenDevice(const std::string&, const std::string&, int, int, int) { return 0; }
+    // Creates the store object and the catalogue record when missing; 1 when stored.
+    virtual int StoreNewDevice(const std::string&, const std::string&) { return 0; }
+    virtual int StoreDevice(const std::string&) { return 0; }
+    // Brings the journal's source and destination edits into an open edit
+    // copy, or into a stored device not open in any tab.
+    virtual void RefreshEditSession(const std::string&, CGlobalSrcDstEdit&, const std::string&) {}
+    virtual void RefreshStoredDevice(const std::string&, CGlobalSrcDstEdit&, CJR4Editor&, const std::string&) {}
+    // The file-header fields a device keeps when another's configuration is
+    // pasted onto it.
+    void CopyHeaderFieldsFrom(const CVarcEditor& other);
+    int lomaNodeId = 0;
     virtual void ToggleTemplateView();
     virtual void EndEdit() {}
     // True when the device was stored; on false the editor has told the user

@@ -119,6 +119,8 @@ public:
     // Face events in frame pixels.
     void OnFacePress(QPoint point, bool rightButton);
     void PaintFace(QPainter& painter, const QRect& frame) const;
+    // Draws another placing of this dialog's face with its selection.
+    void PaintFaceAt(QPainter& painter, const QRect& frame, const QJPanelFace& face) const;
 
 protected:
     bool OnInitDialog() override;

@@ -6,6 +6,7 @@
 #include "CWorkingViewTable.h"
 #include "CVarcDoc.h"
 #include "CWorkingView.h"
+#include "WorkingNotes.h"
 #include "WorkingViewLabelPanel.h"
 
 #include <QApplication>
@@ -22,6 +23,12 @@ bool CVarcAppShell::HandOverToRunningInstance()
 {
     handedOver_ = !instance_.Claim();
     instance_.SetRaiseHandler([this] { Raise(); });
+    instance_.SetMessageHandler(
+        [this](const std::string& message)
+        {
+            if (message == WorkingNotes::kSavedMessage && window_)
+                window_->MessageTarget().PostMessage(CMainFrame::kNotesSaved, 0, 0);
+        });
     return handedOver_;
 }
 
@@ -63,6 +70,10 @@ void CVarcAppShell::ReportToProgramStatus()
     app->transferReportSink = [view](std::unique_ptr<DevMgrCBMsg> message)
     {
         view->PostDeviceManagerMessage(std::move(message));
+    };
+    app->importProgressSink = [view](const std::string& name, int percent, int transferId, int kind)
+    {
+        view->PostImportProgress(name, percent, transferId, kind);
     };
 }
 
@@ -114,6 +125,7 @@ void CVarcAppShell::DestroyDocument()
     {
         app->deviceManager.SetCallback(nullptr, nullptr);
         app->transferReportSink = nullptr;
+        app->importProgressSink = nullptr;
     }
     CCfgQJ32Editor::SetInstallationProvider(nullptr);
     LabelPanel::SetProvider(nullptr);

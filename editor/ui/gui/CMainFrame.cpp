@@ -66,6 +66,8 @@ CMainFrame::CMainFrame(CVarcDoc* document, const CWorkingViewTable& table, QWidg
     kCommands.BindActions(*this, *this);
     BindEditCommands();
     BindHelpKeys();
+    BindFileCommands();
+    BindPanelCommands();
     WorkingView().SetFrameStatusUpdate([this] { UpdateStatusPath(); });
     connect(&refreshTimer_, &QTimer::timeout, this, [this] { OnRefreshTick(); });
     refreshTimer_.start(kRefreshMs);
@@ -234,12 +236,14 @@ std::intptr_t CMainFrame::OnMessage(unsigned message, std::uintptr_t wParam, std
     if (message == WM_DEVICE_LIST_CHANGED)
         if (CVarcApp* app = CVarcApp::Instance())
             app->routeTable.Route(static_cast<int>(wParam), lParam);
+    if (message == kNotesSaved)
+        OnNotesSaved();
     return 0;
 }
 
 bool CMainFrame::OnCommand(int id)
 {
-    return kCommands.Execute(*this, id);
+    return kCommands.Execute(*this, id) || RunFileCommand(id);
 }
 
 void CMainFrame::OnHelp()

@@ -11,6 +11,8 @@
 #include <functional>
 #include <string>
 
+#include <sys/types.h>
+
 class CGridWidget;
 class CMainWinTab;
 class CTreeCtrlBar;
@@ -91,6 +93,24 @@ public:
     bool RunEditCommand(int id);
     void UpdateEditActions();
 
+    // File, View, Data Store and Master Control commands, and the working
+    // notes: the external notes editor reports a save with kNotesSaved.
+    static constexpr unsigned kNotesSaved = 0x8000 + 1321;
+    bool RunFileCommand(int id);
+    void UpdateFileActions();
+    void OnClearTempSettings();
+    void OnDeleteTempFiles();
+    void OnTextEditor();
+    void OnToggleSmallIcons();
+    void OnToggleDeviceTooltips();
+    void OnToggleDescriptionTooltips();
+    void OnToggleNewGroupMessage();
+    void OnShowContent();
+    void OnBackupSettings();
+    void OnBackupDataStore();
+    void OnMasterControl();
+    void OnNotesSaved();
+
 protected:
     // The path in pane 0 is shortened anew for the new pane width.
     void resizeEvent(QResizeEvent* event) override;
@@ -104,6 +124,15 @@ private:
     void ConnectMenuTips(QMenu& menu);
     void BindEditCommands();
     void BindHelpKeys();
+    void BindFileCommands();
+    // The Panel menu: QJ panel shortcuts and their setup.
+    void BindPanelCommands();
+    void UpdatePanelActions();
+    void OnPanelShortcut(int id);
+    void OnPanelHotKeys();
+    void ToggleViewFlag(int& flag);
+    void AfterViewFlagChange();
+    std::string NotesDocumentFolder() const;
     std::intptr_t OnMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
     std::string StatusPath() const;
 
@@ -122,4 +151,5 @@ private:
     bool tickBusy_ = false;
     std::string statusText_ = std::string(45, ' ');
     HelpOpener helpOpener_;
+    pid_t notesEditor_ = -1;
 };

@@ -1,6 +1,8 @@
 #include "CVarcView.h"
 
 #include "CMainWinTab.h"
+#include "CPrintedTable.h"
+#include "CSrcDestPrintRows.h"
 #include "CPrintPageFrame.h"
 #include "CQvlDataStore.h"
 #include "CVarcApp.h"
@@ -71,7 +73,7 @@ std::string CVarcView::DataStoreDirectory() const
 bool CVarcView::PrintDocument(QPrinter& printer)
 {
     const std::string view = TheAppData().currentView;
-    if (!OnPreparePrinting(view))
+    if (!OnPreparePrinting(view) || (view == "JR4-REV-02" && !TieLineSelectionPrintable()))
         return false;
     QFont font("Arial");
     font.setPixelSize(kFontHeight);
@@ -83,6 +85,16 @@ bool CVarcView::PrintDocument(QPrinter& printer)
         BeginPanelPrinting(printer);
         PrintPanelPage(painter);
         return painter.end();
+    }
+    if (view == "srcdesteditor")
+    {
+        const bool printed = PrintListDocument(printer, painter);
+        return painter.end() && printed;
+    }
+    if (view == "JR4-REV-02")
+    {
+        const bool printed = PrintTieLineDocument(printer, painter);
+        return painter.end() && printed;
     }
     const CPrintPageFrame::Geometry geometry =
         CPrintPageFrame::Measure(printer, font, CPrintPageFrame::kPanelExtraWidth);
@@ -117,6 +129,8 @@ void CVarcView::OnFilePrint()
 void CVarcView::OnFilePrintPreview()
 {
     if (!OnPreparePrinting(TheAppData().currentView))
+        return;
+    if (TheAppData().currentView == "srcdesteditor" && !AskListOptions())
         return;
     QPrintPreviewDialog preview(&Printer(), this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CListPrintout.h"
 #include "CPanelLabelPrintout.h"
 
 #include <QWidget>
@@ -8,6 +9,10 @@
 #include <string>
 
 class CMainWinTab;
+class CPrintedTable;
+class IPrintedList;
+class CSrcDestEditorPage;
+class CSrcDestPrintRows;
 class CWorkingViewTable;
 class QPrinter;
 
@@ -45,14 +50,34 @@ public:
     void PrintPanelPage(QPainter& painter);
     void PrintPanelGrid(QPainter& painter);
 
+    // Source/destination list printout: the editor's list with the options
+    // of the last preview; false when there is nothing to print.
+    bool BeginListPrinting(QPaintDevice& device);
+    void PrintListPage(QPainter& painter, int page);
+    int ListPageCount() const { return listLayout_.PageCount(); }
+    void SetLongNames(bool longNames) { longNames_ = longNames; }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     std::string DataStoreDirectory() const;
     QPrinter& Printer();
+    CSrcDestEditorPage* SrcDestPage() const;
+    bool PrintListDocument(QPrinter& printer, QPainter& painter);
+    bool AskListOptions();
+    static bool TieLineSelectionPrintable();
+    bool PrintTieLineDocument(QPrinter& printer, QPainter& painter);
+    // Prints one list's pages after pagesBefore pages; whether any page is
+    // printed now.
+    bool PrintTieLineList(QPrinter& printer, QPainter& painter, const IPrintedList* list, int selection,
+                          const std::string& title, bool pagesBefore);
 
     CMainWinTab* tabs_;
     std::unique_ptr<QPrinter> printer_;
     CPanelLabelPrintout::Layout panelLayout_;
+    std::unique_ptr<CPrintedTable> printedList_;
+    std::unique_ptr<CSrcDestPrintRows> printRows_;
+    CListPrintout::Layout listLayout_;
+    bool longNames_ = false;
 };

@@ -7,6 +7,7 @@
 #include "CVarcAppData.h"
 #include "CVarcDoc.h"
 #include "CViewModeRules.h"
+#include "CWorkingViewEditors.h"
 #include "DialogControlFactory.h"
 #include "ImportProgressRecord.h"
 #include "Win1252.h"
@@ -22,7 +23,11 @@ CWorkingView::CWorkingView(const CWorkingViewTable& table, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     for (const CWorkingViewTable::Entry& entry : table.Entries())
+    {
         pages_[entry.key] = entry.create(*this);
+        if (CVarcEditor* editor = pages_[entry.key]->Editor())
+            CWorkingViewEditors::Instance().SetModelEditor(entry.key, editor);
+    }
 }
 
 CWorkingView::~CWorkingView()
@@ -30,7 +35,11 @@ CWorkingView::~CWorkingView()
     for (auto& [key, page] : pages_)
     {
         if (CVarcEditor* editor = page->Editor())
+        {
             editor->SetWorkingView(nullptr);
+            if (CWorkingViewEditors::Instance().ModelEditor(key) == editor)
+                CWorkingViewEditors::Instance().SetModelEditor(key, nullptr);
+        }
     }
 }
 

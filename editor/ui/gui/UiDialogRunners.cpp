@@ -10,10 +10,12 @@
 #include "CCommParamDlg.h"
 #include "CQtDialogService.h"
 #include "CRenameBackupFileDlg.h"
+#include "CRenameDeviceDLG.h"
 #include "ClrTempEventsArgs.h"
 #include "CommParamArgs.h"
 #include "MessageBox.h"
 #include "RenameBackupFileArgs.h"
+#include "RenameDeviceArgs.h"
 
 #include <QApplication>
 
@@ -89,6 +91,25 @@ int RunRenameBackupFile(RenameBackupFileArgs& args)
     return result;
 }
 
+int RunRenameDevice(RenameDeviceArgs& args)
+{
+    CRenameDeviceDLG dialog(QApplication::activeWindow());
+    dialog.caption = args.caption;
+    dialog.currentName = args.currentName;
+    dialog.currentModel = args.currentModel;
+    dialog.preselectedModel = args.currentModel;
+    dialog.ipAddress = args.ipAddress;
+    dialog.node = args.node;
+    dialog.suggestedNames = args.candidates;
+    dialog.controller = args.controller;
+    dialog.checkUnique = args.checkUnique;
+    dialog.modelChoice = false;
+    const int result = dialog.DoModal();
+    if (result == IDOK)
+        args.newName = dialog.newName;
+    return result;
+}
+
 } // namespace
 
 void InstallUiDialogRunners(CQtDialogService& service)
@@ -99,4 +120,5 @@ void InstallUiDialogRunners(CQtDialogService& service)
     service.Install<ClrTempEventsArgs>(RunClrTempEvents);
     service.Install<CommParamArgs>(RunCommParam);
     service.Install<RenameBackupFileArgs>(RunRenameBackupFile);
+    service.Install<RenameDeviceArgs>(RunRenameDevice);
 }

@@ -60,14 +60,32 @@ CWorkingViewTable::Creator QJPanelPage()
     };
 }
 
-template <class Dialog>
-CWorkingViewTable::Creator EmptyPage()
+// The controller editor loads the device as its tab opens, offers to move
+// old disconnect inputs into the levels and keeps its edit session when the
+// tab is left; its OK and Cancel close the tab.
+class CJR4EditPage : public CDialogPage<CJR4EditDlg>
 {
-    return [](CWorkingView&)
+public:
+    explicit CJR4EditPage(CWorkingView& view)
+        : CDialogPage(
+              std::make_unique<CJR4EditDlg>(),
+              [](CJR4EditDlg& shown, const OpenRequest& request)
+              {
+                  shown.Open(request.caption, request.selector, true);
+                  shown.AskMoveDiscInputToLevels();
+              },
+              [](CJR4EditDlg& left)
+              {
+                  left.StoreEditSession();
+                  return 1;
+              })
     {
-        return std::make_unique<CDialogPage<Dialog>>(std::make_unique<Dialog>());
-    };
-}
+        Get().closeEditor = [&view](int code, const std::string& name)
+        {
+            view.EditorCancel(code, name);
+        };
+    }
+};
 
 // The bins and categories views: opened and left with their tabs.
 template <class View>
@@ -107,7 +125,7 @@ void RegisterWorkingViewPages(CWorkingViewTable& table)
 {
     table.Register("viewprogdev", [](CWorkingView&) { return std::make_unique<CProgramStatusPage>(); });
     table.Register("ZEB-QJ32", QJPanelPage());
-    table.Register("JR4-REV-02", EmptyPage<CJR4EditDlg>());
+    table.Register("JR4-REV-02", [](CWorkingView& view) { return std::make_unique<CJR4EditPage>(view); });
     table.Register("categoryeditor", MembershipView<CCategoryEditor>());
     table.Register("bineditor", MembershipView<CBinEditor>());
     table.Register("viewdevicesinfo", [](CWorkingView&) { return std::make_unique<CDeviceInfoPage>(); });

@@ -1,10 +1,14 @@
 #include "CMainWinTab.h"
+#include "CPrintedTable.h"
 #include "CVarcAppData.h"
 #include "CVarcView.h"
 #include "CWorkingViewTable.h"
+#include "ScriptedMessageBoxResponder.h"
 #include "TestTempDir.h"
+#include "TieLinePrintLists.h"
 
 #include <QPrinter>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -44,4 +48,48 @@ TEST(CVarcView, TheTabStripCoversTheWholeClientArea)
     view.show();
     view.resize(800, 500);
     EXPECT_EQ(view.TabStrip().geometry(), QRect(0, 0, 800, 500));
+}
+
+namespace
+{
+
+QTableWidget* FilledTable(QWidget& parent, const QStringList& headings, int rows)
+{
+    auto* table = new QTableWidget(rows, static_cast<int>(headings.size()), &parent);
+    table->setHorizontalHeaderLabels(headings);
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < headings.size(); ++column)
+            table->setItem(row, column, new QTableWidgetItem(QString("r%1c%2").arg(row).arg(column)));
+    return table;
+}
+
+} // namespace
+
+TEST(CVarcView, TheControllerPrintsItsTieLineListsOnlyWhenTheDialogChoseOne)
+{
+    TestTempDir folder;
+    CVarcView view{CWorkingViewTable()};
+    QWidget dialog;
+    const CPrintedTable pools(*FilledTable(dialog, {"No.", "Pool", "Levels", "Capacity"}, 3));
+    const CPrintedTable tieLines(*FilledTable(dialog, {"No.", "Name", "From", "To"}, 4));
+    TheAppData().currentView = "JR4-REV-02";
+    TieLinePrintLists& lists = TheTieLinePrintLists();
+    lists = {-1, &tieLines, &pools};
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(folder.File("lists.pdf")));
+    {
+        ScriptedMessageBoxResponder answers({IDOK});
+        EXPECT_FALSE(view.PrintDocument(printer));
+        EXPECT_EQ(answers.Texts(), std::vector<std::string>{"You can only print Pools and Tielines in this tab"});
+        EXPECT_FALSE(std::filesystem::exists(folder.File("lists.pdf")));
+    }
+    for (int selection : {0, 1, 2})
+    {
+        lists.selection = selection;
+        EXPECT_TRUE(view.PrintDocument(printer)) << selection;
+        EXPECT_GT(std::filesystem::file_size(folder.File("lists.pdf")), 0u);
+    }
+    lists = {};
+    TheAppData().currentView = "mainview";
 }

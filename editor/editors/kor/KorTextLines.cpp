@@ -1,0 +1,107 @@
+#include "KorTextLines.h"
+
+#include "CConfNameFormatter.h"
+#include "CSrcDestDeviceDef.h"
+#include "Format.h"
+
+namespace KorTextLines
+{
+namespace
+{
+
+const char* const kLevelRuler =
+    "#              L1   L2   L3   L4   L5   L6   L7   L8   L9   L10  L11  L12  L13  L14  L15  L16\n"
+    "#             ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ----\n";
+
+} // namespace
+
+std::string SourceSectionStart()
+{
+    return std::string("[ROUTER_SOURCE_DEFINITIONS_START]\n# SOURCE8, SOURCE4, INPUT NUMBER, ACTIVE LEVELS\n") +
+           kLevelRuler;
+}
+
+std::string OutputSectionStart()
+{
+    return std::string("[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]\n# Name  ,Name, Dest\n#  8    , 4  ,  #  \n"
+                       "# ----  ,----, ----\n") +
+           kLevelRuler;
+}
+
+std::string KeySectionStart(const char* header)
+{
+    return std::string(header) +
+           "\n# Name  ,Name, Button  ,  Fix button\n#  8    , 4  , Assigned,  assignment\n# ----  ,----, --------\n";
+}
+
+std::string KeypadSectionStart(const char* header, bool dymForm)
+{
+    return std::string(header) +
+           "\n#\n# These keys are assigned from left ot right - top to bottom.\n# Name  ,Name\n#  8    , 4  , Unit\n" +
+           (dymForm ? "# ----  ,----,--------\n" : "# ----  ,----, --------\n");
+}
+
+std::string Padded(const std::string& name, int width)
+{
+    std::string padded = name;
+    CConfNameFormatter().PadRight(padded, width);
+    return padded;
+}
+
+std::string Aligned(const std::string& name, int width)
+{
+    std::string aligned = name;
+    CConfNameFormatter formatter;
+    formatter.AlignNumberSuffix(aligned, width);
+    formatter.PadRight(aligned, width);
+    return aligned;
+}
+
+std::string DeviceLine(const CSrcDestDeviceDef& device, const std::array<int, kLevels>& values, bool leftAligned)
+{
+    std::string line = Padded(device.longName, 8) + "," + Padded(device.shortName, 4);
+    for (const int value : values)
+        line += leftAligned ? Format(",%-4d", value) : Format(",%4d", value);
+    return line + "\n";
+}
+
+std::array<int, kLevels> SlotValues(const CSrcDestDeviceDef& device)
+{
+    std::array<int, kLevels> values{};
+    for (size_t level = 0; level < values.size(); ++level)
+        values[level] = device.levels[level] != -1 ? device.key : -1;
+    return values;
+}
+
+std::array<int, kLevels> MappedValues(const CSrcDestDeviceDef& device, const std::array<int, kLevels>& levelMap)
+{
+    std::array<int, kLevels> values{};
+    for (size_t level = 0; level < values.size(); ++level)
+    {
+        const int physical = levelMap[level];
+        const bool on = physical >= 0 && physical < kLevels && device.levels[static_cast<size_t>(physical)] != -1;
+        values[level] = on ? device.key : -1;
+    }
+    return values;
+}
+
+std::string Placeholder(int commas)
+{
+    std::string line(8, ' ');
+    for (int column = 0; column < commas; ++column)
+        line += ",    ";
+    return line + "\n";
+}
+
+std::string KeyLine(const CSrcDestDeviceDef& device, int number)
+{
+    return Format("%8s,%4s,%02d,%s\n", Aligned(device.longName, 8).c_str(), Aligned(device.shortName, 4).c_str(),
+                  number, "Y");
+}
+
+std::string BlankKeyLine()
+{
+    return Format("%8s,%4s,%2s,Y\n", "", "", "");
+}
+
+} // namespace KorTextLines

@@ -1,0 +1,78 @@
+#include "ZebDeviceLine.h"
+
+#include "CSrcDestDeviceDef.h"
+#include "Format.h"
+
+namespace
+{
+constexpr std::size_t kName8Width = 8;
+constexpr std::size_t kName4Width = 4;
+constexpr std::size_t kColumnWidth = 4;
+
+std::string PadRight(std::string text, std::size_t width)
+{
+    if (text.size() < width)
+    {
+        text.append(width - text.size(), ' ');
+    }
+    return text;
+}
+
+template <typename Column>
+std::string LevelColumns(const CSrcDestDeviceDef& device, Column column)
+{
+    std::string line = ZebDeviceLine::Names(device.longName, device.shortName);
+    for (int level : device.levels)
+    {
+        line += ',';
+        line += column(level);
+    }
+    return line;
+}
+
+int KeyOnLevel(const CSrcDestDeviceDef& device, int level)
+{
+    return level != -1 ? device.key : -1;
+}
+} // namespace
+
+std::string ZebDeviceLine::Names(const std::string& name8, const std::string& name4)
+{
+    return PadRight(name8, kName8Width) + "," + PadRight(name4, kName4Width);
+}
+
+std::string ZebDeviceLine::KeyLine(const CSrcDestDeviceDef& device)
+{
+    return LevelColumns(device, [&device](int level) { return Format("%4d", KeyOnLevel(device, level)); });
+}
+
+std::string ZebDeviceLine::LeftKeyLine(const CSrcDestDeviceDef& device)
+{
+    return LevelColumns(device, [&device](int level)
+                        { return PadRight(std::to_string(KeyOnLevel(device, level)), kColumnWidth); });
+}
+
+std::string ZebDeviceLine::NumberLine(const CSrcDestDeviceDef& device)
+{
+    return LevelColumns(device, [](int level) { return PadRight(std::to_string(level), kColumnWidth); });
+}
+
+std::string ZebDeviceLine::BlankLine(int columns)
+{
+    std::string line(kName8Width, ' ');
+    for (int column = 0; column < columns; ++column)
+    {
+        line += ",    ";
+    }
+    return line;
+}
+
+std::string ZebDeviceLine::EmptySlotLine()
+{
+    std::string line = Names("", "");
+    for (int level = 0; level < kLevels; ++level)
+    {
+        line += ",  -1";
+    }
+    return line;
+}

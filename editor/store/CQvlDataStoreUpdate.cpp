@@ -1,0 +1,95 @@
+#include "CQvlDataStore.h"
+
+#include "CEditorFactory.h"
+#include "CJR4Editor.h"
+#include "CVarcApp.h"
+#include "CVarcAppData.h"
+#include "CVarcDoc.h"
+#include "CWorkingViewEditors.h"
+#include "Format.h"
+
+namespace
+{
+
+constexpr int kSourceDestinationJournal = 1;
+constexpr int kProgressPane = 0;
+constexpr int kReasonWorking = 6;
+constexpr int kReasonDone = 3;
+
+// The panel models whose editors carry source and destination names; the
+// controller and the QJ panels are not among them.
+bool HasPanelEditor(const std::string& model)
+{
+    const CEditorFactory::Model* entry = CEditorFactory::FindModel(model);
+    return entry != nullptr &&
+           (entry->refresh == CEditorFactory::kRefreshByEditor || entry->refresh == CEditorFactory::kExportFromStore);
+}
+
+bool IsSkippedModel(const std::string& model)
+{
+    return model.empty() || model == "JR4-REV-02" || model == "JR4-TOV3" || model == "PRE-DEFINED";
+}
+
+void ShowProgress(const std::string& label)
+{
+    if (CVarcApp* app = CVarcApp::Instance())
+        app->SetStatusPaneText(kProgressPane, label);
+}
+
+void UpdateDescription(const std::string& name, int reason)
+{
+    if (CVarcApp* app = CVarcApp::Instance())
+        app->UpdateDeviceDescription(name, 1, reason);
+}
+
+} // namespace
+
+void CQvlDataStore::UpdateAllEditors()
+{
+    if (GetEditCount(kSourceDestinationJournal) == 0)
+        return;
+    std::string name;
+    for (int index = GetNextDevice(-1, name); index >= 0; index = GetNextDevice(index, name))
+    {
+        const std::string model = GetDeviceModel(name);
+        CVarcEditor* editor = CWorkingViewEditors::Instance().ModelEditor(model);
+        if (!CVarcEditor::IsStoreKey(name) || editor == nullptr || !HasPanelEditor(model))
+            continue;
+        ShowProgress(Format("Processing/Updating open Device Editor for %-16s", name.c_str()));
+        editor->RefreshEditSession(name, sourceDestinationJournal_, model);
+    }
+    ShowProgress("Processing Device Editors Not Opened");
+    TheAppData().editorsBusy = 1;
+    UpdateAllEditorsLoop();
+    TheAppData().editorsBusy = 0;
+    ShowProgress("");
+}
+
+void CQvlDataStore::UpdateAllEditorsLoop()
+{
+    CJR4Editor systemModel;
+    systemModel.LoadFromStore(CVarcEditor::kReadStoredEntry, systemModel.FindControllerName());
+    std::string name;
+    std::string type;
+    for (int at = GetNextStoreObjectForUpdate(-1, name, type); at >= 0 && TheAppData().editorsBusy.load() == 1;
+         at = GetNextStoreObjectForUpdate(at, name, type))
+    {
+        const std::string model = CVarcDoc::PluginToModelName(type);
+        if (!CVarcEditor::IsStoreKey(name) && !IsSkippedModel(model))
+            RefreshStoredDevice(name, model, systemModel);
+        UpdateDescription(name, kReasonDone);
+    }
+    UpdateDescription(name, kReasonDone);
+    if (CVarcDoc* document = CVarcDoc::TheDocument())
+        document->SetModifiedFlag(true);
+}
+
+void CQvlDataStore::RefreshStoredDevice(const std::string& name, const std::string& model, CJR4Editor& systemModel)
+{
+    ShowProgress(Format("Processing/Updating Device Editor for %-16s ", name.c_str()));
+    UpdateDescription(name, kReasonWorking);
+    if (!HasPanelEditor(model))
+        return;
+    if (const std::unique_ptr<CVarcEditor> editor = CEditorFactory::Create(model))
+        editor->RefreshStoredDevice(name, sourceDestinationJournal_, systemModel, model);
+}

@@ -1,0 +1,7 @@
+#include "TieLinePrintLists.h"
+
+TieLinePrintLists& TheTieLinePrintLists()
+{
+    static TieLinePrintLists lists;
+    return lists;
+}

@@ -1,0 +1,219 @@
+// The File, View, Data Store and Master Control commands of the main window
+// and the working notes.
+#include "CMainFrame.h"
+
+#include "BackupSettingsArgs.h"
+#include "CConfNameFormatter.h"
+#include "CDsConfigDlg.h"
+#include "CVarcApp.h"
+#include "CVarcAppData.h"
+#include "CVarcDoc.h"
+#include "CVarcSettings.h"
+#include "CWorkingView.h"
+#include "ClrTempEventsArgs.h"
+#include "DialogService.h"
+#include "FileCommandRules.h"
+#include "MessageBox.h"
+#include "ProgramFolder.h"
+#include "Win1252.h"
+#include "WorkingNotes.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include <sys/wait.h>
+
+namespace
+{
+
+constexpr CommandEntry<CMainFrame> kFileCommandEntries[] = {
+    {32832, &CMainFrame::OnClearTempSettings},
+    {32834, &CMainFrame::OnDeleteTempFiles},
+    {32812, &CMainFrame::OnTextEditor},
+    {32817, &CMainFrame::OnTextEditor},
+    {32784, &CMainFrame::OnToggleSmallIcons},
+    {32801, &CMainFrame::OnToggleDeviceTooltips},
+    {32827, &CMainFrame::OnToggleDescriptionTooltips},
+    {333, &CMainFrame::OnToggleNewGroupMessage},
+    {32775, &CMainFrame::OnShowContent},
+    {32790, &CMainFrame::OnBackupSettings},
+    {32789, &CMainFrame::OnBackupDataStore},
+    {32811, &CMainFrame::OnBackupDataStore},
+    {32808, &CMainFrame::OnMasterControl},
+    {32810, &CMainFrame::OnMasterControl},
+};
+
+const CCommandTable<CMainFrame> kFileCommands{kFileCommandEntries};
+
+FileCommandRules::Context CurrentContext(CMainFrame& frame)
+{
+    const std::string mode = TheAppData().currentView.empty() ? "mainview" : TheAppData().currentView;
+    return FileCommandRules::Current(mode, !frame.WorkingView().GetJR4Editor()->FindControllerName().empty());
+}
+
+template <std::size_t Count>
+std::array<SettingsEvent, Count> ToDialog(const std::array<CVarcSettings::EventRow, Count>& rows)
+{
+    std::array<SettingsEvent, Count> events;
+    for (std::size_t index = 0; index < Count; ++index)
+        events[index] = {rows[index].label, rows[index].active};
+    return events;
+}
+
+template <std::size_t Count>
+void FromDialog(const std::array<SettingsEvent, Count>& events, std::array<CVarcSettings::EventRow, Count>& rows)
+{
+    for (std::size_t index = 0; index < Count; ++index)
+        rows[index] = {events[index].name, events[index].active};
+}
+
+} // namespace
+
+void CMainFrame::BindFileCommands()
+{
+    kFileCommands.BindActions(*this, *this);
+    for (QMenu* menu : findChildren<QMenu*>())
+        connect(menu, &QMenu::aboutToShow, this, [this] { UpdateFileActions(); });
+    connect(&refreshTimer_, &QTimer::timeout, this, [this] { UpdateFileActions(); });
+    UpdateFileActions();
+}
+
+// Commands whose rule disables them now do not run, also from a key.
+bool CMainFrame::RunFileCommand(int id)
+{
+    const auto state = FileCommandRules::StateOf(id, CurrentContext(*this));
+    return (!state || state->enabled) && kFileCommands.Execute(*this, id);
+}
+
+void CMainFrame::UpdateFileActions()
+{
+    const FileCommandRules::Context context = CurrentContext(*this);
+    for (QAction* action : findChildren<QAction*>())
+    {
+        const auto state = FileCommandRules::StateOf(action->data().toInt(), context);
+        if (!state)
+            continue;
+        action->setEnabled(state->enabled);
+        action->setCheckable(state->checked.has_value());
+        action->setChecked(state->checked.value_or(false));
+    }
+}
+
+void CMainFrame::OnClearTempSettings()
+{
+    ClrTempEventsArgs args{ToDialog(TheSettings().tempFileEvents)};
+    if (RunDialog(args) != IDOK)
+        return;
+    FromDialog(args.events, TheSettings().tempFileEvents);
+    if (document_ != nullptr)
+        document_->SaveSettings();
+}
+
+void CMainFrame::OnBackupSettings()
+{
+    CVarcSettings& settings = TheSettings();
+    BackupSettingsArgs args{ToDialog(settings.backupEvents), settings.backupDirectory, settings.allowRenameBackup != 0};
+    if (RunDialog(args) != IDOK)
+        return;
+    settings.backupDirectory = args.folder;
+    FromDialog(args.events, settings.backupEvents);
+    settings.allowRenameBackup = args.allowRename ? 1 : 0;
+    if (document_ != nullptr)
+        document_->WriteSettingsFile();
+}
+
+void CMainFrame::OnDeleteTempFiles()
+{
+    if (document_ != nullptr)
+        document_->DeleteTempFiles();
+}
+
+void CMainFrame::OnBackupDataStore()
+{
+    if (document_ != nullptr)
+        document_->BackupOnEvent(0);
+}
+
+void CMainFrame::OnShowContent()
+{
+    if (document_ == nullptr)
+        return;
+    CDsConfigDlg dialog(document_->dataStore, this);
+    dialog.name = document_->dataStore.GetDatabaseName();
+    dialog.path = document_->dataStore.GetDirectory();
+    dialog.DoModal();
+}
+
+void CMainFrame::OnMasterControl()
+{
+    if (CVarcApp* app = CVarcApp::Instance())
+        app->OnMasterControlConfig();
+}
+
+// ---- view flags ------------------------------------------------------------
+
+void CMainFrame::ToggleViewFlag(int& flag)
+{
+    flag = flag != 0 ? 0 : 1;
+    AfterViewFlagChange();
+}
+
+void CMainFrame::AfterViewFlagChange()
+{
+    WorkingView().RedrawAll();
+    if (document_ != nullptr)
+        document_->WriteSettingsFile();
+    UpdateFileActions();
+}
+
+void CMainFrame::OnToggleSmallIcons()
+{
+    CConfNameFormatter::SetSmallIcons(CConfNameFormatter::GetSmallIcons() != 0 ? 0 : 1);
+    AfterViewFlagChange();
+}
+
+void CMainFrame::OnToggleDeviceTooltips()
+{
+    ToggleViewFlag(TheSettings().deviceTooltip);
+}
+
+void CMainFrame::OnToggleDescriptionTooltips()
+{
+    ToggleViewFlag(TheSettings().deviceDescTooltip);
+}
+
+void CMainFrame::OnToggleNewGroupMessage()
+{
+    ToggleViewFlag(TheSettings().enableAddNewGroupMsg);
+}
+
+// ---- working notes -----------------------------------------------------------
+
+std::string CMainFrame::NotesDocumentFolder() const
+{
+    if (document_ == nullptr)
+        return std::string();
+    return WorkingNotes::DocumentFolder(document_->GetPathName(), document_->dataStore.GetDirectory());
+}
+
+void CMainFrame::OnTextEditor()
+{
+    const std::string storeFolder = WorkingNotes::StoreFolder(NotesDocumentFolder());
+    if (!WorkingNotes::WriteNotesFile(storeFolder))
+    {
+        ShowMessageBox("Unable to write temp working notes file.", MB_OK);
+        return;
+    }
+    if (notesEditor_ > 0)
+        waitpid(notesEditor_, nullptr, WNOHANG);
+    notesEditor_ = WorkingNotes::Launch(ProgramFolder::Path(), storeFolder, ToWin1252(windowTitle()));
+    if (notesEditor_ < 0)
+        ShowMessageBox("Editor was not found \"VarcED.exe\"", MB_OK);
+}
+
+void CMainFrame::OnNotesSaved()
+{
+    const std::string folder = NotesDocumentFolder();
+    if (!WorkingNotes::ReadNotesFile(WorkingNotes::StoreFolder(folder), WorkingNotes::CopyFolder(folder)))
+        ShowMessageBox("Unable to read temp working notes file.", MB_OK);
+}

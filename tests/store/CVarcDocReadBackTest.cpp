@@ -1,0 +1,167 @@
+#include "ControllerStatus.h"
+#include "DevMgrCBMsgDownloadUpdate.h"
+#include "ProgrammingFixture.h"
+
+#include <algorithm>
+
+namespace
+{
+
+// The programming installation with the encoding-import reader running
+// fast: files that the controller stand-in generates come back into the
+// document's store.
+class CVarcDocReadBackTest : public ProgrammingFixture
+{
+protected:
+    struct Row
+    {
+        std::string device;
+        int percent;
+    };
+
+    void SetUp() override
+    {
+        ProgrammingFixture::SetUp();
+        CGetDeviceEncodeThread::Timing timing;
+        timing.worker.checkInterval = std::chrono::milliseconds(2);
+        timing.worker.checkLimit = 2000;
+        timing.readerPause = std::chrono::milliseconds(0);
+        app.encodingImportThread.SetTiming(timing);
+        app.importProgressSink = [this](const std::string& device, int percent, int, int)
+        {
+            std::lock_guard<std::mutex> guard(rowLock_);
+            rows_.push_back({device, percent});
+        };
+        ASSERT_TRUE(app.encodingImportThread.Start());
+    }
+
+    void TearDown() override
+    {
+        app.encodingImportThread.Shutdown();
+        TheAppData().controllerImportPending = 0;
+        TheAppData().controllerImported = false;
+        ProgrammingFixture::TearDown();
+    }
+
+    std::vector<int> PercentsOf(const std::string& device)
+    {
+        std::lock_guard<std::mutex> guard(rowLock_);
+        std::vector<int> percents;
+        for (const Row& row : rows_)
+            if (row.device == device)
+                percents.push_back(row.percent);
+        return percents;
+    }
+
+    bool WaitForData(const std::string& name, const std::string& expected)
+    {
+        return WaitForCondition([&] { return Data(name) == expected; });
+    }
+
+private:
+    std::mutex rowLock_;
+    std::vector<Row> rows_;
+};
+
+} // namespace
+
+TEST_F(CVarcDocReadBackTest, PanelFileComesBackAsTextAndItsEditorStoresItAgain)
+{
+    controller.SetGeneratedContent("[PANEL]\r\nfrom the panel\r\n");
+    messages.Push(IDYES);
+    EXPECT_EQ(document->ImportPanelEncoding("Studio"), 0);
+    ASSERT_TRUE(WaitForData("Studio", "[PANEL]\nfrom the panel\n"));
+    ASSERT_TRUE(WaitForCondition([&] { return PercentsOf("Studio") == std::vector<int>{50, 100}; }));
+    EXPECT_EQ(Commands(1), (std::vector<std::string>{"/bin/zebconfig genfile temp/vrc260312_143005_0/studio.conf"}));
+    EXPECT_EQ(refreshed, (std::vector<std::string>{"Studio"}));
+    EXPECT_EQ(TheAppData().controllerImportPending, 0);
+    EXPECT_EQ(messages.Texts().size(), 1u);
+}
+
+TEST_F(CVarcDocReadBackTest, ControllerImportSetsBothTableVersions)
+{
+    CJR4Editor stored;
+    ASSERT_EQ(stored.SaveToStore("Router"), 1);
+    std::string text;
+    ASSERT_EQ(document->dataStore.ReadDeviceData("Router", text), 1);
+    controller.SetGeneratedContent(text);
+    messages.Push(IDYES);
+    document->ImportPanelEncoding("Router");
+    EXPECT_TRUE(TheAppData().controllerImported);
+    ASSERT_TRUE(WaitForCondition([&] { return PercentsOf("Router") == std::vector<int>{50, 100}; }));
+    CJR4Editor imported;
+    ASSERT_NE(imported.LoadFromStore(CVarcEditor::kReadStoredEntry, "Router"), 0);
+    EXPECT_EQ(imported.Sources().GetChangeCounter(), CJR4Editor::kImportedTablesVersion);
+    EXPECT_EQ(imported.Destinations().GetChangeCounter(), CJR4Editor::kImportedTablesVersion);
+    EXPECT_FALSE(TheAppData().controllerImported);
+    EXPECT_EQ(TheAppData().controllerImportPending, 0);
+    EXPECT_EQ(controller.CommandFiles()[0].operation, ControllerStatus::kConfiguration);
+}
+
+TEST_F(CVarcDocReadBackTest, DeviceTheNameServiceDoesNotListFailsAtOnce)
+{
+    std::vector<std::unique_ptr<DevMgrCBMsg>> reports;
+    std::mutex reportLock;
+    app.transferReportSink = [&](std::unique_ptr<DevMgrCBMsg> message)
+    {
+        std::lock_guard<std::mutex> guard(reportLock);
+        reports.push_back(std::move(message));
+    };
+    AddPanel("Loose", kPanelModel, "[LOOSE]\n");
+    lists.discovered.push_back(Live("Loose", kPanelModel, kPanelType));
+    messages.Push(IDYES);
+    document->ImportPanelEncoding("Loose");
+    EXPECT_EQ(messages.Texts().back(),
+              "The device Loose is not listed by the controller's name service. Import failed.");
+    std::lock_guard<std::mutex> guard(reportLock);
+    ASSERT_EQ(reports.size(), 1u);
+    const auto& status = static_cast<const DevMgrCBMsgDownloadUpdate&>(*reports[0]).GetStatus();
+    EXPECT_EQ(status.percent, -1);
+    EXPECT_EQ(status.operation, ControllerStatus::kImportEncoding);
+    EXPECT_STREQ(reports[0]->GetText(), "Loose");
+    EXPECT_TRUE(controller.CommandFiles().empty());
+}
+
+TEST_F(CVarcDocReadBackTest, NoToTheQuestionSendsNothing)
+{
+    messages.Push(IDNO);
+    messages.Push(IDNO);
+    const int serial = document->transferSerial;
+    EXPECT_EQ(document->ImportPanelEncoding("Studio"), 0);
+    EXPECT_EQ(document->ImportAllEncodings(), 0);
+    EXPECT_EQ(document->transferSerial, serial);
+    EXPECT_EQ(messages.Texts().size(), 2u);
+}
+
+TEST_F(CVarcDocReadBackTest, ImportAllAsksTheControllerFirstThenEveryListedPanelInOneRequest)
+{
+    messages.Push(IDYES);
+    EXPECT_EQ(document->ImportAllEncodings(), 1);
+    std::vector<std::string> commands = Commands(5);
+    std::sort(commands.begin(), commands.end());
+    EXPECT_EQ(commands, (std::vector<std::string>{
+                            "/bin/jr4down\r\n/bin/jr4config genfile temp/vrc260312_143005_0/router.conf",
+                            "/bin/zebconfig genfile temp/vrc260312_143005_1/booth.conf",
+                            "/bin/zebconfig genfile temp/vrc260312_143005_1/empty.conf",
+                            "/bin/zebconfig genfile temp/vrc260312_143005_1/meter.conf",
+                            "/bin/zebconfig genfile temp/vrc260312_143005_1/studio.conf",
+                        }));
+    EXPECT_EQ(controller.Connections().size(), 2u);
+}
+
+TEST_F(CVarcDocReadBackTest, ArrivedFilesAreStoredAsTheyRead)
+{
+    const std::string folder = "c:\\qvl\\temp\\arrived";
+    document->WriteBytesToFile(folder + "\\jr4.conf", "[ROUTER_CHASSIS_TABLE]\n[JR4_END]\n");
+    document->WriteBytesToFile(folder + "\\booth.conf", "[BOOTH]\nnew\n");
+    std::string name = "JR4";
+    EXPECT_EQ(document->ImportHardwareProfileFile(name, folder), 1);
+    EXPECT_EQ(name, "JR4HWProfile");
+    EXPECT_EQ(Data("JR4HWProfile"), "[ROUTER_CHASSIS_TABLE]\n[JR4_END]\n");
+    std::string model;
+    EXPECT_EQ(document->ApplyImportedEncoding("Booth", model, folder), 1);
+    EXPECT_EQ(model, kPanelModel);
+    EXPECT_EQ(Data("Booth"), "[BOOTH]\nnew\n");
+    EXPECT_EQ(document->ApplyImportedEncoding("Studio", model, folder), 0);
+    EXPECT_EQ(Data("Studio"), "[PANEL]\nkeys\n");
+}

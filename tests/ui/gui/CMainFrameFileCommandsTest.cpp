@@ -1,0 +1,153 @@
+#include "CConfNameFormatter.h"
+#include "CMainFrame.h"
+#include "CSingleInstance.h"
+#include "CVarcApp.h"
+#include "CVarcDoc.h"
+#include "CVarcSettings.h"
+#include "CWorkingViewTable.h"
+#include "ClrTempEventsArgs.h"
+#include "EventPump.h"
+#include "PathMapping.h"
+#include "PluginProgramFolder.h"
+#include "ProgramFolder.h"
+#include "ScriptedDialogResponder.h"
+#include "ScriptedMessageBoxResponder.h"
+#include "TestTempDir.h"
+
+#include <QAction>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+// A main window over a document "plant/plant.vrc" in the test's folder,
+// with its store folder and the store's working copy beside it.
+class CMainFrameFileCommandsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        setenv("VARC_ROOT", (dir.Path() / "root").c_str(), 1);
+        fs::create_directories(Plant() / "varcdatastore");
+        fs::create_directories(Plant() / "varcdatastore_copy");
+        UsePluginProgramFolder(dir.Path() / "program");
+        setenv("NOTES_RECORD", dir.File("record").c_str(), 1);
+        ASSERT_TRUE(document.OnNewDocument());
+        document.SetPathName((Plant() / "plant.vrc").string());
+        frame = std::make_unique<CMainFrame>(&document, CWorkingViewTable());
+    }
+
+    void TearDown() override
+    {
+        frame.reset();
+        document.OnCloseDocument();
+        ProgramFolder::Override("");
+        unsetenv("NOTES_SOCKET");
+    }
+
+    fs::path Plant() const { return dir.Path() / "plant"; }
+
+    void InstallNotesEditor() const { fs::create_symlink(NOTES_EDITOR_STAND_IN, dir.Path() / "program" / "VarcED"); }
+
+    std::string Read(const fs::path& path) const
+    {
+        std::ifstream file(path);
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    TestTempDir dir;
+    ScriptedMessageBoxResponder messages;
+    ScriptedDialogResponder dialogs;
+    CVarcApp app;
+    CVarcDoc document;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+} // namespace
+
+TEST_F(CMainFrameFileCommandsTest, NotesEditorGetsItsArgumentsAndItsSaveReachesTheCopy)
+{
+    InstallNotesEditor();
+    CSingleInstance instance("NotesTest");
+    ASSERT_TRUE(instance.Claim());
+    std::string received;
+    instance.SetMessageHandler(
+        [&](const std::string& message)
+        {
+            received = message;
+            frame->MessageTarget().SendMessage(CMainFrame::kNotesSaved, 0, 0);
+        });
+    setenv("NOTES_SOCKET", instance.SocketPath().c_str(), 1);
+
+    EXPECT_TRUE(frame->OnCommand(32812));
+    ASSERT_TRUE(PumpUntil([&] { return !received.empty(); }));
+
+    EXPECT_EQ(received, "notes-saved");
+    const std::string storeFolder = Plant().string() + "/varcdatastore";
+    EXPECT_EQ(Read(dir.File("record")), "VarcED\n" + storeFolder + "\nVarcV4\n");
+    EXPECT_EQ(Read(Plant() / "varcdatastore_copy" / "VarcNotes.txt"), "notes of the day\n");
+    EXPECT_TRUE(messages.Texts().empty());
+}
+
+TEST_F(CMainFrameFileCommandsTest, NotesFailuresAreReported)
+{
+    EXPECT_TRUE(frame->OnCommand(32817));
+    EXPECT_TRUE(fs::exists(Plant() / "varcdatastore" / "VarcNotes.txt")) << "created before the launch";
+    fs::remove(Plant() / "varcdatastore" / "VarcNotes.txt");
+    frame->MessageTarget().SendMessage(CMainFrame::kNotesSaved, 0, 0);
+    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"Editor was not found \"VarcED.exe\"",
+                                                          "Unable to read temp working notes file."}));
+    EXPECT_FALSE(fs::exists(Plant() / "varcdatastore_copy" / "VarcNotes.txt"));
+}
+
+TEST_F(CMainFrameFileCommandsTest, ViewTogglesFlipTheirFlagAndCheckMark)
+{
+    const int before = CConfNameFormatter::GetSmallIcons();
+    QAction* item = frame->findChild<QAction*>("id32784");
+    ASSERT_NE(item, nullptr);
+    frame->OnCommand(32784);
+    EXPECT_NE(CConfNameFormatter::GetSmallIcons(), before);
+    EXPECT_EQ(item->isChecked(), CConfNameFormatter::GetSmallIcons() != 0);
+    frame->OnCommand(32784);
+    EXPECT_EQ(CConfNameFormatter::GetSmallIcons(), before);
+    EXPECT_TRUE(fs::exists(ResolvePath(CVarcDoc::SettingsFilePath())));
+
+    const int tips = TheSettings().deviceTooltip;
+    frame->OnCommand(32801);
+    EXPECT_NE(TheSettings().deviceTooltip, tips);
+    frame->OnCommand(32801);
+}
+
+TEST_F(CMainFrameFileCommandsTest, TempFileSettingsAreCopiedBackOnlyOnOk)
+{
+    TheSettings().tempFileEvents[0].active = "1";
+    dialogs.Answer<ClrTempEventsArgs>(
+        [](ClrTempEventsArgs& args)
+        {
+            args.events[0].active = "0";
+            return IDCANCEL;
+        });
+    frame->OnCommand(32832);
+    EXPECT_EQ(TheSettings().tempFileEvents[0].active, "1");
+
+    dialogs.Answer<ClrTempEventsArgs>(
+        [](ClrTempEventsArgs& args)
+        {
+            args.events[0].active = "0";
+            return IDOK;
+        });
+    frame->OnCommand(32832);
+    EXPECT_EQ(TheSettings().tempFileEvents[0].active, "0");
+    EXPECT_FALSE(frame->OnCommand(32834)) << "Delete Temp Files follows the first event";
+    TheSettings().tempFileEvents[0].active = "1";
+}
