@@ -60,8 +60,9 @@ public:
     explicit CZEBQJDlg(QWidget* parent = nullptr);
     ~CZEBQJDlg() override;
 
-    // Opens a stored panel (the edit copy first with kEditCopy).
-    void InitDevice(const std::string& deviceName, const std::string& modelText, int selector, bool setCurrentModel);
+    // Opens a stored panel (the edit copy first with kEditCopy). The working
+    // view keeps the current mode itself.
+    void InitDevice(const std::string& deviceName, const std::string& modelText, int selector);
     // Keeps the unfinished edit as the edit copy when the tab is left.
     void CommitDevice();
     void SetupView();
@@ -198,7 +199,6 @@ private:
     int currentKey_ = 1;
     std::string deviceName_;
     std::string modelText_;
-    std::string lastOpenedName_;
     QJMenuClipboard menuClipboard_;
     QJKeyClipboard keyClipboard_;
     QJPanelFace face_;

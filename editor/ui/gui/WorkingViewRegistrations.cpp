@@ -50,7 +50,7 @@ CWorkingViewTable::Creator QJPanelPage()
             [](CZEBQJDlg& shown, const CWorkingViewPage::OpenRequest& request)
             {
                 shown.Create();
-                shown.InitDevice(request.caption, request.model, request.selector, true);
+                shown.InitDevice(request.caption, request.model, request.selector);
             },
             [](CZEBQJDlg& left)
             {

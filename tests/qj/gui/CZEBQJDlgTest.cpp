@@ -29,7 +29,7 @@ protected:
 
     void Open(const std::string& name, const std::string& model, int selector = CZEBQJDlg::kStoredOnly)
     {
-        dialog.InitDevice(name, model, selector, true);
+        dialog.InitDevice(name, model, selector);
     }
     std::intptr_t Notify(int grid, int code, int row, int column)
     {
@@ -79,7 +79,7 @@ TEST_F(CZEBQJDlgTest, EditCopyIsReadFirstAndRemovedWhenTheTabOpensAgain)
     reopened.SetLayoutCatalogue(&catalogue);
     reopened.Model().SetStore(&store);
     reopened.Create();
-    reopened.InitDevice("QJFIX", "ZEB-QJ32", CZEBQJDlg::kEditCopy, true);
+    reopened.InitDevice("QJFIX", "ZEB-QJ32", CZEBQJDlg::kEditCopy);
 
     EXPECT_EQ(reopened.MenusGrid().GetItemText(1, 1), "CHANGED");
     EXPECT_LT(store.FindDevice(key), 0);
