@@ -80,7 +80,12 @@ void QJPanelFace::Build(const std::string& modelText, int frameWidth)
     keys_.assign(static_cast<size_t>(KeyCountOf(modelText)), PhysButton());
     for (PhysButton& key : keys_)
         key.partition = 0;
-    const Geometry geometry = GeometryOf(modelText);
+    Place(frameWidth);
+}
+
+void QJPanelFace::Place(int frameWidth)
+{
+    const Geometry geometry = GeometryOf(modelText_);
     if (geometry.columns == 0)
         return;
     const int columnWidth = frameWidth / geometry.columns;

@@ -53,6 +53,8 @@ public:
 
     // Sizes the keys for the model and places them on a frame that wide.
     void Build(const std::string& modelText, int frameWidth);
+    // Places the keys on a frame that wide; partitions and numbers stay.
+    void Place(int frameWidth);
     const std::string& ModelText() const { return modelText_; }
     const std::vector<PhysButton>& Keys() const { return keys_; }
     int KeyCount() const { return static_cast<int>(keys_.size()); }

@@ -166,8 +166,7 @@ bool CZEBQJDlg::LoadLayouts()
     return complete;
 }
 
-void CZEBQJDlg::InitDevice(const std::string& deviceName, const std::string& modelText, int selector,
-                           bool setCurrentModel)
+void CZEBQJDlg::InitDevice(const std::string& deviceName, const std::string& modelText, int selector)
 {
     deviceName_ = deviceName;
     modelText_ = modelText;
@@ -185,8 +184,6 @@ void CZEBQJDlg::InitDevice(const std::string& deviceName, const std::string& mod
         navigationMenu_ = panel->Menu(numbers.navigationSlot);
         secondNavigationMenu_ = panel->Menu(numbers.secondNavigationSlot);
     }
-    lastOpenedName_ = deviceName;
-    (void)setCurrentModel;
 }
 
 void CZEBQJDlg::SetupView()

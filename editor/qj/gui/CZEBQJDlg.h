@@ -60,8 +60,9 @@ public:
     explicit CZEBQJDlg(QWidget* parent = nullptr);
     ~CZEBQJDlg() override;
 
-    // Opens a stored panel (the edit copy first with kEditCopy).
-    void InitDevice(const std::string& deviceName, const std::string& modelText, int selector, bool setCurrentModel);
+    // Opens a stored panel (the edit copy first with kEditCopy). The working
+    // view keeps the current mode itself.
+    void InitDevice(const std::string& deviceName, const std::string& modelText, int selector);
     // Keeps the unfinished edit as the edit copy when the tab is left.
     void CommitDevice();
     void SetupView();
@@ -119,6 +120,8 @@ public:
     // Face events in frame pixels.
     void OnFacePress(QPoint point, bool rightButton);
     void PaintFace(QPainter& painter, const QRect& frame) const;
+    // Draws another placing of this dialog's face with its selection.
+    void PaintFaceAt(QPainter& painter, const QRect& frame, const QJPanelFace& face) const;
 
 protected:
     bool OnInitDialog() override;
@@ -196,7 +199,6 @@ private:
     int currentKey_ = 1;
     std::string deviceName_;
     std::string modelText_;
-    std::string lastOpenedName_;
     QJMenuClipboard menuClipboard_;
     QJKeyClipboard keyClipboard_;
     QJPanelFace face_;

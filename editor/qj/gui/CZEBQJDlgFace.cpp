@@ -4,6 +4,7 @@
 
 #include "CCfgLayout.h"
 #include "CGridWidget.h"
+#include "CPanelDetailDlg.h"
 #include "CCfgPartition.h"
 #include "CQJPanelFaceFrame.h"
 #include "QJKeyRules.h"
@@ -31,6 +32,11 @@ constexpr int kSoftControls[] = {1411,
 
 void CZEBQJDlg::PaintFace(QPainter& painter, const QRect& frame) const
 {
+    PaintFaceAt(painter, frame, face_);
+}
+
+void CZEBQJDlg::PaintFaceAt(QPainter& painter, const QRect& frame, const QJPanelFace& face) const
+{
     const CCellRange range = buttonsGrid_->Grid().GetSelectedCellRange();
     const auto* combo = Control<QComboBox>(kPartition);
     const int partition = combo->currentIndex() < 0 ? -1 : combo->currentData().toInt();
@@ -39,13 +45,19 @@ void CZEBQJDlg::PaintFace(QPainter& painter, const QRect& frame) const
     std::pair<int, int> rows{-1, -2};
     if (range.GetMinRow() > 0 && layout != nullptr)
         rows = QJPanelFace::FoldRows(range.GetMinRow(), range.GetMaxRow(), GetPartitionKeyCount());
-    face_.Paint(painter, frame, partition, rows.first, rows.second, partitionCount);
+    face.Paint(painter, frame, partition, rows.first, rows.second, partitionCount);
 }
 
 void CZEBQJDlg::OnFacePress(QPoint point, bool rightButton)
 {
     const int index = face_.HitTest(point);
-    if (index < 0 || rightButton || currentMenu_ == nullptr)
+    if (index >= 0 && rightButton)
+    {
+        CPanelDetailDlg detail(*this);
+        detail.DoModal();
+        return;
+    }
+    if (index < 0 || currentMenu_ == nullptr)
         return;
     const PhysButton& key = face_.Keys()[static_cast<size_t>(index)];
     auto* combo = Control<QComboBox>(kPartition);

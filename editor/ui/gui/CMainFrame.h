@@ -133,6 +133,11 @@ private:
     void BindEditCommands();
     void BindHelpKeys();
     void BindFileCommands();
+    // The Panel menu: QJ panel shortcuts and their setup.
+    void BindPanelCommands();
+    void UpdatePanelActions();
+    void OnPanelShortcut(int id);
+    void OnPanelHotKeys();
     void ToggleViewFlag(int& flag);
     void AfterViewFlagChange();
     std::string NotesDocumentFolder() const;

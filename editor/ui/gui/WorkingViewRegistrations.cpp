@@ -39,6 +39,27 @@ public:
     }
 };
 
+// The QJ panel dialog opens the tab's panel and keeps an unfinished edit
+// as the edit copy when the tab is left.
+CWorkingViewTable::Creator QJPanelPage()
+{
+    return [](CWorkingView&)
+    {
+        return std::make_unique<CDialogPage<CZEBQJDlg>>(
+            std::make_unique<CZEBQJDlg>(),
+            [](CZEBQJDlg& shown, const CWorkingViewPage::OpenRequest& request)
+            {
+                shown.Create();
+                shown.InitDevice(request.caption, request.model, request.selector);
+            },
+            [](CZEBQJDlg& left)
+            {
+                left.CommitDevice();
+                return 1;
+            });
+    };
+}
+
 // The controller editor loads the device as its tab opens, offers to move
 // old disconnect inputs into the levels and keeps its edit session when the
 // tab is left; its OK and Cancel close the tab.
@@ -65,27 +86,6 @@ public:
         };
     }
 };
-
-// The QJ panel dialog opens the tab's panel and keeps an unfinished edit
-// as the edit copy when the tab is left.
-CWorkingViewTable::Creator QJPanelPage()
-{
-    return [](CWorkingView&)
-    {
-        return std::make_unique<CDialogPage<CZEBQJDlg>>(
-            std::make_unique<CZEBQJDlg>(),
-            [](CZEBQJDlg& shown, const CWorkingViewPage::OpenRequest& request)
-            {
-                shown.Create();
-                shown.InitDevice(request.caption, request.model, request.selector, true);
-            },
-            [](CZEBQJDlg& left)
-            {
-                left.CommitDevice();
-                return 1;
-            });
-    };
-}
 
 // The bins and categories views: opened and left with their tabs.
 template <class View>

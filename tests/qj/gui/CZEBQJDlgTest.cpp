@@ -1,6 +1,7 @@
 #include "CZEBQJDlg.h"
 
 #include "CGridCellCombo.h"
+#include "CPanelDetailDlg.h"
 #include "CGridCtrl.h"
 #include "DialogProbe.h"
 #include "EventPump.h"
@@ -28,7 +29,7 @@ protected:
 
     void Open(const std::string& name, const std::string& model, int selector = CZEBQJDlg::kStoredOnly)
     {
-        dialog.InitDevice(name, model, selector, true);
+        dialog.InitDevice(name, model, selector);
     }
     std::intptr_t Notify(int grid, int code, int row, int column)
     {
@@ -78,7 +79,7 @@ TEST_F(CZEBQJDlgTest, EditCopyIsReadFirstAndRemovedWhenTheTabOpensAgain)
     reopened.SetLayoutCatalogue(&catalogue);
     reopened.Model().SetStore(&store);
     reopened.Create();
-    reopened.InitDevice("QJFIX", "ZEB-QJ32", CZEBQJDlg::kEditCopy, true);
+    reopened.InitDevice("QJFIX", "ZEB-QJ32", CZEBQJDlg::kEditCopy);
 
     EXPECT_EQ(reopened.MenusGrid().GetItemText(1, 1), "CHANGED");
     EXPECT_LT(store.FindDevice(key), 0);
@@ -200,6 +201,19 @@ TEST_F(CZEBQJDlgTest, ClickOnAFaceKeySelectsItsRow)
     dialog.OnFacePress(QPoint(key.left + 2, key.top + 2), false);
     EXPECT_EQ(dialog.ButtonsGrid().GetSelectedCellRange().GetMinRow(), 18);
     EXPECT_EQ(dialog.CurrentKeyNumber(), 18);
+}
+
+TEST_F(CZEBQJDlgTest, DetailDialogDrawsTheFaceLargerAndStopsAt900By250)
+{
+    Open("QJFIX", "ZEB-QJ32");
+    CPanelDetailDlg detail(dialog);
+    detail.Create();
+    detail.resize(1200, 400);
+    EXPECT_GT(detail.Face().Keys()[0].right, dialog.Face().Keys()[0].right);
+    EXPECT_EQ(detail.Face().Keys()[20].keyNumber, dialog.Face().Keys()[20].keyNumber);
+    detail.resize(500, 100);
+    EXPECT_EQ(detail.size(), QSize(900, 250));
+    EXPECT_EQ(DialogProbe(detail).Text(CPanelDetailDlg::kPanelType), "ZEB-QJ32");
 }
 
 TEST_F(CZEBQJDlgTest, Screenshot)

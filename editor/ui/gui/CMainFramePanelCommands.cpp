@@ -1,0 +1,91 @@
+// The Panel menu of the main window: the QJ panels' keyboard shortcuts and
+// their setup, passed on to the QJ panel dialog while a QJ panel is edited.
+#include "CMainFrame.h"
+
+#include "CQJ32PanelHotKeys.h"
+#include "CVarcAppData.h"
+#include "CVarcSettings.h"
+#include "CWorkingViewEditors.h"
+#include "CZEBQJDlg.h"
+#include "DialogControlFactory.h"
+#include "PanelCommandRules.h"
+#include "QJHotKeyTable.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace
+{
+
+constexpr int kSetupCommands[] = {PanelCommandRules::kHotKeys, PanelCommandRules::kShortcutSetup};
+
+CZEBQJDlg* QJPanelDialog()
+{
+    return dynamic_cast<CZEBQJDlg*>(CWorkingViewEditors::Instance().QJDialog());
+}
+
+bool InQJMode()
+{
+    return PanelCommandRules::IsQJMode(TheAppData().currentView);
+}
+
+std::array<int, PanelCommandRules::kShortcutCount> HotKeyEnables()
+{
+    std::array<int, PanelCommandRules::kShortcutCount> enables{};
+    std::copy(TheSettings().hotKeyEnables.begin(), TheSettings().hotKeyEnables.end(), enables.begin());
+    return enables;
+}
+
+} // namespace
+
+void CMainFrame::BindPanelCommands()
+{
+    for (const int id : PanelCommandRules::kShortcuts)
+        for (QAction* action : findChildren<QAction*>(DialogControlFactory::ControlName(id)))
+            connect(action, &QAction::triggered, this, [this, id] { OnPanelShortcut(id); });
+    for (const int id : kSetupCommands)
+        for (QAction* action : findChildren<QAction*>(DialogControlFactory::ControlName(id)))
+            connect(action, &QAction::triggered, this, [this] { OnPanelHotKeys(); });
+    for (QMenu* menu : findChildren<QMenu*>())
+        connect(menu, &QMenu::aboutToShow, this, [this] { UpdatePanelActions(); });
+    UpdatePanelActions();
+}
+
+void CMainFrame::UpdatePanelActions()
+{
+    const bool qjMode = InQJMode();
+    const auto enables = HotKeyEnables();
+    std::vector<int> ids(PanelCommandRules::kShortcuts.begin(), PanelCommandRules::kShortcuts.end());
+    ids.insert(ids.end(),
+               {PanelCommandRules::kDefaultColours, PanelCommandRules::kHotKeys, PanelCommandRules::kShortcutSetup,
+                PanelCommandRules::kSaveTemplate, PanelCommandRules::kLoadTemplate});
+    for (const int id : ids)
+    {
+        const PanelCommandRules::State state = PanelCommandRules::For(id, qjMode, enables);
+        for (QAction* action : findChildren<QAction*>(DialogControlFactory::ControlName(id)))
+        {
+            action->setEnabled(state.enabled);
+            if (!state.changesCheck)
+                continue;
+            action->setCheckable(true);
+            action->setChecked(state.checked);
+        }
+    }
+}
+
+void CMainFrame::OnPanelShortcut(int id)
+{
+    if (CZEBQJDlg* dialog = QJPanelDialog(); dialog != nullptr && InQJMode())
+        dialog->RunShortcutCommand(id);
+}
+
+void CMainFrame::OnPanelHotKeys()
+{
+    CZEBQJDlg* dialog = QJPanelDialog();
+    std::vector<HotKeys> table = dialog != nullptr ? dialog->HotKeyTable() : QJHotKeyTable::Build(HotKeyEnables());
+    CQJ32PanelHotKeys setup(table);
+    setup.DoModal();
+    if (dialog != nullptr)
+        dialog->SetHotKeyEnables(HotKeyEnables());
+    UpdatePanelActions();
+}
