@@ -44,6 +44,8 @@ public:
     static constexpr uint32_t kHeaderBack = 0xC0C0C0;
     static constexpr uint32_t kHeaderText = 0x0000FF;
     static constexpr uint32_t kRowLabelText = 0x640000;
+    // The exclusion grids' two header cells are bold, 13 pixels high.
+    static constexpr int kExclusionHeaderFontHeight = 13;
 
     static const Spec& SpecOf(Grid grid);
     static bool IsExclusion(Grid grid) { return grid == kExcludeSources || grid == kExcludeDestinations; }

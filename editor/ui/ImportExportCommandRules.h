@@ -14,6 +14,11 @@ public:
     static constexpr int kEditExcludes = 32799;
     static constexpr int kImportDatatek = 32800;
     static constexpr int kImportAllDevices = 32814;
+    static constexpr int kUpdateHardwareProfile = 32818;
+    static constexpr int kSetHardwareProfile = 32830;
+    static constexpr int kClearHardwareProfile = 32831;
+    static constexpr int kGetHardwareProfile = 32835;
+    static constexpr int kPreviewHardwareProfile = 32837;
     static constexpr int kExportCsv = 32828;
     static constexpr int kImportSourceCrosspoints = 32900;
     static constexpr int kImportDestCrosspoints = 32901;

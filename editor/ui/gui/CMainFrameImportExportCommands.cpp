@@ -69,6 +69,13 @@ void RunOnEditableList(CMainFrame& frame, CVarcDoc& document, void (CVarcDoc::*o
     (document.*operation)();
 }
 
+// The controller's hardware profile commands act on the document alone.
+template <void (CVarcDoc::*Operation)()>
+void RunOnDocument(CMainFrame&, CVarcDoc& document)
+{
+    (document.*Operation)();
+}
+
 template <int Mode, int Kind>
 void OpenCrosspointList(CMainFrame& frame, CVarcDoc& document)
 {
@@ -119,6 +126,16 @@ constexpr ImportExportCommand kImportExportCommands[] = {
     {Rules::kExportDestCrosspoints, OpenCrosspointList<CXPointListDlg::exportList, CVarcDoc::kDestinationTable>},
     {Rules::kShowSourceCrosspoints, OpenCrosspointList<CXPointListDlg::showList, CVarcDoc::kSourceTable>},
     {Rules::kShowDestCrosspoints, OpenCrosspointList<CXPointListDlg::showList, CVarcDoc::kDestinationTable>},
+    {Rules::kImportAllDevices,
+     [](CMainFrame&, CVarcDoc& document)
+     {
+         document.ImportAllEncodings();
+     }},
+    {Rules::kUpdateHardwareProfile, RunOnDocument<&CVarcDoc::UpdateHardwareProfile>},
+    {Rules::kSetHardwareProfile, RunOnDocument<&CVarcDoc::SetHardwareProfile>},
+    {Rules::kClearHardwareProfile, RunOnDocument<&CVarcDoc::ClearHardwareProfile>},
+    {Rules::kGetHardwareProfile, RunOnDocument<&CVarcDoc::GetHardwareProfile>},
+    {Rules::kPreviewHardwareProfile, RunOnDocument<&CVarcDoc::PreviewHardwareProfile>},
 };
 
 const ImportExportCommand* FindCommand(int id)

@@ -125,6 +125,13 @@ CGridWidget& CWorkingView::CreateGrid(CWorkingViewGrids::Grid grid)
 void CWorkingView::SetUpExclusionGrid(CGridWidget& widget, CWorkingViewGrids::Grid grid)
 {
     CGridCtrl& cells = widget.Grid();
+    LogFont header;
+    if (const LogFont* itemFont = cells.GetItemFont(0, 0))
+        header = *itemFont;
+    header.font.setWeight(QFont::Bold);
+    header.font.setPixelSize(CWorkingViewGrids::kExclusionHeaderFontHeight);
+    cells.SetItemFont(0, 0, &header);
+    cells.SetItemFont(0, 1, &header);
     cells.SetItemText(0, 0, " ");
     const char* title =
         grid == CWorkingViewGrids::kExcludeSources ? "Source Devices to Exclude" : "Destination Devices to Exclude";

@@ -19,9 +19,11 @@
 #include "Format.h"
 #include "MainWindowTarget.h"
 #include "MessageBox.h"
+#include "PreDefinedArgs.h"
 #include "TargetDescArgs.h"
 #include "Win1252.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QMenu>
 #include <QPainter>
@@ -339,15 +341,27 @@ void CWorkingView::DrawPasteMark(QPainter& painter)
     CLabeler().DrawBitmapCentered(painter, rect.left, rect.top, rect.right, rect.bottom, markPicture_);
 }
 
-// The pre-defined controllers need a controller in the data store.
+// The pre-defined controllers need a controller in the data store; the
+// dialog offers that controller's name.
 bool CWorkingView::EditPreDefinedControllers()
 {
     CVarcDoc* document = Document();
     std::string name;
-    for (int index = document != nullptr ? document->dataStore.GetNextDevice(-1, name) : -1; index >= 0;
-         index = document->dataStore.GetNextDevice(index, name))
-        if (document->dataStore.GetDeviceType(name) == kControllerType)
-            return true;
-    ShowMessageBox("Controller not defined in datastore", MB_OK);
-    return false;
+    int index = document != nullptr ? document->dataStore.GetNextDevice(-1, name) : -1;
+    while (index >= 0 && document->dataStore.GetDeviceType(name) != kControllerType)
+        index = document->dataStore.GetNextDevice(index, name);
+    if (index < 0)
+    {
+        ShowMessageBox("Controller not defined in datastore", MB_OK);
+        return false;
+    }
+    PreDefinedArgs args;
+    const std::vector<PreConfiguredController> rows = CVarcApp::PreDefinedRows();
+    std::copy_n(rows.begin(), std::min(rows.size(), args.entries.size()), args.entries.begin());
+    args.controllerName = name;
+    if (RunDialog(args) != IDOK)
+        return false;
+    if (CVarcApp* app = CVarcApp::Instance())
+        app->ApplyPreDefinedRows({args.entries.begin(), args.entries.end()});
+    return true;
 }

@@ -5,11 +5,14 @@
 #include "CWorkingView.h"
 #include "CWorkingViewTable.h"
 #include "DeviceMenuRules.h"
+#include "CVarcSettings.h"
 #include "DialogProbe.h"
 #include "MsgRouteTable.h"
 #include "PluginProgramFolder.h"
 #include "ProgramFolder.h"
+#include "PreDefinedArgs.h"
 #include "RecordingMessageTarget.h"
+#include "ScriptedDialogResponder.h"
 #include "ScriptedMessageBoxResponder.h"
 #include "TestTempDir.h"
 
@@ -165,4 +168,31 @@ TEST_F(CWorkingViewDeviceMenuTest, DoubleClickOpensTheDeviceTabAndAQJPanelKeepsT
     EXPECT_TRUE(document.IsModified());
     EXPECT_NE(app.tabList.FindTab("P1"), nullptr);
     EXPECT_EQ(document.dataStore.IsDeviceSelectedAt(document.dataStore.FindDevice("P1")), 1);
+}
+
+TEST_F(CWorkingViewDeviceMenuTest, PreDefinedControllersComeBackPackedFromTheDialog)
+{
+    Place("P1", "KOR-32", 10, 10);
+    ASSERT_GE(document.dataStore.AddDeviceByFields("CTRL", 1, 1, "JR4-REV-02"), 1);
+    const auto saved = TheSettings().preConfiguredControllers;
+    ScriptedDialogResponder dialogs;
+    dialogs.Answer<PreDefinedArgs>(
+        [](PreDefinedArgs& args)
+        {
+            EXPECT_EQ(args.controllerName, "CTRL");
+            for (auto& entry : args.entries)
+                entry.name.clear();
+            args.entries[0].name = "NORTH";
+            args.entries[2].name = "SOUTH";
+            return IDOK;
+        });
+    EXPECT_TRUE(view.EditPreDefinedControllers());
+    const auto& table = TheSettings().preConfiguredControllers;
+    EXPECT_EQ(table[0].name, "NORTH");
+    EXPECT_EQ(table[1].name, "SOUTH");
+    EXPECT_EQ(table[2].name, "");
+    dialogs.Answer<PreDefinedArgs>(IDCANCEL);
+    EXPECT_FALSE(view.EditPreDefinedControllers());
+    EXPECT_EQ(TheSettings().preConfiguredControllers[0].name, "NORTH") << "Cancel keeps the table";
+    TheSettings().preConfiguredControllers = saved;
 }
