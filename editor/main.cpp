@@ -7,7 +7,6 @@
 #include "FrameworkDialogRunners.h"
 #include "KorDialogRunners.h"
 #include "KorEditorRegistry.h"
-#include "KorEditorRegistration.h"
 #include "ModelDialogRunners.h"
 #include "ProgrammingDialogRunners.h"
 #include "StoreDialogRunners.h"
@@ -70,7 +69,6 @@ int main(int argc, char* argv[])
     InstallKorDialogRunners(dialogs);
     InstallProgrammingDialogRunners(dialogs);
     ZebEditorRegistry::RegisterAll();
-    RegisterKorPanelEditors();
     CVarcApp app;
     DSMgr::SetDescriptionUpdate([&app](const std::string& name, int flag, int reason)
                                 { app.UpdateDeviceDescription(name, flag, reason); });
