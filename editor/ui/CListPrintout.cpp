@@ -16,7 +16,6 @@
 namespace
 {
 constexpr int kPageCharsReserve = 9;
-constexpr int kLeftIndentChars = 5;
 constexpr int kHeadingRowsAbove = 5;
 constexpr double kThreeLineRowShift = 1.2;
 constexpr int kTextFlags = Qt::TextSingleLine | Qt::AlignVCenter;
@@ -123,9 +122,28 @@ void CListPrintout::WalkColumns(Layout& layout, const IPrintedList& list)
     layout.groupEnds = CPrintPages::GroupEnds(characters, layout.pageChars, false);
 }
 
-int CListPrintout::HeadingsTop(const Layout& layout)
+int CListPrintout::HeadingsTop(int rowHeight, int headerHeight)
 {
-    return kHeadingRowsAbove * layout.rowHeight + layout.headerHeight;
+    return kHeadingRowsAbove * rowHeight + headerHeight;
+}
+
+int CListPrintout::FirstRowTop(int rowHeight, int headerHeight, bool threeLines)
+{
+    const int top = HeadingsTop(rowHeight, headerHeight);
+    return threeLines ? top + static_cast<int>(kThreeLineRowShift * rowHeight) : top;
+}
+
+void CListPrintout::DrawHeadingLines(QPainter& painter, const QRect& column, int headingsTop, int inset,
+                                     const CListPrintHeadings::Parts& parts)
+{
+    const int rowHeight = column.height();
+    const std::string* lines[] = {&parts.first, &parts.second, &parts.third};
+    for (int line = 0; line < 3; ++line)
+    {
+        const int centre = headingsTop - (2 - line) * rowHeight;
+        painter.drawText(QRect(column.left() + inset, centre - rowHeight / 2, column.width(), rowHeight),
+                         kTextFlags | Qt::AlignLeft, ToQText(*lines[line]));
+    }
 }
 
 void CListPrintout::PrintListPage(QPainter& painter, const Layout& layout, int page, const IPrintedList& list,
@@ -143,9 +161,7 @@ void CListPrintout::PrintListPage(QPainter& painter, const Layout& layout, int p
                                      CVarcApp::kTitle);
     CPrintPageFrame::MapPage(painter, layout.geometry, 0, 0);
     PrintListHeadings(painter, layout, firstColumn, lastColumn, rows);
-    int top = HeadingsTop(layout);
-    if (layout.threeLines == CListPrintHeadings::kYes)
-        top += static_cast<int>(kThreeLineRowShift * layout.rowHeight);
+    int top = FirstRowTop(layout.rowHeight, layout.headerHeight, layout.threeLines == CListPrintHeadings::kYes);
     for (int row = block.first; row < block.end; ++row)
     {
         QRect rowRect(kLeftIndentChars * layout.cwS, top, 0, layout.rowHeight * rows.DrawnLines(row));
@@ -156,13 +172,10 @@ void CListPrintout::PrintListPage(QPainter& painter, const Layout& layout, int p
     painter.restore();
 }
 
-// Up to three heading lines, centred two rows above, one row above and on
-// the line the first row starts at.
 void CListPrintout::PrintListHeadings(QPainter& painter, const Layout& layout, int firstColumn, int lastColumn,
                                       const IListPrintRows& rows)
 {
-    const int headingsTop = HeadingsTop(layout);
-    const int rowHeight = layout.rowHeight;
+    const int headingsTop = HeadingsTop(layout.rowHeight, layout.headerHeight);
     painter.setPen(Qt::black);
     int left = kLeftIndentChars * layout.cwS;
     for (int column = firstColumn; column <= lastColumn; ++column)
@@ -174,13 +187,9 @@ void CListPrintout::PrintListHeadings(QPainter& painter, const Layout& layout, i
             parts.first = heading;
         else
             parts = CListPrintHeadings::SplitHeading(heading, column);
-        const std::string lines[] = {parts.first, parts.second, parts.third};
-        for (int line = 0; line < 3; ++line)
-        {
-            const int centre = headingsTop - (2 - line) * rowHeight;
-            painter.drawText(QRect(left + layout.spaceWidth, centre - rowHeight / 2, width, rowHeight),
-                             kTextFlags | Qt::AlignLeft, ToQText(DeviceLevelText::Trim(lines[line])));
-        }
+        const CListPrintHeadings::Parts trimmed{DeviceLevelText::Trim(parts.first), DeviceLevelText::Trim(parts.second),
+                                                DeviceLevelText::Trim(parts.third)};
+        DrawHeadingLines(painter, QRect(left, 0, width, layout.rowHeight), headingsTop, layout.spaceWidth, trimmed);
         left += width;
     }
 }

@@ -11,6 +11,7 @@
 class IListPrintRows;
 class IPrintedList;
 class QPainter;
+class QRect;
 class QPaintDevice;
 
 // The source or destination list printed as it is laid out on screen: the
@@ -27,6 +28,8 @@ public:
     static constexpr int kLongNameMinWidth = 343;
     static constexpr int kFirstPrintedColumn = 1;
     static constexpr const char* kLongNameHeading = "Long Name and Description";
+    // Columns start this many screen characters inside the page.
+    static constexpr int kLeftIndentChars = 5;
 
     struct Options
     {
@@ -73,11 +76,17 @@ public:
     // Rows cut into blocks of at most rowsPerPage printed lines; a block
     // ends after the row that reaches the limit.
     static std::vector<Block> CutBlocks(const IListPrintRows& rows, int rowCount, int rowsPerPage);
+    // Shared with the tie-line printout: the line the first row starts on
+    // (lower with three heading lines), and one column's heading lines,
+    // centred two rows above, one row above and on the headings' line.
+    static int HeadingsTop(int rowHeight, int headerHeight);
+    static int FirstRowTop(int rowHeight, int headerHeight, bool threeLines);
+    static void DrawHeadingLines(QPainter& painter, const QRect& column, int headingsTop, int inset,
+                                 const CListPrintHeadings::Parts& parts);
 
 private:
     static void Measure(Layout& layout, QPaintDevice& device, const IPrintedList& list);
     static void WalkColumns(Layout& layout, const IPrintedList& list);
-    static int HeadingsTop(const Layout& layout);
     static void PrintListHeadings(QPainter& painter, const Layout& layout, int firstColumn, int lastColumn,
                                   const IListPrintRows& rows);
     static void PrintListRow(QPainter& painter, const Layout& layout, QRect& rowRect, int row, int firstColumn,

@@ -15,9 +15,7 @@
 
 namespace
 {
-constexpr int kLeftIndentChars = 5;
-constexpr int kHeadingRowsAbove = 5;
-constexpr double kThreeLineRowShift = 1.2;
+constexpr int kLeftIndentChars = CListPrintout::kLeftIndentChars;
 constexpr int kTextFlags = Qt::TextSingleLine | Qt::AlignVCenter;
 constexpr std::size_t kLongFirstPart = 13;
 
@@ -146,9 +144,8 @@ void CTieLinePrintout::PrintTieLinePage(QPainter& painter, const Layout& layout,
                                      CVarcApp::kTitle);
     CPrintPageFrame::MapPage(painter, layout.geometry, 0, 0);
     PrintTieLineHeadings(painter, layout, firstColumn, lastColumn, list);
-    int top = kHeadingRowsAbove * layout.rowHeight + layout.headerHeight;
-    if (layout.threeLines == CListPrintHeadings::kYes)
-        top += static_cast<int>(kThreeLineRowShift * layout.rowHeight);
+    int top = CListPrintout::FirstRowTop(layout.rowHeight, layout.headerHeight,
+                                         layout.threeLines == CListPrintHeadings::kYes);
     const int first = position.block * layout.rowsPerPage;
     const int end = std::min(first + layout.rowsPerPage, list.RowCount());
     for (int row = first; row < end; ++row, top += layout.rowHeight)
@@ -161,20 +158,15 @@ void CTieLinePrintout::PrintTieLinePage(QPainter& painter, const Layout& layout,
 void CTieLinePrintout::PrintTieLineHeadings(QPainter& painter, const Layout& layout, int firstColumn, int lastColumn,
                                             const IPrintedList& list)
 {
-    const int headingsTop = kHeadingRowsAbove * layout.rowHeight + layout.headerHeight;
+    const int headingsTop = CListPrintout::HeadingsTop(layout.rowHeight, layout.headerHeight);
     painter.setPen(Qt::black);
     int left = kLeftIndentChars * layout.cwS;
     for (int column = firstColumn; column <= lastColumn; ++column)
     {
         const int width = layout.widths[static_cast<size_t>(column)];
         const Parts parts = PrintedHeading(list.ColumnHeading(column), column, firstColumn, layout.poolList);
-        const std::string lines[] = {parts.first, parts.second, parts.third};
-        for (int line = 0; line < 3; ++line)
-        {
-            const int centre = headingsTop - (2 - line) * layout.rowHeight;
-            painter.drawText(QRect(left + layout.spaceWidth, centre - layout.rowHeight / 2, width, layout.rowHeight),
-                             kTextFlags | Qt::AlignLeft, ToQText(lines[line]));
-        }
+        CListPrintout::DrawHeadingLines(painter, QRect(left, 0, width, layout.rowHeight), headingsTop,
+                                        layout.spaceWidth, parts);
         left += width;
     }
 }
