@@ -8,7 +8,10 @@
 #include "QJKeyClipboard.h"
 #include "QJMenuClipboard.h"
 #include "QJPanelFace.h"
+#include "QJDialogLayout.h"
 #include "QJSimulationLauncher.h"
+#include "QJViewFit.h"
+#include "QJWindowSizing.h"
 
 #include <array>
 #include <memory>
@@ -117,6 +120,13 @@ public:
     // The key count of the partition chosen in the partition combo.
     int GetPartitionKeyCount() const;
 
+    // Sizing: the dialog keeps inside the working view (view client size)
+    // and never lets its own or the main window's tracking rectangle fall
+    // below its minimum on the dragged edge.
+    void FitToView(QSize view);
+    void OnSizingForward(int edge, QJWindowSizing::Edges& tracking) const;
+    QSize DesignSize() const { return viewFit_.Design(); }
+
     // Face events in frame pixels.
     void OnFacePress(QPoint point, bool rightButton);
     void PaintFace(QPainter& painter, const QRect& frame) const;
@@ -186,6 +196,7 @@ private:
     void StepKeyRow(bool down);
     void OnHotKey(int entry);
 
+    void CaptureLayout();
     void LeavePanel();
     bool WritePanel(const std::string& objectName, const std::string& type);
 
@@ -203,6 +214,8 @@ private:
     QJKeyClipboard keyClipboard_;
     QJPanelFace face_;
     QJSimulationLauncher simulation_;
+    QJDialogLayout layout_;
+    QJViewFit viewFit_;
     std::vector<HotKeys> hotKeys_;
     std::vector<QShortcut*> shortcuts_;
     bool hotKeysRegistered_ = false;

@@ -216,6 +216,35 @@ TEST_F(CZEBQJDlgTest, DetailDialogDrawsTheFaceLargerAndStopsAt900By250)
     EXPECT_EQ(DialogProbe(detail).Text(CPanelDetailDlg::kPanelType), "ZEB-QJ32");
 }
 
+TEST_F(CZEBQJDlgTest, ResizingKeepsTheButtonsRightAndGivesTheRoomToTheButtonsGrid)
+{
+    const QSize design = dialog.DesignSize();
+    const QRect ok = DialogProbe(dialog).Find<QWidget>(IDOK)->geometry();
+    const QRect buttons = DialogProbe(dialog).Find<QWidget>(CZEBQJDlg::kButtonsGrid)->geometry();
+    const QRect menus = DialogProbe(dialog).Find<QWidget>(CZEBQJDlg::kMenusGrid)->geometry();
+    dialog.show();
+    dialog.resize(design + QSize(200, 100));
+    EXPECT_EQ(DialogProbe(dialog).Find<QWidget>(IDOK)->geometry(), ok.translated(200, 0));
+    EXPECT_EQ(DialogProbe(dialog).Find<QWidget>(CZEBQJDlg::kButtonsGrid)->geometry(), buttons.adjusted(0, 0, 200, 100));
+    EXPECT_EQ(DialogProbe(dialog).Find<QWidget>(CZEBQJDlg::kMenusGrid)->geometry(), menus.adjusted(0, 0, 0, 100));
+}
+
+TEST_F(CZEBQJDlgTest, FitsIntoASmallerViewAndGrowsBackToItsDesignSize)
+{
+    const QSize design = dialog.DesignSize();
+    dialog.FitToView(QSize(1000, 500));
+    EXPECT_EQ(dialog.size(), QSize(1000, 500));
+    dialog.FitToView(QSize(3000, 2000));
+    EXPECT_EQ(dialog.size(), design);
+}
+
+TEST_F(CZEBQJDlgTest, SizingStopsAt1300By650OnTheDraggedEdge)
+{
+    QJWindowSizing::Edges tracking{200, 100, 1000, 500};
+    dialog.OnSizingForward(QJWindowSizing::kBottomLeft, tracking);
+    EXPECT_EQ(tracking, (QJWindowSizing::Edges{-300, 100, 1000, 750}));
+}
+
 TEST_F(CZEBQJDlgTest, Screenshot)
 {
     Open("QJFIX", "ZEB-QJ32");
