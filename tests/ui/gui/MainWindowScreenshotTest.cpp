@@ -14,6 +14,7 @@
 #include "CMainFrame.h"
 #include "CMainWinTab.h"
 #include "CMultiTree.h"
+#include "CProgressBar.h"
 #include "CRenameBackupFileDlg.h"
 #include "CSrcDestEditorPage.h"
 #include "CSrcDestPanel.h"
@@ -36,6 +37,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QProgressBar>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
@@ -259,6 +261,20 @@ TEST_F(SampleInstallationTest, TheDocksAndTheDevicesInfoTabHoldTheirOwnViews)
     ASSERT_NE(page, nullptr);
     ASSERT_NE(dynamic_cast<CDeviceInfoDlg*>(page->Window()), nullptr);
     EXPECT_TRUE(PumpUntil([&] { return page->Window()->isVisible(); }));
+}
+
+TEST_F(SampleInstallationTest, AProgressBarShowsInTheSecondStatusPane)
+{
+    SampleWindow window(dir.File("sample") + "/Sample.vrc");
+    CProgressBar progress;
+    ASSERT_TRUE(progress.Create("Programming", 60, 100, 1));
+    progress.SetPos(70);
+    QLabel& pane = window.frame->StatusPane(1);
+    ASSERT_TRUE(PumpUntil([&] { return progress.Bar()->isVisible(); }));
+    EXPECT_EQ(pane.text(), "Programming");
+    EXPECT_TRUE(pane.geometry().contains(progress.Bar()->geometry()));
+    EXPECT_GT(progress.Bar()->x(), pane.x() + pane.fontMetrics().horizontalAdvance("Programming"));
+    Save(window.frame->grab().toImage(), "MainWindowProgressBar.png");
 }
 
 TEST(SettingsDialogsScreenshot, AllSixRender)
