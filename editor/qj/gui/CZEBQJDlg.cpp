@@ -3,6 +3,7 @@
 #include "CCfgLayoutEditor.h"
 #include "CCfgQJ32Editor.h"
 #include "CGridWidget.h"
+#include "CMenuPropertySheet.h"
 #include "CQJPanelFaceFrame.h"
 #include "CVarcDoc.h"
 #include "CWorkingViewEditors.h"
@@ -77,7 +78,9 @@ constexpr DialogRect kButtonsGridRect{218, 110, 371, 300};
 
 CZEBQJDlg::CZEBQJDlg(QWidget* parent)
     : CDialog(kResourceId, parent), model_(std::make_unique<CCfgQJ32Editor>()),
-      viewFit_(QSize(DialogUnits::X(kTemplate.cx), DialogUnits::Y(kTemplate.cy)))
+      viewFit_(QSize(DialogUnits::X(kTemplate.cx), DialogUnits::Y(kTemplate.cy))),
+      sheetMessages_([this](unsigned message, std::uintptr_t wParam, std::intptr_t lParam)
+                     { return OnSheetMessage(message, wParam, lParam); })
 {
     Build(kTemplate);
     CreateGrids();
@@ -85,6 +88,7 @@ CZEBQJDlg::CZEBQJDlg(QWidget* parent)
     faceFrame_->setObjectName(ControlName(kFace));
     faceFrame_->setGeometry(DialogUnits::ToPixels(kFaceRect));
     CaptureLayout();
+    CreateSheets();
     CWorkingViewEditors::Instance().SetQJDialog(this);
 }
 
@@ -200,6 +204,7 @@ void CZEBQJDlg::SetupView()
     face_.Build(modelText_, faceFrame_->contentsRect().width());
     MenusGrid().ClearCells(MenusGrid().GetRowCount() - 1, MenusGrid().GetColumnCount() - 1);
     ButtonsGrid().ClearCells(ButtonsGrid().GetRowCount() - 1, ButtonsGrid().GetColumnCount() - 1);
+    menuSheet_->ResetMenuPage();
     currentKey_ = 1;
     currentMenu_ = nullptr;
     currentPartition_ = nullptr;
@@ -328,6 +333,7 @@ void CZEBQJDlg::resizeEvent(QResizeEvent* event)
     CDialog::resizeEvent(event);
     for (const auto& [id, place] : layout_.Apply(size()))
         Control(id)->setGeometry(place);
+    PlaceSheets();
     update();
 }
 

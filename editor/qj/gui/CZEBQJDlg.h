@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CDialog.h"
+#include "CWindowMessageTarget.h"
 #include "CZEBQJDlgGridLink.h"
 #include "HotKeys.h"
 #include "QJHotKeyTable.h"
@@ -23,6 +24,7 @@ class CCfgLayoutEditor;
 class CCfgMenu;
 class CCfgPartition;
 class CCfgQJ32Editor;
+class CMenuPropertySheet;
 class CGridCtrl;
 class CGridWidget;
 class CQJPanelFaceFrame;
@@ -127,6 +129,11 @@ public:
     void OnSizingForward(int edge, QJWindowSizing::Edges& tracking) const;
     QSize DesignSize() const { return viewFit_.Design(); }
 
+    // The property sheets beside the grids, and the messages they post.
+    CMenuPropertySheet& MenuSheet() { return *menuSheet_; }
+    IMessageTarget& SheetMessages() { return sheetMessages_; }
+    std::intptr_t OnSheetMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
+
     // Face events in frame pixels.
     void OnFacePress(QPoint point, bool rightButton);
     void PaintFace(QPainter& painter, const QRect& frame) const;
@@ -197,6 +204,8 @@ private:
     void OnHotKey(int entry);
 
     void CaptureLayout();
+    void CreateSheets();
+    void PlaceSheets();
     void LeavePanel();
     bool WritePanel(const std::string& objectName, const std::string& type);
 
@@ -223,4 +232,6 @@ private:
     CGridWidget* menusGrid_ = nullptr;
     CGridWidget* buttonsGrid_ = nullptr;
     CQJPanelFaceFrame* faceFrame_ = nullptr;
+    CWindowMessageTarget sheetMessages_;
+    std::unique_ptr<CMenuPropertySheet> menuSheet_;
 };

@@ -1,6 +1,7 @@
 #include "CZEBQJDlg.h"
 
 #include "CGridCellCombo.h"
+#include "CMenuPropertySheet.h"
 #include "CPanelDetailDlg.h"
 #include "CGridCtrl.h"
 #include "DialogProbe.h"
@@ -243,6 +244,15 @@ TEST_F(CZEBQJDlgTest, SizingStopsAt1300By650OnTheDraggedEdge)
     QJWindowSizing::Edges tracking{200, 100, 1000, 500};
     dialog.OnSizingForward(QJWindowSizing::kBottomLeft, tracking);
     EXPECT_EQ(tracking, (QJWindowSizing::Edges{-300, 100, 1000, 750}));
+}
+
+TEST_F(CZEBQJDlgTest, AMenuNameTypedIntoTheMenuSheetReachesItsGridRow)
+{
+    Open("QJFIX", "ZEB-QJ32");
+    ASSERT_EQ(dialog.MenuSheet().CurrentMenu(), Panel().Menu(0));
+    DialogProbe(dialog.MenuSheet().Page()).Edit(CMainMenuPropPage::kName, " NEWS ");
+    EXPECT_EQ(Panel().Menu(0)->name, "NEWS");
+    EXPECT_TRUE(PumpUntil([this] { return dialog.MenusGrid().GetItemText(1, 1) == "NEWS"; }));
 }
 
 TEST_F(CZEBQJDlgTest, Screenshot)
