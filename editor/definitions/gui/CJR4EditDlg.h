@@ -81,6 +81,7 @@ private:
     void CloseEditorTab();
     bool RunListKey(QObject* watched, int key, Qt::KeyboardModifiers modifiers);
     void OnHardwareProfile();
+    void OnTieLines();
     void OnSerialPorts();
     void OnSnmp();
     void OnSysLogServer();
