@@ -5,6 +5,7 @@
 #include "CPortsEditDlg.h"
 #include "CRouterListCtrl.h"
 #include "CSNMPConfigDlg.h"
+#include "CSalvoEditDlg.h"
 #include "CSysLogServrNameDlg.h"
 #include "CTielinesEditDlg.h"
 #include "CVarcAppData.h"
@@ -269,6 +270,14 @@ void CJR4EditDlg::OnTieLines()
     model.SetMaxTieSearch(dialog.Editor().maxTieSearch);
 }
 
+void CJR4EditDlg::OnSalvos()
+{
+    if (!CJR4EditSession::StoredControllerHasDevices("Salvos"))
+        return;
+    CSalvoEditDlg dialog(session_.Model().SalvoBuffers(), session_.Levels(), this);
+    dialog.DoModal();
+}
+
 void CJR4EditDlg::OnSerialPorts()
 {
     CPortsEditDlg dialog(session_.Model().SerialPorts(), this);
@@ -299,7 +308,8 @@ void CJR4EditDlg::OnCommand(int id)
                                                                  {kSnmp, &CJR4EditDlg::OnSnmp},
                                                                  {kSerialPorts, &CJR4EditDlg::OnSerialPorts},
                                                                  {kSysLogServer, &CJR4EditDlg::OnSysLogServer},
-                                                                 {kTieLines, &CJR4EditDlg::OnTieLines}};
+                                                                 {kTieLines, &CJR4EditDlg::OnTieLines},
+                                                                 {kSalvos, &CJR4EditDlg::OnSalvos}};
     if (id == kSave)
     {
         OnSave();

@@ -82,6 +82,7 @@ private:
     bool RunListKey(QObject* watched, int key, Qt::KeyboardModifiers modifiers);
     void OnHardwareProfile();
     void OnTieLines();
+    void OnSalvos();
     void OnSerialPorts();
     void OnSnmp();
     void OnSysLogServer();
