@@ -6,6 +6,8 @@
 // without the window system: the GUI registers a target, non-GUI code posts
 // (message, wParam, lParam) to it.
 constexpr unsigned WM_USER = 0x0400;
+// A menu or tool-bar command; wParam's low word is the command id.
+constexpr unsigned WM_COMMAND = 0x0111;
 
 class IMessageTarget
 {

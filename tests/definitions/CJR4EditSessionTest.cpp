@@ -131,3 +131,23 @@ TEST(JR4ControllerCreation, AddsTheControllerWithItsModelOrGivesZero)
     EXPECT_LT(dataStore.FindDevice("ABCDEFGHIJKLMNOPQ"), 0);
     ProgramFolder::Override("");
 }
+
+// Without a controller the tie-line and salvo buttons do nothing; a stored
+// controller without destinations names what cannot be configured.
+TEST_F(JR4EditSession, TieLinesAndSalvosNeedTheStoredControllersSourcesAndDestinations)
+{
+    ScriptedMessageBoxResponder boxes;
+    EXPECT_FALSE(CJR4EditSession::StoredControllerHasDevices("Salvos"));
+    EXPECT_EQ(boxes.Texts(),
+              std::vector<std::string>{"Please Configure Sources and Destinations before trying to configure Salvos"});
+    CSrcDestDeviceDef device;
+    device.key = 1;
+    device.inUse = 1;
+    model.Sources().AddDevice(device);
+    model.Destinations().AddDevice(device);
+    Store();
+    EXPECT_TRUE(CJR4EditSession::StoredControllerHasDevices("Tielines"));
+    store.objects.clear();
+    EXPECT_FALSE(CJR4EditSession::StoredControllerHasDevices("Tielines"));
+    EXPECT_EQ(boxes.Texts().size(), 1U);
+}

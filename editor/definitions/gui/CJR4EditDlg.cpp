@@ -5,7 +5,9 @@
 #include "CPortsEditDlg.h"
 #include "CRouterListCtrl.h"
 #include "CSNMPConfigDlg.h"
+#include "CSalvoEditDlg.h"
 #include "CSysLogServrNameDlg.h"
+#include "CTielinesEditDlg.h"
 #include "CVarcAppData.h"
 #include "Format.h"
 #include "JR4ListRows.h"
@@ -253,6 +255,29 @@ void CJR4EditDlg::OnHardwareProfile()
     dialog.DoModal();
 }
 
+void CJR4EditDlg::OnTieLines()
+{
+    if (!CJR4EditSession::StoredControllerHasDevices("Tielines"))
+        return;
+    ReadNumbers();
+    CJR4Editor& model = session_.Model();
+    CTielinesEditDlg dialog(model, session_.Levels(),
+                            IndexedRows::NumberOr(session_.numbers[CJR4EditSession::kMaxInputs], 0),
+                            IndexedRows::NumberOr(session_.numbers[CJR4EditSession::kMaxOutputs], 0), this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    model.SetMaxTieLines(dialog.Editor().maxTieLines);
+    model.SetMaxTieSearch(dialog.Editor().maxTieSearch);
+}
+
+void CJR4EditDlg::OnSalvos()
+{
+    if (!CJR4EditSession::StoredControllerHasDevices("Salvos"))
+        return;
+    CSalvoEditDlg dialog(session_.Model().SalvoBuffers(), session_.Levels(), this);
+    dialog.DoModal();
+}
+
 void CJR4EditDlg::OnSerialPorts()
 {
     CPortsEditDlg dialog(session_.Model().SerialPorts(), this);
@@ -282,7 +307,9 @@ void CJR4EditDlg::OnCommand(int id)
                                                                  {kHardwareProfile, &CJR4EditDlg::OnHardwareProfile},
                                                                  {kSnmp, &CJR4EditDlg::OnSnmp},
                                                                  {kSerialPorts, &CJR4EditDlg::OnSerialPorts},
-                                                                 {kSysLogServer, &CJR4EditDlg::OnSysLogServer}};
+                                                                 {kSysLogServer, &CJR4EditDlg::OnSysLogServer},
+                                                                 {kTieLines, &CJR4EditDlg::OnTieLines},
+                                                                 {kSalvos, &CJR4EditDlg::OnSalvos}};
     if (id == kSave)
     {
         OnSave();

@@ -81,6 +81,8 @@ private:
     void CloseEditorTab();
     bool RunListKey(QObject* watched, int key, Qt::KeyboardModifiers modifiers);
     void OnHardwareProfile();
+    void OnTieLines();
+    void OnSalvos();
     void OnSerialPorts();
     void OnSnmp();
     void OnSysLogServer();

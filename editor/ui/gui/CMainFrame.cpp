@@ -240,6 +240,8 @@ std::intptr_t CMainFrame::OnMessage(unsigned message, std::uintptr_t wParam, std
             app->routeTable.Route(static_cast<int>(wParam), lParam);
     if (message == kNotesSaved)
         OnNotesSaved();
+    if (message == WM_COMMAND)
+        OnCommand(static_cast<int>(wParam & 0xFFFF));
     return 0;
 }
 

@@ -1,0 +1,63 @@
+#include "CAddJR4Port.h"
+
+#include "CJR4Editor.h"
+#include "CVarcAppData.h"
+#include "CVarcDoc.h"
+#include "IpAddressField.h"
+#include "MessageBox.h"
+#include "Win1252.h"
+
+#include <QLineEdit>
+
+namespace
+{
+
+constexpr DialogControl kControls[] = {
+    {ControlKind::Static, IDC_STATIC, "Device Name", {7, 9, 70, 8}},
+    {ControlKind::Edit, CAddJR4Port::kName, "", {80, 7, 100, 12}},
+    {ControlKind::Static, IDC_STATIC, "Device IP Address", {7, 27, 70, 8}},
+    {ControlKind::Edit, CAddJR4Port::kAddress, "", {80, 25, 100, 12}},
+    {ControlKind::Static, IDC_STATIC, "Device Port", {7, 45, 70, 8}},
+    {ControlKind::Edit, CAddJR4Port::kPort, "", {80, 43, 50, 12}, ControlStyle::kReadOnly},
+    {ControlKind::PushButton, IDOK, "Save", {40, 64, 50, 14}},
+    {ControlKind::PushButton, IDCANCEL, "Cancel", {100, 64, 50, 14}},
+};
+constexpr DialogTemplate kTemplate{"Add/Edit  Alternate JR4 port", 190, 86, kControls};
+
+constexpr const char* kOverwrite = "WARNING...\nSaving Will Overwrite All previous entries.\nAre You Sure?";
+
+} // namespace
+
+CAddJR4Port::CAddJR4Port(CJR4Editor& model, QWidget* parent) : CDialog(kResourceId, parent), model_(model)
+{
+    Build(kTemplate);
+    IpAddressField::Setup(*Control<QLineEdit>(kAddress));
+}
+
+// The last alternate port of the model is the one shown.
+bool CAddJR4Port::OnInitDialog()
+{
+    std::string name;
+    for (const AlternateJR4Port& port : model_.AlternatePorts())
+    {
+        Control<QLineEdit>(kAddress)->setText(FromWin1252(port.ipAddress));
+        name = port.name;
+        port_ = port.port;
+    }
+    Control<QLineEdit>(kName)->setText(FromWin1252(name));
+    Control<QLineEdit>(kPort)->setText(QString::number(port_));
+    return true;
+}
+
+void CAddJR4Port::OnOK()
+{
+    if (ShowMessageBox(kOverwrite, MB_YESNO) != IDYES)
+        return;
+    model_.AlternatePorts() = {AlternateJR4Port{ToWin1252(Control<QLineEdit>(kName)->text()),
+                                                IpAddressField::Read(*Control<QLineEdit>(kAddress)), port_}};
+    model_.SaveToStore(model_.FindControllerName());
+    TheAppData().srcDestChangedSinceExport = 1;
+    if (CVarcDoc* document = CVarcDoc::TheDocument())
+        document->SetModifiedFlag(true);
+    EndDialog(IDOK);
+}

@@ -1,0 +1,59 @@
+#include "CAddJR4Port.h"
+#include "CJR4Editor.h"
+#include "CVarcAppData.h"
+#include "DialogProbe.h"
+#include "FakeEditorStore.h"
+#include "ScriptedMessageBoxResponder.h"
+
+#include <gtest/gtest.h>
+
+TEST(CAddJR4Port, ShowsTheLastPortAndSaveLeavesOnlyTheShownOne)
+{
+    FakeEditorStore store;
+    store.Put("CORE", "", "jr4");
+    CJR4Editor model;
+    model.AlternatePorts() = {{"FIRST", "10.0.0.1", 5001}, {"SECOND", "10.0.0.2", 6002}};
+    TheAppData().srcDestChangedSinceExport = 0;
+    CAddJR4Port dialog(model);
+    ScriptedMessageBoxResponder boxes{IDNO, IDYES};
+    DialogProbe::WhenModalShown(
+        [](DialogProbe& shown)
+        {
+            EXPECT_EQ(shown.Dialog().windowTitle(), "Add/Edit  Alternate JR4 port");
+            EXPECT_EQ(shown.Text(CAddJR4Port::kName), "SECOND");
+            EXPECT_EQ(shown.Text(CAddJR4Port::kAddress), "10.0.0.2");
+            EXPECT_EQ(shown.Text(CAddJR4Port::kPort), "6002");
+            shown.Click(IDOK);
+            EXPECT_TRUE(shown.Dialog().isVisible()) << "No keeps the dialog open";
+            shown.Edit(CAddJR4Port::kName, "ALT");
+            shown.Click(IDOK);
+        });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    ASSERT_EQ(model.AlternatePorts().size(), 1U);
+    EXPECT_EQ(model.AlternatePorts()[0].name, "ALT");
+    EXPECT_EQ(model.AlternatePorts()[0].port, 6002);
+    EXPECT_EQ(TheAppData().srcDestChangedSinceExport, 1);
+    CJR4Editor stored;
+    stored.LoadByName("CORE");
+    ASSERT_EQ(stored.AlternatePorts().size(), 1U);
+    EXPECT_EQ(stored.AlternatePorts()[0].ipAddress, "10.0.0.2");
+    EXPECT_EQ(boxes.Texts().front(), "WARNING...\nSaving Will Overwrite All previous entries.\nAre You Sure?");
+}
+
+TEST(CAddJR4Port, WithoutAlternatePortsEmptyFieldsStoreTheEmptyAddress)
+{
+    CJR4Editor model;
+    CAddJR4Port dialog(model);
+    ScriptedMessageBoxResponder boxes{IDYES};
+    DialogProbe::WhenModalShown(
+        [](DialogProbe& shown)
+        {
+            EXPECT_EQ(shown.Text(CAddJR4Port::kPort), "5001");
+            EXPECT_EQ(shown.Text(CAddJR4Port::kName), "");
+            shown.Click(IDOK);
+        });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    ASSERT_EQ(model.AlternatePorts().size(), 1U);
+    EXPECT_EQ(model.AlternatePorts()[0].ipAddress, "0.0.0.0");
+    EXPECT_EQ(model.AlternatePorts()[0].name, "");
+}
