@@ -108,6 +108,7 @@ public:
     void OnCellEdited(int row, int column, const std::string& oldText);
     int NamesChangedFlags() const { return namesChanged_; }
     int IndexChangedFlag() const { return indexChanged_; }
+    void MarkIndexChanged() { indexChanged_ = 1; }
     void ClearChangeFlags();
 
     // Sorting, drawing, tooltips, keys and the category cell's choices.

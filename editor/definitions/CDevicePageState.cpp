@@ -3,6 +3,7 @@
 #include "DefinitionText.h"
 #include "CDeviceListModel.h"
 #include "CJR4Editor.h"
+#include "DeviceGroupRules.h"
 #include "DeviceNameRules.h"
 #include "Format.h"
 #include "MessageBox.h"
@@ -71,11 +72,11 @@ int CDevicePageState::SaveValues(Fields& fields, const std::vector<LevelRow>& ro
     TakeCategory(fields.category);
     if (fields.group8 != "VARIOUS")
     {
-        groupId = TakeGroup(fields.group8, fields.size8, CJR4GroupTables::kGroupTable);
+        groupId = DeviceGroupRules::RegisterGroup(*model, fields.group8, fields.size8, CJR4GroupTables::kGroupTable);
         RemoveMarkedLinks();
     }
     if (fields.group4 != "----")
-        group4Id = TakeGroup(fields.group4, fields.size4, CJR4GroupTables::kGroup4Table);
+        group4Id = DeviceGroupRules::RegisterGroup(*model, fields.group4, fields.size4, CJR4GroupTables::kGroup4Table);
     if (several)
     {
         name8 = fields.group8;
@@ -123,30 +124,10 @@ bool CDevicePageState::CheckIndex(int newIndex)
 
 void CDevicePageState::TakeCategory(const std::string& text)
 {
-    CategoryName category;
-    if (model->FindCategoryByName(Trimmed(text, CConfNameFormatter::trimLeading), category))
-    {
-        categoryId = IsSource() ? category.sourceId : category.destinationId;
-        categoryName = category.name;
-    }
-    else
-    {
-        categoryId = -1;
-        categoryName.clear();
-    }
-}
-
-// The group's id; a group not in the table yet is added with the page's
-// extension size. An empty name is never added.
-int CDevicePageState::TakeGroup(const std::string& name, const std::string& sizeText, int table)
-{
-    if (name.empty())
-        return -1;
-    GroupName group;
-    if (model->FindGroupByName(name, group, table))
-        return group.id;
-    group = GroupName{-1, name, std::atoi(sizeText.c_str())};
-    return table == CJR4GroupTables::kGroupTable ? model->AddGroup(group) : model->AddGroup4(group);
+    const DeviceGroupRules::Category category =
+        DeviceGroupRules::FindCategory(*model, Trimmed(text, CConfNameFormatter::trimLeading), IsSource());
+    categoryId = category.id;
+    categoryName = category.name;
 }
 
 void CDevicePageState::RemoveMarkedLinks()

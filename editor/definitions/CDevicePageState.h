@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeviceGroupRules.h"
 #include "DeviceLinkRecord.h"
 #include "IDevicePageHost.h"
 #include "devEntry.h"
@@ -22,19 +23,7 @@ public:
     static constexpr const char* kHeadingSeveral = "Edit definitions of these devices";
 
     // The texts of the page's fields as the user left them.
-    struct Fields
-    {
-        std::string indexText;
-        std::string group8;
-        std::string group4;
-        std::string extension8;
-        std::string extension4;
-        std::string size8;
-        std::string size4;
-        std::string longName;
-        std::string description;
-        std::string category;
-    };
+    using Fields = DeviceGroupRules::Texts;
 
     // The field a refusal puts the focus on.
     enum class Focus
@@ -98,7 +87,6 @@ private:
     bool CheckIndex(int newIndex);
     bool IsDuplicate(const std::string& composed) const;
     void TakeCategory(const std::string& text);
-    int TakeGroup(const std::string& name, const std::string& sizeText, int table);
     void RemoveMarkedLinks();
     void RemoveLinkOf(int index);
     void RemoveLinkKey(int key);

@@ -16,6 +16,7 @@
 
 class CQvlDataStore;
 class ISrcDestView;
+struct DeviceGroupDefineArgs;
 struct DeviceReplicateArgs;
 struct SrcDestDefineArgs;
 
@@ -81,6 +82,7 @@ public:
     void AddGroup(int editorId, const std::string& name) override;
     void EditDevice() override;
     void EditGroupNames(int editorId) override;
+    void EditCustomStatus(int editorId) override;
     void DeleteDevice(int editorId, const std::string& name) override;
     void DeleteGroup(int editorId, const std::string& name) override;
     void Store(int, const std::string&) override {}
@@ -145,6 +147,12 @@ private:
     int AppendDefinition(const DeviceDefinition& definition, bool select);
     void WriteDefinition(int row, const DeviceDefinition& definition);
     void EditOneFromDialog(int row, const SrcDestDefineArgs& args);
+    int GroupOfRow(int row) const;
+    void EditSeveralDestinations(const std::vector<int>& selected, const DeviceDefinition& definition);
+    static DeviceDefinition DefinitionOfGroup(const DeviceGroupDefineArgs& args);
+    void TakeGroupIndex(const DeviceGroupDefineArgs& args);
+    void AddGroupFromDialog(const DeviceGroupDefineArgs& args);
+    void LinkFirstOfGroup(const DeviceGroupDefineArgs& args);
     void JournalEdit(int row, const DeviceDefinition& definition);
     void ClearLinkOf(int index, int clearedRole, bool slotToo);
     void WriteLevelCells(int row, const DeviceDefinition& definition, bool several);

@@ -3,6 +3,7 @@
 #include "CConfNameFormatter.h"
 #include "CGlobalSrcDstEdit.h"
 #include "CQvlDataStore.h"
+#include "CustomStatusArgs.h"
 #include "DeviceLevelText.h"
 #include "DialogService.h"
 #include "Format.h"
@@ -12,6 +13,7 @@
 #include "SrcDestDefineArgs.h"
 
 #include <algorithm>
+#include <strings.h>
 
 namespace
 {
@@ -98,12 +100,6 @@ void CSrcDestEditor::AddFromDialog(const SrcDestDefineArgs& args)
     list_->SortByName();
     list_->ResyncEntries();
     EnsureSelectionVisible();
-}
-
-void CSrcDestEditor::AddGroup(int, const std::string&)
-{
-    // The group definition dialog adds the group's names itself; its button
-    // is never shown.
 }
 
 DeviceDefinition CSrcDestEditor::DefinitionOfRow(int row) const
@@ -228,14 +224,41 @@ void CSrcDestEditor::EditDevice()
         modified_ = 1;
         if (!args.severalDevices)
             EditOneFromDialog(selected.front(), args);
-        else
+        else if (IsSources())
             for (int row : selected)
-                IsSources() ? ApplySourceEdit(row, args.main) : ApplyDestinationEdit(row, args.main);
+                ApplySourceEdit(row, args.main);
+        else
+            EditSeveralDestinations(selected, args.main);
         list_->SelectOnly(selected);
     }
     dialogOpen_ = 0;
     if (view_)
         view_->FocusList();
+}
+
+int CSrcDestEditor::GroupOfRow(int row) const
+{
+    const devEntry* entry = list_->EntryOfKey(list_->RowKey(row));
+    return entry ? entry->group8 : -1;
+}
+
+// A new 8-character name is given to the destinations of the first one's
+// group only; a destination of another group ends the edit.
+void CSrcDestEditor::EditSeveralDestinations(const std::vector<int>& selected, const DeviceDefinition& definition)
+{
+    const int firstGroup = GroupOfRow(selected.front());
+    const bool namesKept = strcasecmp(definition.fields.name8.c_str(), "Various") == 0;
+    for (int row : selected)
+    {
+        if (definition.fields.group8 != -1 && GroupOfRow(row) != firstGroup)
+        {
+            if (namesKept)
+                continue;
+            ShowMessageBox(" The 8 Char Name can be change in multiple selection if the devices have the same group");
+            return;
+        }
+        ApplyDestinationEdit(row, definition);
+    }
 }
 
 void CSrcDestEditor::UnlinkDevice(int deviceIndex)
@@ -343,5 +366,20 @@ void CSrcDestEditor::EditGroupNames(int)
     args.model = &model_;
     args.list = list_;
     if (RunDialog(args) == IDOK && args.changed)
+        modified_ = 1;
+}
+
+void CSrcDestEditor::EditCustomStatus(int)
+{
+    if (IsModified() && ShowMessageBox(Format("Changes detected in the %s list. Do you want to save them?",
+                                              IsSources() ? "Source" : "Destination"),
+                                       MB_YESNO) == IDYES)
+        SaveList();
+    CustomStatusArgs args;
+    args.kind = mode_;
+    args.model = &model_;
+    for (int column = CDeviceListModel::kFirstLevelColumn; column < list_->ColumnCount(); ++column)
+        args.levelTitles.push_back(list_->HeaderText(column));
+    if (RunDialog(args) == IDOK && args.modified)
         modified_ = 1;
 }

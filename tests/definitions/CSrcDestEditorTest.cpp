@@ -1,5 +1,7 @@
 #include "CGlobalSrcDstEdit.h"
+#include "CustomStatusArgs.h"
 #include "GroupNamesArgs.h"
+#include "SrcDestDefineArgs.h"
 #include "RecordingMessageTarget.h"
 #include "ScriptedDialogResponder.h"
 #include "ScriptedMessageBoxResponder.h"
@@ -158,4 +160,58 @@ TEST_F(SrcDestEditorTest, GroupNamesMarkTheListModifiedOnlyWhenTheDialogChangedA
         editor.EditGroupNames(CSrcDestEditor::kSources);
         EXPECT_EQ(editor.IsModified(), modified);
     }
+}
+
+TEST_F(SrcDestEditorTest, ANewNameForSeveralDestinationsStopsAtTheFirstDeviceOfAnotherGroup)
+{
+    AddLevels({1});
+    GroupName monitors{2, "MON", 2};
+    model.AddGroup(monitors);
+    AddDevice(model.Destinations(), {0, "CAM   01", "C 01", {1}});
+    AddDevice(model.Destinations(), {1, "CAM   02", "C 02", {2}});
+    AddDevice(model.Destinations(), {2, "VTR   01", "V 01", {3}, 1, 1});
+    AddDevice(model.Destinations(), {3, "VTR   02", "V 02", {4}, 1, 1});
+    Open(CSrcDestEditor::kDestinations);
+    ScriptedMessageBoxResponder boxes;
+    ScriptedDialogResponder dialogs;
+    dialogs.Answer<SrcDestDefineArgs>(
+        [](SrcDestDefineArgs& args)
+        {
+            args.main.fields.name8 = "MON";
+            args.main.fields.group8 = 2;
+            return IDOK;
+        });
+    editor.List().SelectOnly({RowOf("CAM   01"), RowOf("VTR   01"), RowOf("CAM   02")});
+    editor.EditDevice();
+    editor.List().SortByName();
+    EXPECT_EQ(Column(2), (std::vector<std::string>{"MON   01", "MON   02", "VTR   01", "VTR   02"}));
+    EXPECT_EQ(boxes.Texts(),
+              std::vector<std::string>{
+                  " The 8 Char Name can be change in multiple selection if the devices have the same group"});
+}
+
+TEST_F(SrcDestEditorTest, CustomStatusOffersToSaveChangesAndHandsOverTheLevelTitles)
+{
+    AddLevels({1, 2});
+    AddDevice(model.Sources(), {0, "CAM   01", "C 01", {1, 2}});
+    Open(CSrcDestEditor::kSources);
+    editor.SetModified();
+    ScriptedMessageBoxResponder boxes({IDYES});
+    ScriptedDialogResponder dialogs;
+    dialogs.Answer<CustomStatusArgs>(
+        [this](CustomStatusArgs& args)
+        {
+            EXPECT_EQ(args.kind, CustomStatusArgs::kSources);
+            EXPECT_EQ(args.model, &editor.Model());
+            EXPECT_EQ(args.levelTitles, (std::vector<std::string>{"LVL1", "LVL2"}));
+            args.modified = true;
+            return IDOK;
+        });
+    editor.EditCustomStatus(CSrcDestEditor::kSources);
+    EXPECT_EQ(boxes.Texts(),
+              std::vector<std::string>{"Changes detected in the Source list. Do you want to save them?"});
+    EXPECT_TRUE(editor.IsModified()) << "the dialog reported a change";
+    dialogs.Answer<CustomStatusArgs>(IDCANCEL);
+    editor.EditCustomStatus(CSrcDestEditor::kSources);
+    EXPECT_EQ(boxes.Texts().size(), 2u) << "asked again: the list is still modified";
 }

@@ -8,6 +8,7 @@
 #include "CTdmPicker.h"
 #include "ColumnEditor.h"
 #include "LevelCodes.h"
+#include "LevelMappingList.h"
 #include "MessageBox.h"
 #include "QVListRules.h"
 
@@ -18,12 +19,9 @@ namespace
 {
 
 constexpr uint32_t kEditableCombo = 0x50200002;
-constexpr uint32_t kPickOnlyCombo = 0x50200003;
-constexpr char kDigits[] = "1234567890";
-constexpr int kRowHeight = 24;
-constexpr int kIoColumn = 1;
-constexpr int kOptionsColumn = 2;
-constexpr int kAttributesColumn = 3;
+using LevelMappingList::kAttributesColumn;
+using LevelMappingList::kIoColumn;
+using LevelMappingList::kOptionsColumn;
 
 std::string LeftTrimmed(std::string text)
 {
@@ -36,25 +34,9 @@ std::string LeftTrimmed(std::string text)
 void CAddDevicePropPage::SetupLevelList()
 {
     levels_->setRowCount(0);
-    const bool source = IsSource();
-    levels_->setColumnCount(source ? 3 : 4);
-    QStringList titles{"Levels", source ? "Input" : "Output", "Options"};
-    if (!source)
-        titles << "Attributes";
-    levels_->setHorizontalHeaderLabels(titles);
-    levels_->setColumnWidth(0, 150);
-    levels_->setColumnWidth(kIoColumn, 90);
-    levels_->setColumnWidth(kOptionsColumn, 200);
-    levels_->SetColumnEditor(0, ColumnEditor::kNone, 0, -1, "", kRowHeight);
     const bool several = state_.heading == CDevicePageState::kHeadingSeveral;
-    levels_->SetColumnEditor(kIoColumn, several ? ColumnEditor::kCombo : ColumnEditor::kEdit,
-                             several ? kEditableCombo : 0, 4, kDigits, kRowHeight);
-    levels_->SetColumnEditor(kOptionsColumn, ColumnEditor::kCombo, kPickOnlyCombo, -1, "", kRowHeight);
-    if (!source)
-    {
-        levels_->setColumnWidth(kAttributesColumn, 175);
-        levels_->SetColumnEditor(kAttributesColumn, ColumnEditor::kCombo, kPickOnlyCombo, -1, "", kRowHeight);
-    }
+    LevelMappingList::SetUpColumns(*levels_, IsSource(), several ? ColumnEditor::kCombo : ColumnEditor::kEdit,
+                                   several ? kEditableCombo : 0);
     FillLevels(false);
 }
 
@@ -123,12 +105,7 @@ int CAddDevicePropPage::LevelNumberOfRow(int row) const
 
 std::vector<LevelRow> CAddDevicePropPage::LevelRows() const
 {
-    std::vector<LevelRow> rows;
-    for (int row = 0; row < levels_->rowCount(); ++row)
-        rows.push_back({levels_->CellText(row, 0), levels_->CellText(row, kIoColumn),
-                        levels_->CellText(row, kOptionsColumn),
-                        IsSource() ? std::string() : levels_->CellText(row, kAttributesColumn)});
-    return rows;
+    return LevelMappingList::Rows(*levels_, IsSource());
 }
 
 void CAddDevicePropPage::WriteLevelRows(const std::vector<LevelRow>& rows)
@@ -145,12 +122,11 @@ void CAddDevicePropPage::WriteLevelRows(const std::vector<LevelRow>& rows)
 
 std::intptr_t CAddDevicePropPage::OnListMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam)
 {
-    const int row = static_cast<int>((wParam >> 16) & 0xFF);
-    const int column = static_cast<int>(wParam & 0xFF);
+    const LevelMappingList::Cell cell = LevelMappingList::CellOf(wParam);
     if (message == QVListRules::kFillChoices)
-        FillChoices(row, column, *reinterpret_cast<std::vector<std::string>*>(lParam));
+        FillChoices(cell.row, cell.column, *reinterpret_cast<std::vector<std::string>*>(lParam));
     else if (message == QVListRules::kCellChanged)
-        OnCellChanged(row, column, *reinterpret_cast<const std::string*>(lParam));
+        OnCellChanged(cell.row, cell.column, *reinterpret_cast<const std::string*>(lParam));
     return 0;
 }
 
@@ -164,13 +140,7 @@ void CAddDevicePropPage::FillChoices(int row, int column, std::vector<std::strin
         for (int level = 0; level < levels_->rowCount(); ++level)
             choices.push_back(LevelCodes::CopyEntry(level, levels_->CellText(level, 0)));
     }
-    std::vector<std::string> more;
-    if (!IsSource() && column == kOptionsColumn)
-        more = LevelGridRules::PoolChoices(*state_.model, LevelNumberOfRow(row));
-    else if (!IsSource() && column == kAttributesColumn)
-        more = LevelCodes::AttributeChoices(LevelGridRules::SignalType(*state_.model, levels_->CellText(row, 0)));
-    else if (IsSource() && column == kOptionsColumn)
-        more = LevelCodes::SourceOptionChoices();
+    const std::vector<std::string> more = LevelMappingList::Choices(*state_.model, *levels_, row, column, IsSource());
     choices.insert(choices.end(), more.begin(), more.end());
 }
 

@@ -4,6 +4,8 @@
 #include "CLinkDeviceDlg.h"
 #include "CSrcDestEditor.h"
 #include "CSrcDestPropSheet.h"
+#include "CVarcDoc.h"
+#include "CXPointListDlg.h"
 #include "MessageBox.h"
 #include "SrcDestDefineArgs.h"
 
@@ -135,9 +137,17 @@ int CDevicePageSeat::RunLinkDialog(LinkDeviceRequest& request)
     return result;
 }
 
-int CDevicePageSeat::RunCrosspointList(int, std::vector<int>&)
+// The document's crosspoint list of the kind, to pick from; without a
+// document there is nothing to pick.
+int CDevicePageSeat::RunCrosspointList(int kind, std::vector<int>& values)
 {
-    // The crosspoint list belongs to the QJ panel dialogs; without it the
-    // level tool does nothing.
-    return IDCANCEL;
+    const CVarcDoc* document = CVarcDoc::TheDocument();
+    CXPointListEditor* lists = document != nullptr ? document->GetCrosspointLists() : nullptr;
+    if (lists == nullptr)
+        return IDCANCEL;
+    CXPointListDlg dialog(*lists, CXPointListDlg::selectValues, kind, page_.get());
+    const int result = dialog.DoModal();
+    if (result == IDOK)
+        values = dialog.chosenValues;
+    return result;
 }

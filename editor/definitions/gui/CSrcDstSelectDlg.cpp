@@ -1,5 +1,6 @@
 #include "CSrcDstSelectDlg.h"
 
+#include "CVarcAppData.h"
 #include "MessageBox.h"
 #include "PickerWindowPlacement.h"
 #include "QJDevicePicking.h"
@@ -100,9 +101,11 @@ void CSrcDstSelectDlg::ReadSelection()
     Control<QLabel>(kNewDevice)->setText(FromWin1252(chosenDevice_));
 }
 
+// The working view's assign reads the drag kind to know the device's list.
 void CSrcDstSelectDlg::OnDeviceDoubleClick()
 {
     ReadSelection();
+    TheAppData().dragKind = kind_ == kSourceKind ? CVarcAppData::kDragSources : CVarcAppData::kDragDestinations;
     if (assign_)
         assign_(chosenDevice_);
     chosenDevice_.clear();

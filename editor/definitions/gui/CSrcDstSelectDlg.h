@@ -20,6 +20,8 @@ public:
     static constexpr int kNewDevice = 1405;
     static constexpr int kGroups = 1218;
     static constexpr int kDevices = 1219;
+    // The kind of the source tables; any other kind is destinations.
+    static constexpr int kSourceKind = 5;
 
     CSrcDstSelectDlg(const IQJDeviceTables& tables, int kind, QWidget* parent = nullptr);
     ~CSrcDstSelectDlg() override;

@@ -7,7 +7,9 @@
 #include "CConfirmDeviceDelete.h"
 #include "CCopyObjPromptDlg.h"
 #include "CDeviceReplicateDlg.h"
+#include "CSrcDstDeviceDefineDlg.h"
 #include "CSrcDstDeviceDefineTabDlg.h"
+#include "DeviceGroupDefineArgs.h"
 #include "ConfirmDeviceDeleteArgs.h"
 #include "CopyObjPromptArgs.h"
 #include "CQtDialogService.h"
@@ -46,6 +48,12 @@ int RunDeviceReplicate(DeviceReplicateArgs& args)
 int RunSrcDestDefine(SrcDestDefineArgs& args)
 {
     CSrcDstDeviceDefineTabDlg dialog(args, QApplication::activeWindow());
+    return dialog.DoModal();
+}
+
+int RunDeviceGroupDefine(DeviceGroupDefineArgs& args)
+{
+    CSrcDstDeviceDefineDlg dialog(args, QApplication::activeWindow());
     return dialog.DoModal();
 }
 
@@ -133,6 +141,7 @@ void InstallDefinitionDialogRunners(CQtDialogService& service)
     service.Install<ConfirmDeviceDeleteArgs>(RunConfirmDeviceDelete);
     service.Install<DeviceReplicateArgs>(RunDeviceReplicate);
     service.Install<SrcDestDefineArgs>(RunSrcDestDefine);
+    service.Install<DeviceGroupDefineArgs>(RunDeviceGroupDefine);
     service.Install<AssignGroupNameArgs>(RunAssignGroupName);
     service.Install<CopyObjPromptArgs>(RunCopyObjPrompt);
     service.Install<AddMultipleFuncArgs>(RunAddMultipleFunc);

@@ -1,9 +1,11 @@
 #include "ModelDialogRunners.h"
 
 #include "CChassisTableList.h"
+#include "CCustomStatusDlg.h"
 #include "CJR4Editor.h"
 #include "CQtDialogService.h"
 #include "ChassisTableArgs.h"
+#include "CustomStatusArgs.h"
 
 #include <QApplication>
 
@@ -20,9 +22,16 @@ int RunChassisTable(ChassisTableArgs& args)
     return code;
 }
 
+int RunCustomStatus(CustomStatusArgs& args)
+{
+    CCustomStatusDlg dialog(args, QApplication::activeWindow());
+    return dialog.DoModal();
+}
+
 } // namespace
 
 void InstallModelDialogRunners(CQtDialogService& service)
 {
     service.Install<ChassisTableArgs>(RunChassisTable);
+    service.Install<CustomStatusArgs>(RunCustomStatus);
 }

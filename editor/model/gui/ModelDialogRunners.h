@@ -3,5 +3,5 @@
 class CQtDialogService;
 
 // Installs the runners of the dialogs that the system model asks for from
-// non-GUI code: ChassisTableArgs.
+// non-GUI code: ChassisTableArgs, CustomStatusArgs.
 void InstallModelDialogRunners(CQtDialogService& service);

@@ -1,11 +1,14 @@
 #include "CDeviceLinker.h"
 #include "CLinkDeviceDlg.h"
+#include "CMultiTree.h"
 #include "DialogProbe.h"
 #include "EventPump.h"
 #include "ScriptedMessageBoxResponder.h"
 #include "SrcDestEditorFixture.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QTableWidget>
 #include <QTreeWidget>
 
@@ -76,4 +79,29 @@ TEST_F(DeviceLinkerTest, LinkDeviceDialogCancelEmptiesTheFields)
     EXPECT_EQ(fields.secondIndex, -1);
     EXPECT_EQ(fields.firstName, "");
     EXPECT_EQ(fields.role, -1);
+}
+
+TEST_F(DeviceLinkerTest, DevicesDraggedFromTheTreeFillTheColumnTheyAreDroppedOn)
+{
+    CDeviceLinker linker(CSrcDestEditor::kSources, editor.List(), editor.Model());
+    linker.Create();
+    linker.show();
+    DialogProbe probe(linker);
+    auto* tree = probe.Find<CMultiTree>(CDeviceLinker::kTree);
+    tree->expandAll();
+    tree->SelectAllItems(false);
+    for (const char* name : {"CAM   02", "VTR   02"})
+        tree->ChangeItemState(tree->findItems(name, Qt::MatchRecursive | Qt::MatchStartsWith).front(),
+                              CMultiTreeSelection::kSelectedBit, CMultiTreeSelection::kSelectedBit);
+    TreeNotify notify;
+    notify.header.code = TVN_BEGINDRAG;
+    linker.OnTreeNotify(notify);
+    auto* list = probe.Find<QTableWidget>(CDeviceLinker::kLinkList);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), list->viewport()->mapToGlobal(QPointF(5, 5)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &release);
+    ASSERT_EQ(list->rowCount(), 2);
+    EXPECT_EQ(list->item(0, 0)->text(), "CAM   02");
+    EXPECT_EQ(list->item(1, 0)->text(), "VTR   02");
+    EXPECT_EQ(linker.Links().Rows().size(), 2u);
 }

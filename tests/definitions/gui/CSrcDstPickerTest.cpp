@@ -1,5 +1,6 @@
 #include "CSrcDstSelKeyDlg.h"
 #include "CSrcDstSelectDlg.h"
+#include "CVarcAppData.h"
 #include "DialogProbe.h"
 #include "EventPump.h"
 #include "FakeQJDeviceTables.h"
@@ -43,8 +44,10 @@ TEST(CSrcDstSelectDlg, PreselectsTheCurrentGroupAndDeviceAndReportsTheChoice)
     EXPECT_EQ(probe.Text(CSrcDstSelectDlg::kNewDevice), "CAM   02");
     EXPECT_GE(dialog.minimumWidth(), 300);
     Save(dialog, "SourceDestinationPicker.png");
+    TheAppData().dragKind = CVarcAppData::kDragDestinations;
     emit devices->itemDoubleClicked(devices->currentItem());
     EXPECT_EQ(assigned, std::vector<std::string>{"CAM   02"});
+    EXPECT_EQ(TheAppData().dragKind, CVarcAppData::kDragSources);
 }
 
 TEST(CSrcDstSelKeyDlg, FilterAndAbsoluteModeAndSelectedNamesInListOrder)

@@ -11,6 +11,8 @@
 #include "CJR4EditDlg.h"
 #include "CLevelListCtrl.h"
 #include "CRouterListCtrl.h"
+#include "CSrcDstDeviceDefineDlg.h"
+#include "DeviceGroupDefineArgs.h"
 #include "JR4ListRows.h"
 #include "CMembershipPage.h"
 #include "CTdmPicker.h"
@@ -23,6 +25,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -133,6 +136,48 @@ TEST(DefinitionScreenshots, NameAndGroupDialogs)
     assign.name4 = "A12";
     assign.Create();
     Picture(assign, "AssignGroupName.png");
+}
+
+TEST(DefinitionScreenshots, DeviceGroupDefinitionDialog)
+{
+    CJR4Editor model;
+    DefinitionModel::AddLevel(model, 1, "Video", "Digital Video");
+    DefinitionModel::AddLevel(model, 2, "Audio Left", "Analog Audio Left");
+    DefinitionModel::AddLevel(model, 3, "Audio Right", "Analog Audio Right");
+    DefinitionModel::SetPool(model, 0, 7, "STUDIO POOL", 0b111);
+    for (const char* name : {"CAM", "VTR", "SAT"})
+    {
+        GroupName group{-1, name, 2};
+        model.AddGroup(group);
+    }
+    CDeviceListModel list;
+    DefinitionModel::SetLevelColumns(list, {"Video", "Audio Left", "Audio Right"});
+    DeviceGroupDefineArgs args;
+    args.model = &model;
+    args.list = &list;
+    args.prompt = "Fill in the definition for the first device in the new group.  The device number will be "
+                  "incremented for subsequent devices.";
+    args.label4 = "Destination Name (4 Characters or less):";
+    args.label8 = "Destination Name (8 Characters or less):";
+    CSrcDstDeviceDefineDlg dialog(args);
+    dialog.Create();
+    DialogProbe probe(dialog);
+    probe.Find<QComboBox>(CSrcDstDeviceDefineDlg::kGroup8)->setEditText("MON");
+    probe.Edit(CSrcDstDeviceDefineDlg::kExtension8, "1");
+    probe.Find<QComboBox>(CSrcDstDeviceDefineDlg::kGroup4)->setEditText("M");
+    probe.Edit(CSrcDstDeviceDefineDlg::kExtension4, "1");
+    probe.Edit(CSrcDstDeviceDefineDlg::kLongName, "Studio monitor 1");
+    probe.Edit(CSrcDstDeviceDefineDlg::kCount, "8");
+    auto* levels = probe.Find<QTableWidget>(CSrcDstDeviceDefineDlg::kLevels);
+    for (int row = 0; row < 3; ++row)
+    {
+        levels->setItem(row, 1, new QTableWidgetItem(QString::number(row + 17)));
+        levels->setItem(row, 2, new QTableWidgetItem("STUDIO POOL"));
+    }
+    levels->setItem(0, 3, new QTableWidgetItem("Rate 270"));
+    levels->setItem(1, 3, new QTableWidgetItem("Normal"));
+    levels->setItem(2, 3, new QTableWidgetItem("Swap"));
+    Picture(dialog, "DeviceGroupDefinitionDialog.png");
 }
 
 TEST(DefinitionScreenshots, TdmPickerAndCopyPrompt)
