@@ -11,6 +11,7 @@
 #include "ConfirmDeviceDeleteArgs.h"
 #include "CopyObjPromptArgs.h"
 #include "CQtDialogService.h"
+#include "DeviceDescriptionRunners.h"
 #include "DeviceReplicateArgs.h"
 #include "ImportExportDialogRunners.h"
 #include "MessageBox.h"
@@ -142,4 +143,5 @@ void InstallDefinitionDialogRunners(CQtDialogService& service)
     service.Install<GroupNamesArgs>(RunGroupNames);
     service.Install<PreDefinedArgs>(RunOnCopy<CPreDefined, PreDefinedArgs>);
     InstallImportExportDialogRunners(service);
+    InstallDeviceDescriptionRunners(service);
 }
