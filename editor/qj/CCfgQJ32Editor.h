@@ -69,6 +69,11 @@ public:
     void SetupNavigationMenu();
     void SetupSecondNavigationMenu();
     CCfgPanelQJ32* GetFirstPanel() const;
+    // Paste: the first panel header takes the target's name texts and the
+    // editor the target's data-store device id; the header's version, ids
+    // and record count stay this graph's own, so that they agree with the
+    // panels and objects stored under it.
+    void TakeIdentityOf(const CCfgQJ32Editor& target);
     CJR4Editor* Installation() const { return installation_; }
 
     void SetLayoutCatalogue(const CCfgLayoutEditor* catalogue) { catalogue_ = catalogue; }

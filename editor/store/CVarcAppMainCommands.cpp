@@ -2,6 +2,7 @@
 #include "CBroadcastCandidates.h"
 #include "CVarcApp.h"
 #include "CVarcDoc.h"
+#include "ConfigFENArgs.h"
 #include "DialogService.h"
 #include "MessageBox.h"
 
@@ -30,5 +31,10 @@ void CVarcApp::OnMasterControlConfig()
     std::string controller = CVarcEditor().FindControllerName();
     controller.erase(0, controller.find_first_not_of(' '));
     if (controller.empty())
+    {
         ShowMessageBox("There is not an JR-4 defined", MB_OK);
+        return;
+    }
+    ConfigFENArgs args;
+    RunDialog(args);
 }

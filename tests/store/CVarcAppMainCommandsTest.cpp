@@ -1,5 +1,7 @@
 #include "BroadcastSubnetArgs.h"
+#include "CJR4Editor.h"
 #include "CVarcApp.h"
+#include "ConfigFENArgs.h"
 #include "DocumentFixture.h"
 
 #include <fstream>
@@ -17,6 +19,20 @@ protected:
         std::ostringstream bytes;
         bytes << file.rdbuf();
         return bytes.str();
+    }
+
+    // The controller "JR4" in the data store, stored from an empty model.
+    void StoreController()
+    {
+        ASSERT_GE(document->dataStore.AddDevice("JR4", "JR4-REV-02"), 1);
+        CJR4Editor model;
+        ASSERT_EQ(model.SaveToStore("JR4"), 1);
+    }
+    std::string StoredText(const std::string& name)
+    {
+        std::string text;
+        document->dataStore.ReadDeviceData(name, text);
+        return text;
     }
 
     CVarcApp app;
@@ -70,4 +86,12 @@ TEST_F(CVarcAppMainCommandsTest, MasterControlNeedsAController)
 {
     app.OnMasterControlConfig();
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"There is not an JR-4 defined"});
+}
+
+TEST_F(CVarcAppMainCommandsTest, MasterControlOpensTheConfigurationDialogWithAController)
+{
+    StoreController();
+    app.OnMasterControlConfig();
+    EXPECT_TRUE(messages.Texts().empty());
+    EXPECT_EQ(dialogs.Calls<ConfigFENArgs>().size(), 1u);
 }

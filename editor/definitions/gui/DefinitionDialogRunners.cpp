@@ -13,6 +13,7 @@
 #include "ConfirmDeviceDeleteArgs.h"
 #include "CopyObjPromptArgs.h"
 #include "CQtDialogService.h"
+#include "DeviceDescriptionRunners.h"
 #include "DeviceReplicateArgs.h"
 #include "ImportExportDialogRunners.h"
 #include "MessageBox.h"
@@ -151,4 +152,5 @@ void InstallDefinitionDialogRunners(CQtDialogService& service)
     service.Install<GroupNamesArgs>(RunGroupNames);
     service.Install<PreDefinedArgs>(RunOnCopy<CPreDefined, PreDefinedArgs>);
     InstallImportExportDialogRunners(service);
+    InstallDeviceDescriptionRunners(service);
 }

@@ -6,6 +6,7 @@
 #include "CWindowMessageTarget.h"
 #include "CWorkingViewGrids.h"
 #include "CWorkingViewTable.h"
+#include "DevicePaste.h"
 #include "IDefinitionViewHost.h"
 #include "IEditorHost.h"
 
@@ -125,8 +126,10 @@ public:
     static const std::string& CopiedDevice() { return copiedDevice_; }
     // Opens the device under the point in its editor's tab.
     void OpenDeviceAt(QPoint point);
-    // Pastes the copied device's configuration onto the target.
+    // Pastes the copied device's configuration, or only its source keys,
+    // onto the target.
     void PasteDevice(const std::string& target);
+    void PasteSources(const std::string& target);
 
     // IEditorHost
     void CreateStandardButtons(int showMask) override;
@@ -202,6 +205,8 @@ private:
     void DuplicateContextDevice(CVarcDoc& document, const std::string& model);
     void ShowProductView(const std::string& model);
     void DrawPasteMark(QPainter& painter);
+    // Shows the working picture over the target while a paste runs.
+    DevicePaste::Mark PasteMark(const std::string& target);
     void OpenDeviceTab(CVarcDoc& document, const std::string& name, const std::string& model);
     int contextDevice_ = -1;
     // The device a paste works on and the picture shown over it meanwhile.

@@ -175,10 +175,17 @@ void CWorkingView::RunDeviceCommand(CVarcDoc& document, int id, const std::strin
         copiedDevice_ = name;
         break;
     case Rules::ID_PASTE:
+        TheAppData().templateReloadCount = 0;
         PasteDevice(name);
         if (CVarcApp* app = CVarcApp::Instance())
             app->UpdateDeviceDescription(name, 1, 2);
         RefreshPreDefined();
+        break;
+    case Rules::ID_PASTE_SOURCES:
+        TheAppData().templateReloadCount = 0;
+        PasteSources(name);
+        if (CVarcApp* app = CVarcApp::Instance())
+            app->UpdateDeviceDescription(name, 1, 2);
         break;
     case Rules::ID_PRODUCT_VIEW:
         ShowProductView(model);
@@ -317,16 +324,24 @@ void CWorkingView::OpenDeviceAt(QPoint point)
 
 void CWorkingView::PasteDevice(const std::string& target)
 {
-    CVarcDoc* document = Document();
-    if (document == nullptr)
-        return;
+    if (CVarcDoc* document = Document())
+        DevicePaste::Paste(document->dataStore, copiedDevice_, target, PasteMark(target));
+}
+
+void CWorkingView::PasteSources(const std::string& target)
+{
+    if (CVarcDoc* document = Document())
+        DevicePaste::PasteSources(document->dataStore, copiedDevice_, target, PasteMark(target));
+}
+
+DevicePaste::Mark CWorkingView::PasteMark(const std::string& target)
+{
     markedDevice_ = target;
-    DevicePaste::Paste(document->dataStore, copiedDevice_, target,
-                       [this](int picture)
-                       {
-                           markPicture_ = picture;
-                           repaint();
-                       });
+    return [this](int picture)
+    {
+        markPicture_ = picture;
+        repaint();
+    };
 }
 
 // A light grey box with the working picture over the target's icon.
