@@ -5,7 +5,7 @@
 // reported apart), and one request naming 200 panel files.
 #include "CBufferMgr.h"
 #include "CVarcDoc.h"
-#include "DevMgrCBMsgDownloadUpdate.h"
+#include "CompletionCounter.h"
 #include "DeviceManager.h"
 #include "Format.h"
 #include "MaximalControllerModel.h"
@@ -16,10 +16,8 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
-#include <mutex>
 
 namespace
 {
@@ -27,33 +25,6 @@ namespace
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kLocalFolder = "c:\\qvl\\temp\\vrcbench";
-
-// Counts the completions the controller reports.
-class CompletionCounter
-{
-public:
-    static void Callback(void* self, std::unique_ptr<DevMgrCBMsg> message)
-    {
-        auto& counter = *static_cast<CompletionCounter*>(self);
-        if (message->GetKind() != DevMgrCBMsg::kDownloadUpdate ||
-            static_cast<DevMgrCBMsgDownloadUpdate&>(*message).GetStatus().percent != 100)
-            return;
-        std::lock_guard<std::mutex> guard(counter.lock_);
-        ++counter.completed_;
-        counter.changed_.notify_all();
-    }
-    void WaitFor(int count)
-    {
-        std::unique_lock<std::mutex> guard(lock_);
-        changed_.wait(guard, [&] { return completed_ >= count; });
-        completed_ = 0;
-    }
-
-private:
-    std::mutex lock_;
-    std::condition_variable changed_;
-    int completed_ = 0;
-};
 
 // A system root of its own under the temporary folder, the stand-in and a
 // running device manager.

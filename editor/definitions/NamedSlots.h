@@ -50,6 +50,21 @@ public:
         return free;
     }
 
+    // The named rows, in their order, fill the table from its first entry;
+    // the other entries lose their names.
+    template <class Rows, class Table>
+    static void PackNamed(const Rows& rows, Table& table)
+    {
+        for (auto& entry : table)
+            entry.name.clear();
+        size_t next = 0;
+        for (const auto& row : rows)
+        {
+            if (!row.name.empty() && next < table.size())
+                table[next++] = row;
+        }
+    }
+
     // The named entries, by name.
     template <class Table>
     static std::vector<int> ShownOrder(const Table& table)

@@ -22,6 +22,7 @@
 #include <unordered_map>
 #include <vector>
 
+class CJR4Editor;
 class CVarcDoc;
 class IAppShell;
 class IMainTabStrip;
@@ -115,19 +116,22 @@ public:
     // hands it back through its callback.
     void ReportStatus(const std::string& text);
 
-    // The Program menu's commands that ask before they act: programming the
-    // on-line devices of one area, and the network and controller lists
-    // that discovery and programming use.
+    // The Program menu's commands: the requests the programming worker
+    // runs (after the "On Program" backup), programming the on-line devices
+    // of one area, the automatic cycle, and the controller lists that
+    // discovery and programming use.
+    void RequestProgramAll(int panelsOnly);
     void OnProgramPanelsByArea();
-    void SetupBroadcastSubnet();
+    void SetupAutoReprogram();
+    void SetupPreDefined();
+    // Stores the controller of the model again, so that its text carries
+    // the new expander list.
+    void SetupExpansionDevices(CJR4Editor& controllerModel);
     // The pre-defined controller table as the dialog's rows (an unused
     // entry as an empty row), and the rows the dialog gives back: the named
     // ones fill the table from its first entry on.
     static std::vector<PreConfiguredController> PreDefinedRows();
     void ApplyPreDefinedRows(const std::vector<PreConfiguredController>& rows);
-    // The sub-net broadcast addresses the broadcast dialog offers for these
-    // addresses, with all ones last while there is room.
-    static std::vector<std::string> BroadcastChoices(const std::vector<std::string>& localAddresses);
 
     CTabList tabList;
     // Called with the new mode on every SelectView: the main window makes

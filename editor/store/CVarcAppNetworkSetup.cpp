@@ -1,49 +1,14 @@
-#include "BroadcastSubnetArgs.h"
+#include "CJR4Editor.h"
 #include "CVarcApp.h"
+#include "CVarcAppData.h"
 #include "CVarcDoc.h"
 #include "CVarcSettings.h"
 #include "DialogService.h"
-#include "MessageBox.h"
+#include "ExpansionDevicesArgs.h"
+#include "NamedSlots.h"
+#include "PreDefinedArgs.h"
 
-namespace
-{
-
-constexpr const char* kAllOnes = "255.255.255.255";
-// Room in the dialog's list for sub-nets before all ones.
-constexpr size_t kMostSubnets = 23;
-
-} // namespace
-
-std::vector<std::string> CVarcApp::BroadcastChoices(const std::vector<std::string>& localAddresses)
-{
-    std::vector<std::string> choices;
-    for (const std::string& address : localAddresses)
-    {
-        if (address.empty())
-            break;
-        if (choices.size() == kMostSubnets)
-            return choices;
-        choices.push_back(address.substr(0, address.rfind('.')) + ".255");
-    }
-    choices.push_back(kAllOnes);
-    return choices;
-}
-
-void CVarcApp::SetupBroadcastSubnet()
-{
-    CVarcDoc* document = GetDocument();
-    if (document == nullptr)
-        return;
-    BroadcastSubnetArgs args;
-    args.candidates = BroadcastChoices(GetLocalAddresses());
-    args.address =
-        document->addresses.broadcastAddress.empty() ? args.candidates.front() : document->addresses.broadcastAddress;
-    args.candidates.emplace_back();
-    if (RunDialog(args) != IDOK)
-        return;
-    document->addresses.broadcastAddress = args.address;
-    document->SaveSettings();
-}
+#include <algorithm>
 
 std::vector<PreConfiguredController> CVarcApp::PreDefinedRows()
 {
@@ -55,14 +20,41 @@ std::vector<PreConfiguredController> CVarcApp::PreDefinedRows()
 
 void CVarcApp::ApplyPreDefinedRows(const std::vector<PreConfiguredController>& rows)
 {
-    auto& table = TheSettings().preConfiguredControllers;
-    for (PreConfiguredController& entry : table)
-        entry.name.clear();
-    size_t next = 0;
-    for (const PreConfiguredController& row : rows)
-        if (!row.name.empty() && next < table.size())
-            table[next++] = row;
+    NamedSlots::PackNamed(rows, TheSettings().preConfiguredControllers);
     if (CVarcDoc* document = GetDocument())
         document->SaveSettings();
     connectorThread.RefreshPreDefined();
+}
+
+void CVarcApp::SetupPreDefined()
+{
+    PreDefinedArgs args;
+    const std::vector<PreConfiguredController> rows = PreDefinedRows();
+    std::copy_n(rows.begin(), std::min(rows.size(), args.entries.size()), args.entries.begin());
+    if (RunDialog(args) == IDOK)
+        ApplyPreDefinedRows({args.entries.begin(), args.entries.end()});
+}
+
+// The model is loaded with the controller's stored text first when it holds
+// another one: storing it would otherwise replace the controller's whole
+// configuration with what the model happens to hold. Loading reads the
+// stored expander list, so it goes before the dialog.
+void CVarcApp::SetupExpansionDevices(CJR4Editor& controllerModel)
+{
+    const std::string controller = controllerModel.FindControllerName();
+    if (controller.empty())
+        return;
+    if (controllerModel.EditedDeviceName() != controller)
+        controllerModel.LoadByName(controller);
+    auto& table = TheAppData().expanderControllers;
+    ExpansionDevicesArgs args;
+    for (size_t entry = 0; entry < table.size(); ++entry)
+        args.entries[entry] = table[entry].name.empty() ? CVarcAppData::ExpanderController{-1, "", ""} : table[entry];
+    if (RunDialog(args) != IDOK)
+        return;
+    NamedSlots::PackNamed(args.entries, table);
+    controllerModel.SaveToStore(controller);
+    TheAppData().srcDestChangedSinceExport = 1;
+    if (CVarcDoc* document = GetDocument())
+        document->SetModifiedFlag(true);
 }

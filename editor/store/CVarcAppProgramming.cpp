@@ -1,5 +1,6 @@
 #include "CVarcApp.h"
 
+#include "AutoReprogramArgs.h"
 #include "CVarcAppData.h"
 #include "CVarcDoc.h"
 #include "DialogService.h"
@@ -11,6 +12,9 @@
 
 namespace
 {
+
+// The backup settings' "On Program" event.
+constexpr int kProgramBackupEvent = 2;
 
 std::string WithoutLeadingBlanks(const std::string& text)
 {
@@ -66,4 +70,25 @@ void CVarcApp::OnProgramPanelsByArea()
     }
     if (!names.empty())
         document->ProgramPanelsByArea(names);
+}
+
+// The worker sees the flag within its next pass; a request made while the
+// flag is set, also during the run it started, is absorbed by that run.
+void CVarcApp::RequestProgramAll(int panelsOnly)
+{
+    CVarcDoc* document = GetDocument();
+    if (document != nullptr)
+        document->BackupOnEvent(kProgramBackupEvent);
+    (panelsOnly != 0 ? TheAppData().panelsOnlyRequested : TheAppData().sendAllRequested) = 1;
+    if (document != nullptr)
+        document->programmingUnderWay = 1;
+}
+
+void CVarcApp::SetupAutoReprogram()
+{
+    AutoReprogramArgs args{programmingWorker.IsAutoProgramOn(), static_cast<unsigned>(programmingWorker.GetInterval())};
+    if (RunDialog(args) != IDOK)
+        return;
+    programmingWorker.SetAutoProgram(args.enabled);
+    programmingWorker.SetInterval(static_cast<int>(args.intervalMinutes));
 }

@@ -14,6 +14,7 @@
 #include "devImpEntry.h"
 #include "logList.h"
 
+#include <atomic>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -256,6 +257,8 @@ public:
     int fileVersion = 0;
     CQvlDataStore dataStore;
     int transferSerial = 0;
+    // Set by the program-all requests; the run clears it when it ends.
+    std::atomic<int> programmingUnderWay{0};
     std::string iniScratch;
     std::string dataSubdirectory = "temp";
     CJR4Editor controllerModel;

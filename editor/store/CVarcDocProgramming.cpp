@@ -247,8 +247,10 @@ int CVarcDoc::ProgramAll()
 
 int CVarcDoc::ProgramAllDevices(int panelsOnly)
 {
+    programmingUnderWay = 1;
     RunOverAllDevices({false, panelsOnly, DevMgrMsgXferDevCfg::kProgramPanel, kProgramNeedsController,
                        kProgramNeedsControllerOnLine, kCouldNotStart});
+    programmingUnderWay = 0;
     return 1;
 }
 

@@ -190,3 +190,15 @@ void NameServiceStandIn::ReadClient()
     }
     changed_.notify_all();
 }
+
+DiscoveryStandIn::Device NameServiceStandIn::ListedDevice(const std::string& name, int nodeId, const std::string& model,
+                                                          uint8_t type)
+{
+    DiscoveryStandIn::Device device;
+    device.name = name;
+    device.nodeId = nodeId;
+    device.model = model;
+    device.type = type;
+    device.tier = type == 4 ? 2 : 1;
+    return device;
+}

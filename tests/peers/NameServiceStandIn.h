@@ -46,6 +46,9 @@ public:
     // last-record flag at 150.
     static Bytes Record(const DiscoveryStandIn::Device& device, int32_t status, int32_t last);
     static Bytes Header(uint8_t type, uint8_t sum, uint32_t id, uint16_t length);
+    // A device as the service lists it: tier 2 for type 4, else tier 1.
+    static DiscoveryStandIn::Device ListedDevice(const std::string& name, int nodeId, const std::string& model,
+                                                 uint8_t type);
 
 private:
     void Run();

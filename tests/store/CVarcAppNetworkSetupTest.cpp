@@ -1,6 +1,8 @@
-#include "BroadcastSubnetArgs.h"
+#include "CJR4Editor.h"
 #include "CVarcApp.h"
 #include "DocumentFixture.h"
+#include "ExpansionDevicesArgs.h"
+#include "PreDefinedArgs.h"
 
 namespace
 {
@@ -8,6 +10,22 @@ namespace
 class CVarcAppNetworkSetupTest : public DocumentFixture
 {
 protected:
+    void TearDown() override
+    {
+        TheAppData().expanderControllers = {};
+        DocumentFixture::TearDown();
+    }
+
+    // The controller "Router" with one router, stored.
+    void StoreController()
+    {
+        ASSERT_EQ(document->dataStore.AddDeviceByFields("Router", 1, 1, "JR4-REV-02"), 1);
+        CJR4Editor model;
+        RouterConfigData router{0, "MAIN", "HD Video", "Quorvale 400", 1, 0, 0, -1};
+        model.AddRouter(router);
+        ASSERT_EQ(model.SaveToStore("Router"), 1);
+    }
+
     CVarcApp app;
 };
 
@@ -22,32 +40,6 @@ PreConfiguredController Controller(const std::string& name, int portN)
 }
 
 } // namespace
-
-TEST(CVarcAppBroadcastChoices, EachAddressGivesItsSubnetThenAllOnes)
-{
-    EXPECT_EQ(CVarcApp::BroadcastChoices({"10.0.0.5", "192.168.4.17"}),
-              (std::vector<std::string>{"10.0.0.255", "192.168.4.255", "255.255.255.255"}));
-    EXPECT_EQ(CVarcApp::BroadcastChoices({}), (std::vector<std::string>{"255.255.255.255"}));
-    const std::vector<std::string> many(24, "10.1.1.1");
-    const std::vector<std::string> choices = CVarcApp::BroadcastChoices(many);
-    EXPECT_EQ(choices.size(), 23u);
-    EXPECT_EQ(choices.back(), "10.1.1.255");
-}
-
-TEST_F(CVarcAppNetworkSetupTest, ChosenBroadcastAddressIsSaved)
-{
-    dialogs.Answer<BroadcastSubnetArgs>(
-        [](BroadcastSubnetArgs& args)
-        {
-            args.address = "127.255.255.255";
-            return IDOK;
-        });
-    app.SetupBroadcastSubnet();
-    ASSERT_EQ(dialogs.Calls<BroadcastSubnetArgs>().size(), 1u);
-    EXPECT_EQ(dialogs.Calls<BroadcastSubnetArgs>()[0].candidates.back(), "");
-    EXPECT_EQ(document->addresses.broadcastAddress, "127.255.255.255");
-    EXPECT_NE(ReadWholeFile(ResolvePath(CVarcDoc::SettingsFilePath())).find("127.255.255.255"), std::string::npos);
-}
 
 TEST_F(CVarcAppNetworkSetupTest, PreDefinedRowsWithNamesFillTheTableFromItsStart)
 {
@@ -64,4 +56,72 @@ TEST_F(CVarcAppNetworkSetupTest, PreDefinedRowsWithNamesFillTheTableFromItsStart
     EXPECT_EQ(table[1].portN, 9);
     EXPECT_EQ(table[2].name, "");
     EXPECT_EQ(table[5].name, "");
+}
+
+TEST_F(CVarcAppNetworkSetupTest, PreDefinedSetupOffersTheTableWithoutAChoiceAndSavesRowsOneAndThree)
+{
+    TheSettings().preConfiguredControllers[0] = Controller("Kept", 3);
+    dialogs.Answer<PreDefinedArgs>(
+        [](PreDefinedArgs& args)
+        {
+            args.entries[2] = Controller("Third", 5);
+            return IDOK;
+        });
+    app.SetupPreDefined();
+    ASSERT_EQ(dialogs.Calls<PreDefinedArgs>().size(), 1u);
+    EXPECT_EQ(dialogs.Calls<PreDefinedArgs>()[0].controllerName, "");
+    EXPECT_EQ(dialogs.Calls<PreDefinedArgs>()[0].entries[0].name, "Kept");
+    const auto& table = TheSettings().preConfiguredControllers;
+    EXPECT_EQ(table[0].name, "Kept");
+    EXPECT_EQ(table[1].name, "Third");
+    EXPECT_EQ(table[1].portN, 5);
+    EXPECT_EQ(table[2].name, "");
+    EXPECT_NE(ReadWholeFile(ResolvePath(CVarcDoc::SettingsFilePath())).find("Third"), std::string::npos);
+}
+
+TEST_F(CVarcAppNetworkSetupTest, ExpansionListIsStoredWithTheWholeControllerText)
+{
+    StoreController();
+    TheAppData().expanderControllers[3] = {5002, "127.0.0.3", "OLD"};
+    dialogs.Answer<ExpansionDevicesArgs>(
+        [](ExpansionDevicesArgs& args)
+        {
+            args.entries[5] = {5001, "127.0.0.2", "EXP1"};
+            return IDOK;
+        });
+    // A model that holds nothing yet: the controller's text is read first.
+    CJR4Editor workingModel;
+    app.SetupExpansionDevices(workingModel);
+
+    ASSERT_EQ(dialogs.Calls<ExpansionDevicesArgs>().size(), 1u);
+    EXPECT_EQ(dialogs.Calls<ExpansionDevicesArgs>()[0].entries[0].port, -1);
+    EXPECT_EQ(TheAppData().expanderControllers[0].name, "OLD");
+    EXPECT_EQ(TheAppData().expanderControllers[1].name, "EXP1");
+    EXPECT_EQ(TheAppData().expanderControllers[2].name, "");
+    const std::string stored = Data("Router");
+    EXPECT_NE(stored.find("127.0.0.2, 5001"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("EXP1"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("MAIN"), std::string::npos) << stored;
+    EXPECT_EQ(TheAppData().srcDestChangedSinceExport, 1);
+    EXPECT_TRUE(document->IsModified());
+}
+
+TEST_F(CVarcAppNetworkSetupTest, ExpansionCancelOrNoControllerChangesNothing)
+{
+    CJR4Editor workingModel;
+    app.SetupExpansionDevices(workingModel);
+    EXPECT_TRUE(dialogs.Calls<ExpansionDevicesArgs>().empty());
+
+    StoreController();
+    const std::string before = Data("Router");
+    dialogs.Answer<ExpansionDevicesArgs>(
+        [](ExpansionDevicesArgs& args)
+        {
+            args.entries[0] = {5001, "127.0.0.2", "EXP1"};
+            return IDCANCEL;
+        });
+    app.SetupExpansionDevices(workingModel);
+    EXPECT_EQ(TheAppData().expanderControllers[0].name, "");
+    EXPECT_EQ(Data("Router"), before);
+    EXPECT_EQ(TheAppData().srcDestChangedSinceExport, 0);
 }

@@ -65,13 +65,7 @@ public:
 
     static DiscoveryStandIn::Device Device(const std::string& name, int nodeId, const std::string& model, uint8_t type)
     {
-        DiscoveryStandIn::Device device;
-        device.name = name;
-        device.nodeId = nodeId;
-        device.model = model;
-        device.type = type;
-        device.tier = type == 4 ? 2 : 1;
-        return device;
+        return NameServiceStandIn::ListedDevice(name, nodeId, model, type);
     }
 
     std::atomic<int64_t> now{1000};

@@ -69,6 +69,7 @@ CMainFrame::CMainFrame(CVarcDoc* document, const CWorkingViewTable& table, QWidg
     BindFileCommands();
     BindImportExportCommands();
     BindPanelCommands();
+    BindProgramCommands();
     WorkingView().SetFrameStatusUpdate([this] { UpdateStatusPath(); });
     connect(&refreshTimer_, &QTimer::timeout, this, [this] { OnRefreshTick(); });
     refreshTimer_.start(kRefreshMs);
@@ -247,7 +248,7 @@ std::intptr_t CMainFrame::OnMessage(unsigned message, std::uintptr_t wParam, std
 
 bool CMainFrame::OnCommand(int id)
 {
-    return kCommands.Execute(*this, id) || RunFileCommand(id);
+    return kCommands.Execute(*this, id) || RunFileCommand(id) || RunProgramCommand(id);
 }
 
 void CMainFrame::OnHelp()

@@ -119,6 +119,20 @@ public:
     bool IsImportExportCommandEnabled(int id) const;
     // The source/destination editor's table, null before it was opened.
     ISrcDestTable* CurrentSrcDestTable();
+    // The Program menu and the programming tool-bar buttons: requests for
+    // the programming worker, verify all, and the network and controller
+    // list set-ups.
+    bool RunProgramCommand(int id);
+    void OnSendAll();
+    void OnSendPanelsOnly();
+    void OnProgramByArea();
+    void OnVerifyAllPanels();
+    void OnRestoreTieLines();
+    void OnSetupTransferParameters();
+    void OnBroadcastSubnet();
+    void OnSetupPreDefined();
+    void OnAutoReprogram();
+    void OnSetupExpansion();
 
     // Sizing: while a QJ panel is edited, the main window's tracking
     // rectangle keeps to the QJ panel dialog's minimum on the dragged edge;
@@ -149,6 +163,9 @@ private:
     void AfterViewFlagChange();
     std::string NotesDocumentFolder() const;
     void BindImportExportCommands();
+    void BindProgramCommands();
+    // False when the menu items' rule table disables the command now.
+    bool IsEnabledByRule(int id);
     std::intptr_t OnMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
     std::string StatusPath() const;
 

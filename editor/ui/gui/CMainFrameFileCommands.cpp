@@ -85,11 +85,16 @@ void CMainFrame::BindFileCommands()
     UpdateFileActions();
 }
 
+bool CMainFrame::IsEnabledByRule(int id)
+{
+    const auto state = FileCommandRules::StateOf(id, CurrentContext(*this));
+    return !state || state->enabled;
+}
+
 // Commands whose rule disables them now do not run, also from a key.
 bool CMainFrame::RunFileCommand(int id)
 {
-    const auto state = FileCommandRules::StateOf(id, CurrentContext(*this));
-    return (!state || state->enabled) && kFileCommands.Execute(*this, id);
+    return IsEnabledByRule(id) && kFileCommands.Execute(*this, id);
 }
 
 void CMainFrame::UpdateFileActions()
