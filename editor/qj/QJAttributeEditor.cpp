@@ -184,3 +184,29 @@ void QJAttributeEditor::Post(unsigned message, std::uintptr_t wParam, std::intpt
     if (dialog_ != nullptr)
         dialog_->PostMessage(message, wParam, lParam);
 }
+
+void QJAttributeEditor::ApplyPosted(CCfgControls& key, unsigned message, int wParam, int value)
+{
+    CCfgCtrlAttrib& attributes = key.attributes;
+    switch (message)
+    {
+    case kColourChanged:
+        if (wParam == kOnColour)
+            attributes.param4 = value;
+        else if (wParam == kOffColour)
+            attributes.param5 = value;
+        else
+            attributes.alternateValue = attributes.salvo = value;
+        break;
+    case kStickyChanged:
+    case kNameSizeChanged:
+    case kPressedOnLoadChanged:
+        attributes.partitionChoice = value;
+        break;
+    case kSecondOptionChanged:
+        attributes.salvo = value;
+        break;
+    default:
+        break;
+    }
+}

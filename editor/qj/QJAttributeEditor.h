@@ -68,6 +68,10 @@ public:
     void OnPartitionChanged(int options);
     void OnSecondOptionChanged(int options);
 
+    // What one of the posted attribute messages changes in another key of
+    // the selection.
+    static void ApplyPosted(CCfgControls& key, unsigned message, int wParam, int value);
+
 private:
     using Change = std::function<void(CCfgControls&)>;
 

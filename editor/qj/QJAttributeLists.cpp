@@ -1,8 +1,12 @@
 #include "QJAttributeLists.h"
 
+#include "CCfgPanelQJ32.h"
+#include "CFxnObjList.h"
 #include "CJR4Editor.h"
+#include "CPanelQJ32Fxn.h"
 #include "Format.h"
 
+#include <algorithm>
 #include <array>
 
 namespace
@@ -29,6 +33,23 @@ std::vector<QJAttributeLists::Item> QJAttributeLists::Fonts()
             {"FONT_18x28 (1 lines/3 chars)", 5},
             {"FONT_14x20 (1 lines/4 chars)", 6},
             {"FONT_7x13 (2 lines/8 chars)", 7}};
+}
+
+std::vector<QJAttributeLists::Item> QJAttributeLists::Statuses(const CFxnObjList& functions,
+                                                               const CPanelQJ32Fxn& definition)
+{
+    if (definition.statusIdArraySize < 1)
+        return {{definition.name, -1}};
+    std::vector<Item> items;
+    const auto count = std::min(static_cast<std::size_t>(definition.statusIdArraySize), definition.statusIds.size());
+    for (std::size_t position = 0; position < count; ++position)
+    {
+        const int id = definition.statusIds[position];
+        if (const CFxnObj* status = functions.GetById(id))
+            items.push_back({status->name, id});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.text < b.text; });
+    return items;
 }
 
 QJAttributeLists::FixedList QJAttributeLists::Fixed(int function, int subValue, const CJR4Editor* controller)
@@ -86,6 +107,35 @@ std::vector<QJAttributeLists::Item> QJAttributeLists::Numbered(const std::string
     std::vector<Item> items;
     for (int number = 0; number < count; ++number)
         items.push_back({prefix + std::to_string(number + 1), number});
+    return items;
+}
+
+std::vector<QJAttributeLists::Item> QJAttributeLists::Categories(const CJR4Editor& controller, bool destinations)
+{
+    const CSrcDestDeviceList& devices = destinations ? controller.Destinations() : controller.Sources();
+    std::vector<Item> items;
+    for (const auto& category : controller.Categories().Records())
+    {
+        if (category.name.empty())
+            continue;
+        for (int slot = devices.GetNextUsedSlot(-1); slot >= 0; slot = devices.GetNextUsedSlot(slot))
+        {
+            if (devices.GetDeviceAt(slot)->category == category.name)
+            {
+                items.push_back({category.name, destinations ? category.destinationId : category.sourceId});
+                break;
+            }
+        }
+    }
+    return items;
+}
+
+std::vector<QJAttributeLists::Item> QJAttributeLists::Groups(const CCfgPanelQJ32& panel, bool destinations)
+{
+    std::vector<Item> items;
+    for (const CCfgPanelQJ32::Groups& group : destinations ? panel.groups1 : panel.groups2)
+        if (!group.name.empty())
+            items.push_back({group.name, group.id});
     return items;
 }
 

@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+class CFxnObjList;
+class CCfgPanelQJ32;
 class CJR4Editor;
+class CPanelQJ32Fxn;
 
 // The choice lists of the attribute pages: the label fonts, the fixed
 // lists of the category page and the installation's salvos.
@@ -23,9 +26,17 @@ public:
     };
 
     static std::vector<Item> Fonts();
+    // The command statuses of a function in the shown (alphabetical) order:
+    // its own name (-1) when it has none, else the named status ids.
+    static std::vector<Item> Statuses(const CFxnObjList& functions, const CPanelQJ32Fxn& definition);
     // The fixed list of a function type (and its sub-value for panel
     // commands); level names come from the controller when it names them.
     static FixedList Fixed(int function, int subValue, const CJR4Editor* controller);
+    // The categories with at least one such device, numbered by their
+    // destination or source id.
+    static std::vector<Item> Categories(const CJR4Editor& controller, bool destinations);
+    // The panel's named destination or source groups.
+    static std::vector<Item> Groups(const CCfgPanelQJ32& panel, bool destinations);
     // Every salvo with at least one step that has a destination.
     static std::vector<Item> Salvos(const CJR4Editor& controller);
     // The value a fixed list selects: the panel-name part for the panel

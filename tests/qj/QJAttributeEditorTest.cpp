@@ -78,3 +78,34 @@ TEST_F(QJAttributeEditorTest, AfterForgettingNothingIsWrittenOrPosted)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(QJAttributeEditorPostedTest, APostedChangeLandsInTheSameFieldOfAnotherKey)
+{
+    struct Case
+    {
+        unsigned message;
+        int wParam;
+        int CCfgCtrlAttrib::*field;
+    };
+    const Case cases[] = {
+        {QJAttributeEditor::kColourChanged, QJAttributeEditor::kOnColour, &CCfgCtrlAttrib::param4},
+        {QJAttributeEditor::kColourChanged, QJAttributeEditor::kOffColour, &CCfgCtrlAttrib::param5},
+        {QJAttributeEditor::kColourChanged, QJAttributeEditor::kComboColour, &CCfgCtrlAttrib::alternateValue},
+        {QJAttributeEditor::kColourChanged, QJAttributeEditor::kComboColour, &CCfgCtrlAttrib::salvo},
+        {QJAttributeEditor::kStickyChanged, 0, &CCfgCtrlAttrib::partitionChoice},
+        {QJAttributeEditor::kNameSizeChanged, 0, &CCfgCtrlAttrib::partitionChoice},
+        {QJAttributeEditor::kPressedOnLoadChanged, 0, &CCfgCtrlAttrib::partitionChoice},
+        {QJAttributeEditor::kSecondOptionChanged, 0, &CCfgCtrlAttrib::salvo},
+    };
+    for (const Case& c : cases)
+    {
+        CCfgControls key;
+        QJAttributeEditor::ApplyPosted(key, c.message, c.wParam, 0x44);
+        EXPECT_EQ(key.attributes.*c.field, 0x44) << c.message << "/" << c.wParam;
+    }
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 #include "CCfgQJ32Editor.h"
 #include "CGridWidget.h"
 #include "CMenuPropertySheet.h"
+#include "CMyPropertySheet.h"
 #include "CQJPanelFaceFrame.h"
 #include "CVarcDoc.h"
 #include "CWorkingViewEditors.h"

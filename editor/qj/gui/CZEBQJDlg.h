@@ -9,6 +9,7 @@
 #include "QJKeyClipboard.h"
 #include "QJMenuClipboard.h"
 #include "QJPanelFace.h"
+#include "QJAttributeLists.h"
 #include "QJDialogLayout.h"
 #include "QJSimulationLauncher.h"
 #include "QJViewFit.h"
@@ -25,6 +26,7 @@ class CCfgMenu;
 class CCfgPartition;
 class CCfgQJ32Editor;
 class CMenuPropertySheet;
+class CMyPropertySheet;
 class CGridCtrl;
 class CGridWidget;
 class CQJPanelFaceFrame;
@@ -131,6 +133,7 @@ public:
 
     // The property sheets beside the grids, and the messages they post.
     CMenuPropertySheet& MenuSheet() { return *menuSheet_; }
+    CMyPropertySheet& ButtonSheet() { return *buttonSheet_; }
     IMessageTarget& SheetMessages() { return sheetMessages_; }
     std::intptr_t OnSheetMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
 
@@ -206,6 +209,12 @@ private:
     void CaptureLayout();
     void CreateSheets();
     void PlaceSheets();
+    void ShowKeyAttributes(int row);
+    void RedrawKeyRow(int row);
+    // Hands a selection of several rows to the attribute sheet.
+    bool ShowSelectedKeys();
+    void CopyAttributeToSelection(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
+    std::vector<QJAttributeLists::Item> LayoutPartitionItems() const;
     void LeavePanel();
     bool WritePanel(const std::string& objectName, const std::string& type);
 
@@ -234,4 +243,5 @@ private:
     CQJPanelFaceFrame* faceFrame_ = nullptr;
     CWindowMessageTarget sheetMessages_;
     std::unique_ptr<CMenuPropertySheet> menuSheet_;
+    std::unique_ptr<CMyPropertySheet> buttonSheet_;
 };

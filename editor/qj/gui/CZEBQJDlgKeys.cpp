@@ -3,6 +3,7 @@
 #include "CZEBQJDlg.h"
 
 #include "CMenuPropertySheet.h"
+#include "CMyPropertySheet.h"
 #include "CCfgLayout.h"
 #include "CCfgQJ32Editor.h"
 #include "CGridWidget.h"
@@ -77,6 +78,8 @@ void CZEBQJDlg::ShowPartition(CCfgMenu* menu, int partitionIndex)
     grid.ClearCells(grid.GetRowCount() - 1, grid.GetColumnCount() - 1);
     menuSheet_->ResetMenuPage();
     menuSheet_->ShowMenu(menu);
+    buttonSheet_->ResetActivePage();
+    buttonSheet_->SelectPage(0);
     for (int row = 1; row <= QJKeyRules::kKeyRows; ++row)
         RefreshKeyRow(row);
     if (currentPartition_ == nullptr)
@@ -88,12 +91,14 @@ void CZEBQJDlg::ShowPartition(CCfgMenu* menu, int partitionIndex)
         return;
     }
     ShowPartitionMode(currentPartition_->kind != 0);
+    buttonSheet_->EnableAttributes(currentPartition_->kind == 0);
     for (int row = 1; row <= QJKeyRules::kKeyRows; ++row)
         WriteKeyRow(row);
     grid.ResetSelectedRange();
     grid.SetSelectedRange(1, 1, 1, 3);
     grid.EnsureVisible(1, 1);
     buttonsGrid_->viewport()->update();
+    ShowKeyAttributes(1);
 }
 
 void CZEBQJDlg::WriteKeyRow(int row)
@@ -134,7 +139,10 @@ bool CZEBQJDlg::SelectKeyRow(int row)
     currentPartition_ = partition;
     const CCellRange range = ButtonsGrid().GetSelectedCellRange();
     ButtonsGrid().SetSelectedRange(range.GetMinRow(), 0, range.GetMaxRow(), 3);
-    return row <= QJKeyRules::kKeyRows && KeyAtRow(row) != nullptr;
+    if (row > QJKeyRules::kKeyRows || KeyAtRow(row) == nullptr)
+        return false;
+    ShowKeyAttributes(row);
+    return true;
 }
 
 void CZEBQJDlg::SelectKeyRows(int firstRow, int lastRow)
@@ -156,10 +164,13 @@ std::intptr_t CZEBQJDlg::OnButtonsNotify(const GridNotify& notify)
     {
     case NM_CLICK:
     case GVN_SELCHANGED:
-        if (notify.row > 0 && SelectKeyRow(notify.row))
+    {
+        const bool several = notify.header.code == GVN_SELCHANGED && notify.row > 0 && ShowSelectedKeys();
+        if (!several && notify.row > 0 && SelectKeyRow(notify.row))
             currentKey_ = ButtonsGrid().GetSelectedCellRange().GetMinRow();
         faceFrame_->update();
         return 0;
+    }
     case GVN_CUTCELLS:
     case GVN_COPYCELLS:
         if (partition != nullptr && partition->inUse)

@@ -1,13 +1,16 @@
 #include "CZEBQJDlg.h"
 
 #include "CGridCellCombo.h"
+#include "CFxnAccess.h"
 #include "CMenuPropertySheet.h"
+#include "CMyPropertySheet.h"
 #include "CPanelDetailDlg.h"
 #include "CGridCtrl.h"
 #include "DialogProbe.h"
 #include "EventPump.h"
 #include "GridNotify.h"
 #include "QJPanelFixture.h"
+#include "VarcBuildPaths.h"
 
 #include <QComboBox>
 
@@ -255,10 +258,29 @@ TEST_F(CZEBQJDlgTest, AMenuNameTypedIntoTheMenuSheetReachesItsGridRow)
     EXPECT_TRUE(PumpUntil([this] { return dialog.MenusGrid().GetItemText(1, 1) == "NEWS"; }));
 }
 
+TEST_F(CZEBQJDlgTest, TheChosenKeyShowsInTheButtonSheetAndItsEditsRedrawTheRow)
+{
+    CFxnAccess definitions;
+    definitions.SetMode(1);
+    ASSERT_EQ(definitions.Load(std::string(varc_build::kBinDir) + "/" + CFxnAccess::kQJ32FileName), 1);
+    dialog.ButtonSheet().SetDefinitions(&definitions);
+    Open("QJFIX", "ZEB-QJ32");
+    dialog.SelectKeyRows(2, 2);
+    CCfgControls* key = dialog.ButtonSheet().Editor().Current();
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->deviceName, "MON3");
+    dialog.ButtonSheet().Editor().OnComboDeviceChanged(4, "MON4");
+    EXPECT_TRUE(PumpUntil([this] { return dialog.ButtonsGrid().GetItemText(2, 2) == "MON4"; }));
+}
+
 TEST_F(CZEBQJDlgTest, Screenshot)
 {
+    CFxnAccess definitions;
+    definitions.SetMode(1);
+    definitions.Load(std::string(varc_build::kBinDir) + "/" + CFxnAccess::kQJ32FileName);
+    dialog.ButtonSheet().SetDefinitions(&definitions);
     Open("QJFIX", "ZEB-QJ32");
-    dialog.SelectKeyRows(1, 2);
+    dialog.SelectKeyRows(1, 1);
     dialog.resize(DialogUnits::X(870), DialogUnits::Y(420));
     dialog.show();
     ASSERT_TRUE(PumpUntil([this] { return dialog.isVisible(); }));

@@ -1,0 +1,52 @@
+#include "CComboAttrbPage.h"
+
+#include "QJAttributeEditor.h"
+#include "Win1252.h"
+
+#include <QComboBox>
+
+namespace
+{
+
+constexpr DialogControl kControls[] = {
+    {ControlKind::Static, IDC_STATIC, "Cmd Function:", {7, 9, 60, 10}},
+    {ControlKind::Edit, CComboAttrbPage::kFunction, "", {70, 7, 170, 12}, ControlStyle::kReadOnly},
+    {ControlKind::Static, IDC_STATIC, "Cmd Status:", {7, 27, 60, 10}},
+    {ControlKind::ComboBox, CQJCommandPage::kStatus, "", {70, 25, 170, 13}, ControlStyle::kDropDownList},
+    {ControlKind::Static, IDC_STATIC, "Dest:", {7, 45, 25, 10}},
+    {ControlKind::PushButton, CComboAttrbPage::kDestination, "Device", {35, 42, 80, 15}},
+    {ControlKind::Static, IDC_STATIC, "Source:", {125, 45, 30, 10}},
+    {ControlKind::PushButton, CComboAttrbPage::kSource, "Device", {158, 42, 80, 15}},
+    {ControlKind::Static, IDC_STATIC, "Font Size:", {7, 63, 60, 10}},
+    {ControlKind::ComboBox, CComboAttrbPage::kFont, "", {70, 61, 170, 13}, ControlStyle::kDropDownList},
+    {ControlKind::Static, IDC_STATIC, "Primary Text:", {7, 81, 60, 10}},
+    {ControlKind::Edit, CQJCommandPage::kPrimaryText, "", {70, 79, 100, 12}},
+    {ControlKind::Static, IDC_STATIC, "Sec. Text:", {7, 97, 60, 10}},
+    {ControlKind::Edit, CQJCommandPage::kSecondaryText, "", {70, 95, 100, 12}},
+    {ControlKind::Static, IDC_STATIC, "Aux. Text:", {7, 113, 60, 10}},
+    {ControlKind::Edit, CQJCommandPage::kAuxText, "", {70, 111, 100, 12}},
+};
+constexpr DialogTemplate kTemplate{"Combo Attributes", 246, 130, kControls};
+
+} // namespace
+
+CComboAttrbPage::CComboAttrbPage() : CQJCommandPage(kResourceId, kFunction)
+{
+    Build(kTemplate);
+    BindCommon();
+    BindFontList(kFont);
+    BindKeyTexts();
+}
+
+void CComboAttrbPage::SetDevices(const std::string& destination, const std::string& source)
+{
+    Control(kDestination)->setProperty("text", FromWin1252(destination.empty() ? "Device" : destination));
+    Control(kSource)->setProperty("text", FromWin1252(source.empty() ? "Device" : source));
+}
+
+void CComboAttrbPage::ResetControls()
+{
+    SetKeyTexts("", "", "");
+    Control(kDestination)->setProperty("text", QString("Dest."));
+    Control(kSource)->setProperty("text", QString("Source"));
+}

@@ -1,0 +1,47 @@
+#include "CPresetDestAttrbPage.h"
+
+#include "QJAttributeEditor.h"
+#include "Win1252.h"
+
+namespace
+{
+
+constexpr DialogControl kControls[] = {
+    {ControlKind::Static, IDC_STATIC, "Cmd Function:", {7, 9, 60, 10}},
+    {ControlKind::Edit, CPresetDestAttrbPage::kFunction, "", {70, 7, 170, 12}, ControlStyle::kReadOnly},
+    {ControlKind::Static, IDC_STATIC, "Cmd Status:", {7, 27, 60, 10}},
+    {ControlKind::ComboBox, CQJCommandPage::kStatus, "", {70, 25, 170, 13}, ControlStyle::kDropDownList},
+    {ControlKind::Static, IDC_STATIC, "Destination:", {7, 46, 60, 10}},
+    {ControlKind::PushButton, CPresetDestAttrbPage::kDestination, "Dest", {70, 43, 90, 15}},
+};
+constexpr DialogTemplate kTemplate{"", 246, 64, kControls};
+
+} // namespace
+
+CPresetDestAttrbPage::CPresetDestAttrbPage() : CQJCommandPage(kResourceId, kFunction)
+{
+    Build(kTemplate);
+    BindCommon();
+}
+
+void CPresetDestAttrbPage::SetDestination(int index, const std::string& name)
+{
+    index_ = index;
+    name_ = name;
+    Control(kDestination)->setProperty("text", FromWin1252(name.empty() ? "Blank" : name));
+}
+
+void CPresetDestAttrbPage::ApplyDestination(const std::string& chosen, int index)
+{
+    if (chosen.empty() || chosen == name_)
+        return;
+    const std::string name = index == -1 ? std::string() : chosen;
+    if (Editor() != nullptr)
+        Editor()->OnComboDeviceChanged(index, name);
+    SetDestination(index, name);
+}
+
+void CPresetDestAttrbPage::ResetControls()
+{
+    SetDestination(index_, "");
+}
