@@ -1,10 +1,12 @@
 #include "CQtDialogService.h"
 #include "CQtMessageBoxResponder.h"
 #include "CVarcApp.h"
+#include "CNetworkPanelLocator.h"
 #include "CVarcAppShell.h"
 #include "DSMgr.h"
 #include "DefinitionDialogRunners.h"
 #include "FrameworkDialogRunners.h"
+#include "IPanelLocator.h"
 #include "KorDialogRunners.h"
 #include "KorEditorRegistry.h"
 #include "ModelDialogRunners.h"
@@ -70,6 +72,8 @@ int main(int argc, char* argv[])
     InstallProgrammingDialogRunners(dialogs);
     ZebEditorRegistry::RegisterAll();
     CVarcApp app;
+    const std::unique_ptr<CNetworkPanelLocator> panelLocator = CNetworkPanelLocator::ForApplication(app);
+    SetPanelLocator(panelLocator.get());
     DSMgr::SetDescriptionUpdate([&app](const std::string& name, int flag, int reason)
                                 { app.UpdateDeviceDescription(name, flag, reason); });
     CVarcAppShell shell(application.arguments());
@@ -79,6 +83,7 @@ int main(int argc, char* argv[])
     const int result = application.exec();
     shell.DestroyDocument();
     app.ExitInstance();
+    SetPanelLocator(nullptr);
     DSMgr::SetDescriptionUpdate(nullptr);
     return result;
 }

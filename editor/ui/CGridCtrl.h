@@ -13,6 +13,7 @@
 #include <QSize>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,6 +78,9 @@ public:
     // The owner gets the notifications; the message target the posted click.
     void SetOwner(IGridOwner* owner, IMessageTarget* messageTarget = nullptr);
     void SetControlId(int id) { controlId_ = id; }
+    // Called for every cell whose text the user changed (typing, paste,
+    // cut, delete), after the change; texts set by code do not call it.
+    void SetCellChangedHandler(std::function<void(int row, int col)> handler) { cellChanged_ = std::move(handler); }
     int GetDlgCtrlID() const { return controlId_; }
     void AttachView(IGridView* view);
     IGridView* View() const { return view_; }
@@ -367,6 +371,7 @@ private:
     int RowAboveDivider(QPoint point) const;
 
     IGridOwner* owner_ = nullptr;
+    std::function<void(int, int)> cellChanged_;
     IMessageTarget* messageTarget_ = nullptr;
     IGridView* view_ = nullptr;
     int controlId_ = 0;

@@ -24,6 +24,8 @@ std::intptr_t CGridCtrl::ValidateAndModifyCellContents(int row, int col, const s
     {
         SetModified(true, row, col);
         RedrawCell(row, col);
+        if (cellChanged_)
+            cellChanged_(row, col);
     }
     else
     {
@@ -65,6 +67,8 @@ void CGridCtrl::OnEndEditCell(int row, int col, const std::string& text)
         {
             SetModified(true, row, col);
             RedrawCell(row, col);
+            if (cellChanged_)
+                cellChanged_(row, col);
         }
         else
         {

@@ -72,7 +72,8 @@ void CKorEditor::OpenDevice(const std::string& name, int mode, bool setCurrent, 
     if (reloadModel)
         model_->LoadFromStore(kReadStoredEntry, FindControllerName());
     SetEditedDevice(EditorId(), name);
-    if (LoadFromDataStore(mode) == 0)
+    lastOpenLoaded_ = LoadFromDataStore(mode) != 0;
+    if (!lastOpenLoaded_)
         ShowMessageBox(Format("Data could not be loaded for device %s", name.c_str()), MB_OK);
     sessionDeviceName_ = name;
     if (setCurrent)

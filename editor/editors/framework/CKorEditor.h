@@ -81,6 +81,18 @@ public:
     virtual int RefreshEditSession(const std::string& name, CGlobalSrcDstEdit* journal);
     virtual int RefreshStoredDevice(const std::string& name, CGlobalSrcDstEdit* journal, CJR4Editor* model);
 
+    // The document's whole-device work (rename, paste, batch update) on a
+    // temporary editor: the model text is the stored device's own, which
+    // the KOR and DYM editors read themselves, so they ignore it.
+    int OpenDevice(const std::string& name, const std::string& model, int mode, int setCurrent,
+                   int reloadModel) override;
+    int StoreNewDevice(const std::string& name, const std::string& model) override;
+    void RefreshEditSession(const std::string& name, CGlobalSrcDstEdit& journal, const std::string& model) override;
+    void RefreshStoredDevice(const std::string& name, CGlobalSrcDstEdit& journal, CJR4Editor& systemModel,
+                             const std::string& model) override;
+    // Whether the last open read a stored text.
+    bool LastOpenLoaded() const { return lastOpenLoaded_; }
+
     // Operations of the working view's buttons.
     bool Save() override;
     void SaveAndProgram() override;
@@ -175,6 +187,7 @@ private:
     bool StoreText(const std::string& name, std::vector<uint8_t>& bytes);
 
     std::string sessionDeviceName_;
+    bool lastOpenLoaded_ = false;
     CJR4Editor embeddedModel_;
     CJR4Editor* model_;
     CGlobalSrcDstEdit* renameJournal_ = nullptr;

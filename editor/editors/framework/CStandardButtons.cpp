@@ -52,6 +52,11 @@ QColor PictureColour(int colourSet)
 
 } // namespace
 
+const char* CStandardButtons::PictureLabel(int button)
+{
+    return button >= 0 && button < kButtonCount ? kPictureLabels[button] : "";
+}
+
 void CStandardButtons::Paint(QPainter& painter) const
 {
     painter.save();
@@ -64,7 +69,7 @@ void CStandardButtons::Paint(QPainter& painter) const
         painter.setPen(QColor(90, 90, 90));
         painter.setBrush(PictureColour(colourSets_[button]));
         painter.drawRect(box.adjusted(0, 0, -1, -1));
-        const std::string& text = captions_[button].empty() ? std::string(kPictureLabels[button]) : captions_[button];
+        const std::string& text = captions_[button].empty() ? std::string(PictureLabel(button)) : captions_[button];
         painter.setPen(Qt::black);
         painter.drawText(box.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap,
                          QString::fromLatin1(text.c_str()));
@@ -77,8 +82,16 @@ void CStandardButtons::Paint(QPainter& painter) const
 void CStandardButtons::Create(int showMask)
 {
     showMask_ = showMask;
-    if (host_ != nullptr)
-        host_->CreateStandardButtons(showMask);
+    if (host_ == nullptr)
+        return;
+    host_->CreateStandardButtons(showMask);
+    // The view's buttons may have shown another editor: they take this
+    // editor's texts and picture sets.
+    for (int button = 0; button < kButtonCount; ++button)
+    {
+        host_->SetStandardButtonText(button, captions_[button]);
+        host_->SetStandardButtonColourSet(button, colourSets_[button]);
+    }
 }
 
 bool CStandardButtons::ShowsByMask(int button) const

@@ -71,6 +71,9 @@ public:
                                                                {301, 53}}};
 
     void SetHost(IEditorHost* host) { host_ = host; }
+    // What a button's picture says when no text is set on it ("" for the
+    // text boxes).
+    static const char* PictureLabel(int button);
 
     // Stores the mask; with a host, has the buttons made.
     void Create(int showMask);

@@ -48,6 +48,7 @@ public:
     void BuildKeyLayout() override;
     void WriteConfigText(TextFileWriter& file, const std::string& deviceName) override;
     int ParseConfigSections(CConfParse& parse) override;
+    using CKorEditor::OpenDevice;
     void OpenDevice(const std::string& name, int mode, bool setCurrent, bool reloadModel) override;
     void StoreEditSession() override;
 

@@ -28,6 +28,7 @@ public:
     // Set 2 up, down, focus, set 1 up, down, focus, set 0 up, down, focus.
     int SetBitmaps(const std::array<int, kBitmapCount>& resourceIds);
     void SetCaption(const std::string& caption);
+    const std::string& Caption() const { return caption_; }
     void SetColourSet(int set);
     int ColourSet() const { return colourSet_; }
     void GetBitmapSize(int& height, int& width) const;

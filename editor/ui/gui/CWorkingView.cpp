@@ -8,6 +8,7 @@
 #include "CVarcDoc.h"
 #include "CViewModeRules.h"
 #include "CWorkingViewEditors.h"
+#include "CZebSourceEditor.h"
 #include "DialogControlFactory.h"
 #include "ImportProgressRecord.h"
 #include "Win1252.h"
@@ -39,6 +40,8 @@ CWorkingView::~CWorkingView()
             editor->SetWorkingView(nullptr);
             if (CWorkingViewEditors::Instance().ModelEditor(key) == editor)
                 CWorkingViewEditors::Instance().SetModelEditor(key, nullptr);
+            if (CWorkingViewEditors::Instance().SourceEditor(key) == dynamic_cast<CZebSourceEditor*>(editor))
+                CWorkingViewEditors::Instance().SetSourceEditor(key, nullptr);
         }
     }
 }
@@ -118,6 +121,7 @@ CGridWidget& CWorkingView::CreateGrid(CWorkingViewGrids::Grid grid)
     cells.SetItemText(0, spec.headerColumn, spec.header);
     if (CWorkingViewGrids::IsExclusion(grid))
         SetUpExclusionGrid(*widget, grid);
+    cells.SetCellChangedHandler([this, grid](int row, int col) { CopyGridEditBack(grid, row, col); });
     widget->hide();
     return *widget;
 }
@@ -150,16 +154,6 @@ void CWorkingView::DestroyGpioGrid()
     grids_[CWorkingViewGrids::kGpio] = nullptr;
 }
 
-void CWorkingView::CreateStandardButtons(int showMask)
-{
-    for (int index = 0; index < kStandardButtonCount; ++index)
-    {
-        CFENButton& button = standardButtons_[index];
-        button.CreateButton(*this, messages_, kFirstStandardButton + index);
-        button.setVisible((showMask >> index & 1) != 0);
-    }
-}
-
 void CWorkingView::SetStandardTemplateText(const std::string& text)
 {
     standardButtons_[ID_SELECT_TEMPLATE - ID_OK].SetCaption(text);
@@ -180,7 +174,9 @@ void CWorkingView::CreateCommandButton(const EditorCommandButton& button)
     auto* created = new QPushButton(FromWin1252(button.caption), this);
     created->setObjectName(DialogControlFactory::ControlName(button.id));
     created->setCheckable(button.kind == EditorCommandButton::kCheckBox);
-    created->setVisible(button.visible);
+    // Made without a place: the page that lays them out (the source and
+    // destination lists) shows those of its layout; panel faces show none.
+    created->hide();
     commandButtons_[button.id] = created;
     connect(created, &QPushButton::clicked, this, [this, id = button.id] { RunCommandButton(id); });
 }

@@ -8,6 +8,7 @@
 #include "CWorkingViewTable.h"
 #include "DevicePaste.h"
 #include "IDefinitionViewHost.h"
+#include "IDymListHost.h"
 #include "IEditorHost.h"
 
 #include <QWidget>
@@ -30,7 +31,7 @@ struct ImportProgressRecord;
 // editor and embedded dialog (through its page table) and the grids the
 // panel editors draw into, shows what the current view mode asks for and
 // routes paints, pointer events and editor commands to the mode's editor.
-class CWorkingView : public QWidget, public IEditorHost, public IDefinitionViewHost
+class CWorkingView : public QWidget, public IEditorHost, public IDymListHost, public IDefinitionViewHost
 {
 public:
     static constexpr int kControlId = 2310710;
@@ -146,6 +147,20 @@ public:
     bool EditLevelMap(const std::array<std::string, 16>& levelNames, bool eightLevels,
                       std::array<int, 16>& levelMap) override;
 
+    // IEditorHost: the panel face's widgets (CWorkingViewEditorHost.cpp).
+    void PlaceStandardButton(int button, const ButtonRect& place, bool shown) override;
+    void SetStandardButtonText(int button, const std::string& text) override;
+    void SetStandardButtonColourSet(int button, int colourSet) override;
+    int PlaceExcludeGrid(int list, const ButtonRect& rect) override;
+    void ShowExcludeList(int list, const std::vector<std::string>& rows) override;
+    int ExcludeRowAt(int list, int x, int y) override;
+    void RepaintFace() override;
+    void RepaintRect(const ButtonRect& rect) override;
+
+    // IDymListHost
+    void ShowDymLists(const std::array<CDymList*, 4>& lists, const std::array<ButtonRect, 4>& rects) override;
+    int DymListRowAt(int list, int x, int y) const override;
+
     // Handlers of the standard buttons' commands.
     void OnSaveCommand();
     void OnCancelCommand();
@@ -191,6 +206,11 @@ private:
     void DrawMode(QPainter& painter, const std::string& mode);
     void DrawOverview(QPainter& painter);
     void SetUpExclusionGrid(CGridWidget& widget, CWorkingViewGrids::Grid grid);
+    // A user's edit of an exclude or DYM grid cell goes into the list the
+    // grid shows.
+    void CopyGridEditBack(CWorkingViewGrids::Grid grid, int row, int col);
+    int GridRowAt(CWorkingViewGrids::Grid grid, int x, int y) const;
+    void HideStandardButtonsOutsidePanels(CWorkingViewPage* modePage);
 
     static const CCommandTable<CWorkingView> kCommands;
 
@@ -221,6 +241,8 @@ private:
     std::array<CGridWidget*, CWorkingViewGrids::kGridCount> grids_{};
     std::array<CFENButton, kStandardButtonCount> standardButtons_;
     std::map<int, QPushButton*> commandButtons_;
+    // The DYM lists the four DYM grids show (the current DYM editor's).
+    std::array<CDymList*, 4> dymLists_{};
     std::map<int, CommandContext> commandContexts_;
     CVarcEditor* currentEditor_ = nullptr;
     int editedEditorId_ = 0;

@@ -429,6 +429,7 @@ void CWorkingView::ShowModeWindows(const std::string& mode)
             grids_[grid]->setVisible(std::find(shown.begin(), shown.end(), grid) != shown.end());
     }
     CWorkingViewPage* modePage = PageForMode(mode);
+    HideStandardButtonsOutsidePanels(modePage);
     for (auto& [key, page] : pages_)
     {
         QWidget* window = page->Window();

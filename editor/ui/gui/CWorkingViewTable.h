@@ -38,3 +38,5 @@ private:
 // Adds every editor and dialog of the program to the table: the one place
 // where a new editor is wired in.
 void RegisterWorkingViewPages(CWorkingViewTable& table);
+// The panel editors' pages (KOR, DYM, ZEB), by the key of their models.
+void RegisterPanelEditorPages(CWorkingViewTable& table);

@@ -142,4 +142,5 @@ void RegisterWorkingViewPages(CWorkingViewTable& table)
     table.Register("viewdevicesinfo", [](CWorkingView&) { return std::make_unique<CDeviceInfoPage>(); });
     table.Register(CSrcDestEditor::kViewName,
                    [](CWorkingView& view) { return std::make_unique<CSrcDestEditorPage>(view); });
+    RegisterPanelEditorPages(table);
 }

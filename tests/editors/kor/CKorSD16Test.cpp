@@ -91,6 +91,24 @@ TEST_F(KorSD16Test, StoredTextReadsBackToTheSameText)
     EXPECT_TRUE(boxes.Texts().empty());
 }
 
+// Rename and paste open and store a panel through the editor base's
+// whole-device calls, which name the model.
+TEST_F(KorSD16Test, WholeDeviceCallsOpenAndStoreUnderANewName)
+{
+    Populate();
+    ASSERT_EQ(1, panel.StoreDevice("SD1"));
+    const std::string stored = store.Text("SD1");
+
+    CKorSD16 renamed;
+    renamed.Model().Sources().CopyFrom(panel.Model().Sources());
+    renamed.Model().Destinations().CopyFrom(panel.Model().Destinations());
+    CVarcEditor& base = renamed;
+    EXPECT_EQ(1, base.OpenDevice("SD1", "KOR-SD16", CVarcEditor::kReadStoredEntry, 0, 0));
+    EXPECT_EQ(1, base.StoreNewDevice("SD2", "KOR-SD16"));
+    EXPECT_EQ(stored, store.Text("SD2"));
+    EXPECT_EQ(0, base.OpenDevice("missing", "KOR-SD16", CVarcEditor::kReadStoredEntry, 0, 0));
+}
+
 TEST_F(KorSD16Test, FactoryMakesTheEditorByModelText)
 {
     RegisterKorEditors();

@@ -1,0 +1,244 @@
+#include "CDymEditor.h"
+#include "CDymList.h"
+#include "CGridWidget.h"
+#include "CKorSD16.h"
+#include "CPanelEditorPage.h"
+#include "CVarcAppData.h"
+#include "CWorkingView.h"
+#include "CWorkingViewTable.h"
+#include "EventPump.h"
+#include "GridNotify.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using Grids = CWorkingViewGrids;
+
+// The working view with the panel editors' pages, its grids made and a
+// mode's editor current, sized as a main window's middle.
+class CWorkingViewEditorHostTest : public ::testing::Test
+{
+protected:
+    CWorkingViewEditorHostTest() : view(PanelTable())
+    {
+        view.resize(1200, 800);
+        view.OnInitialUpdate();
+        view.show();
+    }
+    ~CWorkingViewEditorHostTest() override
+    {
+        TheAppData().currentView = "mainview";
+        TheAppData().dropPending = 0;
+        TheAppData().draggedTexts.clear();
+    }
+
+    static CWorkingViewTable PanelTable()
+    {
+        CWorkingViewTable table;
+        RegisterPanelEditorPages(table);
+        return table;
+    }
+
+    template <class Editor>
+    Editor& Enter(const std::string& mode)
+    {
+        TheAppData().currentView = mode;
+        view.SelectEditorForModel(mode);
+        return dynamic_cast<Editor&>(*view.CurrentEditor());
+    }
+
+    CGridCtrl& Cells(Grids::Grid grid) { return view.Grid(grid)->Grid(); }
+
+    // A point of the view inside the grid's cell.
+    QPoint CellPoint(Grids::Grid grid, int row, int col)
+    {
+        QRect cell;
+        Cells(grid).GetCellRect(row, col, cell);
+        return view.Grid(grid)->viewport()->mapTo(&view, cell.center());
+    }
+
+    static void Drag(int kind, std::vector<std::string> names)
+    {
+        TheAppData().dragKind = kind;
+        TheAppData().draggedTexts = std::move(names);
+        TheAppData().dropPending = 1;
+    }
+
+    CWorkingView view;
+};
+
+TEST_F(CWorkingViewEditorHostTest, EveryPanelModelHasItsEditorAsThePage)
+{
+    const struct
+    {
+        const char* mode;
+        const char* editorModel;
+    } cases[] = {{"KOR-SD16", "KOR-SD16"},   {"KOR-XY/16", "KOR-XY/16"}, {"KOR-MX/16", "KOR-MX/16"},
+                 {"KOR-SX/16", "KOR-SX/16"}, {"KOR-32", "KOR-32"},       {"KOR-64/8", "KOR-64/8"},
+                 {"KOR-2", "KOR-2"},         {"DYM-1602", ""},           {"ZEB-1", "ZEB-1"},
+                 {"ZEB-2", "ZEB-2"},         {"ZEB-36-2", ""},           {"ZEB-128", ""},
+                 {"ZEB-48", "ZEB-48"},       {"ZEB-32", "ZEB-32"}};
+    for (const auto& c : cases)
+    {
+        CWorkingViewPage* page = view.PageForMode(c.mode);
+        ASSERT_NE(page, nullptr) << c.mode;
+        auto* editor = dynamic_cast<CKorEditor*>(page->Editor());
+        ASSERT_NE(editor, nullptr) << c.mode;
+        EXPECT_EQ(editor->WorkingView(), &view) << c.mode;
+        if (*c.editorModel != '\0')
+        {
+            EXPECT_EQ(editor->ModelText(), c.editorModel) << c.mode;
+        }
+    }
+}
+
+TEST_F(CWorkingViewEditorHostTest, StandardButtonsTakeTheLayoutsPlacesTextsAndPictureSets)
+{
+    CKorSD16& editor = Enter<CKorSD16>("KOR-SD16");
+    editor.standardButtons.Create(CStandardButtons::kShowOk | CStandardButtons::kShowDeviceName |
+                                  CStandardButtons::kShowSourceStatus);
+    editor.standardButtons.Layout(0, 0, 1000);
+    editor.standardButtons.SetDeviceNameText("P1");
+    editor.standardButtons.SetSourceStatusToggle(2);
+    editor.standardButtons.SetDestStatusToggle(1);
+
+    const ButtonRect ok = editor.standardButtons.Place(CStandardButtons::kOk);
+    EXPECT_EQ(view.StandardButton(CStandardButtons::kOk).geometry(),
+              QRect(ok.left, ok.top, ok.right - ok.left, ok.bottom - ok.top));
+    EXPECT_FALSE(view.StandardButton(CStandardButtons::kOk).isHidden());
+    EXPECT_TRUE(view.StandardButton(CStandardButtons::kCancel).isHidden());
+    EXPECT_EQ(view.StandardButton(CStandardButtons::kSourceStatus).ColourSet(), 2);
+    EXPECT_EQ(view.StandardButton(CStandardButtons::kDestinationStatus).ColourSet(), 1);
+    EXPECT_EQ(view.StandardButton(CStandardButtons::kDeviceName).Caption(),
+              editor.standardButtons.Caption(CStandardButtons::kDeviceName));
+    EXPECT_EQ(view.StandardButton(CStandardButtons::kOk).Caption(), "OK");
+
+    // Leaving the panel for the overview hides them all.
+    TheAppData().currentView = "mainview";
+    view.update();
+    EXPECT_TRUE(PumpUntil([&] { return view.StandardButton(CStandardButtons::kOk).isHidden(); }));
+}
+
+// A second editor shown in the view brings its own texts and picture sets
+// to the buttons the first one left.
+TEST_F(CWorkingViewEditorHostTest, ButtonsCreatedForAnotherEditorTakeItsState)
+{
+    CKorSD16& first = Enter<CKorSD16>("KOR-SD16");
+    first.standardButtons.Create(CStandardButtons::kShowSourceStatus | CStandardButtons::kShowDeviceName);
+    first.standardButtons.SetSourceStatusToggle(2);
+    first.standardButtons.SetDeviceNameText("FIRST");
+
+    CDymEditor& second = Enter<CDymEditor>("DYM-16160");
+    second.standardButtons.Create(CStandardButtons::kShowSourceStatus);
+    EXPECT_EQ(view.StandardButton(CStandardButtons::kSourceStatus).ColourSet(), 0);
+    EXPECT_EQ(view.StandardButton(CStandardButtons::kDeviceName).Caption(), "");
+}
+
+TEST_F(CWorkingViewEditorHostTest, ExcludeGridsSitUnderTheFaceThirtyPixelsApart)
+{
+    CKorSD16& editor = Enter<CKorSD16>("KOR-SD16");
+    editor.CreateExcludeLists(ButtonRect{20, 300, 1180, 780});
+
+    const QRect sources = view.Grid(Grids::kExcludeSources)->geometry();
+    const QRect destinations = view.Grid(Grids::kExcludeDestinations)->geometry();
+    EXPECT_EQ(sources.topLeft(), QPoint(20, 300));
+    EXPECT_EQ(sources.height(), 480);
+    EXPECT_EQ(destinations.left(), sources.right() + 1 + 30);
+    EXPECT_EQ(destinations.top(), 300);
+    EXPECT_EQ(editor.sourceListRect.right, sources.right() + 1);
+    EXPECT_EQ(editor.destListRect.right, destinations.right() + 1);
+}
+
+TEST_F(CWorkingViewEditorHostTest, GridsShowTheEditorsListsAndTakeTheUsersEditsBack)
+{
+    CKorSD16& editor = Enter<CKorSD16>("KOR-SD16");
+    editor.sourceExcludes[0] = "CAM 1";
+    editor.destExcludes[4] = "MON 5";
+    editor.CreateExcludeLists(ButtonRect{20, 300, 1180, 780});
+    EXPECT_EQ(Cells(Grids::kExcludeSources).GetItemText(1, 1), "CAM 1");
+    EXPECT_EQ(Cells(Grids::kExcludeDestinations).GetItemText(5, 1), "MON 5");
+
+    // Typing, pasting and clearing all reach the editor's lists.
+    Cells(Grids::kExcludeSources).ValidateAndModifyCellContents(2, 1, "CAM 2", true);
+    Cells(Grids::kExcludeDestinations).ValidateAndModifyCellContents(5, 1, "", false);
+    Cells(Grids::kExcludeSources).SetItemText(3, 1, "set by code");
+    EXPECT_EQ(editor.sourceExcludes[1], "CAM 2");
+    EXPECT_EQ(editor.destExcludes[4], "");
+    EXPECT_EQ(editor.sourceExcludes[2], "");
+
+    editor.ResetExcludeLists();
+    EXPECT_EQ(Cells(Grids::kExcludeSources).GetItemText(2, 1), "");
+}
+
+TEST_F(CWorkingViewEditorHostTest, DragsDroppedOnTheViewReachTheExcludeGridUnderThePoint)
+{
+    CKorSD16& editor = Enter<CKorSD16>("KOR-SD16");
+    editor.CreateExcludeLists(ButtonRect{20, 300, 1180, 780});
+    view.Grid(Grids::kExcludeSources)->show();
+    view.Grid(Grids::kExcludeDestinations)->show();
+
+    struct Case
+    {
+        int kind;
+        Grids::Grid grid;
+        int row;
+        std::vector<std::string> filled;
+    };
+    const Case cases[] = {
+        // A drop on the header row fills from row 1.
+        {CVarcAppData::kDragSources, Grids::kExcludeSources, 0, {"A", "B"}},
+        {CVarcAppData::kDragSources, Grids::kExcludeSources, 4, {"C"}},
+        {CVarcAppData::kDragDestinations, Grids::kExcludeDestinations, 2, {"D", "E"}},
+        // Destinations dropped on the source list change nothing.
+        {CVarcAppData::kDragDestinations, Grids::kExcludeSources, 7, {}},
+    };
+    for (const Case& c : cases)
+    {
+        Drag(c.kind, c.filled.empty() ? std::vector<std::string>{"X"} : c.filled);
+        view.OnLButtonUp(0, CellPoint(c.grid, c.row, 1));
+        EXPECT_EQ(TheAppData().dropPending, 0);
+    }
+    EXPECT_EQ(editor.sourceExcludes[0], "A");
+    EXPECT_EQ(editor.sourceExcludes[1], "B");
+    EXPECT_EQ(editor.sourceExcludes[3], "C");
+    EXPECT_EQ(editor.sourceExcludes[6], "");
+    EXPECT_EQ(editor.destExcludes[1], "D");
+    EXPECT_EQ(editor.destExcludes[2], "E");
+    EXPECT_EQ(Cells(Grids::kExcludeSources).GetItemText(4, 1), "C");
+    EXPECT_EQ(Cells(Grids::kExcludeDestinations).GetItemText(3, 1), "E");
+}
+
+TEST_F(CWorkingViewEditorHostTest, DymGridsShowTheFourListsAndWriteEditsIntoThem)
+{
+    Enter<CDymEditor>("DYM-16160");
+    CDymList sources;
+    CDymList destinations;
+    CDymList sourceGroups;
+    CDymList destGroups;
+    for (CDymList* list : {&sources, &destinations, &sourceGroups, &destGroups})
+        list->Setup({"", "Name", "Short"}, {"1", "2", "3"});
+    sources.SetRow(2, "CAM 2", "C2");
+    for (int grid = Grids::kDymSources; grid <= Grids::kDymDestGroups; ++grid)
+        view.CreateGrid(static_cast<Grids::Grid>(grid));
+    view.ShowDymLists({&sources, &destinations, &sourceGroups, &destGroups},
+                      {ButtonRect{10, 300, 200, 700}, ButtonRect{210, 300, 400, 700}, ButtonRect{410, 300, 600, 700},
+                       ButtonRect{610, 300, 800, 700}});
+
+    EXPECT_EQ(Cells(Grids::kDymSources).GetItemText(2, 1), "CAM 2");
+    EXPECT_EQ(view.Grid(Grids::kDymDestGroups)->geometry(), QRect(610, 300, 190, 400));
+    Cells(Grids::kDymDestinations).ValidateAndModifyCellContents(3, 2, "M3", true);
+    EXPECT_EQ(destinations.Text(3, 2), "M3");
+
+    view.Grid(Grids::kDymSourceGroups)->show();
+    EXPECT_EQ(view.DymListRowAt(2, CellPoint(Grids::kDymSourceGroups, 2, 1).x(),
+                                CellPoint(Grids::kDymSourceGroups, 2, 1).y()),
+              2);
+    EXPECT_EQ(view.DymListRowAt(2, 5, 5), -1);
+}
+
+} // namespace
