@@ -3,6 +3,7 @@
 #include "CButtonList.h"
 #include "CLabelSheet.h"
 #include "CSrcDestDeviceList.h"
+#include "LabelSheetFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,29 +16,9 @@ namespace
 constexpr int kLabelGroup = 6;
 constexpr int kSourceGroup = 1;
 
-class LabelSheetLayoutTest : public ::testing::Test
+class LabelSheetLayoutTest : public LabelSheetFixture
 {
 protected:
-    void SetUp() override
-    {
-        panel.keys = &keys;
-        panel.sources = &sources;
-        panel.destinations = &destinations;
-        for (int slot = 0; slot < keys.GetSlotCount(); ++slot)
-            keys.SetButtonUsed(slot, 1);
-    }
-
-    static void AddDevice(CSrcDestDeviceList& list, int key, const std::string& longName,
-                          const std::string& shortName = "")
-    {
-        CSrcDestDeviceDef device;
-        device.key = key;
-        device.longName = longName;
-        device.shortName = shortName;
-        device.inUse = 1;
-        ASSERT_GE(list.AddDevice(device), 0);
-    }
-
     // ZEB panels: each key a label key whose first line is its index.
     void LabelKeysWithIndex(int count)
     {
@@ -93,12 +74,6 @@ protected:
             return "S";
         return height == CMSFlexGrid::kDefaultRowHeight ? "." : "T";
     }
-
-    CButtonList keys;
-    CSrcDestDeviceList sources;
-    CSrcDestDeviceList destinations;
-    LabelPanel panel;
-    CLabelSheet sheet;
 };
 
 const std::string kSeparators8 = "S #|#|#|#|#|#|#|#";
