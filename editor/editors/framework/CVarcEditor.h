@@ -140,6 +140,8 @@ public:
     static void WriteSectionLine(TextFileWriter& file, const std::string& text);
     void WriteMiscDefinitions(TextFileWriter& file) const;
     void ReadMiscDefinitions(CConfParse& parse);
+    // A line of the misc section that is neither custom-status flag.
+    virtual void ReadOtherMiscLine(const std::string&) {}
     void WriteTemplateAssignment(TextFileWriter& file) const;
     // 1 when the header is the template assignment's (then read), else 0.
     int ReadTemplateAssignment(CConfParse& parse, const std::string& header);
@@ -221,6 +223,9 @@ protected:
     bool ReadSelectedEntry(int selector, std::vector<uint8_t>& data, std::string& consumedCopy) const;
     void ConsumeEditCopy(const std::string& key) const;
     void ShowExcludeLists() const;
+    // A name picked in a tree while an exclude list is the target fills
+    // its next row; nothing once the rows are used up.
+    void PickIntoExcludes(std::vector<std::string>& names, const std::string& name);
 
     std::string editedDeviceName;
     CBufferMgr transferBuffer;

@@ -66,6 +66,15 @@ int CVarcEditor::OnDropDevice(int x, int y)
     return 0;
 }
 
+void CVarcEditor::PickIntoExcludes(std::vector<std::string>& names, const std::string& name)
+{
+    if (nextExcludeRow < 1 || nextExcludeRow > static_cast<int>(names.size()))
+        return;
+    names[static_cast<size_t>(nextExcludeRow - 1)] = name;
+    ++nextExcludeRow;
+    ShowExcludeLists();
+}
+
 void CVarcEditor::ToggleTemplateView()
 {
     templateViewState = templateViewState == 0 ? 1 : 0;

@@ -89,6 +89,10 @@ void CVarcEditor::ReadMiscDefinitions(CConfParse& parse)
             standardButtons.SetDestStatusToggle(flag == 1 ? 0 : 2);
             return;
         }
+        else
+        {
+            ReadOtherMiscLine(line);
+        }
     }
 }
 

@@ -558,17 +558,6 @@ void CKorMXEditor::EndEdit()
         host->RepaintFace();
 }
 
-// A name picked in a tree while an exclude list is the target fills its
-// next row.
-void CKorMXEditor::PickIntoExcludes(std::vector<std::string>& names, const std::string& name)
-{
-    if (nextExcludeRow < 1 || nextExcludeRow > static_cast<int>(names.size()))
-        return;
-    names[static_cast<size_t>(nextExcludeRow - 1)] = name;
-    ++nextExcludeRow;
-    ShowExcludeLists();
-}
-
 KorMxFace::Geometry CKorMXEditor::LayOutKeys(const ButtonRect& client)
 {
     const ButtonRect buttons = KorFacePainter::LayOutStandardButtons(*this, client, variant_.typeText);

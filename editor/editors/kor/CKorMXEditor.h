@@ -78,7 +78,6 @@ private:
 
     void DropOnDefaultDestinationBox(const std::vector<std::string>& names);
     void PickInto(const std::string& name, bool sources);
-    void PickIntoExcludes(std::vector<std::string>& names, const std::string& name);
     void DrawKey(QPainter& painter, int key);
 
     Variant variant_;

@@ -50,6 +50,11 @@ int CZeb1Editor::KeyCount() const
     return count;
 }
 
+void CZeb1Editor::ReadKeyFunctionSection(CConfParse& parse)
+{
+    ReadKeyFunctionLines(parse, model_.lowerRowLabelled);
+}
+
 bool CZeb1Editor::IsLabelKey(int index) const
 {
     return index == 0 || (model_.lowerRowLabelled && index == kLowerLabelIndex);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CZebKeyPictureEditor.h"
+#include "CZebKeypadPanelEditor.h"
 #include "ZebKeyLayout.h"
 
 #include <span>
@@ -17,7 +17,7 @@ class QPainter;
 // description the ZEB-2 (42 keys, one label). It lays out the keys, lets
 // the user give them sources, destinations, functions and keypad groups,
 // and writes and reads the panel's configuration text.
-class CZeb1Editor : public CZebKeyPictureEditor
+class CZeb1Editor : public CZebKeypadPanelEditor
 {
 public:
     // What differs between the ZEB-1 and the ZEB-2.
@@ -40,10 +40,6 @@ public:
     ~CZeb1Editor() override;
 
     void BuildKeyLayout() override;
-    // The panel text; the name becomes the editor's device name.
-    void WriteConfigText(TextFileWriter& file, const std::string& name) override;
-    // An empty path writes the editor's default text file.
-    int WriteConfigFile(const std::string& path, const std::string& name) override;
 
     // Face and key assignment.
     void DrawPanel(QPainter& painter, const QRect& client) override;
@@ -53,46 +49,26 @@ public:
     void AssignFunction(const std::string& name, const std::string& unused) override;
     void OnPanelRButtonDown(unsigned flags, int x, int y) override;
     void OnPanelMouseMove(unsigned flags, int x, int y) override;
-    void ClearDefaultDestination() override;
-    void ShowDefaultDestination();
-    bool IsDestinationOnPanel(int destinationKey) const;
 
     const PanelKind& PanelModel() const { return model_; }
-    int KeyCount() const;
+    int KeyCount() const override;
 
-    // The groups the last keypad sections read named.
-    std::vector<std::string> keypadSourceGroups;
-    std::vector<std::string> keypadDestinationGroups;
     // The key under the pointer (-1 none).
     int hoverIndex = -1;
 
 protected:
     explicit CZeb1Editor(const PanelKind& model);
     int EditorIdOf(const std::string&) const override { return model_.editorId; }
-    void BeforeParse() override;
-    bool KnowsSection(const std::string& header) const override;
-    void ReadSection(const std::string& header, CConfParse& parse) override;
+    bool WritesKeyLine(int index) const override { return index > 0 && !IsLabelKey(index); }
+    void ReadKeyFunctionSection(CConfParse& parse) override;
+    bool PicksKeypadGroupLabel() const override { return true; }
 
 private:
-    // Writers of the family's own sections.
-    void WriteSourceSection(TextFileWriter& text);
-    void WritePrimaryOutputSection(TextFileWriter& text);
-    void WriteKeyFunctionSection(TextFileWriter& text) const;
-    void WriteKeypadSection(TextFileWriter& text, bool destinations);
-    bool IsGroupOnKeypadKey(const std::string& name8, int groupId, int line) const;
-    // Readers.
-    void ReadKeypadSection(CConfParse& parse, bool destinations);
-    int FindKeypadKey(int unit);
     bool IsLabelKey(int index) const;
-    // Face helpers.
     // Assignment helpers.
-    void DropOnDefaultDestination(const CVarcAppData& drag);
-    void DropFunctions(const CVarcAppData& drag, int first, int items);
-    void PutFunction(int index, int group, int number);
-    void DropDevices(const CVarcAppData& drag, int first, bool upper, int items);
-    bool PutDevice(int index, int first, bool upper, bool destinations, int key);
+    bool PutDevice(int index, int first, bool upper, bool destinations, int key) override;
+    void AfterDevicePut(int index, bool destinations, int key) override;
     void SettleDefaultAfterDrop(int key);
-    void AssignChosenDevice(bool destinations, int key);
 
     PanelKind model_;
 };

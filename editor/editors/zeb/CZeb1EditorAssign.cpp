@@ -1,35 +1,14 @@
 #include "CZeb1Editor.h"
 
-#include "CFxnAccess.h"
 #include "CJR4Editor.h"
-#include "CJR4LineReader.h"
 #include "CVarcAppData.h"
-#include "MessageBox.h"
-#include "ZebText.h"
-
-#include <algorithm>
 
 namespace
 {
-constexpr int kUpperBit = 0x8000;
-constexpr int kIndexBits = 0x7FFF;
-constexpr int kKeypadGroup = 6;
-constexpr int kSourceGroup = 1;
-constexpr int kSourcePairGroup = 17;
-constexpr int kDestinationGroup = 2;
-constexpr int kDestinationPairGroup = 13;
-constexpr int kChoiceCandidates = 44;
-constexpr int kPairWrapIndex = 43;
-
 bool IsSingleOrFree(int group)
 {
-    return group == kSourceGroup || group == kDestinationGroup || group == -1;
-}
-
-bool IsDeviceGroup(int group)
-{
-    return group == kSourceGroup || group == kSourcePairGroup || group == kDestinationGroup ||
-           group == kDestinationPairGroup;
+    return group == CZebKeypadPanelEditor::kSourceGroup || group == CZebKeypadPanelEditor::kDestinationGroup ||
+           group == -1;
 }
 } // namespace
 
@@ -45,101 +24,14 @@ void CZeb1Editor::OnPanelLButtonUp(unsigned, int x, int y)
         DropOnDefaultDestination(drag);
         return;
     }
-    const int first = KeyIn(x, y, 1, KeyCount());
-    if (first < 0)
-    {
-        return;
-    }
-    const bool upper = InUpperHalf(first, y);
-    currentKey = first | (upper ? kUpperBit : 0);
-    lastAssignedName = drag.lastDraggedText;
-    pickTarget = kPickKeys;
-    const int items = std::min(static_cast<int>(drag.draggedTexts.size()), KeyCount() - first);
-    if (drag.dragKind == CVarcAppData::kDragFunctions)
-    {
-        DropFunctions(drag, first, items);
-    }
-    else if (drag.dragKind == CVarcAppData::kDragSources || drag.dragKind == CVarcAppData::kDragDestinations)
-    {
-        DropDevices(drag, first, upper, items);
-    }
+    DropOnKeys(drag, x, y);
 }
 
-void CZeb1Editor::DropOnDefaultDestination(const CVarcAppData& drag)
+void CZeb1Editor::AfterDevicePut(int, bool destinations, int key)
 {
-    const std::string name = drag.draggedTexts.empty() ? drag.lastDraggedText : drag.draggedTexts.front();
-    const int key = Model().Destinations().FindKeyByName(name);
-    if (key != -1 && IsDestinationOnPanel(key))
+    if (destinations)
     {
-        defaultDestination.assignment1 = key;
-        pickTarget = kPickKeys;
-    }
-    else if (key != -1)
-    {
-        ShowMessageBox(ZebText::RefusedDefaultDestination(name), MB_OK);
-    }
-    ShowDefaultDestination();
-}
-
-void CZeb1Editor::DropFunctions(const CVarcAppData& drag, int first, int items)
-{
-    std::size_t parent = 0;
-    for (int item = 0; item < items; ++item)
-    {
-        const int index = first + item;
-        const std::string& name = drag.draggedTexts[static_cast<std::size_t>(item)];
-        int group = -1;
-        if (name == "Sources" || name == "Destinations")
-        {
-            group = Functions().GetGroupNumberByName(name);
-        }
-        else if (parent < drag.draggedParentTexts.size())
-        {
-            group = Functions().GetGroupNumberByName(drag.draggedParentTexts[parent++]);
-        }
-        const int number = IsDeviceGroup(group) ? index : Functions().GetFunctionNumberByName(name);
-        ShowDefaultDestination();
-        PutFunction(index, group, number);
-        currentKey = index;
-    }
-}
-
-void CZeb1Editor::PutFunction(int index, int group, int number)
-{
-    keyList.SetAssignment1(index, -1);
-    keyList.SetAssignment2(index, -1);
-    keyList.SetFunctionGroup(index, group);
-    keyList.SetFunctionNumber(index, number);
-    if (group == kKeypadGroup)
-    {
-        keyList.SetButtonText(index, 3, Functions().GetFunctionName(number, kKeypadGroup));
-        keyList.SetButtonText(index, 1, "");
-        keyList.SetButtonText(index, 2, "");
-    }
-}
-
-void CZeb1Editor::DropDevices(const CVarcAppData& drag, int first, bool upper, int items)
-{
-    const bool destinations = drag.dragKind == CVarcAppData::kDragDestinations;
-    const CSrcDestDeviceList& list = destinations ? Model().Destinations() : Model().Sources();
-    int index = first;
-    for (int item = 0; item < items && index < KeyCount(); ++item)
-    {
-        const std::string& name = drag.draggedTexts[static_cast<std::size_t>(item)];
-        const int key = list.FindKeyByName(name);
-        if (key == -1)
-        {
-            continue;
-        }
-        if (!PutDevice(index, first, upper, destinations, key))
-        {
-            return;
-        }
-        if (destinations)
-        {
-            SettleDefaultAfterDrop(key);
-        }
-        ++index;
+        SettleDefaultAfterDrop(key);
     }
 }
 
@@ -208,42 +100,6 @@ void CZeb1Editor::AssignDestination(const std::string& name)
     AssignChosenDevice(true, Model().Destinations().FindKeyByName(name));
 }
 
-// A device chosen in a tree fills the next key of the kind last touched;
-// after the upper halves of all pair keys the lower halves follow.
-void CZeb1Editor::AssignChosenDevice(bool destinations, int key)
-{
-    const int previous = currentKey & kIndexBits;
-    bool upper = (currentKey & kUpperBit) != 0;
-    const int previousGroup = keyList.GetFunctionGroup(previous);
-    const int pairGroup = destinations ? kDestinationPairGroup : kSourcePairGroup;
-    const int singleGroup = destinations ? kDestinationGroup : kSourceGroup;
-    int index = previous;
-    for (int candidate = 0; candidate < kChoiceCandidates; ++candidate)
-    {
-        ++index;
-        if (index >= kPairWrapIndex && upper && previousGroup == pairGroup)
-        {
-            index = 1;
-            upper = false;
-        }
-        const int group = keyList.GetFunctionGroup(index);
-        if (group != previousGroup || (group != pairGroup && group != singleGroup && group != kKeypadGroup))
-        {
-            continue;
-        }
-        if (group == kKeypadGroup)
-        {
-            PutKeypadGroup(index, destinations, key, true);
-        }
-        else
-        {
-            (group == singleGroup || upper ? keyList.SetAssignment1(index, key) : keyList.SetAssignment2(index, key));
-        }
-        currentKey = index | (upper ? kUpperBit : 0);
-        return;
-    }
-}
-
 void CZeb1Editor::AssignFunction(const std::string& name, const std::string&)
 {
     AssignFunctionTo((currentKey & kIndexBits) + 1, name);
@@ -251,76 +107,10 @@ void CZeb1Editor::AssignFunction(const std::string& name, const std::string&)
 
 void CZeb1Editor::OnPanelRButtonDown(unsigned, int x, int y)
 {
-    const int index = KeyIn(x, y, 1, KeyCount());
-    if (index < 0)
-    {
-        return;
-    }
-    bool upper = InUpperHalf(index, y);
-    ShowDefaultDestination();
-    const int group = keyList.GetFunctionGroup(index);
-    if (group == kKeypadGroup)
-    {
-        if (!keyList.GetButtonText(index, 1).empty() || !keyList.GetButtonText(index, 2).empty())
-        {
-            keyList.SetButtonText(index, upper ? 1 : 2, "");
-        }
-        return;
-    }
-    upper = upper || group == kSourceGroup || group == kDestinationGroup;
-    (upper ? keyList.SetAssignment1(index, -1) : keyList.SetAssignment2(index, -1));
-    if (!IsDestinationOnPanel(defaultDestination.assignment1))
-    {
-        const int fallback = defaultDestination.assignment2;
-        defaultDestination.assignment1 = IsDestinationOnPanel(fallback) ? fallback : -1;
-    }
-    ShowDefaultDestination();
+    ClearKeyPartAt(x, y);
 }
 
 void CZeb1Editor::OnPanelMouseMove(unsigned, int x, int y)
 {
     hoverIndex = KeyIn(x, y, 0, KeyCount());
-}
-
-bool CZeb1Editor::IsDestinationOnPanel(int destinationKey) const
-{
-    const CJR4Editor& model = Model();
-    const CSrcDestDeviceDef* device = model.Destinations().GetDeviceByKey(destinationKey);
-    if (device == nullptr)
-    {
-        return true;
-    }
-    std::string groupText = CJR4LineReader::Trim(device->longName);
-    model.Groups().GetGroupNameText(device->group, groupText, 0);
-    bool destinationKeys = false;
-    for (int index = 0; index < KeyCount(); ++index)
-    {
-        const int group = keyList.GetFunctionGroup(index);
-        const bool carries = keyList.GetAssignment1(index) == destinationKey ||
-                             (group == kDestinationPairGroup && keyList.GetAssignment2(index) == destinationKey);
-        if (group == kDestinationPairGroup || group == kDestinationGroup)
-        {
-            destinationKeys = true;
-            if (carries)
-            {
-                return true;
-            }
-        }
-        else if (group == kKeypadGroup && keyList.GetButtonText(index, 2) == groupText)
-        {
-            return true;
-        }
-    }
-    return !destinationKeys;
-}
-
-void CZeb1Editor::ClearDefaultDestination()
-{
-    defaultDestination.assignment1 = -1;
-    ShowDestinationBoxText("", false);
-}
-
-void CZeb1Editor::ShowDefaultDestination()
-{
-    ShowDestinationBoxText(Model().Destinations().GetName8ByKey(defaultDestination.assignment1), false);
 }

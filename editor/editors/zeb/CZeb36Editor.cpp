@@ -54,11 +54,26 @@ void CZeb36Editor::BuildKeyLayout()
     defaultDestination.functionNumber = -1;
     defaultDestination.functionGroup = kDestinationPairGroup;
     defaultDestination.keyNumber = -1;
-    ZebKeyLayout::Build(keyList, kLayout, true);
+    ZebKeyLayout::Build(keyList, PanelLayout(), true);
     if (IsSecondPanel())
     {
-        ZebKeyLayout::Append(keyList, kSecondPanel, true);
+        ZebKeyLayout::Append(keyList, SecondPanelLayout(), true);
     }
+}
+
+std::span<const ZebKeyLayout::Run> CZeb36Editor::PanelLayout() const
+{
+    return kLayout;
+}
+
+std::span<const ZebKeyLayout::Run> CZeb36Editor::SecondPanelLayout() const
+{
+    return kSecondPanel;
+}
+
+std::string CZeb36Editor::DeviceLine(const CSrcDestDeviceDef& device) const
+{
+    return ZebDeviceLine::NumberLine(device);
 }
 
 int CZeb36Editor::KeyCount() const
@@ -110,7 +125,7 @@ void CZeb36Editor::WriteDeviceSection(TextFileWriter& text, bool destinations)
     const int defaultKey = destinations ? defaultDestination.assignment1 : -1;
     auto add = [&](const CSrcDestDeviceDef& device)
     {
-        ZebText::Line(text, ZebDeviceLine::NumberLine(device));
+        ZebText::Line(text, DeviceLine(device));
         names.push_back(device.longName);
     };
     if (const CSrcDestDeviceDef* device = defaultKey != -1 ? list.GetDeviceByKey(defaultKey) : nullptr)

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "CZebKeyPictureEditor.h"
+#include "ZebKeyLayout.h"
+
+#include <span>
 
 #include <string>
 #include <utility>
 #include <vector>
 
 class CConfParse;
+class CSrcDestDeviceDef;
 class TextFileWriter;
 class CVarcAppData;
 class QPainter;
@@ -29,7 +33,7 @@ public:
     void WriteConfigText(TextFileWriter& file, const std::string& name) override;
     // An empty path writes the editor's default text file.
     int WriteConfigFile(const std::string& path, const std::string& name) override;
-    bool IsSecondPanel() const { return modelText == "ZEB-36-2"; }
+    virtual bool IsSecondPanel() const { return modelText == "ZEB-36-2"; }
     // The keys of the model: 44, or 88 on the ZEB-36-2.
     virtual int KeyCount() const;
 
@@ -59,6 +63,14 @@ protected:
     bool KnowsSection(const std::string& header) const override;
     void ReadSection(const std::string& header, CConfParse& parse) override;
     void WriteDeviceSection(TextFileWriter& text, bool destinations);
+    // The keys of the first panel and of the second panel of the model.
+    virtual std::span<const ZebKeyLayout::Run> PanelLayout() const;
+    virtual std::span<const ZebKeyLayout::Run> SecondPanelLayout() const;
+    // A device line of the device sections: the router numbers per level.
+    virtual std::string DeviceLine(const CSrcDestDeviceDef& device) const;
+    virtual std::string PanelTitle() const { return IsSecondPanel() ? "ZEB - 36 - 2" : "ZEB - 36"; }
+    // The info strip's four cells.
+    virtual std::vector<ButtonRect> InfoCells(const ButtonRect& client, const ButtonRect& free);
     void WriteKeyFunctionSection(TextFileWriter& text, int exportFlag);
     // The keys that get a key line, and whose values each line writes.
     virtual int KeyLineCount() const { return KeyCount(); }

@@ -40,13 +40,18 @@ std::vector<std::pair<std::string, std::string>> CZeb36Editor::InfoTexts() const
             Cell("Func Group", Functions().GetFunctionNameByIndex(group)), Cell("Device name", device)};
 }
 
+std::vector<ButtonRect> CZeb36Editor::InfoCells(const ButtonRect& client, const ButtonRect& free)
+{
+    return Zeb36FaceGeometry::InfoCells(client, free);
+}
+
 void CZeb36Editor::DrawPanel(QPainter& painter, const QRect& view)
 {
     const ButtonRect client = ToRect(view);
-    const ButtonRect free = PlaceStandardButtons(view, IsSecondPanel() ? "ZEB - 36 - 2" : "ZEB - 36");
+    const ButtonRect free = PlaceStandardButtons(view, PanelTitle());
     ShowDefaultDestination();
     const CLabeler labeler(&Model());
-    const std::vector<ButtonRect> cells = Zeb36FaceGeometry::InfoCells(client, free);
+    const std::vector<ButtonRect> cells = InfoCells(client, free);
     const auto texts = InfoTexts();
     for (std::size_t cell = 0; cell < cells.size(); ++cell)
     {

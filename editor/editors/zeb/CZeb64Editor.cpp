@@ -193,9 +193,11 @@ int CZeb64Editor::DeviceKeyFunction(int index) const
     return Zeb64KeyMap::KeyNumberToPosition(keyList.GetKeyNumber(index));
 }
 
-int CZeb64Editor::ReadFunctionNumber(int keyNumber, int group, int third) const
+void CZeb64Editor::StoreKeyFunction(int index, int group, int number)
 {
-    return group == kSourceGroup || group == kDestinationGroup ? Zeb64KeyMap::KeyNumberToPosition(keyNumber) : third;
+    const bool device = group == kSourceGroup || group == kDestinationGroup;
+    CZeb36Editor::StoreKeyFunction(index, group,
+                                   device ? Zeb64KeyMap::KeyNumberToPosition(keyList.GetKeyNumber(index)) : number);
 }
 
 void CZeb64Editor::WriteConfigText(TextFileWriter& text, const std::string& name, int exportFlag)

@@ -65,7 +65,7 @@ protected:
     void AfterLoad(bool loaded) override;
     bool KnowsSection(const std::string& header) const override;
     void ReadSection(const std::string& header, CConfParse& parse) override;
-    int ReadFunctionNumber(int keyNumber, int group, int third) const override;
+    void StoreKeyFunction(int index, int group, int number) override;
     int KeyLineCount() const override { return kRecords; }
     const CButtonList& KeysForKeyLine(int index, int exportFlag) const override;
     int OtherGroupFourth(const CButtonList& keys, int index) const override { return keys.GetAssignment1(index); }

@@ -85,8 +85,8 @@ protected:
     std::string KeyFunctionLine(const CButtonList& keys, int index, int otherFourth) const;
     // Reads key lines onto the keys with their key numbers.
     void ReadKeyFunctionLines(CConfParse& parse, bool shiftOldNumbering);
-    // The function number a read key line gives the key.
-    virtual int ReadFunctionNumber(int, int, int third) const { return third; }
+    // Gives the key the group and function number of its key line.
+    virtual void StoreKeyFunction(int index, int group, int number);
     // The data-store device id of the name, as the FLASH_VERSION node id.
     std::string StoredNodeId(const std::string& name) const;
     // Runs the template chooser for the panel; on OK the chosen name (empty

@@ -154,8 +154,7 @@ void CZebKeyPictureEditor::ApplyKeyFunctionLine(int keyNumber, int group, int th
     {
         return;
     }
-    keyList.SetFunctionNumber(index, ReadFunctionNumber(keyNumber, group, third));
-    keyList.SetFunctionGroup(index, group);
+    StoreKeyFunction(index, group, third);
     int first = fourth;
     int second = -1;
     if (group == kSourcePairGroup)
@@ -178,6 +177,12 @@ void CZebKeyPictureEditor::ApplyKeyFunctionLine(int keyNumber, int group, int th
     }
     keyList.SetAssignment1(index, first);
     keyList.SetAssignment2(index, second);
+}
+
+void CZebKeyPictureEditor::StoreKeyFunction(int index, int group, int number)
+{
+    keyList.SetFunctionNumber(index, number);
+    keyList.SetFunctionGroup(index, group);
 }
 
 // A position outside the lines read, or on a line without a name, names no

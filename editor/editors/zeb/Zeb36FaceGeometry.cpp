@@ -32,8 +32,11 @@ std::vector<ButtonRect> Zeb36FaceGeometry::KeyRects(const ButtonRect& client, in
 std::vector<ButtonRect> Zeb36FaceGeometry::InfoCells(const ButtonRect& client, const ButtonRect& free)
 {
     const int unit = KeyUnit(client.right - client.left);
-    const int left = free.left + unit / 2;
-    const int top = client.top + unit / 2;
+    return InfoCellsAt(free.left + unit / 2, client.top + unit / 2, unit);
+}
+
+std::vector<ButtonRect> Zeb36FaceGeometry::InfoCellsAt(int left, int top, int unit)
+{
     const int cellWidth = kInfoUnits * unit / kInfoCells;
     std::vector<ButtonRect> cells;
     for (int cell = 0; cell < kInfoCells; ++cell)

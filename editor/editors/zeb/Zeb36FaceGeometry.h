@@ -17,4 +17,6 @@ public:
     static std::vector<ButtonRect> KeyRects(const ButtonRect& client, int freeBottom, int rows);
     // The info strip's four cells.
     static std::vector<ButtonRect> InfoCells(const ButtonRect& client, const ButtonRect& free);
+    // Four cells of a strip twelve units wide and one unit and 4 high.
+    static std::vector<ButtonRect> InfoCellsAt(int left, int top, int unit);
 };

@@ -7,6 +7,10 @@
 #include "CZeb36Editor.h"
 #include "CZeb48Editor.h"
 #include "CZeb64Editor.h"
+#include "CZeb72Editor.h"
+#include "CZebMXEditor.h"
+#include "CZebSXEditor.h"
+#include "CZebXYEditor.h"
 
 namespace
 {
@@ -25,4 +29,8 @@ void ZebEditorRegistry::RegisterAll()
     Register<CZeb48Editor>("CZeb48Editor");
     Register<CZeb32Editor>("CZeb32Editor");
     Register<CZeb64Editor>("CZeb64Editor");
+    Register<CZeb72Editor>("CZeb72Editor");
+    Register<CZebMXEditor>("CZebMXEditor");
+    Register<CZebSXEditor>("CZebSXEditor");
+    Register<CZebXYEditor>("CZebXYEditor");
 }

@@ -99,7 +99,7 @@ void ZebKeyPainter::DrawDeviceKey(const CButtonDef& key, const ButtonRect& rect,
     {
         CConfNameFormatter().SplitAtBar(upper, lower);
     }
-    else if (style_.modular)
+    else if (style_.modular || style_.groupNameTexts)
     {
         lower = device->longName;
         model_.Groups().GetGroupNameText(device->group, upper, 0);
@@ -162,10 +162,16 @@ void ZebKeyPainter::DrawHalves(const ButtonRect& rect, const std::string& upper,
 
 void ZebKeyPainter::DrawLabelKey(const ButtonRect& rect, const std::string& text, int assignmentKind) const
 {
+    DrawLegend(rect, text, assignmentKind, kBlack, kWhite);
+}
+
+void ZebKeyPainter::DrawLegend(const ButtonRect& rect, const std::string& text, int assignmentKind, uint32_t fill,
+                               uint32_t textColour) const
+{
     painter_.setPen(QPen(ToQColor(kBlack)));
-    painter_.setBrush(QBrush(ToQColor(kBlack)));
+    painter_.setBrush(QBrush(ToQColor(fill)));
     painter_.drawRoundedRect(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top), 2, 2);
-    CLabeler(&model_).DrawNameLabel(painter_, UpperHalf(rect), text, kWhite, kBlack, kNameLabelMode, assignmentKind);
+    CLabeler(&model_).DrawNameLabel(painter_, UpperHalf(rect), text, textColour, fill, kNameLabelMode, assignmentKind);
 }
 
 void ZebKeyPainter::DrawCross(const ButtonRect& rect) const

@@ -22,13 +22,19 @@ public:
         // keys light red, and split device names into the group's name and
         // number text.
         bool modular = false;
+        // Device keys show the group's name and number texts (as the
+        // modular panels do) without the modular fills.
+        bool groupNameTexts = false;
     };
 
     ZebKeyPainter(QPainter& painter, CJR4Editor& model, const CFxnAccess& functions, Style style);
 
     void DrawKey(const CButtonDef& key, const ButtonRect& rect) const;
-    // A black key with white text in its upper half.
+    // A black key with white text in its upper half, or a legend in the
+    // colours given.
     void DrawLabelKey(const ButtonRect& rect, const std::string& text, int assignmentKind) const;
+    void DrawLegend(const ButtonRect& rect, const std::string& text, int assignmentKind, uint32_t fill,
+                    uint32_t textColour) const;
     // The two diagonals over an inherited key.
     void DrawCross(const ButtonRect& rect) const;
 

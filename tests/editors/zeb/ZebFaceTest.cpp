@@ -4,58 +4,9 @@
 #include "CZeb64Editor.h"
 #include "ZebPanelFixture.h"
 
-#include <QImage>
-#include <QPainter>
-
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
-namespace
-{
-template <class Editor>
-QImage Paint(Editor& editor, int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(QColor(212, 208, 200));
-    QPainter painter(&image);
-    editor.DrawPanel(painter, QRect(0, 0, width, height));
-    return image;
-}
-
-void SaveScreenshot(const QImage& image, const char* name)
-{
-    if (const char* folder = std::getenv("VARC_SCREENSHOT_DIR"))
-    {
-        image.save(QString::fromUtf8(folder) + "/" + name);
-    }
-}
-
-ButtonRect Centre(const ButtonRect& rect, bool upper)
-{
-    return {(rect.left + rect.right) / 2, upper ? rect.top + 1 : rect.bottom - 1, 0, 0};
-}
-} // namespace
-
-class ZebFaceTest : public ZebPanelFixture
-{
-protected:
-    void Drag(int kind, std::vector<std::string> names)
-    {
-        CVarcAppData& drag = TheAppData();
-        drag.dropPending = 1;
-        drag.dragKind = kind;
-        drag.draggedTexts = std::move(names);
-        drag.lastDraggedText = drag.draggedTexts.empty() ? "" : drag.draggedTexts.back();
-    }
-    template <class Editor>
-    void DropOn(Editor& editor, int index, bool upper = true)
-    {
-        const ButtonRect point = Centre(editor.keyList.GetButtonRect(index), upper);
-        editor.OnPanelLButtonUp(0, point.left, point.top);
-        TheAppData().dropPending = 0;
-    }
-};
+using ZebFaceTest = ZebPanelFixture;
 
 TEST_F(ZebFaceTest, ZebOneDropsFillSourceKeysUntilAKeyOfAnotherKind)
 {

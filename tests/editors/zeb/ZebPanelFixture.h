@@ -12,6 +12,9 @@
 #include "VarcBuildPaths.h"
 #include "ZebTemplateLoads.h"
 
+#include <QImage>
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -21,6 +24,7 @@
 #include <string>
 #include <vector>
 #include <algorithm>
+#include <cstdlib>
 
 // A data store in a temporary folder, the panel function definitions, and
 // an installation: sources CAM 1, CAM 2 (group CAM), VTR 12 (VTR) and
@@ -83,6 +87,44 @@ protected:
     {
         editor.SetModel(&installation);
         editor.SetFunctionDefinitions(&functions);
+    }
+
+    // The face drawn offscreen on the view's grey.
+    template <class Editor>
+    static QImage Paint(Editor& editor, int width, int height)
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(QColor(212, 208, 200));
+        QPainter painter(&image);
+        editor.DrawPanel(painter, QRect(0, 0, width, height));
+        return image;
+    }
+    static void SaveScreenshot(const QImage& image, const char* name)
+    {
+        if (const char* folder = std::getenv("VARC_SCREENSHOT_DIR"))
+        {
+            image.save(QString::fromUtf8(folder) + "/" + name);
+        }
+    }
+    // A drag from a tree, released on a key's upper or lower half.
+    static void Drag(int kind, std::vector<std::string> names)
+    {
+        CVarcAppData& drag = TheAppData();
+        drag.dropPending = 1;
+        drag.dragKind = kind;
+        drag.draggedTexts = std::move(names);
+        drag.lastDraggedText = drag.draggedTexts.empty() ? "" : drag.draggedTexts.back();
+    }
+    template <class Editor>
+    static void DropOn(Editor& editor, int index, bool upper = true)
+    {
+        const ButtonRect point = Centre(editor.keyList.GetButtonRect(index), upper);
+        editor.OnPanelLButtonUp(0, point.left, point.top);
+        TheAppData().dropPending = 0;
+    }
+    static ButtonRect Centre(const ButtonRect& rect, bool upper)
+    {
+        return {(rect.left + rect.right) / 2, upper ? rect.top + 1 : rect.bottom - 1, 0, 0};
     }
 
     // A hand-built text of tests/fixtures/zeb with today's date, as every

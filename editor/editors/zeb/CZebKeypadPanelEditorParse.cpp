@@ -1,4 +1,4 @@
-#include "CZeb1Editor.h"
+#include "CZebKeypadPanelEditor.h"
 
 #include "CConfParse.h"
 #include "CFxnAccess.h"
@@ -8,17 +8,12 @@
 
 #include <unordered_set>
 
-namespace
-{
-constexpr int kKeypadGroup = 6;
-} // namespace
-
-void CZeb1Editor::BeforeParse()
+void CZebKeypadPanelEditor::BeforeParse()
 {
     defaultDestination.assignment1 = -1;
 }
 
-bool CZeb1Editor::KnowsSection(const std::string& header) const
+bool CZebKeypadPanelEditor::KnowsSection(const std::string& header) const
 {
     static const std::unordered_set<std::string> kKnown = {
         "[FLASH_VERSION_DATA_START]",
@@ -35,14 +30,14 @@ bool CZeb1Editor::KnowsSection(const std::string& header) const
     return kKnown.contains(header);
 }
 
-void CZeb1Editor::ReadSection(const std::string& header, CConfParse& text)
+void CZebKeypadPanelEditor::ReadSection(const std::string& header, CConfParse& text)
 {
     if (header == "[ROUTER_SOURCE_DEFINITIONS_START]")
         ReadNameSection(text, false);
     else if (header == "[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]")
         ReadNameSection(text, true);
     else if (header == "[PANEL_KEY_FUNCTION_DEFINITIONS_START]")
-        ReadKeyFunctionLines(text, model_.lowerRowLabelled);
+        ReadKeyFunctionSection(text);
     else if (header == "[PANEL_KEYPAD_BUTTON_DEFINITIONS_START]")
         ReadKeypadSection(text, false);
     else if (header == "[PANEL_KEYPAD_DESTINATIONS_BUTTON_DEFINITIONS_START]")
@@ -51,7 +46,7 @@ void CZeb1Editor::ReadSection(const std::string& header, CConfParse& text)
         CKorEditor::ReadSection(header, text);
 }
 
-void CZeb1Editor::ReadKeypadSection(CConfParse& text, bool destinations)
+void CZebKeypadPanelEditor::ReadKeypadSection(CConfParse& text, bool destinations)
 {
     std::vector<std::string>& groups = destinations ? keypadDestinationGroups : keypadSourceGroups;
     groups.clear();
@@ -87,8 +82,12 @@ void CZeb1Editor::ReadKeypadSection(CConfParse& text, bool destinations)
     }
 }
 
-int CZeb1Editor::FindKeypadKey(int unit)
+int CZebKeypadPanelEditor::FindKeypadKey(int unit)
 {
+    if (unit < 0)
+    {
+        return -1;
+    }
     for (int index = 0; index < KeyCount(); ++index)
     {
         if (keyList.GetFunctionGroup(index) != kKeypadGroup)

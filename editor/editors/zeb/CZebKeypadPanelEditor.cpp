@@ -1,4 +1,4 @@
-#include "CZeb1Editor.h"
+#include "CZebKeypadPanelEditor.h"
 
 #include "CJR4Editor.h"
 #include "Format.h"
@@ -14,11 +14,6 @@ namespace
 {
 constexpr int kSourceColumns = 16;
 constexpr int kDestinationColumns = 17;
-constexpr int kKeypadGroup = 6;
-constexpr int kSourceGroup = 1;
-constexpr int kSourcePairGroup = 17;
-constexpr int kDestinationGroup = 2;
-constexpr int kDestinationPairGroup = 13;
 constexpr const char* kDefaultTextFile = "c:\\qvl\\temp\\kor72edittemp.txt";
 
 std::string PadRight(std::string text, std::size_t width)
@@ -76,13 +71,18 @@ void ForEachUsedDevice(const CSrcDestDeviceList& list, Visit visit)
 }
 } // namespace
 
-void CZeb1Editor::WriteConfigText(TextFileWriter& text, const std::string& name)
+CZebKeypadPanelEditor::CZebKeypadPanelEditor() = default;
+
+CZebKeypadPanelEditor::~CZebKeypadPanelEditor() = default;
+
+void CZebKeypadPanelEditor::WriteConfigText(TextFileWriter& text, const std::string& name)
 {
     deviceName = name;
     WriteFileBanner(text);
     nodeId = StoredNodeId(name);
     WriteFlashVersionSection(text, customerName, fileFormat, systemName, fileDate, fileRevision, nodeId);
     WriteMiscDefinitions(text);
+    WriteAfterMiscSection(text);
     WriteLogicalToPhysicalSection(text);
     WriteSourceSection(text);
     WritePrimaryOutputSection(text);
@@ -94,12 +94,12 @@ void CZeb1Editor::WriteConfigText(TextFileWriter& text, const std::string& name)
     WriteEndOfFile(text);
 }
 
-int CZeb1Editor::WriteConfigFile(const std::string& path, const std::string& name)
+int CZebKeypadPanelEditor::WriteConfigFile(const std::string& path, const std::string& name)
 {
     return CKorEditor::WriteConfigFile(path.empty() ? kDefaultTextFile : path, name);
 }
 
-void CZeb1Editor::WriteSourceSection(TextFileWriter& text)
+void CZebKeypadPanelEditor::WriteSourceSection(TextFileWriter& text)
 {
     ZebText::Line(text, ZebText::kSourceHeader);
     ZebText::DeviceComments(text);
@@ -134,7 +134,7 @@ void CZeb1Editor::WriteSourceSection(TextFileWriter& text)
     ZebText::EmptyLines(text, 1);
 }
 
-void CZeb1Editor::WritePrimaryOutputSection(TextFileWriter& text)
+void CZebKeypadPanelEditor::WritePrimaryOutputSection(TextFileWriter& text)
 {
     ZebText::Line(text, ZebText::kOutputHeader);
     ZebText::Line(text, "# Name  ,Name, Dest");
@@ -154,7 +154,8 @@ void CZeb1Editor::WritePrimaryOutputSection(TextFileWriter& text)
                               lines.Add(device);
                           }
                       });
-    for (int index = 0; index < KeyCount(); ++index)
+    const bool keypadWritten = destinationNames.size() > (defaultWritten ? 1u : 0u);
+    for (int index = FirstDestinationKey(); index < KeyCount(); ++index)
     {
         const int group = keyList.GetFunctionGroup(index);
         if (group == kDestinationPairGroup || group == kDestinationGroup)
@@ -167,7 +168,7 @@ void CZeb1Editor::WritePrimaryOutputSection(TextFileWriter& text)
         }
     }
     destinationLineCount = static_cast<int>(destinationNames.size());
-    if (!defaultWritten)
+    if (NeedsDestinationPlaceholder(defaultWritten, keypadWritten))
     {
         ZebText::Line(text, ZebDeviceLine::BlankLine(kDestinationColumns));
     }
@@ -175,14 +176,14 @@ void CZeb1Editor::WritePrimaryOutputSection(TextFileWriter& text)
     ZebText::EmptyLines(text, 1);
 }
 
-void CZeb1Editor::WriteKeyFunctionSection(TextFileWriter& text) const
+void CZebKeypadPanelEditor::WriteKeyFunctionSection(TextFileWriter& text) const
 {
     ZebText::Line(text, ZebText::kKeyFunctionHeader);
     ZebText::Line(text, "# Button Num, Group Num, Function Num, src/dest assignment");
     ZebText::Line(text, "# ----  ,----, ------");
-    for (int index = 1; index < KeyCount(); ++index)
+    for (int index = 0; index < KeyCount(); ++index)
     {
-        if (!IsLabelKey(index))
+        if (WritesKeyLine(index))
         {
             ZebText::Line(text, KeyFunctionLine(keyList, index, -1));
         }
@@ -190,7 +191,7 @@ void CZeb1Editor::WriteKeyFunctionSection(TextFileWriter& text) const
     ZebText::EmptyLines(text, 2);
 }
 
-void CZeb1Editor::WriteKeypadSection(TextFileWriter& text, bool destinations)
+void CZebKeypadPanelEditor::WriteKeypadSection(TextFileWriter& text, bool destinations)
 {
     ZebText::Line(text, destinations ? "[PANEL_KEYPAD_DESTINATIONS_BUTTON_DEFINITIONS_START]"
                                      : "[PANEL_KEYPAD_BUTTON_DEFINITIONS_START]");
@@ -220,11 +221,13 @@ void CZeb1Editor::WriteKeypadSection(TextFileWriter& text, bool destinations)
                       });
     bool written = false;
     const int textLine = destinations ? 2 : 1;
+    const bool trimmed = destinations && TrimsDestinationGroupLabel();
     for (const auto& [group8, group4] : groups)
     {
+        const std::string label = trimmed ? group8.substr(0, group8.find_last_not_of(' ') + 1) : group8;
         for (int index = 1; index < KeyCount(); ++index)
         {
-            if (keyList.GetFunctionGroup(index) == kKeypadGroup && keyList.GetButtonText(index, textLine) == group8)
+            if (keyList.GetFunctionGroup(index) == kKeypadGroup && keyList.GetButtonText(index, textLine) == label)
             {
                 ZebText::Line(text, PadRight(group8, 8) + "," + PadRight(group4, 4) + "," +
                                         ZebKeypadUnit::Text(keyList.GetFunctionNumber(index)));
@@ -239,7 +242,7 @@ void CZeb1Editor::WriteKeypadSection(TextFileWriter& text, bool destinations)
     ZebText::EmptyLines(text, written ? 2 : 1);
 }
 
-bool CZeb1Editor::IsGroupOnKeypadKey(const std::string& name8, int groupId, int line) const
+bool CZebKeypadPanelEditor::IsGroupOnKeypadKey(const std::string& name8, int groupId, int line) const
 {
     std::string groupText = name8;
     Model().Groups().GetGroupNameText(groupId, groupText, 0);
