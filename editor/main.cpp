@@ -6,6 +6,7 @@
 #include "DefinitionDialogRunners.h"
 #include "FrameworkDialogRunners.h"
 #include "KorDialogRunners.h"
+#include "ZebDialogRunners.h"
 #include "KorEditorRegistry.h"
 #include "ModelDialogRunners.h"
 #include "ProgrammingDialogRunners.h"
@@ -67,6 +68,7 @@ int main(int argc, char* argv[])
     RegisterKorEditors();
     InstallDefinitionDialogRunners(dialogs);
     InstallKorDialogRunners(dialogs);
+    InstallZebDialogRunners(dialogs);
     InstallProgrammingDialogRunners(dialogs);
     ZebEditorRegistry::RegisterAll();
     CVarcApp app;

@@ -78,11 +78,7 @@ private:
     void WriteSourceSection(TextFileWriter& text);
     void WritePrimaryOutputSection(TextFileWriter& text);
     void WriteKeyFunctionSection(TextFileWriter& text) const;
-    void WriteKeypadSection(TextFileWriter& text, bool destinations);
     bool IsGroupOnKeypadKey(const std::string& name8, int groupId, int line) const;
-    // Readers.
-    void ReadKeypadSection(CConfParse& parse, bool destinations);
-    int FindKeypadKey(int unit);
     bool IsLabelKey(int index) const;
     // Face helpers.
     // Assignment helpers.

@@ -284,34 +284,7 @@ void CZeb1Editor::OnPanelMouseMove(unsigned, int x, int y)
 
 bool CZeb1Editor::IsDestinationOnPanel(int destinationKey) const
 {
-    const CJR4Editor& model = Model();
-    const CSrcDestDeviceDef* device = model.Destinations().GetDeviceByKey(destinationKey);
-    if (device == nullptr)
-    {
-        return true;
-    }
-    std::string groupText = CJR4LineReader::Trim(device->longName);
-    model.Groups().GetGroupNameText(device->group, groupText, 0);
-    bool destinationKeys = false;
-    for (int index = 0; index < KeyCount(); ++index)
-    {
-        const int group = keyList.GetFunctionGroup(index);
-        const bool carries = keyList.GetAssignment1(index) == destinationKey ||
-                             (group == kDestinationPairGroup && keyList.GetAssignment2(index) == destinationKey);
-        if (group == kDestinationPairGroup || group == kDestinationGroup)
-        {
-            destinationKeys = true;
-            if (carries)
-            {
-                return true;
-            }
-        }
-        else if (group == kKeypadGroup && keyList.GetButtonText(index, 2) == groupText)
-        {
-            return true;
-        }
-    }
-    return !destinationKeys;
+    return IsDestinationOnKeys(destinationKey, KeyCount());
 }
 
 void CZeb1Editor::ClearDefaultDestination()

@@ -89,6 +89,9 @@ protected:
     virtual int ReadFunctionNumber(int, int, int third) const { return third; }
     // The data-store device id of the name, as the FLASH_VERSION node id.
     std::string StoredNodeId(const std::string& name) const;
+    // The flash version section with the stored device id as node id and
+    // the system name made of the name and the model the store holds.
+    void WriteFlashVersionOfStoredDevice(TextFileWriter& text, const std::string& name);
     // Runs the template chooser for the panel; on OK the chosen name (empty
     // for none) becomes the template name. True after OK.
     bool ChooseTemplatePanel();
@@ -109,6 +112,10 @@ protected:
     // A function chosen in the tree for the key: the tree's current group
     // and the function's number (an unknown name gives the key's index).
     void AssignFunctionTo(int index, const std::string& name);
+    // Whether the destination may be the default destination of keys 0 to
+    // keyCount - 1; emptyKeysCount: a destination key without a destination
+    // counts as one holding another.
+    bool IsDestinationOnKeys(int destinationKey, int keyCount, bool emptyKeysCount = true) const;
     // The two inherit lists: the default destination's flag and one line
     // per record.
     void WriteInheritLists(TextFileWriter& text, int records) const;

@@ -7,6 +7,12 @@
 #include "CZeb36Editor.h"
 #include "CZeb48Editor.h"
 #include "CZeb64Editor.h"
+#include "CZebDTAEditor.h"
+#include "CZebDTBEditor.h"
+#include "CZebGPIOEditor.h"
+#include "CZebMMAEditor.h"
+#include "CZebMMBEditor.h"
+#include "CZebUmdEditor.h"
 
 namespace
 {
@@ -25,4 +31,10 @@ void ZebEditorRegistry::RegisterAll()
     Register<CZeb48Editor>("CZeb48Editor");
     Register<CZeb32Editor>("CZeb32Editor");
     Register<CZeb64Editor>("CZeb64Editor");
+    Register<CZebDTAEditor>("CZebDTAEditor");
+    Register<CZebDTBEditor>("CZebDTBEditor");
+    Register<CZebMMAEditor>("CZebMMAEditor");
+    Register<CZebMMBEditor>("CZebMMBEditor");
+    Register<CZebGPIOEditor>("CZebGPIOEditor");
+    Register<CZebUmdEditor>("CZebUmdEditor");
 }
