@@ -1,10 +1,8 @@
 #include "CZebDTAEditor.h"
 
 #include "CConfParse.h"
-#include "CGlobalSrcDstEdit.h"
 #include "CJR4Editor.h"
 #include "CPanelLineReader.h"
-#include "CVarcApp.h"
 #include "ZebKeypadSections.h"
 #include "ZebText.h"
 
@@ -17,8 +15,6 @@ constexpr int kSourceGroup = 1;
 constexpr int kDestinationGroup = 2;
 constexpr int kDestinationPairGroup = 13;
 constexpr int kSourcePairGroup = 17;
-constexpr int kDescriptionFlag = 1;
-constexpr int kReasonRenamed = 3;
 constexpr std::size_t kKeyLineFields = 4;
 constexpr const char* kKeypadHeader = "[PANEL_KEYPAD_BUTTON_DEFINITIONS_START]";
 constexpr const char* kKeypadDestinationsHeader = "[PANEL_KEYPAD_DESTINATIONS_BUTTON_DEFINITIONS_START]";
@@ -85,26 +81,16 @@ void CZebDTAEditor::ReadDeviceSection(CConfParse& parse, bool destinations)
     std::vector<ZebGridRows::Row>& entries = destinations ? destinationList_ : sourceList_;
     entries.clear();
     const int limit = destinations ? kind_.destinationReadLimit : kind_.sourceReadLimit;
-    const CSrcDestDeviceList& list = destinations ? Model().Destinations() : Model().Sources();
-    const CGlobalSrcDstEdit* journal = RenameJournal();
     CPanelLineReader lines(parse);
     std::vector<std::string> fields;
     while (lines.NextFields(fields))
     {
         if (fields.size() < 2)
             continue;
-        std::string name = fields[0];
-        if (name == "STAT")
+        if (fields[0] == "STAT")
             return;
-        if (journal != nullptr)
-        {
-            const std::string edited =
-                destinations ? journal->ApplyDestinationEdits(name) : journal->ApplySourceEdits(name);
-            if (!destinations && edited != name && CVarcApp::Instance() != nullptr)
-                CVarcApp::Instance()->UpdateDeviceDescription(deviceName, kDescriptionFlag, kReasonRenamed);
-            name = edited;
-        }
-        const bool known = !name.empty() && name != "NOTHING" && list.FindKeyByTrimmedName(name) != -1;
+        const std::string name = EditedName(fields[0], destinations);
+        const bool known = NamesDevice(name, destinations);
         if (static_cast<int>(entries.size()) < limit)
             entries.push_back(known ? ZebGridRows::Row{name, fields[1]} : ZebGridRows::Row{});
     }

@@ -56,14 +56,7 @@ int CZebDTAEditor::WriteConfigFile(const std::string& path, const std::string& n
 // slots.
 void CZebDTAEditor::WriteDeviceSection(TextFileWriter& text, bool destinations)
 {
-    ZebText::Line(text, destinations ? ZebText::kOutputHeader : ZebText::kSourceHeader);
-    if (destinations)
-    {
-        ZebText::Line(text, "# DEST8, DEST4, OUTPUT NUMBER, ACTIVE LEVELS");
-        ZebText::LevelRuler(text);
-    }
-    else
-        ZebText::DeviceComments(text);
+    WriteDeviceSectionHead(text, destinations);
     const CSrcDestDeviceList& list = destinations ? Model().Destinations() : Model().Sources();
     std::vector<std::string>& names = destinations ? destinationNames : sourceNames;
     names.clear();
@@ -85,10 +78,7 @@ void CZebDTAEditor::WriteDeviceSection(TextFileWriter& text, bool destinations)
     (destinations ? destinationLineCount : sourceLineCount) = lines;
     if (lines == 0)
         ZebText::Line(text, ZebDeviceLine::BlankLine(kBlankColumns));
-    if (destinations)
-        WriteDestCustomStatusList(text);
-    else
-        WriteSourceCustomStatusList(text);
+    WriteCustomStatusList(text, destinations);
     ZebText::EmptyLines(text, 1);
 }
 

@@ -1,10 +1,8 @@
 #include "CZebGPIOEditor.h"
 
 #include "CConfParse.h"
-#include "CGlobalSrcDstEdit.h"
 #include "CJR4Editor.h"
 #include "CPanelLineReader.h"
-#include "CVarcApp.h"
 #include "Format.h"
 #include "TextFileWriter.h"
 #include "ZebDeviceLine.h"
@@ -20,8 +18,6 @@ constexpr const char* kRevertName = "*REVERT*";
 constexpr int kBlankColumns = 16;
 constexpr int kBlankOutputColumns = 14;
 constexpr std::size_t kLinesKept = 36;
-constexpr int kDescriptionFlag = 1;
-constexpr int kReasonRenamed = 3;
 } // namespace
 
 void CZebGPIOEditor::WriteConfigText(TextFileWriter& text, const std::string& name)
@@ -52,14 +48,7 @@ int CZebGPIOEditor::WriteConfigFile(const std::string& path, const std::string& 
 // lists are switched off: the unit has none.
 void CZebGPIOEditor::WriteDeviceSection(TextFileWriter& text, bool destinations)
 {
-    ZebText::Line(text, destinations ? ZebText::kOutputHeader : ZebText::kSourceHeader);
-    if (destinations)
-    {
-        ZebText::Line(text, "# DEST8, DEST4, OUTPUT NUMBER, ACTIVE LEVELS");
-        ZebText::LevelRuler(text);
-    }
-    else
-        ZebText::DeviceComments(text);
+    WriteDeviceSectionHead(text, destinations);
     const CSrcDestDeviceList& list = destinations ? Model().Destinations() : Model().Sources();
     auto nameOf = [this, destinations](int line)
     {
@@ -82,14 +71,9 @@ void CZebGPIOEditor::WriteDeviceSection(TextFileWriter& text, bool destinations)
         for (int line = 1; line <= ZebGpioLines::kLines; ++line)
             revert += Format(",%4d", lines_.At(line).revert ? 1 : 0);
         ZebText::Line(text, revert);
-        customStatusDestination = 0;
-        WriteDestCustomStatusList(text);
     }
-    else
-    {
-        customStatusSource = 0;
-        WriteSourceCustomStatusList(text);
-    }
+    (destinations ? customStatusDestination : customStatusSource) = 0;
+    WriteCustomStatusList(text, destinations);
     ZebText::EmptyLines(text, 1);
 }
 
@@ -130,18 +114,15 @@ void CZebGPIOEditor::ReadSection(const std::string& header, CConfParse& parse)
 void CZebGPIOEditor::ReadDeviceSection(CConfParse& parse, bool destinations)
 {
     std::vector<std::string>& names = destinations ? destinationsRead_ : sourcesRead_;
-    const CSrcDestDeviceList& list = destinations ? Model().Destinations() : Model().Sources();
-    const CGlobalSrcDstEdit* journal = RenameJournal();
     CPanelLineReader lines(parse);
     std::vector<std::string> fields;
     while (lines.NextFields(fields))
     {
         if (fields.size() < 2)
             continue;
-        std::string name = fields[0];
-        if (name == "STAT")
+        if (fields[0] == "STAT")
             return;
-        if (destinations && name == kRevertName)
+        if (destinations && fields[0] == kRevertName)
         {
             for (std::size_t field = 1; field < fields.size(); ++field)
             {
@@ -150,15 +131,8 @@ void CZebGPIOEditor::ReadDeviceSection(CConfParse& parse, bool destinations)
             }
             continue;
         }
-        if (journal != nullptr)
-        {
-            const std::string edited =
-                destinations ? journal->ApplyDestinationEdits(name) : journal->ApplySourceEdits(name);
-            if (!destinations && edited != name && CVarcApp::Instance() != nullptr)
-                CVarcApp::Instance()->UpdateDeviceDescription(deviceName, kDescriptionFlag, kReasonRenamed);
-            name = edited;
-        }
-        const bool known = !name.empty() && name != "NOTHING" && list.FindKeyByTrimmedName(name) != -1;
+        const std::string name = EditedName(fields[0], destinations);
+        const bool known = NamesDevice(name, destinations);
         if (names.size() < kLinesKept)
             names.push_back(known ? name : "");
     }

@@ -80,6 +80,16 @@ protected:
     // destination section's first named line gives the default
     // destination.
     void ReadNameSection(CConfParse& parse, bool destinations);
+    // A device name read from a text after the rename journal (when one is
+    // set); a renamed source marks the panel's description for update.
+    std::string EditedName(const std::string& name, bool destinations) const;
+    // Whether a name read names a device of the installation ("NOTHING"
+    // and empty names none).
+    bool NamesDevice(const std::string& name, bool destinations) const;
+    // The header and comment lines of a device section, and its
+    // custom-status list.
+    static void WriteDeviceSectionHead(TextFileWriter& text, bool destinations);
+    void WriteCustomStatusList(TextFileWriter& text, bool destinations) const;
     // The key line "%03d,%4d,%4d,%4d" of a key for the device lines just
     // written; otherFourth is the fourth value of a key of another group.
     std::string KeyFunctionLine(const CButtonList& keys, int index, int otherFourth) const;
