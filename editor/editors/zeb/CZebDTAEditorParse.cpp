@@ -4,6 +4,7 @@
 #include "CJR4Editor.h"
 #include "CPanelLineReader.h"
 #include "ZebKeypadSections.h"
+#include "ZebDeviceNameIndex.h"
 #include "ZebText.h"
 
 #include <algorithm>
@@ -81,6 +82,7 @@ void CZebDTAEditor::ReadDeviceSection(CConfParse& parse, bool destinations)
     std::vector<ZebGridRows::Row>& entries = destinations ? destinationList_ : sourceList_;
     entries.clear();
     const int limit = destinations ? kind_.destinationReadLimit : kind_.sourceReadLimit;
+    const ZebDeviceNameIndex devices(destinations ? Model().Destinations() : Model().Sources());
     CPanelLineReader lines(parse);
     std::vector<std::string> fields;
     while (lines.NextFields(fields))
@@ -90,7 +92,7 @@ void CZebDTAEditor::ReadDeviceSection(CConfParse& parse, bool destinations)
         if (fields[0] == "STAT")
             return;
         const std::string name = EditedName(fields[0], destinations);
-        const bool known = NamesDevice(name, destinations);
+        const bool known = NamesDevice(name, devices);
         if (static_cast<int>(entries.size()) < limit)
             entries.push_back(known ? ZebGridRows::Row{name, fields[1]} : ZebGridRows::Row{});
     }

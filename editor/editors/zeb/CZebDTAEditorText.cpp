@@ -4,6 +4,7 @@
 #include "Format.h"
 #include "TextFileWriter.h"
 #include "ZebDeviceLine.h"
+#include "ZebDeviceNameIndex.h"
 #include "ZebKeypadSections.h"
 #include "ZebText.h"
 
@@ -67,11 +68,11 @@ void CZebDTAEditor::WriteDeviceSection(TextFileWriter& text, bool destinations)
         names.push_back(device->longName);
     }
     const ZebGridRows& rows = Rows(destinations ? kDestinationSide : kSourceSide);
-    const int lastRow =
-        rows.LastRow([&list](const std::string& name) { return list.FindKeyByTrimmedName(name) != -1; });
+    const ZebDeviceNameIndex devices(list);
+    const int lastRow = rows.LastRow([&devices](const std::string& name) { return devices.FindKey(name) != -1; });
     for (int row = 1; row <= lastRow; ++row)
     {
-        const CSrcDestDeviceDef* device = list.GetDeviceByKey(list.FindKeyByTrimmedName(rows.At(row).name8));
+        const CSrcDestDeviceDef* device = list.GetDeviceByKey(devices.FindKey(rows.At(row).name8));
         ZebText::Line(text, device != nullptr ? ZebDeviceLine::KeyLine(*device) : ZebDeviceLine::EmptySlotLine());
     }
     const int lines = static_cast<int>(names.size()) + lastRow;

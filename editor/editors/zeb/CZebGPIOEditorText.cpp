@@ -6,6 +6,7 @@
 #include "Format.h"
 #include "TextFileWriter.h"
 #include "ZebDeviceLine.h"
+#include "ZebDeviceNameIndex.h"
 #include "ZebText.h"
 
 #include <cstdlib>
@@ -114,6 +115,7 @@ void CZebGPIOEditor::ReadSection(const std::string& header, CConfParse& parse)
 void CZebGPIOEditor::ReadDeviceSection(CConfParse& parse, bool destinations)
 {
     std::vector<std::string>& names = destinations ? destinationsRead_ : sourcesRead_;
+    const ZebDeviceNameIndex devices(destinations ? Model().Destinations() : Model().Sources());
     CPanelLineReader lines(parse);
     std::vector<std::string> fields;
     while (lines.NextFields(fields))
@@ -132,7 +134,7 @@ void CZebGPIOEditor::ReadDeviceSection(CConfParse& parse, bool destinations)
             continue;
         }
         const std::string name = EditedName(fields[0], destinations);
-        const bool known = NamesDevice(name, destinations);
+        const bool known = NamesDevice(name, devices);
         if (names.size() < kLinesKept)
             names.push_back(known ? name : "");
     }

@@ -10,6 +10,7 @@
 class CConfParse;
 class CFxnAccess;
 class TextFileWriter;
+class ZebDeviceNameIndex;
 
 // What the key-picture panel editors share beyond the panel base: the model
 // text an editor of several models was opened with, the default
@@ -85,7 +86,7 @@ protected:
     std::string EditedName(const std::string& name, bool destinations) const;
     // Whether a name read names a device of the installation ("NOTHING"
     // and empty names none).
-    bool NamesDevice(const std::string& name, bool destinations) const;
+    static bool NamesDevice(const std::string& name, const ZebDeviceNameIndex& devices);
     // The header and comment lines of a device section, and its
     // custom-status list.
     static void WriteDeviceSectionHead(TextFileWriter& text, bool destinations);

@@ -5,6 +5,7 @@
 #include "CPanelLineReader.h"
 #include "CVarcApp.h"
 #include "Format.h"
+#include "ZebDeviceNameIndex.h"
 #include "ZebText.h"
 
 #include <algorithm>
@@ -82,10 +83,9 @@ std::string CZebKeyPictureEditor::EditedName(const std::string& name, bool desti
     return edited;
 }
 
-bool CZebKeyPictureEditor::NamesDevice(const std::string& name, bool destinations) const
+bool CZebKeyPictureEditor::NamesDevice(const std::string& name, const ZebDeviceNameIndex& devices)
 {
-    const CSrcDestDeviceList& list = destinations ? Model().Destinations() : Model().Sources();
-    return !name.empty() && name != "NOTHING" && list.FindKeyByTrimmedName(name) != -1;
+    return !name.empty() && name != "NOTHING" && devices.FindKey(name) != -1;
 }
 
 void CZebKeyPictureEditor::WriteDeviceSectionHead(TextFileWriter& text, bool destinations)
