@@ -15,6 +15,8 @@ namespace
 
 constexpr const char* kHardwareProfileName = "JR4HWProfile";
 constexpr const char* kControllerModel = "JR4-REV-02";
+constexpr int kControllerType = 1;
+constexpr int kRouterFamily = 1;
 
 std::string NumberText(int value)
 {
@@ -33,6 +35,27 @@ void CJR4EditSession::ClearLevelJournal()
 {
     if (CQvlDataStore* store = CQvlDataStore::TheDataStore())
         store->ClearEdits(kLevelJournal);
+}
+
+bool CJR4EditSession::StoredControllerHasDevices(const char* what)
+{
+    CJR4Editor stored;
+    const std::string name = stored.FindControllerName();
+    if (name.empty())
+        return false;
+    stored.LoadByName(name);
+    if (stored.Sources().GetNextUsedKey(-1) != -1 && stored.Destinations().GetNextUsedKey(-1) != -1)
+        return true;
+    ShowMessageBox(Format("Please Configure Sources and Destinations before trying to configure %s", what), MB_OK);
+    return false;
+}
+
+int CJR4EditSession::CreateJR4ControllerInStore(const std::string& name)
+{
+    CQvlDataStore* store = CQvlDataStore::TheDataStore();
+    if (store == nullptr || store->AddDeviceByFields(name, kControllerType, kRouterFamily, kControllerModel) != 1)
+        return 0;
+    return store->SetDeviceModel(name, kControllerModel);
 }
 
 int CJR4EditSession::Open(const std::string& name, int selector, bool setModel)

@@ -55,6 +55,13 @@ public:
     // OK's question about levels without a router; false on No.
     bool ConfirmLevelsWithoutRouter() const;
     void AskMoveDiscInputToLevels();
+    // The tie-line and salvo editors need the stored controller's sources
+    // and destinations: false without a controller, and false after the
+    // message ("...to configure {what}") when either list is empty.
+    static bool StoredControllerHasDevices(const char* what);
+    // Adds a new controller device of the current model to the data store
+    // and sets its model; 0 when the store refused either.
+    int CreateJR4ControllerInStore(const std::string& name);
 
     // Router and level upkeep after the list commands.
     void UpdateMaxLevels();

@@ -2,6 +2,8 @@
 
 #include <string>
 
+class CArchive;
+
 // One router of the older router-definition document. Nothing in the
 // editor gives its fields a meaning of their own; only their kinds are
 // fixed: a label that is never kept, five numbers, four texts and a sixth
@@ -9,6 +11,11 @@
 class CRouterDefinition
 {
 public:
+    // Stores or loads every field but the label, in the document's order:
+    // value6, text2, value2, value1, text4, value3, value5, text1, text3,
+    // value4.
+    void Serialize(CArchive& archive);
+
     std::string label;
     int value1 = 0;
     int value2 = 0;

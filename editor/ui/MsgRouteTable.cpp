@@ -1,5 +1,7 @@
 #include "MsgRouteTable.h"
 
+#include <algorithm>
+
 void MsgRouteTable::Register(IMessageTarget& view, std::vector<int> keys)
 {
     if (static_cast<int>(keys.size()) > kMaxKeys)
@@ -17,4 +19,9 @@ void MsgRouteTable::Route(int key, std::intptr_t lParam) const
                 entry.view->PostMessage(WM_DEVICE_LIST_CHANGED, static_cast<std::uintptr_t>(key), lParam);
         }
     }
+}
+
+void MsgRouteTable::Unregister(const IMessageTarget& view)
+{
+    std::erase_if(entries_, [&view](const MsgRouteEntry& entry) { return entry.view == &view; });
 }

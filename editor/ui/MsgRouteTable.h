@@ -30,6 +30,8 @@ public:
     // key equal to it, in registration order: a pane that lists the key
     // twice hears it twice, a key nobody lists is dropped.
     void Route(int key, std::intptr_t lParam) const;
+    // A pane that goes away takes its registrations with it.
+    void Unregister(const IMessageTarget& view);
     void RemoveAll() { entries_.clear(); }
     int GetCount() const { return static_cast<int>(entries_.size()); }
 

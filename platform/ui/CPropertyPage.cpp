@@ -10,6 +10,12 @@ CPropertyPage::~CPropertyPage()
         sheet_->Detach(*this);
 }
 
+void CPropertyPage::CreateInside(QWidget& parent)
+{
+    EmbedIn(parent);
+    Create();
+}
+
 void CPropertyPage::SetModified(bool modified)
 {
     if (sheet_ != nullptr)

@@ -15,6 +15,10 @@ public:
     explicit CPropertyPage(int resourceId);
     ~CPropertyPage() override;
 
+    // Creates the page inside another window instead of a sheet, as a page
+    // that holds child pages shows them.
+    void CreateInside(QWidget& parent);
+
     // Marks the page changed, which enables the sheet's Apply, or unchanged.
     void SetModified(bool modified = true);
 

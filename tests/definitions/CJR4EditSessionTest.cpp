@@ -1,6 +1,9 @@
 #include "CJR4EditSession.h"
 #include "JR4ListRows.h"
 #include "JR4SessionFixture.h"
+#include "ProgramFolder.h"
+#include "TestTempDir.h"
+#include "VarcBuildPaths.h"
 #include "ScriptedMessageBoxResponder.h"
 
 using JR4EditSession = JR4SessionFixture;
@@ -109,4 +112,22 @@ TEST_F(JR4EditSession, TheLevelJournalCollectsRemovalsUntilTheSave)
     EXPECT_EQ(dataStore.GetEditCount(CJR4EditSession::kLevelJournal), 1);
     session.Commit();
     EXPECT_EQ(dataStore.GetEditCount(CJR4EditSession::kLevelJournal), 0);
+}
+
+// A controller is catalogued as a router-family controller of the current
+// model; a name the store refuses creates nothing.
+TEST(JR4ControllerCreation, AddsTheControllerWithItsModelOrGivesZero)
+{
+    ProgramFolder::Override(varc_build::kBinDir);
+    TestTempDir folder;
+    CQvlDataStore dataStore;
+    ASSERT_GE(dataStore.OpenStore(folder.Path().string() + "/", "varcdatastore", 0), 0);
+    CJR4EditSession session;
+    EXPECT_EQ(session.CreateJR4ControllerInStore("CORE"), 1);
+    EXPECT_EQ(dataStore.GetDeviceModel("CORE"), "JR4-REV-02");
+    EXPECT_EQ(dataStore.GetDeviceType("CORE"), 1);
+    EXPECT_EQ(dataStore.GetDeviceFamily("CORE"), 1);
+    EXPECT_EQ(session.CreateJR4ControllerInStore("ABCDEFGHIJKLMNOPQ"), 0);
+    EXPECT_LT(dataStore.FindDevice("ABCDEFGHIJKLMNOPQ"), 0);
+    ProgramFolder::Override("");
 }

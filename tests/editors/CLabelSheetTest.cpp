@@ -2,6 +2,7 @@
 #include "CFxnAccess.h"
 #include "CLabelSheet.h"
 #include "CSrcDestDeviceList.h"
+#include "LabelSheetFixture.h"
 #include "LabelPrintTable.h"
 
 #include <gtest/gtest.h>
@@ -18,27 +19,9 @@ constexpr int kSourceGroup = 1;
 
 // A panel whose keys the test sets up one by one; sources and
 // destinations are named by the test.
-class LabelSheetTest : public ::testing::Test
+class LabelSheetTest : public LabelSheetFixture
 {
 protected:
-    void SetUp() override
-    {
-        panel.keys = &keys;
-        panel.sources = &sources;
-        panel.destinations = &destinations;
-        for (int slot = 0; slot < keys.GetSlotCount(); ++slot)
-            keys.SetButtonUsed(slot, 1);
-    }
-    static void AddDevice(CSrcDestDeviceList& list, int key, const std::string& longName,
-                          const std::string& shortName = "")
-    {
-        CSrcDestDeviceDef device;
-        device.key = key;
-        device.longName = longName;
-        device.shortName = shortName;
-        device.inUse = 1;
-        ASSERT_GE(list.AddDevice(device), 0);
-    }
     // Key shows the source with that key.
     void SourceKey(int index, int sourceKey)
     {
@@ -59,12 +42,6 @@ protected:
                 texts.insert(Text(row, col));
         return texts;
     }
-
-    CButtonList keys;
-    CSrcDestDeviceList sources;
-    CSrcDestDeviceList destinations;
-    LabelPanel panel;
-    CLabelSheet sheet;
 };
 
 TEST_F(LabelSheetTest, Zeb64ShowsANameOverItsNumberAndKeepsTheLastRowsEmpty)

@@ -3,6 +3,7 @@
 #include "CCfgLayoutEditor.h"
 #include "CCfgQJ32Editor.h"
 #include "CGridWidget.h"
+#include "CMenuPropertySheet.h"
 #include "CQJPanelFaceFrame.h"
 #include "CVarcDoc.h"
 #include "CWorkingViewEditors.h"
@@ -27,8 +28,8 @@ constexpr DialogControl kControls[] = {
     {ControlKind::PushButton, CZEBQJDlg::kSave, "Save", {600, 7, 84, 16}},
     {ControlKind::PushButton, IDOK, "OK", {690, 7, 84, 16}},
     {ControlKind::PushButton, IDCANCEL, "Cancel", {780, 7, 84, 16}},
-    {ControlKind::PushButton, CZEBQJDlg::kProgram, "Program", {600, 27, 84, 16}},
-    {ControlKind::PushButton, CZEBQJDlg::kDefaultColors, "Default Colors", {690, 27, 84, 16}},
+    {ControlKind::PushButton, CZEBQJDlg::kDefaultColors, "Default Colors", {600, 27, 84, 16}},
+    {ControlKind::PushButton, CZEBQJDlg::kProgram, "Program", {690, 27, 84, 16}},
     {ControlKind::PushButton, CZEBQJDlg::kSimulate, "Simulate", {780, 27, 84, 16}},
     {ControlKind::Static, CZEBQJDlg::kSheetFrame, "", {600, 50, 264, 362}, ControlStyle::kHidden},
     {ControlKind::Static, 1547, "Menus", {7, 89, 30, 10}},
@@ -75,13 +76,19 @@ constexpr DialogRect kButtonsGridRect{218, 110, 371, 300};
 
 } // namespace
 
-CZEBQJDlg::CZEBQJDlg(QWidget* parent) : CDialog(kResourceId, parent), model_(std::make_unique<CCfgQJ32Editor>())
+CZEBQJDlg::CZEBQJDlg(QWidget* parent)
+    : CDialog(kResourceId, parent), model_(std::make_unique<CCfgQJ32Editor>()),
+      viewFit_(QSize(DialogUnits::X(kTemplate.cx), DialogUnits::Y(kTemplate.cy))),
+      sheetMessages_([this](unsigned message, std::uintptr_t wParam, std::intptr_t lParam)
+                     { return OnSheetMessage(message, wParam, lParam); })
 {
     Build(kTemplate);
     CreateGrids();
     faceFrame_ = new CQJPanelFaceFrame(*this, this);
     faceFrame_->setObjectName(ControlName(kFace));
     faceFrame_->setGeometry(DialogUnits::ToPixels(kFaceRect));
+    CaptureLayout();
+    CreateSheets();
     CWorkingViewEditors::Instance().SetQJDialog(this);
 }
 
@@ -197,6 +204,7 @@ void CZEBQJDlg::SetupView()
     face_.Build(modelText_, faceFrame_->contentsRect().width());
     MenusGrid().ClearCells(MenusGrid().GetRowCount() - 1, MenusGrid().GetColumnCount() - 1);
     ButtonsGrid().ClearCells(ButtonsGrid().GetRowCount() - 1, ButtonsGrid().GetColumnCount() - 1);
+    menuSheet_->ResetMenuPage();
     currentKey_ = 1;
     currentMenu_ = nullptr;
     currentPartition_ = nullptr;
@@ -305,19 +313,38 @@ void CZEBQJDlg::OnCommand(int id)
     }
 }
 
-// The command buttons and the sheet frame keep to the right edge; the grids
-// take the room that is left below the combos.
+// The dialog is sized by the working view and the layout, not by its
+// template.
+void CZEBQJDlg::CaptureLayout()
+{
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QJDialogLayout::Places places;
+    for (const DialogControl& control : kControls)
+        if (control.id != IDC_STATIC)
+            places[control.id] = Control(control.id)->geometry();
+    for (const int id : {kMenusGrid, kButtonsGrid, kFace})
+        places[id] = Control(id)->geometry();
+    layout_.Capture(places, size());
+}
+
 void CZEBQJDlg::resizeEvent(QResizeEvent* event)
 {
     CDialog::resizeEvent(event);
-    const int rightShift = width() - DialogUnits::X(kTemplate.cx);
-    const int downShift = height() - DialogUnits::Y(kTemplate.cy);
-    for (const DialogControl& control : kControls)
-        if (control.id == kSave || control.id == IDOK || control.id == IDCANCEL || control.id == kProgram ||
-            control.id == kDefaultColors || control.id == kSimulate)
-            Control(control.id)->move(DialogUnits::ToPixels(control.rect).topLeft() + QPoint(rightShift, 0));
-    const QRect menus = DialogUnits::ToPixels(kMenusGridRect);
-    menusGrid_->resize(menus.width(), std::max(menus.height() + downShift, 40));
-    const QRect buttons = DialogUnits::ToPixels(kButtonsGridRect);
-    buttonsGrid_->resize(std::max(buttons.width() + rightShift, 80), std::max(buttons.height() + downShift, 40));
+    for (const auto& [id, place] : layout_.Apply(size()))
+        Control(id)->setGeometry(place);
+    PlaceSheets();
+    update();
+}
+
+void CZEBQJDlg::FitToView(QSize view)
+{
+    const QSize fitted = viewFit_.Fit(size(), view);
+    if (fitted != size())
+        resize(fitted);
+}
+
+void CZEBQJDlg::OnSizingForward(int edge, QJWindowSizing::Edges& tracking) const
+{
+    tracking = QJWindowSizing::Clamp(tracking, edge, QJWindowSizing::kPanelDialogMinimum);
 }

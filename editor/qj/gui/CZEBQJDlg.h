@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CDialog.h"
+#include "CWindowMessageTarget.h"
 #include "CZEBQJDlgGridLink.h"
 #include "HotKeys.h"
 #include "QJHotKeyTable.h"
@@ -8,7 +9,10 @@
 #include "QJKeyClipboard.h"
 #include "QJMenuClipboard.h"
 #include "QJPanelFace.h"
+#include "QJDialogLayout.h"
 #include "QJSimulationLauncher.h"
+#include "QJViewFit.h"
+#include "QJWindowSizing.h"
 
 #include <array>
 #include <memory>
@@ -20,6 +24,7 @@ class CCfgLayoutEditor;
 class CCfgMenu;
 class CCfgPartition;
 class CCfgQJ32Editor;
+class CMenuPropertySheet;
 class CGridCtrl;
 class CGridWidget;
 class CQJPanelFaceFrame;
@@ -117,6 +122,18 @@ public:
     // The key count of the partition chosen in the partition combo.
     int GetPartitionKeyCount() const;
 
+    // Sizing: the dialog keeps inside the working view (view client size)
+    // and never lets its own or the main window's tracking rectangle fall
+    // below its minimum on the dragged edge.
+    void FitToView(QSize view);
+    void OnSizingForward(int edge, QJWindowSizing::Edges& tracking) const;
+    QSize DesignSize() const { return viewFit_.Design(); }
+
+    // The property sheets beside the grids, and the messages they post.
+    CMenuPropertySheet& MenuSheet() { return *menuSheet_; }
+    IMessageTarget& SheetMessages() { return sheetMessages_; }
+    std::intptr_t OnSheetMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
+
     // Face events in frame pixels.
     void OnFacePress(QPoint point, bool rightButton);
     void PaintFace(QPainter& painter, const QRect& frame) const;
@@ -186,6 +203,9 @@ private:
     void StepKeyRow(bool down);
     void OnHotKey(int entry);
 
+    void CaptureLayout();
+    void CreateSheets();
+    void PlaceSheets();
     void LeavePanel();
     bool WritePanel(const std::string& objectName, const std::string& type);
 
@@ -203,6 +223,8 @@ private:
     QJKeyClipboard keyClipboard_;
     QJPanelFace face_;
     QJSimulationLauncher simulation_;
+    QJDialogLayout layout_;
+    QJViewFit viewFit_;
     std::vector<HotKeys> hotKeys_;
     std::vector<QShortcut*> shortcuts_;
     bool hotKeysRegistered_ = false;
@@ -210,4 +232,6 @@ private:
     CGridWidget* menusGrid_ = nullptr;
     CGridWidget* buttonsGrid_ = nullptr;
     CQJPanelFaceFrame* faceFrame_ = nullptr;
+    CWindowMessageTarget sheetMessages_;
+    std::unique_ptr<CMenuPropertySheet> menuSheet_;
 };

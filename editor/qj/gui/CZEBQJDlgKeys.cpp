@@ -2,6 +2,7 @@
 // partition, their clipboard and their assignment.
 #include "CZEBQJDlg.h"
 
+#include "CMenuPropertySheet.h"
 #include "CCfgLayout.h"
 #include "CCfgQJ32Editor.h"
 #include "CGridWidget.h"
@@ -74,6 +75,8 @@ void CZEBQJDlg::ShowPartition(CCfgMenu* menu, int partitionIndex)
     currentKey_ = 1;
     CGridCtrl& grid = ButtonsGrid();
     grid.ClearCells(grid.GetRowCount() - 1, grid.GetColumnCount() - 1);
+    menuSheet_->ResetMenuPage();
+    menuSheet_->ShowMenu(menu);
     for (int row = 1; row <= QJKeyRules::kKeyRows; ++row)
         RefreshKeyRow(row);
     if (currentPartition_ == nullptr)

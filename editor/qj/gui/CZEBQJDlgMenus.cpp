@@ -2,6 +2,7 @@
 // dialog.
 #include "CZEBQJDlg.h"
 
+#include "CMenuPropertySheet.h"
 #include "CCfgLayout.h"
 #include "CCfgQJ32Editor.h"
 #include "CGridCellCombo.h"
@@ -139,6 +140,7 @@ void CZEBQJDlg::ShowMenu(CCfgMenu* menu)
 {
     if (menu == nullptr)
         menu = currentMenu_;
+    menuSheet_->ShowMenu(menu);
     const int layoutIndex = LayoutIndexOf(menu);
     if (layoutIndex >= 0)
     {

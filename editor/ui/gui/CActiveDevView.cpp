@@ -102,6 +102,8 @@ CActiveDevView::CActiveDevView(QWidget* parent) : QWidget(parent)
 
 CActiveDevView::~CActiveDevView()
 {
+    if (CVarcApp* app = App())
+        app->routeTable.Unregister(*target_);
     delete dragImage_;
 }
 

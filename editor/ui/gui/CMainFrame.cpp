@@ -81,6 +81,7 @@ CMainFrame::CMainFrame(CVarcDoc* document, const CWorkingViewTable& table, QWidg
         {
             WorkingView().SelectEditorForModel(mode);
             ShowPanesForMode(mode);
+            UpdateSizingLimit();
         };
     view_->OnInitialUpdate();
     ShowPanesForMode(TheAppData().currentView.empty() ? "mainview" : TheAppData().currentView);

@@ -3,6 +3,7 @@
 #include "CCommandTable.h"
 #include "CPaneVisibility.h"
 #include "CWindowMessageTarget.h"
+#include "QJWindowSizing.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -118,6 +119,12 @@ public:
     bool IsImportExportCommandEnabled(int id) const;
     // The source/destination editor's table, null before it was opened.
     ISrcDestTable* CurrentSrcDestTable();
+
+    // Sizing: while a QJ panel is edited, the main window's tracking
+    // rectangle keeps to the QJ panel dialog's minimum on the dragged edge;
+    // the window's minimum size follows the view mode.
+    void OnSizing(int edge, QJWindowSizing::Edges& tracking);
+    void UpdateSizingLimit();
 
 protected:
     // The path in pane 0 is shortened anew for the new pane width.

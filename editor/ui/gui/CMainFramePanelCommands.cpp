@@ -1,5 +1,6 @@
 // The Panel menu of the main window: the QJ panels' keyboard shortcuts and
-// their setup, passed on to the QJ panel dialog while a QJ panel is edited.
+// their setup, passed on to the QJ panel dialog while a QJ panel is edited,
+// as is the window's sizing.
 #include "CMainFrame.h"
 
 #include "CQJ32PanelHotKeys.h"
@@ -88,4 +89,19 @@ void CMainFrame::OnPanelHotKeys()
     if (dialog != nullptr)
         dialog->SetHotKeyEnables(HotKeyEnables());
     UpdatePanelActions();
+}
+
+void CMainFrame::OnSizing(int edge, QJWindowSizing::Edges& tracking)
+{
+    if (CZEBQJDlg* dialog = QJPanelDialog(); dialog != nullptr && InQJMode())
+        dialog->OnSizingForward(edge, tracking);
+}
+
+// The platform's windows have no sizing message: the smallest rectangle the
+// rule lets through becomes the window's minimum size.
+void CMainFrame::UpdateSizingLimit()
+{
+    QJWindowSizing::Edges smallest{0, 0, 0, 0};
+    OnSizing(QJWindowSizing::kBottomRight, smallest);
+    setMinimumSize(smallest.right - smallest.left, smallest.bottom - smallest.top);
 }

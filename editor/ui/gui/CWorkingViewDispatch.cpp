@@ -456,6 +456,8 @@ void CWorkingView::DrawMode(QPainter& painter, const std::string& mode)
     }
     if (page->Window() == nullptr)
         page->Draw(painter);
+    else
+        page->FitToView(size());
 }
 
 // The installation's diagram; it records where each device's icon lies.

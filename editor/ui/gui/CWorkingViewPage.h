@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QSize>
 
 #include <string>
 
@@ -38,6 +39,8 @@ public:
     // Stores the unfinished edit of the page being left: 1 lets the tab go.
     virtual int Leave() { return 1; }
     virtual void Draw(QPainter&) {}
+    // Keeps the embedded window inside the view, drawn at this client size.
+    virtual void FitToView(QSize) {}
     virtual void OnButtonUp(unsigned, QPoint) {}
     virtual void ClearDefaultDestination() {}
     // The source/destination lists' own validation and save; false keeps

@@ -1,8 +1,14 @@
 #include "MainFramePanes.h"
 
 #include "CActiveDevView.h"
+#include "CDataView.h"
+#include "CDestView.h"
+#include "CDestViewChck.h"
 #include "CFunctionQJView.h"
 #include "CFunctionView.h"
+#include "CMainFrame.h"
+#include "CSrcView.h"
+#include "CSrcViewChck.h"
 #include "CVarcApp.h"
 #include "CVarcAppData.h"
 
@@ -44,6 +50,22 @@ QWidget* ControlFunctions(QWidget& bar)
     return app != nullptr ? new CFunctionQJView(app->qjFunctionDefs, TheAppData(), &bar) : PlainTree(bar);
 }
 
+// The working view of the main window the bar belongs to; null when the
+// bar stands alone.
+CWorkingView* WorkingViewOf(QWidget& bar)
+{
+    auto* frame = dynamic_cast<CMainFrame*>(bar.parentWidget());
+    return frame != nullptr ? &frame->WorkingView() : nullptr;
+}
+
+template <class Pane>
+QWidget* DevicePane(QWidget& bar)
+{
+    auto* view = new Pane(WorkingViewOf(bar), &bar);
+    view->OnInitialUpdate();
+    return view;
+}
+
 } // namespace
 
 PaneViewCreator MainFramePaneView(CPaneVisibility::Pane pane)
@@ -56,6 +78,16 @@ PaneViewCreator MainFramePaneView(CPaneVisibility::Pane pane)
         return ControlFunctions;
     case CPaneVisibility::kActiveDevices:
         return ActiveDevices;
+    case CPaneVisibility::kSources:
+        return DevicePane<CSrcView>;
+    case CPaneVisibility::kDestinations:
+        return DevicePane<CDestView>;
+    case CPaneVisibility::kDataStoreDevices:
+        return DevicePane<CDataView>;
+    case CPaneVisibility::kSourcesChecked:
+        return DevicePane<CSrcViewChck>;
+    case CPaneVisibility::kDestinationsChecked:
+        return DevicePane<CDestViewChck>;
     default:
         return PlainTree;
     }

@@ -39,24 +39,35 @@ public:
     }
 };
 
-// The QJ panel dialog opens the tab's panel and keeps an unfinished edit
-// as the edit copy when the tab is left.
+// The QJ panel dialog opens the tab's panel, keeps an unfinished edit as
+// the edit copy when the tab is left and fits itself into the view.
+class CQJPanelPage : public CDialogPage<CZEBQJDlg>
+{
+public:
+    CQJPanelPage()
+        : CDialogPage(
+              std::make_unique<CZEBQJDlg>(),
+              [](CZEBQJDlg& shown, const OpenRequest& request)
+              {
+                  shown.Create();
+                  shown.InitDevice(request.caption, request.model, request.selector);
+              },
+              [](CZEBQJDlg& left)
+              {
+                  left.CommitDevice();
+                  return 1;
+              })
+    {
+    }
+
+    void FitToView(QSize view) override { Get().FitToView(view); }
+};
+
 CWorkingViewTable::Creator QJPanelPage()
 {
     return [](CWorkingView&)
     {
-        return std::make_unique<CDialogPage<CZEBQJDlg>>(
-            std::make_unique<CZEBQJDlg>(),
-            [](CZEBQJDlg& shown, const CWorkingViewPage::OpenRequest& request)
-            {
-                shown.Create();
-                shown.InitDevice(request.caption, request.model, request.selector);
-            },
-            [](CZEBQJDlg& left)
-            {
-                left.CommitDevice();
-                return 1;
-            });
+        return std::make_unique<CQJPanelPage>();
     };
 }
 

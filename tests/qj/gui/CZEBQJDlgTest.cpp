@@ -1,6 +1,7 @@
 #include "CZEBQJDlg.h"
 
 #include "CGridCellCombo.h"
+#include "CMenuPropertySheet.h"
 #include "CPanelDetailDlg.h"
 #include "CGridCtrl.h"
 #include "DialogProbe.h"
@@ -214,6 +215,44 @@ TEST_F(CZEBQJDlgTest, DetailDialogDrawsTheFaceLargerAndStopsAt900By250)
     detail.resize(500, 100);
     EXPECT_EQ(detail.size(), QSize(900, 250));
     EXPECT_EQ(DialogProbe(detail).Text(CPanelDetailDlg::kPanelType), "ZEB-QJ32");
+}
+
+TEST_F(CZEBQJDlgTest, ResizingKeepsTheButtonsRightAndGivesTheRoomToTheButtonsGrid)
+{
+    const QSize design = dialog.DesignSize();
+    const QRect ok = DialogProbe(dialog).Find<QWidget>(IDOK)->geometry();
+    const QRect buttons = DialogProbe(dialog).Find<QWidget>(CZEBQJDlg::kButtonsGrid)->geometry();
+    const QRect menus = DialogProbe(dialog).Find<QWidget>(CZEBQJDlg::kMenusGrid)->geometry();
+    dialog.show();
+    dialog.resize(design + QSize(200, 100));
+    EXPECT_EQ(DialogProbe(dialog).Find<QWidget>(IDOK)->geometry(), ok.translated(200, 0));
+    EXPECT_EQ(DialogProbe(dialog).Find<QWidget>(CZEBQJDlg::kButtonsGrid)->geometry(), buttons.adjusted(0, 0, 200, 100));
+    EXPECT_EQ(DialogProbe(dialog).Find<QWidget>(CZEBQJDlg::kMenusGrid)->geometry(), menus.adjusted(0, 0, 0, 100));
+}
+
+TEST_F(CZEBQJDlgTest, FitsIntoASmallerViewAndGrowsBackToItsDesignSize)
+{
+    const QSize design = dialog.DesignSize();
+    dialog.FitToView(QSize(1000, 500));
+    EXPECT_EQ(dialog.size(), QSize(1000, 500));
+    dialog.FitToView(QSize(3000, 2000));
+    EXPECT_EQ(dialog.size(), design);
+}
+
+TEST_F(CZEBQJDlgTest, SizingStopsAt1300By650OnTheDraggedEdge)
+{
+    QJWindowSizing::Edges tracking{200, 100, 1000, 500};
+    dialog.OnSizingForward(QJWindowSizing::kBottomLeft, tracking);
+    EXPECT_EQ(tracking, (QJWindowSizing::Edges{-300, 100, 1000, 750}));
+}
+
+TEST_F(CZEBQJDlgTest, AMenuNameTypedIntoTheMenuSheetReachesItsGridRow)
+{
+    Open("QJFIX", "ZEB-QJ32");
+    ASSERT_EQ(dialog.MenuSheet().CurrentMenu(), Panel().Menu(0));
+    DialogProbe(dialog.MenuSheet().Page()).Edit(CMainMenuPropPage::kName, " NEWS ");
+    EXPECT_EQ(Panel().Menu(0)->name, "NEWS");
+    EXPECT_TRUE(PumpUntil([this] { return dialog.MenusGrid().GetItemText(1, 1) == "NEWS"; }));
 }
 
 TEST_F(CZEBQJDlgTest, Screenshot)

@@ -4,6 +4,7 @@
 #include "CVarcDoc.h"
 #include "CVarcSettings.h"
 #include "CWorkingViewTable.h"
+#include "CZEBQJDlg.h"
 #include "DialogControlFactory.h"
 #include "PanelCommandRules.h"
 #include "PluginProgramFolder.h"
@@ -79,6 +80,25 @@ TEST_F(CMainFramePanelCommandsTest, ShortcutsAreDisabledOutsideQJModeAndFollowTh
     EXPECT_TRUE(Action(32887)->isEnabled());
     EXPECT_TRUE(Action(32887)->isChecked());
     EXPECT_TRUE(Action(32889)->isEnabled());
+}
+
+TEST_F(CMainFramePanelCommandsTest, SizingKeepsToTheQJPanelDialogsMinimumOnlyWhileAPanelIsEdited)
+{
+    using Edges = QJWindowSizing::Edges;
+    CZEBQJDlg dialog;
+    Edges tracking{100, 100, 600, 400};
+    app.SelectView("mainview");
+    frame->OnSizing(QJWindowSizing::kLeft, tracking);
+    EXPECT_EQ(tracking, (Edges{100, 100, 600, 400}));
+    EXPECT_EQ(frame->minimumSize(), QSize(0, 0));
+
+    app.SelectView("ZEB-QJ16");
+    frame->OnSizing(QJWindowSizing::kTopLeft, tracking);
+    EXPECT_EQ(tracking, (Edges{-700, -250, 600, 400}));
+    EXPECT_EQ(frame->minimumSize(), QSize(1300, 650));
+
+    app.SelectView("mainview");
+    EXPECT_EQ(frame->minimumSize(), QSize(0, 0));
 }
 
 } // namespace

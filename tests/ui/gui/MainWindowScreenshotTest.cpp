@@ -1,5 +1,9 @@
 #include "CActiveDevView.h"
 #include "CAutoReprogramDlg.h"
+#include "CCfgQJ32Editor.h"
+#include "CDataView.h"
+#include "CDestView.h"
+#include "CDestViewChck.h"
 #include "CBackupSettingsDlg.h"
 #include "CBroadcastSubnetDlg.h"
 #include "CClrTempEventsDlg.h"
@@ -9,10 +13,14 @@
 #include "CFunctionView.h"
 #include "CMainFrame.h"
 #include "CMainWinTab.h"
+#include "CMultiTree.h"
+#include "CProgressBar.h"
 #include "CRenameBackupFileDlg.h"
 #include "CSrcDestEditorPage.h"
 #include "CSrcDestPanel.h"
 #include "CSampleInstallation.h"
+#include "CSrcView.h"
+#include "CSrcViewChck.h"
 #include "CTreeCtrlBar.h"
 #include "CVarcApp.h"
 #include "CVarcDoc.h"
@@ -29,6 +37,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QProgressBar>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
@@ -157,6 +166,54 @@ QImage SettingsDialogs()
     return sheet;
 }
 
+// The panes side by side on a grey sheet, each under its caption.
+QImage PaneSheet(const std::vector<std::pair<QString, QWidget*>>& panes)
+{
+    constexpr int kWidth = 230;
+    constexpr int kHeight = 280;
+    constexpr int kCaption = 22;
+    QImage sheet(10 + static_cast<int>(panes.size()) * (kWidth + 10), kHeight + kCaption + 20, QImage::Format_RGB32);
+    sheet.fill(QColor(0x60, 0x60, 0x60));
+    QPainter painter(&sheet);
+    int x = 10;
+    for (const auto& [caption, pane] : panes)
+    {
+        pane->resize(kWidth, kHeight);
+        pane->show();
+        painter.setPen(Qt::white);
+        painter.drawText(QRect(x, 10, kWidth, kCaption), Qt::AlignLeft | Qt::AlignVCenter, caption);
+        painter.drawImage(x, 10 + kCaption, pane->grab().toImage());
+        x += kWidth + 10;
+    }
+    return sheet;
+}
+
+// The panel's tables as the system's devices fill them, the last device of
+// each kind not offered.
+void OfferEveryDeviceButTheLast(const CJR4Editor& model, CCfgPanelQJ32& panel)
+{
+    for (const bool sources : {true, false})
+    {
+        const CSrcDestDeviceList& devices = sources ? model.Sources() : model.Destinations();
+        std::vector<CSrcDestDevQJ>& table = sources ? panel.sources : panel.destinations;
+        table.resize(CCfgPanelQJ32::kTableSize);
+        int last = -1;
+        for (int key = devices.GetNextUsedKey(-1); key >= 0; key = devices.GetNextUsedKey(key))
+        {
+            const CSrcDestDeviceDef* device = devices.GetDeviceByKey(key);
+            CSrcDestDevQJ& entry = table[static_cast<size_t>(key)];
+            entry.key = key;
+            entry.group = device->group;
+            entry.longName = device->longName;
+            entry.shortName = device->shortName;
+            entry.kindWord = 1;
+            last = key;
+        }
+        if (last >= 0)
+            table[static_cast<size_t>(last)].kindWord = 0;
+    }
+}
+
 } // namespace
 
 TEST_F(SampleInstallationTest, TheMainWindowShowsTheSampleInstallation)
@@ -206,10 +263,61 @@ TEST_F(SampleInstallationTest, TheDocksAndTheDevicesInfoTabHoldTheirOwnViews)
     EXPECT_TRUE(PumpUntil([&] { return page->Window()->isVisible(); }));
 }
 
+TEST_F(SampleInstallationTest, AProgressBarShowsInTheSecondStatusPane)
+{
+    SampleWindow window(dir.File("sample") + "/Sample.vrc");
+    CProgressBar progress;
+    ASSERT_TRUE(progress.Create("Programming", 60, 100, 1));
+    progress.SetPos(70);
+    QLabel& pane = window.frame->StatusPane(1);
+    ASSERT_TRUE(PumpUntil([&] { return progress.Bar()->isVisible(); }));
+    EXPECT_EQ(pane.text(), "Programming");
+    EXPECT_TRUE(pane.geometry().contains(progress.Bar()->geometry()));
+    EXPECT_GT(progress.Bar()->x(), pane.x() + pane.fontMetrics().horizontalAdvance("Programming"));
+    Save(window.frame->grab().toImage(), "MainWindowProgressBar.png");
+}
+
 TEST(SettingsDialogsScreenshot, AllSixRender)
 {
     const QImage sheet = SettingsDialogs();
     EXPECT_GT(sheet.width(), 600);
     if (const char* folder = std::getenv("VARC_SCREENSHOT_DIR"))
         sheet.save(QString("%1/SettingsDialogs.png").arg(folder));
+}
+
+TEST_F(SampleInstallationTest, TheDevicePanesShowTheSampleInstallation)
+{
+    SampleWindow window(dir.File("sample") + "/Sample.vrc");
+    CMainFrame& frame = *window.frame;
+    EXPECT_NE(dynamic_cast<CSrcView*>(frame.Bar(CPaneVisibility::kSources).GetTreeView()), nullptr);
+    EXPECT_NE(dynamic_cast<CDestView*>(frame.Bar(CPaneVisibility::kDestinations).GetTreeView()), nullptr);
+    EXPECT_NE(dynamic_cast<CDataView*>(frame.Bar(CPaneVisibility::kDataStoreDevices).GetTreeView()), nullptr);
+    EXPECT_NE(dynamic_cast<CSrcViewChck*>(frame.Bar(CPaneVisibility::kSourcesChecked).GetTreeView()), nullptr);
+    EXPECT_NE(dynamic_cast<CDestViewChck*>(frame.Bar(CPaneVisibility::kDestinationsChecked).GetTreeView()), nullptr);
+
+    CWorkingView& working = frame.WorkingView();
+    CSrcView sources(&working);
+    sources.OnInitialUpdate();
+    CCfgQJ32Editor panelEditor;
+    panelEditor.AddPanel(CSampleInstallation::kPanel);
+    CCfgPanelQJ32* panel = panelEditor.GetFirstPanel();
+    ASSERT_NE(panel, nullptr);
+    OfferEveryDeviceButTheLast(*working.GetJR4Editor(), *panel);
+    CDestView destinations(&working);
+    destinations.OnInitialUpdate();
+    CDataView stored(&working);
+    stored.OnInitialUpdate();
+    CSrcViewChck checkedSources(&working);
+    checkedSources.SetQJPanel(panel);
+    CDestViewChck checkedDestinations(&working);
+    checkedDestinations.SetQJPanel(panel);
+    EXPECT_EQ(sources.Tree().topLevelItem(0)->childCount(), 3);
+    EXPECT_GT(stored.Tree().topLevelItem(0)->childCount(), 1);
+    EXPECT_GT(checkedSources.Tree().topLevelItem(0)->childCount(), 0);
+    const QImage sheet = PaneSheet({{"Source Devices", &sources},
+                                    {"Destination Devices", &destinations},
+                                    {"DataStore Devices", &stored},
+                                    {"Source Devices (QJ panel)", &checkedSources},
+                                    {"Destination Devices (QJ panel)", &checkedDestinations}});
+    Save(sheet, "DevicePanes.png");
 }

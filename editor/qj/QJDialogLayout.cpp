@@ -1,0 +1,198 @@
+#include "QJDialogLayout.h"
+
+namespace
+{
+
+// Control ids of the QJ panel dialog that the layout moves or keeps to.
+constexpr int kOK = 1;
+constexpr int kCancel = 2;
+constexpr int kPanelType = 1134;
+constexpr int kPartition = 1177;
+constexpr int kMenuType = 1178;
+constexpr int kFixed = 1317;
+constexpr int kSoft = 1318;
+constexpr int kSave = 1359;
+constexpr int kMenusGrid = 1373;
+constexpr int kButtonsGrid = 1374;
+constexpr int kFace = 1376;
+constexpr int kSheetPlace = 1378;
+constexpr int kProgram = 1405;
+constexpr int kGridsBox = 1406;
+constexpr int kPartitionBox = 1407;
+constexpr int kSoftMembers = 1410;
+constexpr int kSoftOffColour = 1417;
+constexpr int kDefaultColors = 1420;
+constexpr int kMenuTypeLabel = 1484;
+constexpr int kSimulate = 1485;
+constexpr int kPartitionLabel = 1546;
+constexpr int kMenusLabel = 1547;
+
+int NearEdge(const QRect& rect, bool horizontal)
+{
+    return horizontal ? rect.x() : rect.y();
+}
+
+int FarEdge(const QRect& rect, bool horizontal)
+{
+    return horizontal ? rect.x() + rect.width() : rect.y() + rect.height();
+}
+
+} // namespace
+
+// In the order of placing: a control keeps to the controls placed before it
+// where they were placed, and to the later ones where they were.
+const QJDialogLayout::ControlRule QJDialogLayout::kRules[] = {
+    {kOK, {Anchor::KeepSize}, {Anchor::ClientFar}, {Anchor::Fixed}, {Anchor::KeepSize}},
+    {kCancel, {Anchor::KeepSize}, {Anchor::ClientFar}, {Anchor::Fixed}, {Anchor::KeepSize}},
+    {kSimulate, {Anchor::KeepSize}, {Anchor::ClientFar}, {Anchor::Fixed}, {Anchor::KeepSize}},
+    {kSave, {Anchor::KeepSize}, {Anchor::ClientFar}, {Anchor::Fixed}, {Anchor::KeepSize}},
+    {kProgram, {Anchor::KeepSize}, {Anchor::ClientFar}, {Anchor::Fixed}, {Anchor::KeepSize}},
+    {kDefaultColors, {Anchor::KeepSize}, {Anchor::ClientFar}, {Anchor::Fixed}, {Anchor::KeepSize}},
+    {kSheetPlace, {Anchor::KeepSize}, {Anchor::ClientFar}, {Anchor::AfterOther, kSimulate}, {Anchor::ClientFar}},
+    {kButtonsGrid,
+     {Anchor::AfterOther, kMenusGrid},
+     {Anchor::BeforeOther, kSheetPlace},
+     {Anchor::Fixed},
+     {Anchor::ClientFar}},
+    {kMenusGrid, {Anchor::Fixed}, {Anchor::BeforeOther, kButtonsGrid}, {Anchor::Fixed}, {Anchor::ClientFar}},
+    {kGridsBox,
+     {Anchor::AfterOther, kMenusGrid},
+     {Anchor::BeforeOther, kSheetPlace},
+     {Anchor::Fixed},
+     {Anchor::ClientFar}},
+    {kFace,
+     {Anchor::CentredLeftOf, kDefaultColors},
+     {Anchor::KeepSize},
+     {Anchor::AfterOther, kPanelType},
+     {Anchor::KeepSize}},
+    {kMenusLabel,
+     {Anchor::Fixed},
+     {Anchor::BeforeOther, kMenuTypeLabel},
+     {Anchor::Fixed},
+     {Anchor::BeforeOther, kMenusGrid}},
+    {kMenuTypeLabel,
+     {Anchor::AfterOther, kMenusLabel},
+     {Anchor::BeforeOther, kMenuType},
+     {Anchor::Fixed},
+     {Anchor::BeforeOther, kMenusGrid}},
+    {kMenuType,
+     {Anchor::AfterOther, kMenuTypeLabel},
+     {Anchor::BeforeOther, kGridsBox},
+     {Anchor::Fixed},
+     {Anchor::BeforeOther, kMenusGrid}},
+    {kPartitionLabel,
+     {Anchor::AfterOther, kMenusGrid},
+     {Anchor::BeforeOther, kPartition},
+     {Anchor::Fixed},
+     {Anchor::BeforeOther, kButtonsGrid}},
+    {kPartition,
+     {Anchor::AfterOther, kPartitionLabel},
+     {Anchor::BeforeOther, kPartitionBox},
+     {Anchor::Fixed},
+     {Anchor::BeforeOther, kButtonsGrid}},
+    {kPartitionBox,
+     {Anchor::AfterOther, kPartition},
+     {Anchor::BeforeOther, kSheetPlace},
+     {Anchor::Fixed},
+     {Anchor::BeforeOther, kButtonsGrid}},
+    {kFixed,
+     {Anchor::AfterOther, kPartition},
+     {Anchor::BeforeOther, kSoft},
+     {Anchor::Fixed},
+     {Anchor::BeforeOther, kButtonsGrid}},
+    {kSoft,
+     {Anchor::AfterOther, kFixed},
+     {Anchor::BeforeOther, kSheetPlace},
+     {Anchor::Fixed},
+     {Anchor::BeforeOther, kButtonsGrid}},
+    {kSoftMembers, {Anchor::Fixed}, {Anchor::ClientFar}, {Anchor::AfterOther, kSoftOffColour}, {Anchor::ClientFar}},
+};
+
+void QJDialogLayout::Capture(const Places& controls, QSize client)
+{
+    captured_ = controls;
+    rules_.clear();
+    for (const ControlRule& rule : kRules)
+    {
+        const QRect place = controls.at(rule.id);
+        Captured& numbers = rules_[rule.id];
+        numbers.left = CaptureEdge(rule.left, place.x(), place.width(), client.width(), controls, true);
+        numbers.right = CaptureEdge(rule.right, FarEdge(place, true), place.width(), client.width(), controls, true);
+        numbers.top = CaptureEdge(rule.top, place.y(), place.height(), client.height(), controls, false);
+        numbers.bottom =
+            CaptureEdge(rule.bottom, FarEdge(place, false), place.height(), client.height(), controls, false);
+    }
+}
+
+int QJDialogLayout::CaptureEdge(const EdgeRule& rule, int edge, int size, int clientExtent, const Places& controls,
+                                bool horizontal)
+{
+    switch (rule.anchor)
+    {
+    case Anchor::Fixed:
+        return edge;
+    case Anchor::KeepSize:
+        return size;
+    case Anchor::ClientFar:
+        return clientExtent - edge;
+    case Anchor::AfterOther:
+        return edge - FarEdge(controls.at(rule.other), horizontal);
+    case Anchor::BeforeOther:
+        return NearEdge(controls.at(rule.other), horizontal) - edge;
+    case Anchor::CentredLeftOf:
+        break;
+    }
+    return 0;
+}
+
+QJDialogLayout::Places QJDialogLayout::Apply(QSize client) const
+{
+    Places placed = captured_;
+    for (const ControlRule& rule : kRules)
+    {
+        const Captured& numbers = rules_.at(rule.id);
+        const Span across = PlaceSpan(rule.left, rule.right, numbers.left, numbers.right, client.width(), placed, true);
+        const Span down = PlaceSpan(rule.top, rule.bottom, numbers.top, numbers.bottom, client.height(), placed, false);
+        placed[rule.id] =
+            QRect(across.nearEdge, down.nearEdge, across.farEdge - across.nearEdge, down.farEdge - down.nearEdge);
+    }
+    return placed;
+}
+
+QJDialogLayout::Span QJDialogLayout::PlaceSpan(const EdgeRule& nearRule, const EdgeRule& farRule, int nearCaptured,
+                                               int farCaptured, int clientExtent, const Places& placed, bool horizontal)
+{
+    if (nearRule.anchor == Anchor::KeepSize)
+    {
+        const int farEdge = PlaceEdge(farRule, farCaptured, clientExtent, placed, horizontal);
+        return {farEdge - nearCaptured, farEdge};
+    }
+    if (nearRule.anchor == Anchor::CentredLeftOf)
+    {
+        const int nearEdge = NearEdge(placed.at(nearRule.other), horizontal) / 2 - farCaptured / 2;
+        return {nearEdge, nearEdge + farCaptured};
+    }
+    const int nearEdge = PlaceEdge(nearRule, nearCaptured, clientExtent, placed, horizontal);
+    if (farRule.anchor == Anchor::KeepSize)
+        return {nearEdge, nearEdge + farCaptured};
+    return {nearEdge, PlaceEdge(farRule, farCaptured, clientExtent, placed, horizontal)};
+}
+
+int QJDialogLayout::PlaceEdge(const EdgeRule& rule, int captured, int clientExtent, const Places& placed,
+                              bool horizontal)
+{
+    switch (rule.anchor)
+    {
+    case Anchor::ClientFar:
+        return clientExtent - captured;
+    case Anchor::AfterOther:
+        return FarEdge(placed.at(rule.other), horizontal) + captured;
+    case Anchor::BeforeOther:
+        return NearEdge(placed.at(rule.other), horizontal) - captured;
+    case Anchor::Fixed:
+    case Anchor::KeepSize:
+    case Anchor::CentredLeftOf:
+        break;
+    }
+    return captured;
+}

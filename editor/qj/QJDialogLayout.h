@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+#include <map>
+
+// How the QJ panel dialog's resizable controls follow its client area: the
+// command buttons and the sheet place keep to the right edge, the grids and
+// their group box take the room left below and beside them, and the face
+// stays centred left of the command buttons. Capture remembers every
+// control's size and its distances to the neighbours it keeps to; Apply
+// places the controls for a new client size, each from the places of the
+// controls placed before it.
+class QJDialogLayout
+{
+public:
+    using Places = std::map<int, QRect>;
+
+    // The template's placing; it must hold every control of the table and
+    // the controls they keep to.
+    void Capture(const Places& controls, QSize client);
+    bool IsCaptured() const { return !rules_.empty(); }
+    // The new places of the table's controls, the others as captured.
+    Places Apply(QSize client) const;
+
+private:
+    enum class Anchor
+    {
+        // The captured coordinate.
+        Fixed,
+        // The opposite edge plus or minus the captured size.
+        KeepSize,
+        // The captured distance to the client's right or bottom edge.
+        ClientFar,
+        // The captured gap after the other control's right or bottom edge.
+        AfterOther,
+        // The captured gap before the other control's left or top edge.
+        BeforeOther,
+        // Centred left of the other control (the panel face).
+        CentredLeftOf,
+    };
+    struct EdgeRule
+    {
+        Anchor anchor;
+        int other = 0;
+    };
+    struct ControlRule
+    {
+        int id;
+        EdgeRule left;
+        EdgeRule right;
+        EdgeRule top;
+        EdgeRule bottom;
+    };
+    // An edge's captured number: a coordinate, a size or a distance.
+    struct Captured
+    {
+        int left;
+        int right;
+        int top;
+        int bottom;
+    };
+    struct Span
+    {
+        int nearEdge;
+        int farEdge;
+    };
+
+    static const ControlRule kRules[];
+
+    static int CaptureEdge(const EdgeRule& rule, int edge, int size, int clientExtent, const Places& controls,
+                           bool horizontal);
+    static int PlaceEdge(const EdgeRule& rule, int captured, int clientExtent, const Places& placed, bool horizontal);
+    static Span PlaceSpan(const EdgeRule& nearRule, const EdgeRule& farRule, int nearCaptured, int farCaptured,
+                          int clientExtent, const Places& placed, bool horizontal);
+
+    Places captured_;
+    std::map<int, Captured> rules_;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "CPropertyPage.h"
+
+#include <functional>
+#include <string>
+
+class CMenuPropertySheet;
+
+// The menu sheet's page: the QJ menu's name, description and the two lines
+// of its button label. Every keystroke goes to the sheet while the page is
+// ready; the sheet fills the page with the flag cleared.
+class CMainMenuPropPage : public CPropertyPage
+{
+public:
+    static constexpr int kResourceId = 557;
+    static constexpr int kName = 1012;
+    static constexpr int kDescription = 1134;
+    static constexpr int kLabelTop = 1135;
+    static constexpr int kLabelBottom = 1136;
+    static constexpr int kNameLimit = 20;
+    static constexpr int kLabelLimit = 8;
+
+    explicit CMainMenuPropPage(CMenuPropertySheet& sheet);
+
+    void SetReady(bool ready) { ready_ = ready; }
+    void SetTexts(const std::string& name, const std::string& description, const std::string& top,
+                  const std::string& bottom);
+    // Empties the four edits without telling the sheet.
+    void OnReset() override;
+
+private:
+    void ConnectEdits();
+    void Forward(int id, std::function<void(const std::string&)> change);
+    std::string Text(int id) const;
+
+    CMenuPropertySheet& sheet_;
+    bool ready_ = true;
+};

@@ -1,0 +1,70 @@
+#include "CMenuPropertySheet.h"
+
+#include "CCfgMenu.h"
+#include "CJR4LineReader.h"
+#include "CVarcApp.h"
+#include "IMessageTarget.h"
+
+#include <QTabBar>
+
+CMenuPropertySheet::CMenuPropertySheet(IMessageTarget* dialog, QWidget* parent)
+    : CPropertySheet(CVarcApp::kTitle, parent), dialog_(dialog), page_(*this), container_(CAttrPropPage::kMenuContainer)
+{
+    container_.setWindowTitle("Menu");
+    container_.AddPage(&page_);
+    AddPage(container_);
+    findChild<QTabBar*>(ControlName(kTabControl))
+        ->setStyleSheet("QTabBar::tab { background: rgb(200, 255, 200); color: black; padding: 3px 12px; }");
+}
+
+void CMenuPropertySheet::ShowMenu(CCfgMenu* menu)
+{
+    page_.SetReady(false);
+    menu_ = menu;
+    if (menu != nullptr)
+        page_.SetTexts(menu->name, menu->description, menu->topLabel, menu->bottomLabel);
+    page_.SetReady(true);
+}
+
+void CMenuPropertySheet::ResetMenuPage()
+{
+    page_.OnReset();
+    menu_ = nullptr;
+}
+
+void CMenuPropertySheet::SetTopLabelText(CCfgMenu& menu, const std::string& text)
+{
+    menu.topLabel = text;
+}
+
+void CMenuPropertySheet::SetBottomLabelText(CCfgMenu& menu, const std::string& text)
+{
+    menu.bottomLabel = text;
+}
+
+void CMenuPropertySheet::OnMenuNameChanged(const std::string& text)
+{
+    if (menu_ == nullptr)
+        return;
+    menu_->name = CJR4LineReader::Trim(text);
+    if (dialog_ != nullptr)
+        dialog_->PostMessage(kMenuNameChanged, menu_->slot + 1, menu_->slot + 1);
+}
+
+void CMenuPropertySheet::OnDescriptionChanged(const std::string& text)
+{
+    if (menu_ != nullptr)
+        menu_->description = text;
+}
+
+void CMenuPropertySheet::OnLabelTopChanged(const std::string& text)
+{
+    if (menu_ != nullptr)
+        SetTopLabelText(*menu_, text);
+}
+
+void CMenuPropertySheet::OnLabelBottomChanged(const std::string& text)
+{
+    if (menu_ != nullptr)
+        SetBottomLabelText(*menu_, text);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "CAttrPropPage.h"
+#include "CMainMenuPropPage.h"
+#include "CPropertySheet.h"
+
+#include <string>
+
+class CCfgMenu;
+class IMessageTarget;
+
+// The QJ panel dialog's sheet for the texts of the menu chosen in its
+// menus grid. Changes go straight into the menu; a new name is announced to
+// the dialog (kMenuNameChanged, wParam and lParam the menu's grid row) so
+// that it redraws the row.
+class CMenuPropertySheet : public CPropertySheet
+{
+public:
+    static constexpr unsigned kMenuNameChanged = 0x0400 + 109;
+
+    CMenuPropertySheet(IMessageTarget* dialog, QWidget* parent = nullptr);
+
+    void ShowMenu(CCfgMenu* menu);
+    // Empties the page and forgets the menu, so that a later keystroke
+    // reaches no menu.
+    void ResetMenuPage();
+    CCfgMenu* CurrentMenu() const { return menu_; }
+    CMainMenuPropPage& Page() { return page_; }
+
+    static void SetTopLabelText(CCfgMenu& menu, const std::string& text);
+    static void SetBottomLabelText(CCfgMenu& menu, const std::string& text);
+
+    // From the page, on every keystroke.
+    void OnMenuNameChanged(const std::string& text);
+    void OnDescriptionChanged(const std::string& text);
+    void OnLabelTopChanged(const std::string& text);
+    void OnLabelBottomChanged(const std::string& text);
+
+private:
+    IMessageTarget* dialog_;
+    CCfgMenu* menu_ = nullptr;
+    CMainMenuPropPage page_;
+    CAttrPropPage container_;
+};

@@ -1,0 +1,69 @@
+#include "QJDialogLayout.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// The panel dialog's controls in a 1000 x 600 client area.
+QJDialogLayout::Places TemplatePlaces()
+{
+    return {
+        {1, {700, 10, 90, 20}},       {2, {800, 10, 90, 20}},      {1485, {900, 10, 90, 20}},
+        {1359, {700, 40, 90, 20}},    {1405, {800, 40, 90, 20}},   {1420, {900, 40, 90, 20}},
+        {1378, {700, 70, 290, 520}},  {1373, {10, 120, 200, 470}}, {1374, {220, 130, 470, 450}},
+        {1406, {215, 125, 480, 465}}, {1376, {150, 30, 600, 60}},  {1134, {300, 5, 100, 18}},
+        {1547, {10, 100, 40, 14}},    {1484, {55, 100, 60, 14}},   {1178, {120, 98, 80, 18}},
+        {1546, {220, 100, 50, 14}},   {1177, {275, 98, 150, 18}},  {1407, {430, 95, 260, 22}},
+        {1317, {500, 98, 50, 16}},    {1318, {560, 98, 50, 16}},   {1417, {300, 160, 100, 18}},
+        {1410, {280, 190, 300, 380}},
+    };
+}
+
+class QJDialogLayoutTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { layout.Capture(TemplatePlaces(), QSize(1000, 600)); }
+
+    QJDialogLayout layout;
+};
+
+TEST_F(QJDialogLayoutTest, TheTemplateSizeKeepsEveryPlace)
+{
+    EXPECT_EQ(layout.Apply(QSize(1000, 600)), TemplatePlaces());
+}
+
+TEST_F(QJDialogLayoutTest, ControlsFollowTheirNeighboursWhenTheClientGrows)
+{
+    const QJDialogLayout::Places placed = layout.Apply(QSize(1200, 700));
+    struct Case
+    {
+        int id;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {1, {900, 10, 90, 20}},       // keeps to the right edge
+        {1420, {1100, 40, 90, 20}},   //
+        {1378, {900, 70, 290, 620}},  // below Simulate, down to the bottom
+        {1374, {220, 130, 670, 550}}, // takes the room left of the sheet place
+        {1373, {10, 120, 200, 570}},  // keeps its width, grows down
+        {1406, {215, 125, 680, 565}}, //
+        {1376, {250, 30, 600, 60}},   // centred left of Default Colors
+        {1547, {10, 100, 40, 14}},    // fixed labels and combos
+        {1178, {120, 98, 80, 18}},    //
+        {1407, {430, 95, 460, 22}},   // the partition box reaches the sheet place
+        {1318, {560, 98, 250, 16}},   //
+        {1410, {280, 190, 500, 480}}, // keeps its margins to the right and the bottom
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(placed.at(c.id), c.expected) << c.id;
+    EXPECT_EQ(placed.at(1134), TemplatePlaces().at(1134));
+}
+
+TEST_F(QJDialogLayoutTest, NothingIsCapturedBeforeTheTemplateIsSeen)
+{
+    EXPECT_TRUE(layout.IsCaptured());
+    EXPECT_FALSE(QJDialogLayout().IsCaptured());
+}
+
+} // namespace

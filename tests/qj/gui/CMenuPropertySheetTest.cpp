@@ -1,0 +1,85 @@
+#include "CMenuPropertySheet.h"
+
+#include "CCfgMenu.h"
+#include "DialogProbe.h"
+#include "RecordingMessageTarget.h"
+
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class CMenuPropertySheetTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        menu.slot = 2;
+        menu.name = "MAIN";
+        menu.description = "Studio A";
+        menu.topLabel = "STU";
+        menu.bottomLabel = "A";
+        sheet.CreateChild(host);
+    }
+    void Type(int id, const std::string& text)
+    {
+        auto* edit = DialogProbe(sheet.Page()).Find<QLineEdit>(id);
+        for (const char c : text)
+            edit->insert(QString(QChar(c)));
+    }
+
+    QWidget host;
+    RecordingMessageTarget dialog;
+    CMenuPropertySheet sheet{&dialog};
+    CCfgMenu menu;
+};
+
+TEST_F(CMenuPropertySheetTest, ShowingAMenuFillsThePageWithoutWritingBack)
+{
+    sheet.ShowMenu(&menu);
+    DialogProbe page(sheet.Page());
+    EXPECT_EQ(page.Text(CMainMenuPropPage::kName), "MAIN");
+    EXPECT_EQ(page.Text(CMainMenuPropPage::kDescription), "Studio A");
+    EXPECT_EQ(page.Text(CMainMenuPropPage::kLabelTop), "STU");
+    EXPECT_EQ(page.Text(CMainMenuPropPage::kLabelBottom), "A");
+    EXPECT_TRUE(dialog.Messages().empty());
+}
+
+TEST_F(CMenuPropertySheetTest, ANameIsStoredTrimmedAndEveryKeystrokeIsAnnounced)
+{
+    sheet.ShowMenu(&menu);
+    DialogProbe(sheet.Page()).Find<QLineEdit>(CMainMenuPropPage::kName)->clear();
+    Type(CMainMenuPropPage::kName, " NEWS ");
+    EXPECT_EQ(menu.name, "NEWS");
+    const std::vector<RecordedMessage> messages = dialog.Messages();
+    ASSERT_EQ(messages.size(), 7u); // the clearing and six keystrokes
+    EXPECT_EQ(messages.back(), (RecordedMessage{CMenuPropertySheet::kMenuNameChanged, 3, 3, false}));
+    DialogProbe(sheet.Page()).Edit(CMainMenuPropPage::kDescription, "Studio B");
+    EXPECT_EQ(menu.description, "Studio B");
+}
+
+TEST_F(CMenuPropertySheetTest, EditsStopAtTheirLimits)
+{
+    sheet.ShowMenu(&menu);
+    DialogProbe(sheet.Page()).Find<QLineEdit>(CMainMenuPropPage::kLabelTop)->clear();
+    Type(CMainMenuPropPage::kLabelTop, "123456789");
+    Type(CMainMenuPropPage::kName, std::string(30, 'X'));
+    EXPECT_EQ(menu.topLabel, "12345678");
+    EXPECT_EQ(menu.name.size(), 20u);
+}
+
+TEST_F(CMenuPropertySheetTest, AfterAResetTypingReachesNoMenu)
+{
+    sheet.ShowMenu(&menu);
+    sheet.ResetMenuPage();
+    EXPECT_EQ(DialogProbe(sheet.Page()).Text(CMainMenuPropPage::kName), "");
+    Type(CMainMenuPropPage::kName, "LATE");
+    Type(CMainMenuPropPage::kLabelBottom, "B");
+    EXPECT_EQ(menu.name, "MAIN");
+    EXPECT_EQ(menu.bottomLabel, "A");
+    EXPECT_TRUE(dialog.Messages().empty());
+}
+
+} // namespace
