@@ -8,6 +8,7 @@
 #include "FrameworkDialogRunners.h"
 #include "IPanelLocator.h"
 #include "KorDialogRunners.h"
+#include "ZebDialogRunners.h"
 #include "KorEditorRegistry.h"
 #include "ModelDialogRunners.h"
 #include "ProgrammingDialogRunners.h"
@@ -69,6 +70,7 @@ int main(int argc, char* argv[])
     RegisterKorEditors();
     InstallDefinitionDialogRunners(dialogs);
     InstallKorDialogRunners(dialogs);
+    InstallZebDialogRunners(dialogs);
     InstallProgrammingDialogRunners(dialogs);
     ZebEditorRegistry::RegisterAll();
     CVarcApp app;

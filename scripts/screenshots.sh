@@ -10,4 +10,4 @@ bash scripts/install-deps.sh
 cmake --preset dev
 cmake --build --preset dev
 VARC_SCREENSHOT_DIR="$PWD/docs" ctest --preset dev --output-on-failure \
-  -R '^(EmulatorWithZebqj\.EachVariantDrawsTheSamplePanelsTexts|SampleInstallationTest\..*|SettingsDialogsScreenshot\..*|CDeviceInfoDlgTest\.Screenshot|CActiveDevViewTest\.Screenshot|DefinitionScreenshots\.ControllerDialog|CZEBQJDlgTest\.Screenshot|SystemOverviewPainterTest\.Screenshot|ZebFaceTest\.ScreenshotsOfTheZebFortyEightAndZebSixtyFourFaces|TieLineDialogs\.Screenshot|CSalvoEditDlgTest\.Screenshot|CZeb72EditorTest\.ScreenshotOfTheFace|CZebXYEditorTest\.ScreenshotOfTheFace)$'
+  -R '^(EmulatorWithZebqj\.EachVariantDrawsTheSamplePanelsTexts|SampleInstallationTest\..*|SettingsDialogsScreenshot\..*|CDeviceInfoDlgTest\.Screenshot|CActiveDevViewTest\.Screenshot|DefinitionScreenshots\.ControllerDialog|CZEBQJDlgTest\.Screenshot|SystemOverviewPainterTest\.Screenshot|ZebFaceTest\.ScreenshotsOfTheZebFortyEightAndZebSixtyFourFaces|TieLineDialogs\.Screenshot|CSalvoEditDlgTest\.Screenshot|CZeb72EditorTest\.ScreenshotOfTheFace|CZebXYEditorTest\.ScreenshotOfTheFace|ZebDisplayFaceScreenshot\..*)$'

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+class ZebGpioLines;
+class ZebGridRows;
+
 // A command button of the editors, as the working view creates it.
 struct EditorCommandButton
 {
@@ -72,6 +75,14 @@ public:
     virtual void ShowExcludeList(int, const std::vector<std::string>&) {}
     // The grid row (0 = header) under a point of the working view; -1 none.
     virtual int ExcludeRowAt(int, int, int) { return -1; }
+
+    // Grids under the grid-panel and GPIO faces (0 sources, 1 destinations,
+    // 2 GPIO lines): placed at the rectangle, showing the rows of the editor
+    // on screen; the row (0 = header) under a point of the view, -1 none.
+    virtual void PlacePanelGrid(int, const ButtonRect&) {}
+    virtual void ShowGridRows(int, const ZebGridRows&) {}
+    virtual void ShowGpioLines(const ZebGpioLines&) {}
+    virtual int PanelGridRowAt(int, int, int) { return -1; }
 
     // Repaint of the panel face: all of it, or one rectangle.
     virtual void RepaintFace() {}

@@ -3,6 +3,7 @@
 #include "CConfParse.h"
 #include "CFxnAccess.h"
 #include "CPanelTempFile.h"
+#include "IEditorStore.h"
 #include "CQvlDataStore.h"
 #include "CVarcApp.h"
 #include "CVarcAppData.h"
@@ -117,6 +118,14 @@ std::string CZebKeyPictureEditor::StoredNodeId(const std::string& name) const
 {
     CQvlDataStore* store = CQvlDataStore::TheDataStore();
     return std::to_string(store != nullptr ? store->GetDeviceId(name) : 0);
+}
+
+void CZebKeyPictureEditor::WriteFlashVersionOfStoredDevice(TextFileWriter& text, const std::string& name)
+{
+    nodeId = StoredNodeId(name);
+    IEditorStore* store = TheEditorStore();
+    const std::string storedModel = store != nullptr ? store->GetDeviceModel(name) : "";
+    WriteFlashVersionFromParts(text, customerName, fileFormat, name, storedModel, fileDate, fileRevision, nodeId);
 }
 
 bool CZebKeyPictureEditor::ChooseTemplatePanel()

@@ -10,6 +10,7 @@
 class CConfParse;
 class CFxnAccess;
 class TextFileWriter;
+class ZebDeviceNameIndex;
 
 // What the key-picture panel editors share beyond the panel base: the model
 // text an editor of several models was opened with, the default
@@ -80,6 +81,16 @@ protected:
     // destination section's first named line gives the default
     // destination.
     void ReadNameSection(CConfParse& parse, bool destinations);
+    // A device name read from a text after the rename journal (when one is
+    // set); a renamed source marks the panel's description for update.
+    std::string EditedName(const std::string& name, bool destinations) const;
+    // Whether a name read names a device of the installation ("NOTHING"
+    // and empty names none).
+    static bool NamesDevice(const std::string& name, const ZebDeviceNameIndex& devices);
+    // The header and comment lines of a device section, and its
+    // custom-status list.
+    static void WriteDeviceSectionHead(TextFileWriter& text, bool destinations);
+    void WriteCustomStatusList(TextFileWriter& text, bool destinations) const;
     // The key line "%03d,%4d,%4d,%4d" of a key for the device lines just
     // written; otherFourth is the fourth value of a key of another group.
     std::string KeyFunctionLine(const CButtonList& keys, int index, int otherFourth) const;
@@ -89,6 +100,9 @@ protected:
     virtual void StoreKeyFunction(int index, int group, int number);
     // The data-store device id of the name, as the FLASH_VERSION node id.
     std::string StoredNodeId(const std::string& name) const;
+    // The flash version section with the stored device id as node id and
+    // the system name made of the name and the model the store holds.
+    void WriteFlashVersionOfStoredDevice(TextFileWriter& text, const std::string& name);
     // Runs the template chooser for the panel; on OK the chosen name (empty
     // for none) becomes the template name. True after OK.
     bool ChooseTemplatePanel();
@@ -109,6 +123,10 @@ protected:
     // A function chosen in the tree for the key: the tree's current group
     // and the function's number (an unknown name gives the key's index).
     void AssignFunctionTo(int index, const std::string& name);
+    // Whether the destination may be the default destination of keys 0 to
+    // keyCount - 1; emptyKeysCount: a destination key without a destination
+    // counts as one holding another.
+    bool IsDestinationOnKeys(int destinationKey, int keyCount, bool emptyKeysCount = true) const;
     // The two inherit lists: the default destination's flag and one line
     // per record.
     void WriteInheritLists(TextFileWriter& text, int records) const;

@@ -1,6 +1,7 @@
 #include "CZebKeyPictureEditor.h"
 
 #include "CFxnAccess.h"
+#include "CJR4LineReader.h"
 #include "CJR4Editor.h"
 #include "CPanelLineReader.h"
 #include "CVarcAppData.h"
@@ -10,6 +11,8 @@
 namespace
 {
 constexpr int kKeypadGroup = 6;
+constexpr int kDestinationGroup = 2;
+constexpr int kDestinationPairGroup = 13;
 constexpr int kUpperBit = 0x8000;
 } // namespace
 
@@ -112,4 +115,42 @@ void CZebKeyPictureEditor::ReadInheritList(CConfParse& parse, bool destination, 
             keyList.InvalidateButton(index, flag, nullptr, {});
         }
     }
+}
+
+// A destination may be the panel's default when it is on a destination key
+// or in the group of a destinations keypad key, or when no destination key
+// holds a destination (with emptyKeysCount, when there is no destination
+// key at all); a key that names no device always may.
+bool CZebKeyPictureEditor::IsDestinationOnKeys(int destinationKey, int keyCount, bool emptyKeysCount) const
+{
+    const CJR4Editor& model = Model();
+    const CSrcDestDeviceDef* device = model.Destinations().GetDeviceByKey(destinationKey);
+    if (device == nullptr)
+    {
+        return true;
+    }
+    std::string groupText = CJR4LineReader::Trim(device->longName);
+    model.Groups().GetGroupNameText(device->group, groupText, 0);
+    bool destinationKeys = false;
+    for (int index = 0; index < keyCount; ++index)
+    {
+        const int group = keyList.GetFunctionGroup(index);
+        const bool carries = keyList.GetAssignment1(index) == destinationKey ||
+                             (group == kDestinationPairGroup && keyList.GetAssignment2(index) == destinationKey);
+        const bool holds = keyList.GetAssignment1(index) != -1 ||
+                           (group == kDestinationPairGroup && keyList.GetAssignment2(index) != -1);
+        if (group == kDestinationPairGroup || group == kDestinationGroup)
+        {
+            destinationKeys = destinationKeys || emptyKeysCount || holds;
+            if (carries)
+            {
+                return true;
+            }
+        }
+        else if (group == kKeypadGroup && keyList.GetButtonText(index, 2) == groupText)
+        {
+            return true;
+        }
+    }
+    return !destinationKeys;
 }

@@ -5,6 +5,8 @@
 #include "CPanelLineReader.h"
 #include "CVarcApp.h"
 #include "Format.h"
+#include "ZebDeviceNameIndex.h"
+#include "ZebText.h"
 
 #include <algorithm>
 
@@ -43,7 +45,6 @@ void CZebKeyPictureEditor::ReadNameSection(CConfParse& parse, bool destinations)
     {
         defaultDestination.assignment1 = -1;
     }
-    const CGlobalSrcDstEdit* journal = RenameJournal();
     bool defaultFound = false;
     CPanelLineReader lines(parse);
     std::vector<std::string> fields;
@@ -53,27 +54,63 @@ void CZebKeyPictureEditor::ReadNameSection(CConfParse& parse, bool destinations)
         {
             continue;
         }
-        std::string name = fields[0];
-        if (name == "STAT")
+        if (fields[0] == "STAT")
         {
             return;
         }
-        if (journal != nullptr)
-        {
-            const std::string edited =
-                destinations ? journal->ApplyDestinationEdits(name) : journal->ApplySourceEdits(name);
-            if (!destinations && edited != name && CVarcApp::Instance() != nullptr)
-            {
-                CVarcApp::Instance()->UpdateDeviceDescription(deviceName, kDescriptionFlag, kReasonRenamed);
-            }
-            name = edited;
-        }
+        const std::string name = EditedName(fields[0], destinations);
         names.push_back(name);
         if (destinations && !defaultFound && !name.empty())
         {
             defaultDestination.assignment1 = Model().Destinations().FindKeyByTrimmedName(name);
             defaultFound = true;
         }
+    }
+}
+
+std::string CZebKeyPictureEditor::EditedName(const std::string& name, bool destinations) const
+{
+    const CGlobalSrcDstEdit* journal = RenameJournal();
+    if (journal == nullptr)
+    {
+        return name;
+    }
+    const std::string edited = destinations ? journal->ApplyDestinationEdits(name) : journal->ApplySourceEdits(name);
+    if (!destinations && edited != name && CVarcApp::Instance() != nullptr)
+    {
+        CVarcApp::Instance()->UpdateDeviceDescription(deviceName, kDescriptionFlag, kReasonRenamed);
+    }
+    return edited;
+}
+
+bool CZebKeyPictureEditor::NamesDevice(const std::string& name, const ZebDeviceNameIndex& devices)
+{
+    return !name.empty() && name != "NOTHING" && devices.FindKey(name) != -1;
+}
+
+void CZebKeyPictureEditor::WriteDeviceSectionHead(TextFileWriter& text, bool destinations)
+{
+    ZebText::Line(text, destinations ? ZebText::kOutputHeader : ZebText::kSourceHeader);
+    if (destinations)
+    {
+        ZebText::Line(text, "# DEST8, DEST4, OUTPUT NUMBER, ACTIVE LEVELS");
+        ZebText::LevelRuler(text);
+    }
+    else
+    {
+        ZebText::DeviceComments(text);
+    }
+}
+
+void CZebKeyPictureEditor::WriteCustomStatusList(TextFileWriter& text, bool destinations) const
+{
+    if (destinations)
+    {
+        WriteDestCustomStatusList(text);
+    }
+    else
+    {
+        WriteSourceCustomStatusList(text);
     }
 }
 

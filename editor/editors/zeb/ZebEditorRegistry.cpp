@@ -11,6 +11,12 @@
 #include "CZebMXEditor.h"
 #include "CZebSXEditor.h"
 #include "CZebXYEditor.h"
+#include "CZebDTAEditor.h"
+#include "CZebDTBEditor.h"
+#include "CZebGPIOEditor.h"
+#include "CZebMMAEditor.h"
+#include "CZebMMBEditor.h"
+#include "CZebUmdEditor.h"
 
 namespace
 {
@@ -33,4 +39,10 @@ void ZebEditorRegistry::RegisterAll()
     Register<CZebMXEditor>("CZebMXEditor");
     Register<CZebSXEditor>("CZebSXEditor");
     Register<CZebXYEditor>("CZebXYEditor");
+    Register<CZebDTAEditor>("CZebDTAEditor");
+    Register<CZebDTBEditor>("CZebDTBEditor");
+    Register<CZebMMAEditor>("CZebMMAEditor");
+    Register<CZebMMBEditor>("CZebMMBEditor");
+    Register<CZebGPIOEditor>("CZebGPIOEditor");
+    Register<CZebUmdEditor>("CZebUmdEditor");
 }

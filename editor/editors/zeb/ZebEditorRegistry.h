@@ -1,6 +1,6 @@
 #pragma once
 
-// Enters the key-picture panel editors in the editor factory, so that the
+// Enters the ZEB panel editors in the editor factory, so that the
 // document and the data store make them by model text.
 class ZebEditorRegistry
 {

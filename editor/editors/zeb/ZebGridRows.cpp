@@ -1,0 +1,42 @@
+#include "ZebGridRows.h"
+
+#include "Format.h"
+
+ZebGridRows::ZebGridRows(const char* kind, int rows, int pageSize)
+    : kind_(kind), pageSize_(pageSize), rows_(static_cast<size_t>(rows))
+{
+}
+
+std::string ZebGridRows::HeaderText() const
+{
+    return kind_ == "Source" ? " Sources             " : "Destinations            ";
+}
+
+std::string ZebGridRows::Label(int row) const
+{
+    const int index = row - 1;
+    return Format("%s %2d %s %4d", "Page", index / pageSize_ + 1, kind_.c_str(), index % pageSize_ + 1);
+}
+
+bool ZebGridRows::IsDarkPage(int row) const
+{
+    return ((row - 1) / pageSize_) % 2 == 1;
+}
+
+void ZebGridRows::Clear()
+{
+    for (Row& row : rows_)
+        row = Row{};
+}
+
+void ZebGridRows::Set(int row, const std::string& name8, const std::string& name4)
+{
+    if (row >= 1 && row <= RowCount())
+        rows_[static_cast<size_t>(row - 1)] = Row{name8, name4};
+}
+
+const ZebGridRows::Row& ZebGridRows::At(int row) const
+{
+    static const Row kNone;
+    return row >= 1 && row <= RowCount() ? rows_[static_cast<size_t>(row - 1)] : kNone;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CButtonList;
+class CConfParse;
+class CFxnAccess;
+class CJR4Editor;
+class TextFileWriter;
+
+// The two keypad sections of the ZEB panel texts: one line per keypad key
+// that shows a device group (sources on the first label, destinations on
+// the second), by group in the order the groups first occur among the
+// installation's devices, with the key's unit.
+class ZebKeypadSections
+{
+public:
+    // Writes the section of keys 1 to keyCount - 1.
+    static void Write(TextFileWriter& text, CJR4Editor& model, const CButtonList& keys, int keyCount,
+                      bool destinations);
+    // Puts each line's group onto the keypad key of its unit, when a device
+    // of the installation is in that group; the groups of those lines.
+    static std::vector<std::string> Read(CConfParse& parse, const CJR4Editor& model, CButtonList& keys, int keyCount,
+                                         const CFxnAccess& functions, bool destinations);
+    // The first keypad key whose function name reads as the unit (its third
+    // text becomes that name); -1 none.
+    static int FindKeyByUnit(CButtonList& keys, int keyCount, const CFxnAccess& functions, int unit);
+};

@@ -1,0 +1,295 @@
+#include "CZebDTAEditor.h"
+#include "CZebDTBEditor.h"
+#include "CZebMMAEditor.h"
+#include "CZebMMBEditor.h"
+#include "ZebGridHost.h"
+#include "ZebPanelFixture.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr int kSources = CZebDTAEditor::kSourceSide;
+constexpr int kDestinations = CZebDTAEditor::kDestinationSide;
+
+template <class Editor>
+void Paint(Editor& editor, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    QPainter painter(&image);
+    editor.DrawPanel(painter, QRect(0, 0, width, height));
+}
+
+ButtonRect Centre(const ButtonRect& rect, bool upper = true)
+{
+    return {(rect.left + rect.right) / 2, upper ? rect.top + 1 : rect.bottom - 1, 0, 0};
+}
+} // namespace
+
+class CZebDTAEditorTest : public ZebPanelFixture
+{
+protected:
+    void SetUp() override
+    {
+        ZebPanelFixture::SetUp();
+        Attach(dta);
+        dta.BuildKeyLayout();
+    }
+
+    // A source key (VTR 12), a destination pair key with MON 2 above, a
+    // destination key (MON 1), a source pair key with CAM 1 above, keypad
+    // keys of the CAM sources and REC destinations; grid rows CAM 2, an
+    // unknown name and SAT|FEED, and REC 10.
+    template <class Editor>
+    static void FillPanel(Editor& editor)
+    {
+        editor.keyList.SetFunctionGroup(3, 1);
+        editor.keyList.SetAssignment1(3, 5);
+        editor.keyList.SetFunctionGroup(4, 13);
+        editor.keyList.SetAssignment1(4, 2);
+        editor.keyList.SetFunctionGroup(5, 2);
+        editor.keyList.SetAssignment1(5, 0);
+        editor.keyList.SetFunctionGroup(6, 17);
+        editor.keyList.SetAssignment1(6, 0);
+        editor.keyList.SetButtonText(7, 1, "CAM");
+        editor.keyList.SetButtonText(8, 2, "REC");
+        editor.Rows(kSources).Set(1, "CAM    2", "CM 2");
+        editor.Rows(kSources).Set(2, "NOSUCH", "");
+        editor.Rows(kSources).Set(3, "SAT|FEED", "SATF");
+        editor.Rows(kDestinations).Set(1, "REC   10", "RC10");
+    }
+
+    CZebDTAEditor dta;
+};
+
+TEST_F(CZebDTAEditorTest, WritesTheHandBuiltTextAndReadsItBackToTheSameText)
+{
+    store.AddDevice("D1", "ZEBDTA");
+    FillPanel(dta);
+    const std::string text = dta.TextOf("D1");
+    EXPECT_EQ(text, GoldenFor("zebdta-D1.txt", "D1"));
+
+    CZebDTAEditor reread;
+    Attach(reread);
+    reread.BuildKeyLayout();
+    ASSERT_EQ(reread.ParseText(text), 1);
+    EXPECT_EQ(reread.keyList.GetAssignment1(3), 5);
+    EXPECT_EQ(reread.keyList.GetAssignment1(4), 2);
+    EXPECT_EQ(reread.keyList.GetAssignment2(4), -1);
+    EXPECT_EQ(reread.keyList.GetAssignment1(6), 0);
+    EXPECT_EQ(reread.keyList.GetButtonText(7, 1), "CAM");
+    EXPECT_EQ(reread.keyList.GetButtonText(8, 2), "REC");
+    EXPECT_EQ(reread.Rows(kSources).At(1).name8, "CAM    2");
+    EXPECT_EQ(reread.Rows(kSources).At(2).name8, "") << "an unknown name keeps its row, empty";
+    EXPECT_EQ(reread.Rows(kSources).At(3).name4, "SATF");
+    EXPECT_EQ(reread.Rows(kDestinations).At(1).name8, "REC   10");
+    EXPECT_EQ(reread.TextOf("D1"), text);
+}
+
+TEST_F(CZebDTAEditorTest, GridRowsArePagedByModel)
+{
+    CZebDTBEditor dtb;
+    CZebMMAEditor mma;
+    CZebMMBEditor mmb;
+    struct Case
+    {
+        const ZebGridRows& rows;
+        int row;
+        const char* label;
+        bool dark;
+    };
+    const Case cases[] = {
+        {dta.Rows(kSources), 16, "Page  1 Source   16", false},
+        {dta.Rows(kSources), 17, "Page  2 Source    1", true},
+        {dta.Rows(kSources), 33, "Page  3 Source    1", false},
+        {dta.Rows(kDestinations), 33, "Page  2 Destination    1", true},
+        {dtb.Rows(kSources), 9, "Page  2 Source    1", true},
+        {mma.Rows(kSources), 41, "Page  2 Source    1", true},
+        {mma.Rows(kSources), 81, "Page  3 Source    1", false},
+        {mmb.Rows(kSources), 25, "Page  2 Source    1", true},
+        {mmb.Rows(kDestinations), 13, "Page  2 Destination    1", true},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(c.rows.Label(c.row), c.label);
+        EXPECT_EQ(c.rows.IsDarkPage(c.row), c.dark) << c.label;
+    }
+    EXPECT_EQ(dta.Rows(kSources).RowCount(), 2448);
+    EXPECT_EQ(dta.Rows(kDestinations).RowCount(), 2432);
+    EXPECT_EQ(mma.Rows(kSources).RowCount(), 2440);
+    EXPECT_EQ(mma.Rows(kDestinations).RowCount(), 2448);
+}
+
+TEST_F(CZebDTAEditorTest, TemporaryEditorsLeaveTheShownRowsAloneAndAFailedLoadShowsEmptyRows)
+{
+    store.AddDevice("A1", "ZEBDTA");
+    store.AddDevice("B1", "ZEBDTA");
+    FillPanel(dta);
+    ASSERT_NE(dta.StoreDevice("A1"), 0);
+    dta.Rows(kSources).Set(1, "VTR   12", "VT12");
+    ASSERT_NE(dta.StoreDevice("B1"), 0);
+
+    ZebGridHost host;
+    CZebDTAEditor shown;
+    Attach(shown);
+    shown.AttachWorkingView(&host);
+    shown.OpenDevice("A1", CVarcEditor::kReadStoredEntry, false, false);
+    ASSERT_EQ(host.shown.at(kSources).At(1).name8, "CAM    2");
+
+    CZebDTAEditor worker;
+    Attach(worker);
+    worker.OpenDevice("B1", CVarcEditor::kReadStoredEntry, false, false);
+    EXPECT_EQ(worker.Rows(kSources).At(1).name8, "VTR   12");
+    EXPECT_EQ(shown.Rows(kSources).At(1).name8, "CAM    2");
+    EXPECT_EQ(host.shown.at(kSources).At(1).name8, "CAM    2");
+
+    shown.OpenDevice("NOSUCH", CVarcEditor::kReadStoredEntry, false, false);
+    EXPECT_EQ(shown.Rows(kSources).At(1).name8, "");
+    EXPECT_EQ(host.shown.at(kSources).At(1).name8, "") << "the grid shows nothing of the device before";
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Data could not be loaded for device NOSUCH"});
+}
+
+TEST_F(CZebDTAEditorTest, StripPanelsWriteTheirDestinationKeysNumberedOnFromTheFace)
+{
+    CZebMMAEditor mma;
+    Attach(mma);
+    mma.BuildKeyLayout();
+    std::vector<std::string> keys = Lines(mma.TextOf("M1"));
+    auto has = [&keys](const std::string& line)
+    {
+        return std::find(keys.begin(), keys.end(), line) != keys.end();
+    };
+    EXPECT_TRUE(has("039,  -1,  -1,  -1"));
+    EXPECT_TRUE(has("040,   2,  40,   0"));
+    EXPECT_TRUE(has("043,  -1,  -1,  -1"));
+    EXPECT_TRUE(has("044,   2,  43,   3"));
+    EXPECT_TRUE(has("070,  20,  15,  15"));
+
+    mma.Rows(kDestinations).Set(1, "REC   10", "RC10");
+    for (int index = 3; index <= 7; ++index)
+        mma.keyList.SetFunctionGroup(index, 2);
+    mma.keyList.SetAssignment1(7, 4);
+    mma.keyList.SetFunctionGroup(9, 13);
+    mma.keyList.SetAssignment1(9, 2);
+    mma.keyList.SetAssignment2(9, 0);
+    keys = Lines(mma.TextOf("M1"));
+    EXPECT_TRUE(has("005,   2,   0,   2")) << "REC 10 is the third destination line";
+    EXPECT_TRUE(has("004,  13,   1,   0"));
+    EXPECT_TRUE(has("040,   2,  40,   3")) << "A is one past the largest position written";
+    EXPECT_TRUE(has("054,   2,  51,  14"));
+
+    CZebMMBEditor mmb;
+    Attach(mmb);
+    mmb.BuildKeyLayout();
+    keys = Lines(mmb.TextOf("M2"));
+    EXPECT_TRUE(has("044,   2,  44,   0"));
+    EXPECT_TRUE(has("056,   2,  53,   9"));
+    EXPECT_TRUE(has("026,   6,  19,  -1"));
+    EXPECT_TRUE(has("006,  11,   0,  -1"));
+}
+
+TEST_F(CZebDTAEditorTest, KeypadUnitsSixteenToNineteenComeBackOnTheDtb)
+{
+    CZebDTBEditor dtb;
+    Attach(dtb);
+    dtb.BuildKeyLayout();
+    dtb.keyList.SetButtonText(23, 1, "CAM");
+    dtb.keyList.SetButtonText(26, 2, "MON");
+    const std::string text = dtb.TextOf("T1");
+    EXPECT_EQ(DataLines(Section(text, "[PANEL_KEYPAD_BUTTON_DEFINITIONS_START]")),
+              std::vector<std::string>{"CAM     ,CM  ,16"});
+    CZebDTBEditor reread;
+    Attach(reread);
+    reread.BuildKeyLayout();
+    ASSERT_EQ(reread.ParseText(text), 1);
+    EXPECT_EQ(reread.keyList.GetButtonText(23, 1), "CAM");
+    EXPECT_EQ(reread.keyList.GetButtonText(26, 2), "MON");
+    EXPECT_EQ(reread.keypadDestinationGroups, std::vector<std::string>{"MON"});
+}
+
+TEST_F(CZebDTAEditorTest, FacesFollowTheKeyUnitOfTheViewWidth)
+{
+    ZebGridHost host;
+    CZebMMAEditor mma;
+    Attach(mma);
+    mma.BuildKeyLayout();
+    mma.AttachWorkingView(&host);
+    Paint(mma, 1100, 700);
+    const int top = mma.keyList.GetButtonRect(0).top;
+    auto shifted = [top](ButtonRect rect)
+    {
+        rect.top -= top - 80;
+        rect.bottom -= top - 80;
+        return rect;
+    };
+    EXPECT_EQ(shifted(mma.keyList.GetButtonRect(0)), (ButtonRect{9, 80, 58, 129}));
+    EXPECT_EQ(shifted(mma.keyList.GetButtonRect(1)), (ButtonRect{73, 80, 269, 202}));
+    EXPECT_EQ(shifted(mma.keyList.GetButtonRect(7)), (ButtonRect{1030, 114, 1079, 163}));
+    EXPECT_EQ(shifted(mma.keyList.GetButtonRect(26)), (ButtonRect{1030, 227, 1088, 276}));
+    const ButtonRect grid = host.placed.at(kSources);
+    EXPECT_EQ(grid.right - grid.left, 322);
+    EXPECT_EQ(host.placed.at(kDestinations).left, grid.left + 322 + 53);
+
+    CZebMMBEditor mmb;
+    Attach(mmb);
+    mmb.BuildKeyLayout();
+    Paint(mmb, 1100, 700);
+    EXPECT_EQ(mmb.keyList.GetButtonRect(20).left, 523);
+
+    Paint(dta, 1100, 700);
+    const int j = 1100 / 22 - 1;
+    const int n = 550 - (11 * j + 2 * (j / 4)) / 2;
+    EXPECT_EQ(dta.keyList.GetButtonRect(0).left, n + j / 4);
+    EXPECT_EQ(dta.keyList.GetButtonRect(7).left, n);
+    EXPECT_EQ(dta.keyList.GetButtonRect(15).top, dta.keyList.GetButtonRect(0).top + 4 * j);
+    EXPECT_EQ(dta.keyList.GetButtonRect(23).left, dta.keyList.GetButtonRect(3).left);
+}
+
+TEST_F(CZebDTAEditorTest, DropsFillKeysAndGridRows)
+{
+    ZebGridHost host;
+    dta.AttachWorkingView(&host);
+    Paint(dta, 1100, 900);
+    CVarcAppData& drag = TheAppData();
+    drag.dropPending = 1;
+    drag.dragKind = CVarcAppData::kDragSources;
+    drag.draggedTexts = {"CAM    1", "NOSUCH", "CAM    2", "VTR   12"};
+    const ButtonRect key = Centre(dta.keyList.GetButtonRect(5));
+    dta.keyList.SetFunctionGroup(5, 1);
+    dta.keyList.SetFunctionGroup(6, -1);
+    dta.OnPanelLButtonUp(0, key.left, key.top);
+    EXPECT_EQ(dta.keyList.GetAssignment1(5), 0);
+    EXPECT_EQ(dta.keyList.GetAssignment1(6), 1) << "an unknown name uses no key";
+    EXPECT_EQ(dta.keyList.GetAssignment1(7), -1) << "the drop ends at a keypad key";
+
+    host.rowUnderPoint = 2447;
+    const ButtonRect grid = dta.GridRect(kSources);
+    dta.OnPanelLButtonUp(0, grid.left + 5, grid.top + 5);
+    EXPECT_EQ(dta.Rows(kSources).At(2447).name8, "CAM    1");
+    EXPECT_EQ(dta.Rows(kSources).At(2448).name4, "");
+    EXPECT_EQ(host.shown.at(kSources).At(2447).name4, "CM 1");
+    EXPECT_EQ(CVarcEditor::pickTarget, CVarcEditor::kPickSourceExclude);
+    dta.AssignSource("CAM    2");
+    EXPECT_EQ(dta.Rows(kSources).At(1).name8, "") << "past the last row nothing is filled";
+
+    host.rowUnderPoint = 0;
+    dta.OnPanelLButtonUp(0, grid.left + 5, grid.top + 5);
+    EXPECT_EQ(dta.Rows(kSources).At(1).name8, "CAM    1") << "a drop on the header fills from the first row";
+    dta.AssignSource("VTR   12");
+    EXPECT_EQ(dta.Rows(kSources).At(5).name4, "VT12");
+    drag.dropPending = 0;
+}
+
+TEST_F(CZebDTAEditorTest, DefaultDestinationNeedsTheDestinationOnAKeyWhenKeysHoldDestinations)
+{
+    EXPECT_TRUE(dta.IsDefaultDestinationAllowed(4)) << "no key holds a destination";
+    dta.keyList.SetFunctionGroup(3, 2);
+    EXPECT_TRUE(dta.IsDefaultDestinationAllowed(4)) << "an empty destination key does not count";
+    dta.keyList.SetAssignment1(3, 0);
+    EXPECT_FALSE(dta.IsDefaultDestinationAllowed(4));
+    dta.keyList.SetButtonText(10, 2, "REC");
+    EXPECT_TRUE(dta.IsDefaultDestinationAllowed(4)) << "its group is on a keypad key";
+}
