@@ -1,6 +1,8 @@
 #include "CWorkingView.h"
 
 #include "CGridWidget.h"
+#include "CLogtoPhy.h"
+#include "MessageBox.h"
 #include "CMainWinTab.h"
 #include "CStatusRecordEvent.h"
 #include "CVarcApp.h"
@@ -216,11 +218,16 @@ void CWorkingView::ShowFirstTab()
         tabStrip_->SelectTab(0);
 }
 
-// The level map dialog belongs to the editors' own dialogs; until it is
-// wired in the map stays as it is.
-bool CWorkingView::EditLevelMap(const std::array<std::string, 16>&, bool, std::array<int, 16>&)
+// The short form shows the first eight logical levels; the others come
+// back as they were.
+bool CWorkingView::EditLevelMap(const std::array<std::string, 16>& levelNames, bool eightLevels,
+                                std::array<int, 16>& levelMap)
 {
-    return false;
+    CLogtoPhy dialog(levelNames, eightLevels ? 8 : 16, levelMap, this);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    levelMap = dialog.Assignment();
+    return true;
 }
 
 void CWorkingView::SetSourceDestChanged(bool changed)
