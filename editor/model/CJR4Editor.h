@@ -121,6 +121,7 @@ public:
     // Default attribute colours (filled from the factory table).
     const std::vector<CCfgColorAttrb>& DefaultColours() const { return defaultColours_; }
     void SetDefaultColour(const CCfgColorAttrb& colour);
+    void ClearDefaultColours() { defaultColours_.clear(); }
     void FillDefaultColours();
     int GetDefaultColourVersion() const { return defaultColourVersion_; }
     void SetDefaultColourVersion(int version) { defaultColourVersion_ = version; }
@@ -268,7 +269,6 @@ private:
     static int RemoveLinksOf(CDeviceLinkMap& map, int key);
     static int Get(const CDestTiePoolTable& table, int destination, DestTiePool& record);
     void ResetTextTables();
-    void ClearDefaultColours() { defaultColours_.clear(); }
     CSrcDestDeviceList& DeviceList(int kind) { return kind == kDeviceKindSources ? sources_ : destinations_; }
 
     void ApplyLevelEdits(CGlobalSrcDstEdit& journal, CSrcDestDeviceList& list, bool clearOldSlot);
