@@ -23,10 +23,6 @@ void Paint(Editor& editor, int width, int height)
     editor.DrawPanel(painter, QRect(0, 0, width, height));
 }
 
-ButtonRect Centre(const ButtonRect& rect, bool upper = true)
-{
-    return {(rect.left + rect.right) / 2, upper ? rect.top + 1 : rect.bottom - 1, 0, 0};
-}
 } // namespace
 
 class CZebDTAEditorTest : public ZebPanelFixture
@@ -257,7 +253,7 @@ TEST_F(CZebDTAEditorTest, DropsFillKeysAndGridRows)
     drag.dropPending = 1;
     drag.dragKind = CVarcAppData::kDragSources;
     drag.draggedTexts = {"CAM    1", "NOSUCH", "CAM    2", "VTR   12"};
-    const ButtonRect key = Centre(dta.keyList.GetButtonRect(5));
+    const ButtonRect key = Centre(dta.keyList.GetButtonRect(5), true);
     dta.keyList.SetFunctionGroup(5, 1);
     dta.keyList.SetFunctionGroup(6, -1);
     dta.OnPanelLButtonUp(0, key.left, key.top);

@@ -13,12 +13,12 @@ namespace
 {
 const char* const kDisplayHeader = "[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]";
 
-ButtonRect Centre(const ButtonRect& rect)
+ButtonRect MiddleOf(const ButtonRect& rect)
 {
     return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2, 0, 0};
 }
 
-void Paint(CZebUmdEditor& editor, QPaintDevice& device)
+void PaintOn(CZebUmdEditor& editor, QPaintDevice& device)
 {
     QPainter painter(&device);
     editor.DrawPanel(painter, QRect(0, 0, 1100, 700));
@@ -145,7 +145,7 @@ TEST_F(CZebUmdEditorTest, LetterAIsDrawnWithItsEightSegments)
 {
     umd.Display().At(0)->label = "a";
     RecordingPaintDevice page(1100, 700);
-    Paint(umd, page);
+    PaintOn(umd, page);
     const CZebUmdCell& cell = umd.Display().Cell(0);
     const ButtonRect area{cell.characterRect.left + 10, cell.characterRect.top + 10, cell.characterRect.right - 10,
                           cell.characterRect.bottom - 10};
@@ -167,12 +167,12 @@ TEST_F(CZebUmdEditorTest, LetterAIsDrawnWithItsEightSegments)
 TEST_F(CZebUmdEditorTest, DroppedDestinationsFillTheFirstTwoSectionsAndTheTreeFollows)
 {
     RecordingPaintDevice page(1100, 700);
-    Paint(umd, page);
+    PaintOn(umd, page);
     CVarcAppData& drag = TheAppData();
     drag.dropPending = 1;
     drag.dragKind = CVarcAppData::kDragDestinations;
     drag.draggedTexts = {"MON    1", "NOSUCH", "REC   10"};
-    const ButtonRect first = Centre(umd.Display().Cell(3).characterRect);
+    const ButtonRect first = MiddleOf(umd.Display().Cell(3).characterRect);
     umd.OnPanelLButtonUp(0, first.left, first.top);
     EXPECT_EQ(umd.Display().At(0)->deviceKey, 0);
     EXPECT_EQ(umd.Display().At(1)->deviceKey, -1) << "an unknown name leaves its section alone";
@@ -183,7 +183,7 @@ TEST_F(CZebUmdEditorTest, DroppedDestinationsFillTheFirstTwoSectionsAndTheTreeFo
     EXPECT_EQ(umd.Display().At(1)->deviceKey, 4) << "further choices are ignored";
     drag.dropPending = 0;
 
-    const ButtonRect second = Centre(umd.Display().Cell(12).characterRect);
+    const ButtonRect second = MiddleOf(umd.Display().Cell(12).characterRect);
     umd.OnPanelRButtonDown(0, second.left, second.top);
     EXPECT_EQ(umd.Display().At(1)->deviceKey, -1);
     EXPECT_EQ(umd.Display().At(1)->sourceKind, CZebUmdSection::kShowsDevice);
@@ -192,7 +192,7 @@ TEST_F(CZebUmdEditorTest, DroppedDestinationsFillTheFirstTwoSectionsAndTheTreeFo
 TEST_F(CZebUmdEditorTest, SectionDialogResultsApplyWithUpperCaseLabels)
 {
     RecordingPaintDevice page(1100, 700);
-    Paint(umd, page);
+    PaintOn(umd, page);
     ScriptedDialogResponder dialogs;
     dialogs.Answer<UmdSectionArgs>(
         [](UmdSectionArgs& args)
@@ -202,7 +202,7 @@ TEST_F(CZebUmdEditorTest, SectionDialogResultsApplyWithUpperCaseLabels)
             args.ledBar = true;
             return IDOK;
         });
-    const ButtonRect label = Centre(umd.Display().Cell(2).characterRect);
+    const ButtonRect label = MiddleOf(umd.Display().Cell(2).characterRect);
     umd.EditSectionAt(label.left, label.top);
     EXPECT_EQ(umd.Display().At(0)->label, "CAM");
     EXPECT_EQ(umd.Display().At(0)->colour, CZebUmdCell::kOrange);
@@ -216,11 +216,11 @@ TEST_F(CZebUmdEditorTest, SectionDialogResultsApplyWithUpperCaseLabels)
             return IDOK;
         });
     umd.Display().At(1)->deviceKey = 2;
-    const ButtonRect device = Centre(umd.Display().Cell(15).characterRect);
+    const ButtonRect device = MiddleOf(umd.Display().Cell(15).characterRect);
     umd.EditSectionAt(device.left, device.top);
     EXPECT_EQ(umd.Display().At(1)->deviceKey, -1) << "a typed name that is no destination";
 
-    const ButtonRect tally = Centre(umd.Tally().Cell(15).characterRect);
+    const ButtonRect tally = MiddleOf(umd.Tally().Cell(15).characterRect);
     umd.EditSectionAt(tally.left, tally.top);
     const std::vector<UmdSectionArgs> calls = dialogs.Calls<UmdSectionArgs>();
     ASSERT_EQ(calls.size(), 3u);
