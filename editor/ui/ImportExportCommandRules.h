@@ -19,6 +19,7 @@ public:
     static constexpr int kClearHardwareProfile = 32831;
     static constexpr int kGetHardwareProfile = 32835;
     static constexpr int kPreviewHardwareProfile = 32837;
+    static constexpr int kSetupAlternatePort = 32892;
     static constexpr int kExportCsv = 32828;
     static constexpr int kImportSourceCrosspoints = 32900;
     static constexpr int kImportDestCrosspoints = 32901;

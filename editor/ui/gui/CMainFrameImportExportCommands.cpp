@@ -1,6 +1,8 @@
 // The main window's import and export commands.
 #include "CMainFrame.h"
 
+#include "CAddJR4Port.h"
+#include "CJR4Editor.h"
 #include "CSrcDestEditorPage.h"
 #include "CVarcAppData.h"
 #include "CVarcDoc.h"
@@ -86,6 +88,20 @@ void OpenCrosspointList(CMainFrame& frame, CVarcDoc& document)
     }
 }
 
+// The dialog saves the model it edits under the controller's name, so the
+// working view's model must hold the controller's whole text first.
+void SetupAlternatePort(CMainFrame& frame, CVarcDoc&)
+{
+    CJR4Editor& model = *frame.WorkingView().GetJR4Editor();
+    const std::string controller = model.FindControllerName();
+    if (controller.empty())
+        return;
+    if (model.EditedDeviceName() != controller)
+        model.LoadByName(controller);
+    CAddJR4Port dialog(model, &frame);
+    dialog.DoModal();
+}
+
 constexpr ImportExportCommand kImportExportCommands[] = {
     {Rules::kImportControllerConf, ImportControllerConf},
     {Rules::kImportDatatek,
@@ -136,6 +152,7 @@ constexpr ImportExportCommand kImportExportCommands[] = {
     {Rules::kClearHardwareProfile, RunOnDocument<&CVarcDoc::ClearHardwareProfile>},
     {Rules::kGetHardwareProfile, RunOnDocument<&CVarcDoc::GetHardwareProfile>},
     {Rules::kPreviewHardwareProfile, RunOnDocument<&CVarcDoc::PreviewHardwareProfile>},
+    {Rules::kSetupAlternatePort, SetupAlternatePort},
 };
 
 const ImportExportCommand* FindCommand(int id)

@@ -1,3 +1,5 @@
+#include "CAddJR4Port.h"
+#include "CJR4Editor.h"
 #include "CMainFrame.h"
 #include "CSrcDestEditorPage.h"
 #include "CVarcApp.h"
@@ -6,7 +8,9 @@
 #include "CVarcSettings.h"
 #include "CWorkingView.h"
 #include "CWorkingViewTable.h"
+#include "DialogProbe.h"
 #include "ExportSettingsArgs.h"
+#include "FakeEditorStore.h"
 #include "FileOpenArgs.h"
 #include "ImportExportCommandRules.h"
 #include "ScriptedDialogResponder.h"
@@ -98,6 +102,33 @@ TEST_F(CMainFrameImportExportCommandsTest, ExportSettingsAreCopiedBackOnOk)
     EXPECT_EQ(TheSettings().exportDirectory, "c:\\elsewhere");
     EXPECT_EQ(TheSettings().exportEvents[1].active, "1");
     EXPECT_FALSE(frame.IsImportExportCommandEnabled(Rules::kExportList));
+}
+
+TEST_F(CMainFrameImportExportCommandsTest, AlternatePortIsSavedWithTheWholeControllerText)
+{
+    FakeEditorStore store;
+    CMainFrame frame(&document, table);
+    EXPECT_TRUE(frame.RunImportExportCommand(Rules::kSetupAlternatePort)) << "without a controller nothing opens";
+
+    store.Put("JR4", "", "jr4");
+    CJR4Editor controller;
+    controller.AddRouter(RouterConfigData{0, "MAIN", "HD Video", "Quorvale 400", 1, 0, 0, -1});
+    ASSERT_EQ(controller.SaveToStore("JR4"), 1);
+    messages.Push(IDYES);
+    DialogProbe::WhenModalShown(
+        [](DialogProbe& shown)
+        {
+            shown.Edit(CAddJR4Port::kName, "ALT");
+            shown.Edit(CAddJR4Port::kAddress, "127.0.0.2");
+            shown.Edit(CAddJR4Port::kPort, "6002");
+            shown.Click(IDOK);
+        });
+    EXPECT_TRUE(frame.RunImportExportCommand(Rules::kSetupAlternatePort));
+    CJR4Editor stored;
+    stored.LoadByName("JR4");
+    ASSERT_EQ(stored.AlternatePorts().size(), 1U);
+    EXPECT_EQ(stored.AlternatePorts()[0].name, "ALT");
+    EXPECT_EQ(stored.GetRouterCount(), 1) << "the router stored before survives";
 }
 
 } // namespace
