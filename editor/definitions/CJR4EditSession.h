@@ -61,7 +61,7 @@ public:
     static bool StoredControllerHasDevices(const char* what);
     // Adds a new controller device of the current model to the data store
     // and sets its model; 0 when the store refused either.
-    int CreateJR4ControllerInStore(const std::string& name);
+    static int CreateJR4ControllerInStore(const std::string& name);
 
     // Router and level upkeep after the list commands.
     void UpdateMaxLevels();

@@ -1,6 +1,7 @@
 #include "CDataView.h"
 
 #include "CDeviceNameDlg.h"
+#include "CJR4EditSession.h"
 #include "CKORNewPanelTypeSelDlg.h"
 #include "CKorEditor.h"
 #include "CMultiTree.h"
@@ -60,6 +61,10 @@ std::vector<DataStoreTree::StoredObject> StoredObjects(CVarcDoc& document)
 
 CDataView::CDataView(CWorkingView* view, QWidget* parent) : CDeviceTreePane(std::make_unique<CTCD>(), view, parent)
 {
+    createController = [](const std::string& name)
+    {
+        return CJR4EditSession::CreateJR4ControllerInStore(name) != 0;
+    };
     BuildMenu();
 }
 

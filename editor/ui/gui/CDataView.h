@@ -36,7 +36,7 @@ public:
     bool AddItemsToSystem(QWidget* target);
 
     // Creates the controller in the data store under the name; true when
-    // it was created. By default there is no controller builder.
+    // it was created. By default a JR-4 controller of the current model.
     std::function<bool(const std::string& name)> createController;
 
 protected:

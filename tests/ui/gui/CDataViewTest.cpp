@@ -188,6 +188,20 @@ TEST_F(CDataViewTest, TheModelChooserComesBackAfterUnknownAndTheNewPanelIsStored
     EXPECT_NE(Find("DESK1"), nullptr);
 }
 
+TEST_F(CDataViewTest, NewJR4WithoutAStoredControllerCreatesOne)
+{
+    DialogProbe::WhenModalShown(
+        [](DialogProbe& name)
+        {
+            name.Edit(CDeviceNameDlg::kName, "CORE");
+            name.Click(IDOK);
+        });
+    pane->AddStoredDevice("New JR-4", "Create New Device");
+    ASSERT_GE(document.dataStore.FindDevice("CORE"), 0);
+    EXPECT_EQ(document.dataStore.GetDeviceType("CORE"), 1);
+    EXPECT_EQ(document.dataStore.GetDeviceModel("CORE"), "JR4-REV-02");
+}
+
 TEST_F(CDataViewTest, CancellingTheNameCreatesNothing)
 {
     DialogProbe::ClickWhenShown(IDCANCEL);
