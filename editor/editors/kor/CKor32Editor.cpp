@@ -17,8 +17,6 @@
 
 #include <QPainter>
 
-#include <cstdio>
-
 namespace
 {
 
@@ -113,30 +111,14 @@ int CKor32Editor::ParseConfigSections(CConfParse& parser)
 
 void CKor32Editor::ReadPanelButtonSection(CConfParse& parser)
 {
-    std::vector<std::string> fields;
-    for (;;)
-    {
-        const KorLineReader::Line line = KorLineReader::Read(parser, 3, fields, true);
-        if (line == KorLineReader::Line::end || line == KorLineReader::Line::section)
-            return;
-        if (line == KorLineReader::Line::dropped)
-            continue;
-        int number = -1;
-        const bool scanned = std::sscanf(fields[2].c_str(), "%d", &number) == 1;
-        std::string name = fields[0];
-        if (RenameJournal() != nullptr)
-        {
-            name = RenameJournal()->ApplySourceEdits(fields[0]);
-            if (name != fields[0])
-                KorLineReader::FlagDescriptionUpdate(editedDeviceName);
-        }
-        if (!scanned || number < 0 || name.empty())
-            return;
-        const int key = keyList.FindButtonByKeyNumber(number);
-        if (Model().Sources().NameExists(name) && key != -1 && key < keyList.GetButtonCount())
-            keyList.SetExtraText(key, 1, name);
-        KorLineReader::FinishKeyLine(parser, fileFormat);
-    }
+    KorLineReader::ReadSourceKeyLines(parser, fileFormat, RenameJournal(), editedDeviceName,
+                                      [this](const std::string& name, int number)
+                                      {
+                                          const int key = keyList.FindButtonByKeyNumber(number);
+                                          if (Model().Sources().NameExists(name) && key != -1 &&
+                                              key < keyList.GetButtonCount())
+                                              keyList.SetExtraText(key, 1, name);
+                                      });
 }
 
 // Only the first line counts: its name is the default destination.

@@ -201,32 +201,15 @@ int CKor64Editor::ParseConfigSections(CConfParse& parser)
 
 void CKor64Editor::ReadPanelButtonSection(CConfParse& parser)
 {
-    std::vector<std::string> fields;
-    for (;;)
-    {
-        const KorLineReader::Line line = KorLineReader::Read(parser, 3, fields, true);
-        if (line == KorLineReader::Line::end || line == KorLineReader::Line::section)
-            return;
-        if (line == KorLineReader::Line::dropped)
-            continue;
-        int number = -1;
-        const bool scanned = ScanNumber(fields[2], number);
-        std::string name = fields[0];
-        if (RenameJournal() != nullptr)
-        {
-            name = RenameJournal()->ApplySourceEdits(fields[0]);
-            if (name != fields[0])
-                KorLineReader::FlagDescriptionUpdate(editedDeviceName);
-        }
-        if (!scanned || number < 0 || name.empty())
-            return;
-        const int device = Model().Sources().FindKeyByName(name);
-        if (device != -1 && number >= 26 && number <= 57)
-            keyList.SetAssignment1(keyList.FindButtonByKeyNumber(number), device);
-        else if (device != -1 && number >= 85 && number <= 116)
-            keyList.SetAssignment2(keyList.FindButtonByRoleCode(number), device);
-        KorLineReader::FinishKeyLine(parser, fileFormat);
-    }
+    KorLineReader::ReadSourceKeyLines(parser, fileFormat, RenameJournal(), editedDeviceName,
+                                      [this](const std::string& name, int number)
+                                      {
+                                          const int device = Model().Sources().FindKeyByName(name);
+                                          if (device != -1 && number >= 26 && number <= 57)
+                                              keyList.SetAssignment1(keyList.FindButtonByKeyNumber(number), device);
+                                          else if (device != -1 && number >= 85 && number <= 116)
+                                              keyList.SetAssignment2(keyList.FindButtonByRoleCode(number), device);
+                                      });
 }
 
 void CKor64Editor::ReadDirectDestinationSection(CConfParse& parser)

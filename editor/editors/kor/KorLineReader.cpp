@@ -2,7 +2,10 @@
 
 #include "CBufferMgr.h"
 #include "CConfParse.h"
+#include "CGlobalSrcDstEdit.h"
 #include "CVarcApp.h"
+
+#include <cstdio>
 
 namespace KorLineReader
 {
@@ -84,6 +87,33 @@ void FlagDescriptionUpdate(const std::string& deviceName)
     constexpr int kRenamedDevice = 3;
     if (CVarcApp* app = CVarcApp::Instance())
         app->UpdateDeviceDescription(deviceName, kChanged, kRenamedDevice);
+}
+
+void ReadSourceKeyLines(CConfParse& parser, const std::string& fileFormat, const CGlobalSrcDstEdit* journal,
+                        const std::string& deviceName, const std::function<void(const std::string&, int)>& apply)
+{
+    std::vector<std::string> fields;
+    for (;;)
+    {
+        const Line line = Read(parser, 3, fields, true);
+        if (line == Line::end || line == Line::section)
+            return;
+        if (line == Line::dropped)
+            continue;
+        int number = -1;
+        const bool scanned = std::sscanf(fields[2].c_str(), "%d", &number) == 1;
+        std::string name = fields[0];
+        if (journal != nullptr)
+        {
+            name = journal->ApplySourceEdits(fields[0]);
+            if (name != fields[0])
+                FlagDescriptionUpdate(deviceName);
+        }
+        if (!scanned || number < 0 || name.empty())
+            return;
+        apply(name, number);
+        FinishKeyLine(parser, fileFormat);
+    }
 }
 
 } // namespace KorLineReader

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 class CConfParse;
+class CGlobalSrcDstEdit;
 
 // Reads the data lines of a panel-text section: line ends and "#" lines
 // are passed over, a "[" at the start of a line is left for the section
@@ -30,4 +32,9 @@ bool FinishKeyLine(CConfParse& parser, const std::string& fileFormat, std::strin
 // A name read from a text came out changed by the rename journal: the
 // panel's device description is marked for an update.
 void FlagDescriptionUpdate(const std::string& deviceName);
+// Reads the "name, ..., number" source key lines of a section until it ends
+// or a line lacks its number or name; each line gives its name, after the
+// journal's source edits, and its number to apply before the line ends.
+void ReadSourceKeyLines(CConfParse& parser, const std::string& fileFormat, const CGlobalSrcDstEdit* journal,
+                        const std::string& deviceName, const std::function<void(const std::string&, int)>& apply);
 } // namespace KorLineReader
