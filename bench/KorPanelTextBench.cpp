@@ -3,7 +3,9 @@
 #include "CKor32Editor.h"
 #include "CKor64Editor.h"
 #include "CKorMXEditor.h"
+#include "CKorSD16.h"
 #include "CKorSXEditor.h"
+#include "CKorXYEditor.h"
 #include "IEditorStore.h"
 #include "MaximalControllerModel.h"
 #include "MessageBox.h"
@@ -15,7 +17,8 @@
 #include <map>
 #include <string>
 
-// Writing and parsing each KOR panel text, and a full DYM-16160 text (320
+// Writing and parsing each KOR panel text (the keypad panels with every
+// keypad key carrying a group), and a full DYM-16160 text (320
 // sources and destinations, every keypad row filled) over the largest
 // installation: 3072 sources and destinations in 64 groups.
 namespace
@@ -147,6 +150,16 @@ void KorSxText(benchmark::State& state)
     KeypadText<CKorSXEditor>(state, "KOR-SX/16", "korsx-bench.txt");
 }
 
+void KorSd16Text(benchmark::State& state)
+{
+    KeypadText<CKorSD16>(state, "KOR-SD16", "korsd16-bench.txt");
+}
+
+void KorXyText(benchmark::State& state)
+{
+    KeypadText<CKorXYEditor>(state, "KOR-XY/16", "korxy-bench.txt");
+}
+
 void Kor2Text(benchmark::State& state)
 {
     MemoryStore store;
@@ -195,6 +208,8 @@ BENCHMARK(Kor32Text)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Kor64Text)->Unit(benchmark::kMicrosecond);
 BENCHMARK(KorMxText)->Unit(benchmark::kMicrosecond);
 BENCHMARK(KorSxText)->Unit(benchmark::kMicrosecond);
+BENCHMARK(KorSd16Text)->Unit(benchmark::kMicrosecond);
+BENCHMARK(KorXyText)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Kor2Text)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Dym320Text)->Unit(benchmark::kMicrosecond);
 

@@ -3,11 +3,12 @@
 # that zebqjConfig programmed from data/qj/sample-panel.conf, as the QJ
 # simulation command does (the end-to-end test that checks those keys saves
 # them); the editor's main window on the sample installation; the settings
-# dialogs; the device information panel and the active devices pane.
+# dialogs; the device information panel and the active devices pane; a KOR
+# and a ZEB panel opened in the main window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake --preset dev
 cmake --build --preset dev
 VARC_SCREENSHOT_DIR="$PWD/docs" ctest --preset dev --output-on-failure \
-  -R '^(EmulatorWithZebqj\.EachVariantDrawsTheSamplePanelsTexts|SampleInstallationTest\..*|SettingsDialogsScreenshot\..*|CDeviceInfoDlgTest\.Screenshot|CActiveDevViewTest\.Screenshot|DefinitionScreenshots\.ControllerDialog|CZEBQJDlgTest\.Screenshot|SystemOverviewPainterTest\.Screenshot|ZebFaceTest\.ScreenshotsOfTheZebFortyEightAndZebSixtyFourFaces|TieLineDialogs\.Screenshot|CSalvoEditDlgTest\.Screenshot|CZeb72EditorTest\.ScreenshotOfTheFace|CZebXYEditorTest\.ScreenshotOfTheFace|ZebDisplayFaceScreenshot\..*)$'
+  -R '^(EmulatorWithZebqj\.EachVariantDrawsTheSamplePanelsTexts|SampleInstallationTest\..*|SettingsDialogsScreenshot\..*|CDeviceInfoDlgTest\.Screenshot|CActiveDevViewTest\.Screenshot|DefinitionScreenshots\.ControllerDialog|CZEBQJDlgTest\.Screenshot|CMainFrameQJFunctionTreeTest\.Screenshot|SystemOverviewPainterTest\.Screenshot|ZebFaceTest\.ScreenshotsOfTheZebFortyEightAndZebSixtyFourFaces|TieLineDialogs\.Screenshot|CSalvoEditDlgTest\.Screenshot|CZeb72EditorTest\.ScreenshotOfTheFace|CZebXYEditorTest\.ScreenshotOfTheFace|ZebDisplayFaceScreenshot\..*|CConfigFENDlgTest\.Screenshot|PanelEditorsEndToEndTest\..*|PanelEditorsEndToEndTest\.AZebDtaOpenedFromTheOverviewShowsItsGridsAndStoresWhatTheyHold)$'

@@ -8,4 +8,7 @@ struct AddMultipleFuncArgs
 {
     int count = 0;
     int limit = 0;
+    // The row the first insertion goes to: the count may reach the limit
+    // from there.
+    int nextRow = 1;
 };

@@ -2,8 +2,7 @@
 
 #include "ByteOrder.h"
 #include "CQnsData.h"
-
-#include <arpa/inet.h>
+#include "Ipv4Text.h"
 
 #include <algorithm>
 #include <optional>
@@ -35,12 +34,6 @@ std::optional<std::string> FieldText(std::span<const uint8_t> record, std::size_
     return std::string(begin, terminator);
 }
 
-bool IsDottedIpv4(const std::string& text)
-{
-    in_addr address{};
-    return inet_pton(AF_INET, text.c_str(), &address) == 1;
-}
-
 } // namespace
 
 std::array<uint8_t, DeviceWireRecord::kSize> DeviceWireRecord::Request(uint16_t code)
@@ -57,7 +50,7 @@ bool DeviceWireRecord::Read(std::span<const uint8_t> record, CDeviceRecord& devi
     const std::optional<std::string> model = FieldText(record, kModelOffset, kModelWidth);
     const std::optional<std::string> ipAddress = FieldText(record, kIpOffset, kIpWidth);
     const std::optional<std::string> name = FieldText(record, kNameOffset, kNameWidth);
-    if (!model || !ipAddress || !name || !IsDottedIpv4(*ipAddress))
+    if (!model || !ipAddress || !name || !Ipv4Text::IsDottedQuad(*ipAddress))
         return false;
     device.nodeId = static_cast<int32_t>(ByteOrder::GetBE32(record.data() + kNodeIdOffset));
     device.flag = record[kServiceOffset];

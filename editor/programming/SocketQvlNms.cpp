@@ -140,7 +140,14 @@ int SocketQvlNms::ReceiveStep()
         headerMissing_ = kHeaderSize;
         receiveState_ = kReadingHeader;
     }
-    return receiveState_ == kReadingHeader ? ReadHeader() : ReadBody();
+    if (receiveState_ != kReadingHeader)
+        return ReadBody();
+    const int taken = ReadHeader();
+    // A frame without a body is complete with its header: no more bytes will
+    // arrive to wake the socket for it, so it is handed on now.
+    if (receiveState_ == kReadingBody && bodyLength_ == 0)
+        ReadBody();
+    return taken;
 }
 
 int SocketQvlNms::ReadHeader()

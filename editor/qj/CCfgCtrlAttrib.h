@@ -20,6 +20,8 @@ public:
     void Serialize(CArchive& archive);
 
     void SetStatusName(const std::string& text) { statusName = text; }
+    // The function name is kept in the work text.
+    void SetFunctionName(const std::string& text) { workText = text; }
     std::string GetStatusName() const { return statusName; }
 
     int word1 = 0;

@@ -63,6 +63,10 @@ public:
     int GetColor(int id) const;
     const std::vector<CCfgColorAttrb>& ColorAttribs() const { return colours_; }
     int CountUsedEntries(const std::vector<CSrcDestDevQJ>& table) const;
+    // The named groups the pickers list: the sources' are kept in groups2,
+    // the destinations' in groups1.
+    std::vector<Groups>& GroupsOf(bool sources) { return sources ? groups2 : groups1; }
+    const std::vector<Groups>& GroupsOf(bool sources) const { return sources ? groups2 : groups1; }
 
     int panelKind = 1;
     int word2 = 0;

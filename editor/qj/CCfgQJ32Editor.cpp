@@ -366,6 +366,16 @@ bool CCfgQJ32Editor::ExportTemplate(const std::string& folder, const std::string
     return written;
 }
 
+int CCfgQJ32Editor::LoadTemplate(const std::string& deviceName, const std::string& data)
+{
+    ResetModel();
+    SetName(deviceName);
+    if (!LoadStoredData(data))
+        return 0;
+    AfterLoad();
+    return 1;
+}
+
 CCfgPanelQJ32* CCfgQJ32Editor::GetFirstPanel() const
 {
     return headers_.empty() ? nullptr : headers_.front()->Panel(0);

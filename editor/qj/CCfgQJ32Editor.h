@@ -64,6 +64,9 @@ public:
     // (created when missing); the model keeps its assignments. False when
     // there is no panel or the file cannot be written.
     bool ExportTemplate(const std::string& folder, const std::string& fileName);
+    // Replaces the model by a template's graph (a file ExportTemplate wrote)
+    // for the device; 0, with the model reset, when it cannot be read.
+    int LoadTemplate(const std::string& deviceName, const std::string& data);
 
     void RefreshFromInstallation();
     void SetupNavigationMenu();

@@ -2,6 +2,8 @@
 
 #include "CCfgPanelQJ32.h"
 #include "CJR4Editor.h"
+#include "CVarcApp.h"
+#include "QJColourLookup.h"
 
 #include <algorithm>
 
@@ -10,6 +12,14 @@ QJAttributeColours::QJAttributeColours(CJR4Editor* installation, CCfgPanelQJ32* 
                                        std::vector<CCfgColorAttrb> factory)
     : installation_(installation), panel_(panel), colours_(std::move(colours)), factory_(std::move(factory))
 {
+}
+
+QJAttributeColours QJAttributeColours::WithProgramColours(CJR4Editor* installation, CCfgPanelQJ32* panel)
+{
+    const CVarcApp* app = CVarcApp::Instance();
+    if (app == nullptr)
+        return QJAttributeColours(installation, panel, {}, {});
+    return QJAttributeColours(installation, panel, app->qjFunctionDefs.Colors(), app->qjDefaultColors.Definitions());
 }
 
 int QJAttributeColours::RowCount() const
@@ -86,7 +96,7 @@ QJAttributeColours::Shown QJAttributeColours::ShownColour(int row, bool on) cons
 void QJAttributeColours::Choose(int row, bool on, const std::string& name)
 {
     Row& chosen = rows_.at(static_cast<std::size_t>(row));
-    const int index = IndexOfName(name);
+    const int index = QJColourLookup(colours_).FindColorIndex(name);
     if (on)
     {
         if (index == chosen.attribute.colourOn)
@@ -144,14 +154,6 @@ bool QJAttributeColours::Commit()
     }
     modified_ = false;
     return true;
-}
-
-int QJAttributeColours::IndexOfName(const std::string& name) const
-{
-    for (const CFxnAccess::ColorDefinition& colour : colours_)
-        if (colour.name == name)
-            return colour.number;
-    return -1;
 }
 
 const CFxnAccess::ColorDefinition* QJAttributeColours::Definition(int index) const

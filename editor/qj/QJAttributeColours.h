@@ -34,6 +34,9 @@ public:
     QJAttributeColours(CJR4Editor* installation, CCfgPanelQJ32* panel, std::vector<CFxnAccess::ColorDefinition> colours,
                        std::vector<CCfgColorAttrb> factory);
 
+    // With the program's colour definitions and factory colours.
+    static QJAttributeColours WithProgramColours(CJR4Editor* installation, CCfgPanelQJ32* panel);
+
     bool PanelMode() const { return panel_ != nullptr; }
     // The rows shown: at most one per factory attribute.
     int RowCount() const;
@@ -54,7 +57,6 @@ public:
 
 private:
     void ApplyOverride(Row& row) const;
-    int IndexOfName(const std::string& name) const;
     const CFxnAccess::ColorDefinition* Definition(int index) const;
 
     CJR4Editor* installation_;

@@ -133,7 +133,7 @@ std::vector<QJAttributeLists::Item> QJAttributeLists::Categories(const CJR4Edito
 std::vector<QJAttributeLists::Item> QJAttributeLists::Groups(const CCfgPanelQJ32& panel, bool destinations)
 {
     std::vector<Item> items;
-    for (const CCfgPanelQJ32::Groups& group : destinations ? panel.groups1 : panel.groups2)
+    for (const CCfgPanelQJ32::Groups& group : panel.GroupsOf(!destinations))
         if (!group.name.empty())
             items.push_back({group.name, group.id});
     return items;

@@ -17,13 +17,19 @@ int DeviceKey(const CSrcDestDeviceList& list, const std::string& name)
     return list.FindKeyByTrimmedName(name);
 }
 
-int GroupOf(const CSrcDestDeviceList& list, const std::string& name)
-{
-    const CSrcDestDeviceDef* device = const_cast<CSrcDestDeviceList&>(list).GetDeviceByName(name);
-    return device != nullptr ? device->group : -1;
-}
-
 } // namespace
+
+QJKeyAssigner::Group QJKeyAssigner::GroupOf(const CJR4Editor* controller, bool sources, const std::string& device)
+{
+    if (controller == nullptr)
+        return {};
+    const CSrcDestDeviceList& list = sources ? controller->Sources() : controller->Destinations();
+    const CSrcDestDeviceDef* found = const_cast<CSrcDestDeviceList&>(list).GetDeviceByName(device);
+    Group group;
+    group.id = found != nullptr ? found->group : -1;
+    controller->Groups().GetGroupNameText(group.id, group.name, CJR4GroupTables::kGroupTable);
+    return group;
+}
 
 void QJKeyAssigner::ClaimPartition(CCfgBaseEditor& pool, CCfgPartition& partition)
 {
@@ -63,7 +69,7 @@ QJKeyAssigner::Result QJKeyAssigner::Assign(CCfgPartition& partition, int row, c
         WriteDestination(*key, name);
     const int next =
         check ? QJKeyRules::NextCompatibleRow(partition, row, kind) : (row + 1 > QJKeyRules::kKeyRows ? 0 : row + 1);
-    return {true, next};
+    return {true, next, row};
 }
 
 void QJKeyAssigner::WriteSource(CCfgControls& key, const std::string& name) const
@@ -79,10 +85,7 @@ void QJKeyAssigner::WriteSource(CCfgControls& key, const std::string& name) cons
     if (key.function == kSourceGroupKey)
     {
         if (key.lookupKey == 6)
-        {
-            key.deviceKey = controller_ != nullptr ? GroupOf(controller_->Sources(), name) : -1;
-            key.word4 = kGroupLabel;
-        }
+            WriteGroup(key, true, name);
         return;
     }
     key.function = QJKeyRules::kSource;
@@ -97,8 +100,7 @@ void QJKeyAssigner::WriteDestination(CCfgControls& key, const std::string& name)
     const int deviceKey = controller_ != nullptr ? DeviceKey(controller_->Destinations(), name) : -1;
     if (key.function == kDestinationGroupKey && (key.lookupKey == 6 || key.lookupKey == 7))
     {
-        key.deviceKey = controller_ != nullptr ? GroupOf(controller_->Destinations(), name) : -1;
-        key.word4 = kGroupLabel;
+        WriteGroup(key, false, name);
         return;
     }
     const bool keepsType = key.function == QJKeyRules::kDestination || key.function == QJKeyRules::kPresetDestination ||
@@ -112,6 +114,16 @@ void QJKeyAssigner::WriteDestination(CCfgControls& key, const std::string& name)
     key.deviceKey = deviceKey;
     key.deviceName = name;
     key.word4 = kDestinationLabel;
+}
+
+// A group key shows the device's group, by id and name.
+void QJKeyAssigner::WriteGroup(CCfgControls& key, bool sources, const std::string& name) const
+{
+    const Group group = GroupOf(controller_, sources, name);
+    key.deviceKey = group.id;
+    key.deviceName = group.name;
+    key.secondDeviceName.clear();
+    key.word4 = kGroupLabel;
 }
 
 QJKeyAssigner::Result QJKeyAssigner::Drop(CCfgPartition& partition, int row, const std::vector<std::string>& names,
@@ -131,7 +143,7 @@ QJKeyAssigner::Result QJKeyAssigner::Drop(CCfgPartition& partition, int row, con
         if (result.nextRow < 1)
             break;
         const Result step = Assign(partition, result.nextRow, name, true, sources);
-        result = {result.written || step.written, step.nextRow};
+        result = {result.written || step.written, step.nextRow, step.written ? step.lastRow : result.lastRow};
     }
     return result;
 }

@@ -26,10 +26,21 @@ public:
         // The current key number after the assignment: the next (compatible)
         // row, 0 beyond the last row, -1 when no compatible row is left.
         int nextRow = kNoRow;
+        // The row the last name went to; kNoRow when none was written.
+        int lastRow = kNoRow;
+    };
+
+    struct Group
+    {
+        int id = -1;
+        std::string name;
     };
 
     explicit QJKeyAssigner(const CJR4Editor* controller) : controller_(controller) {}
 
+    // The group of the named source or destination in the controller's
+    // lists, with the group's name; id -1 when the device is not there.
+    static Group GroupOf(const CJR4Editor* controller, bool sources, const std::string& device);
     // Gives an unused partition its id and marks it in use.
     static void ClaimPartition(CCfgBaseEditor& pool, CCfgPartition& partition);
 
@@ -42,6 +53,7 @@ public:
 private:
     void WriteSource(CCfgControls& key, const std::string& name) const;
     void WriteDestination(CCfgControls& key, const std::string& name) const;
+    void WriteGroup(CCfgControls& key, bool sources, const std::string& name) const;
     Result Assign(CCfgPartition& partition, int row, const std::string& name, bool check, bool source) const;
 
     const CJR4Editor* controller_;

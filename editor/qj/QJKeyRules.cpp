@@ -2,6 +2,8 @@
 
 #include "CCfgPartition.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -66,6 +68,18 @@ int QJKeyRules::PasteRepetitions(int firstRow, int lastRow, int clipboardKeys)
     if (clipboardKeys <= 0)
         return 0;
     return firstRow == lastRow ? 1 : (lastRow - firstRow + 1) / clipboardKeys;
+}
+
+QJKeyRules::DropPlan QJKeyRules::PlanDrop(int firstRow, int lastRow, int targetRow, int dragged, int gridRows)
+{
+    const int perPass = std::min(dragged, gridRows - firstRow);
+    if (perPass <= 0)
+        return {targetRow, 0, 0};
+    if (firstRow == lastRow || targetRow < firstRow || targetRow > lastRow)
+        return {targetRow, 1, perPass};
+    const int selected = lastRow - firstRow + 1;
+    const int passes = selected / perPass;
+    return passes == 0 ? DropPlan{firstRow, 1, selected} : DropPlan{firstRow, passes, perPass};
 }
 
 bool QJKeyRules::HasAttributes(const CCfgControls& key)

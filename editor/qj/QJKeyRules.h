@@ -29,6 +29,18 @@ public:
     // How often a clipboard of that many keys is pasted onto rows
     // first..last: once onto a single row, else as often as it fits.
     static int PasteRepetitions(int firstRow, int lastRow, int clipboardKeys);
+    // How a drop of dragged names spreads over the rows: the row it starts
+    // at, how many passes, and how many names each pass assigns.
+    struct DropPlan
+    {
+        int startRow;
+        int passes;
+        int namesPerPass;
+    };
+    // Onto a row outside a selection of several rows the names go once from
+    // that row; onto the selection they repeat as often as they fit in it,
+    // or fill it once when they do not fit.
+    static DropPlan PlanDrop(int firstRow, int lastRow, int targetRow, int dragged, int gridRows);
     // A key carrying colours or options shows its row highlighted.
     static bool HasAttributes(const CCfgControls& key);
     static uint32_t RowColour(const CCfgControls* key);

@@ -28,6 +28,8 @@ public:
     // The texts of an assigned key; the key keeps the names shown for the
     // functions whose texts name a device, menu or level.
     QJKeyRowTexts For(CCfgControls& key) const;
+    // The texts alone; the key is left as it is.
+    QJKeyRowTexts Texts(const CCfgControls& key) const;
     // "[Level n]" or the controller's name of the level; empty below 0.
     std::string LevelText(int value) const;
     std::string MenuName(int menuId) const;
@@ -37,7 +39,6 @@ public:
     static std::string SystemStatusText(int value, int namePart);
 
 private:
-    QJKeyRowTexts Texts(const CCfgControls& key) const;
     QJKeyRowTexts SelectMenuTexts(const CCfgControls& key, bool sources) const;
     std::string PartitionName(int index) const;
 

@@ -8,6 +8,7 @@
 #include "DialogService.h"
 #include "Format.h"
 #include "HostAllocator.h"
+#include "IStatusProgress.h"
 #include "MessageBox.h"
 #include "PathMapping.h"
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 
 class CArchive;
 class CJR4Editor;
+class IStatusProgress;
 
 // The data store as the rest of the program sees it: the catalogue of the
 // installation's devices, the two edit journals, and one data-store manager
@@ -156,6 +158,8 @@ private:
     int AskRemovalFromStore(const std::string& name) const;
     int NextObject(ObjectWalk& walk, int start, std::string& name, std::string& type);
     void RefreshStoredDevice(const std::string& name, const std::string& model, CJR4Editor& systemModel);
+    void StartProgress();
+    void ShowProgress(const std::string& label, bool step);
     std::list<edit_message>* Journal(int journal);
     const std::list<edit_message>* Journal(int journal) const;
 
@@ -169,4 +173,6 @@ private:
     mutable DSMgr manager_;
     ObjectWalk browseWalk_;
     ObjectWalk updateWalk_;
+    // The batch update's bar in the status bar, while the update runs.
+    std::unique_ptr<IStatusProgress> progress_;
 };

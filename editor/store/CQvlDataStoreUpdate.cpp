@@ -7,12 +7,15 @@
 #include "CVarcDoc.h"
 #include "CWorkingViewEditors.h"
 #include "Format.h"
+#include "IStatusProgress.h"
 
 namespace
 {
 
 constexpr int kSourceDestinationJournal = 1;
 constexpr int kProgressPane = 0;
+constexpr int kProgressSize = 100;
+constexpr int kProgressStep = 4;
 constexpr int kReasonWorking = 6;
 constexpr int kReasonDone = 3;
 
@@ -30,7 +33,7 @@ bool IsSkippedModel(const std::string& model)
     return model.empty() || model == "JR4-REV-02" || model == "JR4-TOV3" || model == "PRE-DEFINED";
 }
 
-void ShowProgress(const std::string& label)
+void ShowPaneText(const std::string& label)
 {
     if (CVarcApp* app = CVarcApp::Instance())
         app->SetStatusPaneText(kProgressPane, label);
@@ -48,6 +51,7 @@ void CQvlDataStore::UpdateAllEditors()
 {
     if (GetEditCount(kSourceDestinationJournal) == 0)
         return;
+    StartProgress();
     std::string name;
     for (int index = GetNextDevice(-1, name); index >= 0; index = GetNextDevice(index, name))
     {
@@ -55,14 +59,50 @@ void CQvlDataStore::UpdateAllEditors()
         CVarcEditor* editor = CWorkingViewEditors::Instance().ModelEditor(model);
         if (!CVarcEditor::IsStoreKey(name) || editor == nullptr || !HasPanelEditor(model))
             continue;
-        ShowProgress(Format("Processing/Updating open Device Editor for %-16s", name.c_str()));
+        ShowProgress(Format("Processing/Updating open Device Editor for %-16s", name.c_str()), true);
         editor->RefreshEditSession(name, sourceDestinationJournal_, model);
     }
-    ShowProgress("Processing Device Editors Not Opened");
+    ShowProgress("Processing Device Editors Not Opened", false);
+    if (progress_ != nullptr)
+    {
+        progress_->SetPos(0);
+        progress_->SetStep(kProgressStep);
+    }
     TheAppData().editorsBusy = 1;
     UpdateAllEditorsLoop();
     TheAppData().editorsBusy = 0;
-    ShowProgress("");
+    if (progress_ == nullptr)
+        ShowPaneText("");
+    progress_.reset();
+}
+
+// The bar shows in the first status pane while the update runs; without a
+// status bar the pane's text alone tells the progress. Destroying the bar
+// gives the pane back its idle text.
+void CQvlDataStore::StartProgress()
+{
+    progress_ = IStatusProgress::Make();
+    if (progress_ == nullptr)
+        return;
+    if (!progress_->Create(" ", kProgressSize, GetDeviceCount(), kProgressPane))
+    {
+        progress_.reset();
+        return;
+    }
+    progress_->SetBarColour(QColor(255, 125, 100));
+    progress_->SetStep(kProgressStep);
+}
+
+void CQvlDataStore::ShowProgress(const std::string& label, bool step)
+{
+    if (progress_ == nullptr)
+    {
+        ShowPaneText(label);
+        return;
+    }
+    progress_->SetText(label);
+    if (step)
+        progress_->StepIt();
 }
 
 void CQvlDataStore::UpdateAllEditorsLoop()
@@ -86,7 +126,7 @@ void CQvlDataStore::UpdateAllEditorsLoop()
 
 void CQvlDataStore::RefreshStoredDevice(const std::string& name, const std::string& model, CJR4Editor& systemModel)
 {
-    ShowProgress(Format("Processing/Updating Device Editor for %-16s ", name.c_str()));
+    ShowProgress(Format("Processing/Updating Device Editor for %-16s ", name.c_str()), true);
     UpdateDescription(name, kReasonWorking);
     if (!HasPanelEditor(model))
         return;

@@ -123,10 +123,10 @@ public:
     void RequestProgramAll(int panelsOnly);
     void OnProgramPanelsByArea();
     void SetupAutoReprogram();
-    void SetupPreDefined();
+    void OnSetupPreDefined();
     // Stores the controller of the model again, so that its text carries
     // the new expander list.
-    void SetupExpansionDevices(CJR4Editor& controllerModel);
+    void OnSetupExpansion(CJR4Editor& controllerModel);
     // The pre-defined controller table as the dialog's rows (an unused
     // entry as an empty row), and the rows the dialog gives back: the named
     // ones fill the table from its first entry on.

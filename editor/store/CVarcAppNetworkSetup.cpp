@@ -26,7 +26,7 @@ void CVarcApp::ApplyPreDefinedRows(const std::vector<PreConfiguredController>& r
     connectorThread.RefreshPreDefined();
 }
 
-void CVarcApp::SetupPreDefined()
+void CVarcApp::OnSetupPreDefined()
 {
     PreDefinedArgs args;
     const std::vector<PreConfiguredController> rows = PreDefinedRows();
@@ -39,7 +39,7 @@ void CVarcApp::SetupPreDefined()
 // another one: storing it would otherwise replace the controller's whole
 // configuration with what the model happens to hold. Loading reads the
 // stored expander list, so it goes before the dialog.
-void CVarcApp::SetupExpansionDevices(CJR4Editor& controllerModel)
+void CVarcApp::OnSetupExpansion(CJR4Editor& controllerModel)
 {
     const std::string controller = controllerModel.FindControllerName();
     if (controller.empty())

@@ -155,8 +155,10 @@ public:
     // Names the request's folders from the current serial, which stays.
     void NameTransferRequest(DevMgrMsgXferDevCfg& request, const std::string& deviceName,
                              const std::string& controllerAddress, int port);
-    // Controllers' texts ask the old-data question when asked to.
-    int RefreshStoredText(const std::string& deviceName, const std::string& model, bool askOnOldData);
+    // Controllers' texts ask the old-data question when asked to. A run over
+    // many panels passes the system model it read once for all of them.
+    int RefreshStoredText(const std::string& deviceName, const std::string& model, bool askOnOldData,
+                          CJR4Editor* systemModel = nullptr);
     static bool FindDeviceOnline(const std::string& name, const std::string& model, int type, CDeviceRecord& entry);
     bool WriteTransferFile(DevMgrMsgXferDevCfg& request, const std::string& deviceName, const std::string& model,
                            const std::string& bytes);
@@ -199,6 +201,9 @@ public:
     void PreviewHardwareProfile();
     // Loads the controller's stored text into the model; asking on old data
     // whether its disconnect inputs go into the levels.
+    // The system model panels are written against during a run over many
+    // of them: the stored controller text, which no panel changes.
+    static void ReadPanelModel(CJR4Editor& model);
     static void LoadControllerText(CJR4Editor& model, const std::string& controller, bool askOnOldData);
     // Exports of the source/destination lists and imports of edited lists
     // and of other systems' lists. Table kinds: 7 sources, 8 destinations.
@@ -291,18 +296,18 @@ private:
                             std::unique_ptr<DevMgrMsgXferDevCfg>& request);
     void SendControllerText(const AllDevicesRun& run, std::unique_ptr<DevMgrMsgXferDevCfg>& request,
                             const std::string& controller, const ControllerLink& link);
-    PanelStep AddPanelToRun(const AllDevicesRun& run, CJR4Editor& controllerText, DevMgrMsgXferDevCfg& request,
-                            const std::string& name);
+    PanelStep AddPanelToRun(const AllDevicesRun& run, CJR4Editor& controllerText, CJR4Editor& panelModel,
+                            DevMgrMsgXferDevCfg& request, const std::string& name);
     PanelStep GatherQJRequest(const std::string& name, const std::string& model);
-    bool AddPanelFile(DevMgrMsgXferDevCfg& request, const std::string& name);
+    bool AddPanelFile(DevMgrMsgXferDevCfg& request, const std::string& name, CJR4Editor& panelModel);
     void IncreaseTransferSerial();
     bool CompressQJText(const std::string& textPath, const std::string& outputPath);
     bool RefuseUnlistedDevice(const std::string& name, const std::string& model, int operation);
     bool ImportControllerFirst(CJR4Editor& controllerText, std::unique_ptr<DevMgrMsgXferDevCfg>& request);
     void QueueControllerImport(std::unique_ptr<DevMgrMsgXferDevCfg>& request, const std::string& controller,
                                const ControllerLink& link);
-    PanelStep AddListedDevice(CJR4Editor& controllerText, std::unique_ptr<DevMgrMsgXferDevCfg>& request,
-                              const std::string& name);
+    PanelStep AddListedDevice(CJR4Editor& controllerText, CJR4Editor& panelModel,
+                              std::unique_ptr<DevMgrMsgXferDevCfg>& request, const std::string& name);
     PanelStep SendListedController(std::unique_ptr<DevMgrMsgXferDevCfg>& request, const std::string& name,
                                    const std::string& model);
     struct ChassisCommand;

@@ -54,13 +54,15 @@ void CVarcDoc::ProgramPanelsByArea(const std::vector<std::string>& names)
     const std::string controller = controllerText.FindControllerName();
     if (!CVarcEditor::IsStoreKey(controller))
         LoadControllerText(controllerText, controller, true);
+    CJR4Editor panelModel;
+    ReadPanelModel(panelModel);
     std::unique_ptr<DevMgrMsgXferDevCfg> request;
     int remaining = int(names.size());
     for (const std::string& name : ControllersFirst(dataStore, names))
     {
         if (request == nullptr)
             request = std::make_unique<DevMgrMsgXferDevCfg>();
-        const PanelStep step = AddListedDevice(controllerText, request, name);
+        const PanelStep step = AddListedDevice(controllerText, panelModel, request, name);
         if (step == PanelStep::kStopped)
         {
             std::lock_guard<std::mutex> guard(programmingLock_);
@@ -76,8 +78,8 @@ void CVarcDoc::ProgramPanelsByArea(const std::vector<std::string>& names)
     HandQJRequestsOver();
 }
 
-CVarcDoc::PanelStep CVarcDoc::AddListedDevice(CJR4Editor& controllerText, std::unique_ptr<DevMgrMsgXferDevCfg>& request,
-                                              const std::string& name)
+CVarcDoc::PanelStep CVarcDoc::AddListedDevice(CJR4Editor& controllerText, CJR4Editor& panelModel,
+                                              std::unique_ptr<DevMgrMsgXferDevCfg>& request, const std::string& name)
 {
     if (name.empty() || CVarcEditor::IsStoreKey(name) || dataStore.IsDeviceActive(name) != 1)
         return PanelStep::kSkipped;
@@ -93,7 +95,7 @@ CVarcDoc::PanelStep CVarcDoc::AddListedDevice(CJR4Editor& controllerText, std::u
     request->SetType(DevMgrMsgXferDevCfg::kProgramPanel);
     if (CViewModeRules::IsQJModel(model))
         return GatherQJRequest(name, model);
-    if (!AddPanelFile(*request, name))
+    if (!AddPanelFile(*request, name, panelModel))
         return PanelStep::kSkipped;
     ReportListedDevice(name);
     return PanelStep::kAdded;

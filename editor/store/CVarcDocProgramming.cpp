@@ -280,10 +280,12 @@ int CVarcDoc::RunOverAllDevices(const AllDevicesRun& run)
         return 1;
     if (request == nullptr)
         request = std::make_unique<DevMgrMsgXferDevCfg>();
+    CJR4Editor panelModel;
+    ReadPanelModel(panelModel);
     std::string name;
     for (int index = dataStore.GetNextDevice(-1, name); index >= 0; index = dataStore.GetNextDevice(index, name))
     {
-        const PanelStep step = AddPanelToRun(run, controllerText, *request, name);
+        const PanelStep step = AddPanelToRun(run, controllerText, panelModel, *request, name);
         if (step == PanelStep::kStopped)
         {
             std::lock_guard<std::mutex> guard(programmingLock_);
@@ -347,7 +349,8 @@ void CVarcDoc::SendControllerText(const AllDevicesRun& run, std::unique_ptr<DevM
 }
 
 CVarcDoc::PanelStep CVarcDoc::AddPanelToRun(const AllDevicesRun& run, CJR4Editor& controllerText,
-                                            DevMgrMsgXferDevCfg& request, const std::string& name)
+                                            CJR4Editor& panelModel, DevMgrMsgXferDevCfg& request,
+                                            const std::string& name)
 {
     if (run.verify)
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -367,7 +370,7 @@ CVarcDoc::PanelStep CVarcDoc::AddPanelToRun(const AllDevicesRun& run, CJR4Editor
     request.SetType(run.requestType);
     if (IsQJModel(model))
         return run.verify ? PanelStep::kSkipped : GatherQJRequest(name, model);
-    if (!AddPanelFile(request, name))
+    if (!AddPanelFile(request, name, panelModel))
         return PanelStep::kSkipped;
     ReportSubmitted(name);
     return PanelStep::kAdded;
@@ -384,10 +387,10 @@ CVarcDoc::PanelStep CVarcDoc::GatherQJRequest(const std::string& name, const std
     return PanelStep::kSkipped;
 }
 
-bool CVarcDoc::AddPanelFile(DevMgrMsgXferDevCfg& request, const std::string& name)
+bool CVarcDoc::AddPanelFile(DevMgrMsgXferDevCfg& request, const std::string& name, CJR4Editor& panelModel)
 {
     std::string model = dataStore.GetDeviceModel(name);
-    RefreshStoredText(name, model, false);
+    RefreshStoredText(name, model, false, &panelModel);
     std::string bytes;
     const bool read = dataStore.ReadDeviceData(name, bytes) != 0 && !bytes.empty();
     const int type = dataStore.GetDeviceType(name);

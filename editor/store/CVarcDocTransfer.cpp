@@ -227,7 +227,13 @@ void CVarcDoc::LoadControllerText(CJR4Editor& model, const std::string& controll
         model.AskMoveDiscInputToLevels();
 }
 
-int CVarcDoc::RefreshStoredText(const std::string& deviceName, const std::string& model, bool askOnOldData)
+void CVarcDoc::ReadPanelModel(CJR4Editor& model)
+{
+    model.LoadFromStore(CVarcEditor::kReadStoredEntry, model.FindControllerName());
+}
+
+int CVarcDoc::RefreshStoredText(const std::string& deviceName, const std::string& model, bool askOnOldData,
+                                CJR4Editor* systemModel)
 {
     const CEditorFactory::Model* entry = CEditorFactory::FindModel(model);
     if (entry == nullptr)
@@ -244,7 +250,10 @@ int CVarcDoc::RefreshStoredText(const std::string& deviceName, const std::string
     if (entry->refresh != CEditorFactory::kRefreshByEditor)
         return 0;
     std::unique_ptr<CVarcEditor> editor = CEditorFactory::Create(model);
-    return editor != nullptr ? editor->RefreshStoredEntry(deviceName) : 0;
+    if (editor == nullptr)
+        return 0;
+    return systemModel != nullptr ? editor->RefreshStoredEntryWith(deviceName, *systemModel)
+                                  : editor->RefreshStoredEntry(deviceName);
 }
 
 // Only the name-service thread knows which devices are on line; without it

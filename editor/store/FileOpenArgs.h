@@ -5,7 +5,8 @@
 
 // A file-open chooser asked for by non-GUI code: the title, the filters as
 // {text, pattern} pairs (the first selected), the default extension and
-// the folder it opens in; on IDOK the chosen path, which exists.
+// the folder it opens in; a path given beforehand is proposed; on IDOK the
+// chosen path, which exists.
 struct FileOpenArgs
 {
     struct Filter

@@ -85,7 +85,8 @@ public:
     virtual void OnMouseEnter() {}
     virtual void OnMouseOver() {}
     virtual void OnMouseLeave() {}
-    virtual void OnClick(QPoint) {}
+    // True when the click changed the cell's value (a check box toggled).
+    virtual bool OnClick(QPoint) { return false; }
     virtual void OnClickDown(QPoint) {}
     virtual void OnRClick(QPoint) {}
     virtual void OnDblClick(QPoint) {}

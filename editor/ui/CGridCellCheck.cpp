@@ -65,15 +65,15 @@ QSize CGridCellCheck::GetCellExtent() const
     return size;
 }
 
-void CGridCellCheck::OnClick(QPoint point)
+bool CGridCellCheck::OnClick(QPoint point)
 {
     const CGridCtrl* grid = GetGrid();
     const bool editable = grid && grid->IsEditable() && !IsReadOnly();
-    if (editable && CheckPlacement().contains(point + rect_.topLeft()))
-    {
-        checked_ = !checked_;
-        InvalidateDrawnRect();
-    }
+    if (!editable || !CheckPlacement().contains(point + rect_.topLeft()))
+        return false;
+    checked_ = !checked_;
+    InvalidateDrawnRect();
+    return true;
 }
 
 bool CGridCellCheck::SetCheck(bool checked)

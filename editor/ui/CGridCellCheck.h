@@ -13,7 +13,7 @@ public:
     bool Draw(QPainter& painter, int row, int col, QRect rect, bool eraseBackground) override;
     QRect GetTextRect(QRect rect) const override;
     QSize GetCellExtent() const override;
-    void OnClick(QPoint point) override;
+    bool OnClick(QPoint point) override;
 
     // Returns the previous flag.
     bool SetCheck(bool checked = true);

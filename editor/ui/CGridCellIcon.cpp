@@ -7,10 +7,11 @@ bool CGridCellIcon::Draw(QPainter& painter, int row, int col, QRect rect, bool e
     return drawn;
 }
 
-void CGridCellIcon::OnClick(QPoint)
+bool CGridCellIcon::OnClick(QPoint)
 {
     value_ = value_ == 0 ? 1 : 0;
     InvalidateDrawnRect();
+    return true;
 }
 
 int CGridCellIcon::SetIcon(int value)

@@ -12,7 +12,7 @@ public:
     const char* ClassName() const override { return kClassName; }
 
     bool Draw(QPainter& painter, int row, int col, QRect rect, bool eraseBackground) override;
-    void OnClick(QPoint point) override;
+    bool OnClick(QPoint point) override;
 
     // Returns the previous value.
     int SetIcon(int value);

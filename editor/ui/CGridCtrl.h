@@ -79,7 +79,8 @@ public:
     void SetOwner(IGridOwner* owner, IMessageTarget* messageTarget = nullptr);
     void SetControlId(int id) { controlId_ = id; }
     // Called for every cell whose text the user changed (typing, paste,
-    // cut, delete), after the change; texts set by code do not call it.
+    // cut, delete) or whose check box a click toggled, after the change;
+    // values set by code do not call it.
     void SetCellChangedHandler(std::function<void(int row, int col)> handler) { cellChanged_ = std::move(handler); }
     int GetDlgCtrlID() const { return controlId_; }
     void AttachView(IGridView* view);

@@ -253,8 +253,9 @@ void CGridCtrl::OnLButtonUp(QPoint point)
     else
     {
         SendMessageToParent(focusCell_.row, focusCell_.col, GVN_SELCHANGED);
-        if (CGridCellBase* cell = GetCell(focusCell_.row, focusCell_.col); cell && focusShown)
-            cell->OnClick(point - origin);
+        CGridCellBase* cell = GetCell(focusCell_.row, focusCell_.col);
+        if (cell && focusShown && cell->OnClick(point - origin) && cellChanged_)
+            cellChanged_(focusCell_.row, focusCell_.col);
         SendMessageToParent(leftClickDownCell_.row, leftClickDownCell_.col, NM_CLICK);
     }
     mouseMode_ = MOUSE_NOTHING;

@@ -125,3 +125,15 @@ std::vector<CWorkingViewGrids::Grid> CViewModeRules::GridsShown(const std::strin
         return {G::kGpio};
     return {};
 }
+
+CWorkingViewGrids::Grid CViewModeRules::PanelGrid(const std::string& mode, int side)
+{
+    constexpr int kGpioSide = 2;
+    if (mode == "ZEB-GPIO")
+        return side == kGpioSide ? CWorkingViewGrids::kGpio : CWorkingViewGrids::kGridCount;
+    if (!IsOneOf(mode, {"ZEB-48", "ZEB-32", "ZEBMMA", "ZEBMMB", "ZEBDTA", "ZEBDTB"}))
+        return CWorkingViewGrids::kGridCount;
+    const std::vector<CWorkingViewGrids::Grid> shown = GridsShown(mode);
+    return side >= 0 && side < static_cast<int>(shown.size()) ? shown[static_cast<size_t>(side)]
+                                                              : CWorkingViewGrids::kGridCount;
+}

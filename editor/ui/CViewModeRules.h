@@ -28,4 +28,7 @@ public:
     // A right click on the inherit button clears the default destination.
     static bool ClearsDefaultDestination(const std::string& mode);
     static std::vector<CWorkingViewGrids::Grid> GridsShown(const std::string& mode);
+    // The grid an editor's panel-grid call names (0 sources, 1 destinations,
+    // 2 GPIO lines) in the mode; kGridCount when the mode has none there.
+    static CWorkingViewGrids::Grid PanelGrid(const std::string& mode, int side);
 };

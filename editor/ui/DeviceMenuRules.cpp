@@ -58,3 +58,13 @@ std::string DeviceMenuRules::DuplicateRefusal(const std::string& newName, const 
         return std::string();
     return Format("Cannot create device %s which is type %s", newName.c_str(), model.c_str());
 }
+
+bool DeviceMenuRules::AsksWhileEditorsUpdate(int id)
+{
+    return id != ID_INFORMATION && id != ID_DESCRIPTION && id != ID_PRODUCT_VIEW;
+}
+
+std::string DeviceMenuRules::BeingUpdatedMessage(const std::string& name)
+{
+    return Format("Processing/Updating Device %s  PLEASE WAIT   ", name.c_str());
+}

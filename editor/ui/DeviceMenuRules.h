@@ -40,4 +40,12 @@ public:
     static std::string InactiveMessage(int id, const std::string& name, const std::string& model);
     // Duplicate makes panels only: the refusal for other models, else empty.
     static std::string DuplicateRefusal(const std::string& newName, const std::string& model);
+
+    // While the data store's editors are being updated, the commands that
+    // open or change a device ask first; the one being updated waits.
+    static constexpr const char* kEditorsUpdatingQuestion =
+        "Processing/Updating Device Editors\nContinuing can cause data conflicts.\n    CONTINUE?    ";
+    static constexpr int kBeingUpdatedReason = 6;
+    static bool AsksWhileEditorsUpdate(int id);
+    static std::string BeingUpdatedMessage(const std::string& name);
 };

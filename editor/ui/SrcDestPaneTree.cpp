@@ -3,6 +3,7 @@
 #include "CJR4Editor.h"
 #include "CSrcDestDevQJ.h"
 #include "CSrcDestDeviceList.h"
+#include "QJPanelDeviceTables.h"
 
 #include <strings.h>
 
@@ -62,11 +63,6 @@ FunctionTreeNode SrcDestPaneTree::Plain(const CSrcDestDeviceList& devices, bool 
     return root;
 }
 
-std::vector<CCfgPanelQJ32::Groups>& SrcDestPaneTree::GroupArray(CCfgPanelQJ32& panel, bool sources)
-{
-    return sources ? panel.groups1 : panel.groups2;
-}
-
 std::vector<CSrcDestDevQJ>& SrcDestPaneTree::Table(CCfgPanelQJ32& panel, bool sources)
 {
     return sources ? panel.sources : panel.destinations;
@@ -76,12 +72,10 @@ FunctionTreeNode SrcDestPaneTree::Checked(const CJR4Editor& model, CCfgPanelQJ32
 {
     const std::vector<CSrcDestDevQJ>& table = Table(panel, sources);
     FunctionTreeNode root{RootText(sources), RootState(table), 0, {}};
-    std::vector<CCfgPanelQJ32::Groups>& groups = GroupArray(panel, sources);
-    groups.clear();
-    for (const GroupName& group : model.Groups().Table(CJR4GroupTables::kGroupTable).Records())
+    std::vector<CCfgPanelQJ32::Groups>& groups = panel.GroupsOf(sources);
+    groups = QJPanelDeviceTables::NamedGroups(model, table);
+    for (const CCfgPanelQJ32::Groups& group : groups)
     {
-        if (group.name.empty())
-            continue;
         FunctionTreeNode groupNode{group.name, GroupState(table, group.id), ItemData(group.id, kGroupMark), {}};
         for (const CSrcDestDevQJ& entry : table)
         {
@@ -92,9 +86,6 @@ FunctionTreeNode SrcDestPaneTree::Checked(const CJR4Editor& model, CCfgPanelQJ32
                                           ItemData(group.id, entry.key),
                                           {}});
         }
-        if (groupNode.children.empty())
-            continue;
-        groups.push_back({group.id, group.name});
         SortChildren(groupNode);
         root.children.push_back(std::move(groupNode));
     }

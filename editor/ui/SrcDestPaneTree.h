@@ -38,7 +38,6 @@ public:
     // group table that have panel entries, each with its entries; the
     // groups shown are recorded in the panel's group array.
     static FunctionTreeNode Checked(const CJR4Editor& model, CCfgPanelQJ32& panel, bool sources);
-    static std::vector<CCfgPanelQJ32::Groups>& GroupArray(CCfgPanelQJ32& panel, bool sources);
     static std::vector<CSrcDestDevQJ>& Table(CCfgPanelQJ32& panel, bool sources);
 
     static uint32_t ItemData(int group, int key) { return static_cast<uint32_t>(group) * 65536u + (key & 0xFFFF); }

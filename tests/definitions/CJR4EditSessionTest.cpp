@@ -45,6 +45,19 @@ TEST_F(JR4EditSession, LoadShowsRouterNamesAndStoresUnknownRoutersAsNone)
     EXPECT_EQ(level.signalType, 6);
 }
 
+TEST_F(JR4EditSession, ASecondRouterOrLevelOfTheSameNameIsNotLoaded)
+{
+    model.AddRouter({5, "MAIN", "Data", "Quorvale 300", 4, 0, 1, -1});
+    model.AddLevel({4, "VIDEO", "Data (Auto-disconnect)", 8, "5", "", -1});
+    Store();
+    CJR4EditSession session;
+    session.Open("JR4", CVarcEditor::kReadStoredEntry, false);
+    ASSERT_EQ(session.Routers().Count(), 2);
+    EXPECT_EQ(session.Routers().Text(0, JR4ListRows::kRouterIndex), "1");
+    ASSERT_EQ(session.Levels().Count(), 3);
+    EXPECT_EQ(session.Levels().Text(0, JR4ListRows::kLevelIndex), "1");
+}
+
 TEST_F(JR4EditSession, AMissingDeviceIsReported)
 {
     ScriptedMessageBoxResponder boxes;

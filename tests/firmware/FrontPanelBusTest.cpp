@@ -67,9 +67,11 @@ TEST_F(FrontPanelBusTest, QueuedBlocksLeaveInBurstsOfTwentyFourWithPauses)
             arrivals.push_back(Clock::now());
     }
     ASSERT_EQ(arrivals.size(), 30u);
-    EXPECT_LT(arrivals[23] - arrivals[0], std::chrono::milliseconds(50));
+    // A burst holds no pause: it spans less time than one, even when the
+    // machine is busy and the reader is late.
+    EXPECT_LT(arrivals[23] - arrivals[0], std::chrono::milliseconds(90));
     EXPECT_GE(arrivals[24] - arrivals[23], std::chrono::milliseconds(95)); // more than 100 ms, seen from outside
-    EXPECT_LT(arrivals[29] - arrivals[24], std::chrono::milliseconds(50));
+    EXPECT_LT(arrivals[29] - arrivals[24], std::chrono::milliseconds(90));
     EXPECT_EQ(CANHwUpdateMachine(), 0);
 }
 

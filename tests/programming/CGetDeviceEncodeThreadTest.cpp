@@ -168,6 +168,8 @@ TEST_F(CGetDeviceEncodeThreadTest, EncodingImportsRunOneAfterAnother)
     Send(900, "C", 3, 8);
     ASSERT_TRUE(WaitForEvents(3));
     EXPECT_EQ(imports.Events(), (std::vector<std::string>{"encoding A", "encoding C", "end encoding C"}));
+    // C posts its last row after its import returns; A must not overtake it.
+    ASSERT_TRUE(WaitUntil([&] { return imports.Rows().size() == 3; }));
 
     imports.Release();
     ASSERT_TRUE(WaitForEvents(6));

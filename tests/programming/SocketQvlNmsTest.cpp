@@ -68,8 +68,7 @@ protected:
         return taken;
     }
 
-    // Feeds bytes and runs receive steps until they are all taken, then one
-    // more, which hands on a frame without a body.
+    // Feeds bytes and runs receive steps until they are all taken.
     void Deliver(const Bytes& bytes)
     {
         peer.Send(bytes);
@@ -80,7 +79,6 @@ protected:
                 taken += static_cast<std::size_t>(socket.ReceiveStep());
                 return taken >= bytes.size();
             });
-        socket.ReceiveStep();
     }
 
     std::vector<unsigned> Posted() const
@@ -133,7 +131,6 @@ TEST_F(SocketQvlNmsTest, HeaderInTwoSegmentsIsAssembled)
     EXPECT_EQ(StepUntilBytesTaken(), 3);
     peer.Send(keepAlive.substr(3));
     EXPECT_EQ(StepUntilBytesTaken(), 5);
-    socket.ReceiveStep();
     EXPECT_EQ(Posted(), std::vector<unsigned>{NmsThreadMessage::kPeerKeepAlive});
 }
 

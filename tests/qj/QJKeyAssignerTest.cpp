@@ -72,4 +72,19 @@ TEST_F(QJKeyAssignerTest, AfterTheLastRowTheCurrentKeyIsZeroWithoutCheckAndNoneW
     EXPECT_EQ(assigner.AssignSource(partition, 256, "CAM1", true).nextRow, -1);
 }
 
+TEST_F(QJKeyAssignerTest, GroupKeysShowTheGroupOfTheAssignedDevice)
+{
+    AddDevice(installation.Sources(), 9, "CAM9", "C9", {0});
+    GroupName group{5, "CAM", 3};
+    installation.AddGroup(group);
+    installation.Sources().GetDeviceByName("CAM9")->group = 5;
+    Key(1).function = 21;
+    Key(1).lookupKey = 6;
+    const QJKeyAssigner assigner(&installation);
+    ASSERT_TRUE(assigner.AssignSource(partition, 1, "CAM9", true).written);
+    EXPECT_EQ(Key(1).deviceKey, 5);
+    EXPECT_EQ(Key(1).deviceName, "CAM");
+    EXPECT_EQ(Key(1).word4, QJKeyAssigner::kGroupLabel);
+}
+
 } // namespace

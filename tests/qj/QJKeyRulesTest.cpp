@@ -82,4 +82,32 @@ TEST(QJKeyRulesTest, RowHeadersAlternateByPagesOfThePartitionsKeys)
     EXPECT_EQ(QJKeyRules::StripeColour(2, 0), 0xDCDCDCu);
 }
 
+struct DropCase
+{
+    int first;
+    int last;
+    int target;
+    int dragged;
+    QJKeyRules::DropPlan plan;
+};
+
+// Rows 1..6 selected hold a pair three times; a row outside the selection,
+// or a single selected row, takes the names once from there; names that do
+// not fit the selection fill it once.
+constexpr DropCase kDrops[] = {
+    {1, 6, 3, 2, {1, 3, 2}}, {1, 6, 9, 2, {9, 1, 2}},         {4, 4, 4, 3, {4, 1, 3}}, {1, 2, 1, 3, {1, 1, 2}},
+    {1, 7, 2, 3, {1, 2, 3}}, {250, 256, 250, 9, {250, 1, 7}}, {1, 6, 3, 0, {3, 0, 0}},
+};
+
+TEST(QJKeyRulesTest, DropPlans)
+{
+    for (const DropCase& row : kDrops)
+    {
+        const QJKeyRules::DropPlan plan = QJKeyRules::PlanDrop(row.first, row.last, row.target, row.dragged, 257);
+        EXPECT_EQ(plan.startRow, row.plan.startRow) << row.first << ".." << row.last << " at " << row.target;
+        EXPECT_EQ(plan.passes, row.plan.passes) << row.first << ".." << row.last << " at " << row.target;
+        EXPECT_EQ(plan.namesPerPass, row.plan.namesPerPass) << row.first << ".." << row.last << " at " << row.target;
+    }
+}
+
 } // namespace

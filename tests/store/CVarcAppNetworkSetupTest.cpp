@@ -67,7 +67,7 @@ TEST_F(CVarcAppNetworkSetupTest, PreDefinedSetupOffersTheTableWithoutAChoiceAndS
             args.entries[2] = Controller("Third", 5);
             return IDOK;
         });
-    app.SetupPreDefined();
+    app.OnSetupPreDefined();
     ASSERT_EQ(dialogs.Calls<PreDefinedArgs>().size(), 1u);
     EXPECT_EQ(dialogs.Calls<PreDefinedArgs>()[0].controllerName, "");
     EXPECT_EQ(dialogs.Calls<PreDefinedArgs>()[0].entries[0].name, "Kept");
@@ -79,40 +79,47 @@ TEST_F(CVarcAppNetworkSetupTest, PreDefinedSetupOffersTheTableWithoutAChoiceAndS
     EXPECT_NE(ReadWholeFile(ResolvePath(CVarcDoc::SettingsFilePath())).find("Third"), std::string::npos);
 }
 
-TEST_F(CVarcAppNetworkSetupTest, ExpansionListIsStoredWithTheWholeControllerText)
+TEST_F(CVarcAppNetworkSetupTest, ExpanderRowsTwoAndFiveBecomeEntriesOneAndTwoOfTheStoredText)
 {
     StoreController();
-    TheAppData().expanderControllers[3] = {5002, "127.0.0.3", "OLD"};
     dialogs.Answer<ExpansionDevicesArgs>(
         [](ExpansionDevicesArgs& args)
         {
-            args.entries[5] = {5001, "127.0.0.2", "EXP1"};
+            args.entries[1] = {5002, "127.0.0.2", "EXP2"};
+            args.entries[4] = {5005, "127.0.0.5", "EXP5"};
             return IDOK;
         });
     // A model that holds nothing yet: the controller's text is read first.
     CJR4Editor workingModel;
-    app.SetupExpansionDevices(workingModel);
+    app.OnSetupExpansion(workingModel);
 
     ASSERT_EQ(dialogs.Calls<ExpansionDevicesArgs>().size(), 1u);
     EXPECT_EQ(dialogs.Calls<ExpansionDevicesArgs>()[0].entries[0].port, -1);
-    EXPECT_EQ(TheAppData().expanderControllers[0].name, "OLD");
-    EXPECT_EQ(TheAppData().expanderControllers[1].name, "EXP1");
-    EXPECT_EQ(TheAppData().expanderControllers[2].name, "");
+    const auto& table = TheAppData().expanderControllers;
+    EXPECT_EQ(table[0].name, "EXP2");
+    EXPECT_EQ(table[1].name, "EXP5");
+    EXPECT_EQ(table[2].name, "");
     const std::string stored = Data("Router");
-    EXPECT_NE(stored.find("127.0.0.2, 5001"), std::string::npos) << stored;
-    EXPECT_NE(stored.find("EXP1"), std::string::npos) << stored;
-    EXPECT_NE(stored.find("MAIN"), std::string::npos) << stored;
+    const std::string expanders = stored.substr(stored.find("[EXPANDER_CNTRL_LIST]"));
+    const size_t first = expanders.find("\"EXP2\", 127.0.0.2, 5002");
+    const size_t second = expanders.find("\"EXP5\", 127.0.0.5, 5005");
+    ASSERT_NE(first, std::string::npos) << expanders;
+    ASSERT_NE(second, std::string::npos) << expanders;
+    EXPECT_LT(first, second);
+    EXPECT_NE(stored.find("MAIN"), std::string::npos) << "the rest of the controller's text stays";
     EXPECT_EQ(TheAppData().srcDestChangedSinceExport, 1);
     EXPECT_TRUE(document->IsModified());
 }
 
-TEST_F(CVarcAppNetworkSetupTest, ExpansionCancelOrNoControllerChangesNothing)
+TEST_F(CVarcAppNetworkSetupTest, CancelOrNoControllerChangesNothing)
 {
     CJR4Editor workingModel;
-    app.SetupExpansionDevices(workingModel);
+    app.OnSetupExpansion(workingModel);
     EXPECT_TRUE(dialogs.Calls<ExpansionDevicesArgs>().empty());
 
     StoreController();
+    document->WriteSettingsFile();
+    const std::string settings = ReadWholeFile(ResolvePath(CVarcDoc::SettingsFilePath()));
     const std::string before = Data("Router");
     dialogs.Answer<ExpansionDevicesArgs>(
         [](ExpansionDevicesArgs& args)
@@ -120,8 +127,17 @@ TEST_F(CVarcAppNetworkSetupTest, ExpansionCancelOrNoControllerChangesNothing)
             args.entries[0] = {5001, "127.0.0.2", "EXP1"};
             return IDCANCEL;
         });
-    app.SetupExpansionDevices(workingModel);
+    dialogs.Answer<PreDefinedArgs>(
+        [](PreDefinedArgs& args)
+        {
+            args.entries[0] = Controller("New", 5);
+            return IDCANCEL;
+        });
+    app.OnSetupExpansion(workingModel);
+    app.OnSetupPreDefined();
     EXPECT_EQ(TheAppData().expanderControllers[0].name, "");
+    EXPECT_EQ(TheSettings().preConfiguredControllers[0].name, "");
     EXPECT_EQ(Data("Router"), before);
     EXPECT_EQ(TheAppData().srcDestChangedSinceExport, 0);
+    EXPECT_EQ(ReadWholeFile(ResolvePath(CVarcDoc::SettingsFilePath())), settings);
 }

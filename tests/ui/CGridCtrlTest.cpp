@@ -4,7 +4,13 @@
 #include "CGridCtrl.h"
 #include "RecordingGridOwner.h"
 
+#include <QImage>
+#include <QPainter>
+
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -234,6 +240,36 @@ TEST(CGridCtrl, ToggleCellFlipsInAReadOnlyGridCheckCellDoesNot)
     check->OnClick(check->CheckPlacement().center());
     EXPECT_TRUE(check->GetCheck());
     EXPECT_TRUE(check->SetCheck(false));
+}
+
+// A click that toggles a check box is a change its owner hears of, as
+// typing is; a click beside the box and a value set by code are not.
+TEST(CGridCtrl, ClickTogglingACheckBoxCallsTheCellChangedHandler)
+{
+    CGridCtrl grid(3, 3, 1, 1);
+    grid.SetCellType(1, 2, CGridCellCheck::kClassName);
+    grid.OnSize(QSize(300, 100));
+    QImage image(grid.ClientSize(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    grid.OnDraw(painter, image.rect());
+    std::vector<std::pair<int, int>> changed;
+    grid.SetCellChangedHandler([&changed](int row, int col) { changed.emplace_back(row, col); });
+    auto* check = static_cast<CGridCellCheck*>(grid.GetCell(1, 2));
+    auto click = [&grid](QPoint point)
+    {
+        grid.OnLButtonDown(point, {});
+        grid.OnLButtonUp(point);
+    };
+
+    const QPoint box = check->CheckPlacement().center();
+    click(box);
+    click(box);
+    check->SetCheck(true);
+    QRect cell;
+    ASSERT_TRUE(grid.GetCellRect(1, 2, cell));
+    click(QPoint(cell.right() - 2, box.y()));
+    EXPECT_TRUE(check->GetCheck());
+    EXPECT_EQ(changed, (std::vector<std::pair<int, int>>{{1, 2}, {1, 2}}));
 }
 
 TEST(CGridCtrl, AutoSizeColumnFitsTheWidestCell)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 TEST(CViewModeRules, TheEditorOfEachMode)
 {
     const std::pair<const char*, const char*> cases[] = {
@@ -48,4 +50,16 @@ TEST(CViewModeRules, GridsShownPerMode)
               (std::vector<G::Grid>{G::kExcludeSources, G::kExcludeDestinations}));
     EXPECT_EQ(CViewModeRules::GridsShown("DYMD").size(), 4u);
     EXPECT_EQ(CViewModeRules::GridsShown("ZEBDTB"), (std::vector<G::Grid>{G::kDtbSources, G::kDtbDestinations}));
+}
+
+TEST(CViewModeRules, PanelGridCallsNameTheGridsOfTheMode)
+{
+    using G = CWorkingViewGrids;
+    const std::tuple<const char*, int, G::Grid> cases[] = {
+        {"ZEB-48", 0, G::kZeb48Sources},    {"ZEB-48", 1, G::kGridCount},  {"ZEB-32", 0, G::kZeb32Sources},
+        {"ZEBMMA", 1, G::kMmaDestinations}, {"ZEBDTB", 0, G::kDtbSources}, {"ZEB-GPIO", 2, G::kGpio},
+        {"ZEB-GPIO", 0, G::kGridCount},     {"ZEB-1", 0, G::kGridCount},   {"ZEB-48", -1, G::kGridCount},
+    };
+    for (const auto& [mode, side, grid] : cases)
+        EXPECT_EQ(CViewModeRules::PanelGrid(mode, side), grid) << mode << " " << side;
 }

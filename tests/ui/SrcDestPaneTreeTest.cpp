@@ -85,10 +85,10 @@ TEST_F(CheckedTreeTest, OnlyNamedGroupsWithEntriesAreShownAndRecordedInThePanel)
     EXPECT_EQ(Texts(root.children[0]), (std::vector<std::string>{"CAM1 (CAM1)", "CAM2 (CAM2)"}));
     EXPECT_EQ(root.children[0].data, Tree::ItemData(3, 0xFFFF));
     EXPECT_EQ(root.children[0].children[0].data, Tree::ItemData(3, 11));
-    ASSERT_EQ(panel.groups1.size(), 2u);
-    EXPECT_EQ(panel.groups1[1].id, 5);
-    EXPECT_EQ(panel.groups1[1].name, "VTRS");
-    EXPECT_TRUE(panel.groups2.empty());
+    ASSERT_EQ(panel.groups2.size(), 2u) << "the source group names";
+    EXPECT_EQ(panel.groups2[1].id, 5);
+    EXPECT_EQ(panel.groups2[1].name, "VTRS");
+    EXPECT_TRUE(panel.groups1.empty());
 }
 
 TEST_F(CheckedTreeTest, StatesFollowTheEntriesFlags)

@@ -108,6 +108,19 @@ TEST_F(SystemOverviewPainterTest, PanelsWrapIntoTheNextRowAndCopiesAreNotDrawn)
     EXPECT_EQ(store.FindDeviceAtPoint(180, 130), store.FindDevice("P2"));
 }
 
+TEST_F(SystemOverviewPainterTest, WithoutPanelsSignalProcessorsStartBelowTheLastRowOfKindTwo)
+{
+    Add("A", 2, "KOR-2");
+    Add("B", 2, "KOR-2");
+    Add("C", 2, "KOR-2");
+    Add("DSP", 3, "KOR-2");
+    Paint(350); // two columns: kind 2 takes slots 2 and 3
+
+    EXPECT_EQ(Rect("A").top, 245);
+    EXPECT_EQ(Rect("C").top, 365);
+    EXPECT_EQ(Rect("DSP").top, 485);
+}
+
 TEST_F(SystemOverviewPainterTest, SelectedAndOffLineFrames)
 {
     Add("ON", 4, "KOR-32");

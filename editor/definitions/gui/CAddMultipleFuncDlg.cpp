@@ -1,7 +1,6 @@
 #include "CAddMultipleFuncDlg.h"
 
 #include "CConfNameFormatter.h"
-#include "CVarcEditor.h"
 #include "Format.h"
 #include "MessageBox.h"
 #include "Win1252.h"
@@ -50,7 +49,7 @@ void CAddMultipleFuncDlg::OnOK()
         return;
     }
     count = std::atoi(text.c_str());
-    const int maximum = limit - CVarcEditor::nextExcludeRow + 1;
+    const int maximum = limit - nextRow + 1;
     if (count > maximum)
     {
         ShowMessageBox(Format("Function cannot be inserted more than %d", maximum));

@@ -14,6 +14,7 @@ public:
 
     int count = 1;
     int limit = 0;
+    int nextRow = 1;
 
 protected:
     bool OnInitDialog() override;

@@ -4,6 +4,7 @@
 #include "AssignGroupNameArgs.h"
 #include "CAddMultipleFuncDlg.h"
 #include "CAssignGroupName.h"
+#include "CConfigFENDlg.h"
 #include "CConfirmDeviceDelete.h"
 #include "CCopyObjPromptDlg.h"
 #include "CDeviceReplicateDlg.h"
@@ -12,7 +13,11 @@
 #include "DeviceGroupDefineArgs.h"
 #include "ConfirmDeviceDeleteArgs.h"
 #include "CopyObjPromptArgs.h"
+#include "CFenConfigurator.h"
 #include "CQtDialogService.h"
+#include "CVarcApp.h"
+#include "CVarcDoc.h"
+#include "ConfigFENArgs.h"
 #include "DeviceDescriptionRunners.h"
 #include "DeviceReplicateArgs.h"
 #include "ImportExportDialogRunners.h"
@@ -93,6 +98,7 @@ int RunAddMultipleFunc(AddMultipleFuncArgs& args)
     CAddMultipleFuncDlg dialog(QApplication::activeWindow());
     dialog.count = args.count;
     dialog.limit = args.limit;
+    dialog.nextRow = args.nextRow;
     const int result = dialog.DoModal();
     if (result == IDOK)
         args.count = dialog.count;
@@ -135,6 +141,24 @@ int RunGroupNames(GroupNamesArgs& args)
     return result;
 }
 
+// The dialog reads the discovery's active devices afresh on each refresh.
+int RunConfigFEN(ConfigFENArgs&)
+{
+    CVarcDoc* document = CVarcDoc::TheDocument();
+    if (document == nullptr)
+        return IDCANCEL;
+    CFenConfigurator configurator(*document);
+    const auto activeDevices = []
+    {
+        CActiveDeviceList devices;
+        if (CVarcApp* app = CVarcApp::Instance())
+            app->GetConnectorThread().GetActiveList(devices);
+        return devices;
+    };
+    CConfigFENDlg dialog(configurator, activeDevices, QApplication::activeWindow());
+    return dialog.DoModal();
+}
+
 } // namespace
 
 void InstallDefinitionDialogRunners(CQtDialogService& service)
@@ -151,6 +175,7 @@ void InstallDefinitionDialogRunners(CQtDialogService& service)
     service.Install<ExpansionDevicesArgs>(RunOnCopy<CExpansionDeviceSetup, ExpansionDevicesArgs>);
     service.Install<GroupNamesArgs>(RunGroupNames);
     service.Install<PreDefinedArgs>(RunOnCopy<CPreDefined, PreDefinedArgs>);
+    service.Install<ConfigFENArgs>(RunConfigFEN);
     InstallImportExportDialogRunners(service);
     InstallDeviceDescriptionRunners(service);
 }

@@ -6,6 +6,7 @@
 #include "ExcludesDatatekArgs.h"
 #include "ExportSettingsArgs.h"
 #include "FileOpenArgs.h"
+#include "FileSaveArgs.h"
 #include "MessageBox.h"
 #include "PathMapping.h"
 #include "Win1252.h"
@@ -17,24 +18,48 @@
 namespace
 {
 
-int RunFileOpen(FileOpenArgs& args)
+// The chooser of both file records: its folder, the filters, the default
+// extension and the file proposed, if any.
+void PrepareChooser(QFileDialog& dialog, const std::string& folder, const std::vector<FileOpenArgs::Filter>& filters,
+                    const std::string& defaultExtension, const std::string& proposed)
 {
-    QStringList filters;
-    for (const FileOpenArgs::Filter& filter : args.filters)
+    if (!folder.empty())
+        dialog.setDirectory(FromWin1252(ResolvePath(folder)));
+    QStringList names;
+    for (const FileOpenArgs::Filter& filter : filters)
     {
         QString patterns = FromWin1252(filter.pattern);
         patterns.replace(';', ' ');
-        filters << FromWin1252(filter.text) + " (" + patterns + ")";
+        names << FromWin1252(filter.text) + " (" + patterns + ")";
     }
-    QFileDialog dialog(QApplication::activeWindow(), FromWin1252(args.title),
-                       args.folder.empty() ? QString() : FromWin1252(ResolvePath(args.folder)));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(FromWin1252(args.defaultExtension));
+    dialog.setNameFilters(names);
+    dialog.setDefaultSuffix(FromWin1252(defaultExtension));
+    if (!proposed.empty())
+        dialog.selectFile(FromWin1252(ResolvePath(proposed)));
+}
+
+int RunChooser(QFileDialog& dialog, std::string& path)
+{
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return IDCANCEL;
-    args.path = ToWin1252(dialog.selectedFiles().front());
+    path = ToWin1252(dialog.selectedFiles().front());
     return IDOK;
+}
+
+int RunFileOpen(FileOpenArgs& args)
+{
+    QFileDialog dialog(QApplication::activeWindow(), FromWin1252(args.title));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    PrepareChooser(dialog, args.folder, args.filters, args.defaultExtension, args.path);
+    return RunChooser(dialog, args.path);
+}
+
+int RunFileSave(FileSaveArgs& args)
+{
+    QFileDialog dialog(QApplication::activeWindow(), FromWin1252(args.title));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    PrepareChooser(dialog, args.folder, args.filters, args.defaultExtension, args.path);
+    return RunChooser(dialog, args.path);
 }
 
 int RunExcludes(ExcludesDatatekArgs& args)
@@ -66,6 +91,7 @@ int RunExportSettings(ExportSettingsArgs& args)
 void InstallImportExportDialogRunners(CQtDialogService& service)
 {
     service.Install<FileOpenArgs>(RunFileOpen);
+    service.Install<FileSaveArgs>(RunFileSave);
     service.Install<ExcludesDatatekArgs>(RunExcludes);
     service.Install<ExportSettingsArgs>(RunExportSettings);
 }

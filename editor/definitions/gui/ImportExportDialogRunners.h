@@ -3,5 +3,6 @@
 class CQtDialogService;
 
 // Installs the runners of the dialogs the document's imports and exports
-// ask for: FileOpenArgs, ExcludesDatatekArgs and ExportSettingsArgs.
+// ask for: FileOpenArgs, FileSaveArgs, ExcludesDatatekArgs and
+// ExportSettingsArgs.
 void InstallImportExportDialogRunners(CQtDialogService& service);

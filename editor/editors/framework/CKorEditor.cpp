@@ -32,11 +32,7 @@ std::atomic<CKorEditor::DateClock> g_dateClock{nullptr};
 
 } // namespace
 
-CKorEditor::CKorEditor() : model_(&embeddedModel_)
-{
-    pickTarget = kPickKeys;
-    nextExcludeRow = 0;
-}
+CKorEditor::CKorEditor() : model_(&embeddedModel_) {}
 
 CKorEditor::~CKorEditor() = default;
 
@@ -222,6 +218,12 @@ int CKorEditor::RefreshStoredDevice(const std::string& name, CGlobalSrcDstEdit* 
 int CKorEditor::RefreshStoredEntry(const std::string& name)
 {
     OpenDevice(name, kReadStoredEntry, false, true);
+    return StoreDevice(name) != 0 ? 1 : 0;
+}
+
+int CKorEditor::RefreshStoredEntryWith(const std::string& name, CJR4Editor& systemModel)
+{
+    OpenDeviceWithModel(name, kReadStoredEntry, false, &systemModel);
     return StoreDevice(name) != 0 ? 1 : 0;
 }
 

@@ -8,11 +8,13 @@
 #include <QRect>
 
 #include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
 class CConfParse;
 class CGlobalSrcDstEdit;
+class CPanelLineReader;
 class QPainter;
 class TextFileWriter;
 
@@ -97,6 +99,7 @@ public:
     bool Save() override;
     void SaveAndProgram() override;
     int RefreshStoredEntry(const std::string& name) override;
+    int RefreshStoredEntryWith(const std::string& name, CJR4Editor& systemModel) override;
 
     // --- Base operations ------------------------------------------------
     void ResetAndCreateButtons(int showMask);
@@ -145,21 +148,6 @@ public:
     void WriteKeypadOrientationAs(TextFileWriter& file, const std::string& text) const;
     int ReadKeypadOrientation(CConfParse& parse) { return ReadKeypadOrientationValue(parse); }
 
-    // Pieces that several panels' sections share.
-    static constexpr const char* kLevelRuler =
-        "#              L1   L2   L3   L4   L5   L6   L7   L8   L9   L10  L11  L12  L13  L14  L15  L16\n"
-        "#             ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ----\n";
-    static constexpr const char* kBlankDeviceLine =
-        "        ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    \n";
-    static constexpr const char* kButtonComments = "# Name  ,Name, Button  ,  Fix button\n"
-                                                   "#  8    , 4  , Assigned,  assignment\n"
-                                                   "# ----  ,----, --------\n";
-    static std::string Padded(const std::string& text, size_t width);
-    // A device line: the names filled to 8 and 4, then per level the
-    // device's number where it is on the level, else -1 ("%4d", or "%-4d"
-    // when left-aligned).
-    static void WriteDeviceLine(TextFileWriter& file, const CSrcDestDeviceDef& device, bool leftAligned);
-
     // Writers that single editors use.
     void WriteKor32SourceSection(TextFileWriter& file);
     void WriteKor32OutputSection(TextFileWriter& file, const std::string& destination);
@@ -176,9 +164,28 @@ public:
 
 protected:
     void SetRenameJournal(CGlobalSrcDstEdit* journal) { renameJournal_ = journal; }
-    // A device name with its trailing number aligned to the width, then
-    // filled with blanks to it.
-    static std::string AlignedName(const std::string& name, int width);
+    // The name after the rename journal's source or destination edits; when
+    // noteChange is set, a name the journal changed marks the panel's device
+    // description for an update.
+    std::string ApplyRenameJournal(const std::string& name, bool source, bool noteChange = true) const;
+    // Marks the panel's device description for an update: a name read from
+    // its text came out changed by the rename journal.
+    void FlagDescriptionUpdate() const;
+    // Reads the "name, ..., number" source key lines of a section until it
+    // ends or a line lacks its number or name; each line gives its name,
+    // after the journal's source edits, and its number to apply, which
+    // answers the key that took the name (-1 none); that key keeps the
+    // line's fix flag.
+    void ReadSourceKeyLines(CConfParse& parse, const std::function<int(const std::string&, int)>& apply);
+    // Ends a key line, keeping its fix flag on the key that took the line's
+    // device, if any; false for a format before the fix flag.
+    bool FinishKeyLine(CPanelLineReader& reader, CButtonList& keys, int key);
+    // The group name of a device in the eight-character (kGroupTable) or
+    // the four-character group table; from its own name when it has none.
+    std::string DeviceGroupName(const CSrcDestDeviceDef& device, int table) const;
+    // Each group of the list's used devices once, in the order of its first
+    // device, with its four-character group name.
+    std::vector<std::pair<std::string, std::string>> DistinctGroups(const CSrcDestDeviceList& devices) const;
     // The catalogue type of a new device of the editor's model.
     virtual int PanelType() const { return kPanelType; }
 

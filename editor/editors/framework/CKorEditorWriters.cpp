@@ -1,11 +1,12 @@
 // Section writers of the panel base that single editors use (KOR-32, the
 // direct-destination key) and the custom-status order of one write.
 
-#include "CConfNameFormatter.h"
 #include "CKorEditor.h"
+#include "KorTextLines.h"
 #include "TextFileWriter.h"
 
 #include <algorithm>
+#include <set>
 
 namespace
 {
@@ -13,41 +14,11 @@ namespace
 constexpr int kDirectDestinationKey = 22;
 constexpr size_t kMostMovedEntries = 30;
 
-void WriteButtonPlaceholder(TextFileWriter& file)
-{
-    file.Printf("%8s,%4s,%2s,Y\n", "", "", "");
-}
-
 } // namespace
-
-std::string CKorEditor::Padded(const std::string& text, size_t width)
-{
-    std::string result = text;
-    if (result.size() < width)
-        result.resize(width, ' ');
-    return result;
-}
-
-void CKorEditor::WriteDeviceLine(TextFileWriter& file, const CSrcDestDeviceDef& device, bool leftAligned)
-{
-    file.Printf("%s,%s", Padded(device.longName, 8).c_str(), Padded(device.shortName, 4).c_str());
-    for (int level : device.levels)
-        file.Printf(leftAligned ? ",%-4d" : ",%4d", level != -1 ? device.key : -1);
-    file.Write("\n");
-}
-
-std::string CKorEditor::AlignedName(const std::string& name, int width)
-{
-    std::string aligned = name;
-    CConfNameFormatter formatter;
-    formatter.AlignNumberSuffix(aligned, width);
-    return Padded(aligned, static_cast<size_t>(width));
-}
 
 void CKorEditor::WriteKor32SourceSection(TextFileWriter& file)
 {
-    file.Write("[ROUTER_SOURCE_DEFINITIONS_START]\n# SOURCE8, SOURCE4, INPUT NUMBER, ACTIVE LEVELS\n");
-    file.Write(kLevelRuler);
+    file.Write(KorTextLines::SourceSectionStart());
     bool wrote = false;
     for (int index = 0; index < keyList.GetSlotCount(); ++index)
     {
@@ -56,32 +27,26 @@ void CKorEditor::WriteKor32SourceSection(TextFileWriter& file)
             continue;
         if (const CSrcDestDeviceDef* device = model_->Sources().GetDeviceByName(key->extraText1))
         {
-            WriteDeviceLine(file, *device, true);
+            file.Write(KorTextLines::DeviceLine(*device, true));
             wrote = true;
         }
     }
     if (!wrote)
-        file.Write(kBlankDeviceLine);
+        file.Write(KorTextLines::Placeholder(16));
     file.Write("\n");
 }
 
 void CKorEditor::WriteKor32OutputSection(TextFileWriter& file, const std::string& destination)
 {
-    file.Write("[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]\n# Name  ,Name, Dest\n#  8    , 4  ,  #  \n"
-               "# ----  ,----, ----\n");
-    file.Write(kLevelRuler);
+    file.Write(KorTextLines::OutputSectionStart());
     const CSrcDestDeviceDef* device = model_->Destinations().GetDeviceByName(destination);
-    if (device != nullptr)
-        WriteDeviceLine(file, *device, true);
-    else
-        file.Write(kBlankDeviceLine);
+    file.Write(device != nullptr ? KorTextLines::DeviceLine(*device, true) : KorTextLines::Placeholder(16));
     file.Write("\n\n");
 }
 
 void CKorEditor::WriteKor32PanelButtonSection(TextFileWriter& file)
 {
-    file.Write("[PANEL_BUTTON_DEFINITIONS_START]\n");
-    file.Write(kButtonComments);
+    file.Write(KorTextLines::KeySectionStart("[PANEL_BUTTON_DEFINITIONS_START]"));
     bool wrote = false;
     for (int index = 0; index < keyList.GetSlotCount(); ++index)
     {
@@ -90,8 +55,7 @@ void CKorEditor::WriteKor32PanelButtonSection(TextFileWriter& file)
             continue;
         if (const CSrcDestDeviceDef* device = model_->Sources().GetDeviceByName(key->extraText1))
         {
-            file.Printf("%8s,%4s,%02d,%s\n", AlignedName(device->longName, 8).c_str(),
-                        AlignedName(device->shortName, 4).c_str(), key->keyNumber, "Y");
+            file.Write(KorTextLines::KeyLine(*device, key->keyNumber));
             wrote = true;
         }
     }
@@ -99,27 +63,45 @@ void CKorEditor::WriteKor32PanelButtonSection(TextFileWriter& file)
         file.Write("\n\n");
     else
     {
-        WriteButtonPlaceholder(file);
+        file.Write(KorTextLines::BlankKeyLine());
         file.Write("\n");
     }
 }
 
 void CKorEditor::WriteDirectDestinationSection(TextFileWriter& file, const std::string& destination)
 {
-    file.Write("[DIRECT_DESTINATION_DEFINITIONS_START]\n");
-    file.Write(kButtonComments);
+    file.Write(KorTextLines::KeySectionStart("[DIRECT_DESTINATION_DEFINITIONS_START]"));
     if (destination.empty())
     {
-        WriteButtonPlaceholder(file);
+        file.Write(KorTextLines::BlankKeyLine());
         file.Write("\n");
         return;
     }
     if (const CSrcDestDeviceDef* device = model_->Destinations().GetDeviceByName(destination))
-    {
-        file.Printf("%8s,%4s,%02d,%s\n", AlignedName(device->longName, 8).c_str(),
-                    AlignedName(device->shortName, 4).c_str(), kDirectDestinationKey, "Y");
-    }
+        file.Write(KorTextLines::KeyLine(*device, kDirectDestinationKey));
     file.Write("\n\n");
+}
+
+std::string CKorEditor::DeviceGroupName(const CSrcDestDeviceDef& device, int table) const
+{
+    const bool longTable = table == CJR4GroupTables::kGroupTable;
+    std::string name = longTable ? device.longName : device.shortName;
+    model_->Groups().GetGroupNameText(longTable ? device.group : device.shortGroup, name, table);
+    return name;
+}
+
+std::vector<std::pair<std::string, std::string>> CKorEditor::DistinctGroups(const CSrcDestDeviceList& devices) const
+{
+    std::vector<std::pair<std::string, std::string>> groups;
+    std::set<std::string> seen;
+    for (int key = devices.GetNextUsedKey(-1); key != -1; key = devices.GetNextUsedKey(key))
+    {
+        const CSrcDestDeviceDef& device = *devices.GetDeviceByKey(key);
+        std::string group = DeviceGroupName(device, CJR4GroupTables::kGroupTable);
+        if (seen.insert(group).second)
+            groups.emplace_back(group, DeviceGroupName(device, CJR4GroupTables::kGroup4Table));
+    }
+    return groups;
 }
 
 std::vector<CustomStatus> CKorEditor::OrderSourceCustomStatus(std::vector<int> deviceNumbers) const

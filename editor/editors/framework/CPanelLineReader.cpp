@@ -36,33 +36,34 @@ bool ToNumber(const std::string& text, int base, int& value)
 
 } // namespace
 
-bool CPanelLineReader::NextLine(std::string& line)
+CPanelLineReader::Line CPanelLineReader::SkipToData()
 {
     for (;;)
     {
         const uint8_t c = parse_.GetChar();
         if (c == kEnd)
-        {
-            reachedEnd_ = true;
-            return false;
-        }
+            break;
         if (c == '\n' || c == '\r')
             continue;
         if (c == '#')
         {
             if (parse_.SkipLine() == 2)
-            {
-                reachedEnd_ = true;
-                return false;
-            }
+                break;
             continue;
         }
         parse_.UngetChar();
-        if (c == '[')
-            return false;
-        parse_.ReadLine(line);
-        return true;
+        return c == '[' ? Line::section : Line::fields;
     }
+    reachedEnd_ = true;
+    return Line::end;
+}
+
+bool CPanelLineReader::NextLine(std::string& line)
+{
+    if (SkipToData() != Line::fields)
+        return false;
+    parse_.ReadLine(line);
+    return true;
 }
 
 bool CPanelLineReader::NextFields(std::vector<std::string>& fields)
@@ -71,6 +72,65 @@ bool CPanelLineReader::NextFields(std::vector<std::string>& fields)
     if (!NextLine(line))
         return false;
     fields = SplitFields(line);
+    return true;
+}
+
+CPanelLineReader::Line CPanelLineReader::ReadFields(int fieldCount, std::vector<std::string>& fields, bool keepRest)
+{
+    fields.clear();
+    const Line start = SkipToData();
+    if (start != Line::fields)
+        return start;
+    for (int index = 0; index < fieldCount; ++index)
+    {
+        std::string field;
+        const int result = parse_.ReadField(field);
+        if (result == 2)
+        {
+            reachedEnd_ = true;
+            return Line::end;
+        }
+        if (result == 3)
+        {
+            parse_.SkipLine();
+            return Line::dropped;
+        }
+        fields.push_back(field);
+    }
+    if (!keepRest)
+        parse_.SkipLine();
+    return Line::fields;
+}
+
+bool CPanelLineReader::NextKeyLine(std::vector<std::string>& fields)
+{
+    for (;;)
+    {
+        const Line line = ReadFields(3, fields, true);
+        if (line != Line::dropped)
+            return line == Line::fields;
+    }
+}
+
+std::string CPanelLineReader::ReadTrailingField()
+{
+    std::string field;
+    if (parse_.ReadField(field) != 1)
+        field.clear();
+    parse_.SkipLine();
+    return field;
+}
+
+bool CPanelLineReader::FinishKeyLine(const std::string& fileFormat, std::string* fixFlag)
+{
+    if (fileFormat.compare("00.05") < 0)
+    {
+        parse_.SkipLine();
+        return false;
+    }
+    const std::string flag = ReadTrailingField();
+    if (fixFlag != nullptr)
+        *fixFlag = flag;
     return true;
 }
 

@@ -7,10 +7,20 @@ class CConfParse;
 
 // Reads the data lines of one section of a panel text: empty lines and "#"
 // lines are passed over, and a "[" at the start of a line ends the section
-// and is left for the section loop to read as the next header.
+// and is left for the section loop to read as the next header. A line is
+// read whole, or field by field with the parser's own field reader.
 class CPanelLineReader
 {
 public:
+    // What a field-by-field read of the next data line met.
+    enum class Line
+    {
+        fields,  // the fields were read
+        dropped, // the line ended before the fields did (an empty item at its end)
+        section, // the next section starts
+        end      // the data ended
+    };
+
     explicit CPanelLineReader(CConfParse& parse) : parse_(parse) {}
 
     // False at the next header or at the end of the text.
@@ -18,6 +28,19 @@ public:
     // The line split at "," into trimmed fields; an empty field at the end
     // of the line is dropped.
     bool NextFields(std::vector<std::string>& fields);
+    // The first fieldCount fields of the next data line, the rest of the
+    // line skipped; with keepRest it stays for the caller.
+    Line ReadFields(int fieldCount, std::vector<std::string>& fields, bool keepRest = false);
+    // The name, four-character name and number fields of the next key line,
+    // passing over lines that end before them; the rest of the line stays
+    // for FinishKeyLine. False at the next header or the end of the text.
+    bool NextKeyLine(std::vector<std::string>& fields);
+    // One more field of the line just read (its fix flag); empty when the
+    // line has none. Skips the rest of the line.
+    std::string ReadTrailingField();
+    // Ends a key line: from file format "00.05" on (compared as text) its
+    // fourth field, the fix flag, is read first. True for such a format.
+    bool FinishKeyLine(const std::string& fileFormat, std::string* fixFlag = nullptr);
     // Whether the text ended (rather than the next header coming).
     bool ReachedEnd() const { return reachedEnd_; }
 
@@ -34,6 +57,9 @@ public:
     static bool SplitLabelLine(const std::string& line, std::string& label, std::string& value);
 
 private:
+    // Moves to the first character of the next data line.
+    Line SkipToData();
+
     CConfParse& parse_;
     bool reachedEnd_ = false;
 };

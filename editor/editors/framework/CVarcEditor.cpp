@@ -94,6 +94,16 @@ bool CVarcEditor::IsStoreKey(const std::string& name)
     return !name.empty() && name.back() == '$';
 }
 
+void CVarcEditor::SetWorkingView(IEditorHost* view)
+{
+    host_ = view;
+    standardButtons.SetHost(view);
+    if (view == nullptr)
+        return;
+    pickTarget = kPickKeys;
+    nextExcludeRow = 0;
+}
+
 void CVarcEditor::CreateButtons(int showMask)
 {
     templatePanelName.clear();

@@ -15,6 +15,7 @@ class CGlobalSrcDstEdit;
 class CJR4Editor;
 class CSrcDestDeviceList;
 class IEditorHost;
+class QPainter;
 class TextFileWriter;
 
 // The base editor of every device editor. It never owns a window: an editor
@@ -78,6 +79,9 @@ public:
     // then stores it back, so that its configuration text is written again
     // from the current system model; 1 when stored. The base keeps no text.
     virtual int RefreshStoredEntry(const std::string&) { return 0; }
+    // The same against a system model the caller read once for a run over
+    // many devices; editors that keep no model refresh as above.
+    virtual int RefreshStoredEntryWith(const std::string& name, CJR4Editor&) { return RefreshStoredEntry(name); }
     // Writes the device's transfer file from its stored bytes (the panels
     // whose transfer file is not their stored text); the count written.
     virtual int ExportConfigFile(const std::string&, const std::string&, const std::string&, const std::string&)
@@ -100,6 +104,10 @@ public:
     void CopyHeaderFieldsFrom(const CVarcEditor& other);
     int lomaNodeId = 0;
     virtual void ToggleTemplateView();
+    // Every key marked as showing the template panel's assignment (on 1)
+    // or its own (0); the on mark needs a template name. Only the template
+    // families have template keys; the base marks nothing.
+    virtual void ShowTemplateKeys(int) {}
     virtual void EndEdit() {}
     // True when the device was stored; on false the editor has told the user
     // why and the edit stays open.
@@ -111,11 +119,9 @@ public:
 
     void CreateButtons(int showMask);
     void SetEditedDevice(int id, const std::string& deviceName);
-    void SetWorkingView(IEditorHost* view)
-    {
-        host_ = view;
-        standardButtons.SetHost(view);
-    }
+    // Joining a view starts the user's picking afresh; editors that never
+    // join one (those the programming threads build) leave it alone.
+    void SetWorkingView(IEditorHost* view);
     IEditorHost* WorkingView() const { return host_; }
     void ResetExcludeLists();
 
@@ -174,6 +180,17 @@ public:
     void ResetStandardButtons();
     // 1 when the point hit one of the keypad-style boxes (then taken).
     int HitKeypadStyleBoxes(int x, int y);
+    // The two diagonals over a key whose template marker is set.
+    void DrawCross(QPainter& painter, int index, const ButtonRect& rect) const;
+    // Sets a key's template marker and repaints the key in the view.
+    void MarkKey(int index, int flag);
+    void RepaintKey(int index) const;
+    // A name chosen in a tree while picks go to the exclude list of its
+    // kind: it fills the next exclude row; false when picks go to keys.
+    bool PickIntoExcludeList(const std::string& name, bool sources);
+    // Drops on the exclude lists (OnDropDevice); true when the point lay
+    // on one of them, which then ends the drop.
+    bool DropOnExcludeLists(int x, int y);
     ButtonRect sourceListRect;
     ButtonRect destListRect;
     ButtonRect teleBox;
@@ -224,7 +241,8 @@ protected:
     void ConsumeEditCopy(const std::string& key) const;
     void ShowExcludeLists() const;
     // A name picked in a tree while an exclude list is the target fills
-    // its next row; nothing once the rows are used up.
+    // its next row (row 1 after the header); nothing once the rows are used
+    // up.
     void PickIntoExcludes(std::vector<std::string>& names, const std::string& name);
 
     std::string editedDeviceName;

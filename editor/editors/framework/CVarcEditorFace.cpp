@@ -5,6 +5,8 @@
 #include "CVarcEditor.h"
 #include "IEditorHost.h"
 
+#include <QPainter>
+
 #include <algorithm>
 
 namespace
@@ -66,18 +68,22 @@ int CVarcEditor::OnDropDevice(int x, int y)
     return 0;
 }
 
+// Grid rows count from 1 below the header.
 void CVarcEditor::PickIntoExcludes(std::vector<std::string>& names, const std::string& name)
 {
-    if (nextExcludeRow < 1 || nextExcludeRow > static_cast<int>(names.size()))
+    const int row = std::max(nextExcludeRow, 1);
+    if (row > static_cast<int>(names.size()))
         return;
-    names[static_cast<size_t>(nextExcludeRow - 1)] = name;
-    ++nextExcludeRow;
+    names[static_cast<size_t>(row - 1)] = name;
+    nextExcludeRow = row + 1;
     ShowExcludeLists();
 }
 
 void CVarcEditor::ToggleTemplateView()
 {
-    templateViewState = templateViewState == 0 ? 1 : 0;
+    const int state = templateViewState == 0 ? 1 : 0;
+    ShowTemplateKeys(state);
+    templateViewState = state;
     standardButtons.SetTemplateViewButtonState(templateViewState == 1 ? 2 : 0);
 }
 
@@ -137,4 +143,41 @@ int CVarcEditor::HitKeypadStyleBoxes(int x, int y)
             host_->RepaintRect(box);
     }
     return 1;
+}
+
+void CVarcEditor::DrawCross(QPainter& painter, int index, const ButtonRect& rect) const
+{
+    if (keyList.GetHighlight(index) == 0)
+        return;
+    painter.save();
+    painter.setPen(Qt::black);
+    painter.drawLine(rect.left, rect.top, rect.right, rect.bottom);
+    painter.drawLine(rect.left, rect.bottom, rect.right, rect.top);
+    painter.restore();
+}
+
+void CVarcEditor::MarkKey(int index, int flag)
+{
+    keyList.InvalidateButton(index, flag, nullptr, {});
+    RepaintKey(index);
+}
+
+void CVarcEditor::RepaintKey(int index) const
+{
+    if (host_ != nullptr)
+        host_->RepaintRect(keyList.GetButtonRect(index));
+}
+
+bool CVarcEditor::PickIntoExcludeList(const std::string& name, bool sources)
+{
+    if (pickTarget != (sources ? kPickSourceExclude : kPickDestinationExclude))
+        return false;
+    PickIntoExcludes(sources ? sourceExcludes : destExcludes, name);
+    return true;
+}
+
+bool CVarcEditor::DropOnExcludeLists(int x, int y)
+{
+    OnDropDevice(x, y);
+    return Holds(sourceListRect, x, y) || Holds(destListRect, x, y);
 }

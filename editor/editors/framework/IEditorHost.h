@@ -76,9 +76,10 @@ public:
     // The grid row (0 = header) under a point of the working view; -1 none.
     virtual int ExcludeRowAt(int, int, int) { return -1; }
 
-    // Grids under the grid-panel and GPIO faces (0 sources, 1 destinations,
-    // 2 GPIO lines): placed at the rectangle, showing the rows of the editor
-    // on screen; the row (0 = header) under a point of the view, -1 none.
+    // Grids under the grid-panel, GPIO and ZEB-48/32 faces (0 sources,
+    // 1 destinations, 2 GPIO lines): placed at the rectangle, showing the rows
+    // of the editor on screen; the row (0 = header) under a point of the
+    // view, -1 none.
     virtual void PlacePanelGrid(int, const ButtonRect&) {}
     virtual void ShowGridRows(int, const ZebGridRows&) {}
     virtual void ShowGpioLines(const ZebGpioLines&) {}
@@ -87,4 +88,7 @@ public:
     // Repaint of the panel face: all of it, or one rectangle.
     virtual void RepaintFace() {}
     virtual void RepaintRect(const ButtonRect&) {}
+    // A rectangle repainted once the delay has passed, without holding up
+    // the caller: a display wipes its cells one after another.
+    virtual void RepaintRectAfter(const ButtonRect& rect, int /*delayMs*/) { RepaintRect(rect); }
 };

@@ -9,12 +9,11 @@
 #include "PasscodeChangeArgs.h"
 #include "DialogService.h"
 #include "CConfParse.h"
-#include "CGlobalSrcDstEdit.h"
 #include "Format.h"
 #include "IEditorStore.h"
 #include "IEditorHost.h"
 #include "KorFacePainter.h"
-#include "KorLineReader.h"
+#include "CPanelLineReader.h"
 #include "KorSectionLoop.h"
 #include "KorTextLines.h"
 #include "TextFileReader.h"
@@ -195,12 +194,13 @@ void CDymEditor::ReadDeviceSection(CConfParse& parser, ListId id)
     const int kind = id == kSources ? kKindSources : kKindDestinations;
     const std::unordered_set<std::string> known = KnownNames(kind, false);
     CDymList& list = lists_[id];
+    CPanelLineReader reader(parser);
     std::vector<std::string> fields;
     int row = 0;
-    for (KorLineReader::Line line; (line = KorLineReader::Read(parser, 2, fields)) != KorLineReader::Line::end &&
-                                   line != KorLineReader::Line::section;)
+    for (CPanelLineReader::Line line; (line = reader.ReadFields(2, fields)) != CPanelLineReader::Line::end &&
+                                      line != CPanelLineReader::Line::section;)
     {
-        if (line == KorLineReader::Line::dropped)
+        if (line == CPanelLineReader::Line::dropped)
             continue;
         if (fields[0] == "STAT")
             return;
@@ -209,7 +209,7 @@ void CDymEditor::ReadDeviceSection(CConfParse& parser, ListId id)
         if (name8 == kNothing || known.count(name8) == 0)
             name8.clear(), name4.clear();
         if (id == kSources && name8 != fields[0])
-            KorLineReader::FlagDescriptionUpdate(editedDeviceName);
+            FlagDescriptionUpdate();
         if (++row <= list.EntryCount())
             list.SetRow(row, name8, name4);
     }
@@ -220,12 +220,13 @@ void CDymEditor::ReadKeypadSection(CConfParse& parser, ListId id)
     const std::unordered_set<std::string> known =
         KnownNames(id == kSourceGroups ? kKindSources : kKindDestinations, true);
     CDymList& list = lists_[id];
+    CPanelLineReader reader(parser);
     std::vector<std::string> fields;
     int row = 0;
-    for (KorLineReader::Line line; (line = KorLineReader::Read(parser, 2, fields)) != KorLineReader::Line::end &&
-                                   line != KorLineReader::Line::section;)
+    for (CPanelLineReader::Line line; (line = reader.ReadFields(2, fields)) != CPanelLineReader::Line::end &&
+                                      line != CPanelLineReader::Line::section;)
     {
-        if (line == KorLineReader::Line::dropped)
+        if (line == CPanelLineReader::Line::dropped)
             continue;
         const bool isKnown = fields[0] != kNothing && known.count(fields[0]) != 0;
         if (++row <= list.EntryCount())
@@ -235,10 +236,9 @@ void CDymEditor::ReadKeypadSection(CConfParse& parser, ListId id)
 
 std::string CDymEditor::ApplyJournal(const std::string& name, ListId id) const
 {
-    const CGlobalSrcDstEdit* journal = RenameJournal();
-    if (journal == nullptr)
+    if (RenameJournal() == nullptr)
         return name;
-    const std::string edited = id == kSources ? journal->ApplySourceEdits(name) : journal->ApplyDestinationEdits(name);
+    const std::string edited = ApplyRenameJournal(name, id == kSources, false);
     return edited.empty() ? std::string(kNothing) : edited;
 }
 

@@ -1,7 +1,6 @@
 #include "CKor2Editor.h"
 
 #include "CConfParse.h"
-#include "CGlobalSrcDstEdit.h"
 #include "CKor32Editor.h"
 #include "CLabeler.h"
 #include "Format.h"
@@ -9,7 +8,7 @@
 #include "Kor2Keys.h"
 #include "IEditorHost.h"
 #include "KorFacePainter.h"
-#include "KorLineReader.h"
+#include "CPanelLineReader.h"
 #include "KorSectionLoop.h"
 #include "KorTextLines.h"
 #include "MessageBox.h"
@@ -81,17 +80,9 @@ void CKor2Editor::AddKey(const char* label1, const char* label2, uint32_t fill, 
     keyList.SetButtonText(index, 3, label3);
 }
 
-std::string CKor2Editor::GroupName(const CSrcDestDeviceDef& device, int table) const
-{
-    const bool longTable = table == CJR4GroupTables::kGroupTable;
-    std::string name = longTable ? device.longName : device.shortName;
-    Model().Groups().GetGroupNameText(longTable ? device.group : device.shortGroup, name, table);
-    return name;
-}
-
 int CKor2Editor::ClassifyDevice(const CSrcDestDeviceDef& device, int kind) const
 {
-    const std::string group = GroupName(device, CJR4GroupTables::kGroupTable);
+    const std::string group = DeviceGroupName(device, CJR4GroupTables::kGroupTable);
     for (int key = 0; key < keyList.GetButtonCount(); ++key)
         if (Kor2Keys::IsKeypadKey(key) && keyList.GetButtonText(key, kind == kSources ? 2 : 3) == group)
             return 1;
@@ -138,14 +129,14 @@ void CKor2Editor::WriteDeviceSection(TextFileWriter& file, int kind)
         const int deviceClass = ClassifyDevice(*device, kind);
         if (deviceClass == 1)
         {
-            file.Write(KorTextLines::DeviceLine(*device, KorTextLines::SlotValues(*device), false));
+            file.Write(KorTextLines::DeviceLine(*device, false));
             written = true;
         }
         else if (deviceClass == 2)
             direct.push_back(device);
     }
     for (const CSrcDestDeviceDef* device : direct)
-        file.Write(KorTextLines::DeviceLine(*device, KorTextLines::SlotValues(*device), false));
+        file.Write(KorTextLines::DeviceLine(*device, false));
     if (!written && direct.empty())
         file.Write(KorTextLines::Placeholder(sources ? 16 : 17));
     if (sources)
@@ -162,34 +153,19 @@ void CKor2Editor::WriteDeviceSection(TextFileWriter& file, int kind)
 
 void CKor2Editor::WriteButtonSection(TextFileWriter& file)
 {
-    file.Write(KorTextLines::KeySectionStart("[PANEL_BUTTON_DEFINITIONS_START]"));
-    bool written = false;
+    std::vector<KorTextLines::KeyedDevice> keys;
     for (int key = 18; key <= 21; ++key)
-        if (const CSrcDestDeviceDef* device = Model().Sources().GetDeviceByName(keyList.GetExtraText(key, 1)))
-        {
-            file.Write(KorTextLines::KeyLine(*device, keyList.GetKeyNumber(key)));
-            written = true;
-        }
-    if (!written)
-        file.Write(KorTextLines::BlankKeyLine());
-    file.Write("\n\n");
+        keys.emplace_back(Model().Sources().GetDeviceByName(keyList.GetExtraText(key, 1)), keyList.GetKeyNumber(key));
+    file.Write(KorTextLines::KeySection("[PANEL_BUTTON_DEFINITIONS_START]", keys));
 }
 
 void CKor2Editor::WriteDirectDestinationSection(TextFileWriter& file)
 {
-    file.Write(KorTextLines::KeySectionStart("[DIRECT_DESTINATION_DEFINITIONS_START]"));
-    bool written = false;
-    const std::pair<int, int> halves[] = {{1, Kor2Keys::kDestUpperNumber}, {2, Kor2Keys::kDestLowerNumber}};
-    for (const auto& [which, number] : halves)
-        if (const CSrcDestDeviceDef* device =
-                Model().Destinations().GetDeviceByName(keyList.GetExtraText(Kor2Keys::kDestKey, which)))
-        {
-            file.Write(KorTextLines::KeyLine(*device, number));
-            written = true;
-        }
-    if (!written)
-        file.Write(KorTextLines::BlankKeyLine());
-    file.Write("\n\n");
+    CSrcDestDeviceList& destinations = Model().Destinations();
+    file.Write(KorTextLines::KeySection(
+        "[DIRECT_DESTINATION_DEFINITIONS_START]",
+        {{destinations.GetDeviceByName(keyList.GetExtraText(Kor2Keys::kDestKey, 1)), Kor2Keys::kDestUpperNumber},
+         {destinations.GetDeviceByName(keyList.GetExtraText(Kor2Keys::kDestKey, 2)), Kor2Keys::kDestLowerNumber}}));
 }
 
 // One line for every keypad key that carries a group of the model.
@@ -198,24 +174,14 @@ void CKor2Editor::WriteKeypadSection(TextFileWriter& file, int kind)
     const bool sources = kind == kSources;
     file.Write(KorTextLines::KeypadSectionStart(sources ? "[PANEL_KEYPAD_BUTTON_DEFINITIONS_START]"
                                                         : "[PANEL_KEYPAD_DESTINATIONS_BUTTON_DEFINITIONS_START]"));
-    const CSrcDestDeviceList& devices = sources ? Model().Sources() : Model().Destinations();
-    std::set<std::string> seen;
     bool written = false;
-    for (int key = devices.GetNextUsedKey(-1); key != -1; key = devices.GetNextUsedKey(key))
-    {
-        const CSrcDestDeviceDef& device = *devices.GetDeviceByKey(key);
-        const std::string group = GroupName(device, CJR4GroupTables::kGroupTable);
-        if (!seen.insert(group).second)
-            continue;
-        const std::string group4 = GroupName(device, CJR4GroupTables::kGroup4Table);
+    for (const auto& [group, group4] : DistinctGroups(sources ? Model().Sources() : Model().Destinations()))
         for (int index = 0; index < keyList.GetButtonCount(); ++index)
             if (Kor2Keys::IsKeypadKey(index) && keyList.GetButtonText(index, sources ? 2 : 3) == group)
             {
-                file.Write(Format("%8s,%4s,%s\n", KorTextLines::Padded(group, 8).c_str(),
-                                  KorTextLines::Padded(group4, 4).c_str(), Kor2Keys::UnitCode(index).c_str()));
+                file.Write(KorTextLines::KeypadLine(group, group4, Kor2Keys::UnitCode(index)));
                 written = true;
             }
-    }
     if (!written)
         file.Write(Format("%8s,%4s,%2s\n", "", "", ""));
     file.Write("\n\n");
@@ -285,42 +251,32 @@ int CKor2Editor::ParseConfigSections(CConfParse& parser)
 // Only the rename journal is applied: the sources follow from the keys.
 void CKor2Editor::ReadSourceSection(CConfParse& parser)
 {
+    CPanelLineReader reader(parser);
     std::vector<std::string> fields;
     for (;;)
     {
-        const KorLineReader::Line line = KorLineReader::Read(parser, 2, fields);
-        if (line == KorLineReader::Line::end || line == KorLineReader::Line::section)
+        const CPanelLineReader::Line line = reader.ReadFields(2, fields);
+        if (line == CPanelLineReader::Line::end || line == CPanelLineReader::Line::section)
             return;
-        if (line == KorLineReader::Line::dropped)
+        if (line == CPanelLineReader::Line::dropped)
             continue;
         if (fields[0] == "STAT")
             return;
-        if (RenameJournal() != nullptr && RenameJournal()->ApplySourceEdits(fields[0]) != fields[0])
-            KorLineReader::FlagDescriptionUpdate(editedDeviceName);
+        ApplyRenameJournal(fields[0], true);
     }
 }
 
 // The direct source keys, or the two destinations of the Dest key.
 void CKor2Editor::ReadKeyLines(CConfParse& parser, bool destinations)
 {
+    CPanelLineReader reader(parser);
     std::vector<std::string> fields;
-    for (;;)
+    while (reader.NextKeyLine(fields))
     {
-        const KorLineReader::Line line = KorLineReader::Read(parser, 3, fields, true);
-        if (line == KorLineReader::Line::end || line == KorLineReader::Line::section)
-            return;
-        if (line == KorLineReader::Line::dropped)
-            continue;
         int number = -1;
         if (std::sscanf(fields[2].c_str(), "%d", &number) != 1 || number < 0)
             return;
-        std::string name = fields[0];
-        if (const CGlobalSrcDstEdit* journal = RenameJournal())
-        {
-            name = destinations ? journal->ApplyDestinationEdits(name) : journal->ApplySourceEdits(name);
-            if (name != fields[0])
-                KorLineReader::FlagDescriptionUpdate(editedDeviceName);
-        }
+        const std::string name = ApplyRenameJournal(fields[0], !destinations);
         if (!destinations && name.empty())
             return;
         int key = -1;
@@ -336,9 +292,7 @@ void CKor2Editor::ReadKeyLines(CConfParse& parser, bool destinations)
             key = keyList.FindButtonByKeyNumber(number);
             keyList.SetExtraText(key, 1, name);
         }
-        std::string fixFlag;
-        if (KorLineReader::FinishKeyLine(parser, fileFormat, &fixFlag) && key != -1)
-            keyList.SetFixedAssignment(key, fixFlag == "Y" ? 1 : 0);
+        FinishKeyLine(reader, keyList, key);
     }
 }
 
@@ -347,14 +301,15 @@ void CKor2Editor::ReadKeypadSection(CConfParse& parser, int kind)
     const CSrcDestDeviceList& devices = kind == kSources ? Model().Sources() : Model().Destinations();
     std::set<std::string> groups;
     for (int key = devices.GetNextUsedKey(-1); key != -1; key = devices.GetNextUsedKey(key))
-        groups.insert(GroupName(*devices.GetDeviceByKey(key), CJR4GroupTables::kGroupTable));
+        groups.insert(DeviceGroupName(*devices.GetDeviceByKey(key), CJR4GroupTables::kGroupTable));
+    CPanelLineReader reader(parser);
     std::vector<std::string> fields;
     for (;;)
     {
-        const KorLineReader::Line line = KorLineReader::Read(parser, 3, fields);
-        if (line == KorLineReader::Line::end || line == KorLineReader::Line::section)
+        const CPanelLineReader::Line line = reader.ReadFields(3, fields);
+        if (line == CPanelLineReader::Line::end || line == CPanelLineReader::Line::section)
             return;
-        if (line == KorLineReader::Line::dropped)
+        if (line == CPanelLineReader::Line::dropped)
             continue;
         const int key = Kor2Keys::KeyOfUnit(KeypadUnitField::Read(fields[2]));
         if (key != -1 && groups.count(fields[0]) != 0)

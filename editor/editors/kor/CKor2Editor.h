@@ -43,7 +43,6 @@ public:
 
 private:
     void AddKey(const char* label1, const char* label2, uint32_t fill, uint32_t text, const char* label3);
-    std::string GroupName(const CSrcDestDeviceDef& device, int table) const;
     void WriteDeviceSection(TextFileWriter& file, int kind);
     void WriteButtonSection(TextFileWriter& file);
     void WriteDirectDestinationSection(TextFileWriter& file);

@@ -2,13 +2,12 @@
 
 #include "CConfNameFormatter.h"
 #include "CConfParse.h"
-#include "CGlobalSrcDstEdit.h"
 #include "CLabeler.h"
 #include "Kor32Layout.h"
 #include "Format.h"
 #include "IEditorHost.h"
 #include "KorFacePainter.h"
-#include "KorLineReader.h"
+#include "CPanelLineReader.h"
 #include "KorSectionLoop.h"
 #include "KorTextLines.h"
 #include "MessageBox.h"
@@ -111,32 +110,28 @@ int CKor32Editor::ParseConfigSections(CConfParse& parser)
 
 void CKor32Editor::ReadPanelButtonSection(CConfParse& parser)
 {
-    KorLineReader::ReadSourceKeyLines(parser, fileFormat, RenameJournal(), editedDeviceName,
-                                      [this](const std::string& name, int number)
-                                      {
-                                          const int key = keyList.FindButtonByKeyNumber(number);
-                                          if (Model().Sources().NameExists(name) && key != -1 &&
-                                              key < keyList.GetButtonCount())
-                                              keyList.SetExtraText(key, 1, name);
-                                      });
+    ReadSourceKeyLines(parser,
+                       [this](const std::string& name, int number)
+                       {
+                           const int key = keyList.FindButtonByKeyNumber(number);
+                           if (!Model().Sources().NameExists(name) || key == -1 || key >= keyList.GetButtonCount())
+                               return -1;
+                           keyList.SetExtraText(key, 1, name);
+                           return key;
+                       });
 }
 
 // Only the first line counts: its name is the default destination.
 void CKor32Editor::ReadDirectDestinationSection(CConfParse& parser)
 {
+    CPanelLineReader reader(parser);
     std::vector<std::string> fields;
-    KorLineReader::Line line = KorLineReader::Line::dropped;
-    while (line == KorLineReader::Line::dropped)
-        line = KorLineReader::Read(parser, 1, fields);
-    if (line != KorLineReader::Line::fields)
+    CPanelLineReader::Line line = CPanelLineReader::Line::dropped;
+    while (line == CPanelLineReader::Line::dropped)
+        line = reader.ReadFields(1, fields);
+    if (line != CPanelLineReader::Line::fields)
         return;
-    std::string name = fields[0];
-    if (RenameJournal() != nullptr)
-    {
-        name = RenameJournal()->ApplyDestinationEdits(fields[0]);
-        if (name != fields[0])
-            KorLineReader::FlagDescriptionUpdate(editedDeviceName);
-    }
+    std::string name = ApplyRenameJournal(fields[0], false);
     CConfNameFormatter().Trim(name, CConfNameFormatter::trimBoth);
     defaultDestination_ = name;
 }

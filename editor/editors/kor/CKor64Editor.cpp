@@ -1,14 +1,13 @@
 #include "CKor64Editor.h"
 
 #include "CConfParse.h"
-#include "CGlobalSrcDstEdit.h"
 #include "CLabeler.h"
 #include "Format.h"
 #include "Kor32Layout.h"
 #include "IEditorHost.h"
 #include "IEditorStore.h"
 #include "KorFacePainter.h"
-#include "KorLineReader.h"
+#include "CPanelLineReader.h"
 #include "KorSectionLoop.h"
 #include "KorTextLines.h"
 #include "MessageBox.h"
@@ -26,6 +25,12 @@ constexpr uint32_t kGrey = 0x808080;
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kBlack = 0x000000;
 constexpr uint32_t kPlate = 0xE6BEBE;
+
+// The device a key assignment names; none for an unassigned half (-1).
+const CSrcDestDeviceDef* AssignedDevice(const CSrcDestDeviceList& devices, int key)
+{
+    return key == -1 ? nullptr : devices.GetDeviceByKey(key);
+}
 
 bool ScanNumber(const std::string& field, int& number)
 {
@@ -98,7 +103,7 @@ void CKor64Editor::WriteSourceSection(TextFileWriter& file)
         const CSrcDestDeviceDef& device = *sources.GetDeviceAt(slot);
         if (keyList.FindButtonByDevice(device.key) == -1)
             continue;
-        file.Write(KorTextLines::DeviceLine(device, KorTextLines::SlotValues(device), true));
+        file.Write(KorTextLines::DeviceLine(device, true));
         written = true;
     }
     if (!written)
@@ -112,10 +117,10 @@ void CKor64Editor::WriteOutputSection(TextFileWriter& file)
     bool written = false;
     for (const int key : {keyList.GetAssignment1(kDestKey), keyList.GetAssignment2(kDestKey)})
     {
-        const CSrcDestDeviceDef* device = key == -1 ? nullptr : Model().Destinations().GetDeviceByKey(key);
+        const CSrcDestDeviceDef* device = AssignedDevice(Model().Destinations(), key);
         if (device == nullptr)
             continue;
-        file.Write(KorTextLines::DeviceLine(*device, KorTextLines::SlotValues(*device), true));
+        file.Write(KorTextLines::DeviceLine(*device, true));
         written = true;
     }
     if (!written)
@@ -127,42 +132,23 @@ void CKor64Editor::WriteOutputSection(TextFileWriter& file)
 // role codes.
 void CKor64Editor::WritePanelButtonSection(TextFileWriter& file)
 {
-    file.Write(KorTextLines::KeySectionStart("[PANEL_BUTTON_DEFINITIONS_START]"));
-    bool written = false;
+    std::vector<KorTextLines::KeyedDevice> keys;
     for (const bool second : {false, true})
         for (int index = 0; index < keyList.GetButtonCount(); ++index)
-        {
-            const int key = second ? keyList.GetAssignment2(index) : keyList.GetAssignment1(index);
-            const CSrcDestDeviceDef* device =
-                index == kDestKey || key == -1 ? nullptr : Model().Sources().GetDeviceByKey(key);
-            if (device == nullptr)
-                continue;
-            file.Write(
-                KorTextLines::KeyLine(*device, second ? keyList.GetRoleCode(index) : keyList.GetKeyNumber(index)));
-            written = true;
-        }
-    if (!written)
-        file.Write(KorTextLines::BlankKeyLine());
-    file.Write("\n\n");
+            if (index != kDestKey)
+                keys.emplace_back(AssignedDevice(Model().Sources(), second ? keyList.GetAssignment2(index)
+                                                                           : keyList.GetAssignment1(index)),
+                                  second ? keyList.GetRoleCode(index) : keyList.GetKeyNumber(index));
+    file.Write(KorTextLines::KeySection("[PANEL_BUTTON_DEFINITIONS_START]", keys));
 }
 
 void CKor64Editor::WriteDirectDestinationSection(TextFileWriter& file)
 {
-    file.Write(KorTextLines::KeySectionStart("[DIRECT_DESTINATION_DEFINITIONS_START]"));
-    bool written = false;
-    const std::pair<int, int> halves[] = {{keyList.GetAssignment1(kDestKey), kDestUpperNumber},
-                                          {keyList.GetAssignment2(kDestKey), kDestLowerNumber}};
-    for (const auto& [key, number] : halves)
-    {
-        const CSrcDestDeviceDef* device = key == -1 ? nullptr : Model().Destinations().GetDeviceByKey(key);
-        if (device == nullptr)
-            continue;
-        file.Write(KorTextLines::KeyLine(*device, number));
-        written = true;
-    }
-    if (!written)
-        file.Write(KorTextLines::BlankKeyLine());
-    file.Write("\n\n");
+    const CSrcDestDeviceList& destinations = Model().Destinations();
+    file.Write(
+        KorTextLines::KeySection("[DIRECT_DESTINATION_DEFINITIONS_START]",
+                                 {{AssignedDevice(destinations, keyList.GetAssignment1(kDestKey)), kDestUpperNumber},
+                                  {AssignedDevice(destinations, keyList.GetAssignment2(kDestKey)), kDestLowerNumber}}));
 }
 
 int CKor64Editor::ParseConfigSections(CConfParse& parser)
@@ -201,39 +187,46 @@ int CKor64Editor::ParseConfigSections(CConfParse& parser)
 
 void CKor64Editor::ReadPanelButtonSection(CConfParse& parser)
 {
-    KorLineReader::ReadSourceKeyLines(parser, fileFormat, RenameJournal(), editedDeviceName,
-                                      [this](const std::string& name, int number)
-                                      {
-                                          const int device = Model().Sources().FindKeyByName(name);
-                                          if (device != -1 && number >= 26 && number <= 57)
-                                              keyList.SetAssignment1(keyList.FindButtonByKeyNumber(number), device);
-                                          else if (device != -1 && number >= 85 && number <= 116)
-                                              keyList.SetAssignment2(keyList.FindButtonByRoleCode(number), device);
-                                      });
+    ReadSourceKeyLines(parser,
+                       [this](const std::string& name, int number)
+                       {
+                           const int device = Model().Sources().FindKeyByName(name);
+                           const bool first = number >= 26 && number <= 57;
+                           if (device == -1 || (!first && (number < 85 || number > 116)))
+                               return -1;
+                           const int key =
+                               first ? keyList.FindButtonByKeyNumber(number) : keyList.FindButtonByRoleCode(number);
+                           if (first)
+                               keyList.SetAssignment1(key, device);
+                           else
+                               keyList.SetAssignment2(key, device);
+                           return key;
+                       });
 }
 
 void CKor64Editor::ReadDirectDestinationSection(CConfParse& parser)
 {
+    CPanelLineReader reader(parser);
     std::vector<std::string> fields;
-    for (;;)
+    while (reader.NextKeyLine(fields))
     {
-        const KorLineReader::Line line = KorLineReader::Read(parser, 3, fields, true);
-        if (line == KorLineReader::Line::end || line == KorLineReader::Line::section)
-            return;
-        if (line == KorLineReader::Line::dropped)
-            continue;
         int number = -1;
+        int key = -1;
         if (ScanNumber(fields[2], number))
         {
             const int device = Model().Destinations().FindKeyByName(fields[0]);
-            if (RenameJournal() != nullptr && RenameJournal()->ApplyDestinationEdits(fields[0]) != fields[0])
-                KorLineReader::FlagDescriptionUpdate(editedDeviceName);
-            if (device != -1 && number == kDestUpperNumber)
-                keyList.SetAssignment1(kDestKey, device);
-            else if (device != -1 && number == kDestLowerNumber)
-                keyList.SetAssignment2(kDestKey, device);
+            ApplyRenameJournal(fields[0], false);
+            const bool upper = number == kDestUpperNumber;
+            if (device != -1 && (upper || number == kDestLowerNumber))
+            {
+                key = kDestKey;
+                if (upper)
+                    keyList.SetAssignment1(kDestKey, device);
+                else
+                    keyList.SetAssignment2(kDestKey, device);
+            }
         }
-        if (!KorLineReader::FinishKeyLine(parser, fileFormat))
+        if (!FinishKeyLine(reader, keyList, key))
             return;
     }
 }

@@ -2,13 +2,12 @@
 
 #include "CConfNameFormatter.h"
 #include "CConfParse.h"
-#include "CGlobalSrcDstEdit.h"
 #include "CLabeler.h"
 #include "Format.h"
 #include "KeypadUnitField.h"
 #include "IEditorHost.h"
 #include "KorFacePainter.h"
-#include "KorLineReader.h"
+#include "CPanelLineReader.h"
 #include "KorMxFace.h"
 #include "KorMxKeys.h"
 #include "KorSectionLoop.h"
@@ -103,16 +102,6 @@ void CKorMXEditor::WriteConfigText(TextFileWriter& file, const std::string&)
     WriteEndOfFile(file);
 }
 
-// The group name of a device (table 0) or its four-character group name
-// (table 1), from its own name when it has no group.
-std::string CKorMXEditor::GroupName(const CSrcDestDeviceDef& device, int table) const
-{
-    const bool longTable = table == CJR4GroupTables::kGroupTable;
-    std::string name = longTable ? device.longName : device.shortName;
-    Model().Groups().GetGroupNameText(longTable ? device.group : device.shortGroup, name, table);
-    return name;
-}
-
 // The devices whose group sits on a number key, each once.
 void CKorMXEditor::WriteDeviceSection(TextFileWriter& file, bool sources)
 {
@@ -122,9 +111,9 @@ void CKorMXEditor::WriteDeviceSection(TextFileWriter& file, bool sources)
     for (int key = devices.GetNextUsedKey(-1); key != -1; key = devices.GetNextUsedKey(key))
     {
         const CSrcDestDeviceDef& device = *devices.GetDeviceByKey(key);
-        if (FindKeyWithGroup(GroupName(device, CJR4GroupTables::kGroupTable), sources ? 1 : 2) == 0)
+        if (FindKeyWithGroup(DeviceGroupName(device, CJR4GroupTables::kGroupTable), sources ? 1 : 2) == 0)
             continue;
-        file.Write(KorTextLines::DeviceLine(device, KorTextLines::SlotValues(device), false));
+        file.Write(KorTextLines::DeviceLine(device, false));
         written = true;
     }
     if (!written)
@@ -140,18 +129,8 @@ void CKorMXEditor::WriteKeypadSection(TextFileWriter& file, bool sources)
 {
     file.Write(KorTextLines::KeypadSectionStart(sources ? "[PANEL_KEYPAD_BUTTON_DEFINITIONS_START]"
                                                         : "[PANEL_KEYPAD_DESTINATIONS_BUTTON_DEFINITIONS_START]"));
-    const CSrcDestDeviceList& devices = sources ? Model().Sources() : Model().Destinations();
-    std::vector<std::pair<std::string, std::string>> groups;
-    std::set<std::string> seen;
-    for (int key = devices.GetNextUsedKey(-1); key != -1; key = devices.GetNextUsedKey(key))
-    {
-        const CSrcDestDeviceDef& device = *devices.GetDeviceByKey(key);
-        std::string group = GroupName(device, CJR4GroupTables::kGroupTable);
-        if (seen.insert(group).second)
-            groups.emplace_back(group, GroupName(device, CJR4GroupTables::kGroup4Table));
-    }
     bool written = false;
-    for (const auto& [group, group4] : groups)
+    for (const auto& [group, group4] : DistinctGroups(sources ? Model().Sources() : Model().Destinations()))
     {
         std::vector<int> keys;
         if (sources || variant_.sx)
@@ -163,8 +142,7 @@ void CKorMXEditor::WriteKeypadSection(TextFileWriter& file, bool sources)
         for (const int key : keys)
             if (key != 0)
             {
-                file.Write(Format("%8s,%4s,%s\n", KorTextLines::Padded(group, 8).c_str(),
-                                  KorTextLines::Padded(group4, 4).c_str(), KorMxKeys::UnitCode(key).c_str()));
+                file.Write(KorTextLines::KeypadLine(group, group4, KorMxKeys::UnitCode(key)));
                 written = true;
             }
     }
@@ -278,73 +256,68 @@ int CKorMXEditor::ParseConfigSections(CConfParse& parser)
     return result;
 }
 
-std::string CKorMXEditor::ApplyJournal(const std::string& name, bool sources, bool noteChange) const
-{
-    const CGlobalSrcDstEdit* journal = RenameJournal();
-    if (journal == nullptr)
-        return name;
-    const std::string edited = sources ? journal->ApplySourceEdits(name) : journal->ApplyDestinationEdits(name);
-    if (noteChange && edited != name)
-        KorLineReader::FlagDescriptionUpdate(editedDeviceName);
-    return edited;
-}
-
 // The names follow the rename journal; the devices themselves are the
 // model's.
 void CKorMXEditor::ReadDeviceSection(CConfParse& parser, bool sources)
 {
+    CPanelLineReader reader(parser);
     std::vector<std::string> fields;
     for (;;)
     {
-        const KorLineReader::Line line = KorLineReader::Read(parser, 2, fields);
-        if (line == KorLineReader::Line::end || line == KorLineReader::Line::section)
+        const CPanelLineReader::Line line = reader.ReadFields(2, fields);
+        if (line == CPanelLineReader::Line::end || line == CPanelLineReader::Line::section)
             return;
-        if (line == KorLineReader::Line::dropped)
+        if (line == CPanelLineReader::Line::dropped)
             continue;
         if (fields[0] == "STAT")
             return;
-        ApplyJournal(fields[0], sources, sources);
+        if (sources)
+            ApplyRenameJournal(fields[0], true);
     }
 }
 
 void CKorMXEditor::ReadPanelButtonSection(CConfParse& parser)
 {
+    CPanelLineReader reader(parser);
     std::vector<std::string> fields;
     for (;;)
     {
-        const KorLineReader::Line line = KorLineReader::Read(parser, 3, fields, true);
-        if (line == KorLineReader::Line::end || line == KorLineReader::Line::section || fields.empty() ||
+        const CPanelLineReader::Line line = reader.ReadFields(3, fields, true);
+        if (line == CPanelLineReader::Line::end || line == CPanelLineReader::Line::section || fields.empty() ||
             fields[0].empty())
             return;
-        if (line == KorLineReader::Line::dropped)
+        if (line == CPanelLineReader::Line::dropped)
             continue;
         int number = -1;
         if (std::sscanf(fields[2].c_str(), "%d", &number) != 1 || number < 0)
             return;
-        const std::string name = ApplyJournal(fields[0], true, true);
+        const std::string name = ApplyRenameJournal(fields[0], true);
         if (name.empty())
             return;
-        const int key = keyList.FindButtonByKeyNumber(number);
+        int key = keyList.FindButtonByKeyNumber(number);
         if (Model().Sources().NameExists(name) && key != -1)
         {
             keyList.SetExtraText(key, 1, name);
             keyList.SetAssignmentKind(key, 1);
         }
-        KorLineReader::FinishKeyLine(parser, fileFormat);
+        else
+            key = -1;
+        FinishKeyLine(reader, keyList, key);
     }
 }
 
 void CKorMXEditor::ReadDirectDestinationSection(CConfParse& parser)
 {
+    CPanelLineReader reader(parser);
     std::vector<std::string> fields;
     for (;;)
     {
-        const KorLineReader::Line line = KorLineReader::Read(parser, 2, fields, true);
-        if (line == KorLineReader::Line::end || line == KorLineReader::Line::section || fields.empty() ||
+        const CPanelLineReader::Line line = reader.ReadFields(2, fields, true);
+        if (line == CPanelLineReader::Line::end || line == CPanelLineReader::Line::section || fields.empty() ||
             fields[0].empty())
             return;
         std::string numberField;
-        if (line == KorLineReader::Line::dropped || parser.ReadField(numberField) == 2)
+        if (line == CPanelLineReader::Line::dropped || parser.ReadField(numberField) == 2)
             return;
         int number = -1;
         if (std::sscanf(numberField.c_str(), "%d", &number) != 1 || number < 0)
@@ -352,24 +325,27 @@ void CKorMXEditor::ReadDirectDestinationSection(CConfParse& parser)
             parser.SkipLine();
             return;
         }
-        const std::string name = ApplyJournal(fields[0], false, true);
-        const int record = secondKeyList.FindButtonByKeyNumber(number);
+        const std::string name = ApplyRenameJournal(fields[0], false);
+        int record = secondKeyList.FindButtonByKeyNumber(number);
         if (!name.empty() && Model().Destinations().NameExists(name) && record != -1)
         {
             secondKeyList.SetExtraText(record, 1, name);
             secondKeyList.SetAssignmentKind(record, 2);
         }
-        KorLineReader::FinishKeyLine(parser, fileFormat);
+        else
+            record = -1;
+        FinishKeyLine(reader, secondKeyList, record);
     }
 }
 
 void CKorMXEditor::ReadKeypadSection(CConfParse& parser, bool sources)
 {
+    CPanelLineReader reader(parser);
     std::vector<std::string> fields;
     for (;;)
     {
-        const KorLineReader::Line line = KorLineReader::Read(parser, 2, fields, true);
-        if (line != KorLineReader::Line::fields || (!sources && fields[0].empty()))
+        const CPanelLineReader::Line line = reader.ReadFields(2, fields, true);
+        if (line != CPanelLineReader::Line::fields || (!sources && fields[0].empty()))
             return;
         std::string unitField;
         if (parser.ReadField(unitField) != 1 || unitField.empty())
@@ -385,7 +361,7 @@ bool CKorMXEditor::HasDeviceInGroup(const std::string& group, bool sources) cons
 {
     const CSrcDestDeviceList& devices = sources ? Model().Sources() : Model().Destinations();
     for (int key = devices.GetNextUsedKey(-1); key != -1; key = devices.GetNextUsedKey(key))
-        if (GroupName(*devices.GetDeviceByKey(key), CJR4GroupTables::kGroupTable) == group)
+        if (DeviceGroupName(*devices.GetDeviceByKey(key), CJR4GroupTables::kGroupTable) == group)
             return true;
     return false;
 }

@@ -66,14 +66,12 @@ protected:
 
 private:
     void AddKey(const char* label1, const char* label2, uint32_t fill, int keyNumber);
-    std::string GroupName(const CSrcDestDeviceDef& device, int table) const;
     void WriteDeviceSection(TextFileWriter& file, bool sources);
     void WriteKeypadSection(TextFileWriter& file, bool sources);
     void ReadDeviceSection(CConfParse& parser, bool sources);
     void ReadPanelButtonSection(CConfParse& parser);
     void ReadDirectDestinationSection(CConfParse& parser);
     void ReadKeypadSection(CConfParse& parser, bool sources);
-    std::string ApplyJournal(const std::string& name, bool sources, bool noteChange) const;
     bool HasDeviceInGroup(const std::string& group, bool sources) const;
 
     void DropOnDefaultDestinationBox(const std::vector<std::string>& names);

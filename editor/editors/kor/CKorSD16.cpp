@@ -130,12 +130,6 @@ int CKorSD16::BuildGroupTable(std::array<std::string, kGroupCount>& groups, std:
     return 1;
 }
 
-void CKorSD16::RepaintKey(int key)
-{
-    if (IEditorHost* host = WorkingView())
-        host->RepaintRect(keyList.GetButtonRect(key));
-}
-
 void CKorSD16::OnPanelLButtonUp(unsigned, int x, int y)
 {
     CVarcAppData& drag = TheAppData();
@@ -231,20 +225,8 @@ void CKorSD16::AssignDestination(const std::string& name)
 
 void CKorSD16::PickName(const std::string& name, bool sources)
 {
-    const int excludeTarget = sources ? kPickSourceExclude : kPickDestinationExclude;
-    if (pickTarget == excludeTarget)
-    {
-        // Grid rows count from 1 below the header.
-        std::vector<std::string>& rows = sources ? sourceExcludes : destExcludes;
-        const int row = std::max(nextExcludeRow, 1);
-        if (row <= static_cast<int>(rows.size()))
-        {
-            rows[static_cast<size_t>(row - 1)] = name;
-            nextExcludeRow = row + 1;
-            ShowExcludeLists();
-        }
+    if (PickIntoExcludeList(name, sources))
         return;
-    }
     CSrcDestDeviceList& devices = DevicesOf(Model(), sources);
     const CSrcDestDeviceDef* device = devices.GetDeviceByKey(devices.FindKeyByName(name));
     const bool direct =

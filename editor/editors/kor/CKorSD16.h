@@ -76,7 +76,6 @@ private:
     void DropNames(int hitKey, bool sources);
     void PickName(const std::string& name, bool sources);
     bool AssignToKey(int key, const CSrcDestDeviceDef& device, const std::string& name, bool sources);
-    void RepaintKey(int key);
 
     void WriteDeviceSection(TextFileWriter& file, const char* header, bool sources);
     void WriteKeypadSection(TextFileWriter& file, const char* header, bool sources);

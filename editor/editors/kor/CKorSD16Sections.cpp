@@ -7,6 +7,7 @@
 #include "CKorSD16.h"
 #include "CPanelLineReader.h"
 #include "CVarcApp.h"
+#include "KorTextLines.h"
 #include "TextFileWriter.h"
 
 namespace
@@ -75,11 +76,11 @@ void CKorSD16::WriteDeviceSection(TextFileWriter& file, const char* header, bool
 {
     file.Printf("%s\n", header);
     file.Write(kDeviceComments);
-    file.Write(kLevelRuler);
+    file.Write(KorTextLines::kLevelRuler);
     const auto& groups = sources ? sourceGroups : destinationGroups;
     CSrcDestDeviceList& devices = DevicesOf(Model(), sources);
     if (groups.front().empty() || devices.GetUsedCount() == 0)
-        file.Write(kBlankDeviceLine);
+        file.Write(KorTextLines::Placeholder(16));
     for (const std::string& group : groups)
     {
         if (group.empty())
@@ -88,7 +89,7 @@ void CKorSD16::WriteDeviceSection(TextFileWriter& file, const char* header, bool
         {
             const CSrcDestDeviceDef* device = devices.GetDeviceByKey(key);
             if (device != nullptr && GroupNameOf(*device, false) == group)
-                WriteDeviceLine(file, *device, false);
+                file.Write(KorTextLines::DeviceLine(*device, false));
         }
     }
     if (sources && customStatusSource == 1)
@@ -98,8 +99,7 @@ void CKorSD16::WriteDeviceSection(TextFileWriter& file, const char* header, bool
 
 void CKorSD16::WriteButtonSection(TextFileWriter& file, const char* header, bool sources)
 {
-    file.Printf("%s\n", header);
-    file.Write(kButtonComments);
+    file.Write(KorTextLines::KeySectionStart(header));
     bool wrote = false;
     for (const int* key = DirectKeysBegin(sources); key != DirectKeysEnd(sources); ++key)
     {
@@ -108,8 +108,7 @@ void CKorSD16::WriteButtonSection(TextFileWriter& file, const char* header, bool
             continue;
         if (const CSrcDestDeviceDef* device = DevicesOf(Model(), sources).GetDeviceByName(button.extraText1))
         {
-            file.Printf("%8s,%4s,%02d,%s\n", AlignedName(device->longName, 8).c_str(),
-                        AlignedName(device->shortName, 4).c_str(), button.keyNumber, "Y");
+            file.Write(KorTextLines::KeyLine(*device, button.keyNumber));
             wrote = true;
         }
     }
@@ -142,7 +141,8 @@ void CKorSD16::WriteKeypadSection(TextFileWriter& file, const char* header, bool
                 break;
             }
         }
-        file.Printf("%s,%s,%02d\n", Padded(name8, 8).c_str(), Padded(name4, 4).c_str(), unit);
+        file.Printf("%s,%s,%02d\n", KorTextLines::Padded(name8, 8).c_str(), KorTextLines::Padded(name4, 4).c_str(),
+                    unit);
     }
     file.Write("\n\n");
 }

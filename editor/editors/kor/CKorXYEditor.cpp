@@ -2,6 +2,7 @@
 
 #include "CKorPanelFace.h"
 #include "CPanelLineReader.h"
+#include "KorTextLines.h"
 #include "TextFileWriter.h"
 
 #include <algorithm>
@@ -14,12 +15,6 @@ constexpr const char* kSourceHeader = "[ROUTER_SOURCE_DEFINITIONS_START]";
 constexpr const char* kOutputHeader = "[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]";
 constexpr const char* kKeypadSourceHeader = "[PANEL_KEYPAD_BUTTON_DEFINITIONS_START]";
 constexpr const char* kKeypadDestinationHeader = "[PANEL_KEYPAD_DESTINATIONS_BUTTON_DEFINITIONS_START]";
-
-constexpr const char* kSourceComments = "# SOURCE8, SOURCE4, INPUT NUMBER, ACTIVE LEVELS\n";
-constexpr const char* kOutputComments = "# Name  ,Name, Dest\n#  8    , 4  ,  #  \n# ----  ,----, ----\n";
-
-constexpr const char* kOutputPlaceholder =
-    "        ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    ,    \n";
 
 constexpr int kLastHexDigit = 15;
 
@@ -75,9 +70,7 @@ void CKorXYEditor::WriteConfigText(TextFileWriter& file, const std::string&)
 // Every device whose group sits on the keypad, in key order.
 void CKorXYEditor::WriteXYDeviceSection(TextFileWriter& file, bool sources)
 {
-    file.Printf("%s\n", sources ? kSourceHeader : kOutputHeader);
-    file.Write(sources ? kSourceComments : kOutputComments);
-    file.Write(kLevelRuler);
+    file.Write(sources ? KorTextLines::SourceSectionStart() : KorTextLines::OutputSectionStart());
     CSrcDestDeviceList& devices = sources ? Model().Sources() : Model().Destinations();
     bool wrote = false;
     for (int key = devices.GetNextUsedKey(-1); key != -1; key = devices.GetNextUsedKey(key))
@@ -85,13 +78,13 @@ void CKorXYEditor::WriteXYDeviceSection(TextFileWriter& file, bool sources)
         const CSrcDestDeviceDef* device = devices.GetDeviceByKey(key);
         if (device == nullptr || IsGroupOnKeypad(device->longName, device->group, sources ? 1 : 2) == 0)
             continue;
-        WriteDeviceLine(file, *device, false);
+        file.Write(KorTextLines::DeviceLine(*device, false));
         wrote = true;
     }
     if (sources && devices.GetUsedCount() == 0)
-        file.Write(kBlankDeviceLine);
+        file.Write(KorTextLines::Placeholder(16));
     if (!sources && !wrote)
-        file.Write(kOutputPlaceholder);
+        file.Write(KorTextLines::Placeholder(17));
     if (sources && customStatusSource == 1)
         WriteSourceCustomStatusList(file);
     file.Write("\n");
@@ -124,8 +117,8 @@ void CKorXYEditor::WriteXYKeypadSection(TextFileWriter& file, const char* header
             const std::string carried = sources ? keyList.GetButtonLabel2(key) : keyList.GetButtonText(key, 3);
             if (carried != groups[g])
                 continue;
-            file.Printf("%s,%s,%s\n", Padded(groups[g], 8).c_str(), Padded(groups4[g], 4).c_str(),
-                        KeyUnitText(key).c_str());
+            file.Printf("%s,%s,%s\n", KorTextLines::Padded(groups[g], 8).c_str(),
+                        KorTextLines::Padded(groups4[g], 4).c_str(), KeyUnitText(key).c_str());
             wrote = true;
         }
     }

@@ -14,17 +14,11 @@ bool IsSingleOrFree(int group)
 
 void CZeb1Editor::OnPanelLButtonUp(unsigned, int x, int y)
 {
-    CVarcAppData& drag = TheAppData();
-    if (drag.dropPending == 0)
+    const CVarcAppData& drag = TheAppData();
+    if (drag.dropPending != 0)
     {
-        return;
+        DropOnPanel(drag, x, y);
     }
-    if (HitsDestinationBox(x, y))
-    {
-        DropOnDefaultDestination(drag);
-        return;
-    }
-    DropOnKeys(drag, x, y);
 }
 
 void CZeb1Editor::AfterDevicePut(int, bool destinations, int key)
@@ -84,20 +78,12 @@ void CZeb1Editor::SettleDefaultAfterDrop(int key)
 
 void CZeb1Editor::AssignSource(const std::string& name)
 {
-    if (pickTarget == kPickSourceExclude)
-    {
-        return;
-    }
-    AssignChosenDevice(false, Model().Sources().FindKeyByName(name));
+    PickDevice(false, name);
 }
 
 void CZeb1Editor::AssignDestination(const std::string& name)
 {
-    if (pickTarget == kPickDestinationExclude)
-    {
-        return;
-    }
-    AssignChosenDevice(true, Model().Destinations().FindKeyByName(name));
+    PickDevice(true, name);
 }
 
 void CZeb1Editor::AssignFunction(const std::string& name, const std::string&)

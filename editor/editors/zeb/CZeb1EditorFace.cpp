@@ -7,9 +7,13 @@
 #include <QColor>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace
 {
 constexpr int kFaceGap = 10;
+// The exclude lists lie under the keys, this far inside the view.
+constexpr int kListMargin = 20;
 } // namespace
 
 void CZeb1Editor::DrawPanel(QPainter& painter, const QRect& view)
@@ -23,9 +27,11 @@ void CZeb1Editor::DrawPanel(QPainter& painter, const QRect& view)
     painter.fillRect(QRect(frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top), Qt::black);
     const std::vector<ButtonRect> rects = Zeb1FaceGeometry::KeyRects(width, top, model_.lowerRowLabelled);
     const ZebKeyPainter keys(painter, Model(), Functions(), {});
+    int lowest = client.top;
     for (int index = 0; index < KeyCount() && index < static_cast<int>(rects.size()); ++index)
     {
         const ButtonRect& rect = rects[static_cast<size_t>(index)];
+        lowest = std::max(lowest, rect.bottom);
         keyList.SetButtonRect(index, rect);
         if (IsLabelKey(index))
         {
@@ -37,4 +43,6 @@ void CZeb1Editor::DrawPanel(QPainter& painter, const QRect& view)
             keys.DrawKey(*key, rect);
         }
     }
+    CreateExcludeLists(ButtonRect{client.left + kListMargin, lowest + kListMargin, client.right - kListMargin,
+                                  client.bottom - kListMargin});
 }

@@ -18,12 +18,6 @@ constexpr int kSourceGroup = 1;
 constexpr int kSourcePairGroup = 17;
 constexpr int kDestinationGroup = 2;
 constexpr int kDestinationPairGroup = 13;
-
-bool IsDeviceGroup(int group)
-{
-    return group == kSourceGroup || group == kSourcePairGroup || group == kDestinationGroup ||
-           group == kDestinationPairGroup;
-}
 } // namespace
 
 bool CZeb36Editor::TakesDevice(int group, int firstGroup, bool) const
@@ -88,27 +82,7 @@ void CZeb36Editor::DropFunctions(const CVarcAppData& drag, int first, int items)
     int index = first;
     for (int item = 0; item < items; ++item, index = NextKeyOf(index))
     {
-        const std::string& name = drag.draggedTexts[static_cast<std::size_t>(item)];
-        int group = -1;
-        if (name == "Sources" || name == "Destinations")
-        {
-            group = Functions().GetGroupNumberByName(name);
-        }
-        else if (parent < drag.draggedParentTexts.size())
-        {
-            group = Functions().GetGroupNumberByName(drag.draggedParentTexts[parent++]);
-        }
-        const int number = IsDeviceGroup(group) ? index : Functions().GetFunctionNumberByName(name);
-        keyList.SetAssignment1(index, -1);
-        keyList.SetAssignment2(index, -1);
-        keyList.SetFunctionGroup(index, group);
-        keyList.SetFunctionNumber(index, number);
-        if (group == kKeypadGroup)
-        {
-            keyList.SetButtonText(index, 3, Functions().GetFunctionName(number, kKeypadGroup));
-            keyList.SetButtonText(index, 1, "");
-            keyList.SetButtonText(index, 2, "");
-        }
+        PutDraggedFunction(drag, item, index, parent);
         currentKey = index;
     }
 }
@@ -127,6 +101,7 @@ void CZeb36Editor::DropDevices(const CVarcAppData& drag, int first, bool upper, 
             continue;
         }
         PutDevice(index, first, upper, destinations, key);
+        RepaintKey(index);
         if (destinations)
         {
             destinationSelection = index | (upper ? kUpperBit : 0);

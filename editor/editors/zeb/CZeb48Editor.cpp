@@ -60,6 +60,7 @@ void CZeb48Editor::OpenDevice(const std::string& name, int mode, bool setCurrent
         templateEditor_ = NewTemplateEditor();
         templateEditor_->nestingLevel = 1;
     }
+    LayOutSourceGrid();
     CZebKeyPictureEditor::OpenDevice(name, mode, setCurrent, reloadModel);
     hoverIndex = -1;
 }

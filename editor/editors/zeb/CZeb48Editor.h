@@ -93,6 +93,9 @@ public:
     void AssignSourceToRow(int row, const std::string& sourceName) override;
     void SetSourceInherit(int row, int column, bool inherit) override;
     void RefreshSourceGrid();
+    // Rows, header and page labels of the source grid (the view's grid).
+    void LayOutSourceGrid();
+    void ShowTemplateKeys(int on) override;
     void ResolveOwnSourceSlots();
     void ResolveSourceSlots();
     std::string GetSourceSlotName(int slot) const;
@@ -166,6 +169,11 @@ private:
     int SlotSourceKey(int slot, bool templateWhenInheriting, bool& inheriting) const;
     void ResolveSlots(bool everyFound);
     void FillSourceGrid();
+    // Under the keys: from the lowest key bottom, 20 inside the view.
+    void PlaceSourceGrid(const ButtonRect& client, int lowestKey);
+    // True when the point lay on the grid (sources dragged), which then
+    // takes the drop.
+    bool DropOnSourceGrid(const CVarcAppData& drag, int x, int y);
     int KeyAt(int x, int y) const { return KeyIn(x, y, 0, kPanelKeys); }
     void DropOnDefaultDestination(const CVarcAppData& drag);
     void DropFunctions(const CVarcAppData& drag, int first, int items);
@@ -190,4 +198,5 @@ private:
     bool fillGrid_ = true;
     int exportFlag_ = kStoredText;
     ButtonRect keyArea_;
+    ButtonRect gridRect_;
 };

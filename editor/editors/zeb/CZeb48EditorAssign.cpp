@@ -48,6 +48,10 @@ void CZeb48Editor::OnPanelLButtonUp(unsigned, int x, int y)
         DropOnDefaultDestination(drag);
         return;
     }
+    if (DropOnSourceGrid(drag, x, y))
+    {
+        return;
+    }
     const int first = KeyAt(x, y);
     if (first < 0)
     {
@@ -100,16 +104,7 @@ void CZeb48Editor::DropFunctions(const CVarcAppData& drag, int first, int items)
                                           : drag.lastDraggedParentText;
         const int group = Functions().GetGroupNumberByName(groupName);
         const int number = IsDeviceGroup(group) ? index : Functions().GetFunctionNumberByName(name);
-        keyList.SetAssignment1(index, -1);
-        keyList.SetAssignment2(index, -1);
-        keyList.SetFunctionGroup(index, group);
-        keyList.SetFunctionNumber(index, number);
-        if (group == kKeypadGroup)
-        {
-            keyList.SetButtonText(index, 3, name);
-            keyList.SetButtonText(index, 1, "");
-            keyList.SetButtonText(index, 2, "");
-        }
+        PutFunction(index, group, number, name);
         currentKey = index;
     }
     ShowDefaultDestination();
@@ -127,6 +122,7 @@ void CZeb48Editor::DropDevices(const CVarcAppData& drag, int first, bool upper, 
             continue;
         }
         (destinations ? PutDestination(index, first, upper, key) : PutSource(index, first, upper, key));
+        RepaintKey(index);
         ++index;
     }
 }
@@ -143,14 +139,14 @@ int CZeb48Editor::PutSource(int index, int first, bool upper, int key)
     {
         (upper ? keyList.SetAssignment1(index, key) : keyList.SetAssignment2(index, key));
         keyList.SetFunctionNumber(index, index);
-        keyList.InvalidateButton(index, 0, nullptr, {});
+        MarkKey(index, 0);
     }
     else if ((IsPlain(group) && IsPlain(firstGroup)) || (!IsPlain(group) && firstGroup == kDestinationGroup))
     {
         keyList.SetFunctionGroup(index, kSourceGroup);
         keyList.SetFunctionNumber(index, index);
         keyList.SetAssignment1(index, key);
-        keyList.InvalidateButton(index, 0, nullptr, {});
+        MarkKey(index, 0);
         currentKey = index | kUpperBit;
     }
     return 0;
@@ -236,7 +232,7 @@ void CZeb48Editor::OnPanelLButtonDblClk(unsigned, int x, int y)
     const int index = KeyAt(x, y);
     if (!templatePanelName.empty() && index != -1)
     {
-        keyList.InvalidateButton(index, Inherits(index) ? 0 : 1, nullptr, {});
+        MarkKey(index, Inherits(index) ? 0 : 1);
         ClearRefusedDefault();
     }
     templateViewState = keyList.AnyHighlighted(kTemplateViewRecords) != 0 ? kTemplateViewShown : 0;
@@ -317,7 +313,7 @@ void CZeb48Editor::AssignSourceToGridRow(const std::string& name)
     const int record = kFirstSlot - 1 + row;
     keyList.SetButtonUsed(record, 1);
     keyList.SetAltAssignment(record, key);
-    keyList.InvalidateButton(record, 0, nullptr, {});
+    MarkKey(record, 0);
     if (grid_ != nullptr)
     {
         grid_->SetItemText(row, 1, name);

@@ -26,10 +26,8 @@ void CZeb48Editor::DrawPanel(QPainter& painter, const QRect& view)
         CButtonDef key;
         effective.CopyButtonTo(index, key);
         keys.DrawKey(key, rect);
-        if (Inherits(index) && TemplateUsable())
-        {
-            keys.DrawCross(rect);
-        }
+        DrawCross(painter, index, rect);
     }
     keyArea_ = Zeb48FaceGeometry::KeyArea(client, free.bottom + kFaceGap);
+    PlaceSourceGrid(client, keyArea_.bottom);
 }

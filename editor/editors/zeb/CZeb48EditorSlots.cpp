@@ -136,7 +136,7 @@ void CZeb48Editor::SetSourceInherit(int row, int, bool inherit)
     {
         return;
     }
-    keyList.InvalidateButton(record, inherit ? 1 : 0, nullptr, {});
+    MarkKey(record, inherit ? 1 : 0);
     const bool inherits = SetInheritCell(row, inherit ? 1 : 0) && TemplateUsable();
     const int key = (inherits ? templateEditor_->keyList : keyList).GetAltAssignment(record);
     if (grid_ != nullptr)
@@ -170,7 +170,7 @@ void CZeb48Editor::ClearSourceKey(int row)
         return;
     }
     keyList.SetAltAssignment(record, -1);
-    keyList.InvalidateButton(record, 0, nullptr, {});
+    MarkKey(record, 0);
 }
 
 void CZeb48Editor::AssignSourceToRow(int row, const std::string& sourceName)
@@ -182,5 +182,5 @@ void CZeb48Editor::AssignSourceToRow(int row, const std::string& sourceName)
     }
     keyList.SetButtonUsed(record, 1);
     keyList.SetAltAssignment(record, FindSource(sourceName));
-    keyList.InvalidateButton(record, 0, nullptr, {});
+    MarkKey(record, 0);
 }

@@ -1,5 +1,7 @@
 #include "CZeb64Editor.h"
 
+#include "IEditorHost.h"
+
 #include "CConfParse.h"
 #include "CPanelLineReader.h"
 #include "TextFileWriter.h"
@@ -173,7 +175,7 @@ void CZeb64Editor::OnPanelLButtonDblClk(unsigned, int x, int y)
     const int index = KeyAt(x, y);
     if (!templatePanelName.empty() && index != -1)
     {
-        keyList.InvalidateButton(index, Inherits(index) ? 0 : 1, nullptr, {});
+        MarkKey(index, Inherits(index) ? 0 : 1);
         OnPanelMouseMove(0, x, y);
         if (!IsDestinationOnPanel(defaultDestination.assignment1))
         {
@@ -324,5 +326,19 @@ void CZeb64Editor::SelectTemplatePanel()
     if (chosen)
     {
         LoadTemplatePanel(0);
+    }
+}
+
+void CZeb64Editor::ShowTemplateKeys(int on)
+{
+    const int marked = on == 1 && !templatePanelName.empty() ? 1 : 0;
+    for (int index = 0; index < keyList.GetSlotCount(); ++index)
+    {
+        MarkKey(index, marked);
+    }
+    defaultDestination.highlight = marked;
+    if (IEditorHost* host = WorkingView())
+    {
+        host->RepaintRect(standardButtons.Place(CStandardButtons::kDefaultDestination));
     }
 }

@@ -48,6 +48,7 @@ public:
     void SelectTemplatePanel() override;
     void OnPanelLButtonDblClk(unsigned flags, int x, int y) override;
     void ToggleInheritDefaultDestination() override;
+    void ShowTemplateKeys(int on) override;
     bool TemplateUsable() const { return !templatePanelName.empty() && templateEditor_ != nullptr; }
     CZeb64Editor* TemplateEditor() const { return templateEditor_.get(); }
     bool Inherits(int index) const { return keyList.GetHighlight(index) != 0; }

@@ -43,10 +43,7 @@ void CZeb64Editor::DrawPanel(QPainter& painter, const QRect& view)
         CButtonDef key;
         EffectiveKeys(index).CopyButtonTo(index, key);
         keys.DrawKey(key, rect);
-        if (IsInherited(index))
-        {
-            keys.DrawCross(rect);
-        }
+        DrawCross(painter, index, rect);
     }
 }
 

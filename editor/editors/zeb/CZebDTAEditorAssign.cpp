@@ -31,12 +31,6 @@ bool IsSingleOrFree(int group)
 {
     return group == kSourceGroup || group == kDestinationGroup || group == -1;
 }
-
-bool IsDeviceGroup(int group)
-{
-    return group == kSourceGroup || group == kSourcePairGroup || group == kDestinationGroup ||
-           group == kDestinationPairGroup;
-}
 } // namespace
 
 void CZebDTAEditor::OnPanelLButtonUp(unsigned, int x, int y)
@@ -181,25 +175,9 @@ void CZebDTAEditor::DropFunctions(const CVarcAppData& drag, int first)
     for (int item = 0; item < items; ++item)
     {
         const int index = first + item;
-        const std::string& name = drag.draggedTexts[static_cast<size_t>(item)];
-        int group = -1;
-        if (name == "Sources" || name == "Destinations")
-            group = Functions().GetGroupNumberByName(name);
-        else if (parent < drag.draggedParentTexts.size())
-            group = Functions().GetGroupNumberByName(drag.draggedParentTexts[parent++]);
-        const int number = IsDeviceGroup(group) ? index : Functions().GetFunctionNumberByName(name);
-        keyList.SetAssignment1(index, -1);
-        keyList.SetAssignment2(index, -1);
-        keyList.SetFunctionGroup(index, group);
-        keyList.SetFunctionNumber(index, number);
-        if (group == kKeypadGroup)
-        {
-            keyList.SetButtonText(index, 3, Functions().GetFunctionName(number, kKeypadGroup));
-            keyList.SetButtonText(index, 1, "");
-            keyList.SetButtonText(index, 2, "");
-        }
+        PutDraggedFunction(drag, item, index, parent);
         currentKey = index;
-        lastAssignedName = name;
+        lastAssignedName = drag.draggedTexts[static_cast<size_t>(item)];
     }
 }
 

@@ -41,7 +41,9 @@ void CZebDTAEditor::DrawPanel(QPainter& painter, const QRect& view)
 // Display windows keep their own colours whatever is assigned to them.
 void CZebDTAEditor::DrawKeys(QPainter& painter)
 {
-    const ZebKeyPainter keys(painter, Model(), Functions(), {});
+    ZebKeyPainter::Style style;
+    style.shrinkWholeKeyNames = true;
+    const ZebKeyPainter keys(painter, Model(), Functions(), style);
     for (int index = 0; index < KeyCount(); ++index)
     {
         const CButtonDef* key = keyList.GetButtonAt(index);

@@ -8,6 +8,7 @@
 #include <vector>
 
 class CConfParse;
+class CVarcAppData;
 class CFxnAccess;
 class TextFileWriter;
 class ZebDeviceNameIndex;
@@ -120,6 +121,14 @@ protected:
     // group label (fromLabel) or its group name text; text 3 the key's
     // function name.
     void PutKeypadGroup(int index, bool destinations, int key, bool fromLabel);
+    // A function dropped on a key: its group and number, no devices; a
+    // keypad function shows its name as text 3. The key is repainted.
+    void PutFunction(int index, int group, int number, const std::string& keypadName);
+    // Dragged function-tree item number item put on the key: the device
+    // branches name their own group, any other item takes the group of the
+    // next dragged parent (parent counts the parents used); a device group
+    // numbers the function by the key.
+    void PutDraggedFunction(const CVarcAppData& drag, int item, int index, std::size_t& parent);
     // A function chosen in the tree for the key: the tree's current group
     // and the function's number (an unknown name gives the key's index).
     void AssignFunctionTo(int index, const std::string& name);

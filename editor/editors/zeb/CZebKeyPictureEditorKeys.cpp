@@ -11,9 +11,17 @@
 namespace
 {
 constexpr int kKeypadGroup = 6;
+constexpr int kSourceGroup = 1;
+constexpr int kSourcePairGroup = 17;
 constexpr int kDestinationGroup = 2;
 constexpr int kDestinationPairGroup = 13;
 constexpr int kUpperBit = 0x8000;
+
+bool IsDeviceGroup(int group)
+{
+    return group == kSourceGroup || group == kSourcePairGroup || group == kDestinationGroup ||
+           group == kDestinationPairGroup;
+}
 } // namespace
 
 int CZebKeyPictureEditor::KeyIn(int x, int y, int first, int end) const
@@ -112,7 +120,7 @@ void CZebKeyPictureEditor::ReadInheritList(CConfParse& parse, bool destination, 
         }
         else if (index < records)
         {
-            keyList.InvalidateButton(index, flag, nullptr, {});
+            MarkKey(index, flag);
         }
     }
 }
@@ -153,4 +161,31 @@ bool CZebKeyPictureEditor::IsDestinationOnKeys(int destinationKey, int keyCount,
         }
     }
     return !destinationKeys;
+}
+
+void CZebKeyPictureEditor::PutFunction(int index, int group, int number, const std::string& keypadName)
+{
+    keyList.SetAssignment1(index, -1);
+    keyList.SetAssignment2(index, -1);
+    keyList.SetFunctionGroup(index, group);
+    keyList.SetFunctionNumber(index, number);
+    if (group == kKeypadGroup)
+    {
+        keyList.SetButtonText(index, 3, keypadName);
+        keyList.SetButtonText(index, 1, "");
+        keyList.SetButtonText(index, 2, "");
+    }
+    RepaintKey(index);
+}
+
+void CZebKeyPictureEditor::PutDraggedFunction(const CVarcAppData& drag, int item, int index, std::size_t& parent)
+{
+    const std::string& name = drag.draggedTexts[static_cast<std::size_t>(item)];
+    int group = -1;
+    if (name == "Sources" || name == "Destinations")
+        group = Functions().GetGroupNumberByName(name);
+    else if (parent < drag.draggedParentTexts.size())
+        group = Functions().GetGroupNumberByName(drag.draggedParentTexts[parent++]);
+    const int number = IsDeviceGroup(group) ? index : Functions().GetFunctionNumberByName(name);
+    PutFunction(index, group, number, Functions().GetFunctionName(number, kKeypadGroup));
 }

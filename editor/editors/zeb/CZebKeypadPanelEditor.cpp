@@ -3,7 +3,7 @@
 #include "CJR4Editor.h"
 #include "Format.h"
 #include "ZebDeviceLine.h"
-#include "ZebKeypadUnit.h"
+#include "ZebKeypadSections.h"
 #include "TextFileWriter.h"
 #include "ZebText.h"
 
@@ -15,15 +15,6 @@ namespace
 constexpr int kSourceColumns = 16;
 constexpr int kDestinationColumns = 17;
 constexpr const char* kDefaultTextFile = "c:\\qvl\\temp\\kor72edittemp.txt";
-
-std::string PadRight(std::string text, std::size_t width)
-{
-    if (text.size() < width)
-    {
-        text.append(width - text.size(), ' ');
-    }
-    return text;
-}
 
 // Adds the device lines of a device section, each device once.
 class DeviceLines
@@ -87,8 +78,8 @@ void CZebKeypadPanelEditor::WriteConfigText(TextFileWriter& text, const std::str
     WriteSourceSection(text);
     WritePrimaryOutputSection(text);
     WriteKeyFunctionSection(text);
-    WriteKeypadSection(text, false);
-    WriteKeypadSection(text, true);
+    ZebKeypadSections::Write(text, Model(), keyList, KeyCount(), false);
+    ZebKeypadSections::Write(text, Model(), keyList, KeyCount(), true, TrimsDestinationGroupLabel());
     WriteSourceExcludeSection(text);
     WriteDestExcludeSection(text);
     WriteEndOfFile(text);
@@ -189,57 +180,6 @@ void CZebKeypadPanelEditor::WriteKeyFunctionSection(TextFileWriter& text) const
         }
     }
     ZebText::EmptyLines(text, 2);
-}
-
-void CZebKeypadPanelEditor::WriteKeypadSection(TextFileWriter& text, bool destinations)
-{
-    ZebText::Line(text, destinations ? "[PANEL_KEYPAD_DESTINATIONS_BUTTON_DEFINITIONS_START]"
-                                     : "[PANEL_KEYPAD_BUTTON_DEFINITIONS_START]");
-    ZebText::Line(text, "#");
-    ZebText::Line(text, "# These keys are assigned from left to right - top to bottom.");
-    ZebText::Line(text, "# Name  ,Name");
-    ZebText::Line(text, "#  8    , 4  , Unit");
-    ZebText::Line(text, "# ----  ,----,--------");
-    CJR4Editor& model = Model();
-    const int kind = destinations ? 2 : CJR4Editor::kDeviceKindSources;
-    std::vector<std::pair<std::string, std::string>> groups;
-    std::unordered_set<std::string> seen;
-    ForEachUsedDevice(destinations ? model.Destinations() : model.Sources(),
-                      [&](const CSrcDestDeviceDef& device)
-                      {
-                          std::string group8;
-                          std::string group4;
-                          std::string number = device.longName;
-                          model.GetDeviceGroupLabel(device.key, group8, number, 0, kind);
-                          number = device.shortName;
-                          model.GetDeviceGroupLabel(device.key, group4, number, 1, kind);
-                          // A device without a group names no keypad group.
-                          if (!group8.empty() && seen.insert(group8).second)
-                          {
-                              groups.emplace_back(group8, group4);
-                          }
-                      });
-    bool written = false;
-    const int textLine = destinations ? 2 : 1;
-    const bool trimmed = destinations && TrimsDestinationGroupLabel();
-    for (const auto& [group8, group4] : groups)
-    {
-        const std::string label = trimmed ? group8.substr(0, group8.find_last_not_of(' ') + 1) : group8;
-        for (int index = 1; index < KeyCount(); ++index)
-        {
-            if (keyList.GetFunctionGroup(index) == kKeypadGroup && keyList.GetButtonText(index, textLine) == label)
-            {
-                ZebText::Line(text, PadRight(group8, 8) + "," + PadRight(group4, 4) + "," +
-                                        ZebKeypadUnit::Text(keyList.GetFunctionNumber(index)));
-                written = true;
-            }
-        }
-    }
-    if (!written)
-    {
-        ZebText::Line(text, "        ,    ,  ");
-    }
-    ZebText::EmptyLines(text, written ? 2 : 1);
 }
 
 bool CZebKeypadPanelEditor::IsGroupOnKeypadKey(const std::string& name8, int groupId, int line) const

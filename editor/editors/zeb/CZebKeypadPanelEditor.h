@@ -39,9 +39,6 @@ public:
     // Whether a group's name text is a keypad key's text 1 (sources) or
     // text 2 (destinations).
     bool IsGroupOnKeypadKey(const std::string& name8, int groupId, int line) const;
-    // The first keypad key whose function name, read as a unit, is the
-    // unit (its text 3 becomes that name); -1 none, also for unit -1.
-    int FindKeypadKey(int unit);
 
     void ClearDefaultDestination() override;
     void ShowDefaultDestination();
@@ -85,6 +82,9 @@ protected:
     virtual void AfterDevicePut(int, bool, int) {}
 
     // Assignment steps the panels share.
+    // A drop on the face: on an exclude list, the default-destination box
+    // or the keys.
+    void DropOnPanel(const CVarcAppData& drag, int x, int y);
     void DropOnDefaultDestination(const CVarcAppData& drag);
     // Tree items dropped on the key under the point and the keys after it.
     void DropOnKeys(const CVarcAppData& drag, int x, int y);
@@ -93,17 +93,17 @@ protected:
     void DropDevices(const CVarcAppData& drag, int first, bool upper, int items);
     // Functions dragged from the tree, one per key from the first.
     void DropFunctions(const CVarcAppData& drag, int first, int items);
-    void PutFunction(int index, int group, int number);
     // A device chosen in a tree fills the next key of the kind last
     // touched; after the upper halves of the pair keys the lower halves
     // follow.
     void AssignChosenDevice(bool destinations, int key);
+    // A device named in a tree: into the exclude list that takes picks of
+    // its kind, else onto the next key.
+    void PickDevice(bool destinations, const std::string& name);
     void ClearKeyPartAt(int x, int y);
 
 private:
     void WriteSourceSection(TextFileWriter& text);
     void WritePrimaryOutputSection(TextFileWriter& text);
     void WriteKeyFunctionSection(TextFileWriter& text) const;
-    void WriteKeypadSection(TextFileWriter& text, bool destinations);
-    void ReadKeypadSection(CConfParse& parse, bool destinations);
 };

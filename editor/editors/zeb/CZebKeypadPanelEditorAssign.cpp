@@ -13,13 +13,21 @@ namespace
 {
 constexpr int kChoiceCandidates = 44;
 constexpr int kPairWrapIndex = 43;
-
-bool IsDeviceGroup(int group)
-{
-    return group == CZebKeypadPanelEditor::kSourceGroup || group == CZebKeypadPanelEditor::kSourcePairGroup ||
-           group == CZebKeypadPanelEditor::kDestinationGroup || group == CZebKeypadPanelEditor::kDestinationPairGroup;
-}
 } // namespace
+
+void CZebKeypadPanelEditor::DropOnPanel(const CVarcAppData& drag, int x, int y)
+{
+    if (DropOnExcludeLists(x, y))
+    {
+        return;
+    }
+    if (HitsDestinationBox(x, y))
+    {
+        DropOnDefaultDestination(drag);
+        return;
+    }
+    DropOnKeys(drag, x, y);
+}
 
 void CZebKeypadPanelEditor::DropOnKeys(const CVarcAppData& drag, int x, int y)
 {
@@ -64,6 +72,7 @@ void CZebKeypadPanelEditor::DropDevices(const CVarcAppData& drag, int first, boo
         {
             break;
         }
+        RepaintKey(index);
         lastAssignedName = name;
         AfterDevicePut(index, destinations, key);
         ++index;
@@ -93,35 +102,20 @@ void CZebKeypadPanelEditor::DropFunctions(const CVarcAppData& drag, int first, i
     for (int item = 0; item < items; ++item)
     {
         const int index = first + item;
-        const std::string& name = drag.draggedTexts[static_cast<std::size_t>(item)];
-        int group = -1;
-        if (name == "Sources" || name == "Destinations")
-        {
-            group = Functions().GetGroupNumberByName(name);
-        }
-        else if (parent < drag.draggedParentTexts.size())
-        {
-            group = Functions().GetGroupNumberByName(drag.draggedParentTexts[parent++]);
-        }
-        const int number = IsDeviceGroup(group) ? index : Functions().GetFunctionNumberByName(name);
         ShowDefaultDestination();
-        PutFunction(index, group, number);
+        PutDraggedFunction(drag, item, index, parent);
         currentKey = index;
     }
 }
 
-void CZebKeypadPanelEditor::PutFunction(int index, int group, int number)
+void CZebKeypadPanelEditor::PickDevice(bool destinations, const std::string& name)
 {
-    keyList.SetAssignment1(index, -1);
-    keyList.SetAssignment2(index, -1);
-    keyList.SetFunctionGroup(index, group);
-    keyList.SetFunctionNumber(index, number);
-    if (group == kKeypadGroup)
+    if (PickIntoExcludeList(name, !destinations))
     {
-        keyList.SetButtonText(index, 3, Functions().GetFunctionName(number, kKeypadGroup));
-        keyList.SetButtonText(index, 1, "");
-        keyList.SetButtonText(index, 2, "");
+        return;
     }
+    const CSrcDestDeviceList& devices = destinations ? Model().Destinations() : Model().Sources();
+    AssignChosenDevice(destinations, devices.FindKeyByName(name));
 }
 
 // A device chosen in a tree fills the next key of the kind last touched;

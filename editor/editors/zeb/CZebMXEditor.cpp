@@ -55,8 +55,6 @@ CZebMXEditor::CZebMXEditor(const PanelKind& kind, int keyCount) : kind_(kind), k
 {
     modelText = kind.modelText;
     hoverKey.inUse = 0;
-    pickTarget = kPickKeys;
-    nextExcludeRow = 0;
 }
 
 CZebMXEditor::~CZebMXEditor() = default;

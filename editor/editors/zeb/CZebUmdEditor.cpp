@@ -16,6 +16,7 @@ constexpr int kHalf = 10;
 constexpr int kDroppedSections = 2;
 constexpr int kBlinkFirst = -4;
 constexpr int kBlinkLast = 12;
+constexpr int kCellRepaintGapMs = 10;
 
 std::string Upper(std::string text)
 {
@@ -213,6 +214,10 @@ void CZebUmdEditor::RepaintSection(CZebUmdSectionList& list, int index) const
     IEditorHost* host = WorkingView();
     if (host == nullptr)
         return;
+    int delayMs = 0;
     for (const ButtonRect& rect : list.SectionRects(index))
-        host->RepaintRect(rect);
+    {
+        host->RepaintRectAfter(rect, delayMs);
+        delayMs += kCellRepaintGapMs;
+    }
 }

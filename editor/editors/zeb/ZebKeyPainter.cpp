@@ -8,6 +8,8 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
 
@@ -23,6 +25,24 @@ constexpr uint32_t kLightRed = 0xC8C8FF;
 constexpr uint32_t kBlack = 0;
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr int kNameLabelMode = 1;
+
+// Below this a caption is no longer legible; the labeler then cuts it.
+constexpr qreal kSmallestPointSize = 5.0;
+constexpr qreal kPointSizeStep = 0.5;
+
+// The painter's font, made smaller in steps while the text is not narrower
+// than the width (the labeler's strict fit).
+QFont FontFitting(const QPainter& painter, const std::string& text, int width)
+{
+    QFont font = painter.font();
+    if (font.pointSizeF() <= 0)
+        return font;
+    const QString shown = ToQText(text);
+    while (QFontMetrics(font, painter.device()).horizontalAdvance(shown) >= width &&
+           font.pointSizeF() - kPointSizeStep >= kSmallestPointSize)
+        font.setPointSizeF(font.pointSizeF() - kPointSizeStep);
+    return font;
+}
 
 bool IsPair(int group)
 {
@@ -116,8 +136,7 @@ void ZebKeyPainter::DrawDeviceKey(const CButtonDef& key, const ButtonRect& rect,
 void ZebKeyPainter::DrawPairKey(const CButtonDef& key, const ButtonRect& rect, uint32_t text, uint32_t fill) const
 {
     const bool sources = key.functionGroup == kSourcePairGroup;
-    CLabeler labeler(&model_);
-    labeler.DrawFittedText(painter_, rect, functions_.GetFunctionName(0, key.functionGroup), text, fill);
+    DrawWholeKeyName(rect, functions_.GetFunctionName(0, key.functionGroup), text, fill, false);
     const CSrcDestDeviceList& list = sources ? model_.Sources() : model_.Destinations();
     DrawHalves(rect, list.GetName8ByKey(key.assignment1), list.GetName8ByKey(key.assignment2), kBlack, fill,
                sources ? CJR4Editor::kDeviceKindSources : 2);
@@ -139,11 +158,48 @@ void ZebKeyPainter::DrawFunctionKey(const CButtonDef& key, const ButtonRect& rec
         names.StripDecimalSuffix(upper);
         if (lower.empty())
         {
-            CLabeler(&model_).DrawFittedText(painter_, rect, upper, text, fill);
+            DrawWholeKeyName(rect, upper, text, fill, true);
             return;
         }
     }
     DrawHalves(rect, upper, lower, text, fill, key.assignmentKind);
+}
+
+// A name of several words too wide for the key in the face's font is broken
+// at its last blank into an upper and a lower line instead, as device names
+// are; a single word is drawn smaller.
+void ZebKeyPainter::DrawWholeKeyName(const ButtonRect& rect, const std::string& name, uint32_t text, uint32_t fill,
+                                     bool mayBreak) const
+{
+    if (!style_.shrinkWholeKeyNames)
+    {
+        CLabeler(&model_).DrawFittedText(painter_, rect, name, text, fill);
+        return;
+    }
+    const QFont shrunk = FontFitting(painter_, name, rect.right - rect.left);
+    const size_t blank = name.rfind(' ');
+    const qreal faceSize = painter_.font().pointSizeF();
+    if (mayBreak && blank != std::string::npos && shrunk.pointSizeF() < faceSize)
+    {
+        DrawShrunk(UpperHalf(rect), name.substr(0, blank), text, fill);
+        DrawShrunk(LowerHalf(rect), name.substr(blank + 1), text, fill);
+        return;
+    }
+    DrawInFont(rect, name, shrunk, text, fill);
+}
+
+void ZebKeyPainter::DrawShrunk(const ButtonRect& rect, const std::string& name, uint32_t text, uint32_t fill) const
+{
+    DrawInFont(rect, name, FontFitting(painter_, name, rect.right - rect.left), text, fill);
+}
+
+void ZebKeyPainter::DrawInFont(const ButtonRect& rect, const std::string& name, const QFont& font, uint32_t text,
+                               uint32_t fill) const
+{
+    painter_.save();
+    painter_.setFont(font);
+    CLabeler(&model_).DrawFittedText(painter_, rect, name, text, fill);
+    painter_.restore();
 }
 
 void ZebKeyPainter::DrawHalves(const ButtonRect& rect, const std::string& upper, const std::string& lower,
@@ -172,11 +228,4 @@ void ZebKeyPainter::DrawLegend(const ButtonRect& rect, const std::string& text, 
     painter_.setBrush(QBrush(ToQColor(fill)));
     painter_.drawRoundedRect(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top), 2, 2);
     CLabeler(&model_).DrawNameLabel(painter_, UpperHalf(rect), text, textColour, fill, kNameLabelMode, assignmentKind);
-}
-
-void ZebKeyPainter::DrawCross(const ButtonRect& rect) const
-{
-    painter_.setPen(QPen(ToQColor(kBlack)));
-    painter_.drawLine(rect.left, rect.top, rect.right, rect.bottom);
-    painter_.drawLine(rect.left, rect.bottom, rect.right, rect.top);
 }

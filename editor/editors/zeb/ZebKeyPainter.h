@@ -7,6 +7,7 @@
 
 class CFxnAccess;
 class CJR4Editor;
+class QFont;
 class QPainter;
 
 // Draws one key of a key-picture face by its function group: device keys
@@ -25,6 +26,11 @@ public:
         // Device keys show the group's name and number texts (as the
         // modular panels do) without the modular fills.
         bool groupNameTexts = false;
+        // A function name drawn across the whole key ("Page Up",
+        // "Alternate", a pair key's name) is drawn in a smaller font until
+        // it fits, instead of losing its last letters; a function key's name
+        // of several words takes two lines instead.
+        bool shrinkWholeKeyNames = false;
     };
 
     ZebKeyPainter(QPainter& painter, CJR4Editor& model, const CFxnAccess& functions, Style style);
@@ -35,8 +41,6 @@ public:
     void DrawLabelKey(const ButtonRect& rect, const std::string& text, int assignmentKind) const;
     void DrawLegend(const ButtonRect& rect, const std::string& text, int assignmentKind, uint32_t fill,
                     uint32_t textColour) const;
-    // The two diagonals over an inherited key.
-    void DrawCross(const ButtonRect& rect) const;
 
     static ButtonRect UpperHalf(const ButtonRect& rect);
     static ButtonRect LowerHalf(const ButtonRect& rect);
@@ -45,6 +49,13 @@ private:
     void DrawDeviceKey(const CButtonDef& key, const ButtonRect& rect, uint32_t text, uint32_t fill) const;
     void DrawPairKey(const CButtonDef& key, const ButtonRect& rect, uint32_t text, uint32_t fill) const;
     void DrawFunctionKey(const CButtonDef& key, const ButtonRect& rect, uint32_t text, uint32_t fill) const;
+    // mayBreak: nothing else is drawn over the key, so the name may take two
+    // lines.
+    void DrawWholeKeyName(const ButtonRect& rect, const std::string& name, uint32_t text, uint32_t fill,
+                          bool mayBreak) const;
+    void DrawShrunk(const ButtonRect& rect, const std::string& name, uint32_t text, uint32_t fill) const;
+    void DrawInFont(const ButtonRect& rect, const std::string& name, const QFont& font, uint32_t text,
+                    uint32_t fill) const;
     void DrawHalves(const ButtonRect& rect, const std::string& upper, const std::string& lower, uint32_t text,
                     uint32_t fill, int kind) const;
 

@@ -48,7 +48,7 @@ std::vector<std::pair<std::string, std::string>> DeviceGroups(CJR4Editor& model,
 } // namespace
 
 void ZebKeypadSections::Write(TextFileWriter& text, CJR4Editor& model, const CButtonList& keys, int keyCount,
-                              bool destinations)
+                              bool destinations, bool trimmedLabels)
 {
     ZebText::Line(text, destinations ? "[PANEL_KEYPAD_DESTINATIONS_BUTTON_DEFINITIONS_START]"
                                      : "[PANEL_KEYPAD_BUTTON_DEFINITIONS_START]");
@@ -61,9 +61,10 @@ void ZebKeypadSections::Write(TextFileWriter& text, CJR4Editor& model, const CBu
     const int textLine = destinations ? 2 : 1;
     for (const auto& [group8, group4] : DeviceGroups(model, destinations))
     {
+        const std::string label = trimmedLabels ? group8.substr(0, group8.find_last_not_of(' ') + 1) : group8;
         for (int index = 1; index < keyCount; ++index)
         {
-            if (keys.GetFunctionGroup(index) == kKeypadGroup && keys.GetButtonText(index, textLine) == group8)
+            if (keys.GetFunctionGroup(index) == kKeypadGroup && keys.GetButtonText(index, textLine) == label)
             {
                 ZebText::Line(text, PadRight(group8, 8) + "," + PadRight(group4, 4) + "," +
                                         ZebKeypadUnit::Text(keys.GetFunctionNumber(index)));
@@ -105,6 +106,8 @@ std::vector<std::string> ZebKeypadSections::Read(CConfParse& parse, const CJR4Ed
 
 int ZebKeypadSections::FindKeyByUnit(CButtonList& keys, int keyCount, const CFxnAccess& functions, int unit)
 {
+    if (unit < 0)
+        return -1;
     for (int index = 0; index < keyCount; ++index)
     {
         if (keys.GetFunctionGroup(index) != kKeypadGroup)

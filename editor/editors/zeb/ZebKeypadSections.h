@@ -12,18 +12,21 @@ class TextFileWriter;
 // The two keypad sections of the ZEB panel texts: one line per keypad key
 // that shows a device group (sources on the first label, destinations on
 // the second), by group in the order the groups first occur among the
-// installation's devices, with the key's unit.
+// installation's devices, with the key's unit. Every ZEB editor with keypad
+// keys writes and reads them here.
 class ZebKeypadSections
 {
 public:
-    // Writes the section of keys 1 to keyCount - 1.
-    static void Write(TextFileWriter& text, CJR4Editor& model, const CButtonList& keys, int keyCount,
-                      bool destinations);
+    // Writes the section of keys 1 to keyCount - 1. With trimmedLabels a
+    // group's 8-character label loses its trailing blanks before the keys'
+    // texts are compared with it.
+    static void Write(TextFileWriter& text, CJR4Editor& model, const CButtonList& keys, int keyCount, bool destinations,
+                      bool trimmedLabels = false);
     // Puts each line's group onto the keypad key of its unit, when a device
     // of the installation is in that group; the groups of those lines.
     static std::vector<std::string> Read(CConfParse& parse, const CJR4Editor& model, CButtonList& keys, int keyCount,
                                          const CFxnAccess& functions, bool destinations);
     // The first keypad key whose function name reads as the unit (its third
-    // text becomes that name); -1 none.
+    // text becomes that name); -1 none, also for unit -1 (no unit read).
     static int FindKeyByUnit(CButtonList& keys, int keyCount, const CFxnAccess& functions, int unit);
 };

@@ -85,6 +85,7 @@ void CFunctionQJView::OnRightPress(QPoint point)
     AddMultipleFuncArgs insert;
     insert.count = Host()->SelectedKeyRowCount();
     insert.limit = Host()->MultipleInsertLimit();
+    insert.nextRow = Host()->NextInsertRow();
     if (RunDialog(insert) == IDOK)
     {
         const FunctionTreeItem described = Describe(*item);

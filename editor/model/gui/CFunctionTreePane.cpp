@@ -32,6 +32,14 @@ void CFunctionTreePane::DeliverDrop(QPoint globalPoint)
     host_->DropOnWorkingView(host_->WorkingView()->mapFromGlobal(globalPoint));
 }
 
+bool CFunctionTreePane::FillDragPayload(QWidget* target)
+{
+    QWidget* workingView = host_ ? host_->WorkingView() : nullptr;
+    if (target && workingView && workingView->isAncestorOf(target))
+        target = workingView;
+    return PrepareDrop(target);
+}
+
 bool CFunctionTreePane::PrepareDrop(QWidget* target)
 {
     QWidget* workingView = host_ ? host_->WorkingView() : nullptr;

@@ -35,7 +35,9 @@ protected:
     IFunctionTreeHost* Host() const { return host_; }
     QTreeWidgetItem* AddItems(QTreeWidgetItem* parent, const FunctionTreeNode& node) { return AddNodes(parent, node); }
     void OnDeviceListChanged(int) override {}
-    bool FillDragPayload(QWidget* target) override { return PrepareDrop(target); }
+    // A drop anywhere on the working view, its panels and grids included,
+    // is a drop on the working view.
+    bool FillDragPayload(QWidget* target) override;
     void DeliverDrop(QPoint globalPoint) override;
     bool OnRightButton(QTreeWidgetItem* item, QPoint globalPoint) override;
 

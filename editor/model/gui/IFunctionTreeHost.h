@@ -23,6 +23,8 @@ public:
     virtual void AssignQJFunctionRange(const std::string& text, uint32_t data, int count) = 0;
     virtual int SelectedKeyRowCount() = 0;
     virtual int MultipleInsertLimit() = 0;
+    // The row a multiple insert starts filling.
+    virtual int NextInsertRow() = 0;
     // The system model whose level names the level functions show; null when none.
     virtual const CJR4Editor* SystemModel() = 0;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "IStatusProgress.h"
+
 #include <QColor>
 #include <QObject>
 #include <QPointer>
@@ -17,7 +19,7 @@ class QStatusBar;
 // The bar widget belongs to the status bar, so this object may live on the
 // stack of the operation; clearing or destroying it gives the pane back its
 // idle text.
-class CProgressBar : public QObject
+class CProgressBar : public QObject, public IStatusProgress
 {
 public:
     static constexpr int kStatusBarId = 59393;
@@ -30,16 +32,16 @@ public:
 
     // size: percent of the pane's width after the label that the bar takes.
     // False without a status bar or without that pane.
-    bool Create(const std::string& label, int size = 100, int maximum = 100, int pane = 0);
-    void SetText(const std::string& label);
+    bool Create(const std::string& label, int size = 100, int maximum = 100, int pane = 0) override;
+    void SetText(const std::string& label) override;
     bool SetRange(int lower, int upper, int step);
     // Each shows the bar first.
-    void SetPos(int position);
-    void SetStep(int step);
-    void StepIt();
+    void SetPos(int position) override;
+    void SetStep(int step) override;
+    void StepIt() override;
     // The previous colour; an invalid colour stands for the style's own.
-    QColor SetBarColour(const QColor& colour);
-    void Clear();
+    QColor SetBarColour(const QColor& colour) override;
+    void Clear() override;
 
     // The bar widget; null before Create.
     QProgressBar* Bar() const { return bar_; }

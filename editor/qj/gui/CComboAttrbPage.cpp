@@ -38,10 +38,39 @@ CComboAttrbPage::CComboAttrbPage() : CQJCommandPage(kResourceId, kFunction)
     BindKeyTexts();
 }
 
-void CComboAttrbPage::SetDevices(const std::string& destination, const std::string& source)
+void CComboAttrbPage::SetDevices(int destinationIndex, const std::string& destination, int sourceIndex,
+                                 const std::string& source)
 {
+    destination_ = {destinationIndex, destination};
+    source_ = {sourceIndex, source};
     Control(kDestination)->setProperty("text", FromWin1252(destination.empty() ? "Device" : destination));
     Control(kSource)->setProperty("text", FromWin1252(source.empty() ? "Device" : source));
+}
+
+void CComboAttrbPage::OnCommand(int id)
+{
+    if (id != kDestination && id != kSource)
+        return;
+    const int kind = id == kSource ? QJDeviceChoice::kSource : QJDeviceChoice::kDestination;
+    const Device& shown = DeviceOf(id);
+    if (const auto picked = PickDevice(kind, QJDeviceChoice::PickerTexts(kind), shown.name, shown.index))
+        ApplyDevice(id, picked->index, picked->name);
+}
+
+void CComboAttrbPage::ApplyDevice(int button, int index, const std::string& chosen)
+{
+    Device& device = DeviceOf(button);
+    if (!QJDeviceChoice::Changes(chosen, device.name))
+        return;
+    device = {index, QJDeviceChoice::AppliedName(chosen, index)};
+    if (QJAttributeEditor* editor = Editor())
+    {
+        if (button == kSource)
+            editor->OnSecondDeviceChanged(device.index, device.name);
+        else
+            editor->OnComboDeviceChanged(device.index, device.name);
+    }
+    Control(button)->setProperty("text", FromWin1252(device.name));
 }
 
 void CComboAttrbPage::ResetControls()

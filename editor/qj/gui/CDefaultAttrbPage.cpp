@@ -38,12 +38,38 @@ CDefaultAttrbPage::CDefaultAttrbPage() : CQJCommandPage(kResourceId, kFunction)
     BindKeyTexts();
 }
 
-void CDefaultAttrbPage::SetDevice(int index, const std::string& name)
+void CDefaultAttrbPage::SetDevice(int index, const std::string& name, int kind)
 {
     deviceIndex_ = index;
+    deviceKind_ = kind;
     deviceName_ = name;
     Control(kTable)->setProperty("text", QString("Default"));
+    ShowDevice(name);
+}
+
+void CDefaultAttrbPage::ShowDevice(const std::string& name)
+{
     Control(kDevice)->setProperty("text", FromWin1252(name.empty() ? "Device" : name));
+}
+
+void CDefaultAttrbPage::OnCommand(int id)
+{
+    if (id != kDevice)
+        return;
+    if (const auto picked =
+            PickDevice(deviceKind_, QJDeviceChoice::PickerTexts(deviceKind_), deviceName_, deviceIndex_))
+        ApplyDevice(picked->index, picked->name);
+}
+
+void CDefaultAttrbPage::ApplyDevice(int index, const std::string& chosen)
+{
+    if (!QJDeviceChoice::Changes(chosen, deviceName_))
+        return;
+    deviceIndex_ = index;
+    deviceName_ = QJDeviceChoice::AppliedName(chosen, index);
+    if (Editor() != nullptr)
+        Editor()->OnComboDeviceChanged(deviceIndex_, deviceName_);
+    ShowDevice(deviceName_);
 }
 
 void CDefaultAttrbPage::ResetControls()
@@ -51,5 +77,5 @@ void CDefaultAttrbPage::ResetControls()
     SetKeyTexts("", "", "");
     Control(kTable)->setProperty("text", QString());
     Control<QComboBox>(kFont)->setCurrentIndex(-1);
-    Control(kDevice)->setProperty("text", QString("Device"));
+    ShowDevice("");
 }

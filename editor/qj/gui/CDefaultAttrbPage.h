@@ -15,14 +15,22 @@ public:
 
     CDefaultAttrbPage();
 
-    void SetDevice(int index, const std::string& name);
+    // The key's device, its index in the panel's table of that kind (5
+    // sources, 6 destinations, any other a plain device).
+    void SetDevice(int index, const std::string& name, int kind);
     const std::string& DeviceName() const { return deviceName_; }
     int DeviceIndex() const { return deviceIndex_; }
+    // A chosen device other than the one shown goes to the keys.
+    void ApplyDevice(int index, const std::string& chosen);
 
 protected:
     void ResetControls() override;
+    void OnCommand(int id) override;
 
 private:
+    void ShowDevice(const std::string& name);
+
     int deviceIndex_ = -1;
+    int deviceKind_ = -1;
     std::string deviceName_;
 };

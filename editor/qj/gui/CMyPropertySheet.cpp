@@ -27,9 +27,11 @@ QString CssColour(uint32_t colour)
 } // namespace
 
 CMyPropertySheet::CMyPropertySheet(IMessageTarget* dialog, QWidget* parent)
-    : CPropertySheet(CVarcApp::kTitle, parent), editor_(dialog), container_(CAttrPropPage::kButtonContainer)
+    : CPropertySheet(CVarcApp::kTitle, parent), editor_(dialog), container_(CAttrPropPage::kButtonContainer),
+      colour_(*this)
 {
     CQJCommandPage* pages[] = {&base_, &default_, &menu_, &take_, &category_, &preset_, &combo_, &salvo_};
+    colour_.SetEditor(&editor_);
     for (CQJCommandPage* page : pages)
     {
         page->SetEditor(&editor_);
@@ -38,6 +40,9 @@ CMyPropertySheet::CMyPropertySheet(IMessageTarget* dialog, QWidget* parent)
     container_.setWindowTitle("Button");
     AddPage(container_);
     AddTabProp("Button", 0xC8FFC8);
+    colour_.setWindowTitle("Button Attributes");
+    AddPage(colour_);
+    AddTabProp("Button Attributes", 0x99FFFF);
     PaintTabs();
     if (const CVarcApp* app = CVarcApp::Instance())
         definitions_ = &app->qjFunctionDefs;
@@ -80,9 +85,10 @@ int CMyPropertySheet::ShowAttributes(CCfgControls* control, CCfgPanelQJ32* panel
         return 0;
     }
     show();
+    ShowColourPage(*control);
     CCfgCtrlAttrib& attributes = control->attributes;
     if (attributes.workText.empty())
-        attributes.workText = definition->name;
+        attributes.SetFunctionName(definition->name);
     if (attributes.statusId == -1)
     {
         attributes.statusId = definition->defaultStatusId;
@@ -125,7 +131,7 @@ void CMyPropertySheet::Show(const Rules::Choice& choice, CCfgControls& key, cons
         break;
     case View::Default:
         default_.SetKeyTexts(attributes.primaryText, attributes.secondaryText, attributes.auxText);
-        default_.SetDevice(key.deviceKey, key.deviceName);
+        default_.SetDevice(key.deviceKey, key.deviceName, key.function);
         default_.ShowFont(CDefaultAttrbPage::kFont, attributes.listChoice);
         break;
     case View::PresetDestination:
@@ -133,7 +139,7 @@ void CMyPropertySheet::Show(const Rules::Choice& choice, CCfgControls& key, cons
         break;
     case View::Combo:
         combo_.SetKeyTexts(attributes.primaryText, attributes.secondaryText, attributes.auxText);
-        combo_.SetDevices(key.deviceName, key.secondDeviceName);
+        combo_.SetDevices(key.deviceKey, key.deviceName, key.attributes.secondDeviceKey, key.secondDeviceName);
         combo_.ShowFont(CComboAttrbPage::kFont, attributes.listChoice);
         break;
     case View::SalvoFonts:
@@ -206,6 +212,7 @@ void CMyPropertySheet::ShowSalvoPage(const Rules::Choice& choice, CCfgControls& 
     {
     case View::SalvoFonts:
         salvo_.ShowLists("Font Size:", false, true, false);
+        salvo_.FillFonts();
         salvo_.ShowFont(CSalvoAttrbPage::kFonts, attributes.listChoice);
         break;
     case View::SalvoList:

@@ -2,8 +2,10 @@
 
 #include "CAttrPropPage.h"
 #include "CBaseAttrPage.h"
+#include "CColorSelectPage.h"
 #include "CComboAttrbPage.h"
 #include "CDefaultAttrbPage.h"
+#include "CFxnAccess.h"
 #include "CMenuAttrbPage.h"
 #include "CPresetDestAttrbPage.h"
 #include "CPropertySheet.h"
@@ -13,15 +15,16 @@
 #include "CTakeAttrPage.h"
 #include "QJAttributeEditor.h"
 #include "QJAttributePageRules.h"
+#include "QJColourLookup.h"
 
 #include <functional>
 #include <vector>
 
 class CCfgControls;
 class CCfgPanelQJ32;
-class CFxnAccess;
 class CJR4Editor;
 class CPanelQJ32Fxn;
+class QComboBox;
 
 // The QJ panel dialog's sheet for the attributes of the key chosen in its
 // buttons grid: its "Button" tab shows the command page of the key's
@@ -37,6 +40,9 @@ public:
     CMyPropertySheet(IMessageTarget* dialog, QWidget* parent = nullptr);
 
     void SetDefinitions(const CFxnAccess* definitions) { definitions_ = definitions; }
+    // The QJ function definitions, which the panel dialog's key assignment
+    // names keys by as well.
+    const CFxnAccess* Definitions() const { return definitions_; }
     void SetController(const CJR4Editor* controller) { controller_ = controller; }
     void SetPartitionSource(PartitionSource source) { partitions_ = std::move(source); }
 
@@ -62,7 +68,26 @@ public:
     CDefaultAttrbPage& DefaultPage() { return default_; }
     CComboAttrbPage& ComboPage() { return combo_; }
 
+    // The "Button Attributes" tab, and the colour look-ups of its pickers
+    // and of the panel dialog's: over the definitions' colours (none when
+    // no definitions are bound), by name or by colour index, selecting in
+    // each picker the item of that index's colour ("<Default>" for one
+    // without a colour).
+    CColorSelectPage& ColourPage() { return colour_; }
+    const std::vector<CFxnAccess::ColorDefinition>& ColourDefinitions() const;
+    int FindColorIndex(const std::string& name) const;
+    int FindColorValue(const std::string& name) const;
+    int LookupColorValue(int index) const;
+    int FindColorIndexOfValue(int value) const;
+    void SelectColorPair(QComboBox& first, QComboBox& second, int firstIndex, int secondIndex) const;
+    void SelectColorTriple(QComboBox& first, QComboBox& second, QComboBox& third, int firstIndex, int secondIndex,
+                           int thirdIndex) const;
+
 private:
+    QJColourLookup Colours() const;
+    void SelectColours(const std::vector<QComboBox*>& pickers, const std::vector<int>& indexes) const;
+    void ShowColourPage(const CCfgControls& key);
+
     void AddTabProp(const char* caption, uint32_t backColour);
     void PaintTabs();
     const CPanelQJ32Fxn* Definition(int function) const;
@@ -90,4 +115,5 @@ private:
     CComboAttrbPage combo_;
     CSalvoAttrbPage salvo_;
     CAttrPropPage container_;
+    CColorSelectPage colour_;
 };

@@ -31,11 +31,20 @@ void CPresetDestAttrbPage::SetDestination(int index, const std::string& name)
     Control(kDestination)->setProperty("text", FromWin1252(name.empty() ? "Blank" : name));
 }
 
+void CPresetDestAttrbPage::OnCommand(int id)
+{
+    if (id != kDestination)
+        return;
+    const QJDeviceChoice::Texts texts{"Destination", "Current Dest.:", "New Dest:"};
+    if (const auto picked = PickDevice(QJDeviceChoice::kDestination, texts, name_, index_))
+        ApplyDestination(picked->name, picked->index);
+}
+
 void CPresetDestAttrbPage::ApplyDestination(const std::string& chosen, int index)
 {
-    if (chosen.empty() || chosen == name_)
+    if (!QJDeviceChoice::Changes(chosen, name_))
         return;
-    const std::string name = index == -1 ? std::string() : chosen;
+    const std::string name = QJDeviceChoice::AppliedName(chosen, index);
     if (Editor() != nullptr)
         Editor()->OnComboDeviceChanged(index, name);
     SetDestination(index, name);

@@ -22,6 +22,7 @@ public:
 
 protected:
     void ResetControls() override;
+    void OnCommand(int id) override;
 
 private:
     int index_ = -1;

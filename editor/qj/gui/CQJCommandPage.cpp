@@ -1,6 +1,9 @@
 #include "CQJCommandPage.h"
 
+#include "CSrcDstSelectDlg.h"
+#include "MessageBox.h"
 #include "QJAttributeEditor.h"
+#include "QJPanelDeviceTables.h"
 #include "Win1252.h"
 
 #include <QComboBox>
@@ -109,4 +112,23 @@ void CQJCommandPage::OnReset()
     Control<QComboBox>(kStatus)->setCurrentIndex(-1);
     ResetControls();
     ready_ = wasReady;
+}
+
+std::optional<CQJCommandPage::PickedDevice> CQJCommandPage::PickDevice(int kind, const QJDeviceChoice::Texts& texts,
+                                                                       const std::string& currentName, int currentIndex)
+{
+    const CCfgPanelQJ32* panel = editor_ != nullptr ? editor_->Panel() : nullptr;
+    if (panel == nullptr)
+        return std::nullopt;
+    const QJPanelDeviceTables tables(*panel);
+    CSrcDstSelectDlg picker(tables, kind, this);
+    picker.setWindowTitle(FromWin1252(texts.caption));
+    picker.SetLabels(texts.currentLabel, texts.newLabel);
+    picker.SetCurrentDevice(currentName);
+    picker.SetCurrentGroup(tables.GroupAt(kind, currentIndex));
+    if (route_)
+        picker.SetAssign([this, kind](const std::string& name) { route_(kind, name); });
+    if (picker.DoModal() != IDOK)
+        return std::nullopt;
+    return PickedDevice{picker.ChosenDeviceIndex(), picker.ChosenDevice()};
 }

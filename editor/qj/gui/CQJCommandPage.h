@@ -2,8 +2,10 @@
 
 #include "CPropertyPage.h"
 #include "QJAttributeLists.h"
+#include "QJDeviceChoice.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +27,12 @@ public:
 
     CQJCommandPage(int resourceId, int functionEdit);
 
+    // Where a device double-clicked in a page's picker goes at once (the
+    // working view's assignment), with its kind: 5 source, 6 destination.
+    using DeviceRoute = std::function<void(int kind, const std::string& name)>;
+
     void SetEditor(QJAttributeEditor* editor) { editor_ = editor; }
+    void SetDeviceRoute(DeviceRoute route) { route_ = std::move(route); }
     bool IsReady() const { return ready_; }
     void SetReady(bool ready) { ready_ = ready; }
 
@@ -44,6 +51,16 @@ public:
     static void FillCombo(QComboBox& combo, const std::vector<QJAttributeLists::Item>& items, int selected);
 
 protected:
+    struct PickedDevice
+    {
+        int index;
+        std::string name;
+    };
+
+    // Runs the source or destination picker on the shown panel's tables,
+    // opened on the current device; nothing on Cancel or without a panel.
+    std::optional<PickedDevice> PickDevice(int kind, const QJDeviceChoice::Texts& texts, const std::string& currentName,
+                                           int currentIndex);
     // After the page's Build: the status list and the page's look.
     void BindCommon();
     // Fills a font list and sends its choice as the key's font.
@@ -61,5 +78,6 @@ protected:
 private:
     int functionEdit_;
     QJAttributeEditor* editor_ = nullptr;
+    DeviceRoute route_;
     bool ready_ = true;
 };

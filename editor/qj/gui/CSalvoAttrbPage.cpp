@@ -56,6 +56,11 @@ void CSalvoAttrbPage::FillSalvos(const CJR4Editor* controller)
     FillCombo(*list, salvos, -2);
 }
 
+void CSalvoAttrbPage::FillFonts()
+{
+    FillCombo(*Control<QComboBox>(kFonts), QJAttributeLists::Fonts(), -2);
+}
+
 void CSalvoAttrbPage::ShowLists(const std::string& label, bool listShown, bool fontsShown, bool commandTypeShown)
 {
     Control(kListLabel)->setProperty("text", FromWin1252(label));

@@ -20,6 +20,8 @@ public:
     CSalvoAttrbPage();
 
     void FillSalvos(const CJR4Editor* controller);
+    // The font choices, none selected.
+    void FillFonts();
     // Which of the label, the two lists and the command type show.
     void ShowLists(const std::string& label, bool listShown, bool fontsShown, bool commandTypeShown);
 

@@ -3,6 +3,8 @@
 #include "CCfgLayoutEditor.h"
 #include "CCfgQJ32Editor.h"
 #include "CGridWidget.h"
+#include "CMainFrame.h"
+#include "QJPanelDeviceTables.h"
 #include "CMenuPropertySheet.h"
 #include "CMyPropertySheet.h"
 #include "CQJPanelFaceFrame.h"
@@ -140,6 +142,7 @@ void CZEBQJDlg::ConnectControls()
     connect(Control<QComboBox>(kMenuType), &QComboBox::activated, this, [this] { OnMenuTypeChanged(); });
     connect(Control<QRadioButton>(kFixed), &QRadioButton::clicked, this, [this] { OnFixed(); });
     connect(Control<QRadioButton>(kSoft), &QRadioButton::clicked, this, [this] { OnSoft(); });
+    ConnectSoftControls();
 }
 
 bool CZEBQJDlg::LoadLayouts()
@@ -179,6 +182,7 @@ void CZEBQJDlg::InitDevice(const std::string& deviceName, const std::string& mod
     deviceName_ = deviceName;
     modelText_ = modelText;
     Control(kSimulate)->setEnabled(QJSimulationLauncher::IsSimulatedModel(modelText));
+    HandPanelToTrees(nullptr);
     SetupView();
     if (model_->LoadPanel(deviceName, selector) == 0)
         ShowMessageBox(Format("Data could not be loaded for device %s", deviceName.c_str()));
@@ -186,12 +190,23 @@ void CZEBQJDlg::InitDevice(const std::string& deviceName, const std::string& mod
     {
         if (model_->GetFirstPanel() == nullptr)
             model_->AddPanel(deviceName);
-        const QJModelNumbers& numbers = model_->Numbers();
-        const CCfgPanelQJ32* panel = model_->GetFirstPanel();
-        FillMenusGrid();
-        navigationMenu_ = panel->Menu(numbers.navigationSlot);
-        secondNavigationMenu_ = panel->Menu(numbers.secondNavigationSlot);
+        ReloadPanel();
     }
+}
+
+// The pickers list the panel's groups from the moment the panel shows.
+void CZEBQJDlg::ReloadPanel()
+{
+    CCfgPanelQJ32* panel = model_->GetFirstPanel();
+    if (panel == nullptr)
+        return;
+    const QJModelNumbers& numbers = model_->Numbers();
+    if (const CJR4Editor* controller = model_->Installation())
+        QJPanelDeviceTables::RecordGroups(*panel, *controller);
+    HandPanelToTrees(panel);
+    FillMenusGrid();
+    navigationMenu_ = panel->Menu(numbers.navigationSlot);
+    secondNavigationMenu_ = panel->Menu(numbers.secondNavigationSlot);
 }
 
 void CZEBQJDlg::SetupView()
@@ -211,6 +226,7 @@ void CZEBQJDlg::SetupView()
     currentPartition_ = nullptr;
     Control<QComboBox>(kPartition)->clear();
     FillSoftFunctions();
+    FillColorCombos();
     ResetPartitionMode();
     RegisterHotKeys();
     FillMenuTypes();
@@ -252,6 +268,27 @@ void CZEBQJDlg::CommitDevice()
     if (storeChanged_ && CVarcDoc::TheDocument() != nullptr)
         CVarcDoc::TheDocument()->SetModifiedFlag(true);
     UnregisterHotKeys();
+    HandPanelToTrees(nullptr);
+}
+
+// The main window's check-box panes and control functions show the panel;
+// they hold it only while it is open here.
+void CZEBQJDlg::HandPanelToTrees(CCfgPanelQJ32* panel)
+{
+    if (auto* frame = dynamic_cast<CMainFrame*>(window()))
+        frame->LoadQJPanelTrees(panel);
+}
+
+void CZEBQJDlg::RefreshFunctionTree()
+{
+    if (auto* frame = dynamic_cast<CMainFrame*>(window()))
+        frame->RefreshQJFunctionTree(model_->GetFirstPanel());
+}
+
+void CZEBQJDlg::SetFunctionTreeMode(int type)
+{
+    if (auto* frame = dynamic_cast<CMainFrame*>(window()))
+        frame->SetQJFunctionTreeMode(type, model_->GetFirstPanel());
 }
 
 void CZEBQJDlg::Program()
@@ -294,6 +331,7 @@ void CZEBQJDlg::LeavePanel()
     if (storeChanged_ && CVarcDoc::TheDocument() != nullptr)
         CVarcDoc::TheDocument()->SetModifiedFlag(true);
     UnregisterHotKeys();
+    HandPanelToTrees(nullptr);
 }
 
 void CZEBQJDlg::OnCommand(int id)
@@ -308,6 +346,12 @@ void CZEBQJDlg::OnCommand(int id)
         break;
     case kSimulate:
         OnSimulate();
+        break;
+    case kDefaultColors:
+        OnDefaultColors();
+        break;
+    case kSaveAsTemplate:
+        SaveAsTemplate();
         break;
     default:
         break;

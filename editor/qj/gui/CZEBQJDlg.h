@@ -7,6 +7,7 @@
 #include "QJHotKeyTable.h"
 #include "IGridOwner.h"
 #include "QJKeyClipboard.h"
+#include "QJKeyTexts.h"
 #include "QJMenuClipboard.h"
 #include "QJPanelFace.h"
 #include "QJAttributeLists.h"
@@ -23,6 +24,7 @@
 class CCfgLayout;
 class CCfgLayoutEditor;
 class CCfgMenu;
+class CCfgPanelQJ32;
 class CCfgPartition;
 class CCfgQJ32Editor;
 class CMenuPropertySheet;
@@ -80,10 +82,30 @@ public:
     void OnSimulate();
     void CloseSimulation();
 
-    // Assignment from the trees and pickers at the current key number.
-    void AssignSource(const std::string& name, bool check);
-    void AssignDestination(const std::string& name, bool check);
-    void DropDevices(const std::vector<std::string>& names, bool sources, int row);
+    // The panel's own default colours, and templates: the panel saved as,
+    // or replaced by, a template file the user picks.
+    void OnDefaultColors();
+    void SaveAsTemplate();
+    void LoadTemplate();
+    // Shows the model's panel again after the model was replaced.
+    void ReloadPanel();
+
+    // Key assignment at the current key number, from the trees' drag list,
+    // the working view and the device pickers; each acts only while the
+    // drag list holds its kind (CZEBQJDlgAssign.cpp).
+    void AssignFunction(const std::string& name, uint32_t code, bool advance, bool takeNext, bool show);
+    void AssignFunctionToRange(const std::string& name, uint32_t code, int count);
+    // The highest key row an assignment may reach.
+    int KeyRowLimit() const;
+    void AssignSource(const std::string& name, bool takeNext, bool show, bool check);
+    void AssignDestination(const std::string& name, bool takeNext, bool show, bool check);
+    bool IsCompatible(int row, int kind) const;
+    // A drag from the trees released at a point of the working view.
+    void OnPanelLButtonUp(unsigned flags, QPoint point);
+    // The drag list dropped on a buttons-grid row.
+    void DropOnRow(int row);
+    // The source (5) or destination (6) picker of the shortcuts.
+    void OpenDevicePicker(int kind);
     // A shortcut command of the main window (accelerator ids).
     bool RunShortcutCommand(int command);
     void SetHotKeyEnables(const std::array<int, QJHotKeyTable::kCount>& enables);
@@ -174,6 +196,7 @@ private:
     std::intptr_t PasteMenus(int row);
     void InsertMenus(int row, int count);
     void DeleteMenus(int row, int count);
+    void PaintClearedMenuRow(int row);
     void ShowLayoutPartitions(int layoutIndex);
     void OnPartitionChanged();
     void OnMenuTypeChanged();
@@ -190,9 +213,28 @@ private:
     CCfgPartition* ComboPartition() const;
     CCfgControls* KeyAtRow(int row) const;
     std::intptr_t PasteKeys(int firstRow, int lastRow);
-    void AssignDevice(const std::string& name, bool check, bool source);
     void ReshowPartition();
     void ClaimComboPartition();
+
+    // Key assignment.
+    CCfgPartition* StartAssignment();
+    void AssignDevice(const std::string& name, bool takeNext, bool show, bool check, bool source);
+    void FinishAssignment(int row, int nextRow, bool takeNext, bool show);
+    void ShowAssignedRow(int row);
+    void WriteRowTexts(int row, const QJKeyRowTexts& texts);
+    void DropDevicePass(const std::vector<std::string>& names, bool sources, bool show);
+    void DropFunctionPass(const std::vector<std::string>& names, const std::vector<uint32_t>& codes, bool show);
+    void AssignPicked(const std::vector<std::string>& names, bool sources);
+    void RouteDeviceChoices();
+    // Soft partitions (CZEBQJDlgAssignSoft.cpp).
+    void ConnectSoftControls();
+    void FillColorCombos();
+    void OnSoftFunctionChosen();
+    void FillSoftBins();
+    void ShowSoftBin();
+    void OnSoftBinChosen();
+    void OnSoftColourChosen(bool on);
+    void ShowSoftColours();
 
     // Partition mode.
     void ShowPartitionMode(bool soft);
@@ -216,6 +258,10 @@ private:
     void CopyAttributeToSelection(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
     std::vector<QJAttributeLists::Item> LayoutPartitionItems() const;
     void LeavePanel();
+    void HandPanelToTrees(CCfgPanelQJ32* panel);
+    // The main window's function tree follows the menus and the menu type.
+    void RefreshFunctionTree();
+    void SetFunctionTreeMode(int type);
     bool WritePanel(const std::string& objectName, const std::string& type);
 
     std::unique_ptr<CCfgQJ32Editor> model_;

@@ -4,6 +4,7 @@
 
 #include "CCfgLayout.h"
 #include "CGridWidget.h"
+#include "CMyPropertySheet.h"
 #include "CPanelDetailDlg.h"
 #include "CCfgPartition.h"
 #include "CQJPanelFaceFrame.h"
@@ -99,6 +100,8 @@ void CZEBQJDlg::ShowPartitionMode(bool soft)
     }
     else
         function->setCurrentIndex(function->findData(currentPartition_->word9));
+    ShowSoftBin();
+    ShowSoftColours();
 }
 
 void CZEBQJDlg::ResetPartitionMode()
@@ -120,6 +123,7 @@ void CZEBQJDlg::OnFixed()
         return;
     currentPartition_->kind = 0;
     ShowPartitionMode(false);
+    buttonSheet_->EnableAttributes(true);
 }
 
 void CZEBQJDlg::OnSoft()
@@ -130,4 +134,5 @@ void CZEBQJDlg::OnSoft()
     ClaimComboPartition();
     currentPartition_->kind = 1;
     ShowPartitionMode(true);
+    buttonSheet_->EnableAttributes(false);
 }

@@ -241,8 +241,13 @@ void CZEBQJDlg::ClearGridRow(int row, CGridCtrl* grid)
     QJMenuClipboard::ClearMenu(*model_, *menu);
     ButtonsGrid().ClearCells(ButtonsGrid().GetRowCount() - 1, ButtonsGrid().GetColumnCount() - 1);
     ResetPartitionMode();
+    menuSheet_->ResetMenuPage();
+    buttonSheet_->ResetActivePage();
+    buttonSheet_->SelectPage(0);
     Control<QComboBox>(kPartition)->clear();
     currentKey_ = 1;
+    PaintClearedMenuRow(row);
+    RefreshFunctionTree();
 }
 
 void CZEBQJDlg::ClearButtonCell(int row, int column)
@@ -266,44 +271,4 @@ void CZEBQJDlg::ClearButtonCell(int row, int column)
 std::intptr_t CZEBQJDlg::OnGridNotify(int controlId, const GridNotify& notify)
 {
     return controlId == kMenusGrid ? OnMenusNotify(notify) : OnButtonsNotify(notify);
-}
-
-void CZEBQJDlg::AssignSource(const std::string& name, bool check)
-{
-    AssignDevice(name, check, true);
-}
-
-void CZEBQJDlg::AssignDestination(const std::string& name, bool check)
-{
-    AssignDevice(name, check, false);
-}
-
-void CZEBQJDlg::AssignDevice(const std::string& name, bool check, bool source)
-{
-    CCfgPartition* partition = ComboPartition();
-    if (partition == nullptr || currentKey_ < 1)
-        return;
-    ClaimComboPartition();
-    currentPartition_ = partition;
-    const QJKeyAssigner assigner(model_->Installation());
-    const int row = currentKey_;
-    const QJKeyAssigner::Result result = source ? assigner.AssignSource(*partition, row, name, check)
-                                                : assigner.AssignDestination(*partition, row, name, check);
-    if (result.written)
-        currentKey_ = result.nextRow;
-    WriteKeyRow(row);
-}
-
-void CZEBQJDlg::DropDevices(const std::vector<std::string>& names, bool sources, int row)
-{
-    CCfgPartition* partition = ComboPartition();
-    if (partition == nullptr)
-        return;
-    ClaimComboPartition();
-    currentPartition_ = partition;
-    const QJKeyAssigner assigner(model_->Installation());
-    currentKey_ = assigner.Drop(*partition, row, names, sources).nextRow;
-    for (int written = row; written <= QJKeyRules::kKeyRows; ++written)
-        WriteKeyRow(written);
-    buttonsGrid_->viewport()->update();
 }

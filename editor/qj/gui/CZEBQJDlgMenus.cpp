@@ -236,6 +236,16 @@ std::intptr_t CZEBQJDlg::OnMenusNotify(const GridNotify& notify)
     }
 }
 
+void CZEBQJDlg::PaintClearedMenuRow(int row)
+{
+    for (const int column : {1, 2})
+    {
+        MenusGrid().SetItemBkColour(row, column, kCellBackground);
+        MenusGrid().SetItemFgColour(row, column, 0x000000);
+    }
+    menusGrid_->viewport()->update();
+}
+
 void CZEBQJDlg::OnLayoutChosen(int row)
 {
     currentMenu_ = MenuAtRow(row);
@@ -270,6 +280,7 @@ void CZEBQJDlg::OnMenuNameEdited(int row)
     menu->name = text;
     if (newMenu)
         std::tie(menu->topLabel, menu->bottomLabel) = QJMenuRules::LabelsFromName(text);
+    RefreshFunctionTree();
 }
 
 std::intptr_t CZEBQJDlg::PasteMenus(int row)
@@ -283,6 +294,7 @@ std::intptr_t CZEBQJDlg::PasteMenus(int row)
     {
         currentMenu_ = last;
         ShowMenu(last);
+        RefreshFunctionTree();
     }
     return last != nullptr ? 1 : 0;
 }
@@ -295,6 +307,7 @@ void CZEBQJDlg::InsertMenus(int row, int count)
     FillMenusGrid();
     currentMenu_ = MenuAtRow(row);
     ShowMenu(currentMenu_);
+    RefreshFunctionTree();
 }
 
 void CZEBQJDlg::DeleteMenus(int row, int count)
@@ -305,6 +318,7 @@ void CZEBQJDlg::DeleteMenus(int row, int count)
     FillMenusGrid();
     currentMenu_ = MenuAtRow(row);
     ShowMenu(currentMenu_);
+    RefreshFunctionTree();
     currentKey_ = row;
 }
 
@@ -327,6 +341,7 @@ void CZEBQJDlg::OnMenuTypeChanged()
     {
         const int row = std::max(MenusGrid().GetSelectedCellRange().GetMinRow(), 1);
         SelectMenuRow(row);
+        SetFunctionTreeMode(type);
         return;
     }
     Control<QRadioButton>(kFixed)->setChecked(true);
@@ -338,4 +353,5 @@ void CZEBQJDlg::OnMenuTypeChanged()
         model_->SetupSecondNavigationMenu();
     currentMenu_ = type == QJMenuRules::kNavigationMenu ? navigationMenu_ : secondNavigationMenu_;
     ShowMenu(currentMenu_);
+    SetFunctionTreeMode(type);
 }

@@ -31,6 +31,7 @@ void CZEBQJDlg::CreateSheets()
     buttonSheet_ = std::make_unique<CMyPropertySheet>(&sheetMessages_);
     buttonSheet_->SetPartitionSource([this] { return LayoutPartitionItems(); });
     buttonSheet_->CreateChild(*this);
+    RouteDeviceChoices();
     PlaceSheets();
 }
 

@@ -6,6 +6,7 @@
 
 #include "CGridWidget.h"
 #include "CVarcSettings.h"
+#include "QJDeviceChoice.h"
 #include "QJHotKeyTable.h"
 #include "QJKeyRules.h"
 
@@ -72,10 +73,13 @@ bool CZEBQJDlg::RunShortcutCommand(int command)
     case 32886:
         StepKeyRow(command == 32885);
         return true;
-    case 32879:
-    case 32884:
     case QJHotKeyTable::kSourcePickerCommand:
     case QJHotKeyTable::kDestinationPickerCommand:
+        OpenDevicePicker(command == QJHotKeyTable::kSourcePickerCommand ? QJDeviceChoice::kSource
+                                                                        : QJDeviceChoice::kDestination);
+        return true;
+    case 32879:
+    case 32884:
         return ComboPartition() != nullptr;
     default:
         return false;

@@ -9,6 +9,8 @@
 #include "CVarcDoc.h"
 #include "CVarcView.h"
 #include "CWorkingView.h"
+#include "IFunctionTreeHost.h"
+#include "CProgressBar.h"
 #include "MainFramePanes.h"
 #include "MainWindowTarget.h"
 #include "MenuTipWindow.h"
@@ -21,6 +23,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
+#include <QProgressBar>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
@@ -70,6 +73,7 @@ CMainFrame::CMainFrame(CVarcDoc* document, const CWorkingViewTable& table, QWidg
     BindImportExportCommands();
     BindPanelCommands();
     BindProgramCommands();
+    BindFunctionTrees();
     WorkingView().SetFrameStatusUpdate([this] { UpdateStatusPath(); });
     connect(&refreshTimer_, &QTimer::timeout, this, [this] { OnRefreshTick(); });
     refreshTimer_.start(kRefreshMs);
@@ -77,6 +81,7 @@ CMainFrame::CMainFrame(CVarcDoc* document, const CWorkingViewTable& table, QWidg
     nameServiceTimer_.start(kNameServiceTickMs);
     menuTips_ = new MenuTipWindow(*this, " ", "QJ Panel Editor Hotkeys");
     SetMainWindowTarget(&messages_);
+    IStatusProgress::SetFactory([] { return std::make_unique<CProgressBar>(); });
     if (CVarcApp* app = CVarcApp::Instance())
         app->onViewSelected = [this](const std::string& mode)
         {
@@ -94,6 +99,7 @@ CMainFrame::~CMainFrame()
     WorkingView().SetFrameStatusUpdate(nullptr);
     if (MainWindowTarget() == &messages_)
         SetMainWindowTarget(nullptr);
+    IStatusProgress::SetFactory(nullptr);
     if (CVarcApp* app = CVarcApp::Instance())
     {
         app->onViewSelected = nullptr;

@@ -10,10 +10,15 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <sys/types.h>
 
+class CCfgPanelQJ32;
+class CDataView;
+class CFunctionQJView;
+class IFunctionTreeHost;
 class CGridWidget;
 class ISrcDestTable;
 class CMainWinTab;
@@ -108,6 +113,9 @@ public:
     void OnToggleDescriptionTooltips();
     void OnToggleNewGroupMessage();
     void OnShowContent();
+    // Add Controller and Add Panel: the data-store pane's creation items.
+    void OnAddController();
+    void OnAddPanel();
     void OnBackupSettings();
     void OnBackupDataStore();
     void OnRestoreDataStore();
@@ -133,6 +141,24 @@ public:
     void OnSetupPreDefined();
     void OnAutoReprogram();
     void OnSetupExpansion();
+    // Panel menu: the installation's QJ default colours, and the QJ panel
+    // being edited saved as, or replaced by, a template.
+    void OnQJDefaultColours();
+    void OnSaveQJTemplate();
+    void OnLoadQJTemplate();
+
+    // The check-box panes and the control functions follow the QJ panel
+    // being edited; null unbinds them when the panel is left.
+    void LoadQJPanelTrees(CCfgPanelQJ32* panel);
+
+    // The QJ function tree (CMainFrameQJFunctionTree.cpp): Rebuild fills it
+    // for a panel kind and, for kinds with menus, with the panel's menus;
+    // Refresh only refills the menus; the menu-type mode is a rebuild for
+    // the mode's kind.
+    void RebuildQJFunctionTree(int kind, const CCfgPanelQJ32* panel);
+    void RefreshQJFunctionTree(const CCfgPanelQJ32* panel);
+    void SetQJFunctionTreeMode(int mode, const CCfgPanelQJ32* panel);
+    IFunctionTreeHost& FunctionTreeHost() { return *functionTreeHost_; }
 
     // Sizing: while a QJ panel is edited, the main window's tracking
     // rectangle keeps to the QJ panel dialog's minimum on the dragged edge;
@@ -162,8 +188,13 @@ private:
     void ToggleViewFlag(int& flag);
     void AfterViewFlagChange();
     std::string NotesDocumentFolder() const;
+    CDataView* DataStorePane();
+    void AddFromDataStorePane(const char* creationItem);
     void BindImportExportCommands();
     void BindProgramCommands();
+    // Gives both function trees the working view as their host.
+    void BindFunctionTrees();
+    CFunctionQJView* QJFunctionTree();
     // False when the menu items' rule table disables the command now.
     bool IsEnabledByRule(int id);
     std::intptr_t OnMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
@@ -185,4 +216,5 @@ private:
     std::string statusText_ = std::string(45, ' ');
     HelpOpener helpOpener_;
     pid_t notesEditor_ = -1;
+    std::unique_ptr<IFunctionTreeHost> functionTreeHost_;
 };

@@ -4,17 +4,21 @@
 
 #include "BackupSettingsArgs.h"
 #include "CConfNameFormatter.h"
+#include "CDataView.h"
 #include "CDsConfigDlg.h"
 #include "CProcessEnumerator.h"
+#include "CTreeCtrlBar.h"
 #include "CVarcApp.h"
 #include "CVarcAppData.h"
 #include "CVarcDoc.h"
 #include "CVarcSettings.h"
 #include "CWorkingView.h"
+#include "DataStoreTree.h"
 #include "ClrTempEventsArgs.h"
 #include "DialogService.h"
 #include "FileCommandRules.h"
 #include "Format.h"
+#include "MainWindowTarget.h"
 #include "MessageBox.h"
 #include "PathMapping.h"
 #include "ProgramFolder.h"
@@ -41,6 +45,8 @@ constexpr CommandEntry<CMainFrame> kFileCommandEntries[] = {
     {32801, &CMainFrame::OnToggleDeviceTooltips},
     {32827, &CMainFrame::OnToggleDescriptionTooltips},
     {333, &CMainFrame::OnToggleNewGroupMessage},
+    {32803, &CMainFrame::OnAddController},
+    {32804, &CMainFrame::OnAddPanel},
     {32775, &CMainFrame::OnShowContent},
     {32790, &CMainFrame::OnBackupSettings},
     {32789, &CMainFrame::OnBackupDataStore},
@@ -157,6 +163,35 @@ void CMainFrame::OnRestoreDataStore()
                                                         QString::fromStdString(folder), "Vrc file(*.vrc)");
     if (!chosen.isEmpty() && document_->RestoreFromBackup(chosen.toStdString()))
         UpdateStatusPath();
+}
+
+// ---- data store pane ---------------------------------------------------------
+
+CDataView* CMainFrame::DataStorePane()
+{
+    return dynamic_cast<CDataView*>(Bar(CPaneVisibility::kDataStoreDevices).GetTreeView());
+}
+
+// As if the pane's creation item were chosen: the pane creates the device
+// (or refuses it) and, like every choice there, its tree is rebuilt.
+void CMainFrame::AddFromDataStorePane(const char* creationItem)
+{
+    CDataView* pane = DataStorePane();
+    if (pane == nullptr)
+        return;
+    pane->AddStoredDevice(creationItem, DataStoreTree::kCreateNew);
+    PostToMainWindow(WM_DEVICE_LIST_CHANGED, CDataView::kStoreChanged, 0);
+}
+
+void CMainFrame::OnAddController()
+{
+    AddFromDataStorePane(DataStoreTree::kNewController);
+}
+
+void CMainFrame::OnAddPanel()
+{
+    if (TheAppData().currentView.empty() || TheAppData().currentView == "mainview")
+        AddFromDataStorePane(DataStoreTree::kNewPanel);
 }
 
 void CMainFrame::OnShowContent()

@@ -95,7 +95,7 @@ constexpr MenuItem kMenu[] = {
     {32890, "Setup Expansion Parameters"},
     {kEnd},
     {kPopup, "Data Store"},
-    {32803, "Add Contro&ller\tCtrl+L"},
+    {32803, "Add Contro&ller\tCtrl+K"},
     {32804, "Add P&anel\tAlt+A"},
     {32775, "Show Content"},
     {32790, "Set Backup DataStore Settings"},

@@ -1,15 +1,19 @@
-// The Panel menu of the main window: the QJ panels' keyboard shortcuts and
-// their setup, passed on to the QJ panel dialog while a QJ panel is edited,
-// as is the window's sizing.
+// The Panel menu of the main window: the installation's QJ default colours,
+// and the QJ panels' keyboard shortcuts, their setup and templates, passed
+// on to the QJ panel dialog while a QJ panel is edited, as is the window's
+// sizing.
 #include "CMainFrame.h"
 
+#include "CAttrbColorDlg.h"
 #include "CQJ32PanelHotKeys.h"
 #include "CVarcAppData.h"
 #include "CVarcSettings.h"
+#include "CWorkingView.h"
 #include "CWorkingViewEditors.h"
 #include "CZEBQJDlg.h"
 #include "DialogControlFactory.h"
 #include "PanelCommandRules.h"
+#include "QJAttributeColours.h"
 #include "QJHotKeyTable.h"
 
 #include <QAction>
@@ -19,6 +23,13 @@ namespace
 {
 
 constexpr int kSetupCommands[] = {PanelCommandRules::kHotKeys, PanelCommandRules::kShortcutSetup};
+
+constexpr CommandEntry<CMainFrame> kPanelCommandEntries[] = {
+    {PanelCommandRules::kDefaultColours, &CMainFrame::OnQJDefaultColours},
+    {PanelCommandRules::kSaveTemplate, &CMainFrame::OnSaveQJTemplate},
+    {PanelCommandRules::kLoadTemplate, &CMainFrame::OnLoadQJTemplate},
+};
+constexpr CCommandTable<CMainFrame> kPanelCommands(kPanelCommandEntries);
 
 CZEBQJDlg* QJPanelDialog()
 {
@@ -47,6 +58,7 @@ void CMainFrame::BindPanelCommands()
     for (const int id : kSetupCommands)
         for (QAction* action : findChildren<QAction*>(DialogControlFactory::ControlName(id)))
             connect(action, &QAction::triggered, this, [this] { OnPanelHotKeys(); });
+    kPanelCommands.BindActions(*this, *this);
     for (QMenu* menu : findChildren<QMenu*>())
         connect(menu, &QMenu::aboutToShow, this, [this] { UpdatePanelActions(); });
     UpdatePanelActions();
@@ -89,6 +101,25 @@ void CMainFrame::OnPanelHotKeys()
     if (dialog != nullptr)
         dialog->SetHotKeyEnables(HotKeyEnables());
     UpdatePanelActions();
+}
+
+void CMainFrame::OnQJDefaultColours()
+{
+    QJAttributeColours colours = QJAttributeColours::WithProgramColours(WorkingView().GetJR4Editor(), nullptr);
+    CAttrbColorDlg dialog(colours, this);
+    dialog.DoModal();
+}
+
+void CMainFrame::OnSaveQJTemplate()
+{
+    if (CZEBQJDlg* dialog = QJPanelDialog(); dialog != nullptr && InQJMode())
+        dialog->SaveAsTemplate();
+}
+
+void CMainFrame::OnLoadQJTemplate()
+{
+    if (CZEBQJDlg* dialog = QJPanelDialog(); dialog != nullptr && InQJMode())
+        dialog->LoadTemplate();
 }
 
 void CMainFrame::OnSizing(int edge, QJWindowSizing::Edges& tracking)

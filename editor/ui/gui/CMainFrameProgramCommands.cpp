@@ -82,7 +82,7 @@ void CMainFrame::OnBroadcastSubnet()
 void CMainFrame::OnSetupPreDefined()
 {
     if (CVarcApp* app = CVarcApp::Instance())
-        app->SetupPreDefined();
+        app->OnSetupPreDefined();
 }
 
 void CMainFrame::OnAutoReprogram()
@@ -94,5 +94,5 @@ void CMainFrame::OnAutoReprogram()
 void CMainFrame::OnSetupExpansion()
 {
     if (CVarcApp* app = CVarcApp::Instance())
-        app->SetupExpansionDevices(*WorkingView().GetJR4Editor());
+        app->OnSetupExpansion(*WorkingView().GetJR4Editor());
 }

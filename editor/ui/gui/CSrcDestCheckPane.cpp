@@ -49,7 +49,7 @@ CJR4Editor* CSrcDestCheckPane::Model() const
 void CSrcDestCheckPane::SetQJPanel(CCfgPanelQJ32* panel)
 {
     panel_ = panel;
-    const std::string controller = CVarcEditor().FindControllerName();
+    const std::string controller = panel != nullptr ? CVarcEditor().FindControllerName() : std::string();
     if (Model() != nullptr && !controller.empty())
         Model()->LoadByName(controller);
     FillTree();

@@ -17,7 +17,8 @@ public:
     CSrcDestCheckPane(bool sources, std::unique_ptr<CMultiTree> tree, CWorkingView* view, QWidget* parent);
 
     void OnInitialUpdate();
-    // Binds the pane to the panel being edited and refills it.
+    // Binds the pane to the panel being edited, with the system model
+    // reloaded from the stored controller, and refills it; null unbinds it.
     void SetQJPanel(CCfgPanelQJ32* panel);
     void FillTree();
     // A click at a point of the tree's viewport: on a check image it

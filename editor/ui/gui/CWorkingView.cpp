@@ -124,6 +124,7 @@ CGridWidget& CWorkingView::CreateGrid(CWorkingViewGrids::Grid grid)
     if (CWorkingViewGrids::IsExclusion(grid))
         SetUpExclusionGrid(*widget, grid);
     cells.SetCellChangedHandler([this, grid](int row, int col) { CopyGridEditBack(grid, row, col); });
+    BindPanelGrid(grid);
     widget->hide();
     return *widget;
 }

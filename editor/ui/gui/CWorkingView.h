@@ -23,6 +23,7 @@ class CGridWidget;
 class CMainWinTab;
 class CVarcApp;
 class CVarcDoc;
+class CZEBQJDlg;
 class QMenu;
 class QPushButton;
 struct ImportProgressRecord;
@@ -106,6 +107,11 @@ public:
     void AssignSource(const std::string& name);
     void AssignDestination(const std::string& name);
     void AssignFunction(const std::string& function, const std::string& value);
+    // The QJ panel dialog's assignments in the QJ modes (CWorkingViewQJAssign.cpp).
+    void AssignQJFunction(const std::string& function, uint32_t data);
+    void AssignQJFunctionRange(const std::string& function, uint32_t data, int count);
+    // The QJ panel dialog while a QJ panel is shown; else null.
+    CZEBQJDlg* QJPanelDialog() const;
 
     // Pointer input, as the window's events and the tree panes' drops
     // deliver it.
@@ -156,6 +162,14 @@ public:
     int ExcludeRowAt(int list, int x, int y) override;
     void RepaintFace() override;
     void RepaintRect(const ButtonRect& rect) override;
+    void RepaintRectAfter(const ButtonRect& rect, int delayMs) override;
+
+    // IEditorHost: the grids under the grid-panel, GPIO and ZEB-48/32
+    // faces (CWorkingViewGridPanelHost.cpp).
+    void PlacePanelGrid(int side, const ButtonRect& rect) override;
+    void ShowGridRows(int side, const ZebGridRows& rows) override;
+    void ShowGpioLines(const ZebGpioLines& lines) override;
+    int PanelGridRowAt(int side, int x, int y) override;
 
     // IDymListHost
     void ShowDymLists(const std::array<CDymList*, 4>& lists, const std::array<ButtonRect, 4>& rects) override;
@@ -209,20 +223,30 @@ private:
     // A user's edit of an exclude or DYM grid cell goes into the list the
     // grid shows.
     void CopyGridEditBack(CWorkingViewGrids::Grid grid, int row, int col);
-    int GridRowAt(CWorkingViewGrids::Grid grid, int x, int y) const;
+    int RowAt(CGridWidget* widget, int x, int y) const;
+    // The grids of the grid-panel and GPIO editors (CWorkingViewGridPanelHost.cpp):
+    // the grid of a side of the page's editor (kGridCount none), the one of
+    // the view mode's editor, the view's editor that a grid shows, and the
+    // user's edits going back into that editor's rows.
+    CWorkingViewGrids::Grid PanelGridOf(const std::string& key, int side) const;
+    CWorkingViewGrids::Grid ShownPanelGrid(int side) const;
+    CVarcEditor* PanelGridEditor(CWorkingViewGrids::Grid grid, int& side) const;
+    void BindPanelGrid(CWorkingViewGrids::Grid grid);
+    void CopyPanelGridEditBack(CWorkingViewGrids::Grid grid, int row);
     void HideStandardButtonsOutsidePanels(CWorkingViewPage* modePage);
 
     static const CCommandTable<CWorkingView> kCommands;
 
     std::string ContextName() const;
     std::string ContextModel() const;
+    bool MayGoOnWhileEditorsUpdate(const std::string& name);
     void RunDeviceCommand(CVarcDoc& document, int id, const std::string& name, const std::string& model);
     void TransferDevice(CVarcDoc& document, int id, const std::string& name, const std::string& model);
     void ShowDeviceInformation(CVarcDoc& document, const std::string& name, const std::string& model);
     void EditDeviceDescription(CVarcDoc& document, const std::string& name);
     void RenameContextDevice(CVarcDoc& document, const std::string& name, const std::string& model);
     void DeleteContextDevice(CVarcDoc& document, const std::string& name);
-    void DuplicateContextDevice(CVarcDoc& document, const std::string& model);
+    void DuplicateContextDevice(const std::string& model);
     void ShowProductView(const std::string& model);
     void DrawPasteMark(QPainter& painter);
     // Shows the working picture over the target while a paste runs.

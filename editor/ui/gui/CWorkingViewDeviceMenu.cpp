@@ -3,6 +3,7 @@
 
 #include "CDeviceNameDlg.h"
 #include "CEditorFactory.h"
+#include "CKorEditor.h"
 #include "CProductViewDlg.h"
 #include "CQnsData.h"
 #include "CVarcApp.h"
@@ -132,9 +133,26 @@ bool CWorkingView::OnDeviceCommand(int id)
         ShowMessageBox(Format("This device NodeID ( %d ) is duplicated", nodeId), MB_OK);
         return true;
     }
+    if (DeviceMenuRules::AsksWhileEditorsUpdate(id) && !MayGoOnWhileEditorsUpdate(name))
+        return true;
     RunDeviceCommand(*document, id, name, ContextModel());
     RedrawAll();
     return true;
+}
+
+// While the data store's batch update runs, the user decides whether a
+// device command goes on; the device being updated itself never does.
+bool CWorkingView::MayGoOnWhileEditorsUpdate(const std::string& name)
+{
+    if (TheAppData().editorsBusy.load() != 1)
+        return true;
+    if (ShowMessageBox(DeviceMenuRules::kEditorsUpdatingQuestion, MB_YESNO) != IDYES)
+        return false;
+    CVarcApp* app = CVarcApp::Instance();
+    if (app == nullptr || app->GetDescriptionUpdateReason(name) != DeviceMenuRules::kBeingUpdatedReason)
+        return true;
+    ShowMessageBox(DeviceMenuRules::BeingUpdatedMessage(name), MB_OK);
+    return false;
 }
 
 void CWorkingView::RunDeviceCommand(CVarcDoc& document, int id, const std::string& name, const std::string& model)
@@ -144,6 +162,7 @@ void CWorkingView::RunDeviceCommand(CVarcDoc& document, int id, const std::strin
     {
     case Rules::ID_EDIT:
         document.SetModifiedFlag(true);
+        TheAppData().templateReloadCount = 0;
         if (!name.empty())
             OpenDeviceTab(document, name, model);
         break;
@@ -169,7 +188,7 @@ void CWorkingView::RunDeviceCommand(CVarcDoc& document, int id, const std::strin
         DeleteContextDevice(document, name);
         break;
     case Rules::ID_DUPLICATE:
-        DuplicateContextDevice(document, model);
+        DuplicateContextDevice(model);
         break;
     case Rules::ID_COPY:
         copiedDevice_ = name;
@@ -208,7 +227,15 @@ void CWorkingView::TransferDevice(CVarcDoc& document, int id, const std::string&
         document.ProgramDevice(name);
     }
     else if (id == DeviceMenuRules::ID_VERIFY)
+    {
+        TheAppData().templateReloadCount = 0;
         document.VerifyDevice(name);
+    }
+    else
+    {
+        TheAppData().templateReloadCount = 0;
+        document.ImportPanelEncoding(name);
+    }
     if (id == DeviceMenuRules::ID_PROGRAM)
         RefreshPreDefined();
 }
@@ -240,7 +267,8 @@ void CWorkingView::EditDeviceDescription(CVarcDoc& document, const std::string& 
     if (CVarcApp* app = CVarcApp::Instance())
         app->SelectDeviceDescription(name);
     EditDeviceDescArgs args{TheAppData().currentDescription};
-    RunDialog(args);
+    if (RunDialog(args) == IDOK && currentEditor_ != nullptr)
+        currentEditor_->standardButtons.SetDescriptionText(args.entry.description);
 }
 
 void CWorkingView::RenameContextDevice(CVarcDoc& document, const std::string& name, const std::string& model)
@@ -262,7 +290,7 @@ void CWorkingView::DeleteContextDevice(CVarcDoc& document, const std::string& na
 }
 
 // A new panel of the same model, without the configuration.
-void CWorkingView::DuplicateContextDevice(CVarcDoc& document, const std::string& model)
+void CWorkingView::DuplicateContextDevice(const std::string& model)
 {
     CDeviceNameDlg dialog(this);
     dialog.prompt = "Enter name for duplicated device";
@@ -271,7 +299,7 @@ void CWorkingView::DuplicateContextDevice(CVarcDoc& document, const std::string&
     const std::string refusal = DeviceMenuRules::DuplicateRefusal(dialog.name, model);
     if (!refusal.empty())
         ShowMessageBox(refusal, MB_OK);
-    else if (document.dataStore.AddDeviceByFields(dialog.name, 4, 1, model) == 1)
+    else if (CKorEditor::AddNewPanelDevice(dialog.name, model) != 0)
         if (CVarcApp* app = CVarcApp::Instance())
             app->AddDeviceDescription(dialog.name, model, "", "", 1, 5);
     PostToMainWindow(WM_DEVICE_LIST_CHANGED, kDeviceSetChanged, 0);
@@ -312,6 +340,8 @@ void CWorkingView::OpenDeviceAt(QPoint point)
         return;
     const bool wasModified = document->IsModified();
     const std::string name = document->dataStore.GetDeviceName(index);
+    if (!MayGoOnWhileEditorsUpdate(name))
+        return;
     document->dataStore.IsDeviceActive(name);
     const std::string model = document->dataStore.GetDeviceModel(name);
     if (model.empty())

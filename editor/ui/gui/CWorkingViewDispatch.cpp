@@ -10,6 +10,7 @@
 #include "CVarcAppData.h"
 #include "CVarcDoc.h"
 #include "CViewModeRules.h"
+#include "CZEBQJDlg.h"
 #include "MessageBox.h"
 #include "Win1252.h"
 #include "ZebTemplateLoads.h"
@@ -291,12 +292,16 @@ void CWorkingView::AssignSource(const std::string& name)
 {
     if (currentEditor_ != nullptr)
         currentEditor_->AssignSource(name);
+    else if (CZEBQJDlg* dialog = QJPanelDialog())
+        dialog->AssignSource(name, true, true, true);
 }
 
 void CWorkingView::AssignDestination(const std::string& name)
 {
     if (currentEditor_ != nullptr)
         currentEditor_->AssignDestination(name);
+    else if (CZEBQJDlg* dialog = QJPanelDialog())
+        dialog->AssignDestination(name, true, true, true);
 }
 
 void CWorkingView::AssignFunction(const std::string& function, const std::string& value)

@@ -1,17 +1,21 @@
 // The working view's side of the panel editors' host calls: the standard
 // buttons' places, texts and pictures, the exclude and DYM grids that show
 // the current editor's lists (and take the user's edits back into them),
-// and repaints of the face.
+// the grids under the grid-panel and ZEB-48/32 faces, and repaints of the
+// face.
 
 #include "CWorkingView.h"
 
 #include "CDymList.h"
 #include "CGridWidget.h"
 #include "CStandardButtons.h"
+#include "CVarcAppData.h"
 #include "CVarcEditor.h"
+#include "CViewModeRules.h"
 #include "DymListGrid.h"
 
 #include <QScrollBar>
+#include <QTimer>
 
 namespace
 {
@@ -138,12 +142,11 @@ void CWorkingView::ShowExcludeList(int list, const std::vector<std::string>& row
 
 int CWorkingView::ExcludeRowAt(int list, int x, int y)
 {
-    return GridRowAt(ExcludeGridOf(list), x, y);
+    return RowAt(grids_[ExcludeGridOf(list)], x, y);
 }
 
-int CWorkingView::GridRowAt(GridId grid, int x, int y) const
+int CWorkingView::RowAt(CGridWidget* widget, int x, int y) const
 {
-    CGridWidget* widget = grids_[grid];
     if (widget == nullptr)
         return -1;
     const QPoint inGrid = widget->viewport()->mapFrom(this, QPoint(x, y));
@@ -160,6 +163,11 @@ void CWorkingView::RepaintFace()
 void CWorkingView::RepaintRect(const ButtonRect& rect)
 {
     update(ToQRect(rect));
+}
+
+void CWorkingView::RepaintRectAfter(const ButtonRect& rect, int delayMs)
+{
+    QTimer::singleShot(delayMs, this, [this, rect] { RepaintRect(rect); });
 }
 
 void CWorkingView::ShowDymLists(const std::array<CDymList*, 4>& lists, const std::array<ButtonRect, 4>& rects)
@@ -180,7 +188,7 @@ void CWorkingView::ShowDymLists(const std::array<CDymList*, 4>& lists, const std
 
 int CWorkingView::DymListRowAt(int list, int x, int y) const
 {
-    return list >= 0 && list < kDymListCount ? GridRowAt(DymGridOf(list), x, y) : -1;
+    return list >= 0 && list < kDymListCount ? RowAt(grids_[DymGridOf(list)], x, y) : -1;
 }
 
 void CWorkingView::CopyGridEditBack(GridId grid, int row, int col)

@@ -17,6 +17,16 @@
 #include "CZeb36Editor.h"
 #include "CZeb48Editor.h"
 #include "CZeb64Editor.h"
+#include "CZeb72Editor.h"
+#include "CZebDTAEditor.h"
+#include "CZebDTBEditor.h"
+#include "CZebGPIOEditor.h"
+#include "CZebMMAEditor.h"
+#include "CZebMMBEditor.h"
+#include "CZebMXEditor.h"
+#include "CZebSXEditor.h"
+#include "CZebUmdEditor.h"
+#include "CZebXYEditor.h"
 
 namespace
 {
@@ -68,4 +78,14 @@ void RegisterPanelEditorPages(CWorkingViewTable& table)
     table.Register("ZEB-64", PanelPage<CZeb64Editor>());
     table.Register("ZEB-48", SourceGridPanelPage<CZeb48Editor>("ZEB-48", CWorkingViewGrids::kZeb48Sources));
     table.Register("ZEB-32", SourceGridPanelPage<CZeb32Editor>("ZEB-32", CWorkingViewGrids::kZeb32Sources));
+    table.Register("ZEB-72", PanelPage<CZeb72Editor>());
+    table.Register("ZEB-MX", PanelPage<CZebMXEditor>());
+    table.Register("ZEB-SX", PanelPage<CZebSXEditor>());
+    table.Register("ZEB-XY", PanelPage<CZebXYEditor>());
+    table.Register("ZEBDTA", PanelPage<CZebDTAEditor>());
+    table.Register("ZEBDTB", PanelPage<CZebDTBEditor>());
+    table.Register("ZEBMMA", PanelPage<CZebMMAEditor>());
+    table.Register("ZEBMMB", PanelPage<CZebMMBEditor>());
+    table.Register("ZEB-GPIO", PanelPage<CZebGPIOEditor>());
+    table.Register("ZEB-UMD", PanelPage<CZebUmdEditor>());
 }

@@ -61,6 +61,8 @@ public:
     }
 
     void FitToView(QSize view) override { Get().FitToView(view); }
+    // A drag from the trees dropped on the panel's keys.
+    void OnButtonUp(unsigned flags, QPoint point) override { Get().OnPanelLButtonUp(flags, point); }
 };
 
 CWorkingViewTable::Creator QJPanelPage()

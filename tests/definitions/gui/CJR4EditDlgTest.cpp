@@ -111,6 +111,32 @@ TEST_F(JR4EditDialog, TheRouterLimitIsSixteen)
     EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Already reach the maximum number of routers ( 16 )"});
 }
 
+TEST_F(JR4EditDialog, TheLevelLimitIsSixteen)
+{
+    for (int number = 4; number <= 16; ++number)
+        dialog.Session().Levels().Insert(
+            dialog.Session().Levels().Count(),
+            JR4ListRows::LevelRow({number, "L" + std::to_string(number), "Data", -1, "", "", -1}, "MAIN"));
+    ScriptedMessageBoxResponder boxes;
+    probe.Click(CJR4EditDlg::kAddLevel);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Already reach the maximum number of levels ( 16 )"});
+}
+
+TEST_F(JR4EditDialog, DeclinedDeletesKeepEveryRowAndJournalNothing)
+{
+    ScriptedMessageBoxResponder boxes{IDNO, IDNO};
+    dialog.RouterList().SelectRow(1);
+    EXPECT_EQ(dialog.RouterList().DeleteSelected(), -1);
+    dialog.LevelList().SelectRow(1);
+    EXPECT_EQ(dialog.LevelList().DeleteSelected(), -1);
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"Do you want to delete router: AUX ?",
+                                                       "Do you want to delete level: AUDIO ?"}));
+    EXPECT_EQ(dialog.RouterList().rowCount(), 2);
+    EXPECT_EQ(dialog.LevelList().rowCount(), 3);
+    edit_message entry;
+    EXPECT_NE(dataStore.GetEdit(CJR4EditSession::kLevelJournal, 0, entry), 1);
+}
+
 TEST_F(JR4EditDialog, DeletingALevelJournalsItAndCleansTheFollowLists)
 {
     dialog.LevelList().SelectRow(1);

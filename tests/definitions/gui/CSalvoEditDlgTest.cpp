@@ -123,6 +123,58 @@ TEST_F(CSalvoEditDlgTest, ChangingTheSalvoAfterAnEditStoresIntoThePreviousOneOnY
               Strings{"Do you want to saved the data before changing the salvo? Otherwise it will be lost"});
 }
 
+TEST_F(CSalvoEditDlgTest, LevelsSomeSelectedTakesUseArePartlyTickedAndSaveSelectionGivesThemToAll)
+{
+    for (int step = 0; step < 3; ++step)
+        salvos.Step(1, step) = {1, 5, step < 2 ? kVideo | kAudio : kVideo, "XPT"};
+    probe.Find<QComboBox>(CSalvoEditDlg::kSalvo)->setCurrentIndex(1);
+    probe.Find<QTableWidget>(CSalvoEditDlg::kTakeList)->selectAll();
+    dialog.ClickRow(2);
+    const auto* shown = probe.Find<QListWidget>(CSalvoEditDlg::kSelectedLevels);
+    EXPECT_EQ((std::vector<Qt::CheckState>{shown->item(0)->checkState(), shown->item(1)->checkState(),
+                                           shown->item(2)->checkState()}),
+              (std::vector<Qt::CheckState>{Qt::Checked, Qt::Unchecked, Qt::PartiallyChecked}));
+    EXPECT_EQ(probe.Text(CSalvoEditDlg::kStatus), "Salvo # 1, Take:");
+    ScriptedMessageBoxResponder boxes{IDYES};
+    probe.Click(CSalvoEditDlg::kSaveSelection);
+    EXPECT_EQ(boxes.Texts(), Strings{"Do you want to save the changes in the levels of these salvos?"});
+    probe.Click(IDOK);
+    for (int step = 0; step < 3; ++step)
+        EXPECT_EQ(salvos.Step(1, step).levelMask, kVideo | kAudio) << step;
+}
+
+TEST_F(CSalvoEditDlgTest, AnEmptyListSavesNoSalvoWhileOkClearsTheShownOne)
+{
+    salvos.Step(3, 0) = {1, 5, kVideo, "XPT"};
+    probe.Find<QTableWidget>(CSalvoEditDlg::kTakeList)->selectRow(0);
+    dialog.ClickRow(0);
+    ScriptedMessageBoxResponder boxes{IDYES};
+    probe.Click(CSalvoEditDlg::kDelete);
+    EXPECT_TRUE(Column(0).empty());
+    probe.Click(CSalvoEditDlg::kSave);
+    EXPECT_EQ(salvos.Step(0, 0).destination, 5);
+    probe.Click(IDOK);
+    EXPECT_EQ(salvos.Step(0, 0).destination, -1);
+    EXPECT_EQ(salvos.Step(3, 0).destination, 5);
+    EXPECT_EQ(boxes.Texts(), Strings{"Do you want to delete this salvo?"});
+}
+
+TEST_F(CSalvoEditDlgTest, SavingAnEmptiedAllSalvosViewClearsEverySalvo)
+{
+    salvos.Step(3, 0) = {1, 5, kVideo, "XPT"};
+    probe.Click(CSalvoEditDlg::kViewAll);
+    EXPECT_EQ(Column(0), (Strings{"Salvo # 0", "Salvo # 3"}));
+    EXPECT_FALSE(probe.IsEnabled(CSalvoEditDlg::kSalvo));
+    probe.Find<QTableWidget>(CSalvoEditDlg::kTakeList)->selectAll();
+    dialog.ClickRow(0);
+    ScriptedMessageBoxResponder boxes{IDYES};
+    probe.Click(CSalvoEditDlg::kDelete);
+    probe.Click(CSalvoEditDlg::kSave);
+    EXPECT_EQ(salvos.Step(0, 0).destination, -1);
+    EXPECT_EQ(salvos.Step(3, 0).destination, -1);
+    EXPECT_EQ(boxes.Texts(), Strings{"Do you want to delete these salvos?"});
+}
+
 TEST_F(CSalvoEditDlgTest, Screenshot)
 {
     for (int step = 1; step < 5; ++step)

@@ -9,7 +9,6 @@
 #include "CEditDeviceDescDlg.h"
 #include "CQtDialogService.h"
 #include "CTargetDescDlg.h"
-#include "CVarcEditor.h"
 #include "CopyObjPromptArgs.h"
 #include "DefinitionDialogRunners.h"
 #include "DialogProbe.h"
@@ -110,7 +109,6 @@ TEST(CDeviceNameDlg, RefusesBlankAndInvalidNames)
 TEST(CAddMultipleFuncDlg, TheCountStopsAtTheRowLimit)
 {
     ScriptedMessageBoxResponder boxes;
-    const int savedRow = std::exchange(CVarcEditor::nextExcludeRow, 1);
     CAddMultipleFuncDlg dialog;
     dialog.limit = 10;
     dialog.count = 3;
@@ -129,7 +127,24 @@ TEST(CAddMultipleFuncDlg, TheCountStopsAtTheRowLimit)
     EXPECT_EQ(dialog.count, 10);
     EXPECT_EQ(boxes.Texts(),
               (std::vector<std::string>{"Number cannot be blank", "Function cannot be inserted more than 10"}));
-    CVarcEditor::nextExcludeRow = savedRow;
+}
+
+TEST(CAddMultipleFuncDlg, AnInsertFromALaterRowMayOnlyReachTheLimit)
+{
+    ScriptedMessageBoxResponder boxes;
+    CAddMultipleFuncDlg dialog;
+    dialog.limit = 16;
+    dialog.nextRow = 14;
+    DialogProbe::WhenModalShown(
+        [](DialogProbe& modal)
+        {
+            modal.Edit(CAddMultipleFuncDlg::kCount, "5");
+            modal.Click(IDOK);
+            modal.Click(IDOK);
+        });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.count, 3);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Function cannot be inserted more than 3"});
 }
 
 TEST(CAddMultipleFuncDlg, TheRunnerReturnsTheAcceptedCount)

@@ -399,3 +399,21 @@ TEST_F(KorEditorTest, NewPanelIsCataloguedAndEnteredInTheLists)
 }
 
 } // namespace
+
+TEST_F(KorEditorTest, SourceExcludeListTakesARowPerNameAndDropsNamesPastTheLastRow)
+{
+    AddSource(1, "CAM   01", "C 01");
+    std::string names = "CAM   01\nNOTHING\nGONE\n  CAM   01 ,CAM   01\n";
+    for (int row = 0; row < CVarcEditor::kExcludeRows; ++row)
+        names += "CAM   01\n";
+    names += "LAST\n";
+    ParseText(panel, FrameWith("[ROUTER_SOURCE_DEFINITIONS_EXCLUDE_START]\n" + names));
+    const std::vector<std::string>& rows = panel.sourceExcludes;
+    ASSERT_EQ(rows.size(), static_cast<size_t>(CVarcEditor::kExcludeRows));
+    EXPECT_EQ(rows[0], "CAM   01");
+    EXPECT_EQ(rows[1], "");
+    EXPECT_EQ(rows[2], "");
+    EXPECT_EQ(rows[3], "CAM   01");
+    EXPECT_EQ(rows[4], "CAM   01");
+    EXPECT_EQ(rows.back(), "CAM   01");
+}

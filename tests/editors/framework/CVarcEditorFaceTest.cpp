@@ -1,5 +1,7 @@
+#include "CKor32Editor.h"
 #include "CVarcAppData.h"
 #include "CVarcEditor.h"
+#include "CZebMXEditor.h"
 #include "IEditorHost.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +102,21 @@ TEST_F(VarcEditorFaceTest, DropOfTheWrongKindChangesNothing)
     EXPECT_EQ(std::vector<std::string>(CVarcEditor::kExcludeRows), editor.sourceExcludes);
     EXPECT_EQ(std::vector<std::string>(CVarcEditor::kExcludeRows), editor.destExcludes);
     EXPECT_EQ(CVarcEditor::kPickKeys, CVarcEditor::pickTarget);
+}
+
+TEST_F(VarcEditorFaceTest, OnlyJoiningTheViewStartsThePickAfresh)
+{
+    CVarcEditor::pickTarget = CVarcEditor::kPickDestinationExclude;
+    CVarcEditor::nextExcludeRow = 7;
+    CKor32Editor builtByAThread;
+    CZebMXEditor alsoBuiltByAThread;
+    EXPECT_EQ(CVarcEditor::kPickDestinationExclude, CVarcEditor::pickTarget);
+    EXPECT_EQ(7, CVarcEditor::nextExcludeRow);
+    builtByAThread.SetWorkingView(nullptr);
+    EXPECT_EQ(7, CVarcEditor::nextExcludeRow);
+    alsoBuiltByAThread.SetWorkingView(&host);
+    EXPECT_EQ(CVarcEditor::kPickKeys, CVarcEditor::pickTarget);
+    EXPECT_EQ(0, CVarcEditor::nextExcludeRow);
 }
 
 TEST_F(VarcEditorFaceTest, LevelDialogEntriesOutsideTheLevelsBecomeUnmapped)

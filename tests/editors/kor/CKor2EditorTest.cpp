@@ -98,3 +98,13 @@ TEST_F(Kor2EditorTest, DropsFillKeypadRowsAndTheTwoHalvesOfTheDestKey)
     for (int key = 18; key <= 20; ++key)
         EXPECT_EQ(editor.keyList.GetExtraText(key, 1), "") << key;
 }
+
+TEST_F(Kor2EditorTest, SourcesKeepTheirPhysicalSlotsWhateverTheLevelMapSays)
+{
+    editor.keyList.SetButtonText(12, 2, "CAM");
+    editor.levelMap.fill(-1);
+    editor.levelMap[2] = 0;
+    const std::string path = dir.File("k2.txt");
+    ASSERT_EQ(editor.WriteConfigFile(path, "K2"), 1);
+    EXPECT_NE(ReadFile(path).find("CAM   01,C 01" + Right(1, {1, 2}) + "\r\n"), std::string::npos);
+}

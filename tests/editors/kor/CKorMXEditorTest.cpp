@@ -146,3 +146,25 @@ TEST_F(KorMXEditorTest, DefaultDestinationMustBeOnTheKeysOnceKeysCarryDestinatio
     editor.OnPanelRButtonDown(0, key1.left + 2, key1.bottom - 2);
     EXPECT_EQ(editor.DefaultDestination(), "MON   02");
 }
+
+TEST_F(KorMXEditorTest, DefaultDestinationComesFromKeyNumberTwentyTwoAndLeavesWithItsGroup)
+{
+    const std::string direct = KeySection("[DIRECT_DESTINATION_DEFINITIONS_START]");
+    Open("KP 1", "KOR-MX/16", Banner() + direct + "MON   01,M 01,23,Y\n");
+    EXPECT_EQ(editor.secondKeyList.GetExtraText(0, 1), "");
+    Open("KP 1", "KOR-MX/16", Banner() + direct + "MON   01,M 01,22,N\n");
+    EXPECT_EQ(editor.secondKeyList.GetExtraText(0, 1), "MON   01");
+    EXPECT_EQ(editor.secondKeyList.GetButtonAt(0)->fixedAssignment, 0);
+    Open("KP 1", "KOR-MX/16", Banner() + direct + "MON   01,M 01,22,Y\n");
+    EXPECT_EQ(editor.secondKeyList.GetButtonAt(0)->fixedAssignment, 1);
+    editor.LayOutKeys(ButtonRect{0, 0, 1000, 600});
+    editor.keyList.SetButtonText(1, 3, "MON");
+    editor.keyList.SetButtonText(2, 3, "REC");
+    editor.SetDefaultDestination("MON   01");
+    // The default destination's group leaves the keys while another
+    // destination group stays: the default destination goes.
+    const ButtonRect key1 = editor.keyList.GetButtonRect(1);
+    editor.OnPanelRButtonDown(0, key1.left + 2, key1.bottom - 2);
+    EXPECT_EQ(editor.DefaultDestination(), "");
+    EXPECT_EQ(editor.standardButtons.DestinationName(), "Unassigned");
+}

@@ -1,5 +1,5 @@
 #include "CConfParse.h"
-#include "KorLineReader.h"
+#include "CPanelLineReader.h"
 #include "KorSectionLoop.h"
 #include "TestTempDir.h"
 #include "TextFileReader.h"
@@ -40,10 +40,12 @@ protected:
 
     void ReadAll(CConfParse& parser, const std::string& section)
     {
+        CPanelLineReader reader(parser);
         std::vector<std::string> fields;
-        for (KorLineReader::Line line; (line = KorLineReader::Read(parser, 2, fields)) != KorLineReader::Line::end &&
-                                       line != KorLineReader::Line::section;)
-            seen.push_back(section + ":" + (line == KorLineReader::Line::dropped ? "-" : fields[0] + "|" + fields[1]));
+        for (CPanelLineReader::Line line; (line = reader.ReadFields(2, fields)) != CPanelLineReader::Line::end &&
+                                          line != CPanelLineReader::Line::section;)
+            seen.push_back(section + ":" +
+                           (line == CPanelLineReader::Line::dropped ? "-" : fields[0] + "|" + fields[1]));
     }
 
     TestTempDir dir;
@@ -86,26 +88,4 @@ TEST_F(SectionLoopTest, StartMarkerRules)
         EXPECT_EQ(Run(c.text, c.stops), c.result) << c.text;
         EXPECT_EQ(seen.size(), c.linesRead) << c.text;
     }
-}
-
-TEST_F(SectionLoopTest, KeyLineFixFlagIsReadFromFormatZeroZeroFiveOn)
-{
-    const std::string path = dir.File("keys.txt");
-    std::ofstream(path, std::ios::binary) << "CAM 1,C 1,26,Y\nCAM 2,C 2,27\nnext,line\n";
-    TextFileReader file;
-    ASSERT_TRUE(file.Open(path));
-    CConfParse parser;
-    parser.AttachFile(&file);
-    std::vector<std::string> fields;
-    std::string flag;
-    ASSERT_EQ(KorLineReader::Read(parser, 3, fields, true), KorLineReader::Line::fields);
-    EXPECT_TRUE(KorLineReader::FinishKeyLine(parser, "00.05", &flag));
-    EXPECT_EQ(flag, "Y");
-    ASSERT_EQ(KorLineReader::Read(parser, 3, fields, true), KorLineReader::Line::fields);
-    EXPECT_TRUE(KorLineReader::FinishKeyLine(parser, "00.06", &flag));
-    EXPECT_EQ(flag, "");
-    ASSERT_EQ(KorLineReader::Read(parser, 2, fields, true), KorLineReader::Line::fields);
-    EXPECT_FALSE(KorLineReader::FinishKeyLine(parser, "00.04", &flag));
-    EXPECT_EQ(fields[0], "next");
-    EXPECT_EQ(KorLineReader::Read(parser, 2, fields), KorLineReader::Line::end);
 }

@@ -2,13 +2,19 @@
 #include "CZebDTBEditor.h"
 #include "CZebMMAEditor.h"
 #include "CZebMMBEditor.h"
+#include "RecordingPaintDevice.h"
 #include "ZebGridHost.h"
 #include "ZebPanelFixture.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QStringList>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -35,27 +41,55 @@ protected:
         dta.BuildKeyLayout();
     }
 
+    // Where a face has the keys that FillPanel fills.
+    struct KeyPlaces
+    {
+        int sourceKey;
+        int destinationPairKey;
+        int destinationKey;
+        int sourcePairKey;
+        int firstKeypadKey;
+    };
+    static constexpr KeyPlaces kCentred{3, 4, 5, 6, 7};
+    // The strip faces (ZEBMMA, ZEBMMB) have display windows at 4 and 5.
+    static constexpr KeyPlaces kStrip{3, 6, 7, 8, 10};
+
     // A source key (VTR 12), a destination pair key with MON 2 above, a
     // destination key (MON 1), a source pair key with CAM 1 above, keypad
     // keys of the CAM sources and REC destinations; grid rows CAM 2, an
     // unknown name and SAT|FEED, and REC 10.
     template <class Editor>
-    static void FillPanel(Editor& editor)
+    static void FillPanel(Editor& editor, const KeyPlaces& places = kCentred)
     {
-        editor.keyList.SetFunctionGroup(3, 1);
-        editor.keyList.SetAssignment1(3, 5);
-        editor.keyList.SetFunctionGroup(4, 13);
-        editor.keyList.SetAssignment1(4, 2);
-        editor.keyList.SetFunctionGroup(5, 2);
-        editor.keyList.SetAssignment1(5, 0);
-        editor.keyList.SetFunctionGroup(6, 17);
-        editor.keyList.SetAssignment1(6, 0);
-        editor.keyList.SetButtonText(7, 1, "CAM");
-        editor.keyList.SetButtonText(8, 2, "REC");
+        editor.keyList.SetFunctionGroup(places.sourceKey, 1);
+        editor.keyList.SetAssignment1(places.sourceKey, 5);
+        editor.keyList.SetFunctionGroup(places.destinationPairKey, 13);
+        editor.keyList.SetAssignment1(places.destinationPairKey, 2);
+        editor.keyList.SetFunctionGroup(places.destinationKey, 2);
+        editor.keyList.SetAssignment1(places.destinationKey, 0);
+        editor.keyList.SetFunctionGroup(places.sourcePairKey, 17);
+        editor.keyList.SetAssignment1(places.sourcePairKey, 0);
+        editor.keyList.SetButtonText(places.firstKeypadKey, 1, "CAM");
+        editor.keyList.SetButtonText(places.firstKeypadKey + 1, 2, "REC");
         editor.Rows(kSources).Set(1, "CAM    2", "CM 2");
         editor.Rows(kSources).Set(2, "NOSUCH", "");
         editor.Rows(kSources).Set(3, "SAT|FEED", "SATF");
         editor.Rows(kDestinations).Set(1, "REC   10", "RC10");
+    }
+
+    // The editor's text is the hand-built one; a fresh editor reads it and
+    // writes it again unchanged. The reader is returned for further checks.
+    template <class Editor>
+    std::unique_ptr<Editor> ExpectGoldenRoundTrip(Editor& written, const std::string& fixture, const std::string& name)
+    {
+        const std::string text = written.TextOf(name);
+        EXPECT_EQ(text, GoldenFor(fixture, name));
+        auto reread = std::make_unique<Editor>();
+        Attach(*reread);
+        reread->BuildKeyLayout();
+        EXPECT_EQ(reread->ParseText(text), 1);
+        EXPECT_EQ(reread->TextOf(name), text);
+        return reread;
     }
 
     CZebDTAEditor dta;
@@ -187,23 +221,47 @@ TEST_F(CZebDTAEditorTest, StripPanelsWriteTheirDestinationKeysNumberedOnFromTheF
     EXPECT_TRUE(has("006,  11,   0,  -1"));
 }
 
-TEST_F(CZebDTAEditorTest, KeypadUnitsSixteenToNineteenComeBackOnTheDtb)
+TEST_F(CZebDTAEditorTest, DtbWritesTheHandBuiltTextAndReadsUnitsSixteenToNineteenBack)
 {
+    store.AddDevice("B1", "ZEBDTB");
     CZebDTBEditor dtb;
     Attach(dtb);
     dtb.BuildKeyLayout();
-    dtb.keyList.SetButtonText(23, 1, "CAM");
+    FillPanel(dtb);
+    dtb.keyList.SetButtonText(23, 1, "VTR");
     dtb.keyList.SetButtonText(26, 2, "MON");
-    const std::string text = dtb.TextOf("T1");
-    EXPECT_EQ(DataLines(Section(text, "[PANEL_KEYPAD_BUTTON_DEFINITIONS_START]")),
-              std::vector<std::string>{"CAM     ,CM  ,16"});
-    CZebDTBEditor reread;
-    Attach(reread);
-    reread.BuildKeyLayout();
-    ASSERT_EQ(reread.ParseText(text), 1);
-    EXPECT_EQ(reread.keyList.GetButtonText(23, 1), "CAM");
-    EXPECT_EQ(reread.keyList.GetButtonText(26, 2), "MON");
-    EXPECT_EQ(reread.keypadDestinationGroups, std::vector<std::string>{"MON"});
+    const std::unique_ptr<CZebDTBEditor> reread = ExpectGoldenRoundTrip(dtb, "zebdtb-B1.txt", "B1");
+    EXPECT_EQ(reread->keyList.GetButtonText(23, 1), "VTR");
+    EXPECT_EQ(reread->keyList.GetButtonText(26, 2), "MON");
+    EXPECT_EQ(reread->keypadDestinationGroups, (std::vector<std::string>{"MON", "REC"}));
+    EXPECT_EQ(reread->keyList.GetAssignment1(4), 2);
+    EXPECT_EQ(reread->Rows(kSources).At(3).name8, "SAT|FEED");
+}
+
+TEST_F(CZebDTAEditorTest, StripPanelsWriteTheHandBuiltTextsAndReadThemBack)
+{
+    store.AddDevice("M1", "ZEBMMA");
+    store.AddDevice("M2", "ZEBMMB");
+    CZebMMAEditor mma;
+    Attach(mma);
+    mma.BuildKeyLayout();
+    FillPanel(mma, kStrip);
+    const std::unique_ptr<CZebMMAEditor> mmaRead = ExpectGoldenRoundTrip(mma, "zebmma-M1.txt", "M1");
+    EXPECT_EQ(mmaRead->keyList.GetAssignment1(6), 2);
+    EXPECT_EQ(mmaRead->keyList.GetAssignment1(8), 0);
+    EXPECT_EQ(mmaRead->keyList.GetButtonText(11, 2), "REC");
+    EXPECT_EQ(mmaRead->Rows(kDestinations).At(1).name8, "REC   10");
+
+    CZebMMBEditor mmb;
+    Attach(mmb);
+    mmb.BuildKeyLayout();
+    FillPanel(mmb, kStrip);
+    mmb.keyList.SetButtonText(26, 1, "VTR");
+    mmb.keyList.SetButtonText(29, 2, "MON");
+    const std::unique_ptr<CZebMMBEditor> mmbRead = ExpectGoldenRoundTrip(mmb, "zebmmb-M2.txt", "M2");
+    EXPECT_EQ(mmbRead->keyList.GetButtonText(26, 1), "VTR");
+    EXPECT_EQ(mmbRead->keyList.GetButtonText(29, 2), "MON");
+    EXPECT_EQ(mmbRead->keyList.GetAssignment1(7), 0);
 }
 
 TEST_F(CZebDTAEditorTest, FacesFollowTheKeyUnitOfTheViewWidth)
@@ -242,6 +300,44 @@ TEST_F(CZebDTAEditorTest, FacesFollowTheKeyUnitOfTheViewWidth)
     EXPECT_EQ(dta.keyList.GetButtonRect(7).left, n);
     EXPECT_EQ(dta.keyList.GetButtonRect(15).top, dta.keyList.GetButtonRect(0).top + 4 * j);
     EXPECT_EQ(dta.keyList.GetButtonRect(23).left, dta.keyList.GetButtonRect(3).left);
+}
+
+// The texts drawn starting inside the key, top to bottom, joined by blanks.
+QString TextsInKey(const RecordingPaintDevice& page, const ButtonRect& key)
+{
+    QStringList texts;
+    for (const RecordingPaintDevice::DrawnText& drawn : page.Texts())
+    {
+        if (drawn.position.x() >= key.left && drawn.position.x() < key.right && drawn.position.y() > key.top &&
+            drawn.position.y() <= key.bottom)
+            texts << drawn.text;
+    }
+    return texts.join(' ');
+}
+
+// In a font too wide for the keys, "Page Up", "Page Down" and "Alternate"
+// keep every letter inside their keys: smaller, or on two lines.
+TEST_F(CZebDTAEditorTest, FunctionNamesAcrossAWholeKeyKeepAllTheirLetters)
+{
+    constexpr int kWideView = 11000;
+    RecordingPaintDevice page(kWideView, 7000);
+    QPainter painter(&page);
+    const struct
+    {
+        int pointSize;
+        const char* name;
+        int key;
+    } cases[] = {{20, "Page Up", 3}, {20, "Page Down", 4}, {20, "Alternate", 23}, {14, "Page Up", 3}};
+    for (const auto& expected : cases)
+    {
+        QFont face = painter.font();
+        face.setPointSize(expected.pointSize);
+        painter.setFont(face);
+        page.Clear();
+        dta.DrawPanel(painter, QRect(0, 0, kWideView, 7000));
+        EXPECT_EQ(TextsInKey(page, dta.keyList.GetButtonRect(expected.key)), expected.name) << expected.pointSize;
+        EXPECT_EQ(painter.font(), face) << "the painter's own font is left as it was";
+    }
 }
 
 TEST_F(CZebDTAEditorTest, DropsFillKeysAndGridRows)

@@ -91,20 +91,15 @@ TEST_F(CZebKeyPictureEditorTest, TwoEditorsStoringAtOnceKeepTheirOwnTexts)
     CJR4Editor installationB;
     installationA.CopyFrom(installation);
     installationB.CopyFrom(installation);
-    CZeb1Editor editorA;
-    CZeb1Editor editorB;
-    auto prepare = [this](CZeb1Editor& panel, CJR4Editor& model, int source)
+    // Each thread builds its own editor, as the programming threads do.
+    auto run = [this](CJR4Editor& model, int source, const std::string& name, const std::string& own, bool& kept)
     {
+        CZeb1Editor panel;
         panel.SetModel(&model);
         panel.SetFunctionDefinitions(&functions);
         panel.modelText = "ZEB-1";
         panel.BuildKeyLayout();
         panel.keyList.SetAssignment1(21, source);
-    };
-    prepare(editorA, installationA, 0);
-    prepare(editorB, installationB, 5);
-    auto run = [this](CZeb1Editor& panel, const std::string& name, const std::string& own, bool& kept)
-    {
         kept = true;
         for (int round = 0; round < 25; ++round)
         {
@@ -115,8 +110,8 @@ TEST_F(CZebKeyPictureEditorTest, TwoEditorsStoringAtOnceKeepTheirOwnTexts)
     };
     bool keptA = false;
     bool keptB = false;
-    std::thread first(run, std::ref(editorA), "PA", "CAM    1,CM 1", std::ref(keptA));
-    std::thread second(run, std::ref(editorB), "PB", "VTR   12,VT12", std::ref(keptB));
+    std::thread first(run, std::ref(installationA), 0, "PA", "CAM    1,CM 1", std::ref(keptA));
+    std::thread second(run, std::ref(installationB), 5, "PB", "VTR   12,VT12", std::ref(keptB));
     first.join();
     second.join();
     EXPECT_TRUE(keptA);

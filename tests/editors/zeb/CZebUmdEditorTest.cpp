@@ -2,6 +2,7 @@
 #include "RecordingPaintDevice.h"
 #include "ScriptedDialogResponder.h"
 #include "UmdSectionArgs.h"
+#include "ZebGridHost.h"
 #include "ZebPanelFixture.h"
 #include "ZebUmdFont.h"
 
@@ -12,6 +13,15 @@
 namespace
 {
 const char* const kDisplayHeader = "[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]";
+
+// Records each delayed repaint with its delay.
+class RepaintRecordingHost : public ZebGridHost
+{
+public:
+    void RepaintRectAfter(const ButtonRect& rect, int delayMs) override { repaints.emplace_back(rect, delayMs); }
+
+    std::vector<std::pair<ButtonRect, int>> repaints;
+};
 
 ButtonRect MiddleOf(const ButtonRect& rect)
 {
@@ -254,4 +264,24 @@ TEST_F(CZebUmdEditorTest, LaterSectionsKeepTheirFlagsWhenADestinationWasDeleted)
     EXPECT_EQ(later.FirstCell(), 15);
     EXPECT_EQ(later.LastCell(), 19);
     EXPECT_TRUE(later.ledBar);
+}
+
+TEST_F(CZebUmdEditorTest, ASectionRepaintsItsCellsTenMillisecondsApartWithoutWaiting)
+{
+    RecordingPaintDevice page(1100, 700);
+    PaintOn(umd, page);
+    RepaintRecordingHost host;
+    umd.SetWorkingView(&host);
+    const ButtonRect second = MiddleOf(umd.Display().Cell(12).characterRect);
+    umd.OnPanelRButtonDown(0, second.left, second.top);
+    ASSERT_EQ(host.repaints.size(), 10u) << "section 1 holds cells 10 to 19";
+    for (int cell = 0; cell < 10; ++cell)
+    {
+        const auto& [rect, delayMs] = host.repaints[static_cast<size_t>(cell)];
+        EXPECT_EQ(delayMs, 10 * cell);
+        const ButtonRect& character = umd.Display().Cell(10 + cell).characterRect;
+        EXPECT_TRUE(rect.left <= character.left && rect.right >= character.right && rect.top <= character.top &&
+                    rect.bottom >= character.bottom);
+    }
+    umd.SetWorkingView(nullptr);
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using ZebFaceTest = ZebPanelFixture;
 
 TEST_F(ZebFaceTest, ZebOneDropsFillSourceKeysUntilAKeyOfAnotherKind)
@@ -104,6 +106,63 @@ TEST_F(ZebFaceTest, ZebSixtyFourDropsFollowThePositionOrder)
     DropOn(zeb64, 63);
     EXPECT_EQ(zeb64.keyList.GetAssignment1(63), 0);
     EXPECT_EQ(zeb64.keyList.GetAssignment1(64), -1) << "the drop stops at the model's last key";
+}
+
+// After a drop on an exclude list, names chosen in the tree of that kind
+// fill its next rows; the other kind still goes to the keys.
+TEST_F(ZebFaceTest, ZebOneChoicesFillTheExcludeListTheLastDropChose)
+{
+    CZeb1Editor zeb1;
+    Attach(zeb1);
+    zeb1.BuildKeyLayout();
+    Paint(zeb1, 880, 600);
+    CVarcEditor::pickTarget = CVarcEditor::kPickSourceExclude;
+    CVarcEditor::nextExcludeRow = 3;
+    zeb1.AssignSource("CAM    2");
+    zeb1.AssignSource("VTR   12");
+    EXPECT_EQ(zeb1.sourceExcludes[2], "CAM    2");
+    EXPECT_EQ(zeb1.sourceExcludes[3], "VTR   12");
+    EXPECT_EQ(CVarcEditor::nextExcludeRow, 5);
+    zeb1.AssignDestination("MON    1");
+    EXPECT_TRUE(std::all_of(zeb1.destExcludes.begin(), zeb1.destExcludes.end(),
+                            [](const std::string& row) { return row.empty(); }));
+
+    CVarcEditor::pickTarget = CVarcEditor::kPickDestinationExclude;
+    CVarcEditor::nextExcludeRow = 0;
+    zeb1.AssignDestination("MON    2");
+    EXPECT_EQ(zeb1.destExcludes[0], "MON    2") << "rows count from 1";
+    CVarcEditor::pickTarget = CVarcEditor::kPickKeys;
+}
+
+// The template view marks every key as inheriting, with a template panel
+// only; without one it clears the marks and the template link.
+TEST_F(ZebFaceTest, TheTemplateViewMarksEveryKeyAndDrawsItsCross)
+{
+    CZeb48Editor zeb48;
+    Attach(zeb48);
+    zeb48.BuildKeyLayout();
+    zeb48.keyList.InvalidateButton(2, 1, nullptr, {});
+    zeb48.templateLink = 1;
+    zeb48.ToggleTemplateView();
+    EXPECT_FALSE(zeb48.Inherits(2));
+    EXPECT_EQ(zeb48.templateLink, 0);
+
+    zeb48.templatePanelName = "T1";
+    zeb48.SetTemplateViewState(0);
+    zeb48.ToggleTemplateView();
+    EXPECT_TRUE(zeb48.Inherits(0));
+    EXPECT_TRUE(zeb48.Inherits(zeb48.RecordCount() - 1));
+    EXPECT_EQ(zeb48.defaultDestination.highlight, 1);
+
+    const QImage marked = Paint(zeb48, 800, 300);
+    const ButtonRect key = zeb48.keyList.GetButtonRect(3);
+    const int width = key.right - key.left;
+    const int height = key.bottom - key.top;
+    EXPECT_EQ(marked.pixelColor(key.left + width / 4, key.top + height / 4), QColor(Qt::black));
+    zeb48.ToggleTemplateView();
+    EXPECT_FALSE(zeb48.Inherits(0));
+    const QImage own = Paint(zeb48, 800, 300);
+    EXPECT_NE(own.pixelColor(key.left + width / 4, key.top + height / 4), QColor(Qt::black));
 }
 
 TEST_F(ZebFaceTest, ScreenshotsOfTheZebFortyEightAndZebSixtyFourFaces)

@@ -48,6 +48,7 @@ public:
     }
     int SelectedKeyRowCount() override { return 3; }
     int MultipleInsertLimit() override { return 16; }
+    int NextInsertRow() override { return 1; }
     const CJR4Editor* SystemModel() override { return &model; }
 
     QWidget view;

@@ -23,6 +23,7 @@ const char* const kDefinitions = "[FUNCTION_DEF]\nFUNCTIONID=5\nFUNCTIONNAME=Fix
                                  "[FUNCTION_DEF]\nFUNCTIONID=2\nFUNCTIONNAME=Load Menu\nSUBFUNCTIONID=-1\n"
                                  "[FUNCTION_DEF]\nFUNCTIONID=27\nFUNCTIONNAME=Ganged Take\nSUBFUNCTIONID=-1\n"
                                  "[FUNCTION_DEF]\nFUNCTIONID=35\nFUNCTIONNAME=Salvo\nSUBFUNCTIONID=-1\n"
+                                 "[FUNCTION_DEF]\nFUNCTIONID=26\nFUNCTIONNAME=Text Key\nSUBFUNCTIONID=-1\n"
                                  "[FUNCTION_DEF]\nFUNCTIONID=90\nFUNCTIONNAME=Tally Off\nSUBFUNCTIONID=-1\n"
                                  "[FUNCTION_DEF]\nFUNCTIONID=91\nFUNCTIONNAME=Tally On\nSUBFUNCTIONID=-1\n";
 
@@ -126,6 +127,21 @@ TEST_F(CMyPropertySheetTest, SalvoKeysListOnlySalvosWithSteps)
     EXPECT_EQ(Texts(*salvos), (std::vector<std::string>{"Salvo # 12"}));
     EXPECT_EQ(salvos->currentText(), "Salvo # 12");
     EXPECT_EQ(DialogProbe(sheet.SalvoPage()).Text(CSalvoAttrbPage::kListLabel), "Salvo:");
+}
+
+TEST_F(CMyPropertySheetTest, FontKeysShowTheFullFontListWithTheKeysFontAndKeepTheirName)
+{
+    Combo(sheet.SalvoPage(), CSalvoAttrbPage::kFonts)->clear();
+    CCfgControls key;
+    key.function = 26;
+    key.attributes.listChoice = 6;
+    key.attributes.workText = "Studio clock";
+    sheet.ShowAttributes(&key, nullptr, 1, false);
+    QComboBox* fonts = Combo(sheet.SalvoPage(), CSalvoAttrbPage::kFonts);
+    EXPECT_EQ(Texts(*fonts).size(), 6u);
+    EXPECT_EQ(fonts->currentData().toInt(), 6);
+    EXPECT_EQ(DialogProbe(sheet.SalvoPage()).Text(CSalvoAttrbPage::kListLabel), "Font Size:");
+    EXPECT_EQ(key.attributes.workText, "Studio clock") << "a function name already set stays";
 }
 
 TEST_F(CMyPropertySheetTest, AnUnknownFunctionHidesTheSheetAndAResetForgetsTheKey)

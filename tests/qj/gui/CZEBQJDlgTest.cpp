@@ -1,5 +1,6 @@
 #include "CZEBQJDlg.h"
 
+#include "CAttrbColorDlg.h"
 #include "CGridCellCombo.h"
 #include "CFxnAccess.h"
 #include "CMenuPropertySheet.h"
@@ -173,18 +174,6 @@ TEST_F(CZEBQJDlgTest, ThreeKeysPastedOntoSevenRowsFillSix)
     EXPECT_EQ(Notify(CZEBQJDlg::kButtonsGrid, GVN_PASTECELLS, 20, 21), 0);
 }
 
-TEST_F(CZEBQJDlgTest, DroppedSourcesFillTheCompatibleKeysAndTheGrid)
-{
-    Open("QJFIX", "ZEB-QJ32");
-    CCfgPartition& partition = *Panel().Menu(0)->Partition(0);
-    partition.Control(3)->function = 14;
-    dialog.DropDevices({"CAM1", "CAM1", "VTR7"}, true, 3);
-    EXPECT_EQ(dialog.ButtonsGrid().GetItemText(3, 2), "CAM1");
-    EXPECT_EQ(dialog.ButtonsGrid().GetItemText(5, 2), "CAM1");
-    EXPECT_EQ(dialog.ButtonsGrid().GetItemText(6, 2), "VTR7");
-    EXPECT_EQ(dialog.CurrentKeyNumber(), 7);
-}
-
 TEST_F(CZEBQJDlgTest, CtrlEnterStepsDownButStaysOnTheLastRow)
 {
     Open("QJFIX", "ZEB-QJ32");
@@ -258,6 +247,21 @@ TEST_F(CZEBQJDlgTest, AMenuNameTypedIntoTheMenuSheetReachesItsGridRow)
     EXPECT_TRUE(PumpUntil([this] { return dialog.MenusGrid().GetItemText(1, 1) == "NEWS"; }));
 }
 
+TEST_F(CZEBQJDlgTest, ClearingAMenuRowLeavesNothingOfTheMenuShown)
+{
+    Open("QJFIX", "ZEB-QJ32");
+    dialog.SelectKeyRows(2, 2);
+    dialog.MenusGrid().SetItemBkColour(1, 1, 0xFFFFFF);
+    dialog.ClearGridRow(1, &dialog.MenusGrid());
+    EXPECT_FALSE(Panel().Menu(0)->used);
+    EXPECT_EQ(dialog.MenuSheet().CurrentMenu(), nullptr) << "a later keystroke in the sheet writes nothing";
+    EXPECT_EQ(dialog.ButtonSheet().GetActiveIndex(), 0);
+    EXPECT_EQ(DialogProbe(dialog).Find<QComboBox>(CZEBQJDlg::kPartition)->count(), 0);
+    EXPECT_EQ(dialog.CurrentKeyNumber(), 1);
+    for (const int column : {1, 2})
+        EXPECT_EQ(dialog.MenusGrid().GetCell(1, column)->GetBackClr(), 0xE0FFFFu) << column;
+}
+
 TEST_F(CZEBQJDlgTest, TheChosenKeyShowsInTheButtonSheetAndItsEditsRedrawTheRow)
 {
     CFxnAccess definitions;
@@ -271,6 +275,20 @@ TEST_F(CZEBQJDlgTest, TheChosenKeyShowsInTheButtonSheetAndItsEditsRedrawTheRow)
     EXPECT_EQ(key->deviceName, "MON3");
     dialog.ButtonSheet().Editor().OnComboDeviceChanged(4, "MON4");
     EXPECT_TRUE(PumpUntil([this] { return dialog.ButtonsGrid().GetItemText(2, 2) == "MON4"; }));
+}
+
+TEST_F(CZEBQJDlgTest, DefaultColorsResetsThePanelsOwnColoursToTheInstallations)
+{
+    Open("QJFIX", "ZEB-QJ32");
+    Panel().SetColorAttrib(CCfgColorAttrb(4, "ON AIR", 1, 1));
+    DialogProbe::WhenModalShown(
+        [](DialogProbe& colours)
+        {
+            colours.Click(CAttrbColorDlg::kSetDefaults);
+            colours.Click(IDOK);
+        });
+    DialogProbe(dialog).Click(CZEBQJDlg::kDefaultColors);
+    EXPECT_TRUE(Panel().ColorAttribs().empty());
 }
 
 TEST_F(CZEBQJDlgTest, Screenshot)

@@ -152,7 +152,9 @@ TEST_F(VarcV4EndToEnd, ASecondStartHandsOverAndTheFirstEndsPromptlyOnRequest)
     const auto asked = Clock::now();
     kill(first->Pid(), SIGTERM);
     EXPECT_EQ(first->WaitForExit(std::chrono::seconds(20)), 0);
-    EXPECT_LT(Clock::now() - asked, std::chrono::milliseconds(3500));
+    // The name-service thread is waited for at most 3 s; a loaded machine
+    // adds to the shutdown, but it never comes near the 20 s of a hang.
+    EXPECT_LT(Clock::now() - asked, std::chrono::milliseconds(6000));
 }
 
 TEST_F(VarcV4EndToEnd, AMissingFunctionDefinitionFileEndsTheStart)

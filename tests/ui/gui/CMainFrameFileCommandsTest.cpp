@@ -1,11 +1,14 @@
 #include "CConfNameFormatter.h"
+#include "CDeviceNameDlg.h"
 #include "CMainFrame.h"
 #include "CSingleInstance.h"
 #include "CVarcApp.h"
+#include "CVarcAppData.h"
 #include "CVarcDoc.h"
 #include "CVarcSettings.h"
 #include "CWorkingViewTable.h"
 #include "ClrTempEventsArgs.h"
+#include "DialogProbe.h"
 #include "EventPump.h"
 #include "PathMapping.h"
 #include "PluginProgramFolder.h"
@@ -150,4 +153,47 @@ TEST_F(CMainFrameFileCommandsTest, TempFileSettingsAreCopiedBackOnlyOnOk)
     EXPECT_EQ(TheSettings().tempFileEvents[0].active, "0");
     EXPECT_FALSE(frame->OnCommand(32834)) << "Delete Temp Files follows the first event";
     TheSettings().tempFileEvents[0].active = "1";
+}
+
+TEST_F(CMainFrameFileCommandsTest, AddControllerCreatesTheControllerOnceAndRefusesASecond)
+{
+    DialogProbe::WhenModalShown(
+        [](DialogProbe& name)
+        {
+            EXPECT_EQ(name.Text(CDeviceNameDlg::kPrompt), "Enter name for New JR-4 device");
+            name.Edit(CDeviceNameDlg::kName, "CORE");
+            name.Click(IDOK);
+        });
+    EXPECT_TRUE(frame->OnCommand(32803));
+    ASSERT_GE(document.dataStore.FindDevice("CORE"), 0);
+    EXPECT_EQ(document.dataStore.GetDeviceType("CORE"), 1);
+    EXPECT_EQ(document.dataStore.GetDeviceModel("CORE"), "JR4-REV-02");
+
+    EXPECT_TRUE(frame->OnCommand(32803));
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts()[0], "JR-4 device CORE already exists in document.  Currently, only one JR-4 is "
+                                   "allowed in a configuration");
+    EXPECT_EQ(document.dataStore.GetDeviceCount(), 1);
+}
+
+TEST_F(CMainFrameFileCommandsTest, AddPanelAsksForANameOnlyOnTheSystemTab)
+{
+    const std::string savedView = TheAppData().currentView;
+    TheAppData().currentView = "KOR-32";
+    bool asked = false;
+    DialogProbe::WhenModalShown(
+        [&asked](DialogProbe& name)
+        {
+            asked = true;
+            name.Click(IDCANCEL);
+        });
+    frame->OnCommand(32804);
+    EXPECT_FALSE(asked) << "outside the system view nothing happens";
+    EXPECT_TRUE(messages.Texts().empty());
+
+    TheAppData().currentView = "mainview";
+    frame->OnCommand(32804);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(document.dataStore.GetDeviceCount(), 0);
+    TheAppData().currentView = savedView;
 }

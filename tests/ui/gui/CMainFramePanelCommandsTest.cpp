@@ -1,16 +1,23 @@
 #include "CMainFrame.h"
+#include "CAttrbColorDlg.h"
+#include "CJR4Editor.h"
 #include "CVarcApp.h"
 #include "CVarcAppData.h"
 #include "CVarcDoc.h"
 #include "CVarcSettings.h"
 #include "CWorkingViewTable.h"
 #include "CZEBQJDlg.h"
+#include "CWorkingView.h"
 #include "DialogControlFactory.h"
+#include "DialogProbe.h"
+#include "FileSaveArgs.h"
 #include "PanelCommandRules.h"
 #include "PluginProgramFolder.h"
 #include "ProgramFolder.h"
+#include "ScriptedDialogResponder.h"
 #include "ScriptedMessageBoxResponder.h"
 #include "TestTempDir.h"
+#include "VarcBuildPaths.h"
 
 #include <QAction>
 #include <QMenu>
@@ -80,6 +87,53 @@ TEST_F(CMainFramePanelCommandsTest, ShortcutsAreDisabledOutsideQJModeAndFollowTh
     EXPECT_TRUE(Action(32887)->isEnabled());
     EXPECT_TRUE(Action(32887)->isChecked());
     EXPECT_TRUE(Action(32889)->isEnabled());
+}
+
+TEST_F(CMainFramePanelCommandsTest, QJDefaultColorsSetsTheInstallationsColoursToTheFactoryList)
+{
+    ASSERT_EQ(app.qjDefaultColors.Load(std::string(varc_build::kBinDir) + "/QJ32ColorFactoryDef.txt"), 1);
+    CJR4Editor& installation = *frame->WorkingView().GetJR4Editor();
+    installation.ClearDefaultColours();
+    installation.SetDefaultColour(CCfgColorAttrb(9, "PSTAT_COLOR_SOURCE_S", 1, 1));
+    TheAppData().currentView = "mainview";
+    OpenPanelMenu();
+    std::string setDefaults;
+    DialogProbe::WhenModalShown(
+        [&setDefaults](DialogProbe& colours)
+        {
+            setDefaults = colours.Text(CAttrbColorDlg::kSetDefaults);
+            colours.Click(CAttrbColorDlg::kSetDefaults);
+            colours.Click(IDOK);
+        });
+    Action(32874)->trigger();
+    EXPECT_EQ(setDefaults, "Set Factory Defaults");
+    const std::vector<CCfgColorAttrb> factory = app.qjDefaultColors.Definitions();
+    ASSERT_EQ(installation.DefaultColours().size(), factory.size());
+    for (std::size_t index = 0; index < factory.size(); ++index)
+    {
+        EXPECT_EQ(installation.DefaultColours()[index].id, factory[index].id) << index;
+        EXPECT_EQ(installation.DefaultColours()[index].colourOn, factory[index].colourOn) << index;
+        EXPECT_EQ(installation.DefaultColours()[index].colourOff, factory[index].colourOff) << index;
+    }
+}
+
+TEST_F(CMainFramePanelCommandsTest, TemplateCommandsReachTheQJPanelDialogOnlyInQJMode)
+{
+    ScriptedDialogResponder dialogs;
+    CZEBQJDlg dialog;
+    TheAppData().currentView = "mainview";
+    frame->OnSaveQJTemplate();
+    frame->OnLoadQJTemplate();
+    EXPECT_EQ(dialogs.CallCount(), 0u);
+
+    TheAppData().currentView = "ZEB-QJ32";
+    OpenPanelMenu();
+    Action(32877)->trigger();
+    Action(32878)->trigger();
+    ASSERT_EQ(dialogs.Calls<FileSaveArgs>().size(), 1u);
+    EXPECT_EQ(dialogs.Calls<FileSaveArgs>().front().filters.front().text, "Template Files");
+    ASSERT_EQ(dialogs.Calls<FileOpenArgs>().size(), 1u);
+    EXPECT_EQ(dialogs.Calls<FileOpenArgs>().front().title, "Open");
 }
 
 TEST_F(CMainFramePanelCommandsTest, SizingKeepsToTheQJPanelDialogsMinimumOnlyWhileAPanelIsEdited)

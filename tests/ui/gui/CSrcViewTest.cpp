@@ -13,10 +13,12 @@
 #include "EventPump.h"
 #include "PluginProgramFolder.h"
 #include "ProgramFolder.h"
+#include "SampleInstallationFolder.h"
 #include "ScriptedMessageBoxResponder.h"
 #include "SrcDestPaneTree.h"
 #include "TestFiles.h"
 #include "TestTempDir.h"
+#include "TreeItemTexts.h"
 #include "VarcBuildPaths.h"
 
 #include <gtest/gtest.h>
@@ -26,27 +28,17 @@
 namespace
 {
 
-QStringList ChildTexts(const QTreeWidgetItem* item)
-{
-    QStringList texts;
-    for (int child = 0; child < item->childCount(); ++child)
-        texts << item->child(child)->text(0);
-    return texts;
-}
-
 // The sample installation open, with the panes beside its working view.
 class CSrcViewTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        setenv("VARC_ROOT", (dir.Path() / "root").c_str(), 1);
-        UsePluginProgramFolder(dir.Path() / "program");
-        const std::string text = ReadWholeFile(std::string(varc_build::kSourceDir) + "/data/sample/controller.txt");
-        ASSERT_TRUE(CSampleInstallation::Make(dir.File("sample"), text));
+        const std::string path = MakeSampleInstallation(dir);
+        ASSERT_FALSE(path.empty());
         // Made after the sample: the document is the one the editors reach.
         document = std::make_unique<CVarcDoc>();
-        ASSERT_TRUE(document->OnOpenDocument(dir.File("sample") + "/Sample.vrc"));
+        ASSERT_TRUE(document->OnOpenDocument(path));
     }
     void TearDown() override
     {

@@ -1,3 +1,4 @@
+#include "../../store/NameServiceList.h"
 #include "CDeviceNameDlg.h"
 #include "CVarcApp.h"
 #include "CVarcAppData.h"
@@ -7,10 +8,13 @@
 #include "DeviceMenuRules.h"
 #include "CVarcSettings.h"
 #include "DialogProbe.h"
+#include "EditDeviceDescArgs.h"
+#include "FixedLiveDeviceLists.h"
 #include "MsgRouteTable.h"
 #include "PluginProgramFolder.h"
 #include "ProgramFolder.h"
 #include "PreDefinedArgs.h"
+#include "RecordingEditorPage.h"
 #include "RecordingMessageTarget.h"
 #include "ScriptedDialogResponder.h"
 #include "ScriptedMessageBoxResponder.h"
@@ -195,4 +199,119 @@ TEST_F(CWorkingViewDeviceMenuTest, PreDefinedControllersComeBackPackedFromTheDia
     EXPECT_FALSE(view.EditPreDefinedControllers());
     EXPECT_EQ(TheSettings().preConfiguredControllers[0].name, "NORTH") << "Cancel keeps the table";
     TheSettings().preConfiguredControllers = saved;
+}
+
+TEST_F(CWorkingViewDeviceMenuTest, WhileEditorsUpdateCommandsAskAndTheDeviceBeingUpdatedWaits)
+{
+    Place("P1", "KOR-32", 10, 10);
+    Place("P2", "KOR-32", 100, 10);
+    app.AddDeviceDescription("P2", "KOR-32", "", "", 1, DeviceMenuRules::kBeingUpdatedReason);
+    TheAppData().editorsBusy = 1;
+    RightClick("P1");
+    messages.Push(IDNO);
+    view.OnDeviceCommand(Rules::ID_DELETE);
+    EXPECT_GE(document.dataStore.FindDevice("P1"), 0) << "No drops the command";
+    view.OnDeviceCommand(Rules::ID_INFORMATION);
+    RightClick("P2");
+    messages.Push(IDYES);
+    view.OnDeviceCommand(Rules::ID_COPY);
+    EXPECT_NE(CWorkingView::CopiedDevice(), "P2");
+    messages.Push(IDNO);
+    view.OnLButtonDblClk(0, QPoint(20, 20));
+    EXPECT_EQ(app.tabList.FindTab("P1"), nullptr);
+    RightClick("P1");
+    messages.Push(IDYES);
+    view.OnDeviceCommand(Rules::ID_COPY);
+    EXPECT_EQ(CWorkingView::CopiedDevice(), "P1");
+    TheAppData().editorsBusy = 0;
+
+    const std::string question = DeviceMenuRules::kEditorsUpdatingQuestion;
+    EXPECT_EQ(messages.Texts(),
+              (std::vector<std::string>{question, question, "Processing/Updating Device P2  PLEASE WAIT   ", question,
+                                        question}));
+}
+
+TEST_F(CWorkingViewDeviceMenuTest, ImportEncodingOfAnActiveDeviceReadsItBack)
+{
+    Place("Z1", "ZEB-1", 10, 10);
+    FixedLiveDeviceLists live;
+    const CDeviceRecord entry =
+        FixedLiveDeviceLists::Entry("Z1", "ZEB-1", document.dataStore.GetDeviceType("Z1"), 1, "127.0.0.1", 0, 7);
+    live.discovered.push_back(entry);
+    live.nameService.push_back(entry);
+    const bool nfsReady = TheAppData().nfsServerReady;
+    TheAppData().nfsServerReady = true;
+    RightClick("Z1");
+    messages.Push(IDNO);
+    view.OnDeviceCommand(Rules::ID_IMPORT_ENCODING);
+    TheAppData().nfsServerReady = nfsReady;
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts()[0].rfind("WARNING...\nImport Encoding Will Overwrite", 0), 0u) << messages.Texts()[0];
+}
+
+TEST_F(CWorkingViewDeviceMenuTest, DuplicateOfAPanelAddsAnEmptyPanelOfItsModelWithADescription)
+{
+    Place("P1", "KOR-32", 10, 10);
+    RightClick("P1");
+    DialogProbe::WhenModalShown(
+        [](DialogProbe& modal)
+        {
+            EXPECT_EQ(modal.Text(CDeviceNameDlg::kPrompt), "Enter name for duplicated device");
+            modal.Edit(CDeviceNameDlg::kName, "P9");
+            modal.Click(IDOK);
+        });
+    view.OnDeviceCommand(Rules::ID_DUPLICATE);
+    ASSERT_GE(document.dataStore.FindDevice("P9"), 0);
+    EXPECT_EQ(document.dataStore.GetDeviceModel("P9"), "KOR-32");
+    EXPECT_EQ(document.dataStore.GetDeviceType("P9"), 4);
+    EXPECT_EQ(app.GetDescriptionUpdateReason("P9"), 5);
+    EXPECT_TRUE(messages.Texts().empty());
+}
+
+TEST_F(CWorkingViewDeviceMenuTest, AnEditedDescriptionReachesTheCurrentEditorsButtonsOnlyOnOk)
+{
+    Place("P1", "KOR-32", 10, 10);
+    RecordingPages pages;
+    RecordingPage& page = pages.Add("KOR-32");
+    CWorkingView editing(pages.table);
+    editing.SetDevicePopup([](QMenu&, QPoint) {});
+    editing.SelectEditorForModel("KOR-32");
+    ASSERT_EQ(editing.CurrentEditor(), &page.editor);
+    ScriptedDialogResponder dialogs;
+    dialogs.Answer<EditDeviceDescArgs>(
+        [](EditDeviceDescArgs& args)
+        {
+            args.entry.description = "Studio 4 desk";
+            return IDOK;
+        });
+    editing.OnRButtonDown(0, QPoint(11, 11));
+    editing.OnDeviceCommand(Rules::ID_DESCRIPTION);
+    EXPECT_EQ(page.editor.standardButtons.Description(), "Studio 4 desk");
+
+    dialogs.Answer<EditDeviceDescArgs>(
+        [](EditDeviceDescArgs& args)
+        {
+            args.entry.description = "Cancelled";
+            return IDCANCEL;
+        });
+    editing.OnDeviceCommand(Rules::ID_DESCRIPTION);
+    EXPECT_EQ(page.editor.standardButtons.Description(), "Studio 4 desk");
+}
+
+TEST_F(CWorkingViewDeviceMenuTest, ADeviceWhoseNodeIdIsDuplicatedOnTheNetworkRunsNoCommand)
+{
+    Place("P1", "KOR-32", 10, 10);
+    Place("P2", "KOR-32", 100, 10);
+    NameServiceList service;
+    app.nmsThread = &service.names;
+    service.Connect();
+    service.Send({{"P1", 12}, {"OTHER", 12}, {"P2", 7}});
+    RightClick("P2");
+    view.OnDeviceCommand(Rules::ID_COPY);
+    EXPECT_EQ(CWorkingView::CopiedDevice(), "P2");
+    RightClick("P1");
+    view.OnDeviceCommand(Rules::ID_COPY);
+    EXPECT_EQ(CWorkingView::CopiedDevice(), "P2");
+    app.nmsThread = nullptr;
+    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"This device NodeID ( 12 ) is duplicated"}));
 }

@@ -1,11 +1,17 @@
 #include "CDymEditor.h"
 #include "CDymList.h"
+#include "CGridCellCheck.h"
 #include "CGridWidget.h"
 #include "CKorSD16.h"
+#include "CZeb1Editor.h"
+#include "CZeb48Editor.h"
 #include "CPanelEditorPage.h"
 #include "CVarcAppData.h"
 #include "CWorkingView.h"
 #include "CWorkingViewTable.h"
+#include "CZebDTAEditor.h"
+#include "CZebDTBEditor.h"
+#include "CZebGPIOEditor.h"
 #include "EventPump.h"
 #include "GridNotify.h"
 
@@ -78,11 +84,14 @@ TEST_F(CWorkingViewEditorHostTest, EveryPanelModelHasItsEditorAsThePage)
     {
         const char* mode;
         const char* editorModel;
-    } cases[] = {{"KOR-SD16", "KOR-SD16"},   {"KOR-XY/16", "KOR-XY/16"}, {"KOR-MX/16", "KOR-MX/16"},
-                 {"KOR-SX/16", "KOR-SX/16"}, {"KOR-32", "KOR-32"},       {"KOR-64/8", "KOR-64/8"},
-                 {"KOR-2", "KOR-2"},         {"DYM-1602", ""},           {"ZEB-1", "ZEB-1"},
-                 {"ZEB-2", "ZEB-2"},         {"ZEB-36-2", ""},           {"ZEB-128", ""},
-                 {"ZEB-48", "ZEB-48"},       {"ZEB-32", "ZEB-32"}};
+    } cases[] = {
+        {"KOR-SD16", "KOR-SD16"}, {"KOR-XY/16", "KOR-XY/16"}, {"KOR-MX/16", "KOR-MX/16"}, {"KOR-SX/16", "KOR-SX/16"},
+        {"KOR-32", "KOR-32"},     {"KOR-64/8", "KOR-64/8"},   {"KOR-2", "KOR-2"},         {"DYM-1602", ""},
+        {"ZEB-1", "ZEB-1"},       {"ZEB-2", "ZEB-2"},         {"ZEB-36-2", ""},           {"ZEB-128", ""},
+        {"ZEB-48", "ZEB-48"},     {"ZEB-32", "ZEB-32"},       {"ZEB-72", "ZEB-72"},       {"ZEB-72-2", ""},
+        {"ZEB-MX", "ZEB-MX"},     {"ZEB-SX", "ZEB-SX"},       {"ZEB-XY", "ZEB-XY"},       {"ZEBDTA", "ZEBDTA"},
+        {"ZEBDTB", "ZEBDTB"},     {"ZEBMMA", "ZEBMMA"},       {"ZEBMMB", "ZEBMMB"},       {"ZEB-GPIO", "ZEB-GPIO"},
+        {"ZEB-UMD", "ZEB-UMD"}};
     for (const auto& c : cases)
     {
         CWorkingViewPage* page = view.PageForMode(c.mode);
@@ -213,6 +222,57 @@ TEST_F(CWorkingViewEditorHostTest, DragsDroppedOnTheViewReachTheExcludeGridUnder
     EXPECT_EQ(Cells(Grids::kExcludeDestinations).GetItemText(3, 1), "E");
 }
 
+TEST_F(CWorkingViewEditorHostTest, TheZebOneFaceLaysOutItsExcludeGridsAndTakesDropsOnThem)
+{
+    CZeb1Editor& editor = Enter<CZeb1Editor>("ZEB-1");
+    editor.BuildKeyLayout();
+    view.update();
+    ASSERT_TRUE(PumpUntil([&] { return editor.keyList.GetButtonRect(1).bottom > 0; }));
+    const QRect sources = view.Grid(Grids::kExcludeSources)->geometry();
+    EXPECT_GE(sources.top(), editor.keyList.GetButtonRect(1).bottom + 20);
+    ASSERT_TRUE(PumpUntil([&] { return view.Grid(Grids::kExcludeSources)->isVisible(); }));
+
+    Drag(CVarcAppData::kDragSources, {"CAM 7"});
+    view.OnLButtonUp(0, CellPoint(Grids::kExcludeSources, 2, 1));
+    EXPECT_EQ(editor.sourceExcludes[1], "CAM 7");
+    EXPECT_EQ(CVarcEditor::pickTarget, CVarcEditor::kPickSourceExclude);
+    editor.AssignSource("CAM 8");
+    EXPECT_EQ(Cells(Grids::kExcludeSources).GetItemText(3, 1), "CAM 8");
+    CVarcEditor::pickTarget = CVarcEditor::kPickKeys;
+}
+
+TEST_F(CWorkingViewEditorHostTest, TheZebFortyEightSourceGridIsLaidOutUnderTheKeysAndTakesDrops)
+{
+    CZeb48Editor& editor = Enter<CZeb48Editor>("ZEB-48");
+    view.CreateGrid(Grids::kZeb48Sources);
+    editor.SetSourceGrid(&Cells(Grids::kZeb48Sources));
+    editor.BuildKeyLayout();
+    editor.LayOutSourceGrid();
+    EXPECT_EQ(Cells(Grids::kZeb48Sources).GetRowCount(), 641);
+    EXPECT_EQ(Cells(Grids::kZeb48Sources).GetItemText(0, 1), "8 Char\nDevice Name");
+    EXPECT_EQ(Cells(Grids::kZeb48Sources).GetItemText(33, 0), "Page  2 Source    1");
+
+    view.update();
+    ASSERT_TRUE(PumpUntil([&] { return editor.keyList.GetButtonRect(8).bottom > 0; }));
+    const QRect placed = view.Grid(Grids::kZeb48Sources)->geometry();
+    EXPECT_GE(placed.top(), editor.keyList.GetButtonRect(8).bottom + 30);
+    EXPECT_EQ(placed.bottom() + 1, view.height() - 20);
+    ASSERT_TRUE(PumpUntil([&] { return view.Grid(Grids::kZeb48Sources)->isVisible(); }));
+
+    Drag(CVarcAppData::kDragSources, {"CAM 1", "CAM 2"});
+    view.OnLButtonUp(0, CellPoint(Grids::kZeb48Sources, 2, 1));
+    EXPECT_EQ(Cells(Grids::kZeb48Sources).GetItemText(2, 1), "CAM 1");
+    EXPECT_EQ(Cells(Grids::kZeb48Sources).GetItemText(3, 1), "CAM 2");
+    EXPECT_EQ(CVarcEditor::nextExcludeRow, 4);
+    EXPECT_EQ(CVarcEditor::pickTarget, CVarcEditor::kPickSourceExclude);
+
+    // A drop on the header row takes nothing.
+    Drag(CVarcAppData::kDragSources, {"CAM 3"});
+    view.OnLButtonUp(0, CellPoint(Grids::kZeb48Sources, 0, 1));
+    EXPECT_EQ(Cells(Grids::kZeb48Sources).GetItemText(1, 1), "");
+    CVarcEditor::pickTarget = CVarcEditor::kPickKeys;
+}
+
 TEST_F(CWorkingViewEditorHostTest, DymGridsShowTheFourListsAndWriteEditsIntoThem)
 {
     Enter<CDymEditor>("DYM-16160");
@@ -239,6 +299,92 @@ TEST_F(CWorkingViewEditorHostTest, DymGridsShowTheFourListsAndWriteEditsIntoThem
                                 CellPoint(Grids::kDymSourceGroups, 2, 1).y()),
               2);
     EXPECT_EQ(view.DymListRowAt(2, 5, 5), -1);
+}
+
+// Each grid-panel model has its own pair of grids; they show the rows of
+// the view's own instance of the model only, and what the user types goes
+// back into those rows.
+TEST_F(CWorkingViewEditorHostTest, GridPanelGridsShowTheViewsEditorsRowsAndTakeTheUsersEditsBack)
+{
+    constexpr int kSources = CZebDTAEditor::kSourceSide;
+    constexpr int kDestinations = CZebDTAEditor::kDestinationSide;
+    auto& dta = Enter<CZebDTAEditor>("ZEBDTA");
+    dta.Rows(kSources).Set(2, "CAM    2", "CM 2");
+    dta.ShowRows(kSources);
+    CGridCtrl& sources = Cells(Grids::kDtaSources);
+    EXPECT_EQ(sources.GetRowCount(), 2449);
+    EXPECT_EQ(sources.GetItemText(17, 0), "Page  2 Source    1");
+    EXPECT_EQ(sources.GetItemText(2, 1), "CAM    2");
+    EXPECT_EQ(sources.GetItemText(2, 2), "CM 2");
+
+    CZebDTAEditor other;
+    other.AttachWorkingView(&view);
+    other.Rows(kSources).Set(2, "VTR   12", "VT12");
+    other.ShowRows(kSources);
+    EXPECT_EQ(sources.GetItemText(2, 1), "CAM    2") << "another instance's rows stay off the grid";
+
+    auto& dtb = Enter<CZebDTBEditor>("ZEBDTB");
+    dtb.Rows(kDestinations).Set(1, "MON    1", "MN 1");
+    dtb.ShowRows(kDestinations);
+    EXPECT_EQ(Cells(Grids::kDtbDestinations).GetItemText(1, 1), "MON    1");
+    EXPECT_EQ(Cells(Grids::kDtaDestinations).GetItemText(1, 1), "");
+
+    sources.ValidateAndModifyCellContents(3, 1, "VTR   12", true);
+    sources.ValidateAndModifyCellContents(2, 2, "C2", true);
+    Cells(Grids::kDtbDestinations).ValidateAndModifyCellContents(1, 1, "", true);
+    EXPECT_EQ(dta.Rows(kSources).At(3).name8, "VTR   12");
+    EXPECT_EQ(dta.Rows(kSources).At(2).name8, "CAM    2");
+    EXPECT_EQ(dta.Rows(kSources).At(2).name4, "C2");
+    EXPECT_EQ(dtb.Rows(kDestinations).At(1).name8, "");
+    EXPECT_EQ(other.Rows(kSources).At(3).name8, "");
+}
+
+TEST_F(CWorkingViewEditorHostTest, GridPanelFacePlacesItsGridsAndDropsFillTheRowUnderThePoint)
+{
+    auto& dta = Enter<CZebDTAEditor>("ZEBDTA");
+    view.grab();
+    const ButtonRect placed = dta.GridRect(CZebDTAEditor::kSourceSide);
+    ASSERT_GT(placed.right, placed.left);
+    EXPECT_EQ(view.Grid(Grids::kDtaSources)->geometry(),
+              QRect(placed.left, placed.top, placed.right - placed.left, placed.bottom - placed.top));
+    EXPECT_TRUE(PumpUntil([&] { return view.Grid(Grids::kDtaDestinations)->isVisible(); }));
+    EXPECT_FALSE(view.Grid(Grids::kDtbSources)->isVisible());
+
+    dta.ShowRows(CZebDTAEditor::kDestinationSide);
+    Drag(CVarcAppData::kDragDestinations, {"MON    1", "MON    2"});
+    view.OnLButtonUp(0, CellPoint(Grids::kDtaDestinations, 4, 1));
+    EXPECT_EQ(dta.Rows(CZebDTAEditor::kDestinationSide).At(5).name8, "MON    2");
+    EXPECT_EQ(Cells(Grids::kDtaDestinations).GetItemText(4, 1), "MON    1");
+}
+
+// The revert flags are check boxes: a click on one reaches the editor's
+// lines, which the written text takes.
+TEST_F(CWorkingViewEditorHostTest, GpioGridShowsTheLinesAndTakesDropsAndRevertTicks)
+{
+    auto& gpio = Enter<CZebGPIOEditor>("ZEB-GPIO");
+    gpio.Lines().SetSource(3, "CAM    3");
+    gpio.ShowLines();
+    view.grab();
+    CGridWidget& widget = *view.Grid(Grids::kGpio);
+    ASSERT_TRUE(PumpUntil([&] { return widget.isVisible(); }));
+    EXPECT_EQ(Cells(Grids::kGpio).GetItemText(3, 2), "CAM    3");
+
+    Drag(CVarcAppData::kDragDestinations, {"MON    1", "MON    2"});
+    view.OnLButtonUp(0, CellPoint(Grids::kGpio, 0, 1));
+    EXPECT_EQ(gpio.Lines().At(1).destination, "MON    1") << "a drop on the header starts at line 1";
+    EXPECT_EQ(Cells(Grids::kGpio).GetItemText(2, 1), "MON    2");
+
+    // The revert column may need the grid scrolled sideways, as a user does.
+    Cells(Grids::kGpio).EnsureVisible(4, 3);
+    widget.grab();
+    auto* revert = dynamic_cast<CGridCellCheck*>(Cells(Grids::kGpio).GetCell(4, 3));
+    ASSERT_NE(revert, nullptr);
+    const QPoint box = revert->CheckPlacement().center();
+    Cells(Grids::kGpio).OnLButtonDown(box, {});
+    Cells(Grids::kGpio).OnLButtonUp(box);
+    EXPECT_TRUE(gpio.Lines().At(4).revert);
+    EXPECT_FALSE(gpio.Lines().At(3).revert);
+    EXPECT_EQ(gpio.Lines().At(3).source, "CAM    3");
 }
 
 } // namespace

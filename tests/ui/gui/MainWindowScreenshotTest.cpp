@@ -29,6 +29,7 @@
 #include "EventPump.h"
 #include "PluginProgramFolder.h"
 #include "ProgramFolder.h"
+#include "SampleInstallationFolder.h"
 #include "ScriptedMessageBoxResponder.h"
 #include "TestFiles.h"
 #include "TestTempDir.h"
@@ -53,13 +54,7 @@ namespace
 class SampleInstallationTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        setenv("VARC_ROOT", (dir.Path() / "root").c_str(), 1);
-        UsePluginProgramFolder(dir.Path() / "program");
-        const std::string text = ReadWholeFile(std::string(varc_build::kSourceDir) + "/data/sample/controller.txt");
-        ASSERT_TRUE(CSampleInstallation::Make(dir.File("sample"), text));
-    }
+    void SetUp() override { ASSERT_FALSE(MakeSampleInstallation(dir).empty()); }
     void TearDown() override { ProgramFolder::Override(""); }
 
     static void Save(const QImage& image, const char* name)

@@ -1,3 +1,4 @@
+#include "CGridCellCheck.h"
 #include "CGridWidget.h"
 #include "CKorEditor.h"
 #include "CKorPanelFace.h"
@@ -11,16 +12,23 @@
 #include "CWorkingView.h"
 #include "CWorkingViewTable.h"
 #include "CZeb48Editor.h"
+#include "CZebDTAEditor.h"
+#include "CZebGPIOEditor.h"
 #include "EventPump.h"
+#include "Format.h"
 #include "PluginProgramFolder.h"
 #include "ProgramFolder.h"
+#include "SampleInstallationFolder.h"
 #include "ScriptedMessageBoxResponder.h"
 #include "TestFiles.h"
 #include "TestTempDir.h"
 #include "VarcBuildPaths.h"
 
+#include <QScrollBar>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -39,17 +47,15 @@ class PanelEditorsEndToEndTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        setenv("VARC_ROOT", (dir.Path() / "root").c_str(), 1);
-        UsePluginProgramFolder(dir.Path() / "program");
-        const std::string text = ReadWholeFile(std::string(varc_build::kSourceDir) + "/data/sample/controller.txt");
-        ASSERT_TRUE(CSampleInstallation::Make(dir.File("sample"), text));
-        const std::string path = dir.File("sample") + "/" + CSampleInstallation::kDocumentName;
+        const std::string path = MakeSampleInstallation(dir);
+        ASSERT_FALSE(path.empty());
         // Made after the installation, whose own document was the
         // program's document while it lived.
         owned = std::make_unique<CVarcDoc>();
         ASSERT_TRUE(document().OnOpenDocument(path));
         document().SetPathName(path);
-        for (const auto& [name, model] : {std::pair{"KOR 1", "KOR-SD16"}, std::pair{"ZEB 1", "ZEB-48"}})
+        for (const auto& [name, model] : {std::pair{"KOR 1", "KOR-SD16"}, std::pair{"ZEB 1", "ZEB-48"},
+                                          std::pair{"DTA 1", "ZEBDTA"}, std::pair{"GPIO 1", "ZEB-GPIO"}})
             ASSERT_GE(
                 document().dataStore.AddDeviceByFields(name, CKorEditor::kPanelType, CKorEditor::kRouterFamily, model),
                 1);
@@ -106,6 +112,21 @@ protected:
         return QPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2 + dy);
     }
 
+    // Every column of the grid is in view: the last one ends inside the
+    // viewport, with no horizontal scroll bar, in this machine's fonts.
+    static void ExpectEveryColumnShown(CGridWidget& widget)
+    {
+        const auto lastColumnInside = [&widget]
+        {
+            const CGridCtrl& cells = widget.Grid();
+            int right = 0;
+            for (int column = 0; column < cells.GetColumnCount(); ++column)
+                right += cells.GetColumnWidth(column);
+            return right <= widget.viewport()->width() && !widget.horizontalScrollBar()->isVisible();
+        };
+        EXPECT_TRUE(PumpUntil(lastColumnInside)) << widget.objectName().toStdString();
+    }
+
     static void Save(CMainFrame& frame, const char* name)
     {
         if (const char* folder = std::getenv("VARC_SCREENSHOT_DIR"))
@@ -114,12 +135,42 @@ protected:
 
     std::vector<std::string> SourceNames(const CKorEditor& editor, size_t count) const
     {
+        return Names(editor.Model().Sources(), count);
+    }
+
+    static std::vector<std::string> Names(const CSrcDestDeviceList& devices, size_t count)
+    {
         std::vector<std::string> names;
-        const CSrcDestDeviceList& sources = editor.Model().Sources();
-        for (int slot = sources.GetNextUsedSlot(-1); slot >= 0 && names.size() < count;
-             slot = sources.GetNextUsedSlot(slot))
-            names.push_back(sources.GetDeviceAt(slot)->longName);
+        for (int slot = devices.GetNextUsedSlot(-1); slot >= 0 && names.size() < count;
+             slot = devices.GetNextUsedSlot(slot))
+            names.push_back(devices.GetDeviceAt(slot)->longName);
         return names;
+    }
+
+    // OK stores the edit; the device's text as the store now holds it, line
+    // by line.
+    std::vector<std::string> SavedLines(const std::string& name)
+    {
+        View().OnCommand(CWorkingView::ID_OK);
+        std::string text;
+        EXPECT_GE(document().dataStore.ReadDeviceData(name, text), 0);
+        std::vector<std::string> lines;
+        for (size_t start = 0, end = 0; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+            lines.push_back(text.substr(start, end - start));
+        return lines;
+    }
+
+    // The lines after the header up to the first empty one.
+    static std::vector<std::string> Section(const std::vector<std::string>& lines, const std::string& header)
+    {
+        std::vector<std::string> section;
+        auto line = std::find(lines.begin(), lines.end(), header);
+        for (line = line == lines.end() ? line : line + 1; line != lines.end() && !line->empty(); ++line)
+        {
+            if (line->front() != '#')
+                section.push_back(*line);
+        }
+        return section;
     }
 
     TestTempDir dir;
@@ -172,6 +223,72 @@ TEST_F(PanelEditorsEndToEndTest, AZebFortyEightOpenedFromTheOverviewShowsItsFace
     Drop(CVarcAppData::kDragSources, names, Centre(key, -(key.bottom - key.top) / 4));
     EXPECT_EQ(editor.keyList.GetAssignment1(0), editor.Model().Sources().FindKeyByName(names[0]));
     Save(*frame, "WorkingViewZeb48.png");
+}
+
+// A grid panel shows its face over its two grids; names dropped on a grid
+// or typed into it, and names dropped on a key, reach the text it stores.
+TEST_F(PanelEditorsEndToEndTest, AZebDtaOpenedFromTheOverviewShowsItsGridsAndStoresWhatTheyHold)
+{
+    ASSERT_NE(app.functionDefs.Load(std::string(varc_build::kSourceDir) + "/data/VarcFunctionDef.txt"), 0);
+    OpenFromOverview("DTA 1", "ZEBDTA");
+    auto& editor = dynamic_cast<CZebDTAEditor&>(*View().CurrentEditor());
+    ASSERT_TRUE(PumpUntil([&] { return View().Grid(Grids::kDtaSources)->isVisible(); }));
+    EXPECT_TRUE(View().Grid(Grids::kDtaDestinations)->isVisible());
+    ExpectEveryColumnShown(*View().Grid(Grids::kDtaSources));
+    ExpectEveryColumnShown(*View().Grid(Grids::kDtaDestinations));
+    CGridCtrl& sources = View().Grid(Grids::kDtaSources)->Grid();
+    EXPECT_EQ(sources.GetItemText(17, 0), "Page  2 Source    1");
+
+    const std::vector<std::string> names = SourceNames(editor, 3);
+    ASSERT_EQ(names.size(), 3u);
+    Drop(CVarcAppData::kDragSources, {names[0], names[1]}, RowPoint(Grids::kDtaSources, 1));
+    EXPECT_EQ(sources.GetItemText(2, 1), names[1]);
+    sources.ValidateAndModifyCellContents(4, 1, names[2], true);
+    EXPECT_EQ(editor.Rows(CZebDTAEditor::kSourceSide).At(4).name8, names[2]);
+    const int window = 1;
+    Drop(CVarcAppData::kDragSources, {names[0]}, Centre(editor.keyList.GetButtonRect(window)));
+    EXPECT_EQ(editor.keyList.GetAssignment1(window), editor.Model().Sources().FindKeyByName(names[0]));
+    Save(*frame, "WorkingViewZebDta.png");
+
+    const std::vector<std::string> written = Section(SavedLines("DTA 1"), "[ROUTER_SOURCE_DEFINITIONS_START]");
+    const std::string blankRow = "        ,    ,  -1";
+    // The key's source first, then the grid's rows.
+    const std::vector<std::string> firstFields = {names[0], names[0], names[1], "", names[2]};
+    ASSERT_EQ(written.size(), firstFields.size());
+    for (size_t line = 0; line < written.size(); ++line)
+    {
+        const std::string start = firstFields[line].empty() ? blankRow : Format("%-8s,", firstFields[line].c_str());
+        EXPECT_EQ(written[line].rfind(start, 0), 0u) << written[line];
+    }
+}
+
+// The GPIO face is its grid: destinations dropped on it and a ticked revert
+// box reach the stored text.
+TEST_F(PanelEditorsEndToEndTest, AZebGpioStoresTheDropsAndRevertTicksOfItsGrid)
+{
+    OpenFromOverview("GPIO 1", "ZEB-GPIO");
+    auto& editor = dynamic_cast<CZebGPIOEditor&>(*View().CurrentEditor());
+    CGridWidget& widget = *View().Grid(Grids::kGpio);
+    ASSERT_TRUE(PumpUntil([&] { return widget.isVisible(); }));
+    ExpectEveryColumnShown(widget);
+    const std::vector<std::string> destinations = Names(editor.Model().Destinations(), 1);
+    ASSERT_EQ(destinations.size(), 1u);
+    Drop(CVarcAppData::kDragDestinations, destinations, RowPoint(Grids::kGpio, 2));
+
+    widget.Grid().EnsureVisible(2, 3);
+    widget.grab();
+    auto* revert = dynamic_cast<CGridCellCheck*>(widget.Grid().GetCell(2, 3));
+    ASSERT_NE(revert, nullptr);
+    const QPoint box = revert->CheckPlacement().center();
+    widget.Grid().OnLButtonDown(box, {});
+    widget.Grid().OnLButtonUp(box);
+    Save(*frame, "WorkingViewZebGpio.png");
+
+    const std::vector<std::string> written = Section(SavedLines("GPIO 1"), "[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]");
+    ASSERT_EQ(written.size(), 3u);
+    EXPECT_EQ(written[1].rfind(Format("%-8s,", destinations[0].c_str()), 0), 0u) << written[1];
+    EXPECT_EQ(written[2],
+              "*REVERT*,RVRT,   0,   1,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0");
 }
 
 } // namespace

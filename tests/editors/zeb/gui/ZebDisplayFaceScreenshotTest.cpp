@@ -2,6 +2,7 @@
 #include "../ZebPanelFixture.h"
 #include "CGridCtrl.h"
 #include "CZebDTAEditor.h"
+#include "CZebMMAEditor.h"
 #include "CZebUmdEditor.h"
 #include "ZebGridRowsGrid.h"
 
@@ -40,37 +41,57 @@ QColor At(const QImage& image, const ButtonRect& rect)
 {
     return image.pixelColor(rect.left + 3, (rect.top + rect.bottom) / 2);
 }
+
+// The face of a grid panel over its two grids, as the working view shows
+// them, on a light background.
+QImage DrawGridPanel(CZebDTAEditor& panel, ZebGridHost& host)
+{
+    QImage image(kWidth, 700, QImage::Format_RGB32);
+    image.fill(QColor(212, 208, 200));
+    QPainter painter(&image);
+    panel.DrawPanel(painter, QRect(0, 0, kWidth, 700));
+    DrawGrid(painter, panel.Rows(CZebDTAEditor::kSourceSide), host.placed.at(CZebDTAEditor::kSourceSide));
+    DrawGrid(painter, panel.Rows(CZebDTAEditor::kDestinationSide), host.placed.at(CZebDTAEditor::kDestinationSide));
+    return image;
+}
 } // namespace
 
 class ZebDisplayFaceScreenshot : public ZebPanelFixture
 {
+protected:
+    // A source key, a destination key, keypad keys of the CAM sources and
+    // MON destinations, and a few grid rows.
+    void Fill(CZebDTAEditor& panel, ZebGridHost& host, int sourceKey, int destinationKey, int keypadKey)
+    {
+        Attach(panel);
+        panel.BuildKeyLayout();
+        panel.AttachWorkingView(&host);
+        panel.keyList.SetFunctionGroup(sourceKey, 1);
+        panel.keyList.SetAssignment1(sourceKey, 5);
+        panel.keyList.SetFunctionGroup(destinationKey, 2);
+        panel.keyList.SetAssignment1(destinationKey, 0);
+        panel.keyList.SetButtonText(keypadKey, 1, "CAM");
+        panel.keyList.SetButtonText(keypadKey + 1, 2, "MON");
+        panel.Rows(CZebDTAEditor::kSourceSide).Set(1, "CAM    1", "CM 1");
+        panel.Rows(CZebDTAEditor::kSourceSide).Set(2, "CAM    2", "CM 2");
+        panel.Rows(CZebDTAEditor::kDestinationSide).Set(1, "REC   10", "RC10");
+    }
 };
 
-TEST_F(ZebDisplayFaceScreenshot, GridPanelFaceOverItsSourceAndDestinationGrids)
+TEST_F(ZebDisplayFaceScreenshot, GridPanelFacesOverTheirSourceAndDestinationGrids)
 {
     ZebGridHost host;
     CZebDTAEditor dta;
-    Attach(dta);
-    dta.BuildKeyLayout();
-    dta.AttachWorkingView(&host);
-    dta.keyList.SetFunctionGroup(3, 1);
-    dta.keyList.SetAssignment1(3, 5);
-    dta.keyList.SetFunctionGroup(5, 2);
-    dta.keyList.SetAssignment1(5, 0);
-    dta.keyList.SetButtonText(7, 1, "CAM");
-    dta.keyList.SetButtonText(8, 2, "MON");
-    dta.Rows(CZebDTAEditor::kSourceSide).Set(1, "CAM    1", "CM 1");
-    dta.Rows(CZebDTAEditor::kSourceSide).Set(2, "CAM    2", "CM 2");
-    dta.Rows(CZebDTAEditor::kDestinationSide).Set(1, "REC   10", "RC10");
-    QImage image(kWidth, 700, QImage::Format_RGB32);
-    image.fill(QColor(212, 208, 200));
-    QPainter painter(&image);
-    dta.DrawPanel(painter, QRect(0, 0, kWidth, 700));
-    DrawGrid(painter, dta.Rows(CZebDTAEditor::kSourceSide), host.placed.at(CZebDTAEditor::kSourceSide));
-    DrawGrid(painter, dta.Rows(CZebDTAEditor::kDestinationSide), host.placed.at(CZebDTAEditor::kDestinationSide));
-    painter.end();
-    EXPECT_EQ(At(image, dta.keyList.GetButtonRect(1)), QColor(128, 128, 128)) << "a display window";
-    Save(image, "ZebDtaFace.png");
+    Fill(dta, host, 3, 5, 7);
+    const QImage centred = DrawGridPanel(dta, host);
+    EXPECT_EQ(At(centred, dta.keyList.GetButtonRect(1)), QColor(128, 128, 128)) << "a display window";
+    Save(centred, "ZebDtaFace.png");
+
+    CZebMMAEditor mma;
+    Fill(mma, host, 3, 7, 10);
+    const QImage strip = DrawGridPanel(mma, host);
+    EXPECT_EQ(At(strip, mma.keyList.GetButtonRect(4)), QColor(128, 128, 128)) << "a display window";
+    Save(strip, "ZebMmaFace.png");
 }
 
 TEST_F(ZebDisplayFaceScreenshot, DisplayFaceShowsItsSectionsInTheirColours)

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 class CSrcDestDeviceDef;
 
@@ -11,6 +13,10 @@ class CSrcDestDeviceDef;
 namespace KorTextLines
 {
 constexpr int kLevels = 16;
+// The two comments that head the level columns of a device section.
+constexpr const char* kLevelRuler =
+    "#              L1   L2   L3   L4   L5   L6   L7   L8   L9   L10  L11  L12  L13  L14  L15  L16\n"
+    "#             ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ----\n";
 
 std::string SourceSectionStart();
 // Header and the two level-ruler comments of the primary-output section.
@@ -28,8 +34,8 @@ std::string Aligned(const std::string& name, int width);
 // Names, then "," and each level value: "%4d" right-aligned, or left-aligned
 // in four columns.
 std::string DeviceLine(const CSrcDestDeviceDef& device, const std::array<int, kLevels>& values, bool leftAligned);
-// The device's key on each level slot it is on, -1 elsewhere.
-std::array<int, kLevels> SlotValues(const CSrcDestDeviceDef& device);
+// The line with the device's key on each level slot it is on, -1 elsewhere.
+std::string DeviceLine(const CSrcDestDeviceDef& device, bool leftAligned);
 // The device's key on each logical level whose mapped physical level the
 // device is on, -1 elsewhere (and for unmapped levels).
 std::array<int, kLevels> MappedValues(const CSrcDestDeviceDef& device, const std::array<int, kLevels>& levelMap);
@@ -39,4 +45,12 @@ std::string Placeholder(int commas);
 std::string KeyLine(const CSrcDestDeviceDef& device, int number);
 // "%8s,%4s,%2s,Y" with blanks.
 std::string BlankKeyLine();
+// A device on a key, with the number written for the key; no device when
+// the key carries none the model knows.
+using KeyedDevice = std::pair<const CSrcDestDeviceDef*, int>;
+// A key section: its header and comments, a key line for each key that
+// carries a device, the blank key line when none does, two empty lines.
+std::string KeySection(const char* header, const std::vector<KeyedDevice>& keys);
+// A keypad line: the group names filled to 8 and 4 columns, then the unit.
+std::string KeypadLine(const std::string& group, const std::string& group4, const std::string& unit);
 } // namespace KorTextLines

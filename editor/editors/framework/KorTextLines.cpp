@@ -9,9 +9,13 @@ namespace KorTextLines
 namespace
 {
 
-const char* const kLevelRuler =
-    "#              L1   L2   L3   L4   L5   L6   L7   L8   L9   L10  L11  L12  L13  L14  L15  L16\n"
-    "#             ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ----\n";
+std::array<int, kLevels> SlotValues(const CSrcDestDeviceDef& device)
+{
+    std::array<int, kLevels> values{};
+    for (size_t level = 0; level < values.size(); ++level)
+        values[level] = device.levels[level] != -1 ? device.key : -1;
+    return values;
+}
 
 } // namespace
 
@@ -65,12 +69,9 @@ std::string DeviceLine(const CSrcDestDeviceDef& device, const std::array<int, kL
     return line + "\n";
 }
 
-std::array<int, kLevels> SlotValues(const CSrcDestDeviceDef& device)
+std::string DeviceLine(const CSrcDestDeviceDef& device, bool leftAligned)
 {
-    std::array<int, kLevels> values{};
-    for (size_t level = 0; level < values.size(); ++level)
-        values[level] = device.levels[level] != -1 ? device.key : -1;
-    return values;
+    return DeviceLine(device, SlotValues(device), leftAligned);
 }
 
 std::array<int, kLevels> MappedValues(const CSrcDestDeviceDef& device, const std::array<int, kLevels>& levelMap)
@@ -102,6 +103,25 @@ std::string KeyLine(const CSrcDestDeviceDef& device, int number)
 std::string BlankKeyLine()
 {
     return Format("%8s,%4s,%2s,Y\n", "", "", "");
+}
+
+std::string KeySection(const char* header, const std::vector<KeyedDevice>& keys)
+{
+    std::string section = KeySectionStart(header);
+    bool written = false;
+    for (const auto& [device, number] : keys)
+    {
+        if (device == nullptr)
+            continue;
+        section += KeyLine(*device, number);
+        written = true;
+    }
+    return section + (written ? "" : BlankKeyLine()) + "\n\n";
+}
+
+std::string KeypadLine(const std::string& group, const std::string& group4, const std::string& unit)
+{
+    return Padded(group, 8) + "," + Padded(group4, 4) + "," + unit + "\n";
 }
 
 } // namespace KorTextLines

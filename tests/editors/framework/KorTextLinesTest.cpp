@@ -1,5 +1,4 @@
 #include "CSrcDestDeviceDef.h"
-#include "KorMxFace.h"
 #include "KorTextLines.h"
 
 #include <gtest/gtest.h>
@@ -24,10 +23,9 @@ CSrcDestDeviceDef Device(int key, const char* name8, const char* name4, std::ini
 TEST(KorTextLinesTest, LevelColumnsRightOrLeftAligned)
 {
     const CSrcDestDeviceDef device = Device(7, "CAM 7", "C7", {0, 2});
-    const auto values = KorTextLines::SlotValues(device);
-    EXPECT_EQ(KorTextLines::DeviceLine(device, values, false),
+    EXPECT_EQ(KorTextLines::DeviceLine(device, false),
               "CAM 7   ,C7  ,   7,  -1,   7,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1\n");
-    EXPECT_EQ(KorTextLines::DeviceLine(device, values, true),
+    EXPECT_EQ(KorTextLines::DeviceLine(device, true),
               "CAM 7   ,C7  ,7   ,-1  ,7   ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  \n");
 }
 
@@ -52,25 +50,12 @@ TEST(KorTextLinesTest, KeyLinesAlignTheNumberAndRoleCodesTakeThreeDigits)
     EXPECT_EQ(KorTextLines::Placeholder(2), "        ,    ,    \n");
 }
 
-TEST(KorMxFaceTest, GeometryOfAThousandPixelView)
+TEST(KorTextLinesTest, KeySectionListsTheKeysWithDevicesOrItsBlankLine)
 {
-    const KorMxFace::Geometry face = KorMxFace::Compute(0, 1000, 50);
-    EXPECT_EQ(face.body, (ButtonRect{0, 50, 1000, 250}));
-    EXPECT_EQ(face.keys[0], (ButtonRect{650, 50, 700, 100}));
-    EXPECT_EQ(face.keys[27], (ButtonRect{950, 200, 1000, 250}));
-    EXPECT_EQ(face.keys[28], (ButtonRect{25, 150, 75, 200}));
-    EXPECT_EQ(face.keys[29], (ButtonRect{25, 200, 75, 250}));
-    EXPECT_EQ(face.keys[30].left, 100);
-    EXPECT_EQ(face.keys[31].left, 165);
-    EXPECT_EQ(face.keys[32].left, 230);
-    EXPECT_EQ(face.keys[37], (ButtonRect{555, 150, 605, 200}));
-    EXPECT_EQ(face.surround, (ButtonRect{12, 62, 638, 138}));
-    EXPECT_EQ(face.display, (ButtonRect{18, 68, 118, 93}));
-    EXPECT_EQ(face.levelWindows[0], (ButtonRect{75, 107, 175, 132}));
-    EXPECT_EQ(face.levelWindows[1], (ButtonRect{140, 68, 240, 93}));
-    EXPECT_EQ(face.levelLines[1].x, 190);
-    EXPECT_EQ(face.levelLines[1].fromY, 131);
-    EXPECT_EQ(face.levelLines[1].toY, 96);
-    EXPECT_EQ(face.levelLines[0].x, -1);
-    EXPECT_EQ(face.modelLabel, (ButtonRect{525, 200, 625, 250}));
+    const CSrcDestDeviceDef camera = Device(1, "CAM 1", "C 1", {});
+    const std::string start = KorTextLines::KeySectionStart("[KEYS]");
+    EXPECT_EQ(KorTextLines::KeySection("[KEYS]", {{nullptr, 26}, {&camera, 27}}), start + "CAM    1,C  1,27,Y\n\n\n");
+    EXPECT_EQ(KorTextLines::KeySection("[KEYS]", {{nullptr, 26}}), start + "        ,    ,  ,Y\n\n\n");
+    EXPECT_EQ(KorTextLines::KeypadLine("CAM", "C", "0A"), "CAM     ,C   ,0A\n");
+    EXPECT_EQ(KorTextLines::KeypadLine("CAMERAS 9", "CAMS", "16"), "CAMERAS 9,CAMS,16\n");
 }

@@ -1,0 +1,54 @@
+// Reading names from a panel text through the rename journal, and the
+// source key lines that several panels share.
+
+#include "CConfParse.h"
+#include "CGlobalSrcDstEdit.h"
+#include "CKorEditor.h"
+#include "CPanelLineReader.h"
+#include "CVarcApp.h"
+
+#include <cstdio>
+
+std::string CKorEditor::ApplyRenameJournal(const std::string& name, bool source, bool noteChange) const
+{
+    const CGlobalSrcDstEdit* journal = RenameJournal();
+    if (journal == nullptr)
+        return name;
+    const std::string edited = source ? journal->ApplySourceEdits(name) : journal->ApplyDestinationEdits(name);
+    if (noteChange && edited != name)
+        FlagDescriptionUpdate();
+    return edited;
+}
+
+void CKorEditor::FlagDescriptionUpdate() const
+{
+    constexpr int kChanged = 1;
+    constexpr int kRenamedDevice = 3;
+    if (CVarcApp* app = CVarcApp::Instance())
+        app->UpdateDeviceDescription(editedDeviceName, kChanged, kRenamedDevice);
+}
+
+bool CKorEditor::FinishKeyLine(CPanelLineReader& reader, CButtonList& keys, int key)
+{
+    std::string fixFlag;
+    if (!reader.FinishKeyLine(fileFormat, &fixFlag))
+        return false;
+    if (key != -1)
+        keys.SetFixedAssignment(key, fixFlag == "Y" ? 1 : 0);
+    return true;
+}
+
+void CKorEditor::ReadSourceKeyLines(CConfParse& parse, const std::function<int(const std::string&, int)>& apply)
+{
+    CPanelLineReader reader(parse);
+    std::vector<std::string> fields;
+    while (reader.NextKeyLine(fields))
+    {
+        int number = -1;
+        const bool scanned = std::sscanf(fields[2].c_str(), "%d", &number) == 1;
+        const std::string name = ApplyRenameJournal(fields[0], true);
+        if (!scanned || number < 0 || name.empty())
+            return;
+        FinishKeyLine(reader, keyList, apply(name, number));
+    }
+}

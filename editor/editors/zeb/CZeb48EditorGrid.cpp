@@ -1,0 +1,140 @@
+// The source grid's layout, its place under the keys, drops of sources on
+// it, and the template view of the ZEB-48 and ZEB-32 panels.
+
+#include "CZeb48Editor.h"
+
+#include "CGridCtrl.h"
+#include "CVarcAppData.h"
+#include "Format.h"
+#include "IEditorHost.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+
+namespace
+{
+
+// The host's source grid of the panel.
+constexpr int kSourceGrid = 0;
+constexpr int kSlotsPerPage = 32;
+constexpr int kHeaderFontHeight = 13;
+constexpr int kHeaderColumns = 4;
+constexpr uint32_t kHeaderBack = 0xC0C0C0;
+constexpr uint32_t kCornerText = 0x0000B6;
+constexpr uint32_t kHeaderText = 0x640000;
+constexpr uint32_t kOddPageBack = 0xC0C0C0;
+constexpr uint32_t kEvenPageBack = 0x808080;
+constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr const char* kCornerTitle = " Sources             ";
+constexpr const char* kColumnTitles[] = {"8 Char\nDevice Name", "4 Char\nDevice Name", "Inherit\nFrom Template"};
+constexpr int kGridMargin = 20;
+constexpr int kGridTopGap = 10;
+// Room in a cell beside its text, and beside the columns for the scroll
+// bar.
+constexpr int kCellPadding = 10;
+constexpr int kScrollBarRoom = 20;
+constexpr const char* kWidestRowLabel = "Page 20 Source   32";
+
+void SetHeaderCells(CGridCtrl& grid)
+{
+    LogFont header;
+    if (const LogFont* font = grid.GetItemFont(0, 0))
+        header = *font;
+    header.font.setPixelSize(kHeaderFontHeight);
+    header.font.setWeight(QFont::Bold);
+    for (int column = 0; column < kHeaderColumns; ++column)
+    {
+        grid.SetItemFont(0, column, &header);
+        grid.SetItemBkColour(0, column, kHeaderBack);
+        grid.SetItemFgColour(0, column, column == 0 ? kCornerText : kHeaderText);
+    }
+    grid.SetItemText(0, 0, kCornerTitle);
+    for (int column = 1; column < kHeaderColumns; ++column)
+    {
+        grid.SetItemText(0, column, kColumnTitles[column - 1]);
+        grid.SetItemFormat(0, column, DT_CENTER | DT_WORDBREAK);
+    }
+    const QFontMetrics metrics(header.font);
+    const QFontMetrics rowLabels(grid.GetFont());
+    grid.SetColumnWidth(0, std::max(metrics.horizontalAdvance(kCornerTitle) + kCellPadding,
+                                    rowLabels.horizontalAdvance(kWidestRowLabel) + kCellPadding));
+    grid.SetColumnWidth(1, metrics.horizontalAdvance(" Device Name ") + kCellPadding);
+    grid.SetColumnWidth(2, metrics.horizontalAdvance(" Device Name ") + kCellPadding);
+    grid.SetColumnWidth(3, metrics.horizontalAdvance(" From Template") + kCellPadding);
+    grid.SetRowHeight(0, 2 * metrics.height() + kCellPadding);
+    grid.ExpandLastColumn();
+}
+
+// Slots are labelled by pages of 32, the panel's source keys; pages
+// alternate their shading.
+void SetRowLabels(CGridCtrl& grid)
+{
+    for (int row = 1; row < grid.GetRowCount(); ++row)
+    {
+        const int page = (row - 1) / kSlotsPerPage + 1;
+        const int position = (row - 1) % kSlotsPerPage + 1;
+        grid.SetItemText(row, 0, Format("%s %2d %s %4d", "Page", page, "Source", position));
+        const bool odd = page % 2 == 1;
+        grid.SetItemBkColour(row, 0, odd ? kOddPageBack : kEvenPageBack);
+        grid.SetItemFgColour(row, 0, odd ? kHeaderText : kWhite);
+    }
+}
+
+} // namespace
+
+void CZeb48Editor::LayOutSourceGrid()
+{
+    if (grid_ == nullptr || WorkingView() == nullptr)
+        return;
+    grid_->SetRowCount(SlotCount() + 1);
+    grid_->SetColumnCount(kHeaderColumns);
+    grid_->SetFixedColumnCount(1);
+    grid_->SetFixedRowCount(1);
+    SetHeaderCells(*grid_);
+    SetRowLabels(*grid_);
+}
+
+void CZeb48Editor::PlaceSourceGrid(const ButtonRect& client, int lowestKey)
+{
+    IEditorHost* host = WorkingView();
+    if (grid_ == nullptr || host == nullptr)
+        return;
+    const int top = std::max(client.top, lowestKey) + kGridMargin + kGridTopGap;
+    const int left = client.left + kGridMargin;
+    const int width = static_cast<int>(grid_->GetVirtualWidth()) + kScrollBarRoom;
+    gridRect_ = ButtonRect{left, top, left + width, client.bottom - kGridMargin};
+    host->PlacePanelGrid(kSourceGrid, gridRect_);
+}
+
+// Sources dropped on a grid row fill the rows from there; the next chosen
+// sources go on below them.
+bool CZeb48Editor::DropOnSourceGrid(const CVarcAppData& drag, int x, int y)
+{
+    const bool inGrid = x >= gridRect_.left && x < gridRect_.right && y >= gridRect_.top && y < gridRect_.bottom;
+    IEditorHost* host = WorkingView();
+    if (!inGrid || grid_ == nullptr || host == nullptr || drag.dragKind != CVarcAppData::kDragSources)
+        return false;
+    const int row = host->PanelGridRowAt(kSourceGrid, x, y);
+    if (row < 1)
+        return true;
+    nextExcludeRow = row;
+    const int names = std::min(static_cast<int>(drag.draggedTexts.size()), grid_->GetRowCount() - row);
+    for (int name = 0; name < names; ++name)
+        AssignSourceToGridRow(drag.draggedTexts[static_cast<size_t>(name)]);
+    pickTarget = kPickSourceExclude;
+    return true;
+}
+
+void CZeb48Editor::ShowTemplateKeys(int on)
+{
+    const int marked = on == 1 && !templatePanelName.empty() ? 1 : 0;
+    for (int index = 0; index < recordCount_; ++index)
+        MarkKey(index, marked);
+    defaultDestination.highlight = marked;
+    if (IEditorHost* host = WorkingView())
+        host->RepaintRect(standardButtons.Place(CStandardButtons::kDefaultDestination));
+    if (marked == 0 && templatePanelName.empty())
+        templateLink = 0;
+    RefreshSourceGrid();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// The files of QJ panel templates and how the user picks one: the save and
+// open choosers over the templates folder, and the question asked before a
+// template replaces the panel being edited.
+class QJTemplateFiles
+{
+public:
+    // The longest proposed path the save chooser is given.
+    static constexpr std::size_t kMaxProposedPath = 299;
+    static constexpr const char* kReplaceQuestion =
+        "Loading this template will replace your current configuration, Do you want to proceed?";
+
+    // The templates folder "TEMPLATES" in the program folder, with a trailing
+    // separator; created when missing.
+    static std::string Folder();
+    // The folder followed by the device name, cut to the longest proposed
+    // path; only the folder when the name is no plain file name (a name
+    // from the store must not lead the chooser elsewhere).
+    static std::string ProposedSavePath(const std::string& folder, const std::string& deviceName);
+    // The first template of the folder in name order; empty when it has
+    // none.
+    static std::string FirstTemplate(const std::string& folder);
+
+    // The file the user chose to save the device's template in; empty when
+    // cancelled.
+    static std::string ChooseSaveFile(const std::string& deviceName);
+    // The template the user chose and agreed to load; empty when cancelled
+    // or declined.
+    static std::string ChooseTemplateToLoad();
+    // The file's bytes; empty when it cannot be read.
+    static std::string Read(const std::string& path);
+};

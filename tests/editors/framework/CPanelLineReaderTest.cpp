@@ -1,0 +1,81 @@
+#include "CConfParse.h"
+#include "CPanelLineReader.h"
+#include "TestTempDir.h"
+#include "TextFileReader.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace
+{
+
+class PanelLineReaderTest : public ::testing::Test
+{
+protected:
+    CConfParse& Parse(const std::string& text)
+    {
+        const std::string path = dir.File("text.txt");
+        std::ofstream(path, std::ios::binary) << text;
+        EXPECT_TRUE(file.Open(path));
+        parser.AttachFile(&file);
+        return parser;
+    }
+
+    TestTempDir dir;
+    TextFileReader file;
+    CConfParse parser;
+};
+
+} // namespace
+
+// Whole lines and field-by-field reads pass over the same comment and empty
+// lines and stop at the same header; a field read past the line's end drops
+// the line.
+TEST_F(PanelLineReaderTest, FieldReadsAndLineReadsAgreeOnWhatALineIs)
+{
+    const std::string text = "# note\r\n\r\n a , b ,c\r\nonly\n\n#x\n[NEXT]\nz,z\n";
+    CPanelLineReader lines(Parse(text));
+    std::vector<std::string> fields;
+    ASSERT_TRUE(lines.NextFields(fields));
+    EXPECT_EQ(fields, (std::vector<std::string>{"a", "b", "c"}));
+    ASSERT_TRUE(lines.NextFields(fields));
+    EXPECT_EQ(fields, (std::vector<std::string>{"only"}));
+    EXPECT_FALSE(lines.NextFields(fields));
+    EXPECT_FALSE(lines.ReachedEnd());
+
+    CConfParse second;
+    TextFileReader secondFile;
+    ASSERT_TRUE(secondFile.Open(dir.File("text.txt")));
+    second.AttachFile(&secondFile);
+    CPanelLineReader byFields(second);
+    EXPECT_EQ(byFields.ReadFields(2, fields), CPanelLineReader::Line::fields);
+    EXPECT_EQ(fields, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(byFields.ReadFields(2, fields), CPanelLineReader::Line::dropped);
+    EXPECT_EQ(byFields.ReadFields(2, fields), CPanelLineReader::Line::section);
+    std::string header;
+    EXPECT_EQ(second.ReadSection(header), 1);
+    EXPECT_EQ(header, "[NEXT]");
+    EXPECT_EQ(byFields.ReadFields(2, fields), CPanelLineReader::Line::fields);
+    EXPECT_EQ(byFields.ReadFields(2, fields), CPanelLineReader::Line::end);
+    EXPECT_TRUE(byFields.ReachedEnd());
+}
+
+TEST_F(PanelLineReaderTest, KeyLineFixFlagIsReadFromFormatZeroZeroFiveOn)
+{
+    CPanelLineReader reader(Parse("CAM 1,C 1,26,Y\nshort,line\nCAM 2,C 2,27\nnext,line\n"));
+    std::vector<std::string> fields;
+    std::string flag;
+    ASSERT_TRUE(reader.NextKeyLine(fields));
+    EXPECT_TRUE(reader.FinishKeyLine("00.05", &flag));
+    EXPECT_EQ(flag, "Y");
+    ASSERT_TRUE(reader.NextKeyLine(fields));
+    EXPECT_EQ(fields, (std::vector<std::string>{"CAM 2", "C 2", "27"}));
+    EXPECT_TRUE(reader.FinishKeyLine("00.06", &flag));
+    EXPECT_EQ(flag, "");
+    ASSERT_EQ(reader.ReadFields(2, fields, true), CPanelLineReader::Line::fields);
+    EXPECT_FALSE(reader.FinishKeyLine("00.04", &flag));
+    EXPECT_EQ(fields[0], "next");
+    EXPECT_EQ(reader.ReadFields(2, fields), CPanelLineReader::Line::end);
+    EXPECT_TRUE(reader.ReachedEnd());
+}

@@ -1,0 +1,124 @@
+#include "CZEBQJDlg.h"
+
+#include "CGridCtrl.h"
+#include "FileSaveArgs.h"
+#include "PluginProgramFolder.h"
+#include "QJPanelFixture.h"
+#include "ScriptedDialogResponder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace
+{
+
+class CZEBQJDlgTemplatesTest : public QJPanelFixture
+{
+protected:
+    void SetUp() override
+    {
+        QJPanelFixture::SetUp();
+        CreateFixturePanel();
+        UsePluginProgramFolder(folder.Path() / "program");
+        dialog.SetLayoutCatalogue(&catalogue);
+        dialog.Model().SetStore(&store);
+        dialog.Create();
+    }
+    void TearDown() override
+    {
+        ProgramFolder::Override("");
+        QJPanelFixture::TearDown();
+    }
+    void AnswerSave(const std::string& path)
+    {
+        dialogs.Answer<FileSaveArgs>(
+            [path](FileSaveArgs& args)
+            {
+                args.path = path;
+                return IDOK;
+            });
+    }
+    void AnswerOpen(const std::string& path)
+    {
+        dialogs.Answer<FileOpenArgs>(
+            [path](FileOpenArgs& args)
+            {
+                args.path = path;
+                return IDOK;
+            });
+    }
+    CCfgControls& Key(int menu, int slot)
+    {
+        return *dialog.Model().GetFirstPanel()->Menu(menu)->Partition(0)->Control(slot);
+    }
+
+    ScriptedDialogResponder dialogs;
+    CZEBQJDlg dialog;
+};
+
+TEST_F(CZEBQJDlgTemplatesTest, ATemplateCarriesThePanelWithoutItsDevicesIntoAnotherPanel)
+{
+    dialog.InitDevice("QJFIX", "ZEB-QJ32", CZEBQJDlg::kStoredOnly);
+    const std::string file = folder.File("studio.tmp");
+    AnswerSave(file);
+    dialog.SaveAsTemplate();
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(Key(0, 0).deviceKey, 7) << "the open panel keeps its devices";
+    EXPECT_EQ(dialogs.Calls<FileSaveArgs>().front().path, ProgramFolder::Path() + "/TEMPLATES/QJFIX");
+
+    CreatePanel("QJNEW", "ZEB-QJ32");
+    dialog.InitDevice("QJNEW", "ZEB-QJ32", CZEBQJDlg::kStoredOnly);
+    EXPECT_EQ(dialog.MenusGrid().GetItemText(1, 1), "");
+    AnswerOpen(file);
+    messages.Push(IDYES);
+    dialog.LoadTemplate();
+
+    EXPECT_EQ(dialog.MenusGrid().GetItemText(1, 1), "MAIN");
+    EXPECT_EQ(dialog.MenusGrid().GetItemText(2, 1), "EXIST");
+    EXPECT_EQ(dialog.ButtonsGrid().GetItemText(1, 1), "Fixed Router Source");
+    EXPECT_EQ(Key(0, 0).function, 5);
+    EXPECT_EQ(Key(0, 0).deviceKey, -1);
+    EXPECT_EQ(Key(0, 0).attributes.primaryText, " CAM7 ");
+    EXPECT_EQ(Key(0, 1).attributes.partitionChoice, 0x1A);
+    dialog.Model().GetFirstPanel()->Menu(1)->topLabel = "EX";
+    ASSERT_TRUE(dialog.Save());
+    CCfgQJ32Editor stored;
+    Attach(stored);
+    ASSERT_EQ(stored.LoadPanel("QJNEW", CZEBQJDlg::kStoredOnly), 1);
+    EXPECT_EQ(stored.GetFirstPanel()->Menu(0)->name, "MAIN");
+}
+
+TEST_F(CZEBQJDlgTemplatesTest, ADeclinedOrEmptyTemplateLeavesThePanelAlone)
+{
+    dialog.InitDevice("QJFIX", "ZEB-QJ32", CZEBQJDlg::kStoredOnly);
+    const std::string empty = folder.File("empty.tmp");
+    std::ofstream{empty};
+    AnswerOpen(folder.File("any.tmp"));
+    messages.Push(IDNO);
+    dialog.LoadTemplate();
+    AnswerOpen(empty);
+    messages.Push(IDYES);
+    dialog.LoadTemplate();
+    dialog.LoadTemplate();
+
+    EXPECT_EQ(dialog.MenusGrid().GetItemText(1, 1), "MAIN");
+    EXPECT_EQ(Key(0, 0).deviceKey, 7);
+    EXPECT_EQ(messages.Texts(),
+              (std::vector<std::string>(2, "Loading this template will replace your current configuration, Do you "
+                                           "want to proceed?")))
+        << "the cancelled third chooser asks nothing";
+}
+
+TEST_F(CZEBQJDlgTemplatesTest, ATemplateThatCannotBeWrittenIsReported)
+{
+    dialog.InitDevice("QJFIX", "ZEB-QJ32", CZEBQJDlg::kStoredOnly);
+    const std::string blocker = folder.File("blocker");
+    std::ofstream(blocker) << "a file, not a folder";
+    AnswerSave(blocker + "/studio.tmp");
+    dialog.SaveAsTemplate();
+    EXPECT_EQ(messages.Texts(),
+              (std::vector<std::string>{"The template " + blocker + "/studio.tmp could not be written"}));
+}
+
+} // namespace
