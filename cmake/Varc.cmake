@@ -17,6 +17,14 @@ if(VARC_SANITIZER_FLAGS)
   add_link_options(${VARC_SANITIZER_FLAGS})
 endif()
 
+# Debug information is most of a debug build's size: every test program links
+# the whole editor. Compressed sections keep the full information (stack
+# traces still name files and lines) at a third of the disk space.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options($<$<CONFIG:Debug>:-gz>)
+  add_link_options($<$<CONFIG:Debug>:-gz>)
+endif()
+
 # Warnings for the project's own targets (never for third-party code).
 function(varc_own_target target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
@@ -81,7 +89,12 @@ endfunction()
 function(varc_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;INCLUDES;PUBLIC_LIBS" ${ARGN})
   if(ARG_SOURCES)
-    add_library(${name} STATIC ${ARG_SOURCES})
+    if(VARC_SHARED_LIBS)
+      add_library(${name} SHARED ${ARG_SOURCES})
+      set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
+    else()
+      add_library(${name} STATIC ${ARG_SOURCES})
+    endif()
     varc_own_target(${name})
     target_include_directories(${name} PUBLIC ${ARG_INCLUDES})
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS})
