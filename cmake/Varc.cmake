@@ -33,8 +33,8 @@ function(varc_own_target target)
   endif()
 endfunction()
 
-# Static library from every .cpp (and .c) of the given folders; headers of
-# those folders are public so that files include each other by name.
+# The sources of a library: every .cpp (and .c) of the given folders; headers
+# of those folders are public so that files include each other by name.
 function(varc_glob_sources out)
   set(result "")
   foreach(dir IN LISTS ARGN)
@@ -84,8 +84,9 @@ function(varc_set_discovered_environment target)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()
 
-# A library of our own built from globbed sources. While a folder has no
-# source yet the library is an interface library, so dependants link already.
+# A library of our own built from globbed sources, static unless
+# VARC_SHARED_LIBS asks for shared ones. While a folder has no source yet the
+# library is an interface library, so dependants link already.
 function(varc_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;INCLUDES;PUBLIC_LIBS" ${ARGN})
   if(ARG_SOURCES)

@@ -1,16 +1,9 @@
 #include "WriteCallHook.h"
 
 #include <csignal>
+#include <dlfcn.h>
 #include <sys/types.h>
 #include <unistd.h>
-
-extern "C"
-{
-    ssize_t __real_pwrite(int fd, const void* data, size_t count, off_t offset);
-    int __real_ftruncate(int fd, off_t length);
-    ssize_t __wrap_pwrite(int fd, const void* data, size_t count, off_t offset);
-    int __wrap_ftruncate(int fd, off_t length);
-}
 
 namespace
 {
@@ -19,6 +12,12 @@ uint64_t killAfter = 0; // 0: no kill
 uint64_t written = 0;
 int reportTo = -1;
 int resumeFrom = -1;
+
+template <typename Function>
+Function NextDefinition(const char* name)
+{
+    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
+}
 
 } // namespace
 
@@ -43,16 +42,22 @@ void WriteCallHook::Counted()
         ::_exit(120); // the parent is gone
 }
 
-ssize_t __wrap_pwrite(int fd, const void* data, size_t count, off_t offset)
+// These definitions stand before the C library's for the whole process,
+// the record store's libraries included.
+extern "C" ssize_t pwrite(int fd, const void* data, size_t count, off_t offset)
 {
-    ssize_t result = __real_pwrite(fd, data, count, offset);
+    using Pwrite = ssize_t (*)(int, const void*, size_t, off_t);
+    static const auto realPwrite = NextDefinition<Pwrite>("pwrite");
+    ssize_t result = realPwrite(fd, data, count, offset);
     WriteCallHook::Counted();
     return result;
 }
 
-int __wrap_ftruncate(int fd, off_t length)
+extern "C" int ftruncate(int fd, off_t length) noexcept
 {
-    int result = __real_ftruncate(fd, length);
+    using Ftruncate = int (*)(int, off_t);
+    static const auto realFtruncate = NextDefinition<Ftruncate>("ftruncate");
+    int result = realFtruncate(fd, length);
     WriteCallHook::Counted();
     return result;
 }

@@ -4,7 +4,8 @@
 
 // Sees every write call of this process that changes a file (pwrite and
 // ftruncate, the calls the record store's file layer makes): the store tests
-// are linked with --wrap for both, so no hook is compiled into the store.
+// define both in front of the C library's, so no hook is compiled into the
+// store.
 // Unarmed, the calls pass through. Meant for a freshly forked child.
 class WriteCallHook
 {
