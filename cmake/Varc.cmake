@@ -17,9 +17,9 @@ if(VARC_SANITIZER_FLAGS)
   add_link_options(${VARC_SANITIZER_FLAGS})
 endif()
 
-# Debug information is most of a debug build's size: every test program links
-# the whole editor. Compressed sections keep the full information (stack
-# traces still name files and lines) at a third of the disk space.
+# Debug information is a large share of a debug build's size. Compressed
+# sections keep the full information (stack traces still name files and
+# lines) in less disk space.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_compile_options($<$<CONFIG:Debug>:-gz>)
   add_link_options($<$<CONFIG:Debug>:-gz>)
