@@ -46,41 +46,36 @@ endfunction()
 
 # One GoogleTest executable per test folder, labelled with the folder name.
 # The widget tests of a folder live in its gui/ subfolder (ui/ for the
-# platform) and form a second executable with the same label.
+# platform) and form a second executable with the same label. CTest runs it
+# one suite per process (cmake/VarcSuiteTests.cmake).
 # Usage: varc_test_folder(<label> [TARGET <name>] LIBS <libs...> [ENVIRONMENT <k=v...>]
-#                         [RESOURCE_LOCK <name>] [SOURCES <extra sources...>])
+#                         [RESOURCE_LOCK <name> [LOCKED_SUITES <regex>]]
+#                         [THREAD_SUITES <regex>] [SOURCES <extra sources...>])
+# RESOURCE_LOCK is taken by every suite, or only by those LOCKED_SUITES
+# matches; the suites THREAD_SUITES matches are also labelled "threads".
 function(varc_test_folder label)
-  cmake_parse_arguments(ARG "" "RESOURCE_LOCK;TARGET" "LIBS;ENVIRONMENT;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "RESOURCE_LOCK;LOCKED_SUITES;THREAD_SUITES;TARGET"
+    "LIBS;ENVIRONMENT;SOURCES" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(target ${label}_tests)
   if(ARG_TARGET)
     set(target ${ARG_TARGET})
   endif()
   add_executable(${target} ${sources} ${ARG_SOURCES})
-  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
+  set(exe_dir ${CMAKE_BINARY_DIR}/tests/bin)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${exe_dir})
   varc_own_target(${target})
   target_link_libraries(${target} PRIVATE varc_test_support ${ARG_LIBS} GTest::gmock GTest::gtest_main)
-  set(props LABELS ${label})
-  if(ARG_RESOURCE_LOCK)
-    list(APPEND props RESOURCE_LOCK ${ARG_RESOURCE_LOCK})
-  endif()
-  gtest_discover_tests(${target}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ${props})
-  varc_set_discovered_environment(${target} ${VARC_TEST_ENVIRONMENT} ${ARG_ENVIRONMENT})
-endfunction()
-
-# The environment is a list-valued property, which does not survive being
-# handed through gtest_discover_tests' argument lists. A CTest include file
-# that runs after the discovery sets it on every test found instead.
-function(varc_set_discovered_environment target)
-  set(environment "${ARGN}")
-  set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}_environment.cmake)
+  set(environment ${VARC_TEST_ENVIRONMENT} ${ARG_ENVIRONMENT})
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
   file(WRITE ${script}
-    "if(${target}_TESTS)\n"
-    "  set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT \"${environment}\")\n"
-    "endif()\n")
+    "set(VARC_EXE [==[${exe_dir}/${target}]==])\n"
+    "set(VARC_LABEL [==[${label}]==])\n"
+    "set(VARC_ENVIRONMENT [==[${environment}]==])\n"
+    "set(VARC_LOCK [==[${ARG_RESOURCE_LOCK}]==])\n"
+    "set(VARC_LOCKED_SUITES [==[${ARG_LOCKED_SUITES}]==])\n"
+    "set(VARC_THREAD_SUITES [==[${ARG_THREAD_SUITES}]==])\n"
+    "include([==[${PROJECT_SOURCE_DIR}/cmake/VarcSuiteTests.cmake]==])\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()
 

@@ -3,8 +3,8 @@
 # "threads": the store's thread suites, the QJ manager's, among them
 # quitting while a worker's "No Panel Data Exists" box is open, and two ZEB
 # editors storing different panels on two threads at once. Pass a
-# ctest regular expression to run fewer, for example
-#   bash scripts/tsan-check.sh '^QJManagerTest\.'
+# ctest regular expression of suite names to run fewer, for example
+#   bash scripts/tsan-check.sh '^QJManagerTest$'
 # The dev preset's test run does not include this build.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -3,6 +3,7 @@
 #include "CFenConfigurator.h"
 #include "ConditionWait.h"
 #include "TestFiles.h"
+#include "VarcBuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,8 @@ public:
         for (const char* program : {"GXConfig", "FENConfig"})
         {
             std::filesystem::create_directories(folder / program);
-            std::filesystem::create_symlink(CONFIGURATOR_STAND_IN, folder / program / program);
+            std::filesystem::create_symlink(std::filesystem::path(varc_build::kTestBinDir) / "ConfiguratorStandIn",
+                                            folder / program / program);
         }
         setenv(CFenConfigurator::kFolderVariable, folder.c_str(), 1);
         setenv("VARC_CONFIGURATOR_RECORD", record_.c_str(), 1);

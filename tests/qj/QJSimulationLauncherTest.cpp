@@ -4,6 +4,7 @@
 #include "Format.h"
 #include "PluginProgramFolder.h"
 #include "QJPanelFixture.h"
+#include "VarcBuildPaths.h"
 
 #include <signal.h>
 #include <spawn.h>
@@ -41,7 +42,7 @@ protected:
         simFolder = folder.Path() / "program" / QJSimulationLauncher::kFolderName;
         fs::create_directories(simFolder);
         for (const std::string& program : kSimPrograms)
-            fs::copy_file(SIM_STAND_IN, simFolder / program);
+            fs::copy_file(fs::path(varc_build::kTestBinDir) / "SimProgramStandIn", simFolder / program);
         record = folder.File("record.txt");
         setenv("VARC_SIM_RECORD", record.c_str(), 1);
         unsetenv("VARC_SIM_FAIL_STEP");
@@ -78,7 +79,7 @@ protected:
     pid_t SpawnCopy(const std::string& name)
     {
         const fs::path copy = folder.Path() / name;
-        fs::copy_file(SIM_STAND_IN, copy);
+        fs::copy_file(fs::path(varc_build::kTestBinDir) / "SimProgramStandIn", copy);
         char* const argv[] = {const_cast<char*>(name.c_str()), nullptr};
         pid_t pid = 0;
         EXPECT_EQ(posix_spawn(&pid, copy.c_str(), nullptr, nullptr, argv, environ), 0);

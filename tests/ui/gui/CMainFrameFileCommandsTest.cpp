@@ -16,6 +16,7 @@
 #include "ScriptedDialogResponder.h"
 #include "ScriptedMessageBoxResponder.h"
 #include "TestTempDir.h"
+#include "VarcBuildPaths.h"
 
 #include <QAction>
 
@@ -58,7 +59,11 @@ protected:
 
     fs::path Plant() const { return dir.Path() / "plant"; }
 
-    void InstallNotesEditor() const { fs::create_symlink(NOTES_EDITOR_STAND_IN, dir.Path() / "program" / "VarcED"); }
+    void InstallNotesEditor() const
+    {
+        fs::create_symlink(fs::path(varc_build::kTestBinDir) / "notes_editor_stand_in",
+                           dir.Path() / "program" / "VarcED");
+    }
 
     std::string Read(const fs::path& path) const
     {
