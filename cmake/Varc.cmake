@@ -1,5 +1,7 @@
 # Shared build helpers of the project.
 
+include(${CMAKE_CURRENT_LIST_DIR}/VarcBatches.cmake)
+
 function(varc_add_subdirectory_if_present dir)
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
     add_subdirectory(${dir})
@@ -50,18 +52,25 @@ endfunction()
 # one suite per process (cmake/VarcSuiteTests.cmake).
 # Usage: varc_test_folder(<label> [TARGET <name>] LIBS <libs...> [ENVIRONMENT <k=v...>]
 #                         [RESOURCE_LOCK <name> [LOCKED_SUITES <regex>]]
-#                         [THREAD_SUITES <regex>] [SOURCES <extra sources...>])
+#                         [THREAD_SUITES <regex>] [NO_BATCH] [SOURCES <extra sources...>])
 # RESOURCE_LOCK is taken by every suite, or only by those LOCKED_SUITES
 # matches; the suites THREAD_SUITES matches are also labelled "threads".
+# NO_BATCH compiles each source alone (tests of classes whose headers need moc).
 function(varc_test_folder label)
-  cmake_parse_arguments(ARG "" "RESOURCE_LOCK;LOCKED_SUITES;THREAD_SUITES;TARGET"
+  cmake_parse_arguments(ARG "NO_BATCH" "RESOURCE_LOCK;LOCKED_SUITES;THREAD_SUITES;TARGET"
     "LIBS;ENVIRONMENT;SOURCES" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(target ${label}_tests)
   if(ARG_TARGET)
     set(target ${ARG_TARGET})
   endif()
-  add_executable(${target} ${sources} ${ARG_SOURCES})
+  if(ARG_NO_BATCH)
+    add_executable(${target} ${sources} ${ARG_SOURCES})
+  else()
+    varc_batched_sources(sources ${target} ${sources} ${ARG_SOURCES})
+    add_executable(${target} ${sources})
+    varc_use_batch_pool(${target})
+  endif()
   set(exe_dir ${CMAKE_BINARY_DIR}/tests/bin)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${exe_dir})
   varc_own_target(${target})
@@ -82,14 +91,22 @@ endfunction()
 # A library of our own built from globbed sources, static unless
 # VARC_SHARED_LIBS asks for shared ones. While a folder has no source yet the
 # library is an interface library, so dependants link already.
+# NO_BATCH compiles each source alone (a library whose headers need moc).
 function(varc_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;INCLUDES;PUBLIC_LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_BATCH" "" "SOURCES;INCLUDES;PUBLIC_LIBS" ${ARGN})
   if(ARG_SOURCES)
+    set(sources ${ARG_SOURCES})
+    if(NOT ARG_NO_BATCH)
+      varc_batched_sources(sources ${name} ${ARG_SOURCES})
+    endif()
     if(VARC_SHARED_LIBS)
-      add_library(${name} SHARED ${ARG_SOURCES})
+      add_library(${name} SHARED ${sources})
       set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
     else()
-      add_library(${name} STATIC ${ARG_SOURCES})
+      add_library(${name} STATIC ${sources})
+    endif()
+    if(NOT ARG_NO_BATCH)
+      varc_use_batch_pool(${name})
     endif()
     varc_own_target(${name})
     target_include_directories(${name} PUBLIC ${ARG_INCLUDES})

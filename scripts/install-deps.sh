@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build ccache pkg-config clang-format
+  build-essential cmake ninja-build ccache pkg-config clang-format python3
   clang libclang-rt-14-dev
   qt6-base-dev libgl-dev
   zlib1g-dev

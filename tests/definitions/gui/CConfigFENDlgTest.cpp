@@ -45,7 +45,7 @@ protected:
 
     QTreeWidgetItem* Group(int index) { return tree->topLevelItem(0)->child(index); }
 
-    void DoubleClick(QTreeWidgetItem* item) { emit tree->itemDoubleClicked(item, 0); }
+    void DoubleClick(QTreeWidgetItem* item) { Q_EMIT tree->itemDoubleClicked(item, 0); }
 
     CActiveDeviceList devices;
     std::unique_ptr<CFenConfigurator> configurator;

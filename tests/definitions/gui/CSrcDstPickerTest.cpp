@@ -45,7 +45,7 @@ TEST(CSrcDstSelectDlg, PreselectsTheCurrentGroupAndDeviceAndReportsTheChoice)
     EXPECT_GE(dialog.minimumWidth(), 300);
     Save(dialog, "SourceDestinationPicker.png");
     TheAppData().dragKind = CVarcAppData::kDragDestinations;
-    emit devices->itemDoubleClicked(devices->currentItem());
+    Q_EMIT devices->itemDoubleClicked(devices->currentItem());
     EXPECT_EQ(assigned, std::vector<std::string>{"CAM   02"});
     EXPECT_EQ(TheAppData().dragKind, CVarcAppData::kDragSources);
 }

@@ -20,7 +20,7 @@ void Choose(DialogProbe& probe, int id, const QString& text)
     const int index = combo->findText(text);
     ASSERT_GE(index, 0) << text.toStdString();
     combo->setCurrentIndex(index);
-    emit combo->activated(index);
+    Q_EMIT combo->activated(index);
 }
 
 // The signal cell with the number, as the grid's focus.

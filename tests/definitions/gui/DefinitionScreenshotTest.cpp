@@ -188,7 +188,7 @@ TEST(DefinitionScreenshots, TdmPickerAndCopyPrompt)
     picker.Create();
     auto* cards = DialogProbe(picker).Find<QComboBox>(CTdmPicker::kCardType);
     cards->setCurrentIndex(0);
-    emit cards->activated(0);
+    Q_EMIT cards->activated(0);
     Picture(picker, "TdmPicker.png");
 
     CCopyObjPromptDlg prompt;

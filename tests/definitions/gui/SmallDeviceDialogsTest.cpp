@@ -216,9 +216,9 @@ TEST(CAssignGroupName, TypedExtensionsKeepToSizeAndWidth)
     auto* extension = DialogProbe(dialog).Find<QLineEdit>(CAssignGroupName::kExtension8);
     auto* size = DialogProbe(dialog).Find<QLineEdit>(CAssignGroupName::kSize8);
     size->setText("2");
-    emit size->textEdited("2");
+    Q_EMIT size->textEdited("2");
     extension->setText("0123");
-    emit extension->textEdited("0123");
+    Q_EMIT extension->textEdited("0123");
     EXPECT_EQ(extension->text(), "01");
 }
 

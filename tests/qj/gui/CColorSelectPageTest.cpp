@@ -62,7 +62,7 @@ protected:
     {
         QComboBox* combo = Combo(id);
         combo->setCurrentIndex(combo->findText(text));
-        emit combo->activated(combo->currentIndex());
+        Q_EMIT combo->activated(combo->currentIndex());
     }
     void Focus(int id)
     {

@@ -74,7 +74,7 @@ TEST_F(CDefaultAttrbPageTest, ADoubleClickedDeviceGoesToTheRouteAtOnce)
             Select(picker, CSrcDstSelectDlg::kGroups, "CAM");
             QListWidgetItem* item = Select(picker, CSrcDstSelectDlg::kDevices, "CAM   01");
             ASSERT_NE(item, nullptr);
-            emit picker.Find<QListWidget>(CSrcDstSelectDlg::kDevices)->itemDoubleClicked(item);
+            Q_EMIT picker.Find<QListWidget>(CSrcDstSelectDlg::kDevices)->itemDoubleClicked(item);
             picker.Click(IDCANCEL);
         });
     ClickDevice();

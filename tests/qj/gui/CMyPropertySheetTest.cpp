@@ -85,7 +85,7 @@ TEST_F(CMyPropertySheetTest, AChosenFontRedrawsTheKeysRow)
     QComboBox* fonts = Combo(sheet.DefaultPage(), CDefaultAttrbPage::kFont);
     EXPECT_EQ(fonts->currentText(), "<Default>");
     fonts->setCurrentIndex(fonts->findData(6));
-    emit fonts->activated(fonts->currentIndex());
+    Q_EMIT fonts->activated(fonts->currentIndex());
     EXPECT_EQ(key.attributes.listChoice, 6);
     EXPECT_EQ(dialog.Messages(), (std::vector<RecordedMessage>{{QJAttributeEditor::kRowsChanged, 4, 4, false}}));
 }

@@ -177,13 +177,13 @@ TEST_F(CZEBQJDlgAssignTest, ASoftPartitionTakesABinOfTheChosenFunction)
 
     auto* function = probe.Find<QComboBox>(CZEBQJDlg::kSoftFunction);
     function->setCurrentIndex(function->findText("Source"));
-    emit function->activated(function->currentIndex());
+    Q_EMIT function->activated(function->currentIndex());
     EXPECT_EQ(partition.word9, 0);
     auto* bins = probe.Find<QComboBox>(CZEBQJDlg::kSoftBin);
     ASSERT_EQ(bins->count(), 1);
     EXPECT_EQ(bins->itemText(0), "cameras");
     bins->setCurrentIndex(0);
-    emit bins->activated(0);
+    Q_EMIT bins->activated(0);
     EXPECT_EQ(partition.word10, 3);
     auto* members = probe.Find<QListWidget>(CZEBQJDlg::kSoftMembers);
     ASSERT_EQ(members->count(), 2);
@@ -261,7 +261,7 @@ protected:
     {
         auto* combo = DialogProbe(dialog).Find<QComboBox>(picker);
         combo->setCurrentIndex(combo->findText(name));
-        emit combo->activated(combo->currentIndex());
+        Q_EMIT combo->activated(combo->currentIndex());
     }
     std::string Shown(int picker) { return DialogProbe(dialog).Find<QComboBox>(picker)->currentText().toStdString(); }
 

@@ -210,10 +210,10 @@ TEST_F(CMainFrameQJFunctionTreeTest, TheMenusBranchFollowsTheMenusAndTheMenuType
 
     auto* type = DialogProbe(*dialog).Find<QComboBox>(CZEBQJDlg::kMenuType);
     type->setCurrentIndex(type->findData(QJMenuRules::kNavigationMenu));
-    emit type->activated(type->currentIndex());
+    Q_EMIT type->activated(type->currentIndex());
     EXPECT_EQ(functions.MenusItem(), nullptr) << "a navigation panel has no menus";
     type->setCurrentIndex(type->findData(QJMenuRules::kNormalMenus));
-    emit type->activated(type->currentIndex());
+    Q_EMIT type->activated(type->currentIndex());
     ASSERT_NE(functions.MenusItem(), nullptr);
     EXPECT_EQ(functions.MenusItem()->childCount(), before + 1);
 }

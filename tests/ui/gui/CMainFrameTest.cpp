@@ -183,7 +183,7 @@ TEST(CMainFrame, EveryHelpRequestOpensTheOneHelpPage)
         EXPECT_TRUE(frame.OnCommand(id));
     for (QShortcut* key : frame.findChildren<QShortcut*>())
         if (key->key() == QKeySequence(Qt::Key_F1) || key->key() == QKeySequence(Qt::SHIFT | Qt::Key_F1))
-            emit key->activated();
+            Q_EMIT key->activated();
     ProgramFolder::Override(saved);
     EXPECT_EQ(opened, std::vector<std::string>(5, folder + "/" + CMainFrame::kHelpFile));
 }

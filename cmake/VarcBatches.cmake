@@ -1,0 +1,121 @@
+# Batched compilation: a target's C++ sources are compiled several to a
+# translation unit, so the headers they share (Qt, GoogleTest, the standard
+# library) are parsed and their inline code generated once per batch instead
+# of once per file. Two sources that define the same file-local name are
+# never put in one batch; cmake/unity-local-names.txt lists those names
+# (scripts/unity-names.py writes it). Each batch file includes its sources by
+# paths relative to itself, so that the compiler cache serves any checkout.
+
+set(VARC_BATCH_SIZE 8 CACHE STRING "Sources compiled per translation unit (1: each alone)")
+
+set(VARC_UNITY_NAMES_FILE ${PROJECT_SOURCE_DIR}/cmake/unity-local-names.txt)
+set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VARC_UNITY_NAMES_FILE})
+file(STRINGS ${VARC_UNITY_NAMES_FILE} varc_unity_lines REGEX "^[^#]")
+foreach(line IN LISTS varc_unity_lines)
+  string(REPLACE " " ";" fields "${line}")
+  list(POP_FRONT fields path)
+  set_property(GLOBAL PROPERTY "varc_local_names:${path}" ${fields})
+endforeach()
+unset(varc_unity_lines)
+
+# A batch's compiler needs several times the memory of one source's; the
+# batches of all targets share a pool sized to the machine's memory.
+cmake_host_system_information(RESULT varc_memory_mb QUERY TOTAL_PHYSICAL_MEMORY)
+math(EXPR varc_batch_jobs "${varc_memory_mb} / 2500")
+if(varc_batch_jobs LESS 1)
+  set(varc_batch_jobs 1)
+endif()
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS varc_batches=${varc_batch_jobs})
+
+# Places each source in the first batch with room that holds none of its
+# file-local names.
+function(varc_assign_batches out_batches out_count)
+  set(count 0)
+  foreach(source IN LISTS ARGN)
+    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${source})
+    get_property(names GLOBAL PROPERTY "varc_local_names:${relative}")
+    set(chosen -1)
+    if(count GREATER 0)
+      math(EXPR last "${count} - 1")
+      foreach(index RANGE ${last})
+        list(LENGTH batch_${index} size)
+        if(size LESS VARC_BATCH_SIZE)
+          set(taken ${names})
+          list(FILTER taken INCLUDE REGEX "^(${names_${index}})$")
+          if(NOT names OR NOT names_${index} OR NOT taken)
+            set(chosen ${index})
+            break()
+          endif()
+        endif()
+      endforeach()
+    endif()
+    if(chosen EQUAL -1)
+      set(chosen ${count})
+      math(EXPR count "${count} + 1")
+    endif()
+    list(APPEND batch_${chosen} ${source})
+    foreach(name IN LISTS names)
+      string(REGEX REPLACE "[][()|.*+?^$\\\\]" "\\\\\\0" name "${name}")
+      if(names_${chosen})
+        string(APPEND names_${chosen} "|${name}")
+      else()
+        set(names_${chosen} "${name}")
+      endif()
+    endforeach()
+  endforeach()
+  set(${out_count} ${count} PARENT_SCOPE)
+  if(count GREATER 0)
+    math(EXPR last "${count} - 1")
+    foreach(index RANGE ${last})
+      set(${out_batches}_${index} ${batch_${index}} PARENT_SCOPE)
+    endforeach()
+  endif()
+endfunction()
+
+# The sources to compile for <target>: batch files for the C++ sources that
+# share a batch, the other sources as they are.
+function(varc_batched_sources out target)
+  set(cpp_sources ${ARGN})
+  list(FILTER cpp_sources INCLUDE REGEX "\\.cpp$")
+  set(other_sources ${ARGN})
+  list(FILTER other_sources EXCLUDE REGEX "\\.cpp$")
+  if(VARC_BATCH_SIZE LESS 2)
+    set(${out} ${ARGN} PARENT_SCOPE)
+    return()
+  endif()
+  list(SORT cpp_sources)
+  varc_assign_batches(batch count ${cpp_sources})
+  set(result ${other_sources})
+  set(folder ${CMAKE_CURRENT_BINARY_DIR}/batches/${target})
+  if(count GREATER 0)
+    math(EXPR last "${count} - 1")
+    foreach(index RANGE ${last})
+      list(LENGTH batch_${index} size)
+      if(size EQUAL 1)
+        list(APPEND result ${batch_${index}})
+        continue()
+      endif()
+      set(content "// Written by the build: sources compiled as one translation unit.\n")
+      foreach(source IN LISTS batch_${index})
+        file(RELATIVE_PATH relative ${folder} ${source})
+        string(APPEND content "#include \"${relative}\"\n")
+      endforeach()
+      set(batch_file ${folder}/batch${index}.cpp)
+      file(CONFIGURE OUTPUT ${batch_file} CONTENT "${content}" @ONLY)
+      list(APPEND result ${batch_file})
+    endforeach()
+  endif()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# Compiles the target's batch files in the memory-sized pool. In a batch a
+# fixture of one file is "defined in an included file", which GCC's
+# subobject-linkage warning is about; and Qt's keyword macros ("slots",
+# "emit"), brought in by one file, must not rename another file's variables.
+function(varc_use_batch_pool target)
+  if(VARC_BATCH_SIZE GREATER 1)
+    set_property(TARGET ${target} PROPERTY JOB_POOL_COMPILE varc_batches)
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
+  endif()
+endfunction()
