@@ -1,17 +1,16 @@
 #!/usr/bin/env bash
 # Builds the dev preset (sanitizers on) and runs every test with CTest, then
-# prints how long the build and the tests took, in wall and processor time.
+# says how long the build and the tests took, in wall and processor time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/check-format.sh
-started=$SECONDS
-cmake --preset dev
-cmake --build --preset dev -j "$(nproc)"
-built=$SECONDS
-build_times=$(times | tail -1)
+TIMEFORMAT="Build: %0R s wall, %0U s user, %0S s system on $(nproc) cores."
+time {
+  cmake --preset dev
+  cmake --build --preset dev -j "$(nproc)"
+}
+TIMEFORMAT="Tests: %0R s wall, %0U s user, %0S s system on $(nproc) cores."
 status=0
-ctest --preset dev -j "$(nproc)" || status=$?
-echo "Build: $((built - started)) s; tests: $((SECONDS - built)) s (wall, $(nproc) cores)."
-echo "Processor time (user system): build ${build_times}; build and tests $(times | tail -1)."
+time ctest --preset dev -j "$(nproc)" || status=$?
 exit $status
