@@ -28,8 +28,12 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
 endif()
 
 # Warnings for the project's own targets (never for third-party code).
+# GCC 12's -Wrestrict reports overlaps inside the standard library's own
+# inlined string code at -O2 (copies it can prove never overlap); it says
+# nothing about ours, so optimised builds with that compiler leave it out.
 function(varc_own_target target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  target_compile_options(${target} PRIVATE -Wall -Wextra
+    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>,$<NOT:$<CONFIG:Debug>>>:-Wno-restrict>)
   if(VARC_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
