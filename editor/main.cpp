@@ -17,9 +17,12 @@
 #include "ZebEditorRegistry.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <csignal>
+#include <fcntl.h>
 #include <memory>
 #include <unistd.h>
 
@@ -27,6 +30,8 @@ namespace
 {
 
 int g_signalPipe[2] = {-1, -1};
+bool g_inMainLoop = false;
+bool g_quitRequested = false;
 
 void OnQuitSignal(int)
 {
@@ -34,13 +39,54 @@ void OnQuitSignal(int)
     [[maybe_unused]] const ssize_t written = write(g_signalPipe[1], &byte, 1);
 }
 
-// SIGTERM and SIGINT end the editor through its normal exit.
-std::unique_ptr<QSocketNotifier> QuitOnSignals(CVarcAppShell& shell)
+// Ends every modal box and dialog as if closed by the user, so that the
+// event loops they run return.
+void RejectModalWindows()
 {
-    if (pipe(g_signalPipe) != 0)
+    for (QWidget* widget : QApplication::topLevelWidgets())
+    {
+        if (!widget->isVisible() || !widget->isModal())
+            continue;
+        if (auto* dialog = qobject_cast<QDialog*>(widget))
+            dialog->reject();
+        else
+            widget->close();
+    }
+}
+
+// One stop request: the signal bytes are read, so that the notifier rests,
+// and open boxes are closed. Inside the main loop the editor then leaves
+// through its normal exit; during start-up the boxes that start-up still
+// shows are closed as they come and main() leaves once it returns.
+void OnQuitRequest(CVarcAppShell& shell, QApplication& application)
+{
+    char bytes[16];
+    while (read(g_signalPipe[0], bytes, sizeof bytes) > 0)
+    {
+    }
+    if (g_quitRequested)
+        return;
+    g_quitRequested = true;
+    RejectModalWindows();
+    if (g_inMainLoop)
+    {
+        shell.CloseForExit();
+        return;
+    }
+    auto* closer = new QTimer(&application);
+    QObject::connect(closer, &QTimer::timeout, &RejectModalWindows);
+    closer->start(100);
+}
+
+// SIGTERM and SIGINT end the editor through its normal exit, also while a
+// message box is open.
+std::unique_ptr<QSocketNotifier> QuitOnSignals(CVarcAppShell& shell, QApplication& application)
+{
+    if (pipe2(g_signalPipe, O_NONBLOCK | O_CLOEXEC) != 0)
         return nullptr;
     auto notifier = std::make_unique<QSocketNotifier>(g_signalPipe[0], QSocketNotifier::Read);
-    QObject::connect(notifier.get(), &QSocketNotifier::activated, [&shell] { shell.CloseForExit(); });
+    QObject::connect(notifier.get(), &QSocketNotifier::activated,
+                     [&shell, &application] { OnQuitRequest(shell, application); });
     std::signal(SIGTERM, OnQuitSignal);
     std::signal(SIGINT, OnQuitSignal);
     return notifier;
@@ -79,10 +125,17 @@ int main(int argc, char* argv[])
     DSMgr::SetDescriptionUpdate([&app](const std::string& name, int flag, int reason)
                                 { app.UpdateDeviceDescription(name, flag, reason); });
     CVarcAppShell shell(application.arguments());
-    const std::unique_ptr<QSocketNotifier> quitNotifier = QuitOnSignals(shell);
+    const std::unique_ptr<QSocketNotifier> quitNotifier = QuitOnSignals(shell, application);
     if (!app.InitInstance(shell))
-        return shell.HandedOver() ? 0 : 1;
-    const int result = application.exec();
+        return shell.HandedOver() || g_quitRequested ? 0 : 1;
+    int result = 0;
+    if (g_quitRequested)
+        shell.CloseForExit();
+    else
+    {
+        g_inMainLoop = true;
+        result = application.exec();
+    }
     shell.DestroyDocument();
     app.ExitInstance();
     SetPanelLocator(nullptr);

@@ -1,14 +1,32 @@
 #!/usr/bin/env bash
 # Takes the pictures in docs/: each emulator, offscreen, on the real zebqj
 # that zebqjConfig programmed from data/qj/sample-panel.conf, as the QJ
-# simulation command does (the end-to-end test that checks those keys saves
+# simulation command does (the end-to-end suite that checks those keys saves
 # them); the editor's main window on the sample installation; the settings
 # dialogs; the device information panel and the active devices pane; a KOR
-# and a ZEB panel opened in the main window.
+# and a ZEB panel opened in the main window; the definition dialogs.
+# With --check it only makes sure that every suite named below exists (a
+# test of the test command runs that), so that no picture silently stops
+# being taken.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+suites=(EmulatorWithZebqj SampleInstallationTest SettingsDialogsScreenshot CDeviceInfoDlgTest
+  CActiveDevViewTest DefinitionScreenshots CZEBQJDlgTest CMainFrameQJFunctionTreeTest
+  SystemOverviewPainterTest ZebFaceTest TieLineDialogs CSalvoEditDlgTest CZeb72EditorTest
+  CZebXYEditorTest ZebDisplayFaceScreenshot CConfigFENDlgTest PanelEditorsEndToEndTest)
+pattern="^($(IFS='|'; echo "${suites[*]}"))\$"
+if [ "${1:-}" = "--check" ]; then
+  listed=$(ctest --test-dir build/dev -N)
+  missing=0
+  for suite in "${suites[@]}"; do
+    if ! grep -qE "Test +#[0-9]+: ${suite}\$" <<<"$listed"; then
+      echo "screenshots.sh: no test suite is named ${suite}" >&2
+      missing=1
+    fi
+  done
+  exit $missing
+fi
 bash scripts/install-deps.sh
 cmake --preset dev
 cmake --build --preset dev
-VARC_SCREENSHOT_DIR="$PWD/docs" ctest --preset dev --output-on-failure \
-  -R '^(EmulatorWithZebqj|SampleInstallationTest|SettingsDialogsScreenshot|CDeviceInfoDlgTest|CActiveDevViewTest|DefinitionScreenshots|CZEBQJDlgTest|CMainFrameQJFunctionTreeTest|SystemOverviewPainterTest|ZebFaceTest|TieLineDialogs|CSalvoEditDlgTest|CZeb72EditorTest|CZebXYEditorTest|ZebDisplayFaceScreenshot|CConfigFENDlgTest|PanelEditorsEndToEndTest)$'
+VARC_SCREENSHOT_DIR="$PWD/docs" ctest --preset dev --output-on-failure -R "$pattern"

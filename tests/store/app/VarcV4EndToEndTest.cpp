@@ -112,13 +112,17 @@ protected:
                 fs::create_symlink(entry.path(), program_ / entry.path().filename());
     }
 
-    std::unique_ptr<Process> StartEditor(const std::string& output)
+    // Message boxes answer themselves on stderr unless boxesWait is set;
+    // then they wait for the user like on a desktop.
+    std::unique_ptr<Process> StartEditor(const std::string& output, bool boxesWait = false)
     {
+        std::vector<std::string> environment{"VARC_ROOT=" + (dir.Path() / "root").string(),
+                                             "XDG_CONFIG_HOME=" + (dir.Path() / "config").string(),
+                                             "QT_QPA_PLATFORM=offscreen"};
+        if (!boxesWait)
+            environment.push_back("VARC_MESSAGES_TO_STDERR=1");
         return std::make_unique<Process>(program_ / "VarcV4", std::vector<std::string>{}, dir.Path() / output,
-                                         std::vector<std::string>{"VARC_ROOT=" + (dir.Path() / "root").string(),
-                                                                  "XDG_CONFIG_HOME=" + (dir.Path() / "config").string(),
-                                                                  "VARC_MESSAGES_TO_STDERR=1",
-                                                                  "QT_QPA_PLATFORM=offscreen"});
+                                         environment);
     }
 
     bool WaitUntilListening()
@@ -155,6 +159,18 @@ TEST_F(VarcV4EndToEnd, ASecondStartHandsOverAndTheFirstEndsPromptlyOnRequest)
     // The name-service thread is waited for at most 3 s; a loaded machine
     // adds to the shutdown, but it never comes near the 20 s of a hang.
     EXPECT_LT(Clock::now() - asked, std::chrono::milliseconds(6000));
+}
+
+TEST_F(VarcV4EndToEnd, AStopRequestWhileAStartUpMessageBoxIsOpenEndsTheEditorPromptly)
+{
+    // Start-up tells that no file server could be started, in a box that
+    // waits for the user; the stop request comes while it is open.
+    auto editor = StartEditor("editor.out", true);
+    ASSERT_TRUE(WaitUntilListening()) << ReadWholeFile((dir.Path() / "editor.out").string());
+    const auto asked = Clock::now();
+    kill(editor->Pid(), SIGTERM);
+    EXPECT_EQ(editor->WaitForExit(std::chrono::seconds(20)), 0);
+    EXPECT_LT(Clock::now() - asked, std::chrono::milliseconds(3000));
 }
 
 TEST_F(VarcV4EndToEnd, AMissingFunctionDefinitionFileEndsTheStart)
