@@ -383,8 +383,12 @@ void CPanelEmulatorDlg::ShowConnected(unsigned generation)
         setWindowTitle(QString(variant_.caption) + kConnectedSuffix);
 }
 
+// A connection that was refused or dropped no longer reads "Connected".
 void CPanelEmulatorDlg::ShowConnectionEnded(unsigned generation)
 {
-    if (generation == client_.Generation() && variant_.uncheckConnectWhenConnectionEnds)
+    if (generation != client_.Generation())
+        return;
+    setWindowTitle(variant_.caption);
+    if (variant_.uncheckConnectWhenConnectionEnds)
         connect_->setChecked(false);
 }

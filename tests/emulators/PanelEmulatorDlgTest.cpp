@@ -145,6 +145,15 @@ TEST_F(DialogFixture, TitleFollowsTheConnectionAndReconnectSendsANewReset)
     EXPECT_TRUE(PumpUntil([&dialog] { return dialog->windowTitle() == "QJ80 Panel Emulator - Connected"; }));
 }
 
+TEST_F(DialogFixture, AConnectionThePanelEndsNoLongerReadsConnected)
+{
+    auto dialog = OpenConnected<CQJ80PanelEmulatorDlg>();
+    ASSERT_TRUE(PumpUntil([&dialog] { return dialog->windowTitle() == "QJ80 Panel Emulator - Connected"; }));
+    server.CloseClient();
+    EXPECT_TRUE(PumpUntil([&dialog] { return dialog->windowTitle() == "QJ80 Panel Emulator"; }));
+    EXPECT_NE(LoggedSoFar(*dialog).find("Connection abandoned."), std::string::npos);
+}
+
 TEST_F(DialogFixture, ReceivedRecordsChangeExactlyTheAddressedKey)
 {
     auto dialog = OpenConnected<CQJ80PanelEmulatorDlg>();
