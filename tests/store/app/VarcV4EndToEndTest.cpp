@@ -170,7 +170,9 @@ TEST_F(VarcV4EndToEnd, AStopRequestWhileAStartUpMessageBoxIsOpenEndsTheEditorPro
     const auto asked = Clock::now();
     kill(editor->Pid(), SIGTERM);
     EXPECT_EQ(editor->WaitForExit(std::chrono::seconds(20)), 0);
-    EXPECT_LT(Clock::now() - asked, std::chrono::milliseconds(3000));
+    // About 2.5 s on a quiet machine, most of it the shutdown's wait for
+    // the name-service thread; a box that blocked the request would hang.
+    EXPECT_LT(Clock::now() - asked, std::chrono::milliseconds(6000));
 }
 
 TEST_F(VarcV4EndToEnd, AMissingFunctionDefinitionFileEndsTheStart)
