@@ -170,7 +170,7 @@ TEST_F(VarcV4EndToEnd, AStopRequestWhileAStartUpMessageBoxIsOpenEndsTheEditorPro
     const auto asked = Clock::now();
     kill(editor->Pid(), SIGTERM);
     EXPECT_EQ(editor->WaitForExit(std::chrono::seconds(20)), 0);
-    // About 2.5 s on a quiet machine, most of it the shutdown's wait for
+    // Under 3 s on a quiet machine, most of it the shutdown's wait for
     // the name-service thread; a box that blocked the request would hang.
     EXPECT_LT(Clock::now() - asked, std::chrono::milliseconds(6000));
 }
