@@ -40,15 +40,19 @@ fi
 zebqj_pid=$!
 trap 'kill "$zebqj_pid" 2>/dev/null || true; wait "$zebqj_pid" 2>/dev/null || true' EXIT
 # The emulator connects once; start it only when zebqj listens.
+served=0
 for _ in $(seq 200); do
-  bus_answers && break
+  if bus_answers; then
+    served=1
+    break
+  fi
   if ! kill -0 "$zebqj_pid" 2>/dev/null; then
     echo "run-qj-simulation.sh: zebqj ended before it served the bus port; see $work/zebqj.log" >&2
     exit 1
   fi
   sleep 0.1
 done
-if ! bus_answers; then
+if [ "$served" -eq 0 ]; then
   echo "run-qj-simulation.sh: zebqj did not serve the bus port $bus_port within 20 s; see $work/zebqj.log" >&2
   exit 1
 fi
