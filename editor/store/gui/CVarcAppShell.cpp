@@ -46,6 +46,11 @@ bool CVarcAppShell::ProcessCommandLine()
         });
     ReportToProgramStatus();
     ProvideFromWorkingView();
+    // File New reads the settings; a document named on the command line
+    // opens without it, and the open would write the defaults over
+    // varc.ini. Read them first.
+    if (arguments_.size() > 1)
+        document_->LoadSettingsFile();
     return template_->ProcessShellCommand(arguments_);
 }
 

@@ -114,15 +114,15 @@ protected:
 
     // Message boxes answer themselves on stderr unless boxesWait is set;
     // then they wait for the user like on a desktop.
-    std::unique_ptr<Process> StartEditor(const std::string& output, bool boxesWait = false)
+    std::unique_ptr<Process> StartEditor(const std::string& output, bool boxesWait = false,
+                                         const std::vector<std::string>& arguments = {})
     {
         std::vector<std::string> environment{"VARC_ROOT=" + (dir.Path() / "root").string(),
                                              "XDG_CONFIG_HOME=" + (dir.Path() / "config").string(),
                                              "QT_QPA_PLATFORM=offscreen"};
         if (!boxesWait)
             environment.push_back("VARC_MESSAGES_TO_STDERR=1");
-        return std::make_unique<Process>(program_ / "VarcV4", std::vector<std::string>{}, dir.Path() / output,
-                                         environment);
+        return std::make_unique<Process>(program_ / "VarcV4", arguments, dir.Path() / output, environment);
     }
 
     bool WaitUntilListening()
@@ -173,6 +173,28 @@ TEST_F(VarcV4EndToEnd, AStopRequestWhileAStartUpMessageBoxIsOpenEndsTheEditorPro
     // Under 3 s on a quiet machine, most of it the shutdown's wait for
     // the name-service thread; a box that blocked the request would hang.
     EXPECT_LT(Clock::now() - asked, std::chrono::milliseconds(6000));
+}
+
+TEST_F(VarcV4EndToEnd, AStartWithADocumentKeepsTheSettingsFileByteForByte)
+{
+    // The sample maker writes the settings beside itself, with addresses
+    // other than the defaults.
+    fs::copy_file(fs::path(varc_build::kBinDir) / "VarcSample", program_ / "VarcSample");
+    Process maker(
+        program_ / "VarcSample",
+        {(dir.Path() / "sample").string(), std::string(varc_build::kSourceDir) + "/data/sample/controller.txt"},
+        dir.Path() / "sample.out", {"VARC_ROOT=" + (dir.Path() / "root").string(), "VARC_MESSAGES_TO_STDERR=1"});
+    ASSERT_EQ(maker.WaitForExit(std::chrono::seconds(20)), 0) << ReadWholeFile((dir.Path() / "sample.out").string());
+    const std::string settings = ReadWholeFile((program_ / "varc.ini").string());
+    ASSERT_FALSE(settings.empty());
+
+    auto editor = StartEditor("editor.out", false, {(dir.Path() / "sample/Sample.vrc").string()});
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(dir.Path() / "sample/varc.lock"); }, std::chrono::seconds(20)))
+        << ReadWholeFile((dir.Path() / "editor.out").string());
+    EXPECT_EQ(ReadWholeFile((program_ / "varc.ini").string()), settings);
+    kill(editor->Pid(), SIGTERM);
+    EXPECT_EQ(editor->WaitForExit(std::chrono::seconds(20)), 0);
+    EXPECT_EQ(ReadWholeFile((program_ / "varc.ini").string()), settings);
 }
 
 TEST_F(VarcV4EndToEnd, AMissingFunctionDefinitionFileEndsTheStart)
