@@ -25,6 +25,12 @@ namespace fs = std::filesystem;
 const std::vector<std::string> kSimPrograms = {"zebqjConfig", "zebqj", "QJ32PanelEmulator", "QJ80PanelEmulator",
                                                "QJ16PanelEmulator"};
 
+// The one stand-in program that plays each of the simulation's programs.
+fs::path StandIn()
+{
+    return fs::path(varc_build::kTestBinDir) / "SimProgramStandIn";
+}
+
 bool IsAlive(pid_t pid)
 {
     return pid > 0 && kill(pid, 0) == 0 && fs::exists(Format("/proc/%d/exe", static_cast<int>(pid)));
@@ -42,7 +48,7 @@ protected:
         simFolder = folder.Path() / "program" / QJSimulationLauncher::kFolderName;
         fs::create_directories(simFolder);
         for (const std::string& program : kSimPrograms)
-            fs::copy_file(fs::path(varc_build::kTestBinDir) / "SimProgramStandIn", simFolder / program);
+            fs::copy_file(StandIn(), simFolder / program);
         record = folder.File("record.txt");
         setenv("VARC_SIM_RECORD", record.c_str(), 1);
         unsetenv("VARC_SIM_FAIL_STEP");
@@ -79,7 +85,7 @@ protected:
     pid_t SpawnCopy(const std::string& name)
     {
         const fs::path copy = folder.Path() / name;
-        fs::copy_file(fs::path(varc_build::kTestBinDir) / "SimProgramStandIn", copy);
+        fs::copy_file(StandIn(), copy);
         char* const argv[] = {const_cast<char*>(name.c_str()), nullptr};
         pid_t pid = 0;
         EXPECT_EQ(posix_spawn(&pid, copy.c_str(), nullptr, nullptr, argv, environ), 0);
