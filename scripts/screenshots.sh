@@ -13,7 +13,8 @@ cd "$(dirname "$0")/.."
 suites=(EmulatorWithZebqj SampleInstallationTest SettingsDialogsScreenshot CDeviceInfoDlgTest
   CActiveDevViewTest DefinitionScreenshots CZEBQJDlgTest CMainFrameQJFunctionTreeTest
   SystemOverviewPainterTest ZebFaceTest TieLineDialogs CSalvoEditDlgTest CZeb72EditorTest
-  CZebXYEditorTest ZebDisplayFaceScreenshot CConfigFENDlgTest PanelEditorsEndToEndTest)
+  CZebXYEditorTest ZebDisplayFaceScreenshot CConfigFENDlgTest PanelEditorsEndToEndTest
+  KorPanelJourney Models/DymPanelJourney)
 pattern="^($(IFS='|'; echo "${suites[*]}"))\$"
 if [ "${1:-}" = "--check" ]; then
   listed=$(ctest --test-dir build/dev -N)

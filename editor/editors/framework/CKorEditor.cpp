@@ -60,6 +60,18 @@ void CKorEditor::ReadSection(const std::string& header, CConfParse& parse)
         ReadDestExcludeSection(parse, renameJournal_, model_->Destinations());
 }
 
+void CKorEditor::OnPanelLButtonUp(unsigned, int x, int y)
+{
+    const CVarcAppData& drag = TheAppData();
+    if (drag.dropPending == 0)
+    {
+        OnFaceClick(x, y);
+        return;
+    }
+    OnDropDevice(x, y);
+    DropNames(x, y, drag.dragKind, drag.draggedTexts);
+}
+
 void CKorEditor::OpenDevice(const std::string& name, int mode, bool setCurrent, bool reloadModel)
 {
     BuildKeyLayout();

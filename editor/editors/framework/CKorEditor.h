@@ -49,7 +49,15 @@ public:
     // Draws the face, its keys and the standard buttons into the working
     // view's client rectangle.
     virtual void DrawPanel(QPainter& painter, const QRect& client) = 0;
-    virtual void OnPanelLButtonUp(unsigned, int, int) {}
+    // The left button released over the face: with names dragged from a
+    // device tree, the point is offered to the exclude lists first and the
+    // names are then dropped (DropNames); without a drag it is a click.
+    virtual void OnPanelLButtonUp(unsigned flags, int x, int y);
+    // Names dragged from a tree (kind 1 sources, 2 destinations) released
+    // at a point of the face.
+    virtual void DropNames(int, int, int, const std::vector<std::string>&) {}
+    // A click on the face while nothing is dragged.
+    virtual void OnFaceClick(int, int) {}
     virtual void ClearDefaultDestination() {}
 
     // The editor's own sections. KnowsSection: whether a header is one the

@@ -174,6 +174,9 @@ public:
     // The exclude grids under the face: sources at the rectangle, the
     // destinations 30 pixels right of the source grid.
     void CreateExcludeLists(const ButtonRect& rect);
+    // The exclude grids in the client area under the face, 20 pixels in
+    // from every side.
+    void CreateExcludeListsBelow(const ButtonRect& client, int faceBottom);
     // Drops the dragged names into the exclude list under the point; 0.
     int OnDropDevice(int x, int y);
     void SetTemplateViewState(int state);

@@ -13,6 +13,7 @@ namespace
 {
 
 constexpr int kListGap = 30;
+constexpr int kListMargin = 20;
 constexpr int kLowestLevel = -1;
 constexpr int kHighestLevel = 15;
 
@@ -34,6 +35,12 @@ void CVarcEditor::CreateExcludeLists(const ButtonRect& rect)
     if (host_ != nullptr)
         destListRect.right = host_->PlaceExcludeGrid(1, destListRect);
     ShowExcludeLists();
+}
+
+void CVarcEditor::CreateExcludeListsBelow(const ButtonRect& client, int faceBottom)
+{
+    CreateExcludeLists(ButtonRect{client.left + kListMargin, faceBottom + kListMargin, client.right - kListMargin,
+                                  client.bottom - kListMargin});
 }
 
 // A drop on the header row fills from the first row, so that the header

@@ -19,10 +19,14 @@ std::array<int, kLevels> SlotValues(const CSrcDestDeviceDef& device)
 
 } // namespace
 
+std::string DeviceSectionStart(const char* header)
+{
+    return std::string(header) + "\n# SOURCE8, SOURCE4, INPUT NUMBER, ACTIVE LEVELS\n" + kLevelRuler;
+}
+
 std::string SourceSectionStart()
 {
-    return std::string("[ROUTER_SOURCE_DEFINITIONS_START]\n# SOURCE8, SOURCE4, INPUT NUMBER, ACTIVE LEVELS\n") +
-           kLevelRuler;
+    return DeviceSectionStart("[ROUTER_SOURCE_DEFINITIONS_START]");
 }
 
 std::string OutputSectionStart()

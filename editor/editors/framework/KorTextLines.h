@@ -18,6 +18,9 @@ constexpr const char* kLevelRuler =
     "#              L1   L2   L3   L4   L5   L6   L7   L8   L9   L10  L11  L12  L13  L14  L15  L16\n"
     "#             ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ----\n";
 
+// A device section's header with the three comments of the source
+// section.
+std::string DeviceSectionStart(const char* header);
 std::string SourceSectionStart();
 // Header and the two level-ruler comments of the primary-output section.
 std::string OutputSectionStart();

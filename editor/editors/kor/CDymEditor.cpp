@@ -99,7 +99,9 @@ void CDymEditor::WriteDymFlashVersion(TextFileWriter& file)
 void CDymEditor::WriteDeviceSection(TextFileWriter& file, ListId id)
 {
     const CSrcDestDeviceList& devices = id == kSources ? Model().Sources() : Model().Destinations();
-    file.Write(id == kSources ? KorTextLines::SourceSectionStart() : KorTextLines::OutputSectionStart());
+    // Both sections carry the source section's comments.
+    file.Write(KorTextLines::DeviceSectionStart(id == kSources ? "[ROUTER_SOURCE_DEFINITIONS_START]"
+                                                               : "[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]"));
     bool known = false;
     const CDymList& list = lists_[id];
     for (int row = 1; row <= list.EntryCount(); ++row)
@@ -292,6 +294,7 @@ void CDymEditor::AssignToList(const std::string& name, ListId devices, ListId gr
     if (target == kListCount || nextExcludeRow < 1 || nextExcludeRow > lists_[target].EntryCount())
         return;
     FillRow(target, nextExcludeRow++, name);
+    ShowLists();
 }
 
 void CDymEditor::FillRow(ListId id, int row, const std::string& name)
@@ -380,12 +383,6 @@ void CDymEditor::PlaceLists(const ButtonRect& client, int top)
                            listRects_);
 }
 
-void CDymEditor::OnPanelLButtonUp(unsigned, int x, int y)
-{
-    if (WorkingView() != nullptr)
-        OnFaceClick(x, y);
-}
-
 void CDymEditor::DropNames(int x, int y, int kind, const std::vector<std::string>& names)
 {
     auto* host = dynamic_cast<IDymListHost*>(WorkingView());
@@ -396,13 +393,18 @@ void CDymEditor::DropNames(int x, int y, int kind, const std::vector<std::string
             continue;
         const int row = host != nullptr ? host->DymListRowAt(id, x, y) : -1;
         if (row >= 0)
+        {
             DropOnList(static_cast<ListId>(id), row, kind, names);
+            ShowLists();
+        }
         return;
     }
 }
 
 void CDymEditor::OnFaceClick(int x, int y)
 {
+    if (WorkingView() == nullptr)
+        return;
     auto inside = [x, y](const ButtonRect& r)
     {
         return x >= r.left && x < r.right && y >= r.top && y < r.bottom;

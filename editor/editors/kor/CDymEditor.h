@@ -54,9 +54,9 @@ public:
 
     // Face and mouse.
     void DrawPanel(QPainter& painter, const QRect& client) override;
-    void OnPanelLButtonUp(unsigned flags, int x, int y) override;
-    // A drag of names (kind 1 sources, 2 destinations) released at a point.
-    void DropNames(int x, int y, int kind, const std::vector<std::string>& names);
+    // The pass-code box, the name box and the keypad pictures.
+    void OnFaceClick(int x, int y) override;
+    void DropNames(int x, int y, int kind, const std::vector<std::string>& names) override;
 
     void AssignSource(const std::string& name) override;
     void AssignDestination(const std::string& name) override;
@@ -87,7 +87,6 @@ private:
     void FillRow(ListId id, int row, const std::string& name);
     void AssignToList(const std::string& name, ListId devices, ListId groups);
 
-    void OnFaceClick(int x, int y);
     std::vector<std::string> OtherDeviceNames() const;
     void ShowLists();
     int DrawKeypadPictures(QPainter& painter, int left, int top);

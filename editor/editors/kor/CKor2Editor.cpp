@@ -389,15 +389,8 @@ bool CKor2Editor::DropOne(int key, bool& upperHalf, int kind, const std::string&
 
 void CKor2Editor::AssignSource(const std::string& name)
 {
-    if (pickTarget == kPickSourceExclude)
-    {
-        if (nextExcludeRow >= 1 && nextExcludeRow <= static_cast<int>(sourceExcludes.size()))
-        {
-            sourceExcludes[static_cast<size_t>(nextExcludeRow++ - 1)] = name;
-            ShowExcludeLists();
-        }
+    if (PickIntoExcludeList(name, true))
         return;
-    }
     const bool direct = Kor2Keys::IsDirectKey(currentKey);
     if (!direct && !Kor2Keys::IsKeypadKey(currentKey))
         return;
@@ -459,9 +452,11 @@ void CKor2Editor::OnPanelRButtonDown(unsigned, int x, int y)
 void CKor2Editor::DrawPanel(QPainter& painter, const QRect& client)
 {
     standardButtons.SetSourceStatusToggle(customStatusSource == 1 ? 0 : 2);
-    LayOutKeys(KorFacePainter::ToButtonRect(client));
+    const ButtonRect area = KorFacePainter::ToButtonRect(client);
+    LayOutKeys(area);
     for (int key = 0; key < keyList.GetButtonCount(); ++key)
         DrawKey(painter, key);
+    CreateExcludeListsBelow(area, keyList.GetButtonRect(Kor2Keys::kKeyCount - 1).bottom);
 }
 
 void CKor2Editor::LayOutKeys(const ButtonRect& client)

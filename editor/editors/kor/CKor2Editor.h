@@ -29,8 +29,7 @@ public:
     void DrawPanel(QPainter& painter, const QRect& client) override;
     // The standard buttons and the key rectangles for a view's client area.
     void LayOutKeys(const ButtonRect& client);
-    // A drag of names (kind 1 sources, 2 destinations) released at a point.
-    void DropNames(int x, int y, int kind, const std::vector<std::string>& names);
+    void DropNames(int x, int y, int kind, const std::vector<std::string>& names) override;
     void OnPanelRButtonDown(unsigned flags, int x, int y) override;
 
     void AssignSource(const std::string& name) override;

@@ -361,7 +361,7 @@ void CKor64Editor::OnPanelRButtonDown(unsigned, int x, int y)
     KorFacePainter::Repaint(*this, keyList.GetButtonRect(key));
 }
 
-void CKor64Editor::OnPanelLButtonUp(unsigned, int x, int y)
+void CKor64Editor::OnFaceClick(int x, int y)
 {
     if (KeyAt(x, y) != -1)
         RefreshHover(x, y);

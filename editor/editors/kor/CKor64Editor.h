@@ -35,9 +35,9 @@ public:
     void DrawPanel(QPainter& painter, const QRect& client) override;
     // The standard buttons and the key rectangles for a view's client area.
     void LayOutKeys(const ButtonRect& client);
-    void OnPanelLButtonUp(unsigned flags, int x, int y) override;
-    // A drag of names (kind 1 sources, 2 destinations) released at a point.
-    void DropNames(int x, int y, int kind, const std::vector<std::string>& names);
+    // A click on a key refreshes the hover box.
+    void OnFaceClick(int x, int y) override;
+    void DropNames(int x, int y, int kind, const std::vector<std::string>& names) override;
     void OnPanelMouseMove(unsigned flags, int x, int y) override;
     void OnPanelRButtonDown(unsigned flags, int x, int y) override;
 

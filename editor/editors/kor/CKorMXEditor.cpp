@@ -546,7 +546,8 @@ KorMxFace::Geometry CKorMXEditor::LayOutKeys(const ButtonRect& client)
 void CKorMXEditor::DrawPanel(QPainter& painter, const QRect& client)
 {
     standardButtons.SetSourceStatusToggle(customStatusSource == 1 ? 0 : 2);
-    const KorMxFace::Geometry face = LayOutKeys(KorFacePainter::ToButtonRect(client));
+    const ButtonRect area = KorFacePainter::ToButtonRect(client);
+    const KorMxFace::Geometry face = LayOutKeys(area);
     SetDefaultDestination(secondKeyList.GetExtraText(0, 1));
     KorFacePainter::FillRect(painter, face.body, kBody);
     CLabeler labeler(&Model());
@@ -566,6 +567,8 @@ void CKorMXEditor::DrawPanel(QPainter& painter, const QRect& client)
             painter.setPen(QPen(Qt::black));
         }
     }
+    // Under the face, so that the grids hide none of its keys.
+    CreateExcludeListsBelow(area, face.body.bottom);
 }
 
 void CKorMXEditor::DrawKey(QPainter& painter, int key)

@@ -5,6 +5,7 @@
 #include "CPanelLineReader.h"
 #include "CVarcAppData.h"
 #include "IEditorHost.h"
+#include "KorFacePainter.h"
 #include "MessageBox.h"
 
 #include <QPainter>
@@ -16,7 +17,6 @@ constexpr const char* kNoSourceGroup = "Cannot assign direct source until the co
 constexpr const char* kNoDestinationGroup =
     "Cannot assign direct destination until the corresponding group is defined on keypad";
 constexpr int kFaceGap = 10;
-constexpr int kGridMargin = 20;
 // Keys a tree pick looks past the current key at most.
 constexpr int kMostKeysVisited = 68;
 
@@ -56,8 +56,7 @@ void CKorSD16::DrawPanel(QPainter& painter, const QRect& client)
     standardButtons.SetDescriptionText(deviceDescription);
     CKorPanelFace::PlaceKeys(keyList, client.x(), taken.bottom + kFaceGap, client.width());
     const int lowest = CKorPanelFace::DrawKeys(painter, keyList, Model());
-    CreateExcludeLists(ButtonRect{client.x() + kGridMargin, lowest + kGridMargin, right - kGridMargin,
-                                  client.y() + client.height() - kGridMargin});
+    CreateExcludeListsBelow(KorFacePainter::ToButtonRect(client), lowest);
 }
 
 std::string CKorSD16::GroupNameFor(const std::string& name, int group, bool fourChar) const
@@ -130,24 +129,19 @@ int CKorSD16::BuildGroupTable(std::array<std::string, kGroupCount>& groups, std:
     return 1;
 }
 
-void CKorSD16::OnPanelLButtonUp(unsigned, int x, int y)
+void CKorSD16::DropNames(int x, int y, int kind, const std::vector<std::string>& names)
 {
-    CVarcAppData& drag = TheAppData();
-    if (drag.dropPending == 0)
-        return;
-    OnDropDevice(x, y);
     const int hit = CKorPanelFace::HitKey(keyList, x, y);
     if (hit == -1)
         return;
     if (!DropNeedsKeypadGroup())
         pickTarget = kPickKeys;
-    if (drag.dragKind == CVarcAppData::kDragSources || drag.dragKind == CVarcAppData::kDragDestinations)
-        DropNames(hit, drag.dragKind == CVarcAppData::kDragSources);
+    if (kind == CVarcAppData::kDragSources || kind == CVarcAppData::kDragDestinations)
+        DropOnKey(hit, kind == CVarcAppData::kDragSources, names);
 }
 
-void CKorSD16::DropNames(int hitKey, bool sources)
+void CKorSD16::DropOnKey(int hitKey, bool sources, const std::vector<std::string>& names)
 {
-    const std::vector<std::string>& names = TheAppData().draggedTexts;
     if (names.empty())
         return;
     const bool direct = sources ? CKorPanelFace::IsDirectSource(hitKey) : CKorPanelFace::IsDirectDestination(hitKey);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 class CSrcDestDeviceDef;
 class CSrcDestDeviceList;
@@ -27,7 +28,7 @@ public:
     void BuildKeyLayout() override;
     void WriteConfigText(TextFileWriter& file, const std::string& deviceName) override;
     void DrawPanel(QPainter& painter, const QRect& client) override;
-    void OnPanelLButtonUp(unsigned flags, int x, int y) override;
+    void DropNames(int x, int y, int kind, const std::vector<std::string>& names) override;
     bool KnowsSection(const std::string& header) const override;
     void ReadSection(const std::string& header, CConfParse& parse) override;
 
@@ -73,7 +74,7 @@ private:
     std::string GroupLabelOf(const CSrcDestDeviceDef& device, const std::string& draggedName, int kind);
     int BuildGroupTable(std::array<std::string, kGroupCount>& groups, std::array<int, kGroupCount>& keypadIndex,
                         bool sources);
-    void DropNames(int hitKey, bool sources);
+    void DropOnKey(int hitKey, bool sources, const std::vector<std::string>& names);
     void PickName(const std::string& name, bool sources);
     bool AssignToKey(int key, const CSrcDestDeviceDef& device, const std::string& name, bool sources);
 

@@ -27,8 +27,6 @@ constexpr const char* kPassedOver[] = {"[MACHINE_CONTROL_DEFINITIONS_START]",
                                        "[ETHERNET_CONFIGURATION_DEFINITIONS_START]",
                                        "[LOGFILE_TARGET_DEFINITIONS_START]"};
 
-constexpr const char* kDeviceComments = "# SOURCE8, SOURCE4, INPUT NUMBER, ACTIVE LEVELS\n";
-
 constexpr const char* kStatusLine = "STAT";
 constexpr const char* kFixFormat = "00.05";
 constexpr int kDescriptionFlag = 1;
@@ -74,9 +72,7 @@ void CKorSD16::WriteConfigText(TextFileWriter& file, const std::string&)
 // listed twice.
 void CKorSD16::WriteDeviceSection(TextFileWriter& file, const char* header, bool sources)
 {
-    file.Printf("%s\n", header);
-    file.Write(kDeviceComments);
-    file.Write(KorTextLines::kLevelRuler);
+    file.Write(KorTextLines::DeviceSectionStart(header));
     const auto& groups = sources ? sourceGroups : destinationGroups;
     CSrcDestDeviceList& devices = DevicesOf(Model(), sources);
     if (groups.front().empty() || devices.GetUsedCount() == 0)

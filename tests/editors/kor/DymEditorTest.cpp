@@ -62,7 +62,7 @@ std::string EmptyText(const DymGolden& g)
 {
     std::string text = Banner() + FlashVersion(Padded20(std::string("DYM 1.") + g.model), "12/13/2026") + LevelMap();
     text += Sources() + Repeat(Nothing(), g.sources) + Placeholder(16) + "\n";
-    text += Outputs() + Repeat(Nothing(), g.destinations) + Placeholder(16) + "\n";
+    text += DymOutputs() + Repeat(Nothing(), g.destinations) + Placeholder(16) + "\n";
     if (g.keypadSections)
     {
         text += Keypad("[PANEL_KEYPAD_BUTTON_DEFINITIONS_START]", true) + KeypadRows({}, g.sourceGroups) + "\n\n";
@@ -123,7 +123,7 @@ TEST_F(DymEditorTest, PopulatedDym16160)
     editor.passcodeEnabled = 1;
     ExpectText(Head("DYM-16160") + Sources() + "CAM   01,C 01" + Columns(1, {1, 2}) + "\nVTR   01,V 01" +
                Columns(3, {1, 3}) + "\nSAT    1,S  1" + Columns(4, {1}) + "\n" + Repeat(Nothing(), 317) + "\n" +
-               Outputs() + "MON   01,M 01" + Columns(1, {1}) + "\nREC   01,R 01" + Columns(3, {1, 2}) + "\n" +
+               DymOutputs() + "MON   01,M 01" + Columns(1, {1}) + "\nREC   01,R 01" + Columns(3, {1, 2}) + "\n" +
                Repeat(Nothing(), 318) + "\n" + Keypad("[PANEL_KEYPAD_BUTTON_DEFINITIONS_START]", true) +
                KeypadRows({{"CAM", "C"}, {"VTR", "V"}}, 16) + "\n\n" +
                Keypad("[PANEL_KEYPAD_DESTINATIONS_BUTTON_DEFINITIONS_START]", true) + KeypadRows({{"MON", "M"}}, 16) +
@@ -140,7 +140,7 @@ TEST_F(DymEditorTest, PopulatedPanelsWithoutKeypadPictures)
     editor.List(CDymEditor::kSourceGroups).SetRow(16, "CAM", "C");
     editor.keypadOrientation = "TELE";
     ExpectText(Head("DYM-1602") + Sources() + "CAM   01,C 01" + Columns(1, {1, 2}) + "\n" + Repeat(Nothing(), 319) +
-               "\n" + Outputs() + Nothing() + "MON   01,M 01" + Columns(1, {1}) + "\n\n" +
+               "\n" + DymOutputs() + Nothing() + "MON   01,M 01" + Columns(1, {1}) + "\n\n" +
                Keypad("[PANEL_KEYPAD_BUTTON_DEFINITIONS_START]", true) + KeypadRows({}, 15) + "CAM     ,C   ,0F\n\n\n" +
                Keypad("[PANEL_KEYPAD_DESTINATIONS_BUTTON_DEFINITIONS_START]", true) + "\n\n" + Orientation("CALC") +
                Password("000,DISABLE") + End());

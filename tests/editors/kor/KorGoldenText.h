@@ -86,6 +86,12 @@ inline std::string Sources()
     return "[ROUTER_SOURCE_DEFINITIONS_START]\n# SOURCE8, SOURCE4, INPUT NUMBER, ACTIVE LEVELS\n" + LevelRuler();
 }
 
+// The DYM destination section repeats the source section's comments.
+inline std::string DymOutputs()
+{
+    return "[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]\n# SOURCE8, SOURCE4, INPUT NUMBER, ACTIVE LEVELS\n" + LevelRuler();
+}
+
 inline std::string Outputs()
 {
     return "[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]\n# Name  ,Name, Dest\n#  8    , 4  ,  #  \n# ----  ,----, ----\n" +

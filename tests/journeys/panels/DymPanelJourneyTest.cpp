@@ -1,0 +1,98 @@
+#include "CDymEditor.h"
+#include "CGridWidget.h"
+#include "CWorkingView.h"
+#include "GridInput.h"
+#include "PanelJourney.h"
+
+#include <gmock/gmock.h>
+
+namespace
+{
+
+using ::testing::ElementsAre;
+using ::testing::StartsWith;
+
+struct DymCase
+{
+    const char* device;
+    const char* model;
+    bool destinationGroups;
+    const char* screenshot;
+};
+
+// A DYM panel filled from the device panes: names dropped on a row of each
+// grid and picked after it fill the following rows; a row emptied with the
+// Delete key stays empty; what OK stores comes back when the panel is
+// opened again.
+class DymPanelJourney : public PanelJourney, public ::testing::WithParamInterface<DymCase>
+{
+protected:
+    // Drops the first name on row 1 of the grid and picks the second.
+    void DropAndPick(Grids::Grid grid, bool sources, const char* dropped, const char* picked)
+    {
+        Drag(sources, dropped, GridCell(grid, 1, 1));
+        Pick(sources, picked);
+    }
+
+    static void ExpectRow(const CDymList& list, int row, const std::string& first, const std::string& second)
+    {
+        EXPECT_EQ(list.Text(row, 1), first) << list.Header(0) << " row " << row;
+        EXPECT_EQ(list.Text(row, 2), second) << list.Header(0) << " row " << row;
+    }
+
+    void DeleteRow(Grids::Grid grid, int row)
+    {
+        CGridWidget& widget = *View().Grid(grid);
+        GridInput::Click(*widget.viewport(), widget.viewport()->mapFrom(&View(), GridCell(grid, row, 1)));
+        GridInput::Key(widget, Qt::Key_Delete);
+    }
+};
+
+TEST_P(DymPanelJourney, ItsGridsTakeDropsPicksAndDeletes)
+{
+    auto& panel = Open<CDymEditor>(GetParam().device);
+    EXPECT_EQ(panel.ModelText(), GetParam().model);
+    DropAndPick(Grids::kDymSources, kSources, "CAM    1", "VTR    1");
+    DropAndPick(Grids::kDymDestinations, kDestinations, "VTR    2", "MIC    1");
+    DropAndPick(Grids::kDymSourceGroups, kSources, "CAM    2", "VTR    1");
+    if (GetParam().destinationGroups)
+        DropAndPick(Grids::kDymDestGroups, kDestinations, "MIC    1", "VTR    2");
+    ExpectRow(panel.List(CDymEditor::kSources), 2, "VTR    1", "V  1");
+    ExpectRow(panel.List(CDymEditor::kDestinations), 1, "VTR    2", "V  2");
+    ExpectRow(panel.List(CDymEditor::kSourceGroups), 1, "CAM", "C");
+    EXPECT_EQ(View().Grid(Grids::kDymSources)->Grid().GetItemText(2, 1), "VTR    1");
+    EXPECT_EQ(View().Grid(Grids::kDymSourceGroups)->Grid().GetItemText(2, 1), "VTR");
+    Screenshot(GetParam().screenshot);
+    DeleteRow(Grids::kDymSources, 1);
+    EXPECT_EQ(panel.List(CDymEditor::kSources).Text(1, 1), "");
+
+    const std::string text = SaveAndRead(GetParam().device);
+    const std::vector<std::string> sources = Section(text, "[ROUTER_SOURCE_DEFINITIONS_START]");
+    ASSERT_GE(sources.size(), 2u);
+    EXPECT_THAT(sources[0], StartsWith("NOTHING ,NOTH,"));
+    EXPECT_THAT(sources[1], StartsWith("VTR    1,V  1,"));
+    const std::vector<std::string> destinations = Section(text, "[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]");
+    ASSERT_GE(destinations.size(), 2u);
+    EXPECT_THAT(destinations[0], StartsWith("VTR    2,V  2,"));
+    EXPECT_THAT(destinations[1], StartsWith("MIC    1,M  1,"));
+    const std::vector<std::string> groups = Section(text, "[PANEL_KEYPAD_BUTTON_DEFINITIONS_START]");
+    ASSERT_GE(groups.size(), 2u);
+    EXPECT_EQ(groups[0], "CAM     ,C   ,00");
+    EXPECT_EQ(groups[1], "VTR     ,V   ,01");
+
+    auto& reopened = Open<CDymEditor>(GetParam().device);
+    ExpectRow(reopened.List(CDymEditor::kSources), 1, "", "");
+    ExpectRow(reopened.List(CDymEditor::kSources), 2, "VTR    1", "V  1");
+    ExpectRow(reopened.List(CDymEditor::kDestinations), 2, "MIC    1", "M  1");
+    ExpectRow(reopened.List(CDymEditor::kSourceGroups), 2, "VTR", "V");
+    if (GetParam().destinationGroups)
+        ExpectRow(reopened.List(CDymEditor::kDestGroups), 2, "VTR", "V");
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, DymPanelJourney,
+                         testing::Values(DymCase{"DYM 1", "DYM-16160", true, "WorkingViewDym16160.png"},
+                                         DymCase{"DYM 2", "DYM-1602", false, "WorkingViewDym1602.png"}),
+                         [](const testing::TestParamInfo<DymCase>& info)
+                         { return std::string(info.param.model).erase(3, 1); });
+
+} // namespace

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "CButtonDef.h"
+#include "CVarcApp.h"
+#include "CWorkingViewGrids.h"
+#include "ScriptedMessageBoxResponder.h"
+#include "TestTempDir.h"
+
+#include <QPoint>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CMainFrame;
+class CSrcDestPane;
+class CVarcEditor;
+class CVarcDoc;
+class CWorkingView;
+class QWidget;
+
+// The sample installation with one panel of every model the journeys fill,
+// open in a shown main window. Panels open from the overview by a double
+// click on their icons; sources and destinations come from the "Sources"
+// and "Destinations" panes, dragged onto the working view or
+// double-clicked there, as the user does it.
+class PanelJourney : public ::testing::Test
+{
+protected:
+    using Grids = CWorkingViewGrids;
+    static constexpr bool kSources = true;
+    static constexpr bool kDestinations = false;
+
+    PanelJourney();
+    ~PanelJourney() override;
+    void SetUp() override;
+    void TearDown() override;
+
+    CWorkingView& View();
+    CVarcDoc& Document() { return *document_; }
+
+    // Opens the panel as its overview icon's double click does; the
+    // working view's editor for it.
+    template <class Editor>
+    Editor& Open(const std::string& name)
+    {
+        OpenFromOverview(name);
+        auto* editor = dynamic_cast<Editor*>(CurrentEditor());
+        EXPECT_NE(editor, nullptr) << name;
+        return *editor;
+    }
+    // Presses the device's item in its pane and lets the button go over
+    // the working view's point.
+    void Drag(bool sources, const std::string& name, QPoint viewPoint);
+    // Double-clicks the device's item in its pane.
+    void Pick(bool sources, const std::string& name);
+    // OK stores the edit and closes the panel's tab; the text stored.
+    std::string SaveAndRead(const std::string& name);
+    // The data lines of a section of a stored text, comments left out.
+    static std::vector<std::string> Section(const std::string& text, const std::string& header);
+    // Writes the main window's picture when VARC_SCREENSHOT_DIR names a
+    // folder.
+    void Screenshot(const char* file);
+
+    static QPoint Centre(const ButtonRect& rect);
+    static QPoint UpperHalf(const ButtonRect& rect);
+    static QPoint LowerHalf(const ButtonRect& rect);
+    // The centre of a grid cell of the view's grid, in view coordinates.
+    QPoint GridCell(Grids::Grid grid, int row, int column);
+    // The centre of a standard button, in view coordinates.
+    QPoint StandardButton(int button);
+
+    ScriptedMessageBoxResponder messages;
+
+private:
+    void OpenFromOverview(const std::string& name);
+    CVarcEditor* CurrentEditor();
+    CSrcDestPane& Pane(bool sources);
+    QWidget* ItemOnScreen(bool sources, const std::string& name, QPoint& global);
+
+    TestTempDir dir_;
+    CVarcApp app_;
+    std::unique_ptr<CVarcDoc> document_;
+    std::unique_ptr<CMainFrame> frame_;
+};
