@@ -78,7 +78,8 @@ function(varc_test_folder label)
   set(exe_dir ${CMAKE_BINARY_DIR}/tests/bin)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${exe_dir})
   varc_own_target(${target})
-  target_link_libraries(${target} PRIVATE varc_test_support ${ARG_LIBS} GTest::gmock GTest::gtest_main)
+  target_link_libraries(${target} PRIVATE varc_test_defaults varc_test_support ${ARG_LIBS} GTest::gmock
+    GTest::gtest_main)
   set(environment ${VARC_TEST_ENVIRONMENT} ${ARG_ENVIRONMENT})
   set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
   file(WRITE ${script}

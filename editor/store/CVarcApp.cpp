@@ -9,7 +9,6 @@
 #include "IMainTabStrip.h"
 #include "IMessageTarget.h"
 #include "MessageBox.h"
-#include "PathMapping.h"
 #include "ProgramFolder.h"
 
 #include <arpa/inet.h>
@@ -17,10 +16,6 @@
 #include <net/if.h>
 #include <netinet/in.h>
 #include <strings.h>
-
-#include <spawn.h>
-#include <unistd.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <atomic>
@@ -35,9 +30,6 @@ std::atomic<CVarcApp*> g_app{nullptr};
 constexpr std::size_t kCaptionLimit = 99;
 const char* const kMainTabs[] = {"System", "Program", "Sources", "Destinations", "Devices Info", "Categories", "Bins"};
 
-constexpr const char* kNfsServer = "C:\\qvl\\nfs\\qvlnfs";
-constexpr const char* kOtherNfsServer = "Nfs_serv.EXE";
-constexpr int kNfsStartWaitMs = 1000;
 constexpr int kNmsWaits = 10;
 constexpr auto kNmsWaitStep = std::chrono::milliseconds(300);
 
@@ -143,6 +135,7 @@ int CVarcApp::ExitInstance()
     programmingWorker.Stop(false);
     encodingImportThread.Stop(false);
     WaitForNmsThread();
+    nfsServer_.Stop();
     CloseAppFile();
     shell_ = nullptr;
     return 0;
@@ -159,44 +152,6 @@ void CVarcApp::WaitForNmsThread()
         }
         std::this_thread::sleep_for(kNmsWaitStep);
     }
-}
-
-std::string CVarcApp::NfsServerPath()
-{
-    return MapPath(kNfsServer);
-}
-
-bool CVarcApp::IsOtherNfsServerRunning()
-{
-    return CProcessEnumerator::FindProcess(kOtherNfsServer);
-}
-
-bool CVarcApp::StartNfsServer()
-{
-    if (TheAppData().nfsServerReady)
-        return true;
-    if (IsOtherNfsServerRunning())
-        return false;
-    bool ready = true;
-    if (!CProcessEnumerator::IsRunning("qvlnfs"))
-    {
-        const std::string program = NfsServerPath();
-        char* const argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>("-log"), const_cast<char*>("off"),
-                              nullptr};
-        pid_t child = 0;
-        if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, environ) != 0)
-        {
-            ShowMessageBox("QVLnfs.exe could not be found in the C:\\qvl\\nfs\\ directory.", MB_OK | MB_ICONWARNING);
-            ready = false;
-        }
-        else
-        {
-            for (int waited = 0; waited < kNfsStartWaitMs && waitpid(child, nullptr, WNOHANG) == 0; waited += 10)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    }
-    TheAppData().nfsServerReady = ready;
-    return ready;
 }
 
 void CVarcApp::KillStaleProcesses()

@@ -3,6 +3,7 @@
 #include "CDefColorAccess.h"
 #include "CFxnAccess.h"
 #include "CGetDeviceEncodeThread.h"
+#include "CNfsServer.h"
 #include "CProgramDeviceThread.h"
 #include "CTabList.h"
 #include "DeviceManager.h"
@@ -14,6 +15,7 @@
 #include "QVConnectorThread.h"
 #include "ThreadLiveDeviceLists.h"
 
+#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -57,13 +59,18 @@ public:
     bool LoadDefinitionFiles();
     void StartThreads();
     void StartNmsThread();
-    // Makes sure the NFS server that serves the transfer folder runs.
+    // Makes sure that an NFS server serves the transfer folder to the
+    // controller, starting the editor's own when none does; the first
+    // failure of a run is told to the user, later ones are silent.
     bool StartNfsServer();
     static bool IsOtherNfsServerRunning();
+    // The document's mount directory on this PC and the path under which
+    // the controller mounts it.
+    CNfsServer::Folder TransferFolder() const;
+    CNfsServer& NfsServer() { return nfsServer_; }
     // Ends the simulator processes an earlier run left behind.
     static void KillStaleProcesses();
     static void KillProcessByName(const std::string& name);
-    static std::string NfsServerPath();
 
     QVConnectorThread& GetConnectorThread() { return connectorThread; }
     DeviceManager& GetDeviceManager() { return deviceManager; }
@@ -175,6 +182,8 @@ private:
     void WaitForNmsThread();
 
     std::unique_ptr<MgrNms> ownedNmsThread_;
+    CNfsServer nfsServer_;
+    std::atomic<bool> nfsProblemTold_{false};
     IAppShell* shell_ = nullptr;
     // The application's stdio file; nothing opens it today, exit closes it.
     std::FILE* appFile_ = nullptr;

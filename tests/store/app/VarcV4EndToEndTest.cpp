@@ -1,3 +1,4 @@
+#include "SpawnAttributes.h"
 #include "TestFiles.h"
 #include "TestTempDir.h"
 #include "VarcBuildPaths.h"
@@ -57,18 +58,8 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        // The child starts with every signal unblocked and at its default.
-        posix_spawnattr_t attributes;
-        posix_spawnattr_init(&attributes);
-        sigset_t none;
-        sigset_t all;
-        sigemptyset(&none);
-        sigfillset(&all);
-        posix_spawnattr_setsigmask(&attributes, &none);
-        posix_spawnattr_setsigdefault(&attributes, &all);
-        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-        posix_spawn(&pid_, program.c_str(), &actions, &attributes, argv.data(), envp.data());
-        posix_spawnattr_destroy(&attributes);
+        const SpawnAttributes attributes;
+        posix_spawn(&pid_, program.c_str(), &actions, attributes.Get(), argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
     }
     ~Process()
@@ -224,4 +215,21 @@ TEST_F(VarcV4EndToEnd, AStaleSimulatorIsEndedButNotTheConfigurationTool)
     EXPECT_TRUE(foreign.IsAlive()) << "another system root's process is not ours";
     kill(editor->Pid(), SIGTERM);
     EXPECT_EQ(editor->WaitForExit(std::chrono::seconds(20)), 0);
+}
+
+TEST_F(VarcV4EndToEnd, AStartWithoutAFileServerSaysOnceInLinuxTermsWhatToDo)
+{
+    // The tests keep the editor from starting an NFS server of its own.
+    auto editor = StartEditor("editor.out");
+    ASSERT_TRUE(WaitUntilListening()) << ReadWholeFile((dir.Path() / "editor.out").string());
+    kill(editor->Pid(), SIGTERM);
+    EXPECT_EQ(editor->WaitForExit(std::chrono::seconds(20)), 0);
+    const std::string output = ReadWholeFile((dir.Path() / "editor.out").string());
+    const std::string told = "No NFS server serves the transfer folder " + (dir.Path() / "root/c/qvl").string() +
+                             " to the controller (as /c/qvl)";
+    const size_t first = output.find(told);
+    EXPECT_NE(first, std::string::npos) << output;
+    EXPECT_EQ(output.find(told, first + 1), std::string::npos) << output;
+    EXPECT_NE(output.find("unset VARC_NFS_SERVER"), std::string::npos) << output;
+    EXPECT_EQ(output.find("C:\\"), std::string::npos) << output;
 }

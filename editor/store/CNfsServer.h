@@ -1,0 +1,56 @@
+#pragma once
+
+#include "CNfsServerSettings.h"
+#include "ChildProcess.h"
+
+#include <chrono>
+#include <mutex>
+#include <string>
+
+// Serves the transfer folder to the controller over NFS. A server of this
+// PC that already exports the folder under the name the controller mounts
+// is used as it is. Otherwise the editor runs its own server as a child:
+// it writes the server's configuration (a read-only export of the folder)
+// into its run folder, starts the port mapper that NFSv3 clients ask first
+// when none answers, and ends both when it ends.
+class CNfsServer
+{
+public:
+    // The folder on this PC and the path under which the controller
+    // mounts it ("/c/qvl").
+    struct Folder
+    {
+        std::string hostPath;
+        std::string exportPath;
+    };
+
+    CNfsServer() = default;
+    ~CNfsServer();
+    CNfsServer(const CNfsServer&) = delete;
+    CNfsServer& operator=(const CNfsServer&) = delete;
+
+    // Empty when the folder is served, or the editor's own server still
+    // runs, once the wait is over; otherwise the text for the user: why no
+    // server serves it and what to do.
+    std::string Serve(const Folder& folder, const CNfsServerSettings& settings, std::chrono::milliseconds wait);
+    bool IsOwnServerRunning();
+    pid_t OwnServerPid() const { return server_.Pid(); }
+    // Ends the editor's own server and port mapper, when it started them.
+    void Stop();
+
+    static std::string RunFolder();
+
+private:
+    using Deadline = std::chrono::steady_clock::time_point;
+
+    static bool IsExported(const std::string& exportPath);
+    static std::string CheckStartable(const Folder& folder, const CNfsServerSettings& settings);
+    std::string StartOwnServer(const Folder& folder, const CNfsServerSettings& settings,
+                               std::chrono::milliseconds wait);
+    std::string StartPortMapperWhenMissing(const Folder& folder, const CNfsServerSettings& settings, Deadline deadline);
+    std::string WaitUntilServed(const Folder& folder, const CNfsServerSettings& settings, Deadline deadline);
+
+    std::mutex lock_;
+    ChildProcess portMapper_;
+    ChildProcess server_;
+};

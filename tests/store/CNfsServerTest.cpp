@@ -1,0 +1,139 @@
+#include "CNfsServerConfig.h"
+#include "CNfsServerSettings.h"
+#include "CVarcApp.h"
+#include "CVarcAppData.h"
+#include "ScriptedMessageBoxResponder.h"
+#include "TestTempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+
+// Sets environment variables for one test and puts the test programs'
+// defaults back afterwards.
+class NfsEnvironment
+{
+public:
+    explicit NfsEnvironment(const std::vector<std::pair<const char*, const char*>>& values)
+    {
+        for (const auto& [name, value] : values)
+            setenv(name, value, 1);
+    }
+    ~NfsEnvironment()
+    {
+        for (const char* name : {"VARC_NFS_PROGRAM", "VARC_NFS_PORTMAPPER", "VARC_NFS_PORT", "VARC_NFS_MOUNT_PORT"})
+            unsetenv(name);
+        setenv("VARC_NFS_SERVER", "off", 1);
+    }
+    NfsEnvironment(const NfsEnvironment&) = delete;
+    NfsEnvironment& operator=(const NfsEnvironment&) = delete;
+};
+
+} // namespace
+
+TEST(CNfsServer, AFolderNoServerServesIsToldOnceARunWithItsCauseAndRemedy)
+{
+    struct Case
+    {
+        const char* server;
+        const char* program;
+        const char* cause;
+    } cases[] = {
+        {"off", "ganesha.nfsd", "VARC_NFS_SERVER=off keeps the editor from starting one"},
+        {"start", "/nonexistent/ganesha.nfsd",
+         "The program /nonexistent/ganesha.nfsd was not found: install the Debian packages nfs-ganesha, "
+         "nfs-ganesha-vfs and rpcbind"},
+    };
+    for (const Case& test : cases)
+    {
+        TestTempDir dir;
+        NfsEnvironment environment(
+            {{"VARC_ROOT", dir.Path().c_str()}, {"VARC_NFS_SERVER", test.server}, {"VARC_NFS_PROGRAM", test.program}});
+        ScriptedMessageBoxResponder messages;
+        CVarcApp app;
+        TheAppData().nfsServerReady = false;
+        EXPECT_FALSE(app.StartNfsServer()) << test.server;
+        EXPECT_FALSE(app.StartNfsServer()) << "a later operation tries again, silently";
+        ASSERT_EQ(messages.Texts().size(), 1u) << test.server;
+        const std::string text = messages.Texts()[0];
+        EXPECT_EQ(text.find("No NFS server serves the transfer folder " + (dir.Path() / "c/qvl").string() +
+                            " to the controller (as /c/qvl), so devices cannot be programmed. "),
+                  0u)
+            << text;
+        EXPECT_NE(text.find(test.cause), std::string::npos) << text;
+        EXPECT_NE(text.find("export the folder read-only as /c/qvl"), std::string::npos) << text;
+        EXPECT_FALSE(TheAppData().nfsServerReady);
+    }
+}
+
+TEST(CNfsServerSettings, ReadFromTheEnvironmentWithDefaultsForWhatIsUnsetOrUnusable)
+{
+    using Variables = std::vector<std::pair<const char*, const char*>>;
+    const struct
+    {
+        Variables variables;
+        bool start;
+        const char* program;
+        const char* portMapper;
+        int nfsPort;
+        int mountPort;
+    } cases[] = {
+        {{{"VARC_NFS_SERVER", ""}}, true, "ganesha.nfsd", "rpcbind", 2049, 20048},
+        {{{"VARC_NFS_SERVER", "start"},
+          {"VARC_NFS_PROGRAM", "/opt/nfs/server"},
+          {"VARC_NFS_PORTMAPPER", "/opt/nfs/portmap"},
+          {"VARC_NFS_PORT", "12049"},
+          {"VARC_NFS_MOUNT_PORT", "65535"}},
+         true,
+         "/opt/nfs/server",
+         "/opt/nfs/portmap",
+         12049,
+         65535},
+        {{{"VARC_NFS_PORT", "0"}, {"VARC_NFS_MOUNT_PORT", "65536"}}, false, "ganesha.nfsd", "rpcbind", 2049, 20048},
+        {{{"VARC_NFS_PORT", "-1"}, {"VARC_NFS_MOUNT_PORT", "20 49"}}, false, "ganesha.nfsd", "rpcbind", 2049, 20048},
+        {{{"VARC_NFS_PORT", "x"}, {"VARC_NFS_MOUNT_PORT", "999999999999"}},
+         false,
+         "ganesha.nfsd",
+         "rpcbind",
+         2049,
+         20048},
+    };
+    for (const auto& test : cases)
+    {
+        NfsEnvironment environment(test.variables);
+        const CNfsServerSettings settings = CNfsServerSettings::FromEnvironment();
+        const std::string label = std::to_string(&test - cases);
+        EXPECT_EQ(settings.startServer, test.start) << label;
+        EXPECT_EQ(settings.program, test.program) << label;
+        EXPECT_EQ(settings.portMapper, test.portMapper) << label;
+        EXPECT_EQ(settings.nfsPort, test.nfsPort) << label;
+        EXPECT_EQ(settings.mountPort, test.mountPort) << label;
+    }
+}
+
+TEST(CNfsServerConfig, OnlyPathsTheConfigurationCarriesAsTheyAreAreWritten)
+{
+    const struct
+    {
+        const char* path;
+        bool carried;
+    } cases[] = {
+        {"/home/engineer/.local/share/varc/c/qvl", true},
+        {"/c/qvl", true},
+        {"/srv/transfer folder/qvl", true},
+        {"", false},
+        {"c/qvl", false},
+        {"/c/qvl\";\nEXPORT { Path = /", false},
+        {"/c/q\\vl", false},
+        {"/c/${HOME}", false},
+        {"/c/qvl\t", false},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(CNfsServerConfig::CanCarry(test.path), test.carried) << test.path;
+}
