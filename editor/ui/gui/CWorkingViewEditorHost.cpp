@@ -178,10 +178,10 @@ void CWorkingView::ShowDymLists(const std::array<CDymList*, 4>& lists, const std
         CGridWidget* widget = grids_[DymGridOf(list)];
         if (widget == nullptr || lists[list] == nullptr)
             continue;
-        DymListGrid::Show(*lists[list], widget->Grid());
         const ButtonRect& place = rects[list];
         if (place.right > place.left && place.bottom > place.top)
             widget->setGeometry(ToQRect(place));
+        DymListGrid::Show(*lists[list], widget->Grid());
         widget->Grid().Refresh();
     }
 }
