@@ -32,6 +32,9 @@ const char* const kSourceKeypadHeader = "[PANEL_KEYPAD_BUTTON_DEFINITIONS_START]
 const char* const kDestKeypadHeader = "[PANEL_KEYPAD_DESTINATIONS_BUTTON_DEFINITIONS_START]";
 constexpr int kKindSources = 1;
 constexpr int kKindDestinations = 2;
+// The pick target that a drop on each list sets.
+constexpr int kPickOf[CDymEditor::kListCount] = {CDymEditor::kPickSources, CDymEditor::kPickDestinations,
+                                                 CDymEditor::kPickSourceGroups, CDymEditor::kPickDestGroups};
 
 } // namespace
 
@@ -263,7 +266,6 @@ std::unordered_set<std::string> CDymEditor::KnownNames(int kind, bool groupNames
 
 void CDymEditor::DropOnList(ListId id, int row, int kind, const std::vector<std::string>& names)
 {
-    static constexpr int kPickOf[kListCount] = {kPickSources, kPickDestinations, kPickSourceGroups, kPickDestGroups};
     const int accepted = id == kSources || id == kSourceGroups ? kKindSources : kKindDestinations;
     if (kind != accepted)
         return;
@@ -287,7 +289,6 @@ void CDymEditor::AssignDestination(const std::string& name)
 
 void CDymEditor::AssignToList(const std::string& name, ListId devices, ListId groups)
 {
-    static constexpr int kPickOf[kListCount] = {kPickSources, kPickDestinations, kPickSourceGroups, kPickDestGroups};
     const ListId target = pickTarget == kPickOf[devices]  ? devices
                           : pickTarget == kPickOf[groups] ? groups
                                                           : kListCount;
