@@ -221,15 +221,18 @@ TEST_F(VarcV4EndToEnd, AStartWithoutAFileServerSaysOnceInLinuxTermsWhatToDo)
 {
     // The tests keep the editor from starting an NFS server of its own.
     auto editor = StartEditor("editor.out");
-    ASSERT_TRUE(WaitUntilListening()) << ReadWholeFile((dir.Path() / "editor.out").string());
-    kill(editor->Pid(), SIGTERM);
-    EXPECT_EQ(editor->WaitForExit(std::chrono::seconds(20)), 0);
-    const std::string output = ReadWholeFile((dir.Path() / "editor.out").string());
     const std::string told = "No NFS server serves the transfer folder " + (dir.Path() / "root/c/qvl").string() +
                              " to the controller (as /c/qvl)";
-    const size_t first = output.find(told);
-    EXPECT_NE(first, std::string::npos) << output;
-    EXPECT_EQ(output.find(told, first + 1), std::string::npos) << output;
-    EXPECT_NE(output.find("unset VARC_NFS_SERVER"), std::string::npos) << output;
-    EXPECT_EQ(output.find("C:\\"), std::string::npos) << output;
+    const auto output = [&]
+    {
+        return ReadWholeFile((dir.Path() / "editor.out").string());
+    };
+    ASSERT_TRUE(WaitFor([&] { return output().find(told) != std::string::npos; }, std::chrono::seconds(20)))
+        << output();
+    kill(editor->Pid(), SIGTERM);
+    EXPECT_EQ(editor->WaitForExit(std::chrono::seconds(20)), 0);
+    const std::string all = output();
+    EXPECT_EQ(all.find(told, all.find(told) + 1), std::string::npos) << all;
+    EXPECT_NE(all.find("unset VARC_NFS_SERVER"), std::string::npos) << all;
+    EXPECT_EQ(all.find("C:\\"), std::string::npos) << all;
 }
