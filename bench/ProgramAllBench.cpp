@@ -1,33 +1,44 @@
 // Times "Send Configurations to All Devices" over an installation of one
-// controller (the largest controller text) and 500 KOR-32 panels, from the
-// request flag to the controller stand-in's last 100 %: the programming
-// worker's pass, the controller's refresh and transfer file, every panel's
-// refresh through its own editor and file, the one request naming all
-// panel files, and the device manager's transfers on loopback. The name
-// service that tells which devices are on line is a stand-in on loopback
-// too; discovery's lists are fixed.
+// controller (the largest controller text) and 500 KOR-32 panels or 50
+// KOR-SD16 panels, from the start
+// of the programming worker's run to the controller stand-in's last 100 %:
+// the controller's transfer file, every panel's refresh through its own
+// editor and its file, the one request naming all panel files, and the
+// device manager's transfers on loopback. The name service that tells
+// which devices are on line is a stand-in on loopback too; discovery's
+// lists are fixed.
+//
+// The reference, timed in the same run, writes the same files and queues
+// the same two requests with no editor work, and waits for the same
+// completions. Each run checks that every transfer file holds the bytes
+// the store holds; a wrong result ends the program with an error.
 #include "CKor32Editor.h"
+#include "CKorSD16.h"
 #include "CVarcApp.h"
 #include "CVarcAppData.h"
 #include "CVarcDoc.h"
 #include "CompletionCounter.h"
+#include "DevMgrMsgXferDevCfg.h"
 #include "FixedLiveDeviceLists.h"
 #include "Format.h"
 #include "KorEditorRegistry.h"
 #include "MaximalControllerModel.h"
 #include "MessageBox.h"
 #include "NameServiceStandIn.h"
+#include "PathMapping.h"
 #include "ProgramFolder.h"
 #include "TransferControllerStandIn.h"
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <thread>
 
 namespace
@@ -35,10 +46,16 @@ namespace
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kPanels = 500;
 constexpr int kControllerType = 1;
 constexpr int kPanelType = 2;
 constexpr int kFamily = 1;
+constexpr const char* kController = "Router";
+
+[[noreturn]] void Fail(const std::string& what)
+{
+    std::fprintf(stderr, "ProgramAllBench: %s\n", what.c_str());
+    std::exit(1);
+}
 
 class SilentBoxes : public IMessageBoxResponder
 {
@@ -47,12 +64,17 @@ public:
     ~SilentBoxes() override { SetMessageBoxResponder(previous_); }
     SilentBoxes(const SilentBoxes&) = delete;
     SilentBoxes& operator=(const SilentBoxes&) = delete;
-    // A box means the run did not go as timed: it is shown on stderr.
+    // A box during the runs means they did not go as timed; while the
+    // installation is made it is only shown.
     int Answer(const MessageBoxCall& call) override
     {
+        if (strict)
+            Fail("message box: " + call.text);
         std::fprintf(stderr, "message: %s\n", call.text.c_str());
         return FirstButtonOf(call.type);
     }
+
+    std::atomic<bool> strict{false};
 
 private:
     IMessageBoxResponder* previous_;
@@ -67,9 +89,23 @@ std::string MakeRoot()
     return pattern;
 }
 
-std::string PanelName(int panel)
+std::string ReadFile(const std::filesystem::path& path)
 {
-    return Format("P%03d", panel);
+    std::ifstream file(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+// What the transfer file of a stored text holds: its line ends as CR LF.
+std::string TransferBytes(const std::string& stored)
+{
+    std::string bytes;
+    for (char c : stored)
+    {
+        if (c == '\n')
+            bytes += '\r';
+        bytes += c;
+    }
+    return bytes;
 }
 
 // The name service lists every device of the installation as on line.
@@ -116,12 +152,19 @@ private:
     int configPort_;
 };
 
+struct Panels
+{
+    const char* model;
+    int count;
+};
+
 // An open installation with its devices stored and on line, the transfer
 // controller's stand-in and the programming threads running.
 class Installation
 {
 public:
-    Installation() : root_(MakeRoot()), standIn_(root_), nameService_(standIn_.Port())
+    explicit Installation(const std::vector<Panels>& panels)
+        : root_(MakeRoot()), standIn_(root_), nameService_(standIn_.Port())
     {
         ProgramFolder::Override(VARC_BIN_DIR);
         RegisterKorEditors();
@@ -129,15 +172,22 @@ public:
         document_.addresses.mountPointAddress = "127.0.0.1";
         document_.mountPath = "127.0.0.1:/c/qvl";
         TheAppData().nfsServerReady = true;
-        StoreDevices();
+        StoreDevices(panels);
         app_.nmsThread = &nameService_.names;
         app_.transferReportSink = [this](std::unique_ptr<DevMgrCBMsg> message)
         {
             completions_.Report(*message);
         };
         app_.ConnectTransferThreads();
+        app_.programmingWorker.SetProgramAllRoutine(
+            [this](int panelsOnly)
+            {
+                runStart_ = Clock::now();
+                document_.ProgramAllDevices(panelsOnly);
+            });
         app_.GetDeviceManager().Start();
         app_.programmingWorker.Start();
+        boxes_.strict = true;
     }
     ~Installation()
     {
@@ -152,32 +202,56 @@ public:
     Installation(const Installation&) = delete;
     Installation& operator=(const Installation&) = delete;
 
-    // Seconds from the request to the last completion: the controller's
-    // transfer and one per panel file.
+    // Seconds from the start of the worker's run to the last completion.
     double ProgramAll()
     {
-        const auto start = Clock::now();
+        ClearTransferFolder();
         app_.RequestProgramAll(0);
-        completions_.WaitFor(kPanels + 1);
-        return std::chrono::duration<double>(Clock::now() - start).count();
+        completions_.WaitFor(Devices());
+        const double seconds = std::chrono::duration<double>(Clock::now() - runStart_.load()).count();
+        CheckTransfers();
+        return seconds;
+    }
+
+    // Seconds to write the same files and queue the same requests without
+    // any editor work, to the last completion.
+    double Reference()
+    {
+        ClearTransferFolder();
+        const auto start = Clock::now();
+        QueueReferenceRequest(DevMgrMsgXferDevCfg::kProgramController, {kController});
+        QueueReferenceRequest(DevMgrMsgXferDevCfg::kProgramPanel, panelNames_);
+        completions_.WaitFor(Devices());
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        CheckTransfers();
+        return seconds;
     }
 
 private:
-    void StoreDevices()
+    int Devices() const { return static_cast<int>(panelNames_.size()) + 1; }
+
+    void StoreDevices(const std::vector<Panels>& panels)
     {
         CJR4Editor controller;
         bench_model::BuildMaximalModel(controller);
-        document_.dataStore.AddDeviceByFields("Router", kControllerType, kFamily, "JR4-REV-02");
-        controller.SaveToStore("Router");
-        std::vector<DiscoveryStandIn::Device> listed{nameService_.Device("Router", 1, "JR4-REV-02", kControllerType)};
+        document_.dataStore.AddDeviceByFields(kController, kControllerType, kFamily, "JR4-REV-02");
+        controller.SaveToStore(kController);
+        std::vector<DiscoveryStandIn::Device> listed{
+            nameService_.Device(kController, 1, "JR4-REV-02", kControllerType)};
         discovery_.discovered.push_back(Discovered(listed.back()));
-        const std::string text = PanelText(controller);
-        for (int panel = 0; panel < kPanels; ++panel)
+        for (const Panels& kind : panels)
         {
-            document_.dataStore.AddDeviceByFields(PanelName(panel), kPanelType, kFamily, "KOR-32");
-            document_.dataStore.WriteDeviceData(PanelName(panel), text);
-            listed.push_back(nameService_.Device(PanelName(panel), panel + 2, "KOR-32", kPanelType));
-            discovery_.discovered.push_back(Discovered(listed.back()));
+            const std::string text = PanelText(controller, kind.model);
+            for (int panel = 0; panel < kind.count; ++panel)
+            {
+                const std::string name = Format("P%03d", static_cast<int>(panelNames_.size()));
+                document_.dataStore.AddDeviceByFields(name, kPanelType, kFamily, kind.model);
+                document_.dataStore.WriteDeviceData(name, text);
+                listed.push_back(
+                    nameService_.Device(name, static_cast<int>(listed.size()) + 1, kind.model, kPanelType));
+                discovery_.discovered.push_back(Discovered(listed.back()));
+                panelNames_.push_back(name);
+            }
         }
         nameService_.List(listed);
     }
@@ -188,27 +262,96 @@ private:
                                            device.configPort, device.nodeId);
     }
 
-    // A KOR-32 text with a source on every key, as its editor writes it.
-    std::string PanelText(CJR4Editor& controller)
+    // A panel text as its editor writes it: a KOR-32 with a source on every
+    // key, a KOR-SD16 with a group on every keypad key.
+    std::string PanelText(CJR4Editor& controller, const std::string& model)
     {
-        document_.dataStore.AddDeviceByFields("Template", kPanelType, kFamily, "KOR-32");
-        CKor32Editor editor;
-        editor.OpenDeviceWithModel("Template", CVarcEditor::kReadStoredEntry, false, &controller);
-        for (int key = 0; key < editor.keyList.GetButtonCount(); ++key)
-            editor.keyList.SetExtraText(key, 1, controller.Sources().GetName8ByKey(key * 90));
+        document_.dataStore.AddDeviceByFields("Template", kPanelType, kFamily, model);
         const std::string path = root_ + "/template.txt";
-        editor.WriteConfigFile(path, "Template");
+        if (model == "KOR-SD16")
+        {
+            CKorSD16 editor;
+            editor.OpenDeviceWithModel("Template", CVarcEditor::kReadStoredEntry, false, &controller);
+            for (int key = 0; key < editor.keyList.GetButtonCount(); ++key)
+                if (editor.keyList.GetButtonText(key, 3) == " ")
+                {
+                    editor.keyList.SetButtonText(key, 2, bench_model::GroupName8(key));
+                    editor.keyList.SetButtonText(key, 3, bench_model::GroupName8(key + 20));
+                }
+            editor.WriteConfigFile(path, "Template");
+        }
+        else
+        {
+            CKor32Editor editor;
+            editor.OpenDeviceWithModel("Template", CVarcEditor::kReadStoredEntry, false, &controller);
+            for (int key = 0; key < editor.keyList.GetButtonCount(); ++key)
+                editor.keyList.SetExtraText(key, 1, controller.Sources().GetName8ByKey(key * 90));
+            editor.WriteConfigFile(path, "Template");
+        }
         document_.dataStore.RemoveFromList("Template");
-        return ReadTextFile(path);
-    }
-
-    // Stored texts end their lines in LF alone.
-    static std::string ReadTextFile(const std::string& path)
-    {
-        std::ifstream file(path, std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        std::string text = ReadFile(path);
         std::erase(text, '\r');
         return text;
+    }
+
+    void QueueReferenceRequest(int type, const std::vector<std::string>& names)
+    {
+        auto request = std::make_unique<DevMgrMsgXferDevCfg>();
+        const std::string local = Format("vrcref_%d", ++referenceSerial_);
+        CVarcDoc::FillTransferRequest(request.get(), names.front(), "127.0.0.1", standIn_.Port(), document_.mountPath,
+                                      "temp/" + local, document_.mountDirectory, document_.dataSubdirectory, local);
+        request->SetType(type);
+        for (const std::string& name : names)
+        {
+            std::string bytes;
+            document_.dataStore.ReadDeviceData(name, bytes);
+            std::string path;
+            CVarcDoc::MakeFilePath(path, request->GetLocalFolder(), "", "", CVarcDoc::ConfFileName(name), "");
+            CVarcDoc::WriteBytesToFile(path, bytes);
+            request->AddFile(name.c_str(), CVarcDoc::ConfFileName(name).c_str());
+        }
+        app_.GetDeviceManager().QueueMessage(std::move(request));
+    }
+
+    // The transfer folders of the runs ("vrc..."), beside the store's own
+    // temporary folder.
+    static std::vector<std::filesystem::path> TransferFolders()
+    {
+        std::vector<std::filesystem::path> folders;
+        for (const auto& entry : std::filesystem::directory_iterator(MapPath("c:\\qvl\\temp")))
+            if (entry.is_directory() && entry.path().filename().string().starts_with("vrc"))
+                folders.push_back(entry.path());
+        return folders;
+    }
+
+    void ClearTransferFolder()
+    {
+        for (const std::filesystem::path& folder : TransferFolders())
+            std::filesystem::remove_all(folder);
+        commandFilesBefore_ = standIn_.CommandFiles().size();
+    }
+
+    // Every device's transfer file is there, with the stored bytes, and the
+    // controller read one command file for each.
+    void CheckTransfers()
+    {
+        std::map<std::string, std::string> files;
+        for (const std::filesystem::path& folder : TransferFolders())
+            for (const auto& entry : std::filesystem::directory_iterator(folder))
+                if (entry.path().extension() == ".conf")
+                    files[entry.path().filename().string()] = ReadFile(entry.path());
+        std::vector<std::string> names = panelNames_;
+        names.emplace_back(kController);
+        for (const std::string& name : names)
+        {
+            std::string stored;
+            document_.dataStore.ReadDeviceData(name, stored);
+            const auto file = files.find(CVarcDoc::ConfFileName(name));
+            if (file == files.end() || file->second != TransferBytes(stored))
+                Fail("wrong or missing transfer file for " + name);
+        }
+        if (standIn_.CommandFiles().size() - commandFilesBefore_ != names.size())
+            Fail("the controller did not read one command file per device");
     }
 
     std::string root_;
@@ -219,17 +362,43 @@ private:
     NameService nameService_;
     FixedLiveDeviceLists discovery_;
     CompletionCounter completions_;
+    std::vector<std::string> panelNames_;
+    std::atomic<Clock::time_point> runStart_{};
+    int referenceSerial_ = 0;
+    size_t commandFilesBefore_ = 0;
 };
 
-void BM_ProgramAllOneControllerFiveHundredPanels(benchmark::State& state)
+void ProgramAllAgainstReference(benchmark::State& state, const std::vector<Panels>& panels)
 {
-    Installation installation;
+    Installation installation(panels);
+    double run = 0;
+    double reference = 0;
     for (auto _ : state)
-        state.SetIterationTime(installation.ProgramAll());
+    {
+        reference += installation.Reference();
+        const double seconds = installation.ProgramAll();
+        run += seconds;
+        state.SetIterationTime(seconds);
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["run_ms"] = run * 1000 / iterations;
+    state.counters["reference_ms"] = reference * 1000 / iterations;
+    state.counters["ratio"] = run / reference;
+}
+
+void BM_ProgramAllFiveHundredKor32(benchmark::State& state)
+{
+    ProgramAllAgainstReference(state, {{"KOR-32", 500}});
+}
+
+void BM_ProgramAllFiftyKorSd16(benchmark::State& state)
+{
+    ProgramAllAgainstReference(state, {{"KOR-SD16", 50}});
 }
 
 } // namespace
 
-BENCHMARK(BM_ProgramAllOneControllerFiveHundredPanels)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProgramAllFiveHundredKor32)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProgramAllFiftyKorSd16)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

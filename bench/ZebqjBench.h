@@ -179,6 +179,30 @@ public:
         }
     }
 
+    // Consumes frames until none has arrived for quietMs; the time at which
+    // the last frame that `counts` accepts had arrived, or the start of the
+    // wait when none did.
+    Clock::time_point LastFrameBeforeQuiet(int quietMs, const std::function<bool(const std::string&)>& counts)
+    {
+        Clock::time_point last = Clock::now();
+        for (;;)
+        {
+            while (buffer_.size() >= kHeader)
+            {
+                size_t length = (uint8_t(buffer_[0]) << 8) | uint8_t(buffer_[1]);
+                if (buffer_.size() < kHeader + length)
+                    break;
+                if (counts(buffer_.substr(kHeader, length)))
+                    last = receivedAt_;
+                buffer_.erase(0, kHeader + length);
+            }
+            pollfd pfd{fd_, POLLIN, 0};
+            if (poll(&pfd, 1, quietMs) <= 0)
+                return last;
+            Receive(0);
+        }
+    }
+
     // Drops whatever has already arrived.
     void Discard() { DiscardAny(); }
 
@@ -206,12 +230,14 @@ private:
         ssize_t n = recv(fd_, chunk, sizeof chunk, 0);
         if (n <= 0)
             throw std::runtime_error("zebqj closed the bus");
+        receivedAt_ = Clock::now();
         buffer_.append(chunk, size_t(n));
         return true;
     }
 
     int fd_ = -1;
     std::string buffer_;
+    Clock::time_point receivedAt_;
 };
 
 // The reference of the key benchmarks: a plain TCP echo over loopback, a

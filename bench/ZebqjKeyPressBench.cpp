@@ -1,6 +1,7 @@
 // Key press to menu change through the real zebqj: a loopback client
 // presses the key that loads another panel menu (or BACK to return), and the
-// time runs until the first key record of the changed menu comes back. The
+// time runs until the last frame with a key record of the changed menu has
+// come back (the redraw is over once nothing more arrives for a while). The
 // configuration is the panel-engine test configuration of three menus; the
 // client waits for each change to finish drawing before the next press, so
 // the key queue never overflows. Before each press a plain loopback TCP echo
@@ -90,8 +91,12 @@ void BM_KeyPressMenuChange(benchmark::State& state)
             echoMicros.push_back(echo.RoundTripMicros(kHeader + KeyRecord(key, 1).size()));
             const auto start = Clock::now();
             client.Send(KeyRecord(key, 1));
-            client.ReadUntil(HasKeyRecord);
-            const std::chrono::duration<double> elapsed = Clock::now() - start;
+            const std::chrono::duration<double> elapsed = client.LastFrameBeforeQuiet(kQuietMs, HasKeyRecord) - start;
+            if (elapsed.count() <= 0)
+            {
+                state.SkipWithError("the key press drew no menu");
+                break;
+            }
             state.SetIterationTime(elapsed.count());
             micros.push_back(elapsed.count() * 1e6);
             client.Send(KeyRecord(key, 0));
