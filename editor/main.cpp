@@ -1,20 +1,15 @@
 #include "CQtDialogService.h"
 #include "CQtMessageBoxResponder.h"
-#include "CVarcApp.h"
-#include "CNetworkPanelLocator.h"
 #include "CVarcAppShell.h"
-#include "DSMgr.h"
+#include "CVarcProgram.h"
 #include "DefinitionDialogRunners.h"
 #include "FrameworkDialogRunners.h"
-#include "IPanelLocator.h"
 #include "KorDialogRunners.h"
 #include "ZebDialogRunners.h"
-#include "KorEditorRegistry.h"
 #include "ModelDialogRunners.h"
 #include "ProgrammingDialogRunners.h"
 #include "StoreDialogRunners.h"
 #include "UiDialogRunners.h"
-#include "ZebEditorRegistry.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -113,20 +108,14 @@ int main(int argc, char* argv[])
     InstallModelDialogRunners(dialogs);
     InstallUiDialogRunners(dialogs);
     InstallFrameworkDialogRunners(dialogs);
-    RegisterKorEditors();
     InstallDefinitionDialogRunners(dialogs);
     InstallKorDialogRunners(dialogs);
     InstallZebDialogRunners(dialogs);
     InstallProgrammingDialogRunners(dialogs);
-    ZebEditorRegistry::RegisterAll();
-    CVarcApp app;
-    const std::unique_ptr<CNetworkPanelLocator> panelLocator = CNetworkPanelLocator::ForApplication(app);
-    SetPanelLocator(panelLocator.get());
-    DSMgr::SetDescriptionUpdate([&app](const std::string& name, int flag, int reason)
-                                { app.UpdateDeviceDescription(name, flag, reason); });
-    CVarcAppShell shell(application.arguments());
+    CVarcProgram program(application.arguments());
+    CVarcAppShell& shell = program.Shell();
     const std::unique_ptr<QSocketNotifier> quitNotifier = QuitOnSignals(shell, application);
-    if (!app.InitInstance(shell))
+    if (!program.Start())
         return shell.HandedOver() || g_quitRequested ? 0 : 1;
     int result = 0;
     if (g_quitRequested)
@@ -136,9 +125,5 @@ int main(int argc, char* argv[])
         g_inMainLoop = true;
         result = application.exec();
     }
-    shell.DestroyDocument();
-    app.ExitInstance();
-    SetPanelLocator(nullptr);
-    DSMgr::SetDescriptionUpdate(nullptr);
     return result;
 }

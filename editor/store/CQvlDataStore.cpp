@@ -208,14 +208,23 @@ void CQvlDataStore::Serialize(CArchive& archive, int fileVersion)
     {
         archive.WriteString(databaseName_);
         archive.WriteString(directory_);
+        catalogue_.Serialize(archive);
     }
     else
-    {
+        ReadCatalogue(archive, fileVersion, catalogue_);
+    RestoreLostObjects();
+}
+
+void CQvlDataStore::ReadCatalogue(CArchive& archive, int fileVersion, CDeviceList& catalogue)
+{
+    archive.ReadString();
+    if (fileVersion > 3)
         archive.ReadString();
-        if (fileVersion > 3)
-            archive.ReadString();
-    }
-    catalogue_.Serialize(archive);
+    catalogue.Serialize(archive);
+}
+
+void CQvlDataStore::RestoreLostObjects()
+{
     // Every catalogued device gets its store object back when it lost it.
     for (int index = 0; index < catalogue_.GetDeviceSlotCount(); ++index)
     {

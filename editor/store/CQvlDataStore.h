@@ -63,6 +63,9 @@ public:
     // The data store's part of the document file; loading reads the second
     // discarded text only for file versions above 3.
     void Serialize(CArchive& archive, int fileVersion);
+    // The catalogue part of a document file: the store's names, then the
+    // devices' records.
+    static void ReadCatalogue(CArchive& archive, int fileVersion, CDeviceList& catalogue);
 
     // Catalogue, by device name.
     int GetDeviceCount() const;
@@ -132,6 +135,7 @@ public:
     static int GetFileLength(const std::string& path);
 
 private:
+    void RestoreLostObjects();
     struct ObjectWalk
     {
         std::vector<DSHandle> handles;

@@ -233,6 +233,11 @@ bool CVarcDoc::OnOpenDocument(const std::string& path)
         ShowMessageBox(Format("%s was not found", path.c_str()), MB_OK);
         return false;
     }
+    if (!ReadsAsDocument(path))
+    {
+        ShowMessageBox(Format("Failed to open document %s.", path.c_str()), MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
     if (!AcquireLock(path))
         return false;
     OpenStoreBesideDocument(path, kCreateMode);
@@ -423,23 +428,41 @@ void CVarcDoc::SerializeStoring(CArchive& archive)
     dataStore.Serialize(archive, kFileVersion);
 }
 
+CVarcDoc::FileHeader CVarcDoc::ReadFileHeader(CArchive& archive)
+{
+    FileHeader header;
+    header.version = archive.ReadInt32();
+    archive.ReadString();
+    header.reservedPath = archive.ReadString();
+    if (header.version >= 6)
+        header.dataSubdirectory = archive.ReadString();
+    header.deviceListEditorName = archive.ReadString();
+    header.logicalDestListName = archive.ReadString();
+    header.logicalSourceListName = archive.ReadString();
+    if (header.version >= 3)
+        header.reservedText = archive.ReadString();
+    if (header.version >= kHexNamesVersion)
+        archive.ReadInt32();
+    if (header.version >= 7)
+        header.notesText = archive.ReadString();
+    return header;
+}
+
 void CVarcDoc::SerializeLoading(CArchive& archive)
 {
-    fileVersion = archive.ReadInt32();
-    archive.ReadString();
-    reservedPath = archive.ReadString();
+    FileHeader header = ReadFileHeader(archive);
+    fileVersion = header.version;
+    reservedPath = std::move(header.reservedPath);
     if (fileVersion >= 6)
-        dataSubdirectory = archive.ReadString();
-    deviceListEditorName = archive.ReadString();
-    logicalDestListName = archive.ReadString();
-    logicalSourceListName = archive.ReadString();
+        dataSubdirectory = std::move(header.dataSubdirectory);
+    deviceListEditorName = std::move(header.deviceListEditorName);
+    logicalDestListName = std::move(header.logicalDestListName);
+    logicalSourceListName = std::move(header.logicalSourceListName);
     if (fileVersion >= 3)
-        reservedText = archive.ReadString();
-    if (fileVersion >= kHexNamesVersion)
-        archive.ReadInt32();
+        reservedText = std::move(header.reservedText);
     CConfNameFormatter::SetHexMode(fileVersion >= kHexNamesVersion ? 1 : 0);
     if (fileVersion >= 7)
-        notesText = archive.ReadString();
+        notesText = std::move(header.notesText);
     mountPath = Names().MakeMountPath(mountDirectory, addresses.mountPointAddress);
     if (addresses.broadcastAddress.empty())
     {
@@ -447,6 +470,26 @@ void CVarcDoc::SerializeLoading(CArchive& archive)
         SaveSettings();
     }
     dataStore.Serialize(archive, fileVersion);
+}
+
+// Reads the whole file as a document into nothing, so that a file that is
+// not one is found out before the open document is given up for it.
+bool CVarcDoc::ReadsAsDocument(const std::string& path)
+{
+    try
+    {
+        CArchive archive = CArchive::LoadFile(ResolvePath(path));
+        const int version = ReadFileHeader(archive).version;
+        if (version < 1 || version > kFileVersion)
+            return false;
+        CDeviceList catalogue;
+        CQvlDataStore::ReadCatalogue(archive, version, catalogue);
+        return true;
+    }
+    catch (const CArchiveException&)
+    {
+        return false;
+    }
 }
 
 void CVarcDoc::CreateDefaultStoreObjects()

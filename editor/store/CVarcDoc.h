@@ -317,6 +317,20 @@ private:
     void HandQJRequestsOver();
 
     void SerializeStoring(CArchive& archive);
+    // The fields before the store's catalogue, as the file holds them.
+    struct FileHeader
+    {
+        int32_t version = 0;
+        std::string reservedPath;
+        std::string dataSubdirectory;
+        std::string deviceListEditorName;
+        std::string logicalDestListName;
+        std::string logicalSourceListName;
+        std::string reservedText;
+        std::string notesText;
+    };
+    static FileHeader ReadFileHeader(CArchive& archive);
+    static bool ReadsAsDocument(const std::string& path);
     void SerializeLoading(CArchive& archive);
     void StartNewTemporaryStore();
     void EnsureChassisTable();

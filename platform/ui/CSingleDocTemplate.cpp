@@ -131,6 +131,7 @@ bool CSingleDocTemplate::OnFileNew()
     if (!document_.SaveModified() || !document_.OnNewDocument())
         return false;
     UpdateTitle();
+    ShowDocument();
     return true;
 }
 
@@ -141,7 +142,14 @@ bool CSingleDocTemplate::OpenDocumentFile(const std::string& path)
     document_.SetPathName(path);
     AddRecentFile(path);
     UpdateTitle();
+    ShowDocument();
     return true;
+}
+
+void CSingleDocTemplate::ShowDocument()
+{
+    if (documentShown_)
+        documentShown_();
 }
 
 void CSingleDocTemplate::OnFileOpen()

@@ -43,6 +43,9 @@ public:
     bool CloseDocument();
     QStringList RecentFiles() const;
     void SetRecentFileRule(RecentFileRule rule) { recentRule_ = std::move(rule); }
+    // Called after a new document was made or a document opened, for the
+    // window's views to show it.
+    void SetDocumentShown(std::function<void()> shown) { documentShown_ = std::move(shown); }
     // Puts the recent files in place of the window menu's recent-file item
     // ("Recent File", greyed, while there are none).
     void UpdateRecentFileEntries();
@@ -56,8 +59,11 @@ private:
     void UpdateTitle();
     std::string AskSavePath() const;
 
+    void ShowDocument();
+
     CDocument& document_;
     QMainWindow& window_;
+    std::function<void()> documentShown_;
     QString fileFilter_;
     QMenu* recentMenu_ = nullptr;
     QAction* recentPlace_ = nullptr;

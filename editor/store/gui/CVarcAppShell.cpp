@@ -44,6 +44,7 @@ bool CVarcAppShell::ProcessCommandLine()
             const CVarcApp* app = CVarcApp::Instance();
             return app != nullptr ? app->OnUpdateRecentFileMenu() : std::nullopt;
         });
+    template_->SetDocumentShown([this] { window_->ShowDocumentInViews(); });
     ReportToProgramStatus();
     ProvideFromWorkingView();
     // File New reads the settings; a document named on the command line

@@ -202,6 +202,14 @@ void CDataView::DeleteStoredDevices()
     app->GetConnectorThread().RefreshPreDefined();
 }
 
+// The installation's catalogue is part of the document file: a device added
+// to it is a change that Save must write and the close must ask about.
+void CDataView::MarkDocumentModified()
+{
+    if (CVarcDoc* document = CVarcDoc::TheDocument())
+        document->SetModifiedFlag(true);
+}
+
 void CDataView::RedrawWorkingView()
 {
     if (WorkingView() != nullptr)
@@ -228,7 +236,8 @@ void CDataView::AddStoredDevice(const std::string& name, const std::string& pare
     if (document == nullptr || RefusesSecondController(name, parentText))
         return;
     const int type = parentText == kControllerModel ? kControllerType : kPanelType;
-    document->dataStore.AddDeviceByFields(name, type, kRouterFamily, parentText);
+    if (document->dataStore.AddDeviceByFields(name, type, kRouterFamily, parentText) != 0)
+        MarkDocumentModified();
     RedrawWorkingView();
 }
 
@@ -266,8 +275,8 @@ void CDataView::CreateNewDevice(const std::string& kind)
         return;
     if (kind == DataStoreTree::kNewController)
     {
-        if (createController)
-            createController(nameDialog.name);
+        if (createController && createController(nameDialog.name))
+            MarkDocumentModified();
     }
     else
         CreateNewPanel(nameDialog.name);
@@ -296,6 +305,7 @@ bool CDataView::CreateNewPanel(const std::string& name)
     if (CVarcApp* app = CVarcApp::Instance())
         app->AddDeviceDescription(name, model, std::string(), std::string(), 0, 0);
     refreshAfterDrop_ = true;
+    MarkDocumentModified();
     return true;
 }
 

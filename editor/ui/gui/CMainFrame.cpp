@@ -1,5 +1,8 @@
 #include "CMainFrame.h"
 
+#include "CDataView.h"
+#include "CSrcDestPane.h"
+
 #include "CConfNameFormatter.h"
 #include "CMainWinTab.h"
 #include "CQvlDataStore.h"
@@ -250,6 +253,15 @@ std::intptr_t CMainFrame::OnMessage(unsigned message, std::uintptr_t wParam, std
     if (message == WM_COMMAND)
         OnCommand(static_cast<int>(wParam & 0xFFFF));
     return 0;
+}
+
+void CMainFrame::ShowDocumentInViews()
+{
+    if (CVarcApp* app = CVarcApp::Instance())
+        for (const int key :
+             {CDataView::kStoreChanged, CSrcDestPane::kSourcesChanged, CSrcDestPane::kDestinationsChanged})
+            app->routeTable.Route(key, 0);
+    WorkingView().RedrawAll();
 }
 
 bool CMainFrame::OnCommand(int id)

@@ -83,6 +83,9 @@ public:
     void OnNameServiceTick();
     const QTimer& NameServiceTimer() const { return nameServiceTimer_; }
     bool OnCommand(int id);
+    // A document was made or opened: the panes list its devices and the
+    // working view draws it.
+    void ShowDocumentInViews();
     void SetHelpOpener(HelpOpener opener) { helpOpener_ = std::move(opener); }
     MenuTipWindow& MenuTips() { return *menuTips_; }
 

@@ -2,7 +2,7 @@
 #include "DialogProbe.h"
 #include "MessageBox.h"
 
-#include <QComboBox>
+#include <QListWidget>
 
 #include <gtest/gtest.h>
 
@@ -19,11 +19,11 @@ TEST(KORNewPanelTypeSelDlgTest, ListsTheModelsSortedAndOkAtOnceGivesUnknown)
     DialogProbe::WhenModalShown(
         [&](DialogProbe& modal)
         {
-            auto* combo = modal.Find<QComboBox>(CKORNewPanelTypeSelDlg::kModel);
-            ASSERT_NE(nullptr, combo);
-            count = combo->count();
-            first = combo->itemText(0);
-            shown = combo->currentText();
+            auto* list = modal.Find<QListWidget>(CKORNewPanelTypeSelDlg::kModel);
+            ASSERT_NE(nullptr, list);
+            count = list->count();
+            first = list->item(0)->text();
+            shown = list->currentItem()->text();
             if (const char* folder = std::getenv("VARC_SCREENSHOT_DIR"))
                 modal.Dialog().grab().save(QString("%1/NewPanelTypeDialog.png").arg(folder));
             modal.Click(IDOK);
@@ -41,13 +41,22 @@ TEST(KORNewPanelTypeSelDlgTest, ChosenModelOnOkAndNothingOnCancel)
     DialogProbe::WhenModalShown(
         [](DialogProbe& modal)
         {
-            auto* combo = modal.Find<QComboBox>(CKORNewPanelTypeSelDlg::kModel);
-            combo->setCurrentIndex(combo->findText("KOR-SD16"));
+            modal.Choose(CKORNewPanelTypeSelDlg::kModel, "KOR-SD16");
             modal.Click(IDOK);
         });
     CKORNewPanelTypeSelDlg chosen;
     chosen.DoModal();
     EXPECT_EQ("KOR-SD16", chosen.model);
+
+    DialogProbe::WhenModalShown(
+        [](DialogProbe& modal)
+        {
+            auto* list = modal.Find<QListWidget>(CKORNewPanelTypeSelDlg::kModel);
+            Q_EMIT list->itemDoubleClicked(list->findItems("ZEB-48", Qt::MatchExactly).front());
+        });
+    CKORNewPanelTypeSelDlg doubleClicked;
+    EXPECT_EQ(IDOK, doubleClicked.DoModal());
+    EXPECT_EQ("ZEB-48", doubleClicked.model) << "a double-click chooses the model";
 
     DialogProbe::ClickWhenShown(IDCANCEL);
     CKORNewPanelTypeSelDlg cancelled;

@@ -6,6 +6,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -54,6 +56,23 @@ std::string DialogProbe::Text(int id) const
         return ToWin1252(button->text());
     ADD_FAILURE() << "control " << id << " has no text";
     return {};
+}
+
+void DialogProbe::Choose(int id, const std::string& text) const
+{
+    QWidget* control = Control(id);
+    const QString entry = FromWin1252(text);
+    if (auto* combo = qobject_cast<QComboBox*>(control))
+    {
+        ASSERT_GE(combo->findText(entry), 0) << "control " << id << " has no entry " << text;
+        combo->setCurrentIndex(combo->findText(entry));
+        return;
+    }
+    auto* list = qobject_cast<QListWidget*>(control);
+    ASSERT_NE(list, nullptr) << "control " << id << " is not a list";
+    const QList<QListWidgetItem*> found = list->findItems(entry, Qt::MatchExactly);
+    ASSERT_FALSE(found.isEmpty()) << "control " << id << " has no entry " << text;
+    list->setCurrentItem(found.front());
 }
 
 void DialogProbe::Click(int id) const

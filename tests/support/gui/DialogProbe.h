@@ -34,6 +34,8 @@ public:
     std::string Text(int id) const;
     void Click(int id) const;
     void Check(int id, bool checked = true) const;
+    // Makes the entry with the text the current one of a list or combo box.
+    void Choose(int id, const std::string& text) const;
     bool IsChecked(int id) const;
     bool IsEnabled(int id) const;
 

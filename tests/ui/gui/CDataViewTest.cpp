@@ -17,7 +17,6 @@
 #include "ScriptedMessageBoxResponder.h"
 #include "TestTempDir.h"
 
-#include <QComboBox>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -170,11 +169,11 @@ TEST_F(CDataViewTest, TheModelChooserComesBackAfterUnknownAndTheNewPanelIsStored
             DialogProbe::WhenModalShown(
                 [](DialogProbe& first)
                 {
-                    first.Find<QComboBox>(CKORNewPanelTypeSelDlg::kModel)->setCurrentText("Unknown");
+                    first.Choose(CKORNewPanelTypeSelDlg::kModel, "Unknown");
                     DialogProbe::WhenModalShown(
                         [](DialogProbe& second)
                         {
-                            second.Find<QComboBox>(CKORNewPanelTypeSelDlg::kModel)->setCurrentText("ZEB-48");
+                            second.Choose(CKORNewPanelTypeSelDlg::kModel, "ZEB-48");
                             second.Click(IDOK);
                         });
                     first.Click(IDOK);

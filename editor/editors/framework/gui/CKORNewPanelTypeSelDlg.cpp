@@ -3,7 +3,7 @@
 #include "MessageBox.h"
 #include "Win1252.h"
 
-#include <QComboBox>
+#include <QListWidget>
 
 namespace
 {
@@ -11,7 +11,7 @@ namespace
 constexpr DialogControl kControls[] = {
     {ControlKind::PushButton, IDOK, "OK", {157, 7, 50, 14}},
     {ControlKind::PushButton, IDCANCEL, "Cancel", {157, 24, 50, 14}},
-    {ControlKind::ComboBox, CKORNewPanelTypeSelDlg::kModel, "", {7, 7, 140, 14}},
+    {ControlKind::ListBox, CKORNewPanelTypeSelDlg::kModel, "", {7, 7, 140, 272}},
 };
 constexpr DialogTemplate kTemplate{"Panel Type", 214, 286, kControls};
 
@@ -20,21 +20,27 @@ constexpr DialogTemplate kTemplate{"Panel Type", 214, 286, kControls};
 CKORNewPanelTypeSelDlg::CKORNewPanelTypeSelDlg(QWidget* parent) : CDialog(kResourceId, parent)
 {
     Build(kTemplate);
-    combo_ = Control<QComboBox>(kModel);
+    list_ = Control<QListWidget>(kModel);
+    connect(list_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item)
+            {
+                list_->setCurrentItem(item);
+                OnOK();
+            });
 }
 
 bool CKORNewPanelTypeSelDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     for (const char* text : kModels)
-        combo_->addItem(FromWin1252(text));
-    combo_->model()->sort(0);
-    combo_->setCurrentIndex(combo_->findText(QStringLiteral("Unknown")));
+        list_->addItem(FromWin1252(text));
+    list_->sortItems();
+    list_->setCurrentItem(list_->findItems(QStringLiteral("Unknown"), Qt::MatchExactly).front());
     return true;
 }
 
 void CKORNewPanelTypeSelDlg::OnOK()
 {
-    model = ToWin1252(combo_->currentText());
+    model = list_->currentItem() != nullptr ? ToWin1252(list_->currentItem()->text()) : std::string();
     CDialog::OnOK();
 }

@@ -5,10 +5,11 @@
 #include <array>
 #include <string>
 
-class QComboBox;
+class QListWidget;
 
 // Asks for the model of a new control panel: every panel model the editor
-// configures, shown sorted, with "Unknown" chosen at first.
+// configures, in a list that is always open, sorted, with "Unknown" chosen
+// at first. A double-click on a model is OK.
 class CKORNewPanelTypeSelDlg : public CDialog
 {
 public:
@@ -31,5 +32,5 @@ protected:
     void OnOK() override;
 
 private:
-    QComboBox* combo_ = nullptr;
+    QListWidget* list_ = nullptr;
 };

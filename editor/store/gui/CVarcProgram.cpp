@@ -1,0 +1,34 @@
+#include "CVarcProgram.h"
+
+#include "CNetworkPanelLocator.h"
+#include "DSMgr.h"
+#include "IPanelLocator.h"
+#include "KorEditorRegistry.h"
+#include "ZebEditorRegistry.h"
+
+CVarcProgram::CVarcProgram(QStringList arguments)
+    : panelLocator_(CNetworkPanelLocator::ForApplication(app_)), shell_(std::move(arguments))
+{
+    // Registration is by class name: a second program in the same process
+    // finds its editors registered already.
+    RegisterKorEditors();
+    ZebEditorRegistry::RegisterAll();
+    SetPanelLocator(panelLocator_.get());
+    DSMgr::SetDescriptionUpdate([this](const std::string& name, int flag, int reason)
+                                { app_.UpdateDeviceDescription(name, flag, reason); });
+}
+
+CVarcProgram::~CVarcProgram()
+{
+    shell_.DestroyDocument();
+    if (started_)
+        app_.ExitInstance();
+    SetPanelLocator(nullptr);
+    DSMgr::SetDescriptionUpdate(nullptr);
+}
+
+bool CVarcProgram::Start()
+{
+    started_ = app_.InitInstance(shell_);
+    return started_;
+}

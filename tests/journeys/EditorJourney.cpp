@@ -1,0 +1,259 @@
+#include "EditorJourney.h"
+
+#include "CDeviceNameDlg.h"
+#include "CDeviceTreePane.h"
+#include "CKORNewPanelTypeSelDlg.h"
+#include "CSingleDocTemplate.h"
+#include "DialogProbe.h"
+#include "CMainFrame.h"
+#include "CMultiTree.h"
+#include "CSampleInstallation.h"
+#include "CTreeCtrlBar.h"
+#include "CVarcDoc.h"
+#include "CVarcProgram.h"
+#include "CWorkingView.h"
+#include "EventPump.h"
+#include "ProgramFolder.h"
+#include "TestFiles.h"
+#include "VarcBuildPaths.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+constexpr int kAddPanel = 32804;
+
+// The program folder as an installation has it: the data-store plug-ins
+// and the definition files beside the program.
+void MakeProgramFolder(const fs::path& folder)
+{
+    fs::create_directories(folder);
+    for (const auto& entry : fs::directory_iterator(varc_build::kBinDir))
+        if (entry.path().extension() == ".so" || entry.path().extension() == ".txt")
+            fs::create_symlink(entry.path(), folder / entry.path().filename());
+    ProgramFolder::Override(folder.string());
+}
+
+std::string MakeSample(const fs::path& folder)
+{
+    const std::string text = ReadWholeFile(std::string(varc_build::kSourceDir) + "/data/sample/controller.txt");
+    if (!CSampleInstallation::Make(folder.string(), text))
+        return std::string();
+    return (folder / CSampleInstallation::kDocumentName).string();
+}
+
+void SendMouse(QWidget* widget, QEvent::Type type, QPoint point, Qt::MouseButtons buttons, QPoint global)
+{
+    QMouseEvent event(type, point, global, Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+} // namespace
+
+EditorJourney::EditorJourney()
+{
+    setenv("VARC_ROOT", (dir_.Path() / "root").c_str(), 1);
+    MakeProgramFolder(dir_.Path() / "program");
+    const std::string sample = MakeSample(dir_.Path() / "sample");
+    if (sample.empty())
+        return;
+    program_ = std::make_unique<CVarcProgram>(QStringList{"VarcV4", QString::fromStdString(sample)});
+    if (program_->Start())
+        documentPath_ = sample;
+    Settle();
+}
+
+EditorJourney::~EditorJourney()
+{
+    if (program_ && CVarcDoc::TheDocument() != nullptr)
+        CVarcDoc::TheDocument()->OnCloseDocument();
+    program_.reset();
+    ProgramFolder::Override("");
+}
+
+CMainFrame& EditorJourney::Frame()
+{
+    return *dynamic_cast<CMainFrame*>(program_->Shell().MainWindow());
+}
+
+CWorkingView& EditorJourney::View()
+{
+    return Frame().WorkingView();
+}
+
+CVarcDoc& EditorJourney::Document()
+{
+    return *CVarcDoc::TheDocument();
+}
+
+QAction* EditorJourney::MenuItem(int id)
+{
+    for (QAction* action : Frame().findChildren<QAction*>())
+        if (action->data().toInt() == id)
+            return action;
+    return nullptr;
+}
+
+bool EditorJourney::Click(int id)
+{
+    QAction* action = MenuItem(id);
+    if (action == nullptr)
+        return false;
+    // The menu brings its items up to date when it opens.
+    for (QMenu* menu : Frame().findChildren<QMenu*>())
+        if (menu->actions().contains(action))
+            Q_EMIT menu->aboutToShow();
+    if (!action->isEnabled())
+        return false;
+    action->trigger();
+    Settle();
+    return true;
+}
+
+void EditorJourney::Press(const QKeySequence& keys)
+{
+    Frame().activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&Frame(), 2000)) << "keys go to the active window only";
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keySequence(focus != nullptr ? focus : &Frame(), keys);
+    Settle();
+}
+
+bool EditorJourney::Settle(const std::function<bool()>& done, int timeoutMs)
+{
+    return PumpUntil(done, timeoutMs);
+}
+
+void EditorJourney::Settle()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+CDeviceTreePane& EditorJourney::Pane(CPaneVisibility::Pane pane)
+{
+    return *dynamic_cast<CDeviceTreePane*>(Frame().Bar(pane).GetTreeView());
+}
+
+QTreeWidgetItem* EditorJourney::PaneItem(CPaneVisibility::Pane pane, const QStringList& path)
+{
+    CMultiTree& tree = Pane(pane).Tree();
+    QTreeWidgetItem* item = nullptr;
+    for (const QString& text : path)
+    {
+        const int count = item == nullptr ? tree.topLevelItemCount() : item->childCount();
+        QTreeWidgetItem* found = nullptr;
+        for (int index = 0; index < count && found == nullptr; ++index)
+        {
+            QTreeWidgetItem* candidate = item == nullptr ? tree.topLevelItem(index) : item->child(index);
+            if (candidate->text(0) == text)
+                found = candidate;
+        }
+        if (found == nullptr)
+            return nullptr;
+        item = found;
+    }
+    return item;
+}
+
+QStringList EditorJourney::Children(const QTreeWidgetItem* item)
+{
+    QStringList texts;
+    for (int child = 0; item != nullptr && child < item->childCount(); ++child)
+        texts << item->child(child)->text(0);
+    return texts;
+}
+
+void EditorJourney::Drag(CPaneVisibility::Pane pane, QTreeWidgetItem* item, QPoint viewPoint)
+{
+    CMultiTree& tree = Pane(pane).Tree();
+    tree.scrollToItem(item);
+    QWidget* viewport = tree.viewport();
+    const QPoint start = tree.visualItemRect(item).center();
+    const QPoint away = start + QPoint(QApplication::startDragDistance() * 2, 0);
+    const QPoint drop = View().mapToGlobal(viewPoint);
+    SendMouse(viewport, QEvent::MouseButtonPress, start, Qt::LeftButton, viewport->mapToGlobal(start));
+    SendMouse(viewport, QEvent::MouseMove, away, Qt::LeftButton, viewport->mapToGlobal(away));
+    SendMouse(viewport, QEvent::MouseButtonRelease, viewport->mapFromGlobal(drop), Qt::NoButton, drop);
+    Settle();
+}
+
+void EditorJourney::DoubleClick(CPaneVisibility::Pane pane, QTreeWidgetItem* item)
+{
+    CMultiTree& tree = Pane(pane).Tree();
+    tree.scrollToItem(item);
+    QWidget* viewport = tree.viewport();
+    const QPoint point = tree.visualItemRect(item).center();
+    const QPoint global = viewport->mapToGlobal(point);
+    SendMouse(viewport, QEvent::MouseButtonPress, point, Qt::LeftButton, global);
+    SendMouse(viewport, QEvent::MouseButtonRelease, point, Qt::NoButton, global);
+    SendMouse(viewport, QEvent::MouseButtonDblClick, point, Qt::LeftButton, global);
+    SendMouse(viewport, QEvent::MouseButtonRelease, point, Qt::NoButton, global);
+    Settle();
+}
+
+bool EditorJourney::DoubleClickDevice(const std::string& name)
+{
+    View().repaint();
+    DeviceRect icon;
+    if (!Document().dataStore.GetDeviceRect(name, icon) || icon.right <= icon.left)
+        return false;
+    const QPoint point((icon.left + icon.right) / 2, (icon.top + icon.bottom) / 2);
+    const QPoint global = View().mapToGlobal(point);
+    SendMouse(&View(), QEvent::MouseButtonPress, point, Qt::LeftButton, global);
+    SendMouse(&View(), QEvent::MouseButtonRelease, point, Qt::NoButton, global);
+    SendMouse(&View(), QEvent::MouseButtonDblClick, point, Qt::LeftButton, global);
+    SendMouse(&View(), QEvent::MouseButtonRelease, point, Qt::NoButton, global);
+    Settle();
+    return true;
+}
+
+bool EditorJourney::AddPanel(const std::string& name, const std::string& model)
+{
+    DialogProbe::WhenModalShown(
+        [name, model](DialogProbe& prompt)
+        {
+            prompt.Edit(CDeviceNameDlg::kName, name);
+            DialogProbe::WhenModalShown(
+                [model](DialogProbe& chooser)
+                {
+                    chooser.Choose(CKORNewPanelTypeSelDlg::kModel, model);
+                    chooser.Click(IDOK);
+                });
+            prompt.Click(IDOK);
+        });
+    return Click(kAddPanel) && Document().dataStore.FindDevice(name) >= 0;
+}
+
+void EditorJourney::Open(const std::string& path)
+{
+    DialogProbe::WhenModalShown(
+        [path](DialogProbe& modal)
+        {
+            auto* chooser = qobject_cast<QFileDialog*>(&modal.Dialog());
+            ASSERT_NE(chooser, nullptr) << "File > Open shows a file dialog";
+            chooser->selectFile(QString::fromStdString(path));
+            static_cast<QDialog*>(chooser)->accept();
+        });
+    Click(CSingleDocTemplate::kFileOpen);
+}
+
+std::string EditorJourney::MessageTexts() const
+{
+    std::string joined;
+    for (const std::string& text : messages_.Texts())
+        joined += "\n  \"" + text + "\"";
+    return joined;
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "CPaneVisibility.h"
+#include "ScriptedDialogResponder.h"
+#include "ScriptedMessageBoxResponder.h"
+#include "TestTempDir.h"
+
+#include <QKeySequence>
+#include <QPoint>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class CDeviceTreePane;
+class CMainFrame;
+class CVarcDoc;
+class CVarcProgram;
+class CWorkingView;
+class QAction;
+class QTreeWidgetItem;
+
+// The editor as a user meets it: the program's own start (the same parts
+// main() puts together) on a fresh sample installation in the test's
+// folder, drawn offscreen. Message boxes and the dialogs that go through
+// the dialog service are answered by the test; menu items are clicked by
+// id, tree items dragged and double-clicked through the panes' own mouse
+// code.
+class EditorJourney
+{
+public:
+    // Starts the editor on the sample installation; StartedOn() says which
+    // document it opened.
+    EditorJourney();
+    ~EditorJourney();
+    EditorJourney(const EditorJourney&) = delete;
+    EditorJourney& operator=(const EditorJourney&) = delete;
+
+    // The sample's document; empty when the editor did not start.
+    const std::string& StartedOn() const { return documentPath_; }
+    const TestTempDir& Folder() const { return dir_; }
+    ScriptedMessageBoxResponder& Messages() { return messages_; }
+    ScriptedDialogResponder& Dialogs() { return dialogs_; }
+    CMainFrame& Frame();
+    CWorkingView& View();
+    // The open document (the program has one at a time).
+    CVarcDoc& Document();
+
+    // The menu item with the command id; null when the menu has none.
+    QAction* MenuItem(int id);
+    // Clicks the menu item as the user would: false when it is greyed.
+    bool Click(int id);
+    // Presses the keys in the main window, as the user types them.
+    void Press(const QKeySequence& keys);
+    // Lets the editor run until the condition holds; false when it did not
+    // within the time.
+    bool Settle(const std::function<bool()>& done, int timeoutMs = 5000);
+    // Lets the editor handle what is queued now.
+    void Settle();
+
+    CDeviceTreePane& Pane(CPaneVisibility::Pane pane);
+    // The item whose text path from the pane's root matches, e.g.
+    // {"DataStore Devices", "ZEB-QJ32", "QJ32 Panel"}; null when none.
+    QTreeWidgetItem* PaneItem(CPaneVisibility::Pane pane, const QStringList& path);
+    // The texts of the item's children in the pane's order.
+    static QStringList Children(const QTreeWidgetItem* item);
+    // Selects the item alone and drags it onto the working view's point.
+    void Drag(CPaneVisibility::Pane pane, QTreeWidgetItem* item, QPoint viewPoint);
+    // Selects the item alone and double-clicks it.
+    void DoubleClick(CPaneVisibility::Pane pane, QTreeWidgetItem* item);
+
+    // Double-clicks the device's icon in the system overview; false when
+    // the overview does not show it.
+    bool DoubleClickDevice(const std::string& name);
+    // Panel > Add Panel, answering the name prompt and the model chooser.
+    bool AddPanel(const std::string& name, const std::string& model);
+    // File > Open, choosing the file in the open dialog.
+    void Open(const std::string& path);
+
+    // The texts of the message boxes shown so far, joined for a failure
+    // report.
+    std::string MessageTexts() const;
+
+private:
+    TestTempDir dir_;
+    ScriptedMessageBoxResponder messages_;
+    ScriptedDialogResponder dialogs_;
+    std::string documentPath_;
+    std::unique_ptr<CVarcProgram> program_;
+};
