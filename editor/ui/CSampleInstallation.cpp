@@ -1,6 +1,11 @@
 #include "CSampleInstallation.h"
 
+#include "CCfgQJ32Editor.h"
+#include "CJR4Editor.h"
+#include "CKor32Editor.h"
 #include "CVarcDoc.h"
+#include "CZeb48Editor.h"
+#include "Kor32Layout.h"
 
 #include <filesystem>
 
@@ -12,6 +17,65 @@ constexpr const char* kLoopback = "127.0.0.1";
 constexpr int kRouterFamily = 1;
 constexpr int kControllerType = 1;
 constexpr int kPanelType = 4;
+// The sample controller's sources and a destination, as its text names them.
+constexpr const char* kSources[] = {"CAM    1", "CAM    2", "VTR    1"};
+constexpr const char* kDestination = "MIC    1";
+
+// A KOR-32 with the sources on its first keys and a default destination.
+bool AddKor32Panel()
+{
+    const char* name = CSampleInstallation::kKorPanel;
+    if (CKorEditor::AddNewPanelDevice(name, "KOR-32") == 0)
+        return false;
+    CKor32Editor editor;
+    editor.OpenDevice(name, CVarcEditor::kReadStoredEntry, false, true);
+    int key = Kor32Layout::kFirstSourceKey;
+    for (const char* source : kSources)
+    {
+        editor.keyList.SetExtraText(key, 1, source);
+        key = Kor32Layout::NextSourceKey(key);
+    }
+    editor.SetDefaultDestination(kDestination);
+    return editor.StoreDevice(name) == 1;
+}
+
+// A ZEB-48 whose source list offers the sources.
+bool AddZeb48Panel()
+{
+    const char* name = CSampleInstallation::kZebPanel;
+    if (CKorEditor::AddNewPanelDevice(name, "ZEB-48") == 0)
+        return false;
+    CZeb48Editor editor;
+    editor.OpenDevice(name, CVarcEditor::kReadStoredEntry, false, true);
+    int row = 1;
+    for (const char* source : kSources)
+        editor.AssignSourceToRow(row++, source);
+    return editor.StoreDevice(name) == 1;
+}
+
+// A QJ32 panel stored with the installation's sources and destinations.
+bool AddQJ32Panel()
+{
+    const char* name = CSampleInstallation::kPanel;
+    if (CKorEditor::AddNewPanelDevice(name, "ZEB-QJ32") == 0)
+        return false;
+    CJR4Editor installation;
+    installation.LoadByName(CSampleInstallation::kController);
+    CCfgQJ32Editor::SetInstallationProvider([&installation] { return &installation; });
+    CCfgQJ32Editor panel;
+    panel.AddPanel(name);
+    const bool saved = panel.SaveNewPanel(name, "ZEB-QJ32") == 1;
+    CCfgQJ32Editor::SetInstallationProvider(nullptr);
+    return saved;
+}
+
+bool AddDevices(CVarcDoc& document, const std::string& controllerText)
+{
+    document.dataStore.AddDeviceByFields(CSampleInstallation::kController, kControllerType, kRouterFamily,
+                                         "JR4-REV-02");
+    return document.dataStore.WriteDeviceData(CSampleInstallation::kController, controllerText) == 1 &&
+           AddQJ32Panel() && AddKor32Panel() && AddZeb48Panel();
+}
 
 } // namespace
 
@@ -22,10 +86,8 @@ bool CSampleInstallation::Make(const std::string& folder, const std::string& con
         return false;
     document.addresses.broadcastAddress = kLoopback;
     document.addresses.mountPointAddress = kLoopback;
-    document.dataStore.AddDeviceByFields(kController, kControllerType, kRouterFamily, "JR4-REV-02");
-    if (document.dataStore.WriteDeviceData(kController, controllerText) != 1)
+    if (!AddDevices(document, controllerText))
         return false;
-    document.dataStore.AddDeviceByFields(kPanel, kPanelType, kRouterFamily, "ZEB-QJ32");
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     const bool saved = document.OnSaveDocument(folder + "/" + kDocumentName);

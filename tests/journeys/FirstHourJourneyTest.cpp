@@ -24,14 +24,15 @@ TEST(FirstHourJourney, StartUpShowsEveryStoredDeviceInTheOverviewAndFillsThePane
     Screenshot(journey.Frame(), "JourneyStartUp.png");
 
     CQvlDataStore& store = journey.Document().dataStore;
-    for (const char* name : {CSampleInstallation::kController, CSampleInstallation::kPanel})
+    for (const char* name : {CSampleInstallation::kController, CSampleInstallation::kPanel,
+                             CSampleInstallation::kKorPanel, CSampleInstallation::kZebPanel})
     {
         DeviceRect icon;
         ASSERT_TRUE(store.GetDeviceRect(name, icon)) << name;
         EXPECT_GT(icon.right - icon.left, 0) << name << " is drawn in the overview";
     }
     EXPECT_EQ(Joined(EditorJourney::Children(journey.PaneItem(Pane::kDataStoreDevices, {"DataStore Devices"}))),
-              "Create New Device|JR4-REV-02|ZEB-QJ32");
+              "Create New Device|JR4-REV-02|KOR-32|ZEB-48|ZEB-QJ32");
     EXPECT_EQ(Joined(EditorJourney::Children(journey.PaneItem(Pane::kSources, {"Sources"}))),
               "CAM    1  (C  1)|CAM    2  (C  2)|VTR    1  (V  1)");
     EXPECT_FALSE(EditorJourney::Children(journey.PaneItem(Pane::kDestinations, {"Destinations"})).isEmpty());

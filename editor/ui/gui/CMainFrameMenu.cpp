@@ -1,13 +1,11 @@
 #include "CMainFrame.h"
 
-#include "CResourceImages.h"
 #include "DialogControlFactory.h"
 #include "MenuTipWindow.h"
+#include "ToolBarPictures.h"
 #include "Win1252.h"
 
-#include <QApplication>
 #include <QMenuBar>
-#include <QStyle>
 #include <QToolBar>
 
 namespace
@@ -173,24 +171,6 @@ QAction* MenuAction(QMenu& menu, const MenuItem& item)
     return action;
 }
 
-QIcon ToolBarIcon(int id)
-{
-    switch (id)
-    {
-    case 57600:
-        return QApplication::style()->standardIcon(QStyle::SP_FileIcon);
-    case 57601:
-        return QApplication::style()->standardIcon(QStyle::SP_DirOpenIcon);
-    case 57603:
-        return QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton);
-    case 57664:
-    case 57669:
-        return QApplication::style()->standardIcon(QStyle::SP_MessageBoxQuestion);
-    default:
-        return QIcon(QPixmap::fromImage(CResourceImages::Bitmap(id, 24, 25)));
-    }
-}
-
 } // namespace
 
 void CMainFrame::BuildMenu()
@@ -247,7 +227,7 @@ void CMainFrame::BuildToolBar()
         else
         {
             QAction* action = MakeAction(*toolBar_, id, QString::number(id));
-            action->setIcon(ToolBarIcon(id));
+            action->setIcon(ToolBarPictures::For(id));
             toolBar_->addAction(action);
         }
     }
