@@ -204,12 +204,19 @@ void EditorJourney::DoubleClick(CPaneVisibility::Pane pane, QTreeWidgetItem* ite
     Settle();
 }
 
-bool EditorJourney::DoubleClickDevice(const std::string& name)
+bool EditorJourney::OverviewShows(const std::string& name)
 {
     View().repaint();
     DeviceRect icon;
-    if (!Document().dataStore.GetDeviceRect(name, icon) || icon.right <= icon.left)
+    return Document().dataStore.GetDeviceRect(name, icon) && icon.right > icon.left;
+}
+
+bool EditorJourney::DoubleClickDevice(const std::string& name)
+{
+    if (!OverviewShows(name))
         return false;
+    DeviceRect icon;
+    Document().dataStore.GetDeviceRect(name, icon);
     const QPoint point((icon.left + icon.right) / 2, (icon.top + icon.bottom) / 2);
     const QPoint global = View().mapToGlobal(point);
     SendMouse(&View(), QEvent::MouseButtonPress, point, Qt::LeftButton, global);

@@ -70,6 +70,8 @@ public:
     // Selects the item alone and double-clicks it.
     void DoubleClick(CPaneVisibility::Pane pane, QTreeWidgetItem* item);
 
+    // Whether the system overview draws the device's icon.
+    bool OverviewShows(const std::string& name);
     // Double-clicks the device's icon in the system overview; false when
     // the overview does not show it.
     bool DoubleClickDevice(const std::string& name);

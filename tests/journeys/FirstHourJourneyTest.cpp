@@ -23,14 +23,9 @@ TEST(FirstHourJourney, StartUpShowsEveryStoredDeviceInTheOverviewAndFillsThePane
     ASSERT_FALSE(journey.StartedOn().empty()) << journey.MessageTexts();
     Screenshot(journey.Frame(), "JourneyStartUp.png");
 
-    CQvlDataStore& store = journey.Document().dataStore;
     for (const char* name : {CSampleInstallation::kController, CSampleInstallation::kPanel,
                              CSampleInstallation::kKorPanel, CSampleInstallation::kZebPanel})
-    {
-        DeviceRect icon;
-        ASSERT_TRUE(store.GetDeviceRect(name, icon)) << name;
-        EXPECT_GT(icon.right - icon.left, 0) << name << " is drawn in the overview";
-    }
+        EXPECT_TRUE(journey.OverviewShows(name)) << name;
     EXPECT_EQ(Joined(EditorJourney::Children(journey.PaneItem(Pane::kDataStoreDevices, {"DataStore Devices"}))),
               "Create New Device|JR4-REV-02|KOR-32|ZEB-48|ZEB-QJ32");
     EXPECT_EQ(Joined(EditorJourney::Children(journey.PaneItem(Pane::kSources, {"Sources"}))),

@@ -24,6 +24,7 @@
 #include "Win1252.h"
 
 #include <QDesktopServices>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
@@ -31,6 +32,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace
 {
@@ -211,6 +214,23 @@ void CMainFrame::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     UpdateStatusPath();
+    if (!panesSized_ && isVisible())
+        SizePanesAtFirstShow();
+}
+
+// The panes start a quarter of the window wide, so that the working view
+// keeps the room its panels and dialogs need; the user may widen them.
+void CMainFrame::SizePanesAtFirstShow()
+{
+    panesSized_ = true;
+    QList<QDockWidget*> bars;
+    QList<int> widths;
+    for (CTreeCtrlBar* bar : bars_)
+    {
+        bars << bar;
+        widths << std::max(kPaneWidth, width() / 4);
+    }
+    resizeDocks(bars, widths, Qt::Horizontal);
 }
 
 void CMainFrame::UpdateStatusPath()

@@ -49,6 +49,7 @@ public:
     static constexpr int kNameServiceTimer = 1126;
     static constexpr int kNameServiceTickMs = 500;
     static constexpr int kStatusTextLimit = 124;
+    static constexpr int kPaneWidth = 240;
     static constexpr const char* kHelpFile = "varcv4hlp.html";
     static constexpr int ID_HELP_INDEX = 57667;
     static constexpr int ID_CONTEXT_HELP = 57669;
@@ -172,6 +173,7 @@ public:
 protected:
     // The path in pane 0 is shortened anew for the new pane width.
     void resizeEvent(QResizeEvent* event) override;
+    void SizePanesAtFirstShow();
 
 private:
     void BuildMenu();
@@ -216,6 +218,7 @@ private:
     QTimer nameServiceTimer_;
     int startupCountdown_ = 2;
     bool tickBusy_ = false;
+    bool panesSized_ = false;
     std::string statusText_ = std::string(45, ' ');
     HelpOpener helpOpener_;
     pid_t notesEditor_ = -1;
