@@ -2,8 +2,9 @@
 # Makes the sample installation in $VARC_ROOT/sample (default
 # ~/.local/share/varc/sample) with the release build's VarcSample: a
 # document and its data store with one JR-4 controller (routers, levels,
-# sources and destinations from data/sample/controller.txt) and a QJ32
-# panel, with the discovery and mount-point addresses at 127.0.0.1.
+# sources and destinations from data/sample/controller.txt), a QJ32 panel,
+# a KOR-32 and a ZEB-48, with the discovery and mount-point addresses at
+# 127.0.0.1.
 # Usage: make-sample-installation.sh <bin folder>
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"

@@ -4,7 +4,8 @@
 # simulation command does (the end-to-end suite that checks those keys saves
 # them); the editor's main window on the sample installation; the settings
 # dialogs; the device information panel and the active devices pane; a KOR
-# and a ZEB panel opened in the main window; the definition dialogs.
+# and a ZEB panel opened in the main window; the definition dialogs; the
+# ends of the first-hour journeys through the main window.
 # With --check it only makes sure that every suite named below exists (a
 # test of the test command runs that), so that no picture silently stops
 # being taken.
@@ -14,7 +15,7 @@ suites=(EmulatorWithZebqj SampleInstallationTest SettingsDialogsScreenshot CDevi
   CActiveDevViewTest DefinitionScreenshots CZEBQJDlgTest CMainFrameQJFunctionTreeTest
   SystemOverviewPainterTest ZebFaceTest TieLineDialogs CSalvoEditDlgTest CZeb72EditorTest
   CZebXYEditorTest ZebDisplayFaceScreenshot CConfigFENDlgTest PanelEditorsEndToEndTest
-  KorPanelJourney Models/DymPanelJourney)
+  KorPanelJourney Models/DymPanelJourney FirstHourJourney ControllerJourney)
 pattern="^($(IFS='|'; echo "${suites[*]}"))\$"
 if [ "${1:-}" = "--check" ]; then
   listed=$(ctest --test-dir build/dev -N)
