@@ -45,6 +45,7 @@ constexpr CommandEntry<CMainFrame> kCommandEntries[] = {
     {CMainFrame::ID_VIEW_TOOLBAR, &CMainFrame::OnToggleToolBar},
     {CMainFrame::ID_VIEW_STATUS_BAR, &CMainFrame::OnToggleStatusBar},
     {CMainFrame::ID_APP_EXIT, &CMainFrame::OnExit},
+    {CMainFrame::ID_APP_ABOUT, &CMainFrame::OnAbout},
     {CVarcView::ID_FILE_PRINT, &CMainFrame::OnFilePrint},
     {CVarcView::ID_FILE_PRINT_PREVIEW, &CMainFrame::OnFilePrintPreview},
     {CVarcView::ID_FILE_PRINT_SETUP, &CMainFrame::OnFilePrintSetup},
@@ -287,6 +288,12 @@ void CMainFrame::ShowDocumentInViews()
 bool CMainFrame::OnCommand(int id)
 {
     return kCommands.Execute(*this, id) || RunFileCommand(id) || RunProgramCommand(id);
+}
+
+void CMainFrame::OnAbout()
+{
+    if (CVarcApp* app = CVarcApp::Instance())
+        app->OnAppAbout();
 }
 
 void CMainFrame::OnHelp()

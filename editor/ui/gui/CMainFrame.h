@@ -57,6 +57,7 @@ public:
     static constexpr int ID_VIEW_TOOLBAR = 59392;
     static constexpr int ID_VIEW_STATUS_BAR = 59393;
     static constexpr int ID_APP_EXIT = 57665;
+    static constexpr int ID_APP_ABOUT = 57664;
 
     // Shows a local help page; false when it could not be opened.
     using HelpOpener = std::function<bool(const std::string& path)>;
@@ -92,6 +93,7 @@ public:
 
     // Command handlers.
     void OnHelp();
+    void OnAbout();
     void OnToggleToolBar();
     void OnToggleStatusBar();
     void OnExit();

@@ -20,6 +20,8 @@ struct MenuItem
 {
     int id;
     const char* text = "";
+    // Greyed from the start; also the commands that nothing handles (Undo,
+    // Customize), which a click would otherwise silently ignore.
     bool grayed = false;
 };
 
@@ -60,7 +62,7 @@ constexpr MenuItem kMenu[] = {
     {57665, "E&xit"},
     {kEnd},
     {kPopup, "&Edit"},
-    {57643, "&Undo\tCtrl+Z"},
+    {57643, "&Undo\tCtrl+Z", true},
     {kSeparator},
     {57635, "Cu&t\tCtrl+X"},
     {57634, "&Copy\tCtrl+C"},
@@ -78,7 +80,7 @@ constexpr MenuItem kMenu[] = {
     {32827, "&View Device Description"},
     {kEnd},
     {kPopup, "&Tools"},
-    {200, "&Customize..."},
+    {200, "&Customize...", true},
     {kEnd},
     {kPopup, "Program"},
     {32771, "Send Configurations to All Devices"},
