@@ -136,6 +136,21 @@ uint8_t CBufferMgr::GetCharAtBlockEnd()
     return blocks_[outer][inner];
 }
 
+// The bytes GetChar would hand out from the inline fast path: up to the
+// block's last byte and the end of the text.
+std::string_view CBufferMgr::PeekRun() const
+{
+    if (pushBack_ != kEndOfData || readExhausted_ || !readPosition_.IsValid())
+        return {};
+    const int outer = readPosition_.Outer();
+    const int inner = readPosition_.Inner();
+    const int end = std::min(kBlockSize - 1, byteCount_ - outer * kBlockSize);
+    if (end <= inner)
+        return {};
+    return {reinterpret_cast<const char*>(blocks_[static_cast<size_t>(outer)].get()) + inner,
+            static_cast<size_t>(end - inner)};
+}
+
 const char* CBufferMgr::GetContiguousCopy()
 {
     copy_.reset(new char[byteCount_]);

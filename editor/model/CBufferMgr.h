@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // In-memory text in fixed blocks of 100,000 bytes: written byte by byte,
@@ -38,6 +39,12 @@ public:
     uint8_t GetChar();
     // The next GetChar returns byte; pushing back 0xFF clears the push-back.
     void UngetChar(uint8_t byte) { pushBack_ = byte; }
+    // The unread bytes that follow inside the read position's block, for a
+    // reader that takes a run of plain bytes at once; GetChar still takes a
+    // pushed-back byte and each block's last byte. SkipRun moves past count
+    // of them.
+    std::string_view PeekRun() const;
+    void SkipRun(size_t count) { readPosition_.AdvanceInner(static_cast<int>(count)); }
 
     int GetByteCount() const { return byteCount_; }
 

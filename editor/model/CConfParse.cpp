@@ -4,6 +4,7 @@
 #include "TextFileReader.h"
 
 #include <cstring>
+#include <string_view>
 
 namespace
 {
@@ -19,27 +20,54 @@ bool IsLineEnd(uint8_t c)
 // Byte sources of the two sides: the parser's own file buffer, whose
 // push-back steps back one byte, and a transfer buffer, which stores the
 // byte pushed back.
+// A byte that a field or a line takes as it is: not the separator, not a
+// line end and not the end mark.
+bool IsPlainByte(char c, char separator)
+{
+    return c != separator && c != '\r' && c != '\n' && static_cast<uint8_t>(c) != kEnd;
+}
+
 struct FileSource
 {
     CConfParse& parse;
     uint8_t Get() { return parse.GetChar(); }
     void Unget(uint8_t) { parse.UngetChar(); }
+    void TakePlainRun(char, std::string*) {}
 };
 
+// Takes runs of plain bytes a block at a time, which the texts of the
+// largest installations need: byte by byte the readers cost many times the
+// writing of the same text.
 struct BufferSource
 {
     CBufferMgr& buffer;
     uint8_t Get() { return buffer.GetChar(); }
     void Unget(uint8_t c) { buffer.UngetChar(c); }
+    // Appends the plain bytes that follow to text (when given) and passes
+    // over them.
+    void TakePlainRun(char separator, std::string* text)
+    {
+        const std::string_view run = buffer.PeekRun();
+        size_t plain = 0;
+        while (plain < run.size() && IsPlainByte(run[plain], separator))
+            ++plain;
+        if (text != nullptr)
+            text->append(run.data(), plain);
+        buffer.SkipRun(plain);
+    }
 };
 
 // Rest of a comment line after "#": false when the data ends inside it.
 template <class Source>
 bool SkipComment(Source& source)
 {
+    source.TakePlainRun('\n', nullptr);
     uint8_t c = source.Get();
     while (c != kEnd && !IsLineEnd(c))
+    {
+        source.TakePlainRun('\n', nullptr);
         c = source.Get();
+    }
     return c != kEnd;
 }
 
@@ -86,8 +114,10 @@ template <class Source>
 int ReadFieldFrom(Source& source, char separator, EndWithText endWithText, std::string& field)
 {
     field.clear();
-    for (uint8_t c = source.Get();; c = source.Get())
+    for (;;)
     {
+        source.TakePlainRun(separator, &field);
+        const uint8_t c = source.Get();
         if (c == static_cast<uint8_t>(separator))
             return 1;
         if (IsLineEnd(c))
@@ -110,6 +140,7 @@ int ReadRestOfLine(Source& source, uint8_t first, std::string& line)
         if (IsLineEnd(c))
             return 1;
         line += static_cast<char>(c);
+        source.TakePlainRun('\n', &line);
     }
     return 2;
 }

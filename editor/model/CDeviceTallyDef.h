@@ -11,6 +11,8 @@ public:
     virtual ~CDeviceTallyDef() = default;
     CDeviceTallyDef(const CDeviceTallyDef&) = default;
     CDeviceTallyDef& operator=(const CDeviceTallyDef&) = default;
+    CDeviceTallyDef(CDeviceTallyDef&&) noexcept = default;
+    CDeviceTallyDef& operator=(CDeviceTallyDef&&) noexcept = default;
 
     void Reset() { *this = CDeviceTallyDef(); }
 

@@ -18,6 +18,8 @@ public:
     virtual ~CMachineControlDefs() = default;
     CMachineControlDefs(const CMachineControlDefs&) = default;
     CMachineControlDefs& operator=(const CMachineControlDefs&) = default;
+    CMachineControlDefs(CMachineControlDefs&&) noexcept = default;
+    CMachineControlDefs& operator=(CMachineControlDefs&&) noexcept = default;
 
     // Frees every relay this definition names in the document's relay
     // tables and sets those words to -1.

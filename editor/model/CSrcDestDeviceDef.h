@@ -23,6 +23,8 @@ public:
     virtual ~CSrcDestDeviceDef() = default;
     CSrcDestDeviceDef(const CSrcDestDeviceDef&) = default;
     CSrcDestDeviceDef& operator=(const CSrcDestDeviceDef&) = default;
+    CSrcDestDeviceDef(CSrcDestDeviceDef&&) noexcept = default;
+    CSrcDestDeviceDef& operator=(CSrcDestDeviceDef&&) noexcept = default;
 
     // Back to the defaults, keeping the tally and machine-control definitions.
     void Reset();

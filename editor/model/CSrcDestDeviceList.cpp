@@ -23,6 +23,44 @@ constexpr int kShortNameKind = 1;
 constexpr int kLongNameKind = 2;
 } // namespace
 
+CSrcDestDeviceList::CSrcDestDeviceList(const CSrcDestDeviceList& other)
+    : slots_(other.slots_), changeCounter_(other.changeCounter_), keyMarks_(other.keyMarks_)
+{
+    IndexAllSlots();
+}
+
+CSrcDestDeviceList::CSrcDestDeviceList(CSrcDestDeviceList&& other) noexcept
+    : slots_(std::move(other.slots_)), changeCounter_(other.changeCounter_), keyMarks_(other.keyMarks_)
+{
+    IndexAllSlots();
+    other.RemoveAll();
+}
+
+CSrcDestDeviceList& CSrcDestDeviceList::operator=(const CSrcDestDeviceList& other)
+{
+    if (&other != this)
+    {
+        slots_ = other.slots_;
+        changeCounter_ = other.changeCounter_;
+        keyMarks_ = other.keyMarks_;
+        IndexAllSlots();
+    }
+    return *this;
+}
+
+CSrcDestDeviceList& CSrcDestDeviceList::operator=(CSrcDestDeviceList&& other) noexcept
+{
+    if (&other != this)
+    {
+        slots_ = std::move(other.slots_);
+        changeCounter_ = other.changeCounter_;
+        keyMarks_ = other.keyMarks_;
+        IndexAllSlots();
+        other.RemoveAll();
+    }
+    return *this;
+}
+
 int CSrcDestDeviceList::AddDevice(const CSrcDestDeviceDef& record)
 {
     if (!record.longName.empty() && FindIndexByName(record.longName) >= 0)
@@ -34,12 +72,17 @@ int CSrcDestDeviceList::AddDevice(const CSrcDestDeviceDef& record)
 
 int CSrcDestDeviceList::GetFreeSlot()
 {
-    const std::size_t start = handedOutForChanging_ ? 0 : std::min(freeSearchStart_, slots_.size());
-    const auto free = std::find_if(slots_.begin() + static_cast<std::ptrdiff_t>(start), slots_.end(),
+    const auto lock = IndexEditedSlots();
+    const auto free = std::find_if(slots_.begin() + static_cast<std::ptrdiff_t>(freeSearchStart_), slots_.end(),
                                    [](const CSrcDestDeviceDef& device) { return device.inUse == 0; });
     freeSearchStart_ = static_cast<std::size_t>(free - slots_.begin());
     if (freeSearchStart_ == slots_.size())
+    {
+        // The vector's own capacity grows geometrically and moves the
+        // records, so growing by a step at a time copies nothing.
         slots_.resize(slots_.size() + kGrowStep);
+        indexed_.resize(slots_.size());
+    }
     return static_cast<int>(freeSearchStart_);
 }
 
@@ -52,7 +95,7 @@ int CSrcDestDeviceList::SetDeviceAt(int slot, const CSrcDestDeviceDef& record)
     stored.inUse = 1;
     keyMarks_.Reserve(stored.key);
     stored.lookupName_ = LookupNameOf(stored.longName);
-    NoteSlot(slot);
+    IndexSlot(slot);
     return 1;
 }
 
@@ -64,14 +107,11 @@ int CSrcDestDeviceList::SetDeviceByKey(int key, const CSrcDestDeviceDef& record)
 
 int CSrcDestDeviceList::FindIndexByKey(int key) const
 {
-    if (slots_.empty() || GetDeviceSlotCount() >= kMaxSlotsForKeyLookup)
-        return -1;
-    return keyIndex_.Find(
-        key, [&](int slot) { return SlotHoldsKey(slot, key); }, [&] { return ScanForKey(key); },
-        !handedOutForChanging_);
+    const auto lock = IndexEditedSlots();
+    return FirstSlotWithKey(key);
 }
 
-CSrcDestDeviceDef* CSrcDestDeviceList::GetDeviceByKey(int key)
+SrcDestDeviceEdit CSrcDestDeviceList::GetDeviceByKey(int key)
 {
     return GetDeviceAt(FindIndexByKey(key));
 }
@@ -90,13 +130,11 @@ int CSrcDestDeviceList::GetDeviceCopy(int key, CSrcDestDeviceDef& out) const
     return 1;
 }
 
-CSrcDestDeviceDef* CSrcDestDeviceList::GetDeviceAt(int slot)
+SrcDestDeviceEdit CSrcDestDeviceList::GetDeviceAt(int slot)
 {
     if (!IsSlot(slot))
-        return nullptr;
-    if (!handedOutForChanging_)
-        handedOutForChanging_ = true;
-    return &slots_[static_cast<std::size_t>(slot)];
+        return {};
+    return {*this, slot};
 }
 
 const CSrcDestDeviceDef* CSrcDestDeviceList::GetDeviceAt(int slot) const
@@ -116,10 +154,11 @@ int CSrcDestDeviceList::GetNextUsedSlot(int slot) const
 
 int CSrcDestDeviceList::GetNextUsedKey(int key) const
 {
+    const auto lock = IndexEditedSlots();
     int slot = -1;
     if (key != -1)
     {
-        slot = FindIndexByKey(key);
+        slot = FirstSlotWithKey(key);
         if (slot < 0)
             return -1;
     }
@@ -127,7 +166,7 @@ int CSrcDestDeviceList::GetNextUsedKey(int key) const
     {
         const int nextKey = slots_[static_cast<std::size_t>(slot)].key;
         // A key met again later in slot order was visited at its first slot.
-        if (FindIndexByKey(nextKey) == slot)
+        if (FirstSlotWithKey(nextKey) == slot)
             return nextKey;
     }
     return -1;
@@ -135,10 +174,8 @@ int CSrcDestDeviceList::GetNextUsedKey(int key) const
 
 int CSrcDestDeviceList::FindIndexByName(const std::string& name) const
 {
-    const std::string lookupName = LookupNameOf(name);
-    return nameIndex_.Find(
-        lookupName, [&](int slot) { return SlotHoldsLookupName(slot, lookupName); },
-        [&] { return ScanForLookupName(lookupName); }, !handedOutForChanging_);
+    const auto lock = IndexEditedSlots();
+    return nameIndex_.First(LookupNameOf(name));
 }
 
 int CSrcDestDeviceList::FindKeyByName(const std::string& name) const
@@ -147,9 +184,15 @@ int CSrcDestDeviceList::FindKeyByName(const std::string& name) const
     return device != nullptr ? device->key : -1;
 }
 
-CSrcDestDeviceDef* CSrcDestDeviceList::GetDeviceByName(const std::string& name)
+SrcDestDeviceEdit CSrcDestDeviceList::GetDeviceByName(const std::string& name)
 {
     const CSrcDestDeviceDef* device = std::as_const(*this).GetDeviceAt(FindIndexByName(name));
+    return device != nullptr ? GetDeviceByKey(device->key) : SrcDestDeviceEdit();
+}
+
+const CSrcDestDeviceDef* CSrcDestDeviceList::GetDeviceByName(const std::string& name) const
+{
+    const CSrcDestDeviceDef* device = GetDeviceAt(FindIndexByName(name));
     return device != nullptr ? GetDeviceByKey(device->key) : nullptr;
 }
 
@@ -197,8 +240,8 @@ int CSrcDestDeviceList::FindKeyByTrimmedName(const std::string& name) const
 
 int CSrcDestDeviceList::GetUsedCount() const
 {
-    return static_cast<int>(
-        std::count_if(slots_.begin(), slots_.end(), [](const CSrcDestDeviceDef& device) { return device.inUse != 0; }));
+    const auto lock = IndexEditedSlots();
+    return usedCount_;
 }
 
 void CSrcDestDeviceList::Clear()
@@ -210,14 +253,14 @@ void CSrcDestDeviceList::Clear()
     }
     keyMarks_.ReleaseAll();
     changeCounter_ = 0;
-    StartAfresh();
+    IndexAllSlots();
 }
 
 void CSrcDestDeviceList::RemoveAll()
 {
     slots_.clear();
     keyMarks_.ReleaseAll();
-    StartAfresh();
+    IndexAllSlots();
 }
 
 void CSrcDestDeviceList::NoteChange()
@@ -246,55 +289,82 @@ void CSrcDestDeviceList::CopyFrom(const CSrcDestDeviceList& other)
         target.inUse = source.inUse;
         target.levels = source.levels;
     }
-    StartAfresh();
-    for (int slot = GetNextUsedSlot(-1); slot >= 0; slot = GetNextUsedSlot(slot))
-        NoteSlot(slot);
+    IndexAllSlots();
 }
 
-bool CSrcDestDeviceList::SlotHoldsKey(int slot, int key) const
+CSrcDestDeviceDef* CSrcDestDeviceList::RecordInSlot(int slot)
 {
-    const CSrcDestDeviceDef* device = GetDeviceAt(slot);
-    return device != nullptr && device->inUse != 0 && device->key == key;
+    return IsSlot(slot) ? &slots_[static_cast<std::size_t>(slot)] : nullptr;
 }
 
-bool CSrcDestDeviceList::SlotHoldsLookupName(int slot, const std::string& lookupName) const
+void CSrcDestDeviceList::BeginEdit(int slot)
 {
-    const CSrcDestDeviceDef* device = GetDeviceAt(slot);
-    return device != nullptr && device->inUse != 0 && device->lookupName_ == lookupName;
+    editedSlots_.push_back(slot);
 }
 
-int CSrcDestDeviceList::ScanForKey(int key) const
+void CSrcDestDeviceList::EndEdit(int slot)
 {
-    for (int slot = GetNextUsedSlot(-1); slot >= 0; slot = GetNextUsedSlot(slot))
+    editedSlots_.erase(std::find(editedSlots_.begin(), editedSlots_.end(), slot));
+    IndexSlot(slot);
+}
+
+// Without records held for changing the indexes only change with the list,
+// which nobody changes while others look up in it, so look-ups need no lock.
+std::unique_lock<std::mutex> CSrcDestDeviceList::IndexEditedSlots() const
+{
+    if (editedSlots_.empty())
+        return {};
+    std::unique_lock<std::mutex> lock(indexMutex_);
+    for (int slot : editedSlots_)
+        IndexSlot(slot);
+    return lock;
+}
+
+void CSrcDestDeviceList::IndexSlot(int slot) const
+{
+    if (!IsSlot(slot))
+        return;
+    const CSrcDestDeviceDef& device = slots_[static_cast<std::size_t>(slot)];
+    IndexedSlot& indexed = indexed_[static_cast<std::size_t>(slot)];
+    const bool used = device.inUse != 0;
+    if (used == indexed.used && (!used || (device.key == indexed.key && device.lookupName_ == indexed.lookupName)))
+        return;
+    if (indexed.used)
     {
-        if (slots_[static_cast<std::size_t>(slot)].key == key)
-            return slot;
+        keyIndex_.Remove(indexed.key, slot);
+        nameIndex_.Remove(indexed.lookupName, slot);
+        --usedCount_;
     }
-    return -1;
-}
-
-int CSrcDestDeviceList::ScanForLookupName(const std::string& lookupName) const
-{
-    for (int slot = GetNextUsedSlot(-1); slot >= 0; slot = GetNextUsedSlot(slot))
+    indexed = IndexedSlot{used, device.key, used ? device.lookupName_ : std::string()};
+    if (used)
     {
-        if (slots_[static_cast<std::size_t>(slot)].lookupName_ == lookupName)
-            return slot;
+        keyIndex_.Add(indexed.key, slot);
+        nameIndex_.Add(indexed.lookupName, slot);
+        ++usedCount_;
     }
-    return -1;
+    else
+    {
+        freeSearchStart_ = std::min(freeSearchStart_, static_cast<std::size_t>(slot));
+    }
 }
 
-void CSrcDestDeviceList::NoteSlot(int slot)
-{
-    const CSrcDestDeviceDef& stored = slots_[static_cast<std::size_t>(slot)];
-    keyIndex_.Note(stored.key, slot, [&](int other) { return SlotHoldsKey(other, stored.key); });
-    nameIndex_.Note(stored.lookupName_, slot,
-                    [&](int other) { return SlotHoldsLookupName(other, stored.lookupName_); });
-}
-
-void CSrcDestDeviceList::StartAfresh()
+void CSrcDestDeviceList::IndexAllSlots()
 {
     keyIndex_.Clear();
     nameIndex_.Clear();
+    keyIndex_.Reserve(slots_.size());
+    nameIndex_.Reserve(slots_.size());
+    indexed_.assign(slots_.size(), IndexedSlot());
+    usedCount_ = 0;
     freeSearchStart_ = 0;
-    handedOutForChanging_ = false;
+    for (int slot = 0; slot < GetDeviceSlotCount(); ++slot)
+        IndexSlot(slot);
+    freeSearchStart_ = 0;
+}
+
+int CSrcDestDeviceList::FirstSlotWithKey(int key) const
+{
+    if (slots_.empty() || GetDeviceSlotCount() >= kMaxSlotsForKeyLookup)
+        return -1;
+    return keyIndex_.First(key);
 }

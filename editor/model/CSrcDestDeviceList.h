@@ -3,7 +3,9 @@
 #include "CIndexAllocator.h"
 #include "CSrcDestDeviceDef.h"
 #include "FirstSlotIndex.h"
+#include "SrcDestDeviceEdit.h"
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,12 @@
 // slots (positions of insertion into free slots, not key order) and are
 // found by key or by name. Walks go slot by slot (GetNextUsedSlot) so that
 // they end even when a hand-edited text repeats a key.
+//
+// Key and name look-ups go through indexes of the used slots. Records are
+// changed in place only through a SrcDestDeviceEdit, which the list checks
+// while it lives and indexes again when it ends, so the answers are always
+// those of a scan of the slots. Several threads may look up in one list at
+// the same time while nobody changes it.
 class CSrcDestDeviceList
 {
 public:
@@ -18,6 +26,13 @@ public:
     // A list this large answers no key look-up.
     static constexpr int kMaxSlotsForKeyLookup = 10000;
     static constexpr int kChangeCounterWrap = 4000;
+
+    CSrcDestDeviceList() = default;
+    CSrcDestDeviceList(const CSrcDestDeviceList& other);
+    CSrcDestDeviceList(CSrcDestDeviceList&& other) noexcept;
+    CSrcDestDeviceList& operator=(const CSrcDestDeviceList& other);
+    CSrcDestDeviceList& operator=(CSrcDestDeviceList&& other) noexcept;
+    ~CSrcDestDeviceList() = default;
 
     // -1 when a used device already has the record's (non-empty) long name;
     // otherwise the slot the record was stored in.
@@ -27,12 +42,12 @@ public:
     int SetDeviceByKey(int key, const CSrcDestDeviceDef& record);
 
     int FindIndexByKey(int key) const;
-    CSrcDestDeviceDef* GetDeviceByKey(int key);
+    // The stored record itself, for changing in place; empty when not found.
+    SrcDestDeviceEdit GetDeviceByKey(int key);
     const CSrcDestDeviceDef* GetDeviceByKey(int key) const;
     int GetDeviceCopy(int key, CSrcDestDeviceDef& out) const;
-    // The record in a slot (used or not); null outside the slots. Records
-    // handed out for changing may change in place at any time.
-    CSrcDestDeviceDef* GetDeviceAt(int slot);
+    // The record in a slot (used or not); empty or null outside the slots.
+    SrcDestDeviceEdit GetDeviceAt(int slot);
     const CSrcDestDeviceDef* GetDeviceAt(int slot) const;
 
     // The first used slot after slot (-1: the first used slot); -1 at the end.
@@ -44,7 +59,8 @@ public:
 
     int FindIndexByName(const std::string& name) const;
     int FindKeyByName(const std::string& name) const;
-    CSrcDestDeviceDef* GetDeviceByName(const std::string& name);
+    SrcDestDeviceEdit GetDeviceByName(const std::string& name);
+    const CSrcDestDeviceDef* GetDeviceByName(const std::string& name) const;
     // kind 1: short name, 2: long name; empty when no used device has the key.
     std::string GetNameByKey(int key, int kind) const;
     std::string GetName8ByKey(int key) const;
@@ -67,24 +83,39 @@ public:
     void CopyFrom(const CSrcDestDeviceList& other);
 
 private:
+    friend class SrcDestDeviceEdit;
+
+    // What the indexes hold for one slot.
+    struct IndexedSlot
+    {
+        bool used = false;
+        int key = -1;
+        std::string lookupName;
+    };
+
     bool IsSlot(int slot) const { return slot >= 0 && slot < GetDeviceSlotCount(); }
-    bool SlotHoldsKey(int slot, int key) const;
-    bool SlotHoldsLookupName(int slot, const std::string& lookupName) const;
-    int ScanForKey(int key) const;
-    int ScanForLookupName(const std::string& lookupName) const;
-    void NoteSlot(int slot);
-    void StartAfresh();
+    CSrcDestDeviceDef* RecordInSlot(int slot);
+    void BeginEdit(int slot);
+    void EndEdit(int slot);
+
+    // Brings the indexes up to the records held for changing; the lock it
+    // returns (none while none is held) guards them until the look-up ends.
+    std::unique_lock<std::mutex> IndexEditedSlots() const;
+    void IndexSlot(int slot) const;
+    void IndexAllSlots();
+    int FirstSlotWithKey(int key) const;
 
     std::vector<CSrcDestDeviceDef> slots_;
     int changeCounter_ = 0;
     CIndexAllocator keyMarks_;
+
+    mutable std::mutex indexMutex_;
+    mutable std::vector<IndexedSlot> indexed_;
     mutable FirstSlotIndex<int> keyIndex_;
     mutable FirstSlotIndex<std::string> nameIndex_;
-    // Until a record is handed out for changing in place (after which it may
-    // change at any time, until the list is emptied or copied again), every
-    // slot below freeSearchStart_ is in use and the indexes know every key
-    // and name stored; afterwards searches start at slot 0 and a value the
-    // indexes do not know is scanned for.
-    std::size_t freeSearchStart_ = 0;
-    bool handedOutForChanging_ = false;
+    mutable int usedCount_ = 0;
+    // Every slot below it is in use.
+    mutable std::size_t freeSearchStart_ = 0;
+    // The slot of each live SrcDestDeviceEdit.
+    std::vector<int> editedSlots_;
 };

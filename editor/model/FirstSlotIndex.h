@@ -1,60 +1,88 @@
 #pragma once
 
-#include <mutex>
+#include <algorithm>
+#include <type_traits>
 #include <unordered_map>
+#include <vector>
 
-// Remembers, per value, the first slot of a table that holds it, so that a
-// look-up need not scan the table. The memory is used only while the table
-// knows that nothing changed in place since it noted every value it stored:
-// once records may change behind its back, an earlier slot may have come to
-// hold a value, which no remembered slot can tell, so look-ups scan.
-// Look-ups may come from several threads reading one table, so the memory
-// has its own lock; a copy starts empty.
+// Remembers, per value, every slot of a table that holds it, in slot order,
+// so that the first slot holding a value is found without scanning the
+// table. The table tells it each slot that starts or stops holding a value.
+// Small non-negative numbers (device keys) are kept in an array indexed by
+// the number, the rest in a hash map.
 template <typename Value>
 class FirstSlotIndex
 {
 public:
-    FirstSlotIndex() = default;
-    FirstSlotIndex(const FirstSlotIndex&) {}
-    FirstSlotIndex& operator=(const FirstSlotIndex&)
+    // The first slot holding the value, or -1.
+    int First(const Value& value) const
     {
-        Clear();
-        return *this;
+        if constexpr (std::is_integral_v<Value>)
+        {
+            if (IsDense(value))
+            {
+                const auto at = static_cast<std::size_t>(value);
+                return at < dense_.size() && !dense_[at].empty() ? dense_[at].front() : -1;
+            }
+        }
+        const auto found = sparse_.find(value);
+        return found == sparse_.end() ? -1 : found->second.front();
     }
 
-    // holds(slot): whether that slot still holds the value.
-    // scan(): the first slot holding the value, or -1.
-    // complete: every value the table holds has been noted.
-    template <typename Holds, typename Scan>
-    int Find(const Value& value, Holds holds, Scan scan, bool complete)
+    void Add(const Value& value, int slot)
     {
-        if (!complete)
-            return scan();
-        const std::lock_guard<std::mutex> guard(mutex_);
-        const auto found = slots_.find(value);
-        if (found == slots_.end())
-            return -1;
-        return holds(found->second) ? found->second : scan();
+        std::vector<int>& slots = SlotsOf(value);
+        slots.insert(std::lower_bound(slots.begin(), slots.end(), slot), slot);
     }
 
-    // The table now holds the value at slot; keeps a remembered slot before
-    // it that still holds the value.
-    template <typename Holds>
-    void Note(const Value& value, int slot, Holds holds)
+    void Remove(const Value& value, int slot)
     {
-        const std::lock_guard<std::mutex> guard(mutex_);
-        const auto found = slots_.find(value);
-        if (found == slots_.end() || found->second > slot || !holds(found->second))
-            slots_[value] = slot;
+        std::vector<int>& slots = SlotsOf(value);
+        const auto at = std::lower_bound(slots.begin(), slots.end(), slot);
+        if (at != slots.end() && *at == slot)
+            slots.erase(at);
+        if (slots.empty() && !IsDense(value))
+            sparse_.erase(value);
     }
 
     void Clear()
     {
-        const std::lock_guard<std::mutex> guard(mutex_);
-        slots_.clear();
+        dense_.clear();
+        sparse_.clear();
+    }
+    void Reserve([[maybe_unused]] std::size_t values)
+    {
+        if constexpr (!std::is_integral_v<Value>)
+            sparse_.reserve(values);
     }
 
 private:
-    std::mutex mutex_;
-    std::unordered_map<Value, int> slots_;
+    static constexpr long kDenseLimit = 4096;
+
+    static bool IsDense([[maybe_unused]] const Value& value)
+    {
+        if constexpr (std::is_integral_v<Value>)
+            return value >= 0 && value < kDenseLimit;
+        else
+            return false;
+    }
+
+    std::vector<int>& SlotsOf(const Value& value)
+    {
+        if constexpr (std::is_integral_v<Value>)
+        {
+            if (IsDense(value))
+            {
+                const auto at = static_cast<std::size_t>(value);
+                if (at >= dense_.size())
+                    dense_.resize(at + 1);
+                return dense_[at];
+            }
+        }
+        return sparse_[value];
+    }
+
+    std::vector<std::vector<int>> dense_;
+    // Never holds an empty slot list.
+    std::unordered_map<Value, std::vector<int>> sparse_;
 };

@@ -24,7 +24,7 @@ QJKeyAssigner::Group QJKeyAssigner::GroupOf(const CJR4Editor* controller, bool s
     if (controller == nullptr)
         return {};
     const CSrcDestDeviceList& list = sources ? controller->Sources() : controller->Destinations();
-    const CSrcDestDeviceDef* found = const_cast<CSrcDestDeviceList&>(list).GetDeviceByName(device);
+    const CSrcDestDeviceDef* found = list.GetDeviceByName(device);
     Group group;
     group.id = found != nullptr ? found->group : -1;
     controller->Groups().GetGroupNameText(group.id, group.name, CJR4GroupTables::kGroupTable);

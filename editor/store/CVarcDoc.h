@@ -279,6 +279,9 @@ private:
         std::string address;
         int port = -1;
         std::string name;
+        // Set once the controller was found; a run keeps one link for all
+        // its devices.
+        bool found = false;
     };
     bool FindControllerFor(ControllerLink& link, const char* undefinedText, const char* offLineText);
     bool FindControllerAgain(CJR4Editor& controllerText, ControllerLink& link, const char* undefinedText,
@@ -297,7 +300,7 @@ private:
     void SendControllerText(const AllDevicesRun& run, std::unique_ptr<DevMgrMsgXferDevCfg>& request,
                             const std::string& controller, const ControllerLink& link);
     PanelStep AddPanelToRun(const AllDevicesRun& run, CJR4Editor& controllerText, CJR4Editor& panelModel,
-                            DevMgrMsgXferDevCfg& request, const std::string& name);
+                            ControllerLink& link, DevMgrMsgXferDevCfg& request, const std::string& name);
     PanelStep GatherQJRequest(const std::string& name, const std::string& model);
     bool AddPanelFile(DevMgrMsgXferDevCfg& request, const std::string& name, CJR4Editor& panelModel);
     void IncreaseTransferSerial();
@@ -306,7 +309,8 @@ private:
     bool ImportControllerFirst(CJR4Editor& controllerText, std::unique_ptr<DevMgrMsgXferDevCfg>& request);
     void QueueControllerImport(std::unique_ptr<DevMgrMsgXferDevCfg>& request, const std::string& controller,
                                const ControllerLink& link);
-    PanelStep AddListedDevice(CJR4Editor& controllerText, CJR4Editor& panelModel,
+    void ProgramListedDevices(const std::vector<std::string>& names);
+    PanelStep AddListedDevice(CJR4Editor& controllerText, CJR4Editor& panelModel, ControllerLink& link,
                               std::unique_ptr<DevMgrMsgXferDevCfg>& request, const std::string& name);
     PanelStep SendListedController(std::unique_ptr<DevMgrMsgXferDevCfg>& request, const std::string& name,
                                    const std::string& model);

@@ -1,6 +1,7 @@
 #include "CVarcDoc.h"
 
 #include "CDeviceRecord.h"
+#include "CPanelTempFile.h"
 #include "CVarcApp.h"
 #include "CVarcAppData.h"
 #include "CViewModeRules.h"
@@ -47,6 +48,12 @@ std::vector<std::string> ControllersFirst(const CQvlDataStore& store, std::vecto
 // QJ manager at the end.
 void CVarcDoc::ProgramPanelsByArea(const std::vector<std::string>& names)
 {
+    ProgramListedDevices(names);
+    CPanelTempFile::RemoveKeptFiles();
+}
+
+void CVarcDoc::ProgramListedDevices(const std::vector<std::string>& names)
+{
     if (!StartNfsServer())
         return;
     EnsureTransferParameters();
@@ -56,13 +63,14 @@ void CVarcDoc::ProgramPanelsByArea(const std::vector<std::string>& names)
         LoadControllerText(controllerText, controller, true);
     CJR4Editor panelModel;
     ReadPanelModel(panelModel);
+    ControllerLink link;
     std::unique_ptr<DevMgrMsgXferDevCfg> request;
     int remaining = int(names.size());
     for (const std::string& name : ControllersFirst(dataStore, names))
     {
         if (request == nullptr)
             request = std::make_unique<DevMgrMsgXferDevCfg>();
-        const PanelStep step = AddListedDevice(controllerText, panelModel, request, name);
+        const PanelStep step = AddListedDevice(controllerText, panelModel, link, request, name);
         if (step == PanelStep::kStopped)
         {
             std::lock_guard<std::mutex> guard(programmingLock_);
@@ -78,13 +86,12 @@ void CVarcDoc::ProgramPanelsByArea(const std::vector<std::string>& names)
     HandQJRequestsOver();
 }
 
-CVarcDoc::PanelStep CVarcDoc::AddListedDevice(CJR4Editor& controllerText, CJR4Editor& panelModel,
+CVarcDoc::PanelStep CVarcDoc::AddListedDevice(CJR4Editor& controllerText, CJR4Editor& panelModel, ControllerLink& link,
                                               std::unique_ptr<DevMgrMsgXferDevCfg>& request, const std::string& name)
 {
     if (name.empty() || CVarcEditor::IsStoreKey(name) || dataStore.IsDeviceActive(name) != 1)
         return PanelStep::kSkipped;
     TheAppData().templateReloadCount = 0;
-    ControllerLink link;
     if (!FindControllerAgain(controllerText, link, "Program requires a Controller to be defined.",
                              "Program requires a Controller on line and a unique name."))
         return PanelStep::kStopped;

@@ -3,6 +3,7 @@
 #include "CConfNameFormatter.h"
 #include "CDeviceRecord.h"
 #include "CEditorFactory.h"
+#include "CPanelTempFile.h"
 #include "CVarcApp.h"
 #include "CVarcAppData.h"
 #include "DevMgrMsgXferDevCfg.h"
@@ -72,20 +73,23 @@ bool CVarcDoc::FindControllerFor(ControllerLink& link, const char* undefinedText
     return true;
 }
 
-// Every device of a run looks the controller up again, through the run's
-// own model.
+// The first device of a run that needs the controller looks it up, through
+// the run's own model; the others use what it found, so that a run walks
+// the store for the controller once and not once per device.
 bool CVarcDoc::FindControllerAgain(CJR4Editor& controllerText, ControllerLink& link, const char* undefinedText,
                                    const char* offLineText)
 {
+    if (link.found)
+        return true;
     if (controllerText.FindControllerName().empty())
     {
         ShowMessageBox(undefinedText);
         return false;
     }
-    if (GetControllerAddress(link.address, link.port, link.name) != 0)
-        return true;
-    ShowMessageBox(offLineText);
-    return false;
+    link.found = GetControllerAddress(link.address, link.port, link.name) != 0;
+    if (!link.found)
+        ShowMessageBox(offLineText);
+    return link.found;
 }
 
 bool CVarcDoc::QueueQJProgramming(const std::string& deviceName, const std::string& model)
@@ -250,6 +254,7 @@ int CVarcDoc::ProgramAllDevices(int panelsOnly)
     programmingUnderWay = 1;
     RunOverAllDevices({false, panelsOnly, DevMgrMsgXferDevCfg::kProgramPanel, kProgramNeedsController,
                        kProgramNeedsControllerOnLine, kCouldNotStart});
+    CPanelTempFile::RemoveKeptFiles();
     programmingUnderWay = 0;
     return 1;
 }
@@ -261,8 +266,11 @@ int CVarcDoc::VerifyAllPanels()
 
 int CVarcDoc::VerifyDevices(int /*unused*/)
 {
-    return RunOverAllDevices({true, 0, DevMgrMsgXferDevCfg::kVerifyPanel, kVerifyNeedsController,
-                              kVerifyNeedsControllerOnLine, "Could not start verify configuration transfers."});
+    const int result =
+        RunOverAllDevices({true, 0, DevMgrMsgXferDevCfg::kVerifyPanel, kVerifyNeedsController,
+                           kVerifyNeedsControllerOnLine, "Could not start verify configuration transfers."});
+    CPanelTempFile::RemoveKeptFiles();
+    return result;
 }
 
 // The controller goes first, in a request of its own; every panel then
@@ -282,10 +290,11 @@ int CVarcDoc::RunOverAllDevices(const AllDevicesRun& run)
         request = std::make_unique<DevMgrMsgXferDevCfg>();
     CJR4Editor panelModel;
     ReadPanelModel(panelModel);
+    ControllerLink link;
     std::string name;
     for (int index = dataStore.GetNextDevice(-1, name); index >= 0; index = dataStore.GetNextDevice(index, name))
     {
-        const PanelStep step = AddPanelToRun(run, controllerText, panelModel, *request, name);
+        const PanelStep step = AddPanelToRun(run, controllerText, panelModel, link, *request, name);
         if (step == PanelStep::kStopped)
         {
             std::lock_guard<std::mutex> guard(programmingLock_);
@@ -349,7 +358,7 @@ void CVarcDoc::SendControllerText(const AllDevicesRun& run, std::unique_ptr<DevM
 }
 
 CVarcDoc::PanelStep CVarcDoc::AddPanelToRun(const AllDevicesRun& run, CJR4Editor& controllerText,
-                                            CJR4Editor& panelModel, DevMgrMsgXferDevCfg& request,
+                                            CJR4Editor& panelModel, ControllerLink& link, DevMgrMsgXferDevCfg& request,
                                             const std::string& name)
 {
     if (run.verify)
@@ -361,7 +370,6 @@ CVarcDoc::PanelStep CVarcDoc::AddPanelToRun(const AllDevicesRun& run, CJR4Editor
     ZebTemplateLoads::Reset();
     if (CVarcEditor::IsStoreKey(name) || dataStore.IsDeviceActive(name) != 1)
         return PanelStep::kSkipped;
-    ControllerLink link;
     if (!FindControllerAgain(controllerText, link, run.undefinedText, run.offLineText))
         return PanelStep::kStopped;
     NameTransferRequest(request, name, link.address, link.port);

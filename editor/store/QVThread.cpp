@@ -7,11 +7,6 @@
 #include <system_error>
 #include <thread>
 
-namespace
-{
-constexpr std::chrono::milliseconds kStopPollInterval{10};
-}
-
 QVThread::~QVThread()
 {
     Stop(true);
@@ -20,9 +15,8 @@ QVThread::~QVThread()
 
 void QVThread::SleepUnlessStopped(std::chrono::milliseconds duration)
 {
-    const auto due = std::chrono::steady_clock::now() + duration;
-    while (!IsStopRequested() && std::chrono::steady_clock::now() < due)
-        std::this_thread::sleep_for(std::min(duration, kStopPollInterval));
+    std::unique_lock<std::mutex> guard(wakeLock_);
+    wake_.wait_for(guard, duration, [this] { return IsStopRequested(); });
 }
 
 bool QVThread::Start()
@@ -48,18 +42,17 @@ bool QVThread::Start()
 
 void QVThread::Stop(bool wait)
 {
-    QVLockGuard guard(lock_);
-    if (!thread_ || !running_)
-        return;
-    stopRequested_ = true;
+    {
+        QVLockGuard guard(lock_);
+        if (!thread_ || !running_)
+            return;
+        stopRequested_ = true;
+    }
+    NotifyWaiters();
     if (!wait)
         return;
-    while (running_)
-    {
-        lock_.Unlock();
-        std::this_thread::sleep_for(kStopPollInterval);
-        lock_.Lock();
-    }
+    std::unique_lock<std::mutex> guard(wakeLock_);
+    wake_.wait(guard, [this] { return !IsRunning(); });
 }
 
 bool QVThread::IsStopRequested()
@@ -88,9 +81,21 @@ std::unique_ptr<std::thread> QVThread::CreateThread()
 void QVThread::ThreadProc(QVThread* self)
 {
     const int result = self->Run();
-    QVLockGuard guard(self->lock_);
-    self->running_ = false;
-    self->result_ = result;
+    {
+        QVLockGuard guard(self->lock_);
+        self->running_ = false;
+        self->result_ = result;
+    }
+    self->NotifyWaiters();
+}
+
+// Taking the wake lock orders the change before a waiter's next check.
+void QVThread::NotifyWaiters()
+{
+    {
+        const std::lock_guard<std::mutex> guard(wakeLock_);
+    }
+    wake_.notify_all();
 }
 
 // Only called when the previous body has returned (running is false), so

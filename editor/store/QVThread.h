@@ -3,7 +3,9 @@
 #include "QVLock.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 // Base of the editor's long-running worker threads. The body (Run) polls
@@ -22,8 +24,8 @@ public:
     // Ends a previous run (waiting for it), then starts the body on a new
     // thread. False when the thread cannot be created.
     bool Start();
-    // Asks a running body to return; with wait, waits in 10 ms steps, with
-    // no time limit, until it has.
+    // Asks a running body to return; with wait, waits with no time limit
+    // until it has.
     void Stop(bool wait);
     bool IsStopRequested();
     bool IsRunning();
@@ -32,8 +34,8 @@ public:
 
 protected:
     virtual int Run() = 0;
-    // Waits for the duration, in short steps, unless a stop is requested
-    // first; the body's pause between its passes.
+    // Waits for the duration unless a stop is requested first, and wakes at
+    // once when it is; the body's pause between its passes.
     void SleepUnlessStopped(std::chrono::milliseconds duration);
     // Creates the thread that runs ThreadProc(this); throws std::system_error
     // when the system cannot create one.
@@ -42,8 +44,13 @@ protected:
 
 private:
     void JoinPreviousThread();
+    void NotifyWaiters();
 
     QVLock lock_;
+    // Wakes a sleeping body when a stop is asked and a stopping caller when
+    // the body has returned. Taken before lock_ where both are held.
+    std::mutex wakeLock_;
+    std::condition_variable wake_;
     bool stopRequested_ = false;
     bool running_ = false;
     int result_ = 0;

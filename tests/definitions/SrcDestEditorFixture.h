@@ -71,7 +71,7 @@ protected:
 
     void SetPartner(int key, int partner, int role, const std::string& name)
     {
-        CSrcDestDeviceDef* device = model.Sources().GetDeviceByKey(key);
+        SrcDestDeviceEdit device = model.Sources().GetDeviceByKey(key);
         device->linkA = partner;
         device->linkB = role;
         device->linkText = name;

@@ -269,3 +269,45 @@ TEST(CConfParse, BothSidesTokenizeALargeTextAlike)
     }
     EXPECT_EQ(records, 40 * 300);
 }
+
+// Fields, comments and lines that cross the end of a buffer block, at every
+// offset around it, read as they do inside a block.
+TEST(CConfParse, BufferReadsAcrossBlockEndsAsWithinABlock)
+{
+    for (int shift = -12; shift <= 12; ++shift)
+    {
+        const size_t commentLength = static_cast<size_t>(CBufferMgr::kBlockSize - 8 + shift);
+        const std::string text =
+            "#" + std::string(commentLength - 2, 'c') + "\n" + "field-one,field-two\nthe whole next line\n# last\nend";
+        BufferText b(text);
+        CConfParse parse;
+        std::string field;
+        ASSERT_EQ(b.buffer.GetChar(), '#');
+        ASSERT_EQ(parse.SkipLineInBuffer(b.buffer), 1) << shift;
+        EXPECT_EQ(parse.ReadFieldFromBuffer(b.buffer, field), 1);
+        EXPECT_EQ(field, "field-one") << shift;
+        EXPECT_EQ(parse.ReadFieldFromBuffer(b.buffer, field), 1);
+        EXPECT_EQ(field, "field-two") << shift;
+        EXPECT_EQ(parse.ReadFieldFromBuffer(b.buffer, field), 3);
+        std::string line;
+        EXPECT_EQ(parse.ReadNextLineFromBuffer(b.buffer, line), 1);
+        EXPECT_EQ(line, "the whole next line") << shift;
+        EXPECT_EQ(b.buffer.GetChar(), '#');
+        EXPECT_EQ(parse.SkipLineInBuffer(b.buffer), 1);
+        EXPECT_EQ(parse.ReadFieldFromBuffer(b.buffer, field), 2);
+        EXPECT_EQ(field, "end") << shift;
+    }
+}
+
+// A byte 0xFF inside a text reads as the end of the data, as it always has.
+TEST(CConfParse, AByteOfTheEndMarkEndsABufferField)
+{
+    BufferText b("ab\xFF"
+                 "cd,\n");
+    CConfParse parse;
+    std::string field;
+    EXPECT_EQ(parse.ReadFieldFromBuffer(b.buffer, field), 2);
+    EXPECT_EQ(field, "ab");
+    EXPECT_EQ(parse.ReadFieldFromBuffer(b.buffer, field), 1);
+    EXPECT_EQ(field, "cd");
+}

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -143,6 +145,161 @@ TEST(SrcDestDeviceList, KeyLookUpsAnswerTheFirstSlotAfterAKeyChangedInPlace)
 
     list.GetDeviceAt(0)->inUse = 0;
     EXPECT_EQ(list.FindIndexByKey(3), 2);
+}
+
+// A record kept for changing stays known to the look-ups while it is held
+// and after other look-ups, not only when it is let go.
+TEST(SrcDestDeviceList, KeyLookUpsFollowARecordHeldForChanging)
+{
+    CSrcDestDeviceList list = ListWithKeys({1, 2, 3});
+    SrcDestDeviceEdit held = list.GetDeviceByKey(2);
+    SrcDestDeviceEdit other = list.GetDeviceByKey(3);
+    EXPECT_EQ(list.FindIndexByKey(1), 0);
+    held->key = 12;
+    EXPECT_EQ(list.FindIndexByKey(12), 1);
+    EXPECT_EQ(list.FindIndexByKey(2), -1);
+    held->inUse = 0;
+    EXPECT_EQ(list.FindIndexByKey(12), -1);
+    EXPECT_EQ(list.GetUsedCount(), 2);
+    EXPECT_EQ(list.GetFreeSlot(), 1);
+    other->key = 1;
+    EXPECT_EQ(KeysByKeyWalk(list), (std::vector<int>{1}));
+
+    SrcDestDeviceEdit moved = std::move(held);
+    moved->inUse = 1;
+    EXPECT_EQ(list.FindIndexByKey(12), 1);
+    EXPECT_EQ(held, nullptr);
+    EXPECT_EQ(list.GetDeviceByKey(99), nullptr);
+}
+
+TEST(SrcDestDeviceList, CopiesAndMovesKeepTheirLookUps)
+{
+    CSrcDestDeviceList original;
+    original.AddDevice(Device(1, "CAM 1"));
+    original.AddDevice(Device(2, "CAM 2"));
+    original.GetDeviceAt(0)->key = 7;
+
+    CSrcDestDeviceList copy(original);
+    CSrcDestDeviceList moved(std::move(copy));
+    CSrcDestDeviceList assigned;
+    assigned = moved;
+    for (const CSrcDestDeviceList* list : {&original, &moved, &assigned})
+    {
+        EXPECT_EQ(list->FindIndexByKey(7), 0);
+        EXPECT_EQ(list->FindIndexByKey(1), -1);
+        EXPECT_EQ(list->FindKeyByName("CAM 2"), 2);
+        EXPECT_EQ(list->GetUsedCount(), 2);
+    }
+    EXPECT_EQ(copy.GetDeviceSlotCount(), 0);
+    EXPECT_EQ(copy.FindIndexByKey(7), -1);
+}
+
+// Growing keeps every record where it was, whole.
+TEST(SrcDestDeviceList, GrowingKeepsTheRecords)
+{
+    CSrcDestDeviceList list;
+    for (int key = 0; key < 1000; ++key)
+    {
+        CSrcDestDeviceDef device = Device(key, "DEV" + std::to_string(key), "D");
+        device.levels[15] = key;
+        device.machineControl.textB = "RELAY";
+        ASSERT_EQ(list.AddDevice(device), key);
+        EXPECT_EQ(list.GetDeviceSlotCount(), (key / 10 + 1) * 10);
+    }
+    for (int key = 0; key < 1000; ++key)
+    {
+        const CSrcDestDeviceDef* device = std::as_const(list).GetDeviceAt(key);
+        ASSERT_EQ(device->key, key);
+        EXPECT_EQ(device->longName, "DEV" + std::to_string(key));
+        EXPECT_EQ(device->GetLookupName(), device->longName);
+        EXPECT_EQ(device->levels[15], key);
+        EXPECT_EQ(device->machineControl.textB, "RELAY");
+    }
+}
+
+// The indexed look-ups give the answers of a scan of the slots, whatever
+// is changed in place, stored, cleared or freed, repeated keys and names
+// included.
+TEST(SrcDestDeviceList, LookUpsAnswerAsAScanAfterAnyChanges)
+{
+    struct Scan
+    {
+        const CSrcDestDeviceList& list;
+        int FirstSlot(int key) const
+        {
+            for (int slot = list.GetNextUsedSlot(-1); slot >= 0; slot = list.GetNextUsedSlot(slot))
+                if (list.GetDeviceAt(slot)->key == key)
+                    return slot;
+            return -1;
+        }
+        int FirstNamed(const std::string& name) const
+        {
+            for (int slot = list.GetNextUsedSlot(-1); slot >= 0; slot = list.GetNextUsedSlot(slot))
+                if (list.GetDeviceAt(slot)->GetLookupName() == name)
+                    return slot;
+            return -1;
+        }
+        int Used() const
+        {
+            int used = 0;
+            for (int slot = list.GetNextUsedSlot(-1); slot >= 0; slot = list.GetNextUsedSlot(slot))
+                ++used;
+            return used;
+        }
+    };
+    std::mt19937 random(52);
+    const auto pick = [&random](int below)
+    {
+        return static_cast<int>(random() % static_cast<unsigned>(below));
+    };
+    CSrcDestDeviceList list;
+    const Scan scan{list};
+    for (int step = 0; step < 3000; ++step)
+    {
+        const int key = pick(40);
+        const std::string name = "N" + std::to_string(pick(40));
+        switch (pick(8))
+        {
+        case 0:
+        case 1:
+            list.AddDevice(Device(key, name));
+            break;
+        case 2:
+            list.SetDeviceAt(pick(list.GetDeviceSlotCount() + 1), Device(key, name));
+            break;
+        case 3:
+            if (SrcDestDeviceEdit device = list.GetDeviceAt(pick(list.GetDeviceSlotCount() + 1)); device != nullptr)
+                device->key = key;
+            break;
+        case 4:
+            if (SrcDestDeviceEdit device = list.GetDeviceAt(pick(list.GetDeviceSlotCount() + 1)); device != nullptr)
+                device->inUse = 1 - device->inUse;
+            break;
+        case 5:
+            if (SrcDestDeviceEdit device = list.GetDeviceByName(name); device != nullptr)
+                device->inUse = 0;
+            break;
+        case 6:
+            if (pick(50) == 0)
+                list.Clear();
+            break;
+        default:
+            if (SrcDestDeviceEdit device = list.GetDeviceByKey(key); device != nullptr)
+                *device = Device(pick(40), name);
+            break;
+        }
+        for (int probe = 0; probe < 40; ++probe)
+        {
+            const std::string probeName = "N" + std::to_string(probe);
+            ASSERT_EQ(list.FindIndexByKey(probe), scan.FirstSlot(probe)) << "step " << step;
+            ASSERT_EQ(list.FindIndexByName(probeName), scan.FirstNamed(probeName)) << "step " << step;
+        }
+        ASSERT_EQ(list.GetUsedCount(), scan.Used()) << "step " << step;
+        int firstFree = 0;
+        while (firstFree < list.GetDeviceSlotCount() && std::as_const(list).GetDeviceAt(firstFree)->inUse != 0)
+            ++firstFree;
+        ASSERT_EQ(list.GetFreeSlot(), firstFree) << "step " << step;
+    }
 }
 
 TEST(SrcDestDeviceList, ACopiedListFindsItsDevicesAndItsFreeSlots)

@@ -7,33 +7,81 @@
 #include <fstream>
 #include <iterator>
 #include <unistd.h>
+#include <utility>
 
 namespace
 {
 constexpr const char* kTempFolder = "c:\\qvl\\temp";
+
+// The files a thread made and is not using now.
+struct KeptTempFiles
+{
+    KeptTempFiles() = default;
+    KeptTempFiles(const KeptTempFiles&) = delete;
+    KeptTempFiles& operator=(const KeptTempFiles&) = delete;
+    ~KeptTempFiles() { RemoveAll(); }
+
+    void RemoveAll()
+    {
+        for (const std::string& path : paths)
+        {
+            std::error_code ignored;
+            std::filesystem::remove(path, ignored);
+        }
+        paths.clear();
+    }
+
+    std::vector<std::string> paths;
+};
+
+KeptTempFiles& ThreadKeptFiles()
+{
+    thread_local KeptTempFiles kept;
+    return kept;
 }
 
-CPanelTempFile::CPanelTempFile()
+std::string MakeTempFile(const std::string& folder)
 {
-    const std::string folder = MapPath(kTempFolder);
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     std::string pattern = folder + "/varcpanelXXXXXX";
     const int descriptor = mkstemp(pattern.data());
-    if (descriptor >= 0)
+    if (descriptor < 0)
+        return {};
+    close(descriptor);
+    return pattern;
+}
+} // namespace
+
+// A kept file serves while it is still there, in the temporary folder of
+// the system root in use now.
+CPanelTempFile::CPanelTempFile()
+{
+    const std::string folder = MapPath(kTempFolder);
+    std::vector<std::string>& kept = ThreadKeptFiles().paths;
+    while (!kept.empty() && path_.empty())
     {
-        close(descriptor);
-        path_ = pattern;
+        std::string path = std::move(kept.back());
+        kept.pop_back();
+        std::error_code ignored;
+        if (std::filesystem::path(path).parent_path() == folder && std::filesystem::exists(path, ignored))
+            path_ = std::move(path);
+        else
+            std::filesystem::remove(path, ignored);
     }
+    if (path_.empty())
+        path_ = MakeTempFile(folder);
 }
 
 CPanelTempFile::~CPanelTempFile()
 {
     if (!path_.empty())
-    {
-        std::error_code ignored;
-        std::filesystem::remove(path_, ignored);
-    }
+        ThreadKeptFiles().paths.push_back(std::move(path_));
+}
+
+void CPanelTempFile::RemoveKeptFiles()
+{
+    ThreadKeptFiles().RemoveAll();
 }
 
 bool CPanelTempFile::WriteBytes(const std::vector<uint8_t>& data) const

@@ -5,13 +5,17 @@
 #include <vector>
 
 // A file of its own in the temporary folder for one store or load of a
-// panel text, so that editors on several threads never share one; it is
-// removed when the object goes.
+// panel text, so that editors on several threads never share one. When the
+// object goes its thread keeps the file for the next store or load rather
+// than making and removing one every time: a run over many panels removes
+// its thread's kept files once, at its end, and a thread's kept files go at
+// the latest when the thread ends.
 class CPanelTempFile
 {
 public:
     CPanelTempFile();
     ~CPanelTempFile();
+    static void RemoveKeptFiles();
     CPanelTempFile(const CPanelTempFile&) = delete;
     CPanelTempFile& operator=(const CPanelTempFile&) = delete;
 
