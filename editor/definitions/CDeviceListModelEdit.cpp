@@ -83,8 +83,10 @@ bool CDeviceListModel::EditName4(int row, devEntry& entry, std::string& text, co
         if (model_->ImportDeviceNames(std::string(), text, group8, group4, 1) < 0)
             return false;
         entry.group4 = group4;
-        namesChanged_ |= kName4Changed;
     }
+    // Also a rename within the group: the save's repeat check and the
+    // document's modified mark go by this flag.
+    namesChanged_ |= kName4Changed;
     entry.name4 = text;
     StoreEntry(RowKey(row), entry);
     SetSortTarget();

@@ -38,7 +38,8 @@ public:
     bool IsSource() const { return kind_ == kSourceKind; }
     bool IsMain() const { return main_; }
     bool SeveralDevices() const;
-    bool IsNew() const { return row == -1; }
+    // Several devices come without a row of their own: they are no new one.
+    bool IsNew() const { return row == -1 && !SeveralDevices(); }
 
     // 1 when the page was taken over, 0 after a refusal (shown already).
     int SaveValues(Fields& fields, const std::vector<LevelRow>& rows, Focus& focus);

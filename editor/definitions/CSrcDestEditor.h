@@ -83,6 +83,7 @@ public:
     void EditDevice() override;
     void EditGroupNames(int editorId) override;
     void EditCustomStatus(int editorId) override;
+    void ValidateFourCharNames(int editorId) override;
     void DeleteDevice(int editorId, const std::string& name) override;
     void DeleteGroup(int editorId, const std::string& name) override;
     void Store(int, const std::string&) override {}
@@ -160,6 +161,8 @@ private:
     std::string GroupName8(int row) const;
     std::vector<int> ConfirmDeletion(const char* questionForOne, const char* questionForSeveral) const;
     bool RenameByGroup(int row, const DeviceDefinition& definition);
+    bool IsNameTaken(int row, const std::string& name8) const;
+    void JournalRename(const std::string& oldName, const std::string& newName) const;
 
     void RunReplication(const DeviceReplicateArgs& args, int row);
     void ReplicatePartner(const DeviceReplicateArgs& args, int partnerIndex);

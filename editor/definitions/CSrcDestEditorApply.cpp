@@ -40,6 +40,18 @@ std::string RenumberedName(const std::string& oldName, int oldWidth, const Group
     name.resize(length - std::min(length, number.size()), ' ');
     return name + number;
 }
+
+// The name under the new group of the table (0: 8 characters, 1: 4); empty
+// when the model has no such group.
+std::string NameInGroup(const CJR4Editor& model, const std::string& oldName, int oldGroup, int newGroup, int table)
+{
+    GroupName from;
+    GroupName to;
+    if (!model.GetGroupName(newGroup, to, table))
+        return std::string();
+    const int oldWidth = model.GetGroupName(oldGroup, from, table) ? from.extensionSize : 0;
+    return Upper(RenumberedName(oldName, oldWidth, to, table == 0 ? 8 : 4));
+}
 } // namespace
 
 DeviceDefinition CSrcDestEditor::DefinitionOfDevice(const CSrcDestDeviceDef& device) const
@@ -96,7 +108,7 @@ void CSrcDestEditor::WriteLevelCells(int row, const DeviceDefinition& definition
             text.clear();
         else if (value == DeviceDefinition::kCopyLevel)
             for (int source = CDeviceListModel::kFirstLevelColumn; source < list_->ColumnCount(); ++source)
-                if (list_->LevelNumberOfColumn(source) == definition.copyFromLevel)
+                if (list_->LevelNumberOfColumn(source) == definition.copiedLevels[static_cast<size_t>(number - 1)])
                     text = before[static_cast<size_t>(source)];
         list_->SetRowText(row, column, text);
     }
@@ -163,45 +175,71 @@ void CSrcDestEditor::WriteDestinationPools(int row, const DeviceDefinition& defi
     list_->SetItemData(row, (list_->ItemData(row) & 0xFFFFu) | marks << 16);
 }
 
+bool CSrcDestEditor::IsNameTaken(int row, const std::string& name8) const
+{
+    for (int other = 0; other < list_->RowCount(); ++other)
+        if (other != row && strcasecmp(list_->RowText(other, 2).c_str(), name8.c_str()) == 0)
+            return true;
+    return false;
+}
+
+// Each device of a several-devices edit keeps its number under the groups
+// the dialog names; its record takes the new groups and names, so that
+// the save stores them. False when the new 8-character name belongs to
+// another row: the row then stays as it was.
 bool CSrcDestEditor::RenameByGroup(int row, const DeviceDefinition& definition)
 {
-    const devEntry* entry = list_->EntryOfKey(list_->RowKey(row));
-    GroupName oldGroup;
-    GroupName newGroup;
-    if (!entry || !model_.GetGroupName(definition.fields.group8, newGroup, 0))
+    const devEntry* stored = list_->EntryOfKey(list_->RowKey(row));
+    if (!stored)
         return true;
-    const int oldWidth = model_.GetGroupName(entry->group8, oldGroup, 0) ? oldGroup.extensionSize : 0;
+    devEntry entry = *stored;
+    const DeviceRowFields& fields = definition.fields;
     const std::string oldName = list_->RowText(row, 2);
-    const std::string newName = Upper(RenumberedName(oldName, oldWidth, newGroup, 8));
-    for (int other = 0; other < list_->RowCount(); ++other)
-        if (other != row && strcasecmp(list_->RowText(other, 2).c_str(), newName.c_str()) == 0)
-        {
-            ShowMessageBox(Format(" The 8 Char Name: %s is duplicated", newName.c_str()));
-            return false;
-        }
-    list_->SetRowText(row, 2, newName);
-    if (CQvlDataStore* store = CQvlDataStore::TheDataStore())
+    const std::string name8 =
+        IsVarious(fields.name8) ? std::string() : NameInGroup(model_, oldName, entry.group8, fields.group8, 0);
+    if (!name8.empty() && IsNameTaken(row, name8))
     {
-        edit_message renamed;
-        renamed.kind = IsSources() ? 2 : 5;
-        renamed.oldName = oldName;
-        renamed.newName = newName;
-        store->AddEdit(kNameJournal, renamed);
+        ShowMessageBox(Format(" The 8 Char Name: %s is duplicated", name8.c_str()));
+        return false;
     }
-    namesChanged_ |= CDeviceListModel::kName8Changed;
+    const std::string name4 = fields.name4 == "----"
+                                  ? std::string()
+                                  : NameInGroup(model_, list_->RowText(row, 3), entry.group4, fields.group4, 1);
+    if (!name8.empty())
+    {
+        list_->SetRowText(row, 2, name8);
+        JournalRename(oldName, name8);
+        namesChanged_ |= CDeviceListModel::kName8Changed;
+        entry.group8 = fields.group8;
+        entry.name8 = name8;
+    }
+    if (!name4.empty())
+    {
+        list_->SetRowText(row, 3, name4);
+        namesChanged_ |= CDeviceListModel::kName4Changed;
+        entry.group4 = fields.group4;
+        entry.name4 = name4;
+    }
+    list_->ReplaceEntry(list_->RowKey(row), entry);
     return true;
+}
+
+void CSrcDestEditor::JournalRename(const std::string& oldName, const std::string& newName) const
+{
+    CQvlDataStore* store = CQvlDataStore::TheDataStore();
+    if (store == nullptr)
+        return;
+    edit_message renamed;
+    renamed.kind = IsSources() ? 2 : 5;
+    renamed.oldName = oldName;
+    renamed.newName = newName;
+    store->AddEdit(kNameJournal, renamed);
 }
 
 void CSrcDestEditor::ApplySourceEdit(int row, const DeviceDefinition& definition)
 {
-    if (IsVarious(definition.fields.name8) && definition.fields.name4 == "----")
-    {
+    if (RenameByGroup(row, definition))
         ApplyLevels(row, definition);
-        return;
-    }
-    if (!IsVarious(definition.fields.name8) && !RenameByGroup(row, definition))
-        return;
-    ApplyLevels(row, definition);
 }
 
 void CSrcDestEditor::ApplyLevels(int row, const DeviceDefinition& definition)
@@ -239,7 +277,7 @@ void CSrcDestEditor::ApplyDestinationEdit(int row, const DeviceDefinition& defin
         ShowMessageBox("The DeviceList must be SAVED before editing");
         return;
     }
-    if (!IsVarious(definition.fields.name8) && !RenameByGroup(row, definition))
+    if (!RenameByGroup(row, definition))
         return;
     ApplyLevels(row, definition);
     WriteDestinationPools(row, definition);

@@ -1,8 +1,8 @@
 #include "CSrcDestEditor.h"
 
 #include "CConfNameFormatter.h"
-#include "CGlobalSrcDstEdit.h"
-#include "CQvlDataStore.h"
+#include "CVarcDoc.h"
+#include "CVarcSettings.h"
 #include "CustomStatusArgs.h"
 #include "DeviceLevelText.h"
 #include "DialogService.h"
@@ -14,11 +14,6 @@
 
 #include <algorithm>
 #include <strings.h>
-
-namespace
-{
-constexpr int kNameJournal = 1;
-} // namespace
 
 std::string CSrcDestEditor::NameLabel(int characters) const
 {
@@ -135,14 +130,7 @@ void CSrcDestEditor::JournalEdit(int row, const DeviceDefinition& definition)
     const std::string oldName = list_->RowText(row, 2);
     if (definition.fields.name8 != oldName)
     {
-        if (CQvlDataStore* store = CQvlDataStore::TheDataStore())
-        {
-            edit_message entry;
-            entry.kind = IsSources() ? 2 : 5;
-            entry.oldName = oldName;
-            entry.newName = definition.fields.name8;
-            store->AddEdit(kNameJournal, entry);
-        }
+        JournalRename(oldName, definition.fields.name8);
         namesChanged_ |= CDeviceListModel::kName8Changed;
     }
     if (definition.fields.name4 != list_->RowText(row, 3))
@@ -367,6 +355,29 @@ void CSrcDestEditor::EditGroupNames(int)
     args.list = list_;
     if (RunDialog(args) == IDOK && args.changed)
         modified_ = 1;
+}
+
+// Turning the check on marks the four-character names changed, so that the
+// next save checks them.
+void CSrcDestEditor::ValidateFourCharNames(int)
+{
+    if (view_ == nullptr)
+        return;
+    const bool option = TheSettings().check4Char == 1;
+    const bool checked = view_->IsValidationChecked();
+    if (ShowMessageBox("Do you want to change the 4 char names validation option?", MB_YESNO) == IDYES &&
+        checked != option)
+    {
+        if (checked)
+        {
+            modified_ = 1;
+            namesChanged_ |= CDeviceListModel::kName4Changed;
+        }
+        TheSettings().check4Char = checked ? 1 : 0;
+        if (CVarcDoc* document = CVarcDoc::TheDocument())
+            document->WriteSettingsFile();
+    }
+    view_->ShowValidationChecked(TheSettings().check4Char == 1);
 }
 
 void CSrcDestEditor::EditCustomStatus(int)

@@ -18,13 +18,15 @@ struct DeviceDefinition
         fields.levels.assign(16, -1);
         tiePools.fill(-1);
         attributes.fill(-1);
+        copiedLevels.fill(-1);
     }
 
     DeviceRowFields fields; // levels by level number - 1
     std::array<int, 16> tiePools;
     std::array<int, 16> attributes;
-    // The level number whose cell a "Copy" level takes.
-    int copyFromLevel = -1;
+    // The level number whose cell each "Copy" level takes, by level number
+    // - 1; -1 elsewhere.
+    std::array<int, 16> copiedLevels;
     // After an edit of one destination: the device index whose link goes.
     int unlinkIndex = -1;
 };

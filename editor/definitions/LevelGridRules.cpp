@@ -114,6 +114,20 @@ LevelResults LevelGridRules::ConvertLevelRows(const std::vector<LevelRow>& rows,
     return results;
 }
 
+std::array<int, LevelResults::kLevels>
+LevelGridRules::CopiedLevels(const LevelResults& results, const std::vector<LevelRow>& rows, const CJR4Editor& model)
+{
+    std::array<int, LevelResults::kLevels> copied{};
+    copied.fill(-1);
+    for (size_t slot = 0; slot < copied.size(); ++slot)
+    {
+        const int row = results.copySources[slot];
+        if (results.values[slot] == LevelCodes::kCopy && row >= 0 && row < static_cast<int>(rows.size()))
+            copied[slot] = LevelNumber(model, rows[static_cast<size_t>(row)].level);
+    }
+    return copied;
+}
+
 std::vector<std::string> LevelGridRules::PoolChoices(const CJR4Editor& model, int levelNumber)
 {
     std::vector<std::string> names;

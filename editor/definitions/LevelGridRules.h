@@ -39,6 +39,10 @@ int LevelNumber(const CJR4Editor& model, const std::string& levelName);
 std::string SignalType(const CJR4Editor& model, const std::string& levelName);
 
 LevelResults ConvertLevelRows(const std::vector<LevelRow>& rows, bool sourcePage, const CJR4Editor& model);
+// The level number each "Copy" level takes its cell from (the level of the
+// grid row its entry names), by level number - 1; -1 where no level copies.
+std::array<int, LevelResults::kLevels> CopiedLevels(const LevelResults& results, const std::vector<LevelRow>& rows,
+                                                    const CJR4Editor& model);
 
 // The pools whose level mask (their from-levels) covers the level, once
 // each, in table order.

@@ -22,6 +22,7 @@
 #include "SnmpSettings.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -251,6 +252,14 @@ public:
     int ParseConfig(CBufferMgr& buffer);
     int SaveToStore(const std::string& deviceName);
     int LoadByName(const std::string& deviceName);
+    // The installation's controller text in the model: read again unless
+    // the model holds exactly what the store holds. The controller's name;
+    // empty when there is none or its text cannot be read.
+    std::string LoadController();
+    // Stores the model as the controller's text, only when the model was
+    // loaded from it: any other model would replace the controller's whole
+    // configuration. 1 stored, 0 refused or failed.
+    int StoreController();
     int LoadFromStore(int selector, const std::string& deviceName);
     // The chassis table of a stored hardware profile; nothing else of it.
     int LoadHardwareProfile(int selector, const std::string& name);
@@ -273,6 +282,9 @@ private:
 
     void ApplyLevelEdits(CGlobalSrcDstEdit& journal, CSrcDestDeviceList& list, bool clearOldSlot);
 
+    // The controller's stored text as LoadController and StoreController
+    // last saw it.
+    std::vector<uint8_t> controllerText_;
     std::vector<CCfgColorAttrb> defaultColours_;
     int defaultColourVersion_ = 0;
     CJR4GroupTables groups_;

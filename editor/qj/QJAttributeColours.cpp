@@ -150,7 +150,7 @@ bool QJAttributeColours::Commit()
         installation_->ClearDefaultColours();
         for (const Row& row : rows_)
             installation_->SetDefaultColour(row.attribute);
-        installation_->SaveToStore(installation_->FindControllerName());
+        installation_->StoreController();
     }
     modified_ = false;
     return true;

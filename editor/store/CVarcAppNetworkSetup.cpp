@@ -35,17 +35,12 @@ void CVarcApp::OnSetupPreDefined()
         ApplyPreDefinedRows({args.entries.begin(), args.entries.end()});
 }
 
-// The model is loaded with the controller's stored text first when it holds
-// another one: storing it would otherwise replace the controller's whole
-// configuration with what the model happens to hold. Loading reads the
-// stored expander list, so it goes before the dialog.
+// The model holds the controller's stored text before the dialog: it reads
+// the stored expander list, and the whole model is stored afterwards.
 void CVarcApp::OnSetupExpansion(CJR4Editor& controllerModel)
 {
-    const std::string controller = controllerModel.FindControllerName();
-    if (controller.empty())
+    if (controllerModel.LoadController().empty())
         return;
-    if (controllerModel.EditedDeviceName() != controller)
-        controllerModel.LoadByName(controller);
     auto& table = TheAppData().expanderControllers;
     ExpansionDevicesArgs args;
     for (size_t entry = 0; entry < table.size(); ++entry)
@@ -53,7 +48,7 @@ void CVarcApp::OnSetupExpansion(CJR4Editor& controllerModel)
     if (RunDialog(args) != IDOK)
         return;
     NamedSlots::PackNamed(args.entries, table);
-    controllerModel.SaveToStore(controller);
+    controllerModel.StoreController();
     TheAppData().srcDestChangedSinceExport = 1;
     if (CVarcDoc* document = GetDocument())
         document->SetModifiedFlag(true);

@@ -7,8 +7,8 @@
 #include "CJR4Editor.h"
 #include "CQVListCtrl.h"
 #include "CWindowMessageTarget.h"
+#include "DeviceFieldKeys.h"
 #include "DeviceNameRules.h"
-#include "Format.h"
 #include "MessageBox.h"
 #include "Win1252.h"
 
@@ -146,7 +146,10 @@ CAddDevicePropPage::CAddDevicePropPage(int kind, bool mainPage)
         std::make_unique<CWindowMessageTarget>([this](unsigned message, std::uintptr_t wParam, std::intptr_t lParam)
                                                { return OnListMessage(message, wParam, lParam); });
     levels_->SetOwnerTarget(listTarget_.get());
-    Control(kIndex)->installEventFilter(this);
+    for (QWidget* filtered :
+         {Control(kIndex), static_cast<QWidget*>(&row8_->ExtensionEdit()),
+          static_cast<QWidget*>(&row4_->ExtensionEdit()), static_cast<QWidget*>(&row8_->SizeEdit())})
+        filtered->installEventFilter(this);
 }
 
 CAddDevicePropPage::~CAddDevicePropPage() = default;
@@ -530,28 +533,17 @@ void CAddDevicePropPage::LoadDeviceAtRow(int row)
     Control<QLabel>(kLinkText)->setText(FromWin1252(state_.LinkText()));
 }
 
-// The index field takes only digits that keep the index within the list.
-bool CAddDevicePropPage::OnIndexKey(const QString& typed)
-{
-    auto* index = Control<QLineEdit>(kIndex);
-    if (typed.size() != 1 || !typed[0].isDigit())
-        return false;
-    QString text = index->text();
-    text.insert(index->cursorPosition(), typed);
-    if (DeviceNameRules::IndexTextAllowed(ToWin1252(text)))
-        return false;
-    ShowMessageBox(
-        Format("The device index cannot be greater than: %d or less than 0", DeviceNameRules::kMaxDeviceIndex));
-    return true;
-}
-
 bool CAddDevicePropPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
         return CPropertyPage::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     if (watched == Control(kIndex))
-        return OnIndexKey(key->text());
+        return DeviceFieldKeys::DropsIndexKey(*Control<QLineEdit>(kIndex), *key);
+    if (watched == &row8_->ExtensionEdit() || watched == &row4_->ExtensionEdit())
+        return DeviceFieldKeys::DropsExtensionKey(*key);
+    if (watched == &row8_->SizeEdit())
+        return DeviceFieldKeys::DropsSize8Key(*key);
     if (watched != levels_)
         return false;
     const bool ctrl = (key->modifiers() & Qt::ControlModifier) != 0;

@@ -113,7 +113,6 @@ private:
     void LoadDeviceAtRow(int row);
     CDevicePageState::Fields ReadFields() const;
     void FocusOn(CDevicePageState::Focus focus);
-    bool OnIndexKey(const QString& typed);
 
     std::intptr_t OnListMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
     void FillChoices(int row, int column, std::vector<std::string>& choices);

@@ -9,8 +9,6 @@
 #include "MessageBox.h"
 #include "SrcDestDefineArgs.h"
 
-#include <algorithm>
-
 CDevicePageSeat::CDevicePageSeat(int kind, bool mainPage, SrcDestDefineArgs& args, CSrcDestPropSheet& sheet)
     : page_(std::make_unique<CAddDevicePropPage>(kind, mainPage)), args_(args), sheet_(sheet)
 {
@@ -51,12 +49,22 @@ bool CDevicePageSeat::SaveValues(DevicePageValues& values)
 {
     if (page_->SaveValues() != 1)
         return false;
-    const CDevicePageState& state = page_->State();
-    values.device.fields = state.Result();
-    values.device.tiePools = state.levels.pools;
-    values.device.attributes = state.levels.attributes;
-    values.rowKey = state.row;
+    values.device = Definition(page_->State().Result(), page_->State().levels);
+    values.rowKey = page_->State().row;
     return true;
+}
+
+// The page's device as the editor applies it: a "Copy" level names a row of
+// the page's level grid, the editor a level of its list.
+DeviceDefinition CDevicePageSeat::Definition(const DeviceRowFields& fields, const LevelResults& levels) const
+{
+    DeviceDefinition definition;
+    definition.fields = fields;
+    definition.tiePools = levels.pools;
+    definition.attributes = levels.attributes;
+    if (args_.model != nullptr)
+        definition.copiedLevels = LevelGridRules::CopiedLevels(levels, page_->LevelRows(), *args_.model);
+    return definition;
 }
 
 void CDevicePageSeat::WriteBackRow()
@@ -78,16 +86,8 @@ void CDevicePageSeat::MarkEditorModified()
 
 void CDevicePageSeat::ApplyDestinationEdit(int row, const DeviceRowFields& fields, const LevelResults& levels)
 {
-    if (!args_.pending)
-        return;
-    DeviceDefinition definition;
-    definition.fields = fields;
-    definition.tiePools = levels.pools;
-    definition.attributes = levels.attributes;
-    const auto copy = std::find_if(levels.copySources.begin(), levels.copySources.end(), [](int s) { return s != -1; });
-    if (copy != levels.copySources.end())
-        definition.copyFromLevel = *copy;
-    args_.pending->ApplyDestinationEdit(row, definition);
+    if (args_.pending)
+        args_.pending->ApplyDestinationEdit(row, Definition(fields, levels));
 }
 
 void CDevicePageSeat::GetPendingTiePoolNames(const std::string& name8, std::array<std::string, 16>& names) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeviceDefinition.h"
 #include "IDevicePage.h"
 #include "IDevicePageHost.h"
 
@@ -35,6 +36,8 @@ public:
     int RunCrosspointList(int kind, std::vector<int>& values) override;
 
 private:
+    DeviceDefinition Definition(const DeviceRowFields& fields, const LevelResults& levels) const;
+
     std::unique_ptr<CAddDevicePropPage> page_;
     SrcDestDefineArgs& args_;
     CSrcDestPropSheet& sheet_;

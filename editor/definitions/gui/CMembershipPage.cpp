@@ -83,8 +83,7 @@ void CMembershipPage::SaveMembership()
     host_.SetSourceDestChanged(true);
     host_.SetDocumentModified(true);
     SetPageModified(false);
-    CJR4Editor& model = host_.JR4Editor();
-    model.SaveToStore(model.FindControllerName());
+    host_.JR4Editor().StoreController();
 }
 
 void CMembershipPage::ShowStored()

@@ -62,9 +62,15 @@ void CMembershipView::CreateIn(QWidget& workingView)
     show();
 }
 
+// Marks left changed by the last visit are settled (their leaving
+// questions) on the model they were made on before the model is read
+// again: the grids and every save work on the controller's stored text.
 void CMembershipView::OpenView()
 {
     Create();
+    sheet_->SetActivePage(1);
+    sheet_->SetActivePage(0);
+    host_.JR4Editor().LoadController();
     EnableNameButtons(!host_.JR4Editor().FindControllerName().empty());
     sheet_->SetActivePage(1);
     source_->FillGrid();

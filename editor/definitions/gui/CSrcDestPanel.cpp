@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QPushButton>
 
 namespace
 {
@@ -12,6 +13,7 @@ constexpr int kScrollBarRoom = 17;
 constexpr int kLevelMinimum = 36;
 constexpr int kLevelExtra = 10;
 constexpr int kRowPadding = 4;
+constexpr const char* kValidationCaption = " Validate 4 char names";
 const char* const kNameCharacters =
     "1234567890 abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ!@#$^&*()_+[]{}<>-=:;/|.~`";
 } // namespace
@@ -87,6 +89,26 @@ void CSrcDestPanel::ScrollToRow(int row)
 {
     if (row >= 0 && row < list_->rowCount())
         list_->scrollToItem(list_->item(row, 0));
+}
+
+QPushButton* CSrcDestPanel::ValidationBox() const
+{
+    for (QPushButton* button : findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
+        if (button->isCheckable() && button->text() == kValidationCaption)
+            return button;
+    return nullptr;
+}
+
+bool CSrcDestPanel::IsValidationChecked() const
+{
+    const QPushButton* box = ValidationBox();
+    return box != nullptr && box->isChecked();
+}
+
+void CSrcDestPanel::ShowValidationChecked(bool checked)
+{
+    if (QPushButton* box = ValidationBox())
+        box->setChecked(checked);
 }
 
 void CSrcDestPanel::paintEvent(QPaintEvent*)

@@ -26,12 +26,16 @@ public:
     void ShowList(bool shown) override;
     void EndInPlaceEdit() override;
     void ScrollToRow(int row) override;
+    bool IsValidationChecked() const override;
+    void ShowValidationChecked(bool checked) override;
     bool BeginProgress() override { return false; }
     void StepProgress(const std::string&) override {}
     void EndProgress() override {}
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The validation check box, once the page has seated it in the panel.
+    QPushButton* ValidationBox() const;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -7,6 +7,7 @@
 #include "CQVListCtrl.h"
 #include "CWindowMessageTarget.h"
 #include "DeviceGroupDefineArgs.h"
+#include "DeviceFieldKeys.h"
 #include "DeviceGroupRules.h"
 #include "DeviceNameRules.h"
 #include "Format.h"
@@ -79,17 +80,6 @@ constexpr std::pair<int, DialogRect> kSpins[] = {
 std::string Text(const QLineEdit* edit)
 {
     return ToWin1252(edit->text());
-}
-
-bool IsKeyBetween(int key, int first, int last)
-{
-    return key >= first && key <= last;
-}
-
-// Enter and Escape in a filtered field do not reach the dialog's buttons.
-bool IsClosingKey(int key)
-{
-    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
 }
 
 } // namespace
@@ -266,49 +256,16 @@ void CSrcDstDeviceDefineDlg::OnLinkDevice()
     args_.linkRole = fields.role;
 }
 
-// Extensions take hexadecimal digits only; Enter and Escape stay in the
-// field instead of ending the dialog.
-bool CSrcDstDeviceDefineDlg::FilterExtensionKey(const QKeyEvent& key) const
-{
-    const int code = key.key();
-    if (code == Qt::Key_Tab || code == Qt::Key_Backtab)
-        return false;
-    const bool hexDigit = IsKeyBetween(code, Qt::Key_0, Qt::Key_9) || IsKeyBetween(code, Qt::Key_A, Qt::Key_F);
-    return IsClosingKey(code) || !(hexDigit || code == Qt::Key_Backspace);
-}
-
-bool CSrcDstDeviceDefineDlg::FilterSize8Key(const QKeyEvent& key) const
-{
-    const int code = key.key();
-    if (code == Qt::Key_Tab || code == Qt::Key_Backtab)
-        return false;
-    return IsClosingKey(code) || !(IsKeyBetween(code, Qt::Key_1, Qt::Key_8) || code == Qt::Key_Backspace);
-}
-
-// A digit that would take the index past the largest one is undone.
-bool CSrcDstDeviceDefineDlg::FilterIndexKey(const QKeyEvent& key)
-{
-    const QString typed = key.text();
-    if (typed.size() != 1 || !typed[0].isDigit())
-        return false;
-    const QString text = Control<QLineEdit>(kIndex)->text() + typed;
-    if (DeviceNameRules::IndexTextAllowed(ToWin1252(text)))
-        return false;
-    ShowMessageBox(
-        Format("The device index cannot be greater than: %d or less than 0", DeviceNameRules::kMaxDeviceIndex));
-    return true;
-}
-
 bool CSrcDstDeviceDefineDlg::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
         return CDialog::eventFilter(watched, event);
     const auto& key = static_cast<const QKeyEvent&>(*event);
     if (watched == Control(kIndex))
-        return FilterIndexKey(key);
+        return DeviceFieldKeys::DropsIndexKey(*Control<QLineEdit>(kIndex), key);
     if (watched == row8_.extension || watched == row4_.extension)
-        return FilterExtensionKey(key);
+        return DeviceFieldKeys::DropsExtensionKey(key);
     if (watched == row8_.size)
-        return FilterSize8Key(key);
+        return DeviceFieldKeys::DropsSize8Key(key);
     return false;
 }

@@ -91,9 +91,6 @@ private:
     void ClearFields();
     void FillGroupLists();
     void OnLinkDevice();
-    bool FilterExtensionKey(const QKeyEvent& key) const;
-    bool FilterSize8Key(const QKeyEvent& key) const;
-    bool FilterIndexKey(const QKeyEvent& key);
 
     // Group name, extension and size rules of each row.
     int TableOf(const NameRow& row) const;

@@ -55,7 +55,7 @@ void CAddJR4Port::OnOK()
         return;
     model_.AlternatePorts() = {AlternateJR4Port{ToWin1252(Control<QLineEdit>(kName)->text()),
                                                 IpAddressField::Read(*Control<QLineEdit>(kAddress)), port_}};
-    model_.SaveToStore(model_.FindControllerName());
+    model_.StoreController();
     TheAppData().srcDestChangedSinceExport = 1;
     if (CVarcDoc* document = CVarcDoc::TheDocument())
         document->SetModifiedFlag(true);

@@ -31,12 +31,19 @@ void CInPlaceCombo::BeginEdit(bool pickOnly, const QRect& rect, int row, int col
         addItem(FromWin1252(text));
     for (const std::string& choice : choices)
         addItem(FromWin1252(choice));
-    if (lineEdit() && limit != -1)
-        lineEdit()->setMaxLength(limit);
+    limit_ = limit;
     setCurrentIndex(std::max(0, findText(FromWin1252(text), Qt::MatchStartsWith)));
     setGeometry(rect);
     show();
     setFocus(Qt::OtherFocusReason);
+}
+
+// The limit holds for typing only: a choice picked from the list keeps its
+// whole text ("Remove", "3-Copy AUDIO").
+bool CInPlaceCombo::IsTextFull() const
+{
+    const QLineEdit* edit = lineEdit();
+    return edit != nullptr && limit_ != -1 && edit->text().size() - edit->selectedText().size() >= limit_;
 }
 
 std::string CInPlaceCombo::GetWindowTextValue()
@@ -78,7 +85,7 @@ void CInPlaceCombo::keyPressEvent(QKeyEvent* event)
     default:
     {
         const std::string typed = ToWin1252(event->text());
-        if (typed.size() == 1 && !QVListRules::ComboAccepts(allowed_, typed[0]))
+        if (typed.size() == 1 && (!QVListRules::ComboAccepts(allowed_, typed[0]) || IsTextFull()))
             return;
         break;
     }

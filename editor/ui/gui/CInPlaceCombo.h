@@ -25,11 +25,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    bool IsTextFull() const;
+
     EndHandler onEnd_;
     KeyHandler onKey_;
     int row_ = -1;
     int column_ = -1;
     std::string startText_;
     std::string allowed_;
+    int limit_ = -1;
     bool cancelled_ = false;
 };

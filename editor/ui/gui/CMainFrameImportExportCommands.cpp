@@ -93,11 +93,8 @@ void OpenCrosspointList(CMainFrame& frame, CVarcDoc& document)
 void SetupAlternatePort(CMainFrame& frame, CVarcDoc&)
 {
     CJR4Editor& model = *frame.WorkingView().GetJR4Editor();
-    const std::string controller = model.FindControllerName();
-    if (controller.empty())
+    if (model.LoadController().empty())
         return;
-    if (model.EditedDeviceName() != controller)
-        model.LoadByName(controller);
     CAddJR4Port dialog(model, &frame);
     dialog.DoModal();
 }

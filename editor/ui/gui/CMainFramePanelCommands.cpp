@@ -103,8 +103,11 @@ void CMainFrame::OnPanelHotKeys()
     UpdatePanelActions();
 }
 
+// The colours are stored with the whole controller model, so it holds the
+// controller's stored text first.
 void CMainFrame::OnQJDefaultColours()
 {
+    WorkingView().GetJR4Editor()->LoadController();
     QJAttributeColours colours = QJAttributeColours::WithProgramColours(WorkingView().GetJR4Editor(), nullptr);
     CAttrbColorDlg dialog(colours, this);
     dialog.DoModal();

@@ -3,6 +3,7 @@
 #include "CDeviceLinker.h"
 #include "CFENButton.h"
 #include "CSrcDestPanel.h"
+#include "CVarcSettings.h"
 #include "CWorkingView.h"
 #include "SrcDestPanelLayout.h"
 #include "Win1252.h"
@@ -14,6 +15,11 @@ namespace
 constexpr const char* kDeviceLinker = "Device Linker";
 constexpr const char* kHiddenCaption = "Add Group";
 constexpr int kPanelInset = 5;
+
+QSize FittedSize(QSize viewSize)
+{
+    return viewSize - QSize(2 * kPanelInset, 2 * kPanelInset);
+}
 
 // The command button's id, from the control name the view gives it.
 int CommandButtonId(const QPushButton& button)
@@ -37,11 +43,32 @@ QWidget* CSrcDestEditorPage::Window()
 void CSrcDestEditorPage::Open(const OpenRequest& request)
 {
     const int mode = request.caption == "Destinations" ? CSrcDestEditor::kDestinations : CSrcDestEditor::kSources;
-    panel_->resize(view_.size() - QSize(2 * kPanelInset, 2 * kPanelInset));
     editor_.OpenDevice(mode);
+    panel_->resize(FittedSize(view_.size()));
     panel_->FitColumns();
     SeatCommandButtons();
+    PlaceCommandButtons();
+    panel_->ShowValidationChecked(TheSettings().check4Char == 1);
     panel_->update();
+}
+
+// The view's size changes with the panes of the mode, which show after the
+// page opened: the panel follows it, so that the button margin, its panels
+// and the legend stay inside the view.
+void CSrcDestEditorPage::FitToView(QSize viewSize)
+{
+    const QSize fitted = FittedSize(viewSize);
+    if (panel_->size() == fitted)
+        return;
+    panel_->resize(fitted);
+    PlaceCommandButtons();
+    panel_->update();
+}
+
+void CSrcDestEditorPage::PlaceCommandButtons()
+{
+    for (QPushButton* button : panel_->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
+        button->setGeometry(panel_->ButtonRect(ToWin1252(button->text())));
 }
 
 // The view makes the editors' command buttons once; here the panel takes
@@ -59,7 +86,6 @@ void CSrcDestEditorPage::SeatCommandButtons()
             if (button == nullptr)
                 continue;
             button->setParent(panel_.get());
-            button->setGeometry(panel_->ButtonRect(caption));
             button->setVisible(caption != kHiddenCaption);
             view_.SetCommandContext(CommandButtonId(*button), editor_.Mode(), editor_.ObjectName(), caption);
             if (caption == kDeviceLinker && !linkerConnected_)

@@ -25,12 +25,14 @@ public:
     void Open(const OpenRequest& request) override;
     int Leave() override { return editor_.StoreEditSession(false, false); }
     bool SaveLists() override { return editor_.SaveList() != 0; }
+    void FitToView(QSize viewSize) override;
 
     CSrcDestEditor& SrcDestEditor() { return editor_; }
     CSrcDestPanel& Panel() { return *panel_; }
 
 private:
     void SeatCommandButtons();
+    void PlaceCommandButtons();
     QPushButton* FindCommandButton(const std::string& caption) const;
     void OpenDeviceLinker();
 

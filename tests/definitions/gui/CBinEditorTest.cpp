@@ -39,6 +39,7 @@ protected:
         model.SourceBinMembers().AppendRecord(301, {20});
         CategoryName main{-1, "MAIN", 100, 101};
         model.AddCategory(main);
+        model.SaveToStore("JR4");
     }
 
     // Enter on the grid turns the marks of the selection over.
@@ -171,6 +172,7 @@ TEST_F(BinEditorTest, ANameEditorChangeRefillsBothGridsAndMarksTheActivePage)
 TEST_F(BinEditorTest, TheCategoriesViewMarksByEachSidesId)
 {
     host.model.DestCategoryMembers().AppendRecord(101, {30});
+    host.model.SaveToStore("JR4");
     CCategoryEditor view(host);
     view.OpenView();
     EXPECT_EQ(DialogProbe(view).Text(CCategoryEditor::kTitle), "Categories");

@@ -104,6 +104,7 @@ TEST(DefinitionScreenshots, BinsView)
     store.Put("JR4", "", "jr4");
     RecordingViewHost host;
     AddSampleDevices(host.model);
+    host.model.SaveToStore("JR4");
     CBinEditor view(host);
     view.resize(view.size());
     view.OpenView();

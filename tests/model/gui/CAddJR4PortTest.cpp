@@ -11,8 +11,11 @@ TEST(CAddJR4Port, ShowsTheLastPortAndSaveLeavesOnlyTheShownOne)
 {
     FakeEditorStore store;
     store.Put("CORE", "", "jr4");
+    CJR4Editor controller;
+    controller.AlternatePorts() = {{"FIRST", "10.0.0.1", 5001}, {"SECOND", "10.0.0.2", 6002}};
+    controller.SaveToStore("CORE");
     CJR4Editor model;
-    model.AlternatePorts() = {{"FIRST", "10.0.0.1", 5001}, {"SECOND", "10.0.0.2", 6002}};
+    ASSERT_EQ(model.LoadController(), "CORE") << "the dialog stores only a model loaded from the controller";
     TheAppData().srcDestChangedSinceExport = 0;
     CAddJR4Port dialog(model);
     ScriptedMessageBoxResponder boxes{IDNO, IDYES};
