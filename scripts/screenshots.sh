@@ -15,7 +15,8 @@ suites=(EmulatorWithZebqj SampleInstallationTest SettingsDialogsScreenshot CDevi
   CActiveDevViewTest DefinitionScreenshots CZEBQJDlgTest CMainFrameQJFunctionTreeTest
   SystemOverviewPainterTest ZebFaceTest TieLineDialogs CSalvoEditDlgTest CZeb72EditorTest
   CZebXYEditorTest ZebDisplayFaceScreenshot CConfigFENDlgTest PanelEditorsEndToEndTest
-  KorPanelJourney Models/DymPanelJourney FirstHourJourney ControllerJourney)
+  KorPanelJourney Models/DymPanelJourney FirstHourJourney ControllerJourney
+  CMainFrameQJPanelTest)
 pattern="^($(IFS='|'; echo "${suites[*]}"))\$"
 if [ "${1:-}" = "--check" ]; then
   listed=$(ctest --test-dir build/dev -N)

@@ -276,6 +276,11 @@ void CCfgQJ32Editor::AfterLoad()
 {
     if (const CQvlDataStore* store = Store())
         deviceId_ = store->GetDeviceId(GetName());
+    RebuildTables();
+}
+
+void CCfgQJ32Editor::RebuildTables()
+{
     RefreshFromInstallation();
     SetupNavigationMenu();
     if (modelText_ == "ZEB-QJ32")

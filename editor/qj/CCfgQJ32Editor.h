@@ -69,6 +69,10 @@ public:
     int LoadTemplate(const std::string& deviceName, const std::string& data);
 
     void RefreshFromInstallation();
+    // The first panel's device tables and colours from the installation,
+    // and its navigation menus: what every load gives a stored panel, for
+    // a panel just added.
+    void RebuildTables();
     void SetupNavigationMenu();
     void SetupSecondNavigationMenu();
     CCfgPanelQJ32* GetFirstPanel() const;

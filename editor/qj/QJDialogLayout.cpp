@@ -1,5 +1,7 @@
 #include "QJDialogLayout.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -21,6 +23,7 @@ constexpr int kGridsBox = 1406;
 constexpr int kPartitionBox = 1407;
 constexpr int kSoftMembers = 1410;
 constexpr int kSoftOffColour = 1417;
+constexpr int kPartitionTypeLabel = 1419;
 constexpr int kDefaultColors = 1420;
 constexpr int kMenuTypeLabel = 1484;
 constexpr int kSimulate = 1485;
@@ -36,6 +39,9 @@ int FarEdge(const QRect& rect, bool horizontal)
 {
     return horizontal ? rect.x() + rect.width() : rect.y() + rect.height();
 }
+
+// What a control that keeps clear of another leaves between them.
+constexpr int kClearance = 10;
 
 } // namespace
 
@@ -80,6 +86,25 @@ const QJDialogLayout::ControlRule QJDialogLayout::kRules[] = {
      {Anchor::BeforeOther, kGridsBox},
      {Anchor::Fixed},
      {Anchor::BeforeOther, kMenusGrid}},
+    // The partition type keeps its label and both choices whole and clear
+    // of the sheet place; where the room is short the partition combo gives
+    // up what they need.
+    {kSoft,
+     {Anchor::KeepSize},
+     {Anchor::FixedClearOf, kSheetPlace},
+     {Anchor::Fixed},
+     {Anchor::BeforeOther, kButtonsGrid}},
+    {kFixed, {Anchor::KeepSize}, {Anchor::BeforeOther, kSoft}, {Anchor::Fixed}, {Anchor::BeforeOther, kButtonsGrid}},
+    {kPartitionTypeLabel,
+     {Anchor::KeepSize},
+     {Anchor::BeforeOther, kFixed},
+     {Anchor::Fixed},
+     {Anchor::BeforeOther, kButtonsGrid}},
+    {kPartitionBox,
+     {Anchor::BeforeOther, kPartitionTypeLabel},
+     {Anchor::BeforeOther, kSheetPlace},
+     {Anchor::Fixed},
+     {Anchor::BeforeOther, kButtonsGrid}},
     {kPartitionLabel,
      {Anchor::AfterOther, kMenusGrid},
      {Anchor::BeforeOther, kPartition},
@@ -88,21 +113,6 @@ const QJDialogLayout::ControlRule QJDialogLayout::kRules[] = {
     {kPartition,
      {Anchor::AfterOther, kPartitionLabel},
      {Anchor::BeforeOther, kPartitionBox},
-     {Anchor::Fixed},
-     {Anchor::BeforeOther, kButtonsGrid}},
-    {kPartitionBox,
-     {Anchor::AfterOther, kPartition},
-     {Anchor::BeforeOther, kSheetPlace},
-     {Anchor::Fixed},
-     {Anchor::BeforeOther, kButtonsGrid}},
-    {kFixed,
-     {Anchor::AfterOther, kPartition},
-     {Anchor::BeforeOther, kSoft},
-     {Anchor::Fixed},
-     {Anchor::BeforeOther, kButtonsGrid}},
-    {kSoft,
-     {Anchor::AfterOther, kFixed},
-     {Anchor::BeforeOther, kSheetPlace},
      {Anchor::Fixed},
      {Anchor::BeforeOther, kButtonsGrid}},
     {kSoftMembers, {Anchor::Fixed}, {Anchor::ClientFar}, {Anchor::AfterOther, kSoftOffColour}, {Anchor::ClientFar}},
@@ -130,6 +140,7 @@ int QJDialogLayout::CaptureEdge(const EdgeRule& rule, int edge, int size, int cl
     switch (rule.anchor)
     {
     case Anchor::Fixed:
+    case Anchor::FixedClearOf:
         return edge;
     case Anchor::KeepSize:
         return size;
@@ -140,7 +151,7 @@ int QJDialogLayout::CaptureEdge(const EdgeRule& rule, int edge, int size, int cl
     case Anchor::BeforeOther:
         return NearEdge(controls.at(rule.other), horizontal) - edge;
     case Anchor::CentredLeftOf:
-        break;
+        return NearEdge(controls.at(rule.other), horizontal) - edge - size;
     }
     return 0;
 }
@@ -169,8 +180,11 @@ QJDialogLayout::Span QJDialogLayout::PlaceSpan(const EdgeRule& nearRule, const E
     }
     if (nearRule.anchor == Anchor::CentredLeftOf)
     {
-        const int nearEdge = NearEdge(placed.at(nearRule.other), horizontal) / 2 - farCaptured / 2;
-        return {nearEdge, nearEdge + farCaptured};
+        // Never closer to the client's edge or to the other control than
+        // the captured gap: where the room is short the control narrows.
+        const int otherEdge = NearEdge(placed.at(nearRule.other), horizontal);
+        const int nearEdge = std::max(nearCaptured, otherEdge / 2 - farCaptured / 2);
+        return {nearEdge, std::max(nearEdge, std::min(nearEdge + farCaptured, otherEdge - nearCaptured))};
     }
     const int nearEdge = PlaceEdge(nearRule, nearCaptured, clientExtent, placed, horizontal);
     if (farRule.anchor == Anchor::KeepSize)
@@ -189,6 +203,8 @@ int QJDialogLayout::PlaceEdge(const EdgeRule& rule, int captured, int clientExte
         return FarEdge(placed.at(rule.other), horizontal) + captured;
     case Anchor::BeforeOther:
         return NearEdge(placed.at(rule.other), horizontal) - captured;
+    case Anchor::FixedClearOf:
+        return std::min(captured, NearEdge(placed.at(rule.other), horizontal) - kClearance);
     case Anchor::Fixed:
     case Anchor::KeepSize:
     case Anchor::CentredLeftOf:

@@ -8,7 +8,8 @@
 // How the QJ panel dialog's resizable controls follow its client area: the
 // command buttons and the sheet place keep to the right edge, the grids and
 // their group box take the room left below and beside them, and the face
-// stays centred left of the command buttons. Capture remembers every
+// stays centred left of the command buttons, narrowing rather than
+// reaching under them. Capture remembers every
 // control's size and its distances to the neighbours it keeps to; Apply
 // places the controls for a new client size, each from the places of the
 // controls placed before it.
@@ -37,8 +38,12 @@ private:
         AfterOther,
         // The captured gap before the other control's left or top edge.
         BeforeOther,
-        // Centred left of the other control (the panel face).
+        // Centred left of the other control, keeping the captured gap to it
+        // and to the client's edge (the panel face).
         CentredLeftOf,
+        // The captured coordinate while it keeps clear of the other
+        // control's left or top edge, else just clear of it.
+        FixedClearOf,
     };
     struct EdgeRule
     {

@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <thread>
 
 extern char** environ;
@@ -147,9 +148,11 @@ void QJSimulationLauncher::Launch(const std::string& deviceName, const std::stri
         return;
     CloseSimulation();
     const std::string folder = SimulatorFolder();
-    if (!RunConfigTool(folder, {"ipsc", controllerAddress}) || !RunConfigTool(folder, {"commtype", "tov3"}) ||
-        !RunConfigTool(folder, {"program", "ZEBQJSim.conf"}))
-        return;
+    const std::vector<std::string> configSteps[] = {
+        {"ipsc", controllerAddress}, {"commtype", "tov3"}, {"program", "ZEBQJSim.conf"}};
+    for (int step = 0; step < static_cast<int>(std::size(configSteps)); ++step)
+        if (!RunConfigTool(folder, step + 1, configSteps[step]))
+            return;
     firmwarePid_ = RunCommandLine(folder + kFirmware, folder, FirmwareArguments(modelText), kStartWaitMs);
     const std::string emulator = EmulatorOf(modelText);
     for (size_t slot = 0; slot < kEmulators.size(); ++slot)
@@ -172,25 +175,35 @@ bool QJSimulationLauncher::WriteConfiguration(const std::string& deviceName, con
     return false;
 }
 
-bool QJSimulationLauncher::RunConfigTool(const std::string& folder, const std::vector<std::string>& args)
+// Unlike a launch that gives each step a second and goes on, the flash
+// files are complete before zebqj reads them: each zebqjConfig run is
+// waited for, and the first one that fails ends the launch with a message
+// that names the step and the file holding its output.
+bool QJSimulationLauncher::RunConfigTool(const std::string& folder, int step, const std::vector<std::string>& args)
 {
     int exitCode = -1;
     if (RunCommandLine(folder + kConfigTool, folder, args, kConfigToolWaitMs, &exitCode) == 0)
         return false;
     if (exitCode == 0)
         return true;
-    const std::string step = args.front() + (args.size() > 1 ? " " + args[1] : std::string());
-    ShowMessageBox(exitCode < 0
-                       ? Format("zebqjConfig %s did not finish within %d s", step.c_str(), kConfigToolWaitMs / 1000)
-                       : Format("zebqjConfig %s failed with exit code %d", step.c_str(), exitCode));
+    const std::string command = args.front() + (args.size() > 1 ? " " + args[1] : std::string());
+    const std::string failure = exitCode < 0 ? Format("did not finish within %d s", kConfigToolWaitMs / 1000)
+                                             : Format("failed with exit code %d", exitCode);
+    ShowMessageBox(Format("Simulation stopped at step %d of %d: zebqjConfig %s %s.\nIts output is in %s", step,
+                          kLaunchSteps, command.c_str(), failure.c_str(), ConsoleLog(folder, kConfigTool).c_str()));
     return false;
+}
+
+std::string QJSimulationLauncher::ConsoleLog(const std::string& folder, const std::string& program)
+{
+    return (std::filesystem::path(folder) / (program + ".log")).string();
 }
 
 pid_t QJSimulationLauncher::RunCommandLine(const std::string& program, const std::string& folder,
                                            const std::vector<std::string>& args, int waitMs, int* exitCode)
 {
     const std::string name = std::filesystem::path(program).filename().string();
-    const std::string console = folder + "/" + name + ".log";
+    const std::string console = ConsoleLog(folder, name);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());

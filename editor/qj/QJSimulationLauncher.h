@@ -24,6 +24,8 @@ public:
     static constexpr const char* kDefaultAddress = "192.168.5.31";
     static constexpr int kConfigToolWaitMs = 30000;
     static constexpr int kStartWaitMs = 1000;
+    // Three zebqjConfig runs, zebqj and the emulator.
+    static constexpr int kLaunchSteps = 5;
 
     QJSimulationLauncher() = default;
     ~QJSimulationLauncher();
@@ -69,7 +71,10 @@ private:
                                                               "QJ16PanelEmulator"};
 
     bool WriteConfiguration(const std::string& deviceName, const std::string& modelText) const;
-    bool RunConfigTool(const std::string& folder, const std::vector<std::string>& args);
+    // Step counts the launch's processes from 1.
+    bool RunConfigTool(const std::string& folder, int step, const std::vector<std::string>& args);
+    // Where a program started in the folder writes its console output.
+    static std::string ConsoleLog(const std::string& folder, const std::string& program);
 
     pid_t firmwarePid_ = 0;
     std::array<pid_t, 3> emulatorPids_{};

@@ -16,7 +16,7 @@ QJDialogLayout::Places TemplatePlaces()
         {1547, {10, 100, 40, 14}},    {1484, {55, 100, 60, 14}},   {1178, {120, 98, 80, 18}},
         {1546, {220, 100, 50, 14}},   {1177, {275, 98, 150, 18}},  {1407, {430, 95, 260, 22}},
         {1317, {500, 98, 50, 16}},    {1318, {560, 98, 50, 16}},   {1417, {300, 160, 100, 18}},
-        {1410, {280, 190, 300, 380}},
+        {1410, {280, 190, 300, 380}}, {1419, {440, 100, 55, 14}},
     };
 }
 
@@ -52,12 +52,27 @@ TEST_F(QJDialogLayoutTest, ControlsFollowTheirNeighboursWhenTheClientGrows)
         {1547, {10, 100, 40, 14}},    // fixed labels and combos
         {1178, {120, 98, 80, 18}},    //
         {1407, {430, 95, 460, 22}},   // the partition box reaches the sheet place
-        {1318, {560, 98, 250, 16}},   //
+        {1318, {560, 98, 50, 16}},    // the partition type keeps its place
+        {1177, {275, 98, 150, 18}},   //
         {1410, {280, 190, 500, 480}}, // keeps its margins to the right and the bottom
     };
     for (const Case& c : cases)
         EXPECT_EQ(placed.at(c.id), c.expected) << c.id;
     EXPECT_EQ(placed.at(1134), TemplatePlaces().at(1134));
+}
+
+// Narrower than its template, the face keeps clear of Default Colors and
+// the partition type stays whole; the partition combo gives up the room.
+TEST_F(QJDialogLayoutTest, ANarrowerClientNarrowsTheFaceAndThePartitionCombo)
+{
+    const QJDialogLayout::Places placed = layout.Apply(QSize(900, 600));
+    EXPECT_EQ(placed.at(1420), QRect(800, 40, 90, 20));
+    EXPECT_EQ(placed.at(1376), QRect(150, 30, 500, 60));
+    EXPECT_EQ(placed.at(1419), QRect(420, 100, 55, 14));
+    EXPECT_EQ(placed.at(1317), QRect(480, 98, 50, 16));
+    EXPECT_EQ(placed.at(1318), QRect(540, 98, 50, 16));
+    EXPECT_EQ(placed.at(1407), QRect(410, 95, 180, 22));
+    EXPECT_EQ(placed.at(1177), QRect(275, 98, 130, 18));
 }
 
 TEST_F(QJDialogLayoutTest, NothingIsCapturedBeforeTheTemplateIsSeen)

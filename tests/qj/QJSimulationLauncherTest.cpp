@@ -169,7 +169,9 @@ TEST_F(QJSimulationLauncherTest, FailedConfigStepOrMissingPanelStartsNothingFurt
         std::string message;
     };
     const Case cases[] = {
-        {"commtype", "QJ80P", 2, "zebqjConfig commtype tov3 failed with exit code 3"},
+        {"commtype", "QJ80P", 2,
+         "Simulation stopped at step 2 of 5: zebqjConfig commtype tov3 failed with exit code 3.\nIts output is in " +
+             (simFolder / "zebqjConfig.log").string()},
         {nullptr, "NOPANEL", 0, "Panel NOPANEL is not present in the Datastore"},
     };
     for (const Case& c : cases)

@@ -11,7 +11,9 @@ namespace
 {
 constexpr int kDestinationGroup = 2;
 
-constexpr CZeb48Editor::PanelKind kZeb32{"ZEB-32", "ZEB - 32", 48, 1439, 48, kDestinationGroup, 52};
+// The reader leaves the last source line it keeps unresolved.
+constexpr CZeb48Editor::PanelKind kZeb32{
+    "ZEB-32", "ZEB - 32", 48, 1439, 48, kDestinationGroup, 52, 1, "Sources     ", false, " From Template ", 65};
 } // namespace
 
 CZeb32Editor::CZeb32Editor() : CZeb48Editor(kZeb32) {}

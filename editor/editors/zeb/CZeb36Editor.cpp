@@ -71,11 +71,6 @@ std::span<const ZebKeyLayout::Run> CZeb36Editor::SecondPanelLayout() const
     return kSecondPanel;
 }
 
-std::string CZeb36Editor::DeviceLine(const CSrcDestDeviceDef& device) const
-{
-    return ZebDeviceLine::NumberLine(device);
-}
-
 int CZeb36Editor::KeyCount() const
 {
     return IsSecondPanel() ? 2 * kSecondPanelKeys : kSecondPanelKeys;
@@ -125,7 +120,7 @@ void CZeb36Editor::WriteDeviceSection(TextFileWriter& text, bool destinations)
     const int defaultKey = destinations ? defaultDestination.assignment1 : -1;
     auto add = [&](const CSrcDestDeviceDef& device)
     {
-        ZebText::Line(text, DeviceLine(device));
+        ZebText::Line(text, ZebDeviceLine::LeftKeyLine(device));
         names.push_back(device.longName);
     };
     if (const CSrcDestDeviceDef* device = defaultKey != -1 ? list.GetDeviceByKey(defaultKey) : nullptr)

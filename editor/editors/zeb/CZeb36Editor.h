@@ -10,7 +10,6 @@
 #include <vector>
 
 class CConfParse;
-class CSrcDestDeviceDef;
 class TextFileWriter;
 class CVarcAppData;
 class QPainter;
@@ -66,8 +65,6 @@ protected:
     // The keys of the first panel and of the second panel of the model.
     virtual std::span<const ZebKeyLayout::Run> PanelLayout() const;
     virtual std::span<const ZebKeyLayout::Run> SecondPanelLayout() const;
-    // A device line of the device sections: the router numbers per level.
-    virtual std::string DeviceLine(const CSrcDestDeviceDef& device) const;
     virtual std::string PanelTitle() const { return IsSecondPanel() ? "ZEB - 36 - 2" : "ZEB - 36"; }
     // The info strip's four cells.
     virtual std::vector<ButtonRect> InfoCells(const ButtonRect& client, const ButtonRect& free);

@@ -11,7 +11,8 @@ constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr int kTemplateViewRecords = 48;
 constexpr int kTemplateViewShown = 2;
 
-constexpr CZeb48Editor::PanelKind kZeb48{"ZEB-48", "ZEB - 48", 39, 1983, 656, -1, 660};
+constexpr CZeb48Editor::PanelKind kZeb48{"ZEB-48", "ZEB - 48",       39, 1983, 656, -1, 660, 0, " Sources             ",
+                                         true,     " From Template", 20};
 } // namespace
 
 CZeb48Editor::CZeb48Editor() : CZeb48Editor(kZeb48) {}

@@ -12,6 +12,7 @@ class CConfParse;
 class TextFileWriter;
 class CGridCtrl;
 class CVarcAppData;
+class QFontMetrics;
 class QPainter;
 
 // The editor of the ZEB-48 control panel: 16 programmable keys (two rows of
@@ -35,8 +36,17 @@ public:
         // The function group of every record after the layout (-1, or 2
         // with the record's index as function number).
         int initialGroup;
-        // Source lines the reader keeps.
+        // Source lines the reader keeps, and how far the count of names
+        // read that key lines may refer to falls short of them.
         int sourceLinesKept;
+        int namesReadShortfall;
+        // The source grid: its corner title, whether its rows are labelled
+        // by pages of source slots (else by button), the text that sizes
+        // the inherit column and the room left below it.
+        const char* gridTitle;
+        bool pagedGridRows;
+        const char* inheritColumnText;
+        int gridBottomMargin;
     };
 
     using Names = std::pair<std::string, std::string>;
@@ -169,8 +179,9 @@ private:
     int SlotSourceKey(int slot, bool templateWhenInheriting, bool& inheriting) const;
     void ResolveSlots(bool everyFound);
     void FillSourceGrid();
-    // Under the keys: from the lowest key bottom, 20 inside the view.
-    void PlaceSourceGrid(const ButtonRect& client, int lowestKey);
+    // Under the keys: from the lowest key bottom, inside the view, as wide
+    // as the panel's font makes it unless the columns need more.
+    void PlaceSourceGrid(const QFontMetrics& panelFont, const ButtonRect& client, int lowestKey);
     // True when the point lay on the grid (sources dragged), which then
     // takes the drop.
     bool DropOnSourceGrid(const CVarcAppData& drag, int x, int y);

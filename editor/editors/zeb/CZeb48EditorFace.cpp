@@ -29,5 +29,5 @@ void CZeb48Editor::DrawPanel(QPainter& painter, const QRect& view)
         DrawCross(painter, index, rect);
     }
     keyArea_ = Zeb48FaceGeometry::KeyArea(client, free.bottom + kFaceGap);
-    PlaceSourceGrid(client, keyArea_.bottom);
+    PlaceSourceGrid(painter.fontMetrics(), client, keyArea_.bottom);
 }

@@ -26,17 +26,26 @@ constexpr uint32_t kHeaderText = 0x640000;
 constexpr uint32_t kOddPageBack = 0xC0C0C0;
 constexpr uint32_t kEvenPageBack = 0x808080;
 constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr const char* kCornerTitle = " Sources             ";
 constexpr const char* kColumnTitles[] = {"8 Char\nDevice Name", "4 Char\nDevice Name", "Inherit\nFrom Template"};
 constexpr int kGridMargin = 20;
 constexpr int kGridTopGap = 10;
+// The grid is four times as wide as this text in the panel's font, and
+// wider where its columns need more.
+constexpr const char* kGridWidthText = "SourcesSources";
+constexpr int kGridWidthTexts = 4;
 // Room in a cell beside its text, and beside the columns for the scroll
 // bar.
 constexpr int kCellPadding = 10;
 constexpr int kScrollBarRoom = 20;
-constexpr const char* kWidestRowLabel = "Page 20 Source   32";
 
-void SetHeaderCells(CGridCtrl& grid)
+std::string RowLabel(int row, bool paged)
+{
+    if (!paged)
+        return Format("%s %4d", "Button", row);
+    return Format("%s %2d %s %4d", "Page", (row - 1) / kSlotsPerPage + 1, "Source", (row - 1) % kSlotsPerPage + 1);
+}
+
+void SetHeaderCells(CGridCtrl& grid, const CZeb48Editor::PanelKind& kind)
 {
     LogFont header;
     if (const LogFont* font = grid.GetItemFont(0, 0))
@@ -49,7 +58,7 @@ void SetHeaderCells(CGridCtrl& grid)
         grid.SetItemBkColour(0, column, kHeaderBack);
         grid.SetItemFgColour(0, column, column == 0 ? kCornerText : kHeaderText);
     }
-    grid.SetItemText(0, 0, kCornerTitle);
+    grid.SetItemText(0, 0, kind.gridTitle);
     for (int column = 1; column < kHeaderColumns; ++column)
     {
         grid.SetItemText(0, column, kColumnTitles[column - 1]);
@@ -57,25 +66,24 @@ void SetHeaderCells(CGridCtrl& grid)
     }
     const QFontMetrics metrics(header.font);
     const QFontMetrics rowLabels(grid.GetFont());
-    grid.SetColumnWidth(0, std::max(metrics.horizontalAdvance(kCornerTitle) + kCellPadding,
-                                    rowLabels.horizontalAdvance(kWidestRowLabel) + kCellPadding));
+    const std::string widestLabel = RowLabel(grid.GetRowCount() - 1, kind.pagedGridRows);
+    grid.SetColumnWidth(0, std::max(metrics.horizontalAdvance(kind.gridTitle) + kCellPadding,
+                                    rowLabels.horizontalAdvance(QString::fromStdString(widestLabel)) + kCellPadding));
     grid.SetColumnWidth(1, metrics.horizontalAdvance(" Device Name ") + kCellPadding);
     grid.SetColumnWidth(2, metrics.horizontalAdvance(" Device Name ") + kCellPadding);
-    grid.SetColumnWidth(3, metrics.horizontalAdvance(" From Template") + kCellPadding);
+    grid.SetColumnWidth(3, metrics.horizontalAdvance(kind.inheritColumnText) + kCellPadding);
     grid.SetRowHeight(0, 2 * metrics.height() + kCellPadding);
     grid.ExpandLastColumn();
 }
 
-// Slots are labelled by pages of 32, the panel's source keys; pages
-// alternate their shading.
-void SetRowLabels(CGridCtrl& grid)
+// Paged slots are labelled by pages of 32, the panel's source keys, and
+// pages alternate their shading; buttons are all alike.
+void SetRowLabels(CGridCtrl& grid, bool paged)
 {
     for (int row = 1; row < grid.GetRowCount(); ++row)
     {
-        const int page = (row - 1) / kSlotsPerPage + 1;
-        const int position = (row - 1) % kSlotsPerPage + 1;
-        grid.SetItemText(row, 0, Format("%s %2d %s %4d", "Page", page, "Source", position));
-        const bool odd = page % 2 == 1;
+        grid.SetItemText(row, 0, RowLabel(row, paged));
+        const bool odd = !paged || ((row - 1) / kSlotsPerPage) % 2 == 0;
         grid.SetItemBkColour(row, 0, odd ? kOddPageBack : kEvenPageBack);
         grid.SetItemFgColour(row, 0, odd ? kHeaderText : kWhite);
     }
@@ -91,19 +99,20 @@ void CZeb48Editor::LayOutSourceGrid()
     grid_->SetColumnCount(kHeaderColumns);
     grid_->SetFixedColumnCount(1);
     grid_->SetFixedRowCount(1);
-    SetHeaderCells(*grid_);
-    SetRowLabels(*grid_);
+    SetHeaderCells(*grid_, model_);
+    SetRowLabels(*grid_, model_.pagedGridRows);
 }
 
-void CZeb48Editor::PlaceSourceGrid(const ButtonRect& client, int lowestKey)
+void CZeb48Editor::PlaceSourceGrid(const QFontMetrics& panelFont, const ButtonRect& client, int lowestKey)
 {
     IEditorHost* host = WorkingView();
     if (grid_ == nullptr || host == nullptr)
         return;
     const int top = std::max(client.top, lowestKey) + kGridMargin + kGridTopGap;
     const int left = client.left + kGridMargin;
-    const int width = static_cast<int>(grid_->GetVirtualWidth()) + kScrollBarRoom;
-    gridRect_ = ButtonRect{left, top, left + width, client.bottom - kGridMargin};
+    const int columns = static_cast<int>(grid_->GetVirtualWidth()) + kScrollBarRoom;
+    const int width = std::max(kGridWidthTexts * panelFont.horizontalAdvance(kGridWidthText), columns);
+    gridRect_ = ButtonRect{left, top, left + width, client.bottom - model_.gridBottomMargin};
     host->PlacePanelGrid(kSourceGrid, gridRect_);
 }
 

@@ -128,7 +128,7 @@ void CZeb48Editor::ReadSourceSection(CConfParse& text)
             sourceEntries[static_cast<size_t>(stored++)] = names;
         }
     }
-    namesRead = stored;
+    namesRead = std::max(0, stored - PanelModel().namesReadShortfall);
 }
 
 void CZeb48Editor::ReadPrimaryOutputSection(CConfParse& text)

@@ -2,7 +2,6 @@
 
 #include "CVarcAppData.h"
 #include "Zeb36FaceGeometry.h"
-#include "ZebDeviceLine.h"
 
 namespace
 {
@@ -59,11 +58,6 @@ std::span<const ZebKeyLayout::Run> CZeb72Editor::PanelLayout() const
 std::span<const ZebKeyLayout::Run> CZeb72Editor::SecondPanelLayout() const
 {
     return kSecondPanel;
-}
-
-std::string CZeb72Editor::DeviceLine(const CSrcDestDeviceDef& device) const
-{
-    return ZebDeviceLine::LeftKeyLine(device);
 }
 
 int CZeb72Editor::WriteConfigFile(const std::string& path, const std::string& name)

@@ -25,7 +25,6 @@ protected:
     int EditorIdOf(const std::string& model) const override;
     std::span<const ZebKeyLayout::Run> PanelLayout() const override;
     std::span<const ZebKeyLayout::Run> SecondPanelLayout() const override;
-    std::string DeviceLine(const CSrcDestDeviceDef& device) const override;
     std::string PanelTitle() const override { return IsSecondPanel() ? "ZEB - 72 - 2" : "ZEB - 72"; }
     // Also places the default-destination area.
     std::vector<ButtonRect> InfoCells(const ButtonRect& client, const ButtonRect& free) override;

@@ -52,11 +52,6 @@ std::string ZebDeviceLine::LeftKeyLine(const CSrcDestDeviceDef& device)
                         { return PadRight(std::to_string(KeyOnLevel(device, level)), kColumnWidth); });
 }
 
-std::string ZebDeviceLine::NumberLine(const CSrcDestDeviceDef& device)
-{
-    return LevelColumns(device, [](int level) { return PadRight(std::to_string(level), kColumnWidth); });
-}
-
 std::string ZebDeviceLine::BlankLine(int columns)
 {
     std::string line(kName8Width, ' ');

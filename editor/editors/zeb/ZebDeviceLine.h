@@ -19,9 +19,6 @@ public:
     static std::string KeyLine(const CSrcDestDeviceDef& device);
     // As KeyLine with the key left-aligned in 4 columns.
     static std::string LeftKeyLine(const CSrcDestDeviceDef& device);
-    // Each level: the router input or output number on the level (-1 when
-    // the device is not on it), left-aligned in 4 columns.
-    static std::string NumberLine(const CSrcDestDeviceDef& device);
     // Eight blanks and the given number of ",    " columns.
     static std::string BlankLine(int columns);
     // A source slot without a source: blank names and -1 on every level.

@@ -73,7 +73,8 @@ constexpr DialogControl kControls[] = {
 };
 constexpr DialogTemplate kTemplate{"QJ Panel", 870, 420, kControls};
 
-constexpr DialogRect kFaceRect{7, 24, 584, 58};
+// Centred left of the command buttons.
+constexpr DialogRect kFaceRect{8, 24, 584, 58};
 constexpr DialogRect kMenusGridRect{7, 106, 203, 306};
 constexpr DialogRect kButtonsGridRect{218, 110, 371, 300};
 
@@ -189,7 +190,10 @@ void CZEBQJDlg::InitDevice(const std::string& deviceName, const std::string& mod
     else
     {
         if (model_->GetFirstPanel() == nullptr)
+        {
             model_->AddPanel(deviceName);
+            model_->RebuildTables();
+        }
         ReloadPanel();
     }
 }
@@ -328,6 +332,8 @@ void CZEBQJDlg::OnCancel()
 
 void CZEBQJDlg::LeavePanel()
 {
+    if (closePanel)
+        closePanel(deviceName_);
     if (storeChanged_ && CVarcDoc::TheDocument() != nullptr)
         CVarcDoc::TheDocument()->SetModifiedFlag(true);
     UnregisterHotKeys();
@@ -378,6 +384,7 @@ void CZEBQJDlg::resizeEvent(QResizeEvent* event)
     CDialog::resizeEvent(event);
     for (const auto& [id, place] : layout_.Apply(size()))
         Control(id)->setGeometry(place);
+    face_.Place(faceFrame_->contentsRect().width());
     PlaceSheets();
     update();
 }

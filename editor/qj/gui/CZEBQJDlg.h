@@ -17,6 +17,7 @@
 #include "QJWindowSizing.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -118,6 +119,10 @@ public:
     void ClearButtonCell(int row, int column) override;
     // IGridOwner
     std::intptr_t OnGridNotify(int controlId, const GridNotify& notify) override;
+
+    // Closes the panel's tab and session in the view that holds the
+    // dialog; Cancel, and OK after a good save, call it with the device.
+    std::function<void(const std::string&)> closePanel;
 
     CCfgQJ32Editor& Model() { return *model_; }
     CCfgMenu* CurrentMenu() const { return currentMenu_; }
@@ -244,6 +249,7 @@ private:
 
     // Shortcuts.
     void FocusGrid(bool buttons);
+    void FocusSheet(bool keys);
     void ShowPartitionItem(int item);
     void StepKeyRow(bool down);
     void OnHotKey(int entry);

@@ -1,10 +1,14 @@
-// The keyboard shortcuts of the QJ panel dialog. The system-wide hot keys
-// of the original become window shortcuts, live while a panel is open: an
-// enabled one runs its hot-key action, a disabled one the main window's
-// command of the same keys.
+// The keyboard shortcuts of the QJ panel dialog: the panel's hot keys and
+// the main window's accelerators of the same keys are one set of window
+// shortcuts, live while a panel is open wherever the focus is in the main
+// window. An enabled key runs its hot-key action, a disabled one the main
+// window's command of the same key; the main window's menu shows the keys
+// without taking them.
 #include "CZEBQJDlg.h"
 
 #include "CGridWidget.h"
+#include "CMenuPropertySheet.h"
+#include "CMyPropertySheet.h"
 #include "CVarcSettings.h"
 #include "QJDeviceChoice.h"
 #include "QJHotKeyTable.h"
@@ -33,7 +37,7 @@ void CZEBQJDlg::RegisterHotKeys()
     for (int entry = 0; entry < QJHotKeyTable::kCount; ++entry)
     {
         auto* shortcut = new QShortcut(QKeySequence(entries[static_cast<size_t>(entry)].sequence), this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, [this, entry] { OnHotKey(entry); });
         shortcuts_.push_back(shortcut);
     }
@@ -80,7 +84,8 @@ bool CZEBQJDlg::RunShortcutCommand(int command)
         return true;
     case 32879:
     case 32884:
-        return ComboPartition() != nullptr;
+        FocusSheet(command == 32879);
+        return true;
     default:
         return false;
     }
@@ -97,6 +102,26 @@ void CZEBQJDlg::FocusGrid(bool buttons)
     grid.SetSelectedRange(first, buttons ? 1 : 0, std::max(range.GetMaxRow(), first), buttons ? 3 : 1);
     grid.SetFocusCell(first, 1);
     widget->setFocus();
+}
+
+// The attribute sheet of the keys or of the menu shows its first page and
+// takes the focus.
+void CZEBQJDlg::FocusSheet(bool keys)
+{
+    if (ComboPartition() == nullptr)
+        return;
+    CPropertySheet& sheet = keys ? static_cast<CPropertySheet&>(*buttonSheet_) : *menuSheet_;
+    sheet.SetActivePage(0);
+    for (QWidget* widget = sheet.nextInFocusChain(); widget != &sheet; widget = widget->nextInFocusChain())
+    {
+        if (sheet.isAncestorOf(widget) && widget->isVisible() && widget->isEnabled() &&
+            (widget->focusPolicy() & Qt::TabFocus) != 0)
+        {
+            widget->setFocus(Qt::ShortcutFocusReason);
+            return;
+        }
+    }
+    sheet.setFocus(Qt::ShortcutFocusReason);
 }
 
 void CZEBQJDlg::ShowPartitionItem(int item)

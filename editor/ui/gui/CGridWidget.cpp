@@ -180,10 +180,15 @@ void CGridWidget::paintEvent(QPaintEvent* event)
     grid_.OnDraw(painter, event->rect());
 }
 
-void CGridWidget::resizeEvent(QResizeEvent* event)
+// A scroll bar that the grid shows or hides while it takes a new size
+// resizes the viewport again inside that step, which the grid does not take
+// then; it takes the size it ends with once the step is over.
+bool CGridWidget::viewportEvent(QEvent* event)
 {
-    QAbstractScrollArea::resizeEvent(event);
-    grid_.OnSize(viewport()->size());
+    if (event->type() == QEvent::Resize)
+        for (int pass = 0; pass < 2 && grid_.ClientSize() != viewport()->size(); ++pass)
+            grid_.OnSize(viewport()->size());
+    return QAbstractScrollArea::viewportEvent(event);
 }
 
 void CGridWidget::keyPressEvent(QKeyEvent* event)

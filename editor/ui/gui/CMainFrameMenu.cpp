@@ -2,11 +2,15 @@
 
 #include "DialogControlFactory.h"
 #include "MenuTipWindow.h"
+#include "QJHotKeyTable.h"
 #include "ToolBarPictures.h"
 #include "Win1252.h"
 
 #include <QMenuBar>
 #include <QToolBar>
+
+#include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -14,6 +18,8 @@ namespace
 constexpr int kSeparator = 0;
 constexpr int kPopup = -1;
 constexpr int kEnd = -2;
+// Stands for the QJ panel dialog's twelve keyboard shortcuts.
+constexpr int kQJShortcutItems = -3;
 
 // Menu 128 as nested items: a popup's items follow it up to its kEnd.
 struct MenuItem
@@ -126,18 +132,7 @@ constexpr MenuItem kMenu[] = {
     {32875, "QJ32 Panel Hotkeys"},
     {32889, "QJ32 Keyboard Shortcut Setup..."},
     {kPopup, "QJ32 Panel Keyboard Shortcuts"},
-    {32879, "Shortcut 1"},
-    {32880, "Shortcut 2"},
-    {32881, "Shortcut 3"},
-    {32882, "Shortcut 4"},
-    {32883, "Shortcut 5"},
-    {32884, "Shortcut 6"},
-    {32885, "Shortcut 7"},
-    {32886, "Shortcut 8"},
-    {32887, "Shortcut 9"},
-    {32888, "Shortcut 10"},
-    {32898, "Shortcut 11"},
-    {32899, "Shortcut 12"},
+    {kQJShortcutItems},
     {kEnd},
     {kSeparator},
     {32877, "QJ32 Save as Template"},
@@ -173,6 +168,23 @@ QAction* MenuAction(QMenu& menu, const MenuItem& item)
     return action;
 }
 
+// The QJ panel dialog's shortcuts in the order of their commands, each with
+// its key. The dialog takes the keys itself while a panel is open, whether
+// or not the items are enabled; the menu only shows them, so that a key
+// never reaches both.
+void AddQJShortcutItems(QMenu& menu)
+{
+    std::vector<QJHotKeyTable::Entry> entries(QJHotKeyTable::Entries().begin(), QJHotKeyTable::Entries().end());
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.command < b.command; });
+    for (const QJHotKeyTable::Entry& entry : entries)
+    {
+        QAction* action = MakeAction(menu, entry.command, FromWin1252(entry.menuText));
+        action->setShortcut(QKeySequence(entry.sequence));
+        action->setShortcutContext(Qt::WidgetShortcut);
+        menu.addAction(action);
+    }
+}
+
 } // namespace
 
 void CMainFrame::BuildMenu()
@@ -198,6 +210,8 @@ void CMainFrame::AddMenuItems(QMenu* menu, int& index)
             menu->addSeparator();
         else if (item.id == kPopup)
             AddMenuItems(menu->addMenu(FromWin1252(item.text)), index);
+        else if (item.id == kQJShortcutItems)
+            AddQJShortcutItems(*menu);
         else
             menu->addAction(MenuAction(*menu, item));
     }

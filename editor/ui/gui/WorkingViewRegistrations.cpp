@@ -40,11 +40,12 @@ public:
 };
 
 // The QJ panel dialog opens the tab's panel, keeps an unfinished edit as
-// the edit copy when the tab is left and fits itself into the view.
+// the edit copy when the tab is left and fits itself into the view; its OK
+// and Cancel close the tab.
 class CQJPanelPage : public CDialogPage<CZEBQJDlg>
 {
 public:
-    CQJPanelPage()
+    explicit CQJPanelPage(CWorkingView& view)
         : CDialogPage(
               std::make_unique<CZEBQJDlg>(),
               [](CZEBQJDlg& shown, const OpenRequest& request)
@@ -58,6 +59,10 @@ public:
                   return 1;
               })
     {
+        Get().closePanel = [&view](const std::string& name)
+        {
+            view.EditorCancel(view.EditedEditorId(), name);
+        };
     }
 
     void FitToView(QSize view) override { Get().FitToView(view); }
@@ -67,9 +72,9 @@ public:
 
 CWorkingViewTable::Creator QJPanelPage()
 {
-    return [](CWorkingView&)
+    return [](CWorkingView& view)
     {
-        return std::make_unique<CQJPanelPage>();
+        return std::make_unique<CQJPanelPage>(view);
     };
 }
 

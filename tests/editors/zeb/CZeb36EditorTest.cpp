@@ -1,4 +1,5 @@
 #include "CZeb36Editor.h"
+#include "CZeb64Editor.h"
 #include "ZebPanelFixture.h"
 
 #include <gtest/gtest.h>
@@ -79,4 +80,35 @@ TEST_F(CZeb36EditorTest, AKeyWithoutALineBecomesFree)
     EXPECT_EQ(zeb36.keyList.GetFunctionGroup(0), -1) << "even a level key";
     EXPECT_EQ(zeb36.keyList.GetFunctionNumber(0), -1);
     EXPECT_EQ(zeb36.keyList.GetFunctionGroup(4), 1);
+}
+
+// Every model of the family names a device by its key on each level it is
+// on, not by the router's input or output number there.
+TEST_F(CZeb36EditorTest, DeviceLinesCarryTheDeviceKeyOnEveryLevelItIsOn)
+{
+    CZeb36Editor zeb362;
+    CZeb64Editor zeb64;
+    CZeb64Editor zeb128;
+    CZeb64Editor zeb192;
+    const std::pair<CZeb36Editor*, const char*> models[] = {
+        {&zeb36, "ZEB-36"}, {&zeb362, "ZEB-36-2"}, {&zeb64, "ZEB-64"}, {&zeb128, "ZEB-128"}, {&zeb192, "ZEB-192"}};
+    for (const auto& [editor, model] : models)
+    {
+        Attach(*editor);
+        editor->modelText = model;
+        editor->BuildKeyLayout();
+        editor->keyList.SetFunctionGroup(4, 1);
+        editor->keyList.SetAssignment1(4, 0);
+        editor->keyList.SetFunctionGroup(5, 2);
+        editor->keyList.SetAssignment1(5, 2);
+        const std::string text = editor->TextOf("P");
+        EXPECT_EQ(DataLines(Section(text, "[ROUTER_SOURCE_DEFINITIONS_START]")),
+                  std::vector<std::string>{
+                      "CAM    1,CM 1,0   ,0   ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  "})
+            << model;
+        EXPECT_EQ(DataLines(Section(text, "[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]")),
+                  std::vector<std::string>{
+                      "MON    2,MN 2,2   ,2   ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  "})
+            << model;
+    }
 }

@@ -211,3 +211,24 @@ TEST_F(CZeb48EditorTest, ZebThirtyTwoTakesOutputLinesForItsSixteenKeysOnly)
     EXPECT_EQ(panel.keyList.GetAssignment1(16), -1);
     EXPECT_EQ(panel.keyList.GetFunctionNumber(16), 16) << "source slots stay source slots";
 }
+
+// The ZEB-32 reader keeps 52 source lines and leaves a key line's
+// reference to the last line it kept unresolved.
+TEST_F(CZeb48EditorTest, ZebThirtyTwoResolvesKeyLinesUpToTheLineBeforeItsLastSourceLine)
+{
+    const std::string sources = "[CONFIG_DEFINITION_DATA_START]\r\n[ROUTER_SOURCE_DEFINITIONS_START]\r\n"
+                                "CAM    1,CM 1\r\nVTR   12,VT12\r\n";
+    const std::string keys = "[PANEL_KEY_FUNCTION_DEFINITIONS_START]\r\n000,1,0,1\r\n001,1,1,2\r\n";
+    CZeb32Editor panel;
+    Prepare(panel);
+    ASSERT_EQ(panel.ParseText(sources + keys), 1);
+    EXPECT_EQ(panel.namesRead, 1);
+    EXPECT_EQ(panel.keyList.GetAssignment1(0), 0);
+    EXPECT_EQ(panel.keyList.GetAssignment1(1), -1);
+
+    std::string many = "[CONFIG_DEFINITION_DATA_START]\r\n[ROUTER_SOURCE_DEFINITIONS_START]\r\n";
+    for (int line = 0; line < 60; ++line)
+        many += "CAM    1,CM 1\r\n";
+    ASSERT_EQ(panel.ParseText(many), 1);
+    EXPECT_EQ(panel.namesRead, 51) << "of the 52 lines kept";
+}

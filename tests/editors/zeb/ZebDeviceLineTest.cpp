@@ -26,17 +26,14 @@ TEST(ZebDeviceLine, EachModelsLevelColumns)
               "CAM 1   ,C1  ,   7,  -1,   7,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1");
     EXPECT_EQ(ZebDeviceLine::LeftKeyLine(device),
               "CAM 1   ,C1  ,7   ,-1  ,7   ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ");
-    EXPECT_EQ(ZebDeviceLine::NumberLine(device),
-              "CAM 1   ,C1  ,12  ,-1  ,1234,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ");
 }
 
 TEST(ZebDeviceLine, LongNamesAndWideNumbersAreWrittenWhole)
 {
     CSrcDestDeviceDef device = Device("VERYLONGNAME", "ABCDE", 12345);
-    device.levels[0] = 123456;
     const std::string line = ZebDeviceLine::KeyLine(device);
     EXPECT_EQ(line.substr(0, 24), "VERYLONGNAME,ABCDE,12345");
-    EXPECT_EQ(ZebDeviceLine::NumberLine(device).substr(0, 25), "VERYLONGNAME,ABCDE,123456");
+    EXPECT_EQ(ZebDeviceLine::LeftKeyLine(device).substr(0, 24), "VERYLONGNAME,ABCDE,12345");
 }
 
 TEST(ZebDeviceLine, PlaceholderLines)

@@ -318,3 +318,22 @@ TEST_F(GridWidgetTest, HeaderClicksSortByTheColumnUpThenDown)
 }
 
 } // namespace
+
+namespace
+{
+
+// A scroll bar that goes away as the grid grows gives its room to the
+// cells: the grid takes the viewport's final size, and no strip of it is
+// left unpainted.
+TEST_F(GridWidgetTest, TheCellsTakeTheRoomOfAScrollBarThatGoesAway)
+{
+    for (int col = 0; col < 5; ++col)
+        grid().SetColumnWidth(col, 100);
+    window_->resize(340, 700);
+    ASSERT_TRUE(PumpUntil([this] { return grid().IsScrollBarShown(CGridCtrl::SB_HORZ); }));
+    window_->resize(700, 700);
+    ASSERT_TRUE(PumpUntil([this] { return !grid().IsScrollBarShown(CGridCtrl::SB_HORZ); }));
+    EXPECT_EQ(grid().ClientSize(), port().size());
+}
+
+} // namespace

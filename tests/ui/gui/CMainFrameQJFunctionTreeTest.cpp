@@ -18,6 +18,7 @@
 #include "DialogProbe.h"
 #include "EventPump.h"
 #include "ProgramFolder.h"
+#include "QJMenuCells.h"
 #include "QJMenuRules.h"
 #include "SampleInstallationFolder.h"
 #include "ScriptedDialogResponder.h"
@@ -70,11 +71,7 @@ protected:
         dialog = view->QJPanelDialog();
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(messages.Texts().empty()) << messages.Texts().front();
-        ASSERT_FALSE(dialog->Layouts().empty());
-        EditMenuCell(1, 1, "Main");
-        EditMenuCell(1, 2, dialog->Layouts().front()->name);
-        dialog->SelectPartitionItem(0);
-        ASSERT_NE(dialog->CurrentPartition(), nullptr);
+        MakeQJFirstMenu(*dialog);
     }
     void TearDown() override
     {
@@ -90,17 +87,6 @@ protected:
         CCfgQJ32Editor model;
         model.AddPanel(CSampleInstallation::kPanel);
         ASSERT_EQ(model.SaveNewPanel(CSampleInstallation::kPanel, "ZEB-QJ32"), 1);
-    }
-    // A menus-grid cell edited as the grid reports it.
-    void EditMenuCell(int row, int column, const std::string& text)
-    {
-        dialog->MenusGrid().SetItemText(row, column, text);
-        GridNotify edited;
-        edited.header.code = column == 1 ? GVN_ENDLABELEDIT : GVN_ENDEDITCELL;
-        edited.header.idFrom = CZEBQJDlg::kMenusGrid;
-        edited.row = row;
-        edited.column = column;
-        dialog->OnGridNotify(CZEBQJDlg::kMenusGrid, edited);
     }
     CFunctionQJView& Functions()
     {
@@ -204,7 +190,7 @@ TEST_F(CMainFrameQJFunctionTreeTest, TheMenusBranchFollowsTheMenusAndTheMenuType
     CFunctionQJView& functions = Functions();
     ASSERT_NE(functions.MenusItem(), nullptr);
     const int before = functions.MenusItem()->childCount();
-    EditMenuCell(2, 1, "Cameras");
+    EditQJMenuCell(*dialog, 2, 1, "Cameras");
     ASSERT_EQ(functions.MenusItem()->childCount(), before + 1);
     EXPECT_NE(Find(functions.Tree(), "Cameras"), nullptr);
 

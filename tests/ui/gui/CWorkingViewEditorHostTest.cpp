@@ -4,6 +4,7 @@
 #include "CGridWidget.h"
 #include "CKorSD16.h"
 #include "CZeb1Editor.h"
+#include "CZeb32Editor.h"
 #include "CZeb48Editor.h"
 #include "CPanelEditorPage.h"
 #include "CVarcAppData.h"
@@ -13,6 +14,7 @@
 #include "CZebDTBEditor.h"
 #include "CZebGPIOEditor.h"
 #include "EventPump.h"
+#include "Format.h"
 #include "GridNotify.h"
 
 #include <gtest/gtest.h>
@@ -271,6 +273,33 @@ TEST_F(CWorkingViewEditorHostTest, TheZebFortyEightSourceGridIsLaidOutUnderTheKe
     view.OnLButtonUp(0, CellPoint(Grids::kZeb48Sources, 0, 1));
     EXPECT_EQ(Cells(Grids::kZeb48Sources).GetItemText(1, 1), "");
     CVarcEditor::pickTarget = CVarcEditor::kPickKeys;
+}
+
+// The ZEB-32's 32 source keys are buttons of one shade, and its grid keeps
+// room free under it; the grid is as wide as the panel's font makes it, or
+// as its columns need.
+TEST_F(CWorkingViewEditorHostTest, TheZebThirtyTwoSourceGridLabelsItsButtonsAndEndsAboveTheBottom)
+{
+    CZeb32Editor& editor = Enter<CZeb32Editor>("ZEB-32");
+    view.CreateGrid(Grids::kZeb32Sources);
+    CGridCtrl& cells = Cells(Grids::kZeb32Sources);
+    editor.SetSourceGrid(&cells);
+    editor.BuildKeyLayout();
+    editor.LayOutSourceGrid();
+    ASSERT_EQ(cells.GetRowCount(), 33);
+    EXPECT_EQ(cells.GetItemText(0, 0), "Sources     ");
+    for (const int row : {1, 2, 32})
+    {
+        EXPECT_EQ(cells.GetItemText(row, 0), Format("Button %4d", row)) << row;
+        EXPECT_EQ(cells.GetCell(row, 0)->GetBackClr(), 0xC0C0C0u) << row;
+    }
+
+    view.update();
+    ASSERT_TRUE(PumpUntil([&] { return editor.keyList.GetButtonRect(8).bottom > 0; }));
+    const QRect placed = view.Grid(Grids::kZeb32Sources)->geometry();
+    EXPECT_EQ(placed.bottom() + 1, view.height() - 65);
+    EXPECT_GE(placed.width(), 4 * view.fontMetrics().horizontalAdvance("SourcesSources"));
+    EXPECT_GE(placed.width(), cells.GetVirtualWidth()) << "no column is cut off";
 }
 
 TEST_F(CWorkingViewEditorHostTest, DymGridsShowTheFourListsAndWriteEditsIntoThem)

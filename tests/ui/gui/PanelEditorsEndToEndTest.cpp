@@ -11,6 +11,7 @@
 #include "CVarcDoc.h"
 #include "CWorkingView.h"
 #include "CWorkingViewTable.h"
+#include "CZeb32Editor.h"
 #include "CZeb48Editor.h"
 #include "CZebDTAEditor.h"
 #include "CZebGPIOEditor.h"
@@ -40,7 +41,7 @@ namespace
 
 using Grids = CWorkingViewGrids;
 
-// The sample installation with two panels added, open in a shown main
+// The sample installation with panels added, open in a shown main
 // window; panels open from the overview by a double click on their icons.
 class PanelEditorsEndToEndTest : public ::testing::Test
 {
@@ -54,8 +55,9 @@ protected:
         owned = std::make_unique<CVarcDoc>();
         ASSERT_TRUE(document().OnOpenDocument(path));
         document().SetPathName(path);
-        for (const auto& [name, model] : {std::pair{"KOR 1", "KOR-SD16"}, std::pair{"ZEB 1", "ZEB-48"},
-                                          std::pair{"DTA 1", "ZEBDTA"}, std::pair{"GPIO 1", "ZEB-GPIO"}})
+        for (const auto& [name, model] :
+             {std::pair{"KOR 1", "KOR-SD16"}, std::pair{"ZEB 1", "ZEB-48"}, std::pair{"DTA 1", "ZEBDTA"},
+              std::pair{"GPIO 1", "ZEB-GPIO"}, std::pair{"ZEB 32", "ZEB-32"}})
             ASSERT_GE(
                 document().dataStore.AddDeviceByFields(name, CKorEditor::kPanelType, CKorEditor::kRouterFamily, model),
                 1);
@@ -223,6 +225,26 @@ TEST_F(PanelEditorsEndToEndTest, AZebFortyEightOpenedFromTheOverviewShowsItsFace
     Drop(CVarcAppData::kDragSources, names, Centre(key, -(key.bottom - key.top) / 4));
     EXPECT_EQ(editor.keyList.GetAssignment1(0), editor.Model().Sources().FindKeyByName(names[0]));
     Save(*frame, "WorkingViewZeb48.png");
+}
+
+// The ZEB-32's source keys are the rows of its grid, which keeps room free
+// below it; a source dropped on a row is the slot's source.
+TEST_F(PanelEditorsEndToEndTest, AZebThirtyTwoShowsItsSourceButtonsInTheGridAndTakesDropsThere)
+{
+    OpenFromOverview("ZEB 32", "ZEB-32");
+    auto& editor = dynamic_cast<CZeb32Editor&>(*View().CurrentEditor());
+    CGridWidget& widget = *View().Grid(Grids::kZeb32Sources);
+    ASSERT_TRUE(PumpUntil([&] { return widget.isVisible(); }));
+    EXPECT_EQ(widget.Grid().GetItemText(32, 0), "Button   32");
+    EXPECT_EQ(widget.geometry().bottom() + 1, View().height() - 65);
+
+    const std::vector<std::string> names = SourceNames(editor, 1);
+    ASSERT_EQ(names.size(), 1u);
+    Drop(CVarcAppData::kDragSources, names, RowPoint(Grids::kZeb32Sources, 2));
+    EXPECT_EQ(widget.Grid().GetItemText(2, 1), names[0]);
+    EXPECT_EQ(editor.keyList.GetAltAssignment(CZeb48Editor::kFirstSlot + 1),
+              editor.Model().Sources().FindKeyByName(names[0]));
+    Save(*frame, "WorkingViewZeb32.png");
 }
 
 // A grid panel shows its face over its two grids; names dropped on a grid

@@ -1,0 +1,235 @@
+#include "CCfgLayout.h"
+#include "CCfgMenu.h"
+#include "CCfgPanelQJ32.h"
+#include "CCfgPartition.h"
+#include "CCfgQJ32Editor.h"
+#include "CFxnAccess.h"
+#include "CGridCtrl.h"
+#include "CGridWidget.h"
+#include "CKorEditor.h"
+#include "CMainFrame.h"
+#include "CMainWinTab.h"
+#include "CMenuPropertySheet.h"
+#include "CMyPropertySheet.h"
+#include "CTreeCtrlBar.h"
+#include "CVarcApp.h"
+#include "CVarcAppData.h"
+#include "CVarcDoc.h"
+#include "CWorkingView.h"
+#include "CWorkingViewTable.h"
+#include "CZEBQJDlg.h"
+#include "DialogControlFactory.h"
+#include "DialogProbe.h"
+#include "EventPump.h"
+#include "ProgramFolder.h"
+#include "QJMenuCells.h"
+#include "SampleInstallationFolder.h"
+#include "ScriptedMessageBoxResponder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace
+{
+
+constexpr const char* kPanel = "QJ 2";
+
+// The sample installation in a shown main window with a QJ32 panel added
+// as New Panel adds one, without any configuration yet; the panel opens
+// from the overview by a double click on its icon.
+class CMainFrameQJPanelTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const std::string path = MakeSampleInstallation(dir);
+        ASSERT_FALSE(path.empty());
+        ASSERT_NE(app.qjFunctionDefs.Load(std::string(varc_build::kSourceDir) + "/data/" + CFxnAccess::kQJ32FileName),
+                  0);
+        document = std::make_unique<CVarcDoc>();
+        ASSERT_TRUE(document->OnOpenDocument(path));
+        ASSERT_EQ(document->dataStore.AddDeviceByFields(kPanel, CKorEditor::kPanelType, CKorEditor::kRouterFamily,
+                                                        "ZEB-QJ32"),
+                  1);
+        frame = std::make_unique<CMainFrame>(document.get(), CWorkingViewTable::Program());
+        CWorkingView* view = &frame->WorkingView();
+        view->GetJR4Editor()->LoadByName(CSampleInstallation::kController);
+        CCfgQJ32Editor::SetInstallationProvider([view] { return view->GetJR4Editor(); });
+        app.SelectView("mainview");
+        frame->resize(1600, 1000);
+        frame->show();
+        QApplication::setActiveWindow(frame.get());
+        OpenFromOverview();
+    }
+    void TearDown() override
+    {
+        CCfgQJ32Editor::SetInstallationProvider(nullptr);
+        app.SelectView("mainview");
+        frame.reset();
+        document->OnCloseDocument();
+        ProgramFolder::Override("");
+        TheAppData().dragKind = 0;
+        TheAppData().draggedTexts.clear();
+    }
+
+    void OpenFromOverview()
+    {
+        DeviceRect icon;
+        ASSERT_TRUE(
+            PumpUntil([&] { return document->dataStore.GetDeviceRect(kPanel, icon) && icon.right > icon.left; }));
+        frame->WorkingView().OnLButtonDblClk(0, QPoint(icon.left + 2, icon.top + 2));
+        ASSERT_EQ(TheAppData().currentView, "ZEB-QJ32");
+        dialog = frame->WorkingView().QJPanelDialog();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(PumpUntil([&] { return dialog->isVisible(); }));
+        ASSERT_TRUE(messages.Texts().empty()) << messages.Texts().front();
+    }
+    bool TabShown(const char* caption)
+    {
+        CMainWinTab& tabs = frame->TabStrip();
+        for (int index = 0; index < tabs.GetItemCount(); ++index)
+            if (tabs.GetItemText(index) == caption)
+                return true;
+        return false;
+    }
+    // A key pressed where the focus is, as the keyboard delivers it.
+    static void Press(int key, Qt::KeyboardModifiers modifiers)
+    {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+    }
+    static bool HasFocusIn(const QWidget& widget)
+    {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus != nullptr && (focus == &widget || widget.isAncestorOf(focus));
+    }
+
+    TestTempDir dir;
+    ScriptedMessageBoxResponder messages;
+    CVarcApp app;
+    std::unique_ptr<CVarcDoc> document;
+    std::unique_ptr<CMainFrame> frame;
+    CZEBQJDlg* dialog = nullptr;
+};
+
+TEST_F(CMainFrameQJPanelTest, ANewPanelHasTheInstallationsDevicesAndNavigationMenusAtOnce)
+{
+    const CCfgPanelQJ32* panel = dialog->Model().GetFirstPanel();
+    ASSERT_NE(panel, nullptr);
+    const CJR4Editor& installation = *frame->WorkingView().GetJR4Editor();
+    ASSERT_GT(installation.Sources().GetUsedCount(), 0);
+    EXPECT_EQ(panel->sourceCount, installation.Sources().GetUsedCount());
+    EXPECT_EQ(panel->destinationCount, installation.Destinations().GetUsedCount());
+    EXPECT_EQ(panel->Menu(48)->uniqueId, CCfgQJ32Editor::kNavigationMenuId);
+    EXPECT_EQ(panel->Menu(49)->uniqueId, CCfgQJ32Editor::kSecondNavigationMenuId);
+
+    // A source key keeps its name when the grid is drawn again.
+    MakeQJFirstMenu(*dialog);
+    const std::string source = installation.Sources().GetDeviceAt(installation.Sources().GetNextUsedSlot(-1))->longName;
+    dialog->SelectKeyRows(1, 1);
+    TheAppData().dragKind = CVarcAppData::kDragSources;
+    TheAppData().draggedTexts = {source};
+    dialog->DropOnRow(1);
+    ASSERT_EQ(dialog->ButtonsGrid().GetItemText(1, 2), source);
+    dialog->SelectPartitionItem(0);
+    EXPECT_EQ(dialog->ButtonsGrid().GetItemText(1, 2), source);
+    EXPECT_EQ(dialog->CurrentPartition()->Control(0)->deviceName, source);
+}
+
+TEST_F(CMainFrameQJPanelTest, CancelClosesThePanelAndItsTabAndTheShortcutsGoWithIt)
+{
+    ASSERT_TRUE(TabShown(kPanel));
+    ASSERT_TRUE(dialog->HotKeysRegistered());
+
+    DialogProbe(*dialog).Click(IDCANCEL);
+    EXPECT_TRUE(PumpUntil([&] { return !dialog->isVisible(); }));
+    EXPECT_FALSE(TabShown(kPanel));
+    EXPECT_EQ(TheAppData().currentView, "mainview");
+    EXPECT_FALSE(dialog->HotKeysRegistered());
+    EXPECT_TRUE(document->dataStore.GetDeviceModel(CCfgBaseEditor::MakeSessionKey(kPanel)).empty())
+        << "a closed panel leaves no unfinished edit behind";
+
+    frame->TabStrip().SelectTab(0);
+    OpenFromOverview();
+    EXPECT_TRUE(dialog->HotKeysRegistered()) << "opened again, the panel has its shortcuts again";
+}
+
+// The keys act wherever the focus is in the main window while the panel is
+// open, each once, although the Panel menu lists the same keys.
+TEST_F(CMainFrameQJPanelTest, ShortcutKeysMoveTheFocusAndStepTheKeysOnce)
+{
+    MakeQJFirstMenu(*dialog);
+    for (QMenu* menu : frame->findChildren<QMenu*>())
+        Q_EMIT menu->aboutToShow();
+    auto* buttons = DialogProbe(*dialog).Find<CGridWidget>(CZEBQJDlg::kButtonsGrid);
+    auto* menus = DialogProbe(*dialog).Find<CGridWidget>(CZEBQJDlg::kMenusGrid);
+    frame->Bar(CPaneVisibility::kControlFunctions).GetTreeView()->setFocus();
+
+    Press(Qt::Key_0, Qt::ControlModifier);
+    EXPECT_TRUE(HasFocusIn(dialog->ButtonSheet()));
+    EXPECT_EQ(dialog->ButtonSheet().GetActiveIndex(), 0);
+    Press(Qt::Key_9, Qt::ControlModifier);
+    EXPECT_TRUE(HasFocusIn(dialog->MenuSheet()));
+    Press(Qt::Key_M, Qt::AltModifier);
+    EXPECT_TRUE(HasFocusIn(*menus));
+    Press(Qt::Key_B, Qt::AltModifier);
+    EXPECT_TRUE(HasFocusIn(*buttons));
+
+    dialog->SelectKeyRows(3, 3);
+    Press(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(dialog->ButtonsGrid().GetSelectedCellRange().GetMinRow(), 4);
+    Press(Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(dialog->ButtonsGrid().GetSelectedCellRange().GetMinRow(), 3);
+}
+
+TEST_F(CMainFrameQJPanelTest, ThePanelMenuListsTheShortcutsWithTheirKeys)
+{
+    auto* first = frame->findChild<QAction*>(DialogControlFactory::ControlName(32879));
+    ASSERT_NE(first, nullptr);
+    const QList<QAction*> items = first->associatedObjects().isEmpty()
+                                      ? QList<QAction*>()
+                                      : qobject_cast<QMenu*>(first->associatedObjects().front())->actions();
+    QStringList texts;
+    for (const QAction* item : items)
+        texts << item->text();
+    EXPECT_EQ(texts,
+              (QStringList{"Cntrl + 0", "Cntrl + 1", "Cntrl + 2", "Cntrl + 3", "Cntrl + 4", "Cntrl + 9",
+                           "Cntrl + Enter", "Cntrl + Shift + Enter", "Alt + B", "Alt + M", "Alt + F1", "Alt + F2"}));
+    const std::pair<int, const char*> keys[] = {{32879, "Ctrl+0"}, {32886, "Ctrl+Shift+Return"}, {32899, "Alt+F2"}};
+    for (const auto& [id, key] : keys)
+        EXPECT_EQ(frame->findChild<QAction*>(DialogControlFactory::ControlName(id))->shortcut(), QKeySequence(key))
+            << id;
+}
+
+// In a window too narrow for the dialog's design the face narrows beside
+// the command buttons, and the partition type keeps both its choices clear
+// of the attribute sheets.
+TEST_F(CMainFrameQJPanelTest, ANarrowWindowKeepsDefaultColorsAndBothPartitionTypesInView)
+{
+    MakeQJFirstMenu(*dialog);
+    frame->resize(1550, 900);
+    ASSERT_TRUE(PumpUntil([&] { return dialog->width() < dialog->DesignSize().width(); }));
+    frame->repaint(); // the view fits the dialog into itself as it paints
+    const DialogProbe probe(*dialog);
+    const QRect face = probe.Find<QWidget>(CZEBQJDlg::kFace)->geometry();
+    EXPECT_LT(face.right(), probe.Find<QWidget>(CZEBQJDlg::kDefaultColors)->geometry().left());
+    const QRect fixed = probe.Find<QWidget>(CZEBQJDlg::kFixed)->geometry();
+    const QRect soft = probe.Find<QWidget>(CZEBQJDlg::kSoft)->geometry();
+    EXPECT_GT(soft.left(), fixed.right());
+    EXPECT_GE(soft.width(), soft.height());
+    EXPECT_LT(soft.right(), dialog->MenuSheet().geometry().left());
+    const QRect partition = probe.Find<QWidget>(CZEBQJDlg::kPartition)->geometry();
+    EXPECT_LT(partition.right(), probe.Find<QWidget>(1419)->geometry().left());
+    EXPECT_GE(partition.width(), 4 * partition.height()) << "the partition combo stays usable";
+    if (const char* folder = std::getenv("VARC_SCREENSHOT_DIR"))
+        frame->grab().toImage().save(QString("%1/MainWindowQJPanelNarrow.png").arg(folder));
+}
+
+} // namespace
