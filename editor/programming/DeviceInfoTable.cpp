@@ -1,5 +1,7 @@
 #include "DeviceInfoTable.h"
 
+#include "CDeviceDescriptionFile.h"
+
 #include <algorithm>
 #include <cctype>
 #include <strings.h>
@@ -100,10 +102,11 @@ std::string DeviceInfoTable::EditCell(int row, int column, const std::string& te
 {
     const std::string value = TrimRight(text);
     DevInfo* info = MutableInfo(RowKey(row));
+    const std::string refusal = Refusal(column, value);
+    if (!refusal.empty())
+        return refusal;
     if (column == kDescription)
     {
-        if (value.size() > kMaxDescription)
-            return "Description cannot be more than 120 characters";
         if (info != nullptr)
             info->description = value;
     }
@@ -125,6 +128,18 @@ std::string DeviceInfoTable::EditCell(int row, int column, const std::string& te
     }
     SetCell(row, column, value);
     return std::string();
+}
+
+// Texts the description list file could not hold are refused by their
+// character.
+std::string DeviceInfoTable::Refusal(int column, const std::string& value)
+{
+    using Field = CDeviceDescriptionFile::Field;
+    if (column == kDescription && value.size() > kMaxDescription)
+        return "Description cannot be more than 120 characters";
+    if (column == kDescription)
+        return CDeviceDescriptionFile::Refusal(Field::Description, value);
+    return column == kArea ? CDeviceDescriptionFile::Refusal(Field::Area, value) : std::string();
 }
 
 std::vector<std::string> DeviceInfoTable::ComboItems(int column) const

@@ -78,6 +78,7 @@ public:
     int HeaderBitmap(int column) const;
 
 private:
+    static std::string Refusal(int column, const std::string& value);
     struct Row
     {
         int key = 0;

@@ -5,6 +5,7 @@
 #include "CConfParse.h"
 #include "CJR4LineReader.h"
 #include "CQuotedFields.h"
+#include "Format.h"
 #include "TextFileReader.h"
 #include "TextFileWriter.h"
 
@@ -16,19 +17,46 @@ constexpr int kWriteMode = 2;
 constexpr int kSectionFound = 1;
 constexpr std::size_t kFieldCount = 6;
 
-std::string Quoted(std::string text)
+// Between quotes, with each quote inside doubled.
+std::string Quoted(const std::string& text)
 {
-    CConfNameFormatter().Quote(text);
-    return text;
+    std::string quoted = "\"";
+    for (char c : text)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+// Model and area as they are, unless the line could not be split back.
+std::string QuotedWhenNeeded(const std::string& text)
+{
+    return text.find_first_of(",\"") == std::string::npos ? text : Quoted(text);
 }
 
 std::string Unquoted(std::string text)
 {
     CConfNameFormatter().Unquote(text);
-    return CJR4LineReader::TrimLeft(text);
+    std::string single;
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        single += text[i];
+        if (text[i] == '"' && i + 1 < text.size() && text[i + 1] == '"')
+            ++i;
+    }
+    return CJR4LineReader::TrimLeft(single);
 }
 
 } // namespace
+
+std::string CDeviceDescriptionFile::Refusal(Field field, const std::string& text)
+{
+    const bool isArea = field == Field::Area;
+    const char* label = isArea ? "area" : "description";
+    if (text.find('"') != std::string::npos)
+        return Format("The %s cannot contain a double quote (\").", label);
+    if (isArea && text.find(',') != std::string::npos)
+        return Format("The %s cannot contain a comma (,).", label);
+    return std::string();
+}
 
 bool CDeviceDescriptionFile::Write(const std::string& path, const std::vector<DevInfo>& rows)
 {
@@ -48,7 +76,8 @@ void CDeviceDescriptionFile::WriteSection(TextFileWriter& file, const std::vecto
                "# -------------------------------------------------------------------------------\n");
     for (const DevInfo& row : rows)
         file.Printf(" %6s,  %6s,  %6s,  %6s, %6s, %d\n", Quoted(row.name).c_str(), Quoted(row.description).c_str(),
-                    row.model.c_str(), row.area.c_str(), row.updateRequested == 1 ? "Yes" : "No", row.updateReason);
+                    QuotedWhenNeeded(row.model).c_str(), QuotedWhenNeeded(row.area).c_str(),
+                    row.updateRequested == 1 ? "Yes" : "No", row.updateReason);
     file.Write("\n\n");
 }
 

@@ -10,10 +10,23 @@ class TextFileWriter;
 // The device-description list "devDescList.txt": one [DEVICE_DESC_LIST]
 // section with a line per described device (quoted name, quoted
 // description, model, area, "Yes"/"No" update request and its reason).
+//
+// A model or area holding a comma or a double quote is written quoted too,
+// and a double quote inside a quoted field is doubled, so that every row
+// reads back whole; texts without them are written as they always were.
 class CDeviceDescriptionFile
 {
 public:
     static constexpr const char* kFileName = "devDescList.txt";
+
+    enum class Field
+    {
+        Description,
+        Area
+    };
+    // The message that refuses a text typed for the field, naming the
+    // character it cannot hold; empty when the text is fine.
+    static std::string Refusal(Field field, const std::string& text);
 
     // The whole file: the section, then "[END_LIST]". False when the file
     // cannot be written.

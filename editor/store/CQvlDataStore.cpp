@@ -16,6 +16,7 @@
 #include <atomic>
 #include <filesystem>
 #include <iterator>
+#include <utility>
 
 namespace
 {
@@ -111,6 +112,8 @@ int CQvlDataStore::OpenStore(const std::string& directory, const std::string& da
     if (connection >= 0 && manager_.OpenDatabase(connection, databaseName))
         PurgeOrphans();
     PurgeOrphans();
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    damage_ = StoreDamage{manager_.LostObjects(connection), {}, manager_.LastRepair(connection).keptAside};
     return connection;
 }
 
@@ -231,8 +234,17 @@ void CQvlDataStore::RestoreLostObjects()
         std::string name;
         CQnsData record;
         if (catalogue_.GetNameAt(index, name) && !ObjectExists(name) && catalogue_.GetDeviceData(name, record))
+        {
+            damage_.missingDevices.insert(name);
             AddDeviceRecord(record);
+        }
     }
+}
+
+StoreDamage CQvlDataStore::TakeDamage()
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return std::exchange(damage_, StoreDamage{});
 }
 
 // ---- catalogue ----------------------------------------------------------

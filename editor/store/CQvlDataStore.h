@@ -9,6 +9,7 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,16 @@
 class CArchive;
 class CJR4Editor;
 class IStatusProgress;
+
+// What the last opening of a store could not read intact: the objects whose
+// stored data the repair of a damaged store lost, the catalogued devices
+// the store had no object for, and where the damaged files were kept.
+struct StoreDamage
+{
+    std::set<std::string> lostObjects;
+    std::set<std::string> missingDevices;
+    std::string keptAside;
+};
 
 // The data store as the rest of the program sees it: the catalogue of the
 // installation's devices, the two edit journals, and one data-store manager
@@ -66,6 +77,9 @@ public:
     // The catalogue part of a document file: the store's names, then the
     // devices' records.
     static void ReadCatalogue(CArchive& archive, int fileVersion, CDeviceList& catalogue);
+    // What OpenStore and the catalogue's loading since then found damaged;
+    // taking it empties it.
+    StoreDamage TakeDamage();
 
     // Catalogue, by device name.
     int GetDeviceCount() const;
@@ -174,6 +188,7 @@ private:
     CDeviceList catalogue_;
     std::string databaseName_;
     int connectionId_ = -1;
+    StoreDamage damage_;
     mutable DSMgr manager_;
     ObjectWalk browseWalk_;
     ObjectWalk updateWalk_;

@@ -14,6 +14,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace
@@ -105,10 +106,9 @@ void CStoreFolders::ResetWorkingCopy(const std::string& folder, int revert)
     {
         CopyFolder(folder, "", kToWorkingCopy);
     }
-    else if (FolderPath::Exists(InFolder(folder, kWorkingCopyName)))
+    else
     {
-        ShellFolder::DeleteTree(InFolder(folder, kStoreName));
-        ShellFolder::Rename(InFolder(folder, kWorkingCopyName), InFolder(folder, kStoreName));
+        TakeBackWorkingCopy(folder);
     }
     ReopenStore(folder);
 }
@@ -163,22 +163,42 @@ std::string CStoreFolders::MakeBackup(int kind, const std::string& folder, int e
         }
         else
         {
-            KeepLiveStoreOfCopy(backup);
+            // In a crash-recovery backup the working copy (the last saved
+            // state) becomes the backup's store.
+            TakeBackWorkingCopy(backup);
         }
     }
     ReportBackupCopy(copyResult, backup);
     return backup;
 }
 
-// In a crash-recovery backup the working copy (the last saved state)
-// becomes the backup's store.
-void CStoreFolders::KeepLiveStoreOfCopy(const std::string& backup)
+void CStoreFolders::TakeBackWorkingCopy(const std::string& folder)
 {
-    const std::string copy = InFolder(backup, kWorkingCopyName);
+    const std::string copy = InFolder(folder, kWorkingCopyName);
     if (!FolderPath::Exists(copy))
         return;
-    ShellFolder::DeleteTree(InFolder(backup, kStoreName));
-    ShellFolder::Rename(copy, InFolder(backup, kStoreName));
+    ShellFolder::DeleteTree(InFolder(folder, kStoreName));
+    ShellFolder::Rename(copy, InFolder(folder, kStoreName));
+}
+
+std::vector<std::string> CStoreFolders::BackupsOf(const std::string& storeDirectory,
+                                                  const std::string& documentFile) const
+{
+    namespace fs = std::filesystem;
+    const std::string prefix = CConfNameFormatter().SplitPath(WithoutTrailingSeparator(storeDirectory), 1) + "_";
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const fs::directory_entry& folder : fs::directory_iterator(ResolvePath(settings_.backupDirectory), error))
+    {
+        const std::string name = folder.path().filename().string();
+        if (name.starts_with(prefix) && fs::is_regular_file(folder.path() / documentFile, error))
+            names.push_back(name);
+    }
+    std::sort(names.rbegin(), names.rend());
+    std::vector<std::string> backups;
+    for (const std::string& name : names)
+        backups.push_back(settings_.backupDirectory + "\\" + name);
+    return backups;
 }
 
 void CStoreFolders::BackupOnEvent(int event)

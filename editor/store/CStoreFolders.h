@@ -3,6 +3,7 @@
 #include <ctime>
 #include <functional>
 #include <string>
+#include <vector>
 
 class CQvlDataStore;
 class CVarcSettings;
@@ -49,6 +50,12 @@ public:
     // "<last folder name>_<date>_<time>_<suffix>" at the given time.
     static std::string BackupName(const std::string& sourceDirectory, int kind, int event, std::time_t now);
     static std::string InFolder(const std::string& folder, const std::string& name);
+    // The working copy of the directory, when there is one, becomes its
+    // store folder, without reopening the store.
+    static void TakeBackWorkingCopy(const std::string& folder);
+    // The backup folders of a data-store directory that hold the document
+    // file, newest first (their names carry date and time).
+    std::vector<std::string> BackupsOf(const std::string& storeDirectory, const std::string& documentFile) const;
 
 private:
     // -1 when nothing was copied (no such source or mode), 0 when the copy
@@ -58,7 +65,6 @@ private:
     std::string ChosenBackupName(const std::string& generated, int event) const;
     void CloseStore() const;
     void ReopenStore(const std::string& directory) const;
-    static void KeepLiveStoreOfCopy(const std::string& backup);
 
     CQvlDataStore& store_;
     CVarcSettings& settings_;

@@ -228,6 +228,7 @@ void CVarcDoc::StartNewTemporaryStore()
 
 bool CVarcDoc::OnOpenDocument(const std::string& path)
 {
+    openedInstead_.clear();
     if (!FileExists(path))
     {
         ShowMessageBox(Format("%s was not found", path.c_str()), MB_OK);
@@ -240,6 +241,7 @@ bool CVarcDoc::OnOpenDocument(const std::string& path)
     }
     if (!AcquireLock(path))
         return false;
+    const bool storeWasMissing = !FolderPath::Exists(FolderOf(path) + kStoreName);
     OpenStoreBesideDocument(path, kCreateMode);
     dataStore.ResetDeviceList();
     if (CVarcApp* app = App())
@@ -250,6 +252,9 @@ bool CVarcDoc::OnOpenDocument(const std::string& path)
     }
     if (!ReadDocumentOrStartNew(path))
         return false;
+    std::string backup;
+    if (AskAboutStoreDamage(path, storeWasMissing, backup) != CStoreDamageNotice::Choice::Continue)
+        return LeaveDamagedInstallation(path, storeWasMissing, backup);
     CreateDefaultStoreObjects();
     LoadLayoutCatalogue();
     LoadCrosspointLists();

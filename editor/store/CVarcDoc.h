@@ -6,6 +6,7 @@
 #include "CJR4Editor.h"
 #include "CQvlDataStore.h"
 #include "CQvlEditorStore.h"
+#include "CStoreDamageNotice.h"
 #include "CStoreFolders.h"
 #include "CVarcEditor.h"
 #include "CImportMap.h"
@@ -49,6 +50,8 @@ public:
 
     bool OnNewDocument() override;
     bool OnOpenDocument(const std::string& path) override;
+    // The backup that the open of a damaged installation opened instead.
+    std::string PathOpened(const std::string& requested) const override;
     bool OnSaveDocument(const std::string& path) override;
     void OnCloseDocument() override;
     void Serialize(CArchive& archive) override;
@@ -342,6 +345,9 @@ private:
     bool CopyIntoExistingStore(const std::string& path, const std::string& storeFolder,
                                const std::string& documentFolder, bool& cancelled, bool& written);
     bool ReadDocumentOrStartNew(const std::string& path);
+    CStoreDamageNotice::Choice AskAboutStoreDamage(const std::string& path, bool storeWasMissing, std::string& backup);
+    void SortDamaged(const StoreDamage& damage, CStoreDamageNotice::Facts& facts);
+    bool LeaveDamagedInstallation(const std::string& path, bool storeWasMissing, const std::string& backup);
     std::string StoreDirectoryWithSeparator() const;
     std::vector<std::string> LocalAddresses() const;
     std::time_t Now() const { return clock_(); }
@@ -360,6 +366,7 @@ private:
 
     CDocumentLock lock_;
     CStoreFolders folders_;
+    std::string openedInstead_;
     std::unique_ptr<CCfgLayoutEditor> layoutCatalogue_;
     std::unique_ptr<CXPointListEditor> crosspointLists_;
     std::function<std::time_t()> clock_;

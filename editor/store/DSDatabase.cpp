@@ -3,9 +3,13 @@
 #include "ByteOrder.h"
 #include "DSEntryChain.h"
 #include "DSFileRepair.h"
+#include "Format.h"
+#include "PathMapping.h"
 
 #include <algorithm>
 #include <cstring>
+#include <ctime>
+#include <filesystem>
 
 namespace
 {
@@ -20,7 +24,7 @@ bool DSDatabase::Open(const std::string& stem)
     repairs_ = DSRepairReport{};
     batchDepth_ = 0;
     foldsAtClose_ = false;
-    if (directory_.Open(stem + ".dir") && index_.Open(stem + ".ndx") && blocks_.Open(stem + ".dat") && Repair() &&
+    if (directory_.Open(stem + ".dir") && index_.Open(stem + ".ndx") && blocks_.Open(stem + ".dat") && Repair(stem) &&
         LoadNames())
         return true;
     directory_.Close();
@@ -30,9 +34,37 @@ bool DSDatabase::Open(const std::string& stem)
     return false;
 }
 
-bool DSDatabase::Repair()
+bool DSDatabase::Repair(const std::string& stem)
 {
-    return DSFileRepair(directory_, index_, blocks_, repairs_).Run() && WriteBatch();
+    DSFileRepair repair(directory_, index_, blocks_, repairs_);
+    if (!repair.Run())
+        return false;
+    if (repairs_.Lost())
+        repairs_.keptAside = KeepFilesAsFound(stem);
+    return repair.CutPartialRecords() && WriteBatch();
+}
+
+// "<database folder>_damaged_<date>_<time>", numbered on when that exists;
+// the path text in the form of the stem. Empty when nothing could be kept.
+std::string DSDatabase::KeepFilesAsFound(const std::string& stem)
+{
+    namespace fs = std::filesystem;
+    const std::string folder = stem.substr(0, stem.find_last_of("\\/"));
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "_damaged_%Y%m%d_%H%M%S", &local);
+    std::string aside = folder + stamp;
+    for (int n = 2; fs::exists(ResolvePath(aside)); ++n)
+        aside = folder + stamp + Format("_%d", n);
+    const fs::path target = ResolvePath(aside);
+    std::error_code error;
+    bool kept = fs::create_directories(target, error);
+    for (const fs::directory_entry& file : fs::directory_iterator(ResolvePath(folder), error))
+        if (file.is_regular_file(error))
+            kept = fs::copy_file(file.path(), target / file.path().filename(), error) && kept;
+    return kept ? aside : std::string();
 }
 
 void DSDatabase::Close()

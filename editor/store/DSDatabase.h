@@ -27,7 +27,9 @@ public:
     DSDatabase(std::string name, std::string key) : name_(std::move(name)), key_(std::move(key)) {}
 
     // Opens (creating when missing) the three files named `stem` + ".dir",
-    // ".ndx" and ".dat", and repairs what an interrupted run left.
+    // ".ndx" and ".dat", and repairs what an interrupted run left. When the
+    // repair would lose committed bytes, the files of the database's folder
+    // are first copied, as found, into a dated folder beside it.
     bool Open(const std::string& stem);
     void Close();
 
@@ -74,7 +76,8 @@ public:
     static std::string UpperAscii(std::string text);
 
 private:
-    bool Repair();
+    bool Repair(const std::string& stem);
+    static std::string KeepFilesAsFound(const std::string& stem);
     int32_t CreateEntryInFiles(const std::string& name);
     bool DeleteEntryInFiles(uint32_t d);
     bool WriteEntryInFiles(uint32_t d, const uint8_t* data, uint32_t count, uint32_t offset, uint32_t& written);

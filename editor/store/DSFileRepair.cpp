@@ -1,11 +1,10 @@
 #include "DSFileRepair.h"
 
 #include <algorithm>
+#include <cstring>
 
 bool DSFileRepair::Run()
 {
-    if (!CutPartialRecords())
-        return false;
     MatchLengths();
     return WalkChains() && FreeUnreached();
 }
@@ -59,6 +58,8 @@ bool DSFileRepair::WalkChain(uint32_t d)
     if (index_.IsFree(entry.first))
     {
         ++report_.entriesFreed;
+        if (entry.size > 0)
+            Lose(entry);
         return directory_.Free(d);
     }
     DSIndexEntry head;
@@ -80,7 +81,13 @@ bool DSFileRepair::WalkChain(uint32_t d)
         size += link.used;
         block = link.next;
     }
-    return true; // a loop or a shared block: not what a kill leaves
+    Lose(entry); // a loop or a shared block: not what a kill leaves
+    return true;
+}
+
+void DSFileRepair::Lose(const DSDirEntry& entry)
+{
+    report_.lostEntries.insert(std::string(entry.name, strnlen(entry.name, sizeof entry.name)));
 }
 
 // Ends the chain of entry d at `last`, with the bytes its block holds; the
@@ -94,7 +101,10 @@ bool DSFileRepair::CutChain(uint32_t d, uint32_t last, uint64_t sizeBefore)
     ++report_.chainsCut;
     block.flags |= kDSFlagLast;
     block.next = kDSEnd;
-    entry.size = uint32_t(std::min<uint64_t>(sizeBefore + block.used, UINT32_MAX));
+    const uint32_t kept = uint32_t(std::min<uint64_t>(sizeBefore + block.used, UINT32_MAX));
+    if (kept < entry.size)
+        Lose(entry);
+    entry.size = kept;
     return blocks_.Write(last, block) && index_.WriteIndex(last, DSIndexEntry{kDSEnd, block.used}) &&
            directory_.WriteDir(d, entry);
 }

@@ -15,7 +15,8 @@
 // The repair changes memory only; the database writes it as a batch. Intact
 // files are left exactly as they are. Damage that no kill leaves (a chain
 // that loops, blocks shared by two chains) is left for the operations to
-// refuse.
+// refuse. Every entry that loses bytes it had committed, or keeps a chain
+// that cannot be read, is named in the report.
 class DSFileRepair
 {
 public:
@@ -24,16 +25,19 @@ public:
     {
     }
 
+    // Repairs in memory; the files are not touched.
     bool Run();
+    // Cuts the files back to whole records, which memory already holds.
+    bool CutPartialRecords();
 
 private:
-    bool CutPartialRecords();
     void MatchLengths();
     bool WalkChains();
     bool WalkChain(uint32_t d);
     bool CutChain(uint32_t d, uint32_t last, uint64_t sizeBefore);
     bool EmptyChain(uint32_t first);
     bool FreeUnreached();
+    void Lose(const DSDirEntry& entry);
 
     DSEntryFile& directory_;
     DSEntryFile& index_;

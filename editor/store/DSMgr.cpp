@@ -94,10 +94,11 @@ bool DSMgr::OpenDatabase(int id, const std::string& name)
         database = connection->store.OpenDatabase(name);
     if (database == nullptr)
         return false;
+    connection->repairs = DSRepairReport{};
     if (database->OpenCount() == 1)
     {
         database->WriteFoldsAtClose();
-        Repair(connection->store, *database);
+        connection->repairs = Repair(connection->store, *database);
     }
     connection->store.CloseDatabase(connection->database);
     connection->database = database;
@@ -107,12 +108,29 @@ bool DSMgr::OpenDatabase(int id, const std::string& name)
 // Finishes what a killed run left in a database just opened: the record
 // store has repaired its files, the objects follow. Silent when nothing was
 // repaired, one line otherwise.
-void DSMgr::Repair(DSStoreFile& store, DSDatabase& database)
+DSRepairReport DSMgr::Repair(DSStoreFile& store, DSDatabase& database)
 {
     DSRepairReport report = database.Repairs();
     DSObjectRepair(store, &database, report).Run();
     if (report.Any())
         std::fprintf(stderr, "%s\n", report.Summary(database.Name()).c_str());
+    return report;
+}
+
+DSRepairReport DSMgr::LastRepair(int id)
+{
+    Guard guard(lock_);
+    DSConnection* connection = Find(id);
+    return connection != nullptr ? connection->repairs : DSRepairReport{};
+}
+
+std::set<std::string> DSMgr::LostObjects(int id)
+{
+    std::set<std::string> objects;
+    for (const std::string& entry : LastRepair(id).lostEntries)
+        if (DSObjectRepair::IsObjectEntryName(entry))
+            objects.insert(entry.substr(0, entry.size() - 1));
+    return objects;
 }
 
 void DSMgr::CloseDatabase(int id)

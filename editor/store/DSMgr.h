@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ public:
     // in its files and objects, with one line on stderr when anything was.
     bool OpenDatabase(int id, const std::string& name);
     void CloseDatabase(int id);
+    // What the last OpenDatabase of the connection repaired, and which
+    // objects lost committed data in it (the damage, not what a kill left).
+    DSRepairReport LastRepair(int id);
+    std::set<std::string> LostObjects(int id);
 
     bool ListObjects(int id, const char* type, std::vector<DSHandle>& handles);
     bool FindObject(int id, const std::string& name, DSObjectRef& ref);
@@ -68,6 +73,7 @@ private:
         std::string name;
         DSStoreFile store;
         DSDatabase* database = nullptr;
+        DSRepairReport repairs;
     };
 
     // What a call has to tell once the lock is released.
@@ -80,7 +86,7 @@ private:
     };
 
     DSConnection* Find(int id);
-    static void Repair(DSStoreFile& store, DSDatabase& database);
+    static DSRepairReport Repair(DSStoreFile& store, DSDatabase& database);
     bool UpdateLocked(DSConnection& connection, int mode, const std::string& owner, const DSHandle& handle,
                       const uint8_t* data, int32_t length, const std::string& deviceName, Notices& notices);
     bool Store(DSConnection& connection, int32_t entry, uint8_t* buffer, int32_t length);

@@ -27,6 +27,8 @@ public:
     }
 
     bool Run();
+    // True for the name of an object's header, data or working entry.
+    static bool IsObjectEntryName(const std::string& entryName);
 
 private:
     bool Survey();
@@ -36,7 +38,6 @@ private:
     bool FinishReleases();
     bool FreeUnreached();
     bool DropDanglingLinks();
-    static bool IsObjectEntryName(const std::string& entryName);
 
     DSStoreFile& store_;
     DSDatabase* db_;

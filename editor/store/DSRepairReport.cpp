@@ -7,8 +7,9 @@
 bool DSRepairReport::Any() const
 {
     return partialRecordsCut + indexRecordsCut + blocksCut + chainsCut + blocksFreed + entriesFreed + releasesFinished +
-               linksDropped >
-           0;
+                   linksDropped >
+               0 ||
+           Lost();
 }
 
 std::string DSRepairReport::Summary(const std::string& database) const
@@ -22,8 +23,10 @@ std::string DSRepairReport::Summary(const std::string& database) const
         {entriesFreed, "unreachable entries freed"},
         {releasesFinished, "interrupted releases finished"},
         {linksDropped, "links to deleted objects dropped"},
+        {uint32_t(lostEntries.size()), "entries that lost committed data"},
     };
-    std::string line = Format("Record store %s repaired after an interrupted run", database.c_str());
+    std::string line =
+        Format("Record store %s repaired after %s", database.c_str(), Lost() ? "damage" : "an interrupted run");
     const char* separator = ": ";
     for (const auto& [count, what] : items)
     {
@@ -32,5 +35,7 @@ std::string DSRepairReport::Summary(const std::string& database) const
         line += Format("%s%s %u", separator, what, count);
         separator = ", ";
     }
+    if (!keptAside.empty())
+        line += Format("; the files as found are kept in %s", keptAside.c_str());
     return line;
 }

@@ -25,6 +25,9 @@ public:
     // Reads the file through Serialize; false (after a message) when the
     // file cannot be read.
     virtual bool OnOpenDocument(const std::string& path);
+    // The file that the last successful OnOpenDocument of `requested` read:
+    // the same path, unless the document opened another in its place.
+    virtual std::string PathOpened(const std::string& requested) const { return requested; }
     // Writes the file through Serialize; false (after a message) when it
     // cannot be written.
     virtual bool OnSaveDocument(const std::string& path);

@@ -139,8 +139,8 @@ bool CSingleDocTemplate::OpenDocumentFile(const std::string& path)
 {
     if (!document_.SaveModified() || !document_.OnOpenDocument(path))
         return false;
-    document_.SetPathName(path);
-    AddRecentFile(path);
+    document_.SetPathName(document_.PathOpened(path));
+    AddRecentFile(document_.GetPathName());
     UpdateTitle();
     ShowDocument();
     return true;

@@ -83,6 +83,11 @@ TEST(DeviceInfoTable, CellEditRules)
     EXPECT_EQ(table.EditCell(2, Table::kDescription, std::string(120, 'd') + "  "), "");
     EXPECT_EQ(table.Cell(2, Table::kDescription), std::string(120, 'd'));
 
+    EXPECT_EQ(table.EditCell(2, Table::kDescription, "12\" monitor"),
+              "The description cannot contain a double quote (\").");
+    const std::string area = table.Cell(3, Table::kArea);
+    EXPECT_EQ(table.EditCell(3, Table::kArea, "Studio A, left"), "The area cannot contain a comma (,).");
+    EXPECT_EQ(table.Cell(3, Table::kArea), area);
     EXPECT_EQ(table.EditCell(3, Table::kArea, "West "), "");
     EXPECT_EQ(table.ComboItems(Table::kArea), (std::vector<std::string>{"North", "South", "West"}));
     EXPECT_EQ(table.ComboItems(Table::kUpdate), (std::vector<std::string>{"Yes", "No"}));

@@ -48,6 +48,62 @@ TEST_F(CDeviceDescriptionFileTest, RowsReadBackWholeAndShortLinesArePassedOver)
     EXPECT_EQ(rows[1].updateReason, 0);
 }
 
+// Texts with commas and double quotes anywhere: written and read back, every
+// row comes back whole; texts without them keep the bytes of the golden.
+TEST_F(CDeviceDescriptionFileTest, EveryTextReadsBackByteForByte)
+{
+    const std::vector<DevInfo> rows = {
+        {0, "P1", "kor32", "Camera, left", "Studio A, left", 1, 2},
+        {0, "P2", "kor\"32", "12\" monitor", "Area \"B\"", 1, 3},
+        {0, "P3", "\"", "\"quoted\"", "\"\"", 0, 0},
+        {0, "P4", "m,\"x", "a\"\",b", ",", 1, 1},
+    };
+    const std::string path = dir.File("list.txt");
+    ASSERT_TRUE(CDeviceDescriptionFile::Write(path, rows));
+    std::vector<DevInfo> again;
+    ASSERT_TRUE(CDeviceDescriptionFile::Read(path, 0, again));
+    ASSERT_EQ(again.size(), rows.size()) << ReadWholeFile(path);
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        SCOPED_TRACE(rows[i].name);
+        EXPECT_EQ(again[i].name, rows[i].name);
+        EXPECT_EQ(again[i].model, rows[i].model);
+        EXPECT_EQ(again[i].description, rows[i].description);
+        EXPECT_EQ(again[i].area, rows[i].area);
+        EXPECT_EQ(again[i].updateRequested, rows[i].updateRequested);
+        EXPECT_EQ(again[i].updateReason, rows[i].updateReason);
+    }
+}
+
+// The file of a model text holding a quote (first byte of the input is the
+// harness's file selector) kept its row only until it was written again.
+TEST_F(CDeviceDescriptionFileTest, AModelWithAQuoteKeepsItsRowThroughAWrite)
+{
+    const std::string text =
+        ReadWholeFile(std::string(varc_build::kFixturesDir) + "/store/desclist-quote-in-model.txt");
+    const std::vector<DevInfo> first = CDeviceDescriptionFile::ReadText(text, 0);
+    ASSERT_EQ(first.size(), 2u);
+    const std::string path = dir.File("list.txt");
+    ASSERT_TRUE(CDeviceDescriptionFile::Write(path, first));
+    std::vector<DevInfo> again;
+    ASSERT_TRUE(CDeviceDescriptionFile::Read(path, 0, again));
+    ASSERT_EQ(again.size(), 2u);
+    EXPECT_EQ(again[1].model, first[1].model);
+    EXPECT_EQ(again[1].area, first[1].area);
+}
+
+TEST_F(CDeviceDescriptionFileTest, TypedTextsTheFileCannotHoldAreRefusedByTheirCharacter)
+{
+    using Field = CDeviceDescriptionFile::Field;
+    EXPECT_EQ(CDeviceDescriptionFile::Refusal(Field::Area, "Studio A, left"), "The area cannot contain a comma (,).");
+    EXPECT_EQ(CDeviceDescriptionFile::Refusal(Field::Area, "Area \"B\""),
+              "The area cannot contain a double quote (\").");
+    EXPECT_EQ(CDeviceDescriptionFile::Refusal(Field::Description, "12\" monitor"),
+              "The description cannot contain a double quote (\").");
+    EXPECT_EQ(CDeviceDescriptionFile::Refusal(Field::Description, "Camera, left"), "");
+    EXPECT_EQ(CDeviceDescriptionFile::Refusal(Field::Area, "Studio A"), "");
+}
+
 TEST_F(CDeviceDescriptionFileTest, LoadingReconcilesTheRowsWithTheStore)
 {
     document->dataStore.AddDevice("KEPT", "KOR-32");

@@ -3,6 +3,7 @@
 #include "DevInfo.h"
 
 #include "CConfNameFormatter.h"
+#include "CDeviceDescriptionFile.h"
 #include "MessageBox.h"
 #include "Win1252.h"
 
@@ -92,8 +93,18 @@ void CEditDeviceDescDlg::OnCommand(int id)
 
 void CEditDeviceDescDlg::OnOK()
 {
-    description = ToWin1252(Control<QLineEdit>(kDescription)->text());
+    const std::string typed = ToWin1252(Control<QLineEdit>(kDescription)->text());
     const std::string area = ToWin1252(Control<QComboBox>(kArea)->currentText());
+    using Field = CDeviceDescriptionFile::Field;
+    std::string refusal = CDeviceDescriptionFile::Refusal(Field::Description, typed);
+    if (refusal.empty())
+        refusal = CDeviceDescriptionFile::Refusal(Field::Area, area);
+    if (!refusal.empty())
+    {
+        ShowMessageBox(refusal, MB_OK);
+        return;
+    }
+    description = typed;
     const bool requested = Control<QRadioButton>(kUpdateYes)->isChecked();
     for (DevInfo& entry : descriptions_)
         if (entry.name == current_.name)

@@ -264,6 +264,24 @@ TEST(CEditDeviceDescDlg, CancelChangesNothing)
     EXPECT_EQ(list[0].description, "old");
 }
 
+TEST(CEditDeviceDescDlg, AnAreaWithACommaIsRefusedAndTheDialogStaysOpen)
+{
+    ScriptedMessageBoxResponder messages;
+    std::vector<DevInfo> list = {{1, "CAM", "M1", "old", "STUDIO", 0, 0}};
+    CEditDeviceDescDlg dialog(list, list[0], [] { FAIL() << "nothing is written"; });
+    DialogProbe::WhenModalShown(
+        [](DialogProbe& modal)
+        {
+            modal.Find<QComboBox>(CEditDeviceDescDlg::kArea)->setEditText("Studio A, left");
+            modal.Click(IDOK);
+            EXPECT_TRUE(modal.Find<QComboBox>(CEditDeviceDescDlg::kArea)->isVisible());
+            modal.Click(IDCANCEL);
+        });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"The area cannot contain a comma (,)."});
+    EXPECT_EQ(list[0].area, "STUDIO");
+}
+
 TEST(CEditCustomStatusDlg, LevelsComeFromTheOpenersColumns)
 {
     QTableWidget opener(2, 5);

@@ -1,0 +1,241 @@
+#include "CStoreFolders.h"
+#include "DocumentFixture.h"
+#include "Format.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+
+// A saved installation of twelve devices with two backups, one store file
+// damaged the way a disk or a copy damages it, then opened as File > Open
+// does.
+namespace
+{
+
+namespace fs = std::filesystem;
+
+constexpr int kDevices = 12;
+const std::string kNewestBackup = "c:\\qvl\\temp\\varcdatastore\\Backup\\plant_20260312_143100__OPEN";
+const std::string kOlderBackup = "c:\\qvl\\temp\\varcdatastore\\Backup\\plant_20260312_143005__OPEN";
+
+std::string DeviceName(int i)
+{
+    return Format("P%03d", i);
+}
+
+// Several blocks per device, different in every generation.
+std::string DeviceText(int i, int generation)
+{
+    return Format("[KOR32_START] %s generation %d\n", DeviceName(i).c_str(), generation) +
+           std::string(1500 + size_t(i * 337) % 3000, char('a' + (i + generation) % 26)) + "\n[END]\n";
+}
+
+std::string Noise(size_t size)
+{
+    std::string bytes(size, '\0');
+    uint32_t state = 12345;
+    for (char& c : bytes)
+    {
+        state = state * 1103515245u + 12345u;
+        c = char(state >> 16);
+    }
+    return bytes;
+}
+
+// Every file below the folder with its bytes.
+std::map<std::string, std::string> Snapshot(const fs::path& folder)
+{
+    std::map<std::string, std::string> files;
+    if (fs::exists(folder))
+        for (const fs::directory_entry& file : fs::recursive_directory_iterator(folder))
+            if (file.is_regular_file())
+                files[fs::relative(file.path(), folder).string()] = ReadWholeFile(file.path().string());
+    return files;
+}
+
+struct DamageCase
+{
+    const char* name;
+    std::function<void(const fs::path& store)> damage;
+    bool storeMissing = false;
+};
+
+void Randomize(const fs::path& file)
+{
+    WriteWholeFile(file.string(), Noise(fs::file_size(file)));
+}
+
+const DamageCase kCases[] = {
+    {"random index",
+     [](const fs::path& store)
+     {
+         Randomize(store / "varcdatastore.ndx");
+     }},
+    {"random directory",
+     [](const fs::path& store)
+     {
+         Randomize(store / "varcdatastore.dir");
+     }},
+    {"block file cut in half",
+     [](const fs::path& store)
+     {
+         const std::string blocks = ReadWholeFile((store / "varcdatastore.dat").string());
+         WriteWholeFile((store / "varcdatastore.dat").string(), blocks.substr(0, blocks.size() / 2));
+     }},
+    {"block file missing",
+     [](const fs::path& store)
+     {
+         fs::remove(store / "varcdatastore.dat");
+     }},
+    {"store folder missing", [](const fs::path& store) { fs::remove_all(store); }, true},
+};
+
+} // namespace
+
+class DamagedInstallationFixture : public DocumentFixture
+{
+protected:
+    // Generation 0 is in the older backup; generation 1 is saved and in
+    // the newest backup.
+    void SetUp() override
+    {
+        DocumentFixture::SetUp();
+        path = Folder("plant") + "plant.vrc";
+        for (int i = 0; i < kDevices; ++i)
+        {
+            ASSERT_EQ(document->dataStore.AddDevice(DeviceName(i), "KOR-32"), 1);
+            ASSERT_EQ(document->dataStore.WriteDeviceData(DeviceName(i), DeviceText(i, 0)), 1);
+        }
+        ASSERT_TRUE(document->OnSaveDocument(path));
+        document->MakeBackup(CStoreFolders::kEventBackup, "", 1);
+        for (int i = 0; i < kDevices; ++i)
+            ASSERT_EQ(document->dataStore.WriteDeviceData(DeviceName(i), DeviceText(i, 1)), 1);
+        ASSERT_TRUE(document->OnSaveDocument(path));
+        now = FixedTime(12, 14, 31, 0);
+        document->MakeBackup(CStoreFolders::kEventBackup, "", 1);
+        document->OnCloseDocument();
+        NewDocument();
+        backupsBefore = Snapshot(Resolved("c:\\qvl\\temp\\varcdatastore\\Backup"));
+        ASSERT_FALSE(Snapshot(Resolved(kNewestBackup)).empty());
+    }
+
+    static fs::path Resolved(const std::string& path) { return ResolvePath(path); }
+    fs::path Store() { return dir.Path() / "plant" / "varcdatastore"; }
+
+    std::set<std::string> DevicesNotIntact()
+    {
+        std::set<std::string> names;
+        for (int i = 0; i < kDevices; ++i)
+            if (Data(DeviceName(i)) != DeviceText(i, 1))
+                names.insert(DeviceName(i));
+        return names;
+    }
+
+    // The folders "varcdatastore_damaged_*" beside the store.
+    std::vector<fs::path> KeptFolders()
+    {
+        std::vector<fs::path> kept;
+        for (const fs::directory_entry& entry : fs::directory_iterator(dir.Path() / "plant"))
+            if (entry.path().filename().string().starts_with("varcdatastore_damaged_"))
+                kept.push_back(entry.path());
+        return kept;
+    }
+
+    std::vector<std::string> DamageMessages()
+    {
+        std::vector<std::string> found;
+        for (const std::string& text : messages.Texts())
+            if (text.starts_with("The installation " + path + " could not be read intact."))
+                found.push_back(text);
+        return found;
+    }
+
+    std::string path;
+    std::map<std::string, std::string> backupsBefore;
+};
+
+class CVarcDocDamageTest : public DamagedInstallationFixture, public ::testing::WithParamInterface<DamageCase>
+{
+};
+
+TEST_P(CVarcDocDamageTest, ContinuingTellsWhichDevicesWereLostAndKeepsTheDamagedFiles)
+{
+    GetParam().damage(Store());
+    const std::map<std::string, std::string> damaged = Snapshot(Store());
+    messages.Push(IDNO);
+    ASSERT_TRUE(document->OnOpenDocument(path));
+    const std::set<std::string> lost = DevicesNotIntact();
+    ASSERT_FALSE(lost.empty());
+    ASSERT_EQ(DamageMessages().size(), 1u);
+    const std::string text = DamageMessages().front();
+    EXPECT_NE(text.find(Format("%zu devices", lost.size())), std::string::npos) << text;
+    for (const std::string& name : lost)
+        EXPECT_NE(text.find(name), std::string::npos) << name;
+    EXPECT_NE(text.find(kNewestBackup + "\n" + kOlderBackup + "\n"), std::string::npos) << text;
+    const std::vector<fs::path> kept = KeptFolders();
+    if (GetParam().storeMissing)
+    {
+        EXPECT_TRUE(kept.empty());
+        EXPECT_NE(text.find("is missing"), std::string::npos) << text;
+    }
+    else
+    {
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_NE(text.find(kept.front().filename().string()), std::string::npos) << text;
+        for (const auto& [file, bytes] : damaged)
+            EXPECT_TRUE(ReadWholeFile((kept.front() / file).string()) == bytes) << file;
+    }
+    EXPECT_EQ(Snapshot(Resolved("c:\\qvl\\temp\\varcdatastore\\Backup")), backupsBefore);
+}
+
+TEST_P(CVarcDocDamageTest, ChoosingTheNewestBackupOpensItWithEveryDeviceIntact)
+{
+    GetParam().damage(Store());
+    messages.Push(IDYES);
+    ASSERT_TRUE(document->OnOpenDocument(path));
+    EXPECT_EQ(DamageMessages().size(), 1u);
+    const std::string opened = CStoreFolders::InFolder(kNewestBackup, "plant.vrc");
+    EXPECT_EQ(document->PathOpened(path), opened);
+    EXPECT_EQ(document->dataStore.GetDirectory(), CConfNameFormatter().SplitPath(opened, 0));
+    EXPECT_EQ(document->dataStore.GetDeviceCount(), kDevices);
+    EXPECT_TRUE(DevicesNotIntact().empty());
+}
+
+TEST_P(CVarcDocDamageTest, CancellingLeavesTheInstallationAsFoundAndTheBackupsUntouched)
+{
+    GetParam().damage(Store());
+    const std::map<std::string, std::string> damaged = Snapshot(Store());
+    messages.Push(IDCANCEL);
+    EXPECT_FALSE(document->OnOpenDocument(path));
+    EXPECT_EQ(DamageMessages().size(), 1u);
+    EXPECT_EQ(document->dataStore.GetDirectory(), CVarcDoc::kTemporaryDirectory);
+    EXPECT_EQ(fs::exists(Store()), !GetParam().storeMissing);
+    EXPECT_EQ(Snapshot(Store()), damaged);
+    EXPECT_FALSE(fs::exists(dir.Path() / "plant" / "varc.lock"));
+    EXPECT_EQ(Snapshot(Resolved("c:\\qvl\\temp\\varcdatastore\\Backup")), backupsBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(DamageCases, CVarcDocDamageTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<DamageCase>& info)
+                         {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
+
+// What a killed run leaves (a block written past the end of the index) is
+// repaired without a word; no device lost anything.
+class CVarcDocInterruptedRunTest : public DamagedInstallationFixture
+{
+};
+
+TEST_F(CVarcDocInterruptedRunTest, ARepairThatLosesNothingStaysSilent)
+{
+    const fs::path blocks = Store() / "varcdatastore.dat";
+    WriteWholeFile(blocks.string(), ReadWholeFile(blocks.string()) + Noise(700));
+    ASSERT_TRUE(document->OnOpenDocument(path));
+    EXPECT_TRUE(DamageMessages().empty());
+    EXPECT_TRUE(KeptFolders().empty());
+    EXPECT_TRUE(DevicesNotIntact().empty());
+}
