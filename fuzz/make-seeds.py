@@ -8,9 +8,12 @@ controller messages are built here from their layouts, including the body
 that ends in a 4-byte module record of an unknown command. Run from the
 repository with the bin folder of a build:
 
-    python3 fuzz/make-seeds.py build/dev/bin
+    python3 fuzz/make-seeds.py build/dev/bin [build/fuzz/bin]
 
 Seeds are named seed-*; what scripts/fuzz.sh adds lives beside them. The
+QJ archives and the panel texts are what the code makes: with the bin folder
+of a fuzz build as second argument, its qj-archive and panel-text programs
+write them (-seeds=<folder>). The
 dictionaries fuzz/<harness>.dict of the two text readers are written too.
 """
 import pathlib
@@ -131,6 +134,75 @@ def tov3_seeds():
           tov3(loma, 95, struct.pack(">HHI", 5, 9, 1)))
 
 
+def selected(harness, name, selector, data):
+    """An input whose first byte chooses what the harness reads."""
+    write(harness, name, bytes(selector) + data)
+
+
+DATATEK = (b"; exported by the other system\r\nTITLE, not a device\r\n"
+           b"CONFIGURATION FILE    DESTINATIONS FIRST\r\n12,0012/0003,5;D41\r\nXYZ,ABC,7;S8\r\n,,,,\r\n"
+           b"=====  SOURCES\r\n7,3\r\nCAMR-1-2,4;S9\r\nGONZ,1\r\nMANYLEVS,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17\r\n")
+
+
+def name_service_frame(body, frame_type=2):
+    return struct.pack(">BBIH", frame_type, sum(body) & 0xFF, 0x72A49FB2, len(body)) + body
+
+
+def device_record(name, last=0):
+    record = bytearray(154)
+    record[74:78] = struct.pack(">I", 7)
+    record[79] = 1
+    record[80] = 1
+    record[82:82 + 6] = b"KOR-32"
+    record[102:102 + 9] = b"127.0.0.1"
+    record[122:126] = struct.pack(">I", 5000)
+    record[126:126 + len(name)] = name
+    record[150:154] = struct.pack(">I", last)
+    return bytes(record)
+
+
+def status_record(transfer, operation, percent, text):
+    return struct.pack(">iii", transfer, operation, percent) + text.ljust(100, b"\0")
+
+
+def installation_seeds():
+    write("vrc-document", "fresh.vrc", (FIXTURES / "store" / "fresh.vrc").read_bytes())
+    for path in sorted((FIXTURES / "model").glob("catalogue-*.bin")):
+        write("vrc-document", "version7-" + path.name, (FIXTURES / "store" / "fresh.vrc").read_bytes()[:-4] +
+              path.read_bytes())
+    data = ROOT / "data"
+    selected("install-texts", "varc.ini", [0], (FIXTURES / "store" / "varc-defaults.ini").read_bytes())
+    selected("install-texts", "devDescList.txt", [1], (FIXTURES / "store" / "desclist-quote-in-model.txt").read_bytes())
+    selected("install-texts", "varc.lock", [2], b"10.1.1.2\r\nPC-7\r\n2026\r\n3\r\n12\r\n14\r\n30\r\n")
+    selected("install-texts", "VarcFunctionDef.txt", [3], compact((data / "VarcFunctionDef.txt").read_bytes()))
+    selected("install-texts", "QJ32FunctionDef.txt", [4], compact((data / "QJ32FunctionDef.txt").read_bytes()))
+    selected("install-texts", "QJ32ColorFactoryDef.txt", [5], compact((data / "QJ32ColorFactoryDef.txt").read_bytes()))
+    selected("imports", "other-vendor", [0, 0], DATATEK)
+    selected("imports", "list-a", [1, 0], b"SOURCES:\r\n; comment line\r\nCAM,1,2,3\r\n-1,X,1\r\nA,LTOP,2\r\nVTR 2,5,6\r\n")
+    selected("imports", "list-b", [2, 1], b"NAMES:\r\nCAM1 1A5,010,0ff,4A5,0FF\r\nBARE\r\nVTR2 001\r\n")
+    selected("imports", "edited-list", [3, 0], b"   # comment\r\n\r\n0001,A,1,A,1,d\r\n0003,LONG,1,LN,1,dd\r\n")
+    write("hardware-profile", "chassis_profile.txt", (FIXTURES / "model" / "jr4" / "chassis_profile.txt").read_bytes())
+
+
+def network_seeds():
+    records = name_service_frame(device_record(b"P1")) + name_service_frame(device_record(b"P2", 1))
+    selected("nms-link", "records", [0], records + name_service_frame(b"", 254))
+    selected("nms-link", "bad-sum", [0], b"\x02\x00" + records[2:])
+    selected("nms-link", "discovery-reply", [1], device_record(b"P3")[:146])
+    write("transfer-reply", "statuses", status_record(-1, 0, 0, b"connected") + status_record(1, 2, 50, b"copying") +
+          status_record(1, 2, 100, b"done") + status_record(7, 1, 100, b"unknown job"))
+
+
+def code_made_seeds(fuzz_bin):
+    for harness in ("qj-archive", "panel-text"):
+        folder = CORPUS / harness
+        folder.mkdir(parents=True, exist_ok=True)
+        subprocess.run([str(fuzz_bin / ("fuzz-" + harness)), "-seeds=" + str(folder)], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    for stem, model in (("zeb1-P1", 7), ("zeb32-P32-stored", 30), ("zeb36-P36", 13), ("zeb48-P48-stored", 29)):
+        selected("panel-text", stem, [model], (FIXTURES / "zeb" / (stem + ".txt")).read_bytes())
+
+
 def write_dictionary(harness, tokens):
     """libFuzzer's dictionary of the words a text parser acts on."""
     lines = ['"%s"' % token.decode().replace("\\", "\\\\").replace('"', '\\"') for token in sorted(set(tokens))]
@@ -142,7 +214,7 @@ def words(paths, pattern):
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) not in (2, 3):
         sys.exit(__doc__)
     zebqj_config = pathlib.Path(sys.argv[1]).resolve() / "zebqjConfig"
     jr4 = sorted((FIXTURES / "model" / "jr4").glob("*.txt"))
@@ -167,6 +239,10 @@ def main():
             write("flash-load", conf.stem, flash_input(zebqj_config, conf))
     bus_seeds()
     tov3_seeds()
+    installation_seeds()
+    network_seeds()
+    if len(sys.argv) == 3:
+        code_made_seeds(pathlib.Path(sys.argv[2]).resolve())
     write_dictionary("jr4-text", words(jr4, rb"^\[[A-Z0-9_]+\]"))
     write_dictionary("config-text", words(confs, rb"^[\[{][A-Z_]+[\]}]|^[A-Z][A-Z0-9_]+(?=,)"))
 

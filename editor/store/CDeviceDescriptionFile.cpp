@@ -9,6 +9,8 @@
 #include "TextFileReader.h"
 #include "TextFileWriter.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -32,8 +34,10 @@ std::string QuotedWhenNeeded(const std::string& text)
     return text.find_first_of(",\"") == std::string::npos ? text : Quoted(text);
 }
 
+// A field ends at a zero byte, as the written file's texts do.
 std::string Unquoted(std::string text)
 {
+    text.erase(std::find(text.begin(), text.end(), '\0'), text.end());
     CConfNameFormatter().Unquote(text);
     std::string single;
     for (size_t i = 0; i < text.size(); ++i)

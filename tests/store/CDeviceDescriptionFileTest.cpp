@@ -92,6 +92,26 @@ TEST_F(CDeviceDescriptionFileTest, AModelWithAQuoteKeepsItsRowThroughAWrite)
     EXPECT_EQ(again[1].area, first[1].area);
 }
 
+// A zero byte in a field of the file ends the field, as it ends the text
+// when the row is written again.
+TEST_F(CDeviceDescriptionFileTest, AZeroByteEndsItsFieldAndTheRowSurvivesAWrite)
+{
+    using namespace std::string_literals;
+    const std::string line = " \"P1\0x\",  \"Camera\",  kor\0x,  Studio A,  Yes, 2\n"s;
+    const std::vector<DevInfo> first = CDeviceDescriptionFile::ReadText("[DEVICE_DESC_LIST]\n" + line, 0);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].name, "P1");
+    EXPECT_EQ(first[0].model, "kor");
+    const std::string path = dir.File("list.txt");
+    ASSERT_TRUE(CDeviceDescriptionFile::Write(path, first));
+    std::vector<DevInfo> again;
+    ASSERT_TRUE(CDeviceDescriptionFile::Read(path, 0, again));
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].name, "P1");
+    EXPECT_EQ(again[0].model, "kor");
+    EXPECT_EQ(again[0].area, "Studio A");
+}
+
 TEST_F(CDeviceDescriptionFileTest, TypedTextsTheFileCannotHoldAreRefusedByTheirCharacter)
 {
     using Field = CDeviceDescriptionFile::Field;
