@@ -222,7 +222,7 @@ TEST_F(SampleInstallationTest, TheMainWindowShowsTheSampleInstallation)
     frame.resize(1100, 620);
     frame.show();
     ASSERT_TRUE(PumpUntil([&] { return frame.StatusPane(0).text().endsWith("Sample.vrc"); }));
-    EXPECT_EQ(document.dataStore.GetDeviceCount(), 2);
+    EXPECT_EQ(document.dataStore.GetDeviceCount(), 4) << "the controller, the QJ32, the KOR-32 and the ZEB-48";
     EXPECT_EQ(frame.TabStrip().GetItemCount(), 7);
     EXPECT_TRUE(frame.Bar(CPaneVisibility::kActiveDevices).isVisible());
     EXPECT_FALSE(frame.Bar(CPaneVisibility::kButtonFunctions).isVisible());
