@@ -7,7 +7,6 @@
 #include "EditorOnSample.h"
 #include "FixedLiveDeviceLists.h"
 #include "NameServiceList.h"
-#include "ProgMultiColListBox.h"
 #include "TransferControllerStandIn.h"
 
 #include <QAction>

@@ -1,4 +1,5 @@
 #include "CEditLabel.h"
+#include "CKor32Editor.h"
 #include "CKorEditor.h"
 #include "CVarcAppData.h"
 #include "CVarcView.h"
@@ -98,8 +99,8 @@ protected:
         return rect;
     }
 
-    // Drops a source dragged from the pane onto the key, through the view's
-    // mouse path.
+    // Drags a source from the pane onto the key, through the view's mouse
+    // path.
     void DropSource(int key, const std::string& name)
     {
         const ButtonRect rect = KeyRect(key);
@@ -230,11 +231,13 @@ TEST_F(PanelLabelPrintingTest, AKor32PreviewAsksForTheLabelsFirstAndPrintsThemUn
     OpenFromOverview("Desk", "KOR-32");
     const std::vector<std::string> names = SourceNames(2);
     ASSERT_EQ(names.size(), 2u);
-    auto& editor = *View().CurrentEditor();
+    auto& editor = dynamic_cast<CKor32Editor&>(*View().CurrentEditor());
     for (int key = 0, dropped = 0; dropped < 2; ++key)
     {
         ASSERT_LT(key, 39);
-        DropSource(key, names[static_cast<size_t>(dropped)]);
+        const ButtonRect rect = KeyRect(key);
+        editor.DropNames((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2, CVarcAppData::kDragSources,
+                         {names[static_cast<size_t>(dropped)]});
         dropped += editor.keyList.GetExtraText(key, 1).empty() ? 0 : 1;
     }
 
