@@ -700,8 +700,7 @@ int CVarcDoc::LoadCrosspointLists()
 
 void CVarcDoc::SaveCrosspointLists()
 {
-    // Also without a list: the stored object must lose the lists deleted.
-    if (crosspointLists_)
+    if (crosspointLists_ && !crosspointLists_->IsEmpty())
         crosspointLists_->WriteObject(dataStore, kCrosspointObject, kCrosspointType);
 }
 

@@ -117,14 +117,11 @@ void CActiveDevView::InstallDefaultSources()
     isControllerOnline = [](std::string& name)
     {
         name.clear();
-        CVarcDoc* document = CVarcDoc::TheDocument();
-        return document != nullptr && document->IsControllerOnline(name);
+        return false;
     };
-    controllerAddress = [](std::string& address, int& port, std::string& name)
+    controllerAddress = [](std::string&, int&, std::string&)
     {
-        port = -1;
-        CVarcDoc* document = CVarcDoc::TheDocument();
-        return document != nullptr ? document->GetControllerAddress(address, port, name) : 0;
+        return 0;
     };
     copyDiscoveryList = [](CActiveDeviceList& list)
     {
@@ -499,7 +496,8 @@ void CActiveDevView::RenamePanel(int index)
     if (dialog.DoModal() != IDOK || document == nullptr)
         return;
     document->SendConfigViaController(selectedName_, dialog.newName, dialog.newModel,
-                                      ActiveDevicesTree::ModelFamilyWord(dialog.newModel), list_.GetNodeId(index));
+                                      ActiveDevicesTree::ModelFamilyWord(dialog.newModel), list_.GetNodeId(index),
+                                      address, port);
 }
 
 void CActiveDevView::RenameController(int index)

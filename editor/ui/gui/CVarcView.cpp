@@ -8,7 +8,6 @@
 #include "CVarcApp.h"
 #include "CVarcAppData.h"
 #include "CVarcDoc.h"
-#include "CVarcEditor.h"
 #include "CViewModeRules.h"
 #include "CWorkingView.h"
 
@@ -58,26 +57,9 @@ void CVarcView::resizeEvent(QResizeEvent*)
     tabs_->setGeometry(rect());
 }
 
-bool CVarcView::OnPreparePrinting(const std::string& view) const
+bool CVarcView::OnPreparePrinting(const std::string& view)
 {
-    return view != "mainview" && view != "viewprogdev" && PanelHasKeysToPrint(view);
-}
-
-bool CVarcView::PanelHasKeysToPrint(const std::string& view) const
-{
-    if (!CPanelLabelPrintout::NeedsKeysToPrint(view))
-        return true;
-    const CVarcEditor* editor = tabs_->WorkingView().CurrentEditor();
-    return editor != nullptr && editor->keyList.GetButtonCount() > 0;
-}
-
-bool CVarcView::ConfirmPanelLabels(const std::string& view) const
-{
-    if (!IsPanelView(view))
-        return true;
-    CVarcApp* app = CVarcApp::Instance();
-    CVarcDoc* document = app != nullptr ? app->GetDocument() : nullptr;
-    return document != nullptr && document->EditDeviceLabels();
+    return view != "mainview" && view != "viewprogdev";
 }
 
 std::string CVarcView::DataStoreDirectory() const
@@ -146,8 +128,9 @@ void CVarcView::OnFilePrint()
 
 void CVarcView::OnFilePrintPreview()
 {
-    const std::string view = TheAppData().currentView;
-    if (!OnPreparePrinting(view) || (view == "srcdesteditor" && !AskListOptions()) || !ConfirmPanelLabels(view))
+    if (!OnPreparePrinting(TheAppData().currentView))
+        return;
+    if (TheAppData().currentView == "srcdesteditor" && !AskListOptions())
         return;
     QPrintPreviewDialog preview(&Printer(), this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,

@@ -35,16 +35,14 @@ public:
     // reaches the strip from now on.
     void OnInitialUpdate();
 
-    // Whether the view prints anything: "mainview" and "viewprogdev" do
-    // not, nor a panel of a labelled model without a key in use.
-    bool OnPreparePrinting(const std::string& view) const;
+    // Whether the current view prints anything ("mainview" and
+    // "viewprogdev" do not).
+    static bool OnPreparePrinting(const std::string& view);
     // Prints every page of the current view to the printer, without asking.
     bool PrintDocument(QPrinter& printer);
     void OnFilePrint();
     void OnFilePrintPreview();
     void OnFilePrintSetup();
-    // The printer the print commands share (page setup changes it).
-    QPrinter& Printer();
 
     // Panel label printout: one page of the key labels the label dialog
     // last confirmed.
@@ -64,10 +62,7 @@ protected:
 
 private:
     std::string DataStoreDirectory() const;
-    bool PanelHasKeysToPrint(const std::string& view) const;
-    // The label dialog before a panel's preview: whether the user
-    // confirmed it.
-    bool ConfirmPanelLabels(const std::string& view) const;
+    QPrinter& Printer();
     CSrcDestEditorPage* SrcDestPage() const;
     bool PrintListDocument(QPrinter& printer, QPainter& painter);
     bool AskListOptions();

@@ -21,20 +21,19 @@ TEST(CVarcView, PrintsThePageFrameToPdfWithoutTheDialog)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(folder.File("page.pdf")));
-    TheAppData().currentView = "KOR-SD16";
+    TheAppData().currentView = "ZEB-64";
     ASSERT_TRUE(view.PrintDocument(printer));
     EXPECT_GT(std::filesystem::file_size(folder.File("page.pdf")), 0u);
 }
 
-// A labelled panel model prints only while its editor holds a key in use.
-TEST(CVarcView, TheOverviewTheStatusPanelAndAPanelWithoutKeysPrintNothing)
+TEST(CVarcView, TheOverviewAndTheStatusPanelPrintNothing)
 {
     TestTempDir folder;
     CVarcView view{CWorkingViewTable()};
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(folder.File("none.pdf")));
-    for (const char* silent : {"mainview", "viewprogdev", "ZEB-64"})
+    for (const char* silent : {"mainview", "viewprogdev"})
     {
         TheAppData().currentView = silent;
         EXPECT_FALSE(view.PrintDocument(printer)) << silent;
