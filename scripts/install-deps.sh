@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev libgl-dev
   zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  gzip
+  gzip poppler-utils
   fonts-dejavu-core fonts-liberation
   nfs-ganesha nfs-ganesha-vfs rpcbind libnfs-dev libnfs-utils
 )

@@ -5,7 +5,8 @@
 # them); the editor's main window on the sample installation; the settings
 # dialogs; the device information panel and the active devices pane; a KOR
 # and a ZEB panel opened in the main window; the definition dialogs; the
-# ends of the first-hour journeys through the main window.
+# ends of the first-hour journeys through the main window; the label
+# dialog and the printed label pages of a KOR-32 and a ZEB-48.
 # With --check it only makes sure that every suite named below exists (a
 # test of the test command runs that), so that no picture silently stops
 # being taken.
@@ -16,7 +17,7 @@ suites=(EmulatorWithZebqj SampleInstallationTest SettingsDialogsScreenshot CDevi
   SystemOverviewPainterTest ZebFaceTest TieLineDialogs CSalvoEditDlgTest CZeb72EditorTest
   CZebXYEditorTest ZebDisplayFaceScreenshot CConfigFENDlgTest PanelEditorsEndToEndTest
   KorPanelJourney Models/DymPanelJourney FirstHourJourney ControllerJourney
-  CMainFrameQJPanelTest)
+  CMainFrameQJPanelTest PanelLabelPrintingTest)
 pattern="^($(IFS='|'; echo "${suites[*]}"))\$"
 if [ "${1:-}" = "--check" ]; then
   listed=$(ctest --test-dir build/dev -N)

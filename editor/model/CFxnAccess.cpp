@@ -42,15 +42,16 @@ bool StartsWith(const std::string& text, const char* prefix)
     return text.rfind(prefix, 0) == 0;
 }
 
-// "KEY=value": the key of capitals and "_", the value trimmed and without
-// any double quotes; false for any other line.
+// "KEY=value": the key of capitals and "_" right before the "=", then a
+// value, trimmed and without any double quotes; false for any other line
+// (a blank before the "=" or nothing after it included).
 bool SplitKeyLine(const std::string& line, std::string& key, std::string& value)
 {
     const size_t equals = line.find('=');
-    if (equals == 0 || equals == std::string::npos)
+    if (equals == 0 || equals == std::string::npos || equals + 1 == line.size())
         return false;
-    key = Trimmed(line.substr(0, equals));
-    if (key.empty() || !std::all_of(key.begin(), key.end(), [](char c) { return (c >= 'A' && c <= 'Z') || c == '_'; }))
+    key = line.substr(0, equals);
+    if (!std::all_of(key.begin(), key.end(), [](char c) { return (c >= 'A' && c <= 'Z') || c == '_'; }))
         return false;
     value = Trimmed(line.substr(equals + 1));
     value.erase(std::remove(value.begin(), value.end(), '"'), value.end());

@@ -9,6 +9,9 @@
 #include "Format.h"
 #include "IStatusProgress.h"
 
+#include <chrono>
+#include <thread>
+
 namespace
 {
 
@@ -117,6 +120,8 @@ void CQvlDataStore::UpdateAllEditorsLoop()
         const std::string model = CVarcDoc::PluginToModelName(type);
         if (!CVarcEditor::IsStoreKey(name) && !IsSkippedModel(model))
             RefreshStoredDevice(name, model, systemModel);
+        // A breath per object for the other threads, which wait on the store.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
         UpdateDescription(name, kReasonDone);
     }
     UpdateDescription(name, kReasonDone);

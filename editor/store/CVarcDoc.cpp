@@ -700,7 +700,8 @@ int CVarcDoc::LoadCrosspointLists()
 
 void CVarcDoc::SaveCrosspointLists()
 {
-    if (crosspointLists_ && !crosspointLists_->IsEmpty())
+    // Also without a list: the stored object must lose the lists deleted.
+    if (crosspointLists_)
         crosspointLists_->WriteObject(dataStore, kCrosspointObject, kCrosspointType);
 }
 

@@ -107,9 +107,14 @@ public:
     void ProgramPanelsByArea(const std::vector<std::string>& names);
     int RemoveSelectedDevices(const std::vector<std::string>& names);
     int RemoveOneDevice(std::string name, int storeFlag, int choiceCode);
-    void SendConfigViaController(std::string currentName, std::string newName, std::string newModel,
-                                 std::string familyWord, int nodeId, std::string address, int port);
-    void SendConfigToAddress(std::string currentName, std::string newName, std::string address, int port);
+    // The physical rename of a live panel, sent through the document's
+    // controller, which the request finds itself; the family word ("kor",
+    // "zeb", ...) names the panel's family to the controller.
+    void SendConfigViaController(const std::string& currentName, const std::string& newName,
+                                 const std::string& newModel, const std::string& familyWord, int nodeId);
+    // The physical rename of the controller at that address.
+    void SendConfigToAddress(const std::string& currentName, const std::string& newName, const std::string& address,
+                             int port);
     bool IsBeingEdited(const std::string& name) const;
 
     // Replaces the installation by a backup's copy, the backup's ".vrc"

@@ -20,14 +20,6 @@ bool IsControllerModel(const std::string& model)
     return model == "JR4-REV-02" || model == "JR4-TOV3" || model == "PRE-DEFINED";
 }
 
-bool ControllerDefined()
-{
-    if (!CVarcEditor().FindControllerName().empty())
-        return true;
-    ShowMessageBox("Program requires a Controller to be defined.", MB_OK);
-    return false;
-}
-
 } // namespace
 
 bool CVarcDoc::IsBeingEdited(const std::string& name) const
@@ -39,16 +31,16 @@ bool CVarcDoc::IsBeingEdited(const std::string& name) const
     return true;
 }
 
-void CVarcDoc::SendConfigViaController(std::string /*currentName*/, std::string /*newName*/, std::string /*newModel*/,
-                                       std::string /*familyWord*/, int /*nodeId*/, std::string /*address*/,
-                                       int /*port*/)
+void CVarcDoc::SendConfigViaController(const std::string& currentName, const std::string& newName,
+                                       const std::string& newModel, const std::string& familyWord, int nodeId)
 {
-    ControllerDefined();
+    RenamePanelOnDevice(currentName, familyWord, newModel, newName, nodeId);
 }
 
-void CVarcDoc::SendConfigToAddress(std::string /*currentName*/, std::string /*newName*/, std::string /*address*/,
-                                   int /*port*/)
+void CVarcDoc::SendConfigToAddress(const std::string& currentName, const std::string& newName,
+                                   const std::string& address, int port)
 {
+    RenameControllerOnDevice(currentName, newName, address, port);
 }
 
 int CVarcDoc::RemoveSelectedDevices(const std::vector<std::string>& names)

@@ -14,6 +14,11 @@ constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr int kBoldWeight = 700;
 constexpr int kMaxOriginRow = 20;
 
+constexpr const char* kLabelledModels[] = {"ZEB-64",    "ZEB-128",   "ZEB-192", "ZEB-72",   "ZEB-72-2",  "ZEB-36",
+                                           "ZEB-36-2",  "ZEB-48",    "ZEB-32",  "ZEB-XY",   "ZEB-MX",    "ZEB-SX",
+                                           "KOR-SX/16", "KOR-MX/16", "KOR-32",  "KOR-64/8", "KOR-XY/16", "KOR-2",
+                                           "ZEB-2",     "ZEBMMA",    "ZEBMMB",  "ZEBDTA",   "ZEBDTB",    "ZEB-1"};
+
 enum class RuleFamily
 {
     Zeb64,
@@ -60,6 +65,16 @@ QFont CellFont(const LabelPrintCell& cell)
 }
 } // namespace
 
+bool CPanelLabelPrintout::NeedsKeysToPrint(const std::string& model)
+{
+    return std::find(std::begin(kLabelledModels), std::end(kLabelledModels), model) != std::end(kLabelledModels);
+}
+
+int CPanelLabelPrintout::DeviceLineHeight(const Layout& layout)
+{
+    return std::max(layout.rowHeight, layout.geometry.ch);
+}
+
 CPanelLabelPrintout::Layout CPanelLabelPrintout::Begin(QPaintDevice& device, const LabelPrintTable& table)
 {
     Layout layout;
@@ -79,7 +94,7 @@ void CPanelLabelPrintout::PrintPanelPage(QPainter& painter, const Layout& layout
     CPrintPageFrame::PrintPageHeader(painter, geometry, layout.font, originX, title, CVarcApp::kTitle);
     painter.save();
     painter.setFont(layout.font);
-    painter.translate(0, CPrintPageFrame::kHeaderLines * geometry.ch + layout.rowHeight);
+    painter.translate(0, CPrintPageFrame::kHeaderLines * geometry.ch + DeviceLineHeight(layout));
     PrintPanelGrid(painter, layout, table, model, deviceName);
     painter.restore();
     CPrintPageFrame::PrintPageFooter(painter, geometry, layout.font, 1, 1, dateTime);
@@ -99,10 +114,11 @@ void CPanelLabelPrintout::PrintPanelGrid(QPainter& painter, const Layout& layout
         painter.setWorldTransform(QTransform::fromTranslate(pageLeft + 1, 4 * std::min(rowHeight, kMaxOriginRow)));
     }
     painter.setPen(Qt::black);
-    DrawLeftAligned(painter, 0, rowHeight, "Device Name:  " + deviceName);
-    DrawLeftAligned(painter, rowHeight, rowHeight, "Device Type:  " + model);
+    const int lineHeight = DeviceLineHeight(layout);
+    DrawLeftAligned(painter, 0, lineHeight, "Device Name:  " + deviceName);
+    DrawLeftAligned(painter, lineHeight, lineHeight, "Device Type:  " + model);
     const int cellWidth = table.columnWidth / 10 - 38;
-    const int top = 3 * rowHeight;
+    const int top = 3 * lineHeight;
     for (int row = 0; row < table.rowsToPrint; ++row)
         for (int col = 0; col < table.columnsToPrint; ++col)
             DrawCell(painter, QRect(col * cellWidth, top + row * rowHeight, cellWidth, rowHeight),

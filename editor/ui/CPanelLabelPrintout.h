@@ -28,6 +28,9 @@ public:
         int rowHeight = 1;
     };
 
+    // The panel models whose printout needs a key in use: without one
+    // nothing is printed or previewed.
+    static bool NeedsKeysToPrint(const std::string& model);
     static Layout Begin(QPaintDevice& device, const LabelPrintTable& table);
     // Header band, body and footer of the page.
     static void PrintPanelPage(QPainter& painter, const Layout& layout, const LabelPrintTable& table,
@@ -38,6 +41,9 @@ public:
                                const std::string& model, const std::string& deviceName);
 
 private:
+    // The device lines take at least a line of the font, so that they
+    // print whole before any label table was confirmed.
+    static int DeviceLineHeight(const Layout& layout);
     static void DrawRules(QPainter& painter, const LabelPrintTable& table, const std::string& model, int cellWidth,
                           int rowHeight, int top);
     static void DrawCell(QPainter& painter, const QRect& cell, int index, const LabelPrintTable& table);

@@ -16,10 +16,11 @@ const std::string kDefinitions = "#define RED (RGB(255,0,0)), 2, Red\r\n"
                                  "[FUNCTION_GROUP_DEF]\r\nGROUPNAME=Control\r\nGROUPNUM=3\r\n"
                                  "[FUNCTION_DEF]\r\n"
                                  "# a comment\r\n"
-                                 "FUNCTIONNAME = \"Take \"now\"\"\r\n"
+                                 "FUNCTIONNAME=\"Take \"now\"\"\r\n"
                                  "GROUPNUM=3\r\nFUNCTIONOPCODE=12abc\r\nFUNCTIONLABEL=TAKE\r\n"
                                  "FUNCTIONTEXTCOLOR=DARK\r\nFUNCTIONBUTTONCOLOR=RED\r\nDUAL_BUTTON=YES\r\n"
                                  "[FUNCTION_DEF]\r\nUNKNOWN=1\r\n"
+                                 "[FUNCTION_DEF]\r\nFUNCTIONNAME =Spaced\r\nGROUPNUM=\r\nFUNCTIONOPCODE= \r\n"
                                  "[OTHER]\r\nFUNCTIONNAME=Hidden\r\nGROUPNUM=3\r\n"
                                  "[FUNCTION_DEF]\r\nVersion_2\r\nFUNCTIONNAME=Undefined colours\r\nGROUPNUM=x\r\n"
                                  "FUNCTIONTEXTCOLOR=NONE\r\n";
@@ -40,7 +41,9 @@ TEST(CFxnAccess, ReadsColoursGroupsAndFunctions)
     EXPECT_EQ(access.GetGroupNumberByName("control"), -1);
     EXPECT_EQ(access.GetFunctionNameByIndex(3), "Control");
 
-    ASSERT_EQ(access.GetFunctionCount(), 2) << "a section without known keys and another section add nothing";
+    ASSERT_EQ(access.GetFunctionCount(), 2)
+        << "a section without known keys, one whose keys have a blank before \"=\" or no value, and another section "
+           "add nothing";
     EXPECT_EQ(access.GetFunctionName(12, 3), "Take now") << "every double quote is removed";
     EXPECT_EQ(access.GetFunctionLabel(12, 3), "TAKE");
     EXPECT_EQ(access.GetFunctionTextColor(12, 3), 0x030201u);

@@ -8,6 +8,7 @@
 #include "RecordingEditor.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace
 {
@@ -90,7 +91,9 @@ TEST_F(UpdateAllEditorsTest, OpenCopiesThenStoredPanelsAreRefreshed)
                                  return std::make_unique<RecordingEditor>(calls);
                              });
 
+    const auto started = std::chrono::steady_clock::now();
     document->dataStore.UpdateAllEditors();
+    const auto took = std::chrono::steady_clock::now() - started;
 
     EXPECT_EQ(sessionCalls, std::vector<std::string>{"refresh-session " + key + " KOR-32"});
     EXPECT_EQ(calls, std::vector<std::string>{"refresh-stored P1 KOR-32"}) << "no editor for QJ, controller or copy";
@@ -103,6 +106,9 @@ TEST_F(UpdateAllEditorsTest, OpenCopiesThenStoredPanelsAreRefreshed)
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "CTRL 6"), 0) << "the controller gets reason 3 only";
     EXPECT_GE(std::count(lines.begin(), lines.end(), "CTRL 3"), 1);
     EXPECT_TRUE(document->IsModified());
+    const auto walked =
+        std::count_if(lines.begin(), lines.end(), [](const std::string& line) { return line.ends_with(" 3"); }) - 1;
+    EXPECT_GE(took, std::chrono::milliseconds(walked)) << "a pause of 1 ms after each of the objects walked";
 }
 
 namespace

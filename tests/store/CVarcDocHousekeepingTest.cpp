@@ -4,6 +4,7 @@
 #include "MgrNms.h"
 #include "NameServiceList.h"
 #include "CVarcApp.h"
+#include "CXPointListEditor.h"
 #include "DocumentFixture.h"
 #include "DSObjectDeleteConfirmArgs.h"
 #include "EditLabelArgs.h"
@@ -126,6 +127,21 @@ TEST_F(CVarcDocHousekeepingTest, NodeIdDuplicatesAmongTheNameServiceDevices)
     }
     app.nmsThread = nullptr;
     EXPECT_EQ(document->IsNodeIdDuplicated("A", nodeId), 0) << "no name service";
+}
+
+TEST_F(CVarcDocHousekeepingTest, CrosspointListsDeletedBeforeASaveAreGoneFromTheStore)
+{
+    const std::string path = SavedInstallation();
+    document->GetCrosspointLists()->StoreList(CXPointList::kSources, {{"CAM1", 12}, {"VTR", 3}});
+    ASSERT_TRUE(document->OnSaveDocument(path));
+    ASSERT_TRUE(document->OnOpenDocument(path));
+    ASSERT_NE(document->GetCrosspointLists()->FindList(CXPointList::kSources), nullptr);
+
+    document->GetCrosspointLists()->Reset();
+    ASSERT_TRUE(document->OnSaveDocument(path));
+    ASSERT_TRUE(document->OnOpenDocument(path));
+    EXPECT_EQ(document->GetCrosspointLists()->HeaderCount(), 0);
+    EXPECT_EQ(document->GetCrosspointLists()->FindList(CXPointList::kSources), nullptr);
 }
 
 TEST_F(CVarcDocHousekeepingTest, OpenAndSaveShowTheDocumentPathInTheStatusBar)

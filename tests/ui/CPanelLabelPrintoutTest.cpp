@@ -135,7 +135,9 @@ TEST_F(PanelLabelPrintoutTest, EmptyTablePrintsOnlyTheTwoLines)
 {
     Fill(0, 0, 0, 0);
     Print("KOR-2");
-    EXPECT_EQ(device->Texts().size(), 2u);
+    ASSERT_EQ(device->Texts().size(), 2u);
+    EXPECT_GE(device->Texts()[1].position.y() - device->Texts()[0].position.y(), layout.geometry.ch)
+        << "no confirmed table yet: the two lines still take a line of the font each";
     EXPECT_TRUE(device->Lines().empty());
 }
 

@@ -117,11 +117,14 @@ void CActiveDevView::InstallDefaultSources()
     isControllerOnline = [](std::string& name)
     {
         name.clear();
-        return false;
+        CVarcDoc* document = CVarcDoc::TheDocument();
+        return document != nullptr && document->IsControllerOnline(name);
     };
-    controllerAddress = [](std::string&, int&, std::string&)
+    controllerAddress = [](std::string& address, int& port, std::string& name)
     {
-        return 0;
+        port = -1;
+        CVarcDoc* document = CVarcDoc::TheDocument();
+        return document != nullptr ? document->GetControllerAddress(address, port, name) : 0;
     };
     copyDiscoveryList = [](CActiveDeviceList& list)
     {
@@ -496,8 +499,7 @@ void CActiveDevView::RenamePanel(int index)
     if (dialog.DoModal() != IDOK || document == nullptr)
         return;
     document->SendConfigViaController(selectedName_, dialog.newName, dialog.newModel,
-                                      ActiveDevicesTree::ModelFamilyWord(dialog.newModel), list_.GetNodeId(index),
-                                      address, port);
+                                      ActiveDevicesTree::ModelFamilyWord(dialog.newModel), list_.GetNodeId(index));
 }
 
 void CActiveDevView::RenameController(int index)

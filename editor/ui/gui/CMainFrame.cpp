@@ -282,6 +282,8 @@ void CMainFrame::ShowDocumentInViews()
         for (const int key :
              {CDataView::kStoreChanged, CSrcDestPane::kSourcesChanged, CSrcDestPane::kDestinationsChanged})
             app->routeTable.Route(key, 0);
+    // The status rows belong to the installation they were made for.
+    WorkingView().ClearProgramStatus();
     WorkingView().RedrawAll();
 }
 

@@ -8,6 +8,7 @@
 #include "CVarcApp.h"
 #include "CVarcAppData.h"
 #include "CVarcDoc.h"
+#include "CVarcEditor.h"
 #include "CViewModeRules.h"
 #include "CWorkingView.h"
 
@@ -57,9 +58,26 @@ void CVarcView::resizeEvent(QResizeEvent*)
     tabs_->setGeometry(rect());
 }
 
-bool CVarcView::OnPreparePrinting(const std::string& view)
+bool CVarcView::OnPreparePrinting(const std::string& view) const
 {
-    return view != "mainview" && view != "viewprogdev";
+    return view != "mainview" && view != "viewprogdev" && PanelHasKeysToPrint(view);
+}
+
+bool CVarcView::PanelHasKeysToPrint(const std::string& view) const
+{
+    if (!CPanelLabelPrintout::NeedsKeysToPrint(view))
+        return true;
+    const CVarcEditor* editor = tabs_->WorkingView().CurrentEditor();
+    return editor != nullptr && editor->keyList.GetButtonCount() > 0;
+}
+
+bool CVarcView::ConfirmPanelLabels(const std::string& view) const
+{
+    if (!IsPanelView(view))
+        return true;
+    CVarcApp* app = CVarcApp::Instance();
+    CVarcDoc* document = app != nullptr ? app->GetDocument() : nullptr;
+    return document != nullptr && document->EditDeviceLabels();
 }
 
 std::string CVarcView::DataStoreDirectory() const
@@ -128,9 +146,8 @@ void CVarcView::OnFilePrint()
 
 void CVarcView::OnFilePrintPreview()
 {
-    if (!OnPreparePrinting(TheAppData().currentView))
-        return;
-    if (TheAppData().currentView == "srcdesteditor" && !AskListOptions())
+    const std::string view = TheAppData().currentView;
+    if (!OnPreparePrinting(view) || (view == "srcdesteditor" && !AskListOptions()) || !ConfirmPanelLabels(view))
         return;
     QPrintPreviewDialog preview(&Printer(), this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,

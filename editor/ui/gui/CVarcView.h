@@ -35,14 +35,16 @@ public:
     // reaches the strip from now on.
     void OnInitialUpdate();
 
-    // Whether the current view prints anything ("mainview" and
-    // "viewprogdev" do not).
-    static bool OnPreparePrinting(const std::string& view);
+    // Whether the view prints anything: "mainview" and "viewprogdev" do
+    // not, nor a panel of a labelled model without a key in use.
+    bool OnPreparePrinting(const std::string& view) const;
     // Prints every page of the current view to the printer, without asking.
     bool PrintDocument(QPrinter& printer);
     void OnFilePrint();
     void OnFilePrintPreview();
     void OnFilePrintSetup();
+    // The printer the print commands share (page setup changes it).
+    QPrinter& Printer();
 
     // Panel label printout: one page of the key labels the label dialog
     // last confirmed.
@@ -62,7 +64,10 @@ protected:
 
 private:
     std::string DataStoreDirectory() const;
-    QPrinter& Printer();
+    bool PanelHasKeysToPrint(const std::string& view) const;
+    // The label dialog before a panel's preview: whether the user
+    // confirmed it.
+    bool ConfirmPanelLabels(const std::string& view) const;
     CSrcDestEditorPage* SrcDestPage() const;
     bool PrintListDocument(QPrinter& printer, QPainter& painter);
     bool AskListOptions();

@@ -21,19 +21,20 @@ TEST(CVarcView, PrintsThePageFrameToPdfWithoutTheDialog)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(folder.File("page.pdf")));
-    TheAppData().currentView = "ZEB-64";
+    TheAppData().currentView = "KOR-SD16";
     ASSERT_TRUE(view.PrintDocument(printer));
     EXPECT_GT(std::filesystem::file_size(folder.File("page.pdf")), 0u);
 }
 
-TEST(CVarcView, TheOverviewAndTheStatusPanelPrintNothing)
+// A labelled panel model prints only while its editor holds a key in use.
+TEST(CVarcView, TheOverviewTheStatusPanelAndAPanelWithoutKeysPrintNothing)
 {
     TestTempDir folder;
     CVarcView view{CWorkingViewTable()};
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(folder.File("none.pdf")));
-    for (const char* silent : {"mainview", "viewprogdev"})
+    for (const char* silent : {"mainview", "viewprogdev", "ZEB-64"})
     {
         TheAppData().currentView = silent;
         EXPECT_FALSE(view.PrintDocument(printer)) << silent;

@@ -17,6 +17,7 @@
 #include "CZebGPIOEditor.h"
 #include "EventPump.h"
 #include "Format.h"
+#include "OverviewOpen.h"
 #include "PluginProgramFolder.h"
 #include "ProgramFolder.h"
 #include "SampleInstallationFolder.h"
@@ -80,16 +81,9 @@ protected:
     CWorkingView& View() { return frame->WorkingView(); }
     CVarcDoc& document() { return *owned; }
 
-    // Double-clicks the panel's icon in the overview, once it is drawn.
     void OpenFromOverview(const std::string& name, const std::string& model)
     {
-        DeviceRect icon;
-        ASSERT_TRUE(
-            PumpUntil([&] { return document().dataStore.GetDeviceRect(name, icon) && icon.right > icon.left; }));
-        View().OnLButtonDblClk(0, QPoint(icon.left + 2, icon.top + 2));
-        ASSERT_EQ(TheAppData().currentView, model);
-        ASSERT_NE(View().CurrentEditor(), nullptr);
-        ASSERT_TRUE(PumpUntil([&] { return View().StandardButton(CStandardButtons::kOk).isVisible(); }));
+        ::OpenFromOverview(View(), document(), name, model);
     }
 
     // Drags the names from a tree and releases them over the view's point.
