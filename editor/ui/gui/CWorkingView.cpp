@@ -5,6 +5,7 @@
 #include "MessageBox.h"
 #include "CMainWinTab.h"
 #include "CStatusRecordEvent.h"
+#include "CUButtonWidget.h"
 #include "CVarcApp.h"
 #include "CVarcAppData.h"
 #include "CVarcDoc.h"
@@ -16,7 +17,6 @@
 #include "Win1252.h"
 
 #include <QCoreApplication>
-#include <QPushButton>
 
 CWorkingView::CWorkingView(const CWorkingViewTable& table, QWidget* parent)
     : QWidget(parent), messages_([this](unsigned message, std::uintptr_t wParam, std::intptr_t lParam)
@@ -174,7 +174,7 @@ bool CWorkingView::HasCommandButton(int id) const
 
 void CWorkingView::CreateCommandButton(const EditorCommandButton& button)
 {
-    auto* created = new QPushButton(FromWin1252(button.caption), this);
+    auto* created = new CUButtonWidget(FromWin1252(button.caption), this);
     created->setObjectName(DialogControlFactory::ControlName(button.id));
     created->setCheckable(button.kind == EditorCommandButton::kCheckBox);
     // Made without a place: the page that lays them out (the source and
@@ -187,7 +187,9 @@ void CWorkingView::CreateCommandButton(const EditorCommandButton& button)
 void CWorkingView::SetCommandContext(int buttonId, int editorId, const std::string& deviceName,
                                      const std::string& caption)
 {
-    commandContexts_[buttonId] = CommandContext{editorId, deviceName, caption};
+    const auto found = commandButtons_.find(buttonId);
+    if (found != commandButtons_.end())
+        found->second->Command().SetCommandContext(editorId, deviceName, caption);
 }
 
 void CWorkingView::ClearExcludeGrids()

@@ -25,7 +25,7 @@ class CVarcApp;
 class CVarcDoc;
 class CZEBQJDlg;
 class QMenu;
-class QPushButton;
+class CUButtonWidget;
 struct ImportProgressRecord;
 
 // The view in the middle of the main window. It owns one instance of every
@@ -204,13 +204,6 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    struct CommandContext
-    {
-        int editorId = 0;
-        std::string deviceName;
-        std::string caption;
-    };
-
     void PostToStatusPanel(unsigned message, std::shared_ptr<void> record);
     std::intptr_t OnMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
     void OnInheritButton(unsigned message, std::uintptr_t wParam);
@@ -264,10 +257,9 @@ private:
     std::map<std::string, std::unique_ptr<CWorkingViewPage>> pages_;
     std::array<CGridWidget*, CWorkingViewGrids::kGridCount> grids_{};
     std::array<CFENButton, kStandardButtonCount> standardButtons_;
-    std::map<int, QPushButton*> commandButtons_;
+    std::map<int, CUButtonWidget*> commandButtons_;
     // The DYM lists the four DYM grids show (the current DYM editor's).
     std::array<CDymList*, 4> dymLists_{};
-    std::map<int, CommandContext> commandContexts_;
     CVarcEditor* currentEditor_ = nullptr;
     int editedEditorId_ = 0;
     std::string editedDeviceName_;

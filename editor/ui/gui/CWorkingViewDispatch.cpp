@@ -6,6 +6,7 @@
 #include "CGridWidget.h"
 #include "CMainWinTab.h"
 #include "CQvlDataStore.h"
+#include "CUButtonWidget.h"
 #include "CVarcApp.h"
 #include "CVarcAppData.h"
 #include "CVarcDoc.h"
@@ -315,30 +316,31 @@ void CWorkingView::AssignFunction(const std::string& function, const std::string
 void CWorkingView::RunCommandButton(int buttonId)
 {
     using Forwarder = void (CWorkingView::*)(int, std::string);
-    static const std::map<std::string, Forwarder> kByCaption = {
-        {"OK", &CWorkingView::EditorSave},
-        {"Save", &CWorkingView::EditorSave},
-        {"Cancel", &CWorkingView::EditorCancel},
-        {"Add Device", &CWorkingView::EditorAddDevice},
-        {"Add Group", &CWorkingView::EditorAddGroup},
-        {"Replicate", &CWorkingView::EditorReplicate},
-        {"Edit Device", &CWorkingView::EditorEditDevice},
-        {"Grp Delete", &CWorkingView::EditorGroupDelete},
-        {"Delete", &CWorkingView::EditorDelete},
-        {"Store", &CWorkingView::EditorStore},
-        {"Verify", &CWorkingView::EditorVerify},
-        {"Program", &CWorkingView::EditorProgram},
-        {" Logical/Physical ", &CWorkingView::EditorLogicalPhysical},
-        {"Select Template", &CWorkingView::EditorSelectTemplate},
-        {"Template is:", &CWorkingView::EditorSelectTemplate},
-        {"Edit Group Names", &CWorkingView::EditorEditGroupNames},
-        {"Custom Status", &CWorkingView::EditorCustomStatus},
-        {" Validate 4 char names", &CWorkingView::EditorValidateNames},
+    static const std::map<CUButton::Command, Forwarder> kForwarders = {
+        {CUButton::kSave, &CWorkingView::EditorSave},
+        {CUButton::kCancel, &CWorkingView::EditorCancel},
+        {CUButton::kAddDevice, &CWorkingView::EditorAddDevice},
+        {CUButton::kAddGroup, &CWorkingView::EditorAddGroup},
+        {CUButton::kReplicate, &CWorkingView::EditorReplicate},
+        {CUButton::kEditDevice, &CWorkingView::EditorEditDevice},
+        {CUButton::kDeleteGroup, &CWorkingView::EditorGroupDelete},
+        {CUButton::kDelete, &CWorkingView::EditorDelete},
+        {CUButton::kStore, &CWorkingView::EditorStore},
+        {CUButton::kVerify, &CWorkingView::EditorVerify},
+        {CUButton::kProgram, &CWorkingView::EditorProgram},
+        {CUButton::kLogicalPhysical, &CWorkingView::EditorLogicalPhysical},
+        {CUButton::kSelectTemplate, &CWorkingView::EditorSelectTemplate},
+        {CUButton::kEditGroupNames, &CWorkingView::EditorEditGroupNames},
+        {CUButton::kCustomStatus, &CWorkingView::EditorCustomStatus},
+        {CUButton::kValidateNames, &CWorkingView::EditorValidateNames},
     };
-    const CommandContext& context = commandContexts_[buttonId];
-    const auto found = kByCaption.find(context.caption);
-    if (found != kByCaption.end())
-        (this->*found->second)(context.editorId, context.deviceName);
+    const auto button = commandButtons_.find(buttonId);
+    if (button == commandButtons_.end())
+        return;
+    const CUButton& command = button->second->Command();
+    const auto found = kForwarders.find(command.ClickCommand());
+    if (found != kForwarders.end())
+        (this->*found->second)(command.EditorId(), command.DeviceName());
 }
 
 void CWorkingView::OnLButtonUp(unsigned, QPoint point)

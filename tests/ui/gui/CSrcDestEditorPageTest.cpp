@@ -3,6 +3,7 @@
 #include "CQvlDataStore.h"
 #include "CSrcDestEditorPage.h"
 #include "CSrcDestPanel.h"
+#include "CUButtonWidget.h"
 #include "CVarcAppData.h"
 #include "CWorkingView.h"
 #include "CWorkingViewTable.h"
@@ -74,6 +75,11 @@ TEST_F(SrcDestEditorPageTest, TheTabsCaptionChoosesTheListAndThePanelSeatsTheCom
         ASSERT_NE(button, nullptr) << caption;
         EXPECT_FALSE(button->isHidden()) << caption;
         EXPECT_EQ(button->geometry(), page->Panel().ButtonRect(caption)) << caption;
+        // An owner-drawn command button whose stored caption decides its command.
+        auto* command = dynamic_cast<CUButtonWidget*>(button);
+        ASSERT_NE(command, nullptr) << caption;
+        EXPECT_EQ(command->Command().Caption(), caption);
+        EXPECT_EQ(command->Command().EditorId(), CSrcDestEditor::kDestinations) << caption;
     }
     EXPECT_TRUE(Button("Add Group")->isHidden());
     page->Open({"Sources", "srcdesteditor", CVarcEditor::kReadEditCopy});

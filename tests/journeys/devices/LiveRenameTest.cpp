@@ -7,6 +7,7 @@
 #include "EditorOnSample.h"
 #include "FixedLiveDeviceLists.h"
 #include "NameServiceList.h"
+#include "ProgMultiColListBox.h"
 #include "TransferControllerStandIn.h"
 
 #include <QAction>

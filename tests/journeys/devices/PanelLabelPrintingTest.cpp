@@ -1,5 +1,4 @@
 #include "CEditLabel.h"
-#include "CKor32Editor.h"
 #include "CKorEditor.h"
 #include "CVarcAppData.h"
 #include "CVarcView.h"
@@ -99,8 +98,8 @@ protected:
         return rect;
     }
 
-    // Drags a source from the pane onto the key, through the view's mouse
-    // path.
+    // Drops a source dragged from the pane onto the key, through the view's
+    // mouse path.
     void DropSource(int key, const std::string& name)
     {
         const ButtonRect rect = KeyRect(key);
@@ -231,13 +230,11 @@ TEST_F(PanelLabelPrintingTest, AKor32PreviewAsksForTheLabelsFirstAndPrintsThemUn
     OpenFromOverview("Desk", "KOR-32");
     const std::vector<std::string> names = SourceNames(2);
     ASSERT_EQ(names.size(), 2u);
-    auto& editor = dynamic_cast<CKor32Editor&>(*View().CurrentEditor());
+    auto& editor = *View().CurrentEditor();
     for (int key = 0, dropped = 0; dropped < 2; ++key)
     {
         ASSERT_LT(key, 39);
-        const ButtonRect rect = KeyRect(key);
-        editor.DropNames((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2, CVarcAppData::kDragSources,
-                         {names[static_cast<size_t>(dropped)]});
+        DropSource(key, names[static_cast<size_t>(dropped)]);
         dropped += editor.keyList.GetExtraText(key, 1).empty() ? 0 : 1;
     }
 
