@@ -5,6 +5,7 @@
 #include "CImportWorker.h"
 #include "CVarcApp.h"
 #include "CVarcAppData.h"
+#include "CZeb48Editor.h"
 #include "CViewModeRules.h"
 #include "ControllerStatus.h"
 #include "DevMgrMsgXferDevCfg.h"
@@ -13,6 +14,7 @@
 #include "TextFileReader.h"
 
 #include <chrono>
+#include <set>
 #include <thread>
 #include <utility>
 
@@ -35,6 +37,16 @@ bool ReadArrivedFile(const std::string& folder, const std::string& deviceName, s
         return false;
     bytes = reader.ReadAll();
     return true;
+}
+
+// The models whose editors read an imported text and write it again in
+// their own form; every other panel keeps the bytes as they arrived.
+bool IsRewrittenOnImport(const std::string& model)
+{
+    static const std::set<std::string> kRewritten = {"ZEB-XY",    "ZEB-MX",    "ZEB-SX",   "ZEB-1",
+                                                     "ZEB-2",     "KOR-2",     "KOR-SD16", "KOR-MX/16",
+                                                     "KOR-SX/16", "KOR-XY/16", "ZEB-48"};
+    return kRewritten.count(model) != 0;
 }
 
 bool StartNfsServer()
@@ -200,12 +212,15 @@ int CVarcDoc::ApplyImportedEncoding(const std::string& name, std::string& model,
         importJr4->LoadFromStore(CVarcEditor::kReadStoredEntry, name);
         importJr4->SaveToStore(name);
     }
-    else if (CEditorFactory::FindModel(model) != nullptr &&
-             CEditorFactory::FindModel(model)->refresh == CEditorFactory::kRefreshByEditor)
+    else if (IsRewrittenOnImport(model))
     {
-        // The editor reads the text and writes it again in its own form.
         if (std::unique_ptr<CVarcEditor> editor = CEditorFactory::Create(model))
+        {
+            // A ZEB-48 collects the names its text lists while it reads it.
+            if (auto* zeb48 = dynamic_cast<CZeb48Editor*>(editor.get()))
+                zeb48->SetCollectNamesOnParse();
             editor->RefreshStoredEntry(name);
+        }
     }
     return written;
 }

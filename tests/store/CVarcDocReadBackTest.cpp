@@ -65,7 +65,7 @@ private:
 
 } // namespace
 
-TEST_F(CVarcDocReadBackTest, PanelFileComesBackAsTextAndItsEditorStoresItAgain)
+TEST_F(CVarcDocReadBackTest, PanelFileComesBackAsText)
 {
     controller.SetGeneratedContent("[PANEL]\r\nfrom the panel\r\n");
     messages.Push(IDYES);
@@ -73,7 +73,7 @@ TEST_F(CVarcDocReadBackTest, PanelFileComesBackAsTextAndItsEditorStoresItAgain)
     ASSERT_TRUE(WaitForData("Studio", "[PANEL]\nfrom the panel\n"));
     ASSERT_TRUE(WaitForCondition([&] { return PercentsOf("Studio") == std::vector<int>{50, 100}; }));
     EXPECT_EQ(Commands(1), (std::vector<std::string>{"/bin/zebconfig genfile temp/vrc260312_143005_0/studio.conf"}));
-    EXPECT_EQ(refreshed, (std::vector<std::string>{"Studio"}));
+    EXPECT_TRUE(refreshed.empty()) << "no import rewrites a ZEB-36-2";
     EXPECT_EQ(TheAppData().controllerImportPending, 0);
     EXPECT_EQ(messages.Texts().size(), 1u);
 }
@@ -162,6 +162,16 @@ TEST_F(CVarcDocReadBackTest, ArrivedFilesAreStoredAsTheyRead)
     EXPECT_EQ(document->ApplyImportedEncoding("Booth", model, folder), 1);
     EXPECT_EQ(model, kPanelModel);
     EXPECT_EQ(Data("Booth"), "[BOOTH]\nnew\n");
+    EXPECT_TRUE(refreshed.empty()) << "a panel of a model no import rewrites keeps its bytes";
+
+    ASSERT_TRUE(
+        CEditorFactory::Register("CZebXYEditor", [this] { return std::make_unique<RecordingEditor>(refreshed); }));
+    AddPanel("Wall", "ZEB-XY", "[WALL]\n");
+    document->WriteBytesToFile(folder + "\\wall.conf", "[WALL]\nnew\n");
+    model.clear();
+    EXPECT_EQ(document->ApplyImportedEncoding("Wall", model, folder), 1);
+    CEditorFactory::Unregister("CZebXYEditor");
+    EXPECT_EQ(refreshed, (std::vector<std::string>{"Wall"})) << "its editor writes a ZEB-XY text again";
     EXPECT_EQ(document->ApplyImportedEncoding("Studio", model, folder), 0);
     EXPECT_EQ(Data("Studio"), "[PANEL]\nkeys\n");
 }
