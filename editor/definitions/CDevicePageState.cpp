@@ -221,6 +221,51 @@ bool CDevicePageState::TakeLinkResult(const LinkDeviceRequest& request)
     return true;
 }
 
+// The device's index, or each selected device's (-1 for one not indexed
+// yet, which no category holds).
+std::vector<int> CDevicePageState::DeviceIndexes() const
+{
+    if (!SeveralDevices() || list == nullptr)
+        return {IndexOf(indexText)};
+    std::vector<int> indexes;
+    for (int row : list->SelectedRows())
+    {
+        const devEntry* entry = list->EntryOfKey(list->RowKey(row));
+        indexes.push_back(entry != nullptr ? entry->index : -1);
+    }
+    return indexes;
+}
+
+std::vector<std::string> CDevicePageState::CategoryChoices() const
+{
+    const CMembershipList& members = IsSource() ? model->SourceCategoryMembers() : model->DestCategoryMembers();
+    const std::vector<int> indexes = DeviceIndexes();
+    std::vector<std::string> names;
+    for (const CategoryName& category : model->Categories().Records())
+    {
+        const MembershipRecord* record = members.Find(IsSource() ? category.sourceId : category.destinationId);
+        const auto holds = [record](int index)
+        {
+            return std::find(record->members.begin(), record->members.end(), index) != record->members.end();
+        };
+        if (record != nullptr && std::all_of(indexes.begin(), indexes.end(), holds))
+            names.push_back(category.name);
+    }
+    return names;
+}
+
+std::string CDevicePageState::SharedCategory() const
+{
+    const std::vector<int> selected = list != nullptr ? list->SelectedRows() : std::vector<int>{};
+    if (selected.empty())
+        return std::string();
+    const std::string first = list->RowText(selected.front(), 4);
+    for (int row : selected)
+        if (list->RowText(row, 4) != first)
+            return std::string();
+    return first;
+}
+
 std::string CDevicePageState::LinkText() const
 {
     const devEntry* partner = list == nullptr ? nullptr : list->FindEntryByIndex(partnerIndex);

@@ -54,6 +54,12 @@ public:
     // longer one of its two.
     bool TakeLinkResult(const LinkDeviceRequest& request);
     std::string LinkText() const;
+    // The categories the page offers: those whose members hold the device's
+    // index; for several devices those that hold every selected device.
+    std::vector<std::string> CategoryChoices() const;
+    // Several devices show the category every selected row has, else none,
+    // so that OK leaves differing categories as they are.
+    std::string SharedCategory() const;
     // Link keys marked for removal belong to the device they were marked on.
     void ClearLinkRemovals() { keysToRemove_.clear(); }
 
@@ -85,6 +91,7 @@ public:
 
 private:
     int IndexOf(const std::string& text) const;
+    std::vector<int> DeviceIndexes() const;
     bool CheckIndex(int newIndex);
     bool IsDuplicate(const std::string& composed) const;
     void TakeCategory(const std::string& text);

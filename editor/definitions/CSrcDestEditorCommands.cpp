@@ -52,8 +52,7 @@ void CSrcDestEditor::AddDevice(int, const std::string&)
     else
     {
         list_->ReleaseIndex(args.reservedIndex);
-        if (args.hasLinked)
-            list_->ReleaseIndex(args.reservedLinkedIndex);
+        list_->ReleaseIndex(args.reservedLinkedIndex);
     }
     dialogOpen_ = 0;
     if (view_)

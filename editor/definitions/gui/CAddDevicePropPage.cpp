@@ -234,21 +234,18 @@ void CAddDevicePropPage::FillGroupCombos()
     }
 }
 
-// The categories that hold the device's index, on the page's side.
+// The categories that hold the device's index, on the page's side. Several
+// devices start on the blank entry unless they all have the same category.
 void CAddDevicePropPage::FillCategories()
 {
     auto* combo = Control<QComboBox>(kCategory);
     combo->clear();
-    const CMembershipList& members =
-        IsSource() ? state_.model->SourceCategoryMembers() : state_.model->DestCategoryMembers();
-    const int index = std::atoi(state_.indexText.c_str());
-    for (const CategoryName& category : state_.model->Categories().Records())
-    {
-        const MembershipRecord* record = members.Find(IsSource() ? category.sourceId : category.destinationId);
-        if (record != nullptr &&
-            std::find(record->members.begin(), record->members.end(), index) != record->members.end())
-            combo->addItem(FromWin1252(category.name));
-    }
+    if (SeveralDevices())
+        combo->addItem(" ");
+    for (const std::string& name : state_.CategoryChoices())
+        combo->addItem(FromWin1252(name));
+    if (SeveralDevices())
+        combo->setCurrentIndex(std::max(0, combo->findText(FromWin1252(state_.SharedCategory()))));
 }
 
 void CAddDevicePropPage::InitExistingDevice()

@@ -23,6 +23,7 @@ CPropertyPage& CDevicePageSeat::Page()
 
 void CDevicePageSeat::LoadValues(const DevicePageValues& values)
 {
+    ReleaseReservedIndex();
     CDevicePageState& state = page_->State();
     const DeviceRowFields& fields = values.device.fields;
     state.heading = values.prompt;
@@ -43,6 +44,21 @@ void CDevicePageSeat::LoadValues(const DevicePageValues& values)
     state.partnerRole = fields.linkRole;
     state.partnerName = fields.linkName;
     page_->InitPage();
+}
+
+// A page filled again (the linked page as its check box comes and goes)
+// reserves anew: the index it held for the device shown before goes back.
+void CDevicePageSeat::ReleaseReservedIndex()
+{
+    CDevicePageState& state = page_->State();
+    if (state.list != nullptr && state.reservedIndex >= 0)
+        state.list->ReleaseIndex(state.reservedIndex);
+    state.reservedIndex = -1;
+}
+
+int CDevicePageSeat::ReservedIndex() const
+{
+    return page_->State().reservedIndex;
 }
 
 bool CDevicePageSeat::SaveValues(DevicePageValues& values)

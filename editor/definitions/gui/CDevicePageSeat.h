@@ -25,6 +25,7 @@ public:
     void WriteBackRow() override;
     void StoreLinkPair(int ownIndex, const std::string& ownName, int partnerIndex,
                        const std::string& partnerName) override;
+    int ReservedIndex() const override;
 
     void MarkEditorModified() override;
     void ApplyDestinationEdit(int row, const DeviceRowFields& fields, const LevelResults& levels) override;
@@ -36,6 +37,7 @@ public:
     int RunCrosspointList(int kind, std::vector<int>& values) override;
 
 private:
+    void ReleaseReservedIndex();
     DeviceDefinition Definition(const DeviceRowFields& fields, const LevelResults& levels) const;
 
     std::unique_ptr<CAddDevicePropPage> page_;

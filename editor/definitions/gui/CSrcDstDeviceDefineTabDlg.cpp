@@ -171,3 +171,11 @@ void CSrcDstDeviceDefineTabDlg::OnOK()
     args_.main = main.device;
     EndDialog(IDOK);
 }
+
+// The opener hands back what the pages reserved for new devices.
+void CSrcDstDeviceDefineTabDlg::OnCancel()
+{
+    args_.reservedIndex = main_ ? main_->ReservedIndex() : -1;
+    args_.reservedLinkedIndex = linked_ ? linked_->ReservedIndex() : -1;
+    CDialog::OnCancel();
+}

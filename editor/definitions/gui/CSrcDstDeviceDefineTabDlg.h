@@ -34,6 +34,7 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnOK() override;
+    void OnCancel() override;
 
 private:
     DevicePageValues MainValues() const;

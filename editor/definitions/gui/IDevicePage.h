@@ -22,6 +22,8 @@ public:
     virtual void WriteBackRow() = 0;
     virtual void StoreLinkPair(int ownIndex, const std::string& ownName, int partnerIndex,
                                const std::string& partnerName) = 0;
+    // The index the page holds for a new device; -1 none.
+    virtual int ReservedIndex() const = 0;
 };
 
 // Makes the page of a list kind (7, 8): the main page or the linked page.

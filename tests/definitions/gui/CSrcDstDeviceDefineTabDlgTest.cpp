@@ -29,6 +29,7 @@ public:
     }
     void WriteBackRow() override {}
     void StoreLinkPair(int, const std::string&, int, const std::string&) override {}
+    int ReservedIndex() const override { return -1; }
 
     DevicePageValues loaded;
     DevicePageValues saved;

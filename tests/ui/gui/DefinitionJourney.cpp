@@ -1,5 +1,6 @@
 #include "DefinitionJourney.h"
 
+#include "CGridWidget.h"
 #include "CMainFrame.h"
 #include "CMainWinTab.h"
 #include "CSampleInstallation.h"
@@ -13,6 +14,9 @@
 #include "ProgramFolder.h"
 #include "SampleInstallationFolder.h"
 #include "UiDialogRunners.h"
+
+#include <QApplication>
+#include <QMouseEvent>
 
 DefinitionJourney::DefinitionJourney()
 {
@@ -75,6 +79,19 @@ void DefinitionJourney::ChooseTab(const std::string& caption)
 CSrcDestEditorPage& DefinitionJourney::SrcDestPage() const
 {
     return *dynamic_cast<CSrcDestEditorPage*>(View().PageForMode("srcdesteditor"));
+}
+
+void DefinitionJourney::ClickCell(CGridWidget& widget, int row, int col)
+{
+    QRect cell;
+    ASSERT_TRUE(widget.Grid().GetCellRect(row, col, cell));
+    const QPointF at = cell.center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget.viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget.viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, widget.viewport()->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget.viewport(), &release);
 }
 
 std::string DefinitionJourney::StoredController() const

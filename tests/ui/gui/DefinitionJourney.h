@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+class CGridWidget;
 class CMainFrame;
 class CSrcDestEditorPage;
 class CVarcAppShell;
@@ -37,6 +38,8 @@ protected:
     CSrcDestEditorPage& SrcDestPage() const;
     // The controller's configuration text as the data store holds it.
     std::string StoredController() const;
+    // A click of the left button on a cell of a grid.
+    static void ClickCell(CGridWidget& widget, int row, int col);
 
     TestTempDir dir;
     ScriptedMessageBoxResponder messages;

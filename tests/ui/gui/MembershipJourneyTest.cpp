@@ -13,8 +13,6 @@
 #include "DefinitionJourney.h"
 #include "DialogProbe.h"
 
-#include <QApplication>
-#include <QMouseEvent>
 #include <QTableWidget>
 
 namespace
@@ -89,20 +87,7 @@ protected:
                 modal.Click(GetParam().deleteButton);
             });
     }
-    // A click of the left button on a cell of the source page's grid.
-    void ClickCell(int row, int col) const
-    {
-        CGridWidget& widget = SourcePage().GridWidget();
-        QRect cell;
-        ASSERT_TRUE(widget.Grid().GetCellRect(row, col, cell));
-        const QPointF at = cell.center();
-        QMouseEvent press(QEvent::MouseButtonPress, at, widget.viewport()->mapToGlobal(at), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(widget.viewport(), &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, widget.viewport()->mapToGlobal(at), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(widget.viewport(), &release);
-    }
+    void ClickSourceCell(int row, int col) const { ClickCell(SourcePage().GridWidget(), row, col); }
     void SaveSourcePage() const { DialogProbe(SourcePage()).Click(GetParam().sourceSave); }
 };
 
@@ -117,7 +102,7 @@ TEST_P(MembershipJourney, SavingMarksRightAfterTheDocumentOpensKeepsTheControlle
     ChooseTab(GetParam().caption);
     ASSERT_EQ(SourcePage().GridWidget().Grid().GetRowCount(), 4) << "the three sources and the header";
     AddName("STUDIO");
-    ClickCell(1, 1);
+    ClickSourceCell(1, 1);
     ASSERT_TRUE(SourcePage().IsModified());
     SaveSourcePage();
 
@@ -132,7 +117,7 @@ TEST_P(MembershipJourney, SavingMarksRightAfterTheDocumentOpensKeepsTheControlle
     EXPECT_EQ(SrcDestPage().Panel().List().columnCount(), 9) << "six fixed columns and the three levels";
 
     ChooseTab(GetParam().caption);
-    ClickCell(1, 1);
+    ClickSourceCell(1, 1);
     DeleteFirstName();
     SaveSourcePage();
     EXPECT_EQ(StoredController(), before);

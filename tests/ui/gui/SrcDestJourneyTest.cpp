@@ -1,7 +1,12 @@
 #include "CAddDevicePropPage.h"
+#include "CCatPropPageSrc.h"
+#include "CCategoryEditor.h"
+#include "CCategoryNameDlg.h"
 #include "CDeviceListCtrl.h"
 #include "CJR4Editor.h"
 #include "CMainFrame.h"
+#include "CMembershipPage.h"
+#include "CMembershipView.h"
 #include "CSrcDestEditorPage.h"
 #include "CSrcDestPanel.h"
 #include "CVarcDoc.h"
@@ -83,16 +88,35 @@ protected:
                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
     // Runs the device dialog of the command button with the given steps,
-    // then OK.
-    void RunDeviceDialog(const char* caption, const std::function<void(DialogProbe&)>& steps) const
+    // then ends it with OK or Cancel.
+    void RunDeviceDialog(const char* caption, const std::function<void(DialogProbe&)>& steps, int endWith = IDOK) const
     {
         DialogProbe::WhenModalShown(
-            [&steps](DialogProbe& modal)
+            [&steps, endWith](DialogProbe& modal)
             {
                 steps(modal);
-                modal.Click(IDOK);
+                modal.Click(endWith);
             });
         Button(caption)->click();
+    }
+    // The indexes a new device and its new linked partner are offered
+    // (the partner's page taken away and back once) before the user cancels.
+    std::pair<std::string, std::string> OfferedIndexes() const
+    {
+        std::pair<std::string, std::string> offered;
+        RunDeviceDialog(
+            "Add Device",
+            [&offered](DialogProbe& modal)
+            {
+                offered.first = modal.Text(CAddDevicePropPage::kIndex);
+                for (int click = 0; click < 3; ++click)
+                    modal.Click(CAddDevicePropPage::kAddLinked);
+                for (CAddDevicePropPage* page : modal.Dialog().findChildren<CAddDevicePropPage*>())
+                    if (page->windowTitle() == "Linked")
+                        offered.second = DialogProbe(*page).Text(CAddDevicePropPage::kIndex);
+            },
+            IDCANCEL);
+        return offered;
     }
     static CQVListCtrl& Levels(DialogProbe& modal) { return *modal.Find<CQVListCtrl>(CAddDevicePropPage::kLevels); }
     static const CSrcDestDeviceDef* StoredSource(const CJR4Editor& stored, const std::string& name8)
@@ -101,6 +125,25 @@ protected:
         return key < 0 ? nullptr : stored.Sources().GetDeviceByKey(key);
     }
     void Save() const { Button("Save")->click(); }
+    // On the Categories tab, as a user: a category that holds CAM 1 and
+    // CAM 2; then back to the sources.
+    void AddCameraCategory()
+    {
+        ChooseTab("Categories");
+        auto& view = *dynamic_cast<CMembershipView*>(View().PageForMode("categoryeditor")->Window());
+        DialogProbe::WhenModalShown(
+            [](DialogProbe& modal)
+            {
+                modal.Edit(CCategoryNameDlg::kName, "CAMERAS");
+                modal.Click(CCategoryNameDlg::kAdd);
+                modal.Click(IDOK);
+            });
+        DialogProbe(view).Click(CCategoryEditor::kEditNames);
+        for (int gridRow : {1, 2})
+            ClickCell(view.SourcePage().GridWidget(), gridRow, 1);
+        DialogProbe(view.SourcePage()).Click(CCatPropPageSrc::kSave);
+        ChooseTab("Sources");
+    }
 };
 
 } // namespace
@@ -136,6 +179,51 @@ TEST_F(SrcDestJourney, EditDeviceOnSeveralRowsChangesTheirLevels)
     ASSERT_NE(vtr, nullptr);
     EXPECT_EQ(vtr->levels[1], 40);
     EXPECT_EQ(vtr->levels[2], 2);
+}
+
+// Cancel hands back the indexes the dialog offered the new device and its
+// linked partner, and a partner page filled again reserves no second index:
+// the next Add Device offers the same indexes.
+TEST_F(SrcDestJourney, AddDeviceThenCancelGivesItsIndexesBack)
+{
+    const std::pair<std::string, std::string> first = OfferedIndexes();
+    ASSERT_FALSE(first.first.empty());
+    ASSERT_FALSE(first.second.empty());
+    EXPECT_NE(first.first, first.second);
+    EXPECT_EQ(OfferedIndexes(), first);
+    EXPECT_EQ(List().rowCount(), 3);
+    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{}));
+}
+
+// Several rows offer the categories they all belong to and start on the
+// blank entry while their categories differ, so that OK keeps each row's.
+TEST_F(SrcDestJourney, EditDeviceOnSeveralRowsOffersTheCategoriesTheyShare)
+{
+    AddCameraCategory();
+    ASSERT_EQ(List().RowText(kCam1, 4), "CAMERAS");
+    ASSERT_EQ(List().RowText(kCam2, 4), "CAMERAS");
+    ASSERT_EQ(List().RowText(kVtr1, 4), "");
+    const auto offered = [](DialogProbe& modal)
+    {
+        const auto* combo = modal.Find<QComboBox>(CAddDevicePropPage::kCategory);
+        std::vector<std::string> items;
+        for (int item = 0; item < combo->count(); ++item)
+            items.push_back(combo->itemText(item).toStdString());
+        return std::make_pair(items, combo->currentText().toStdString());
+    };
+    using Offer = std::pair<std::vector<std::string>, std::string>;
+    Offer seen;
+    SelectRows({kCam2, kVtr1});
+    RunDeviceDialog("Edit Device", [&](DialogProbe& modal) { seen = offered(modal); });
+    EXPECT_EQ(seen, Offer({" "}, " ")) << "VTR 1 is no camera";
+    EXPECT_EQ(List().RowText(kCam2, 4), "CAMERAS");
+    EXPECT_EQ(List().RowText(kVtr1, 4), "");
+
+    SelectRows({kCam1, kCam2});
+    RunDeviceDialog("Edit Device", [&](DialogProbe& modal) { seen = offered(modal); });
+    EXPECT_EQ(seen, Offer({" ", "CAMERAS"}, "CAMERAS")) << "the category both rows have";
+    EXPECT_EQ(List().RowText(kCam1, 4), "CAMERAS");
+    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{}));
 }
 
 // Renaming several rows by group: each keeps its number under the new
