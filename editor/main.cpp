@@ -2,14 +2,6 @@
 #include "CQtMessageBoxResponder.h"
 #include "CVarcAppShell.h"
 #include "CVarcProgram.h"
-#include "DefinitionDialogRunners.h"
-#include "FrameworkDialogRunners.h"
-#include "KorDialogRunners.h"
-#include "ZebDialogRunners.h"
-#include "ModelDialogRunners.h"
-#include "ProgrammingDialogRunners.h"
-#include "StoreDialogRunners.h"
-#include "UiDialogRunners.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -104,14 +96,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(CVarcApp::kTitle);
     const std::unique_ptr<CQtMessageBoxResponder> messages = MessageBoxes();
     CQtDialogService dialogs;
-    InstallStoreDialogRunners(dialogs);
-    InstallModelDialogRunners(dialogs);
-    InstallUiDialogRunners(dialogs);
-    InstallFrameworkDialogRunners(dialogs);
-    InstallDefinitionDialogRunners(dialogs);
-    InstallKorDialogRunners(dialogs);
-    InstallZebDialogRunners(dialogs);
-    InstallProgrammingDialogRunners(dialogs);
+    CVarcProgram::InstallDialogRunners(dialogs);
     CVarcProgram program(application.arguments());
     CVarcAppShell& shell = program.Shell();
     const std::unique_ptr<QSocketNotifier> quitNotifier = QuitOnSignals(shell, application);

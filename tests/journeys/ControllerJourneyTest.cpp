@@ -1,12 +1,23 @@
+#include "CAddDevicePropPage.h"
 #include "CJR4EditDlg.h"
+#include "CJR4Editor.h"
 #include "CLevelListCtrl.h"
 #include "CMainFrame.h"
+#include "CQVListCtrl.h"
 #include "CRouterListCtrl.h"
 #include "CSampleInstallation.h"
+#include "CSingleDocTemplate.h"
 #include "CVarcDoc.h"
+#include "CVarcEditor.h"
 #include "CWorkingView.h"
+#include "DialogProbe.h"
 #include "EditorJourney.h"
+#include "Kor32Layout.h"
 #include "Screenshot.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +39,23 @@ protected:
         return nullptr;
     }
 
+    // Fills the Add Device dialog with a new source "CAM    3" / "C  3"
+    // whose first level takes input 5, and confirms it.
+    static void DefineThirdCamera(DialogProbe& modal)
+    {
+        modal.Find<QComboBox>(CAddDevicePropPage::kGroup8)->setEditText("CAM");
+        modal.Edit(CAddDevicePropPage::kExtension8, "3");
+        modal.Find<QComboBox>(CAddDevicePropPage::kGroup4)->setEditText("C");
+        modal.Edit(CAddDevicePropPage::kExtension4, "3");
+        CQVListCtrl& levels = *modal.Find<CQVListCtrl>(CAddDevicePropPage::kLevels);
+        levels.StartCellEdit(0, 1);
+        for (QLineEdit* cell : levels.viewport()->findChildren<QLineEdit*>())
+            if (cell->isVisible())
+                cell->setText("5");
+        levels.CommitInPlaceEditors();
+        modal.Click(IDOK);
+    }
+
     EditorJourney journey;
 };
 
@@ -40,6 +68,51 @@ TEST_F(ControllerJourney, ADoubleClickOnTheControllerInTheOverviewOpensItsConfig
     EXPECT_EQ(dialog->RouterList().rowCount(), 2) << "the sample's two routers";
     EXPECT_EQ(dialog->LevelList().rowCount(), 3) << "the sample's three levels";
     Screenshot(journey.Frame(), "JourneyControllerConfiguration.png");
+}
+
+// From the controller's configuration the user goes on to its Sources
+// page: a source added there is stored with the controller, saved with the
+// document, and after the document is closed and opened again it is in the
+// Sources pane and goes onto a panel's key like the others.
+TEST_F(ControllerJourney, ASourceAddedOnTheDevicePageIsKeptAndGoesOntoAPanelKeyAfterReopening)
+{
+    journey.ShowDialogs();
+    ASSERT_TRUE(journey.DoubleClickDevice(CSampleInstallation::kController));
+    ASSERT_NE(ShownControllerDialog(), nullptr);
+    journey.ChooseTab("Sources");
+    QPushButton* add = nullptr;
+    ASSERT_TRUE(journey.Settle([&] { return (add = journey.ViewButton("Add Device")) != nullptr; }));
+    DialogProbe::WhenModalShown(DefineThirdCamera);
+    add->click();
+    journey.ViewButton("Save")->click();
+    // Saving is a command of the overview; its tool-bar button comes back
+    // with it.
+    journey.ChooseTab("System");
+    ASSERT_TRUE(journey.Settle([&] { return journey.MenuItem(CSingleDocTemplate::kFileSave)->isEnabled(); }));
+    journey.Press(QKeySequence("Ctrl+S"));
+    ASSERT_FALSE(journey.Document().IsModified()) << journey.MessageTexts();
+
+    ASSERT_TRUE(journey.Click(CSingleDocTemplate::kFileNew));
+    ASSERT_EQ(journey.PaneItem(Pane::kSources, {"Sources", "CAM    3  (C  3)"}), nullptr);
+    ASSERT_TRUE(journey.Click(CSingleDocTemplate::kFirstRecentFile)) << "File > 1 Sample.vrc";
+    ASSERT_EQ(journey.Document().GetPathName(), journey.StartedOn());
+    QTreeWidgetItem* camera = journey.PaneItem(Pane::kSources, {"Sources", "CAM    3  (C  3)"});
+    ASSERT_NE(camera, nullptr) << "the new source is in the Sources pane";
+    const CSrcDestDeviceList& sources = journey.View().GetJR4Editor()->Sources();
+    const int stored = sources.FindKeyByName("CAM    3");
+    ASSERT_GE(stored, 0);
+    EXPECT_EQ(sources.GetDeviceByKey(stored)->levels[0], 5) << "with its level entry";
+
+    ASSERT_TRUE(journey.DoubleClickDevice(CSampleInstallation::kKorPanel));
+    CVarcEditor* panel = journey.View().CurrentEditor();
+    ASSERT_NE(panel, nullptr);
+    int key = Kor32Layout::kFirstSourceKey;
+    while (!panel->keyList.GetExtraText(key, 1).empty())
+        key = Kor32Layout::NextSourceKey(key);
+    const ButtonRect rect = panel->keyList.GetButtonRect(key);
+    journey.Drag(Pane::kSources, camera, QPoint((rect.left + rect.right) / 2, rect.top + (rect.bottom - rect.top) / 4));
+    EXPECT_EQ(panel->keyList.GetExtraText(key, 1), "CAM    3") << "the first free source key holds it";
+    Screenshot(journey.Frame(), "JourneyNewSourceOnPanelKey.png");
 }
 
 // Adding the controller again from the data-store pane, then a stored panel

@@ -1,9 +1,18 @@
 #include "CVarcProgram.h"
 
 #include "CNetworkPanelLocator.h"
+#include "CQtDialogService.h"
 #include "DSMgr.h"
+#include "DefinitionDialogRunners.h"
+#include "FrameworkDialogRunners.h"
 #include "IPanelLocator.h"
+#include "KorDialogRunners.h"
 #include "KorEditorRegistry.h"
+#include "ModelDialogRunners.h"
+#include "ProgrammingDialogRunners.h"
+#include "StoreDialogRunners.h"
+#include "UiDialogRunners.h"
+#include "ZebDialogRunners.h"
 #include "ZebEditorRegistry.h"
 
 CVarcProgram::CVarcProgram(QStringList arguments)
@@ -31,4 +40,16 @@ bool CVarcProgram::Start()
 {
     started_ = app_.InitInstance(shell_);
     return started_;
+}
+
+void CVarcProgram::InstallDialogRunners(CQtDialogService& service)
+{
+    InstallStoreDialogRunners(service);
+    InstallModelDialogRunners(service);
+    InstallUiDialogRunners(service);
+    InstallFrameworkDialogRunners(service);
+    InstallDefinitionDialogRunners(service);
+    InstallKorDialogRunners(service);
+    InstallZebDialogRunners(service);
+    InstallProgrammingDialogRunners(service);
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 class CNetworkPanelLocator;
+class CQtDialogService;
 
 // The editor's parts from start to end as the program puts them together:
 // the panel editors registered, the application with its panel locator and
@@ -27,6 +28,9 @@ public:
     bool Start();
     CVarcApp& App() { return app_; }
     CVarcAppShell& Shell() { return shell_; }
+    // Binds every dialog that non-GUI code asks for to the program's own
+    // window for it.
+    static void InstallDialogRunners(CQtDialogService& service);
 
 private:
     CVarcApp app_;

@@ -15,10 +15,12 @@
 
 class CDeviceTreePane;
 class CMainFrame;
+class CQtDialogService;
 class CVarcDoc;
 class CVarcProgram;
 class CWorkingView;
 class QAction;
+class QPushButton;
 class QTreeWidgetItem;
 
 // The editor as a user meets it: the program's own start (the same parts
@@ -46,6 +48,9 @@ public:
     CWorkingView& View();
     // The open document (the program has one at a time).
     CVarcDoc& Document();
+    // From now on the dialogs that go through the dialog service are the
+    // program's own windows, answered with DialogProbe as the user would.
+    void ShowDialogs();
 
     // The menu item with the command id; null when the menu has none.
     QAction* MenuItem(int id);
@@ -53,6 +58,11 @@ public:
     bool Click(int id);
     // Presses the keys in the main window, as the user types them.
     void Press(const QKeySequence& keys);
+    // Chooses the working view's tab of that caption as a click does.
+    void ChooseTab(const std::string& caption);
+    // The shown command button of the working view with that caption; null
+    // when none is shown.
+    QPushButton* ViewButton(const std::string& caption);
     // Lets the editor run until the condition holds; false when it did not
     // within the time.
     bool Settle(const std::function<bool()>& done, int timeoutMs = 5000);
@@ -89,5 +99,6 @@ private:
     ScriptedMessageBoxResponder messages_;
     ScriptedDialogResponder dialogs_;
     std::string documentPath_;
+    std::unique_ptr<CQtDialogService> programDialogs_;
     std::unique_ptr<CVarcProgram> program_;
 };

@@ -6,7 +6,9 @@
 #include "CSingleDocTemplate.h"
 #include "DialogProbe.h"
 #include "CMainFrame.h"
+#include "CMainWinTab.h"
 #include "CMultiTree.h"
+#include "CQtDialogService.h"
 #include "CSampleInstallation.h"
 #include "CTreeCtrlBar.h"
 #include "CVarcDoc.h"
@@ -22,6 +24,7 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -99,10 +102,43 @@ CVarcDoc& EditorJourney::Document()
     return *CVarcDoc::TheDocument();
 }
 
+void EditorJourney::ShowDialogs()
+{
+    if (programDialogs_ != nullptr)
+        return;
+    programDialogs_ = std::make_unique<CQtDialogService>();
+    CVarcProgram::InstallDialogRunners(*programDialogs_);
+}
+
+void EditorJourney::ChooseTab(const std::string& caption)
+{
+    CMainWinTab& tabs = Frame().TabStrip();
+    for (int index = 0; index < tabs.GetItemCount(); ++index)
+        if (tabs.GetItemText(index) == caption)
+        {
+            tabs.SelectTab(index);
+            Settle();
+            return;
+        }
+    ADD_FAILURE() << "no tab " << caption;
+}
+
+QPushButton* EditorJourney::ViewButton(const std::string& caption)
+{
+    for (QPushButton* button : View().findChildren<QPushButton*>())
+        if (button->isVisible() && button->text().toStdString() == caption)
+            return button;
+    return nullptr;
+}
+
 QAction* EditorJourney::MenuItem(int id)
 {
+    // Menu items carry their id as data; the recent-file entries, made
+    // afresh each time the menu opens, as their name, in place of a hidden
+    // item.
+    const QString name = QString("id%1").arg(id);
     for (QAction* action : Frame().findChildren<QAction*>())
-        if (action->data().toInt() == id)
+        if (action->isVisible() && (action->data().toInt() == id || action->objectName() == name))
             return action;
     return nullptr;
 }
@@ -116,7 +152,8 @@ bool EditorJourney::Click(int id)
     for (QMenu* menu : Frame().findChildren<QMenu*>())
         if (menu->actions().contains(action))
             Q_EMIT menu->aboutToShow();
-    if (!action->isEnabled())
+    action = MenuItem(id);
+    if (action == nullptr || !action->isEnabled())
         return false;
     action->trigger();
     Settle();
