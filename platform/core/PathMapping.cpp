@@ -1,6 +1,7 @@
 #include "PathMapping.h"
 
-#include <dirent.h>
+#include "FolderNameCache.h"
+
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,7 +9,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <memory>
 #include <vector>
 
 namespace
@@ -84,28 +84,6 @@ bool Exists(const std::string& path)
     return lstat(path.c_str(), &info) == 0;
 }
 
-bool EqualIgnoringAsciiCase(const std::string& a, const char* b)
-{
-    size_t i = 0;
-    for (; i < a.size() && b[i] != '\0'; ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return i == a.size() && b[i] == '\0';
-}
-
-// The first name (in byte order) in folder that matches name but for ASCII case.
-std::string FindCaseVariant(const std::string& folder, const std::string& name)
-{
-    std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.empty() ? "." : folder.c_str()), closedir);
-    if (!dir)
-        return name;
-    std::string best;
-    while (const dirent* entry = readdir(dir.get()))
-        if (EqualIgnoringAsciiCase(name, entry->d_name) && (best.empty() || best > entry->d_name))
-            best = entry->d_name;
-    return best.empty() ? name : best;
-}
-
 std::vector<std::string> SplitNames(const std::string& path)
 {
     std::vector<std::string> names;
@@ -155,7 +133,7 @@ std::string ResolvePath(const std::string& path)
             resolved += name;
             continue;
         }
-        const std::string variant = FindCaseVariant(resolved, name);
+        const std::string variant = FolderNameCache::Instance().FindCaseVariant(resolved, name);
         folderExists = variant != name;
         resolved += variant;
     }
