@@ -7,7 +7,9 @@
 #include "CJR4TextWriter.h"
 #include "Format.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace
 {
@@ -34,11 +36,20 @@ std::string Quoted(std::string text)
     return text;
 }
 
-// Blanks inside the quotes go as well.
+// Blanks inside the quotes go as well. The writer drops enclosing quotes
+// and blanks before it quotes a text, so they go as often as they enclose
+// it: the text read is the text its written form reads as.
 std::string Unquoted(std::string text)
 {
-    CConfNameFormatter().Unquote(text);
-    return Reader::Trim(text);
+    for (;;)
+    {
+        std::string inner = text;
+        CConfNameFormatter().Unquote(inner);
+        inner = Reader::Trim(inner);
+        if (inner == text)
+            return text;
+        text = std::move(inner);
+    }
 }
 
 std::string FormatRecord(const chassisDef& c)
@@ -98,6 +109,10 @@ LineResult ReadLine(Reader& reader, std::array<std::string, kFieldCount>& fields
     // Fields beyond the thirteenth would otherwise be read as a line of
     // their own.
     reader.SkipRestOfLine();
+    // The writer's "%s" ends a field at a zero byte; reading ends it there
+    // too, so that the written text reads back as the table it came from.
+    for (std::string& field : fields)
+        field.erase(std::find(field.begin(), field.end(), '\0'), field.end());
     return LineResult::record;
 }
 } // namespace

@@ -172,6 +172,32 @@ TEST(JR4ChassisSection, LinesReadAsTheirFieldsAllow)
     }
 }
 
+// A damaged profile: zero bytes, and quotes and blanks around quotes. The
+// table read is the table its written text reads as.
+TEST(JR4ChassisSection, ATableReadWritesATextThatReadsAsTheSameTable)
+{
+    using namespace std::string_literals;
+    const struct
+    {
+        std::string line;
+        const char* name;
+        const char* description;
+    } cases[] = {
+        {"  1, Fr\0ame, Configured, GEN, 1, 0, 0, \"Main\0 video\", 0, 0, 0, 0, 1\n"s, "Fr", "Main"},
+        {"  2, \"\"A\"\", Configured, GEN, 1, 0, 0, \"\" 12, 0, 0, 0, 0, 1\n", "A", "12"},
+        {"  3, \" \" B \" \", Configured, GEN, 1, 0, 0, \"  \"\"\", 0, 0, 0, 0, 1\n", "B", ""},
+    };
+    for (const auto& c : cases)
+    {
+        const CChassisTableDef read = ReadChassisText(kHeader + c.line);
+        ASSERT_EQ(read.GetCount(), 1) << c.line;
+        EXPECT_EQ(read.GetEntry(0)->name, c.name) << c.line;
+        EXPECT_EQ(read.GetEntry(0)->description, c.description) << c.line;
+        EXPECT_EQ(Records(ReadChassisText(Written(CJR4ChassisSection::WriteProfileText, read))), Records(read))
+            << c.line;
+    }
+}
+
 TEST(JR4ChassisSection, OnlyTheChassisReaderTakesTheSection)
 {
     const std::string text = "[MX_ROUTER]\n 10, 20, 3, 4095, 4095\n" + kHeader +

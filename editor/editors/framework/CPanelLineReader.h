@@ -53,7 +53,8 @@ public:
     // The same with hexadecimal digits ("%x").
     static bool ToHex(const std::string& text, int& value);
     // A label line "LABEL:  @value": the label before the colon and the
-    // value up to a "," or the line end, trimmed and without "@".
+    // value up to a "," or the line end, trimmed, without "@" and without
+    // the blanks that end it once the "@" are gone.
     static bool SplitLabelLine(const std::string& line, std::string& label, std::string& value);
 
 private:

@@ -179,6 +179,38 @@ TEST_F(KorEditorTest, FlashVersionRoundTripDropsAtSigns)
     EXPECT_EQ("0", other.nodeId);
 }
 
+// Whatever blanks and "@" a label line holds, the values read from it are
+// the values read again from the text they are written to.
+TEST_F(KorEditorTest, FlashVersionValuesReadAgainAsTheyWereRead)
+{
+    const struct
+    {
+        const char* line;
+        const char* format;
+    } cases[] = {
+        {"FILE_FORMAT:M @", "M"},
+        {"FILE_FORMAT:   @01.02 @ ", "01.02"},
+        {"FILE_FORMAT:   @ 01.02", " 01.02"},
+        {"FILE_FORMAT:   @@", ""},
+    };
+    const auto fields = [](const FramePanel& p)
+    {
+        return p.fileFormat + ";" + p.customerName + ";" + p.systemName + ";" + p.fileRevision;
+    };
+    for (const auto& c : cases)
+    {
+        const std::string section = std::string("[FLASH_VERSION_DATA_START]\n") + c.line +
+                                    "\nCUSTOMER_NAME: ACME\t@\nSYSTEM_NAME: @MAIN @\nFILE_REVISION:7@ \n";
+        FramePanel first;
+        ParseText(first, FrameWith(section));
+        EXPECT_EQ(c.format, first.fileFormat) << c.line;
+        const std::string text = Written([&](TextFileWriter& file) { first.WriteFlashVersion(file); });
+        FramePanel second;
+        ParseText(second, FrameWith(text));
+        EXPECT_EQ(fields(first), fields(second)) << c.line;
+    }
+}
+
 TEST_F(KorEditorTest, NodeIdComesFromTheNetworkWhenThePanelIsFound)
 {
     FixedLocator locator;
