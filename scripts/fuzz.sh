@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Runs one fuzz harness for the given number of seconds and adds the inputs
-# that reach code its corpus did not reach to fuzz/corpus/<harness>/.
+# Runs one fuzz harness for the given number of seconds and puts the inputs
+# that reach code its corpus did not reach in build/fuzz/new/<harness>/.
 #
 #   bash scripts/fuzz.sh <harness> <seconds>
 #
 # The harness is built by the fuzz preset (clang, libFuzzer, AddressSanitizer
 # and UndefinedBehaviorSanitizer). Inputs found during the run collect in
 # build/fuzz/runs/<harness>/; an input that crashes, hangs or leaks is kept
-# in build/fuzz/findings/<harness>/ and the script ends with status 1.
+# in build/fuzz/findings/<harness>/ and the script ends with status 1. The
+# committed corpus fuzz/corpus/<harness>/ is only read: an input joins it
+# when someone copies it there on purpose (a fault's reproducer, or code no
+# seed reaches).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,7 +34,8 @@ program="$PWD/build/fuzz/bin/fuzz-$harness"
 corpus="$PWD/fuzz/corpus/$harness"
 run="$PWD/build/fuzz/runs/$harness"
 findings="$PWD/build/fuzz/findings/$harness"
-mkdir -p "$run" "$findings"
+new="$PWD/build/fuzz/new/$harness"
+mkdir -p "$run" "$findings" "$new"
 
 # The flash images hold a whole base file before the pool starts.
 options=(-timeout=10 -print_final_stats=1 -artifact_prefix="$findings/")
@@ -43,9 +47,16 @@ status=0
 # The code under test prints for its console; libFuzzer keeps its own output
 # and the sanitizers' reports when the harness's stdout and stderr close.
 "$program" "${options[@]}" -close_fd_mask=3 -max_total_time="$seconds" "$run" "$corpus" || status=$?
-# Only what reaches code the corpus did not reach joins it (edges, not how
-# often they run), so that the committed corpus stays small.
-"$program" "${options[@]}" -use_counters=0 -merge=1 "$corpus" "$run" >/dev/null 2>&1
-echo "fuzz.sh: $harness corpus now $(find "$corpus" -type f | wc -l) inputs"
+# Only what reaches code the corpus did not reach (edges, not how often they
+# run) is offered; the merge adds it to a copy of the corpus, and what the
+# copy gained goes to the new folder.
+merged=$(mktemp -d -p build/fuzz)
+trap 'rm -rf "$merged"' EXIT
+cp -rp "$corpus"/. "$merged"/
+"$program" "${options[@]}" -use_counters=0 -merge=1 "$merged" "$run" >/dev/null 2>&1
+for input in "$merged"/*; do
+  [ -e "$corpus/${input##*/}" ] || mv "$input" "$new/"
+done
+echo "fuzz.sh: $harness: $(find "$new" -type f | wc -l) inputs in $new reach code the corpus does not"
 [ "$status" -eq 0 ] || echo "fuzz.sh: $harness found a fault; its input is in $findings/" >&2
 exit "$status"
