@@ -5,7 +5,6 @@
 #include "CImportWorker.h"
 #include "CVarcApp.h"
 #include "CVarcAppData.h"
-#include "CZeb48Editor.h"
 #include "CViewModeRules.h"
 #include "ControllerStatus.h"
 #include "DevMgrMsgXferDevCfg.h"
@@ -215,12 +214,7 @@ int CVarcDoc::ApplyImportedEncoding(const std::string& name, std::string& model,
     else if (IsRewrittenOnImport(model))
     {
         if (std::unique_ptr<CVarcEditor> editor = CEditorFactory::Create(model))
-        {
-            // A ZEB-48 collects the names its text lists while it reads it.
-            if (auto* zeb48 = dynamic_cast<CZeb48Editor*>(editor.get()))
-                zeb48->SetCollectNamesOnParse();
-            editor->RefreshStoredEntry(name);
-        }
+            editor->StoreReadBack(name);
     }
     return written;
 }

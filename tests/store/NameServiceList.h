@@ -45,22 +45,34 @@ public:
         Send(devices);
     }
 
-    // The given devices form the first series.
-    void Send(const std::vector<DiscoveryStandIn::Device>& routers)
+    // The given devices of tier 1 form the first series, those of tier 2
+    // the second, which publishes the list (a lone panel when none is
+    // given).
+    void Send(const std::vector<DiscoveryStandIn::Device>& devices)
     {
-        for (size_t index = 0; index < routers.size(); ++index)
-        {
-            const int32_t last = index + 1 == routers.size() ? 1 : 0;
-            peer.Send(NameServiceStandIn::Frame(2, NameServiceStandIn::Record(routers[index], 0, last)));
-        }
-        peer.Send(NameServiceStandIn::Frame(4, NameServiceStandIn::Record(Device("PANEL", 3, "KOR-32", 4), 0, 1)));
+        std::vector<DiscoveryStandIn::Device> series[2];
+        for (const DiscoveryStandIn::Device& device : devices)
+            series[device.tier == 2 ? 1 : 0].push_back(device);
+        if (series[1].empty())
+            series[1].push_back(Device("PANEL", 3, "KOR-32", 4));
+        SendSeries(2, series[0]);
+        SendSeries(4, series[1]);
         ASSERT_TRUE(WaitForCondition(
             [&]
             {
                 CActiveDeviceList list;
                 names.CopyNameList(list);
-                return list.Count() == static_cast<int>(routers.size()) + 1;
+                return list.Count() == static_cast<int>(series[0].size() + series[1].size());
             }));
+    }
+
+    void SendSeries(uint8_t frame, const std::vector<DiscoveryStandIn::Device>& devices)
+    {
+        for (size_t index = 0; index < devices.size(); ++index)
+        {
+            const int32_t last = index + 1 == devices.size() ? 1 : 0;
+            peer.Send(NameServiceStandIn::Frame(frame, NameServiceStandIn::Record(devices[index], 0, last)));
+        }
     }
 
     static DiscoveryStandIn::Device Device(const std::string& name, int nodeId, const std::string& model, uint8_t type)

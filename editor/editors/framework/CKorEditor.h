@@ -108,6 +108,12 @@ public:
     void SaveAndProgram() override;
     int RefreshStoredEntry(const std::string& name) override;
     int RefreshStoredEntryWith(const std::string& name, CJR4Editor& systemModel) override;
+    int StoreReadBack(const std::string& name) override;
+    // Panels that list the devices they reach in their text, with an entry
+    // "EXCLUDED" when they leave some out, get their exclude lists rebuilt
+    // from the text just read; the others keep the text's own exclude
+    // sections.
+    virtual void RebuildExcludeListsFromText() {}
 
     // --- Base operations ------------------------------------------------
     void ResetAndCreateButtons(int showMask);
@@ -196,6 +202,23 @@ protected:
     std::vector<std::pair<std::string, std::string>> DistinctGroups(const CSrcDestDeviceList& devices) const;
     // The catalogue type of a new device of the editor's model.
     virtual int PanelType() const { return kPanelType; }
+
+    // Whether a device's group sits on one of the panel's group keys.
+    using GroupTest = std::function<bool(const CSrcDestDeviceDef&, bool destinations)>;
+    // Empties both exclude lists; then each side rebuilt (the sources, and
+    // the destinations when their names are given) whose listed names hold
+    // "EXCLUDED" gets every device of its groups on the panel that the
+    // text did not list.
+    void RebuildExcludeLists(const std::vector<std::string>& sourceNames,
+                             const std::vector<std::string>* destinationNames, const GroupTest& onPanel);
+    // Fills the side's exclude list from its first row with the side's
+    // devices, in key order, that the test picks, until the rows are used
+    // up.
+    void FillExcludeList(bool destinations, const std::function<bool(const CSrcDestDeviceDef&)>& excluded);
+    // The device names the source and destination sections of the last
+    // text read listed (editors that read them).
+    std::vector<std::string> listedSourceNames;
+    std::vector<std::string> listedDestinationNames;
 
 private:
     // The text written for a device name, as the bytes the store keeps.

@@ -82,6 +82,10 @@ public:
     // The same against a system model the caller read once for a run over
     // many devices; editors that keep no model refresh as above.
     virtual int RefreshStoredEntryWith(const std::string& name, CJR4Editor&) { return RefreshStoredEntry(name); }
+    // A text the panel sent back, now its stored entry, read and stored
+    // again in the editor's own form; 1 when stored. Panel editors also
+    // rebuild their exclude lists from it on the way.
+    virtual int StoreReadBack(const std::string& name) { return RefreshStoredEntry(name); }
     // Writes the device's transfer file from its stored bytes (the panels
     // whose transfer file is not their stored text); the count written.
     virtual int ExportConfigFile(const std::string&, const std::string&, const std::string&, const std::string&)

@@ -248,9 +248,11 @@ int CKor2Editor::ParseConfigSections(CConfParse& parser)
     return result;
 }
 
-// Only the rename journal is applied: the sources follow from the keys.
+// Only the rename journal is applied and the names kept as the names the
+// text lists: the sources follow from the keys.
 void CKor2Editor::ReadSourceSection(CConfParse& parser)
 {
+    listedSourceNames.clear();
     CPanelLineReader reader(parser);
     std::vector<std::string> fields;
     for (;;)
@@ -262,8 +264,15 @@ void CKor2Editor::ReadSourceSection(CConfParse& parser)
             continue;
         if (fields[0] == "STAT")
             return;
-        ApplyRenameJournal(fields[0], true);
+        listedSourceNames.push_back(ApplyRenameJournal(fields[0], true));
     }
+}
+
+void CKor2Editor::RebuildExcludeListsFromText()
+{
+    RebuildExcludeLists(listedSourceNames, nullptr,
+                        [this](const CSrcDestDeviceDef& device, bool)
+                        { return ClassifyDevice(device, kSources) == 1; });
 }
 
 // The direct source keys, or the two destinations of the Dest key.

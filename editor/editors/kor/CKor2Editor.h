@@ -39,6 +39,8 @@ public:
     // sits on a direct key (sources) or on the Dest key (destinations), else
     // 0; kind 1 sources, 2 destinations.
     int ClassifyDevice(const CSrcDestDeviceDef& device, int kind) const;
+    // The sources only: the panel keeps no destination exclude list.
+    void RebuildExcludeListsFromText() override;
 
 private:
     void AddKey(const char* label1, const char* label2, uint32_t fill, uint32_t text, const char* label3);

@@ -256,10 +256,12 @@ int CKorMXEditor::ParseConfigSections(CConfParse& parser)
     return result;
 }
 
-// The names follow the rename journal; the devices themselves are the
-// model's.
+// The names follow the rename journal and are kept as the names the text
+// lists; the devices themselves are the model's.
 void CKorMXEditor::ReadDeviceSection(CConfParse& parser, bool sources)
 {
+    std::vector<std::string>& listed = sources ? listedSourceNames : listedDestinationNames;
+    listed.clear();
     CPanelLineReader reader(parser);
     std::vector<std::string> fields;
     for (;;)
@@ -271,9 +273,20 @@ void CKorMXEditor::ReadDeviceSection(CConfParse& parser, bool sources)
             continue;
         if (fields[0] == "STAT")
             return;
-        if (sources)
-            ApplyRenameJournal(fields[0], true);
+        listed.push_back(sources ? ApplyRenameJournal(fields[0], true) : fields[0]);
     }
+}
+
+void CKorMXEditor::RebuildExcludeListsFromText()
+{
+    RebuildExcludeLists(listedSourceNames, &listedDestinationNames,
+                        [this](const CSrcDestDeviceDef& device, bool destinations)
+                        { return IsGroupOnNumberKey(device, destinations); });
+}
+
+bool CKorMXEditor::IsGroupOnNumberKey(const CSrcDestDeviceDef& device, bool destinations) const
+{
+    return FindKeyWithGroup(DeviceGroupName(device, CJR4GroupTables::kGroupTable), destinations ? 2 : 1) != 0;
 }
 
 void CKorMXEditor::ReadPanelButtonSection(CConfParse& parser)

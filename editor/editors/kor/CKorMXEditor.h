@@ -38,6 +38,8 @@ public:
     void AssignSource(const std::string& name) override;
     void AssignDestination(const std::string& name) override;
     void EndEdit() override;
+    // Both sides, for the devices whose groups are on number keys.
+    void RebuildExcludeListsFromText() override;
 
     void SetDefaultDestination(const std::string& name);
     void ClearDefaultDestination() override;
@@ -72,6 +74,7 @@ private:
     void ReadDirectDestinationSection(CConfParse& parser);
     void ReadKeypadSection(CConfParse& parser, bool sources);
     bool HasDeviceInGroup(const std::string& group, bool sources) const;
+    bool IsGroupOnNumberKey(const CSrcDestDeviceDef& device, bool destinations) const;
 
     void DropOnDefaultDestinationBox(const std::vector<std::string>& names);
     void PickInto(const std::string& name, bool sources);

@@ -35,6 +35,8 @@ public:
     void AssignSource(const std::string& name) override;
     void AssignDestination(const std::string& name) override;
     void OnPanelRButtonDown(unsigned flags, int x, int y) override;
+    // Both sides, for the devices whose groups are on the keypad.
+    void RebuildExcludeListsFromText() override;
 
     // 1 when the group name that the group gives for the name sits on a
     // keypad key (kind 1: as source group, 2: as destination group).
@@ -68,6 +70,9 @@ protected:
     void ReadKeypadSection(CConfParse& parse, bool sources);
     void WriteButtonSection(TextFileWriter& file, const char* header, bool sources);
     std::string Renamed(const std::string& name, bool sources);
+    // Whether the device's group is a source (or destination) group of a
+    // keypad key.
+    bool IsGroupOnKeypadOf(const CSrcDestDeviceDef& device, bool destinations) const;
 
 private:
     std::string GroupNameFor(const std::string& name, int group, bool fourChar) const;

@@ -183,18 +183,31 @@ std::string CKorSD16::Renamed(const std::string& name, bool sources)
 }
 
 // The devices themselves are the model's: the lines only pass their names
-// through the rename journal.
+// through the rename journal and are kept as the names the text lists.
 void CKorSD16::ReadDeviceSection(CConfParse& parse, bool sources)
 {
+    std::vector<std::string>& listed = sources ? listedSourceNames : listedDestinationNames;
+    listed.clear();
     CPanelLineReader reader(parse);
     std::vector<std::string> fields;
     while (reader.NextFields(fields))
     {
         if (fields.size() < 2 || fields[0] == kStatusLine)
             return;
-        if (sources)
-            Renamed(fields[0], true);
+        listed.push_back(sources ? Renamed(fields[0], true) : fields[0]);
     }
+}
+
+void CKorSD16::RebuildExcludeListsFromText()
+{
+    RebuildExcludeLists(listedSourceNames, &listedDestinationNames,
+                        [this](const CSrcDestDeviceDef& device, bool destinations)
+                        { return IsGroupOnKeypadOf(device, destinations); });
+}
+
+bool CKorSD16::IsGroupOnKeypadOf(const CSrcDestDeviceDef& device, bool destinations) const
+{
+    return IsGroupOnKeypad(device.longName, device.group, destinations ? 2 : 1) == 1;
 }
 
 void CKorSD16::ReadButtonSection(CConfParse& parse, bool sources)

@@ -50,6 +50,26 @@ void CKorXYEditor::ReadSection(const std::string& header, CConfParse& parse)
     CKorSD16::ReadSection(header, parse);
 }
 
+void CKorXYEditor::RebuildExcludeListsFromText()
+{
+    for (const bool destinations : {false, true})
+    {
+        bool anyOnKeypad = false;
+        FillExcludeList(destinations,
+                        [&](const CSrcDestDeviceDef& device)
+                        {
+                            const bool onKeypad = IsGroupOnKeypadOf(device, destinations);
+                            anyOnKeypad = anyOnKeypad || onKeypad;
+                            return !onKeypad;
+                        });
+        if (!anyOnKeypad)
+        {
+            std::vector<std::string>& rows = destinations ? destExcludes : sourceExcludes;
+            std::fill(rows.begin(), rows.end(), std::string());
+        }
+    }
+}
+
 void CKorXYEditor::WriteConfigText(TextFileWriter& file, const std::string&)
 {
     WriteFileBanner(file);

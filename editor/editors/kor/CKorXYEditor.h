@@ -18,6 +18,9 @@ public:
     void BuildKeyLayout() override;
     void WriteConfigText(TextFileWriter& file, const std::string& deviceName) override;
     void ReadSection(const std::string& header, CConfParse& parse) override;
+    // The text lists no devices: each side gets every device whose group is
+    // on no keypad key, and stays empty when no device's group is on one.
+    void RebuildExcludeListsFromText() override;
 
     // The key's unit: its first label filled with "0" to two characters.
     std::string KeyUnitText(int key) const;

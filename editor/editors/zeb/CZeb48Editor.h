@@ -83,6 +83,9 @@ public:
     int ExportConfigFile(const std::string& path, const std::string& name, const std::string& model,
                          const std::string& unused) override;
     void SetCollectNamesOnParse() { collectNames_ = true; }
+    // The panel's own text names its sources by their key numbers: read
+    // back, it is read again collecting the installation's names of them.
+    int StoreReadBack(const std::string& name) override;
 
     // Templates.
     // counted: the open already counted this load for the operation.

@@ -79,6 +79,16 @@ void CZeb48Editor::ReadSection(const std::string& header, CConfParse& text)
         CKorEditor::ReadSection(header, text);
 }
 
+int CZeb48Editor::StoreReadBack(const std::string& name)
+{
+    OpenDevice(name, kReadStoredEntry, false, true);
+    SetCollectNamesOnParse();
+    ReloadDevice(name, kReadStoredEntry);
+    const int stored = StoreDevice(name) != 0 ? 1 : 0;
+    collectNames_ = false;
+    return stored;
+}
+
 void CZeb48Editor::ReadSourceSection(CConfParse& text)
 {
     const CSrcDestDeviceList& sources = Model().Sources();

@@ -46,6 +46,8 @@ public:
     // destination when a key carries it, when its group is a keypad key's
     // destination group, or while no key carries any destination.
     bool IsDestinationOnPanel(int destinationKey) const;
+    // Both sides, for the devices of the groups the keypad sections named.
+    void RebuildExcludeListsFromText() override;
 
     // The groups the last keypad sections read named.
     std::vector<std::string> keypadSourceGroups;

@@ -1,6 +1,7 @@
 #include "CZebKeypadPanelEditor.h"
 
 #include "CConfParse.h"
+#include "CJR4GroupTables.h"
 #include "ZebKeypadSections.h"
 
 #include <unordered_set>
@@ -41,4 +42,17 @@ void CZebKeypadPanelEditor::ReadSection(const std::string& header, CConfParse& t
         keypadDestinationGroups = ZebKeypadSections::Read(text, Model(), keyList, KeyCount(), Functions(), true);
     else
         CKorEditor::ReadSection(header, text);
+}
+
+void CZebKeypadPanelEditor::RebuildExcludeListsFromText()
+{
+    const std::unordered_set<std::string> sourceGroups(keypadSourceGroups.begin(), keypadSourceGroups.end());
+    const std::unordered_set<std::string> destinationGroups(keypadDestinationGroups.begin(),
+                                                            keypadDestinationGroups.end());
+    RebuildExcludeLists(sourceNames, &destinationNames,
+                        [&](const CSrcDestDeviceDef& device, bool destinations)
+                        {
+                            const std::string group = DeviceGroupName(device, CJR4GroupTables::kGroupTable);
+                            return (destinations ? destinationGroups : sourceGroups).contains(group);
+                        });
 }

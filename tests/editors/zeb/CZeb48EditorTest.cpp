@@ -131,6 +131,27 @@ TEST_F(CZeb48EditorTest, ReaderTolerance)
     EXPECT_EQ(early.ParseText(sources + start + keys), 0) << "a known section before the start line";
 }
 
+// A panel's own text names its sources by their input keys, whatever name
+// it gives them: read back, each line takes the installation's names of
+// its key, and the panel is stored as the editor wrote it.
+TEST_F(CZeb48EditorTest, ReadBackTakesTheInstallationsNamesOfTheSourceKeys)
+{
+    ASSERT_GE(store.AddDeviceByFields("Router", 1, 1, "JR4-REV-02"), 0);
+    ASSERT_NE(installation.SaveToStore("Router"), 0);
+    StorePanel("P48", "");
+    const std::string written = StoredText("P48");
+    std::string fromPanel = written;
+    const std::string line = "\r\nCAM    2,CM 2,   1,";
+    ASSERT_NE(fromPanel.find(line), std::string::npos);
+    fromPanel.replace(fromPanel.find(line), line.size(), "\r\nCAMERA 2,CAM2,   1,");
+    ASSERT_NE(store.WriteDeviceData("P48", fromPanel), 0);
+
+    CZeb48Editor panel;
+    Attach(panel);
+    ASSERT_EQ(panel.StoreReadBack("P48"), 1);
+    EXPECT_EQ(StoredText("P48"), written);
+}
+
 TEST_F(CZeb48EditorTest, SixPanelsOfOneOperationLoadFiveTemplates)
 {
     StoreTemplate();

@@ -113,6 +113,27 @@ TEST_F(CZebXYEditorTest, KeypadLinesWithoutAUnitChangeNoKey)
     }
 }
 
+// A text the panel sent back lists the devices it reaches, with "EXCLUDED"
+// when it leaves some of its keypad groups out: those fill the exclude
+// list, in key order, also past the gaps in the keys; a side without the
+// entry keeps no exclusion, not even one of the text's own.
+TEST_F(CZebXYEditorTest, ReadBackFillsTheExcludeListsWithTheDevicesItLeftOut)
+{
+    const std::string text = std::string(kStart) +
+                             "[ROUTER_SOURCE_DEFINITIONS_START]\r\nCAM    1,CM 1\r\nEXCLUDED,EXCL\r\n\r\n" +
+                             "[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]\r\nMON    1,MN 1\r\n\r\n" +
+                             "[PANEL_KEYPAD_BUTTON_DEFINITIONS_START]\r\nCAM     ,CM  ,0A\r\nVTR     ,VT  ,0B\r\n\r\n" +
+                             "[PANEL_KEYPAD_DESTINATIONS_BUTTON_DEFINITIONS_START]\r\nMON     ,MN  ,0A\r\n\r\n" +
+                             "[ROUTER_PRIMARY_OUTPUT_DEFINITION_EXCLUDE_START]\r\nREC   10,RC10\r\n\r\n";
+    ASSERT_EQ(xy.ParseText(text), 1);
+    ASSERT_EQ(xy.destExcludes[0], "REC   10");
+    xy.RebuildExcludeListsFromText();
+    EXPECT_EQ(xy.sourceExcludes[0], "CAM    2");
+    EXPECT_EQ(xy.sourceExcludes[1], "VTR   12");
+    EXPECT_EQ(std::count(xy.sourceExcludes.begin(), xy.sourceExcludes.end(), ""), CVarcEditor::kExcludeRows - 2);
+    EXPECT_EQ(std::count(xy.destExcludes.begin(), xy.destExcludes.end(), ""), CVarcEditor::kExcludeRows);
+}
+
 TEST_F(CZebXYEditorTest, KeyLinesOfTheDestinationKeysReferToTheDestinationLines)
 {
     xy.defaultDestination.assignment1 = 0;

@@ -8,11 +8,13 @@
 #include "CVarcDoc.h"
 #include "CWorkingView.h"
 #include "FrameworkDialogRunners.h"
+#include "KorEditorRegistry.h"
 #include "OverviewOpen.h"
 #include "ProgramFolder.h"
 #include "SampleInstallationFolder.h"
 #include "ScriptedMessageBoxResponder.h"
 #include "TestTempDir.h"
+#include "ZebEditorRegistry.h"
 
 #include <QStringList>
 
@@ -24,8 +26,8 @@
 
 // The editor's window on the sample installation as the program's shell
 // builds it from the command line (document, main window, the working
-// view's wiring), without the program's network threads; message boxes
-// are scripted, the label dialogs are the real ones.
+// view's wiring) with the program's editors, without its network threads;
+// message boxes are scripted, the label dialogs are the real ones.
 class EditorOnSample : public ::testing::Test
 {
 protected:
@@ -34,6 +36,9 @@ protected:
         documentPath = MakeSampleInstallation(dir);
         ASSERT_FALSE(documentPath.empty());
         InstallFrameworkDialogRunners(dialogs);
+        // The editors the program registers before it builds its shell.
+        RegisterKorEditors();
+        ZebEditorRegistry::RegisterAll();
         shell = std::make_unique<CVarcAppShell>(QStringList{"VarcV4", QString::fromStdString(documentPath)});
         ASSERT_FALSE(shell->HandOverToRunningInstance());
         ASSERT_TRUE(shell->ProcessCommandLine());

@@ -1,69 +1,29 @@
-#include "CActiveDevView.h"
 #include "CRenameDeviceDLG.h"
 #include "CTCAD.h"
-#include "CTreeCtrlBar.h"
 #include "DialogProbe.h"
-#include "DlgProgDevStatus.h"
-#include "EditorOnSample.h"
-#include "FixedLiveDeviceLists.h"
-#include "NameServiceList.h"
-#include "ProgMultiColListBox.h"
-#include "TransferControllerStandIn.h"
+#include "LiveControllerOnSample.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
+#include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace
 {
 
-constexpr int kPanelNode = 21;
-
-// The sample's controller "JR4" and a KOR-32 "DESK" on line: the discovery
-// list and the controller's name service report them, and the controller's
-// transfer service is the stand-in on loopback. The device manager runs
-// and reports to the working view's status panel, as in the program.
-class LiveRenameTest : public EditorOnSample
+// The sample's controller "JR4" and a KOR-32 "DESK" on line.
+class LiveRenameTest : public LiveControllerOnSample
 {
 protected:
     void SetUp() override
     {
-        EditorOnSample::SetUp();
-        Document().mountPath = "127.0.0.1:/c/qvl";
-        app.ConnectTransferThreads();
-        ASSERT_TRUE(app.GetDeviceManager().Start());
-        const CDeviceRecord controllerEntry =
-            FixedLiveDeviceLists::Entry("JR4", "JR4-REV-02", 1, 1, "127.0.0.1", controller.Port(), 1);
-        lists.discovered = {controllerEntry};
-        DiscoveryStandIn::Device listedController = NameServiceList::Device("JR4", 1, "JR4-REV-02", 1);
-        listedController.configPort = controller.Port();
-        names.Connect();
-        names.Send({listedController, NameServiceList::Device("DESK", kPanelNode, "KOR-32", 2)});
-        app.nmsThread = &names.names;
-        Pane().copyDiscoveryList = [this](CActiveDeviceList& list)
-        {
-            list.Reset();
-            list.AddDevice("JR4", "127.0.0.1", 1, controller.Port(), names.peer.Port(), 1, 1, 1, 0, "JR4-REV-02", 0);
-        };
-        Pane().RefreshTree();
-    }
-
-    void TearDown() override
-    {
-        app.nmsThread = nullptr;
-        app.GetDeviceManager().Stop(true);
-        EditorOnSample::TearDown();
-    }
-
-    CActiveDevView& Pane()
-    {
-        return *dynamic_cast<CActiveDevView*>(Frame().Bar(CPaneVisibility::kActiveDevices).GetTreeView());
+        LiveControllerOnSample::SetUp();
+        GoLive({{"DESK", 21, "KOR-32"}});
     }
 
     // Right-clicks the device in the pane and picks Rename; the rename
@@ -93,24 +53,6 @@ protected:
         const std::vector<TransferControllerStandIn::CommandFile> files = controller.CommandFiles();
         return files.empty() ? std::string() : files.back().content.substr(0, files.back().content.rfind(" -id"));
     }
-
-    DlgProgDevStatus& StatusPanel()
-    {
-        return *dynamic_cast<DlgProgDevStatus*>(View().PageForMode("viewprogdev")->Window());
-    }
-
-    // A row for the device's request that the controller's reports
-    // brought to completion.
-    bool HasCompletedRow(const std::string& device)
-    {
-        const auto& rows = StatusPanel().DeviceList().Rows().Rows();
-        return std::any_of(rows.begin(), rows.end(),
-                           [&](const auto& row) { return row.texts[0] == device && row.texts[2] == "Completed"; });
-    }
-
-    TransferControllerStandIn controller{(dir.Path() / "root").string()};
-    FixedLiveDeviceLists lists;
-    NameServiceList names;
 };
 
 } // namespace

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "CActiveDevView.h"
+#include "CTreeCtrlBar.h"
+#include "DlgProgDevStatus.h"
+#include "EditorOnSample.h"
+#include "FixedLiveDeviceLists.h"
+#include "NameServiceList.h"
+#include "ProgMultiColListBox.h"
+#include "TransferControllerStandIn.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+// The sample's controller "JR4" on line with the panels a test names: the
+// discovery list and the controller's name service report them, and the
+// controller's transfer service is the stand-in on loopback. The device
+// manager runs and reports to the working view's status panel, as in the
+// program.
+class LiveControllerOnSample : public EditorOnSample
+{
+protected:
+    struct LivePanel
+    {
+        std::string name;
+        int nodeId;
+        std::string model;
+    };
+
+    // Brings the controller and the panels on line.
+    void GoLive(const std::vector<LivePanel>& panels)
+    {
+        Document().mountPath = "127.0.0.1:/c/qvl";
+        app.ConnectTransferThreads();
+        ASSERT_TRUE(app.GetDeviceManager().Start());
+        lists.discovered = {FixedLiveDeviceLists::Entry("JR4", "JR4-REV-02", 1, 1, "127.0.0.1", controller.Port(), 1)};
+        DiscoveryStandIn::Device listedController = NameServiceList::Device("JR4", 1, "JR4-REV-02", 1);
+        listedController.configPort = controller.Port();
+        std::vector<DiscoveryStandIn::Device> listed = {listedController};
+        for (const LivePanel& panel : panels)
+        {
+            const int type = Document().dataStore.GetDeviceType(panel.name);
+            lists.discovered.push_back(
+                FixedLiveDeviceLists::Entry(panel.name, panel.model, type, 1, "127.0.0.1", 0, panel.nodeId));
+            listed.push_back(NameServiceList::Device(panel.name, panel.nodeId, panel.model, type));
+        }
+        lists.nameService = lists.discovered;
+        names.Connect();
+        names.Send(listed);
+        app.nmsThread = &names.names;
+        Pane().copyDiscoveryList = [this](CActiveDeviceList& list)
+        {
+            list.Reset();
+            list.AddDevice("JR4", "127.0.0.1", 1, controller.Port(), names.peer.Port(), 1, 1, 1, 0, "JR4-REV-02", 0);
+        };
+        Pane().RefreshTree();
+    }
+
+    void TearDown() override
+    {
+        app.nmsThread = nullptr;
+        app.GetDeviceManager().Stop(true);
+        EditorOnSample::TearDown();
+    }
+
+    CActiveDevView& Pane()
+    {
+        return *dynamic_cast<CActiveDevView*>(Frame().Bar(CPaneVisibility::kActiveDevices).GetTreeView());
+    }
+
+    DlgProgDevStatus& StatusPanel()
+    {
+        return *dynamic_cast<DlgProgDevStatus*>(View().PageForMode("viewprogdev")->Window());
+    }
+
+    // A row for the device's request that the controller's reports
+    // brought to completion.
+    bool HasCompletedRow(const std::string& device)
+    {
+        const auto& rows = StatusPanel().DeviceList().Rows().Rows();
+        return std::any_of(rows.begin(), rows.end(),
+                           [&](const auto& row) { return row.texts[0] == device && row.texts[2] == "Completed"; });
+    }
+
+    TransferControllerStandIn controller{(dir.Path() / "root").string()};
+    FixedLiveDeviceLists lists;
+    NameServiceList names;
+};

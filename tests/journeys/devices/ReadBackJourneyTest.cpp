@@ -1,0 +1,138 @@
+#include "CGetDeviceEncodeThread.h"
+#include "CGridWidget.h"
+#include "CKorEditor.h"
+#include "CWorkingViewGrids.h"
+#include "DeviceMenuRules.h"
+#include "LiveControllerOnSample.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// The KOR-SD16 "BOOTH" as the panel writes its text for the controller:
+// it reaches CAM 1 of its keypad group CAM and leaves the rest of the group
+// out, and leaves out every destination of its group VTR.
+const char* const kTextFromThePanel = "[CONFIG_DEFINITION_DATA_START]\r\n"
+                                      "[ROUTER_SOURCE_DEFINITIONS_START]\r\n"
+                                      "CAM    1,C  1\r\n"
+                                      "EXCLUDED,EXCL\r\n"
+                                      "\r\n"
+                                      "[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]\r\n"
+                                      "EXCLUDED,EXCL\r\n"
+                                      "\r\n"
+                                      "[PANEL_KEYPAD_BUTTON_DEFINITIONS_START]\r\n"
+                                      "CAM     ,C   ,01\r\n"
+                                      "\r\n"
+                                      "[PANEL_KEYPAD_DESTINATIONS_BUTTON_DEFINITIONS_START]\r\n"
+                                      "VTR     ,V   ,01\r\n"
+                                      "\r\n"
+                                      "[END_CONFIG_FILE]\r\n";
+
+// The sample's controller on line with a KOR-SD16 "BOOTH" whose text the
+// controller has the panel generate; the encoding-import reader runs as in
+// the program, without its pauses.
+class ReadBackJourneyTest : public LiveControllerOnSample
+{
+protected:
+    void SetUp() override
+    {
+        LiveControllerOnSample::SetUp();
+        ASSERT_NE(CKorEditor::AddNewPanelDevice("BOOTH", "KOR-SD16"), 0);
+        GoLive({{"BOOTH", 22, "KOR-SD16"}});
+        CGetDeviceEncodeThread::Timing timing;
+        timing.worker.checkInterval = std::chrono::milliseconds(2);
+        timing.readerPause = std::chrono::milliseconds(0);
+        app.encodingImportThread.SetTiming(timing);
+        ASSERT_TRUE(app.encodingImportThread.Start());
+        TheAppData().nfsServerReady = true;
+        controller.SetGeneratedContent(kTextFromThePanel);
+    }
+
+    void TearDown() override
+    {
+        TheAppData().nfsServerReady = false;
+        app.encodingImportThread.Shutdown();
+        TheAppData().controllerImportPending = 0;
+        LiveControllerOnSample::TearDown();
+    }
+
+    // Right-clicks the device's icon in the overview and picks the item.
+    void UseDeviceMenu(const std::string& name, int command)
+    {
+        DeviceRect icon;
+        ASSERT_TRUE(
+            PumpUntil([&] { return Document().dataStore.GetDeviceRect(name, icon) && icon.right > icon.left; }));
+        View().SetDevicePopup(
+            [command](QMenu& menu, QPoint)
+            {
+                QAction* item = menu.findChild<QAction*>(QString("id%1").arg(command));
+                ASSERT_NE(item, nullptr);
+                ASSERT_TRUE(item->isEnabled());
+                item->trigger();
+            });
+        View().OnRButtonDown(0, QPoint(icon.left + 2, icon.top + 2));
+    }
+
+    std::string Stored(const std::string& name)
+    {
+        std::string text;
+        Document().dataStore.ReadDeviceData(name, text);
+        return text;
+    }
+
+    // The text from the header to the next header.
+    static std::string Section(const std::string& text, const std::string& header)
+    {
+        const std::size_t start = text.find(header);
+        if (start == std::string::npos)
+            return std::string();
+        return text.substr(start, text.find("\n[", start) - start);
+    }
+
+    // The names in column 1 of the grid's rows, from row 1.
+    std::vector<std::string> GridNames(CWorkingViewGrids::Grid grid)
+    {
+        std::vector<std::string> names;
+        const CGridCtrl& cells = View().Grid(grid)->Grid();
+        for (int row = 1; row < cells.GetRowCount(); ++row)
+        {
+            const std::string text = cells.GetItemText(row, 1);
+            if (text.find_first_not_of(' ') != std::string::npos)
+                names.push_back(text);
+        }
+        return names;
+    }
+};
+
+} // namespace
+
+TEST_F(ReadBackJourneyTest, ImportEncodingRebuildsTheExcludeListsFromTheDevicesThePanelLeftOut)
+{
+    messages.Push(IDYES);
+    UseDeviceMenu("BOOTH", DeviceMenuRules::ID_IMPORT_ENCODING);
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return Stored("BOOTH").find("EXCLUDED") == std::string::npos &&
+                   Stored("BOOTH").find("[FLASH_VERSION_DATA_START]") != std::string::npos;
+        }))
+        << "the editor rewrites the text the panel sent: " << Stored("BOOTH");
+    const std::string stored = Stored("BOOTH");
+    EXPECT_NE(Section(stored, "[ROUTER_SOURCE_DEFINITIONS_EXCLUDE_START]").find("CAM    2"), std::string::npos)
+        << stored;
+    EXPECT_NE(Section(stored, "[ROUTER_PRIMARY_OUTPUT_DEFINITION_EXCLUDE_START]").find("VTR    2"), std::string::npos)
+        << stored;
+
+    OpenFromOverview("BOOTH", "KOR-SD16");
+    EXPECT_EQ(GridNames(CWorkingViewGrids::kExcludeSources), std::vector<std::string>{"CAM    2"});
+    EXPECT_EQ(GridNames(CWorkingViewGrids::kExcludeDestinations), std::vector<std::string>{"VTR    2"});
+    EXPECT_EQ(messages.Texts().size(), 1u) << "only the question";
+}
