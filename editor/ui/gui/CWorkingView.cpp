@@ -122,14 +122,14 @@ CGridWidget& CWorkingView::CreateGrid(CWorkingViewGrids::Grid grid)
     cells.SetItemFgColour(0, 0, CWorkingViewGrids::kHeaderText);
     cells.SetItemText(0, spec.headerColumn, spec.header);
     if (CWorkingViewGrids::IsExclusion(grid))
-        SetUpExclusionGrid(*widget, grid);
+        SetUpExclusionGrid(*widget);
     cells.SetCellChangedHandler([this, grid](int row, int col) { CopyGridEditBack(grid, row, col); });
     BindPanelGrid(grid);
     widget->hide();
     return *widget;
 }
 
-void CWorkingView::SetUpExclusionGrid(CGridWidget& widget, CWorkingViewGrids::Grid grid)
+void CWorkingView::SetUpExclusionGrid(CGridWidget& widget)
 {
     CGridCtrl& cells = widget.Grid();
     LogFont header;
@@ -140,9 +140,8 @@ void CWorkingView::SetUpExclusionGrid(CGridWidget& widget, CWorkingViewGrids::Gr
     cells.SetItemFont(0, 0, &header);
     cells.SetItemFont(0, 1, &header);
     cells.SetItemText(0, 0, " ");
-    const char* title =
-        grid == CWorkingViewGrids::kExcludeSources ? "Source Devices to Exclude" : "Destination Devices to Exclude";
-    cells.SetColumnWidth(1, widget.fontMetrics().horizontalAdvance(title));
+    // The title takes the room it needs in the header's bold font.
+    cells.AutoSizeColumn(1, GVS_FIXED);
     for (int row = 1; row < cells.GetRowCount(); ++row)
     {
         cells.SetItemText(row, 0, " " + std::to_string(row));

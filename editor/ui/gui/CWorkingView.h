@@ -212,7 +212,7 @@ private:
     void ShowModeWindows(const std::string& mode);
     void DrawMode(QPainter& painter, const std::string& mode);
     void DrawOverview(QPainter& painter);
-    void SetUpExclusionGrid(CGridWidget& widget, CWorkingViewGrids::Grid grid);
+    void SetUpExclusionGrid(CGridWidget& widget);
     // A user's edit of an exclude or DYM grid cell goes into the list the
     // grid shows.
     void CopyGridEditBack(CWorkingViewGrids::Grid grid, int row, int col);

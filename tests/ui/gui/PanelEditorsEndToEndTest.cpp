@@ -12,6 +12,7 @@
 #include "CWorkingView.h"
 #include "CWorkingViewTable.h"
 #include "CZeb32Editor.h"
+#include "CZeb36Editor.h"
 #include "CZeb48Editor.h"
 #include "CZebDTAEditor.h"
 #include "CZebGPIOEditor.h"
@@ -58,7 +59,7 @@ protected:
         document().SetPathName(path);
         for (const auto& [name, model] :
              {std::pair{"KOR 1", "KOR-SD16"}, std::pair{"ZEB 1", "ZEB-48"}, std::pair{"DTA 1", "ZEBDTA"},
-              std::pair{"GPIO 1", "ZEB-GPIO"}, std::pair{"ZEB 32", "ZEB-32"}})
+              std::pair{"GPIO 1", "ZEB-GPIO"}, std::pair{"ZEB 32", "ZEB-32"}, std::pair{"ZEB 36", "ZEB-36"}})
             ASSERT_GE(
                 document().dataStore.AddDeviceByFields(name, CKorEditor::kPanelType, CKorEditor::kRouterFamily, model),
                 1);
@@ -239,6 +240,66 @@ TEST_F(PanelEditorsEndToEndTest, AZebThirtyTwoShowsItsSourceButtonsInTheGridAndT
     EXPECT_EQ(editor.keyList.GetAltAssignment(CZeb48Editor::kFirstSlot + 1),
               editor.Model().Sources().FindKeyByName(names[0]));
     Save(*frame, "WorkingViewZeb32.png");
+}
+
+// What the user put in the ZEB-32's grid, the last button too (the last
+// source line, which the reader leaves out of its count), is there again
+// when the stored panel is opened once more.
+TEST_F(PanelEditorsEndToEndTest, AZebThirtyTwoShowsItsGridSourcesAgainWhenReopened)
+{
+    OpenFromOverview("ZEB 32", "ZEB-32");
+    auto* editor = dynamic_cast<CZeb32Editor*>(View().CurrentEditor());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return View().Grid(Grids::kZeb32Sources)->isVisible(); }));
+    const std::vector<std::string> names = SourceNames(*editor, 2);
+    ASSERT_EQ(names.size(), 2u);
+    const std::vector<std::pair<int, std::string>> rows{{1, names[0]}, {32, names[1]}};
+    for (const auto& [row, name] : rows)
+    {
+        View().Grid(Grids::kZeb32Sources)->Grid().EnsureVisible(row, 1);
+        Drop(CVarcAppData::kDragSources, {name}, RowPoint(Grids::kZeb32Sources, row));
+    }
+    ASSERT_EQ(Section(SavedLines("ZEB 32"), "[ROUTER_SOURCE_DEFINITIONS_START]").size(), 32u);
+
+    OpenFromOverview("ZEB 32", "ZEB-32");
+    editor = dynamic_cast<CZeb32Editor*>(View().CurrentEditor());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return View().Grid(Grids::kZeb32Sources)->isVisible(); }));
+    for (const auto& [row, name] : rows)
+    {
+        EXPECT_EQ(View().Grid(Grids::kZeb32Sources)->Grid().GetItemText(row, 1), name) << row;
+        EXPECT_EQ(editor->keyList.GetAltAssignment(CZeb48Editor::kFirstSlot + row - 1),
+                  editor->Model().Sources().FindKeyByName(name))
+            << row;
+    }
+}
+
+// The ZEB-36 face has its exclude grids below its keys: a source dropped
+// there goes into the grid and onto no key, one dropped on a key onto the
+// key.
+TEST_F(PanelEditorsEndToEndTest, AZebThirtySixPlacesItsExcludeGridsBelowItsKeys)
+{
+    ASSERT_NE(app.functionDefs.Load(std::string(varc_build::kSourceDir) + "/data/VarcFunctionDef.txt"), 0);
+    OpenFromOverview("ZEB 36", "ZEB-36");
+    auto& editor = dynamic_cast<CZeb36Editor&>(*View().CurrentEditor());
+    CGridWidget& excluded = *View().Grid(Grids::kExcludeSources);
+    ASSERT_TRUE(
+        PumpUntil([&] { return excluded.isVisible() && View().Grid(Grids::kExcludeDestinations)->isVisible(); }));
+    constexpr int kLastKey = 43;
+    EXPECT_GE(excluded.geometry().top(), editor.keyList.GetButtonRect(kLastKey).bottom + 20);
+    EXPECT_LE(excluded.geometry().bottom() + 1, View().height() - 20);
+
+    const std::vector<std::string> names = SourceNames(editor, 2);
+    ASSERT_EQ(names.size(), 2u);
+    Drop(CVarcAppData::kDragSources, {names[0]}, RowPoint(Grids::kExcludeSources, 1));
+    EXPECT_EQ(excluded.Grid().GetItemText(1, 1), names[0]);
+    const int excludedKey = editor.Model().Sources().FindKeyByName(names[0]);
+    for (int key = 0; key <= kLastKey; ++key)
+        EXPECT_NE(editor.keyList.GetAssignment1(key), excludedKey) << key;
+    constexpr int kFirstSourceKey = 4;
+    Drop(CVarcAppData::kDragSources, {names[1]}, Centre(editor.keyList.GetButtonRect(kFirstSourceKey)));
+    EXPECT_EQ(editor.keyList.GetAssignment1(kFirstSourceKey), editor.Model().Sources().FindKeyByName(names[1]));
+    Save(*frame, "WorkingViewZeb36.png");
 }
 
 // A grid panel shows its face over its two grids; names dropped on a grid
