@@ -3,6 +3,7 @@
 #include "DefinitionText.h"
 #include "CDeviceListModel.h"
 #include "CJR4Editor.h"
+#include "CJR4NameExtensionSections.h"
 #include "DeviceGroupRules.h"
 #include "DeviceNameRules.h"
 #include "Format.h"
@@ -59,6 +60,12 @@ int CDevicePageState::SaveValues(Fields& fields, const std::vector<LevelRow>& ro
         ShowMessageBox(
             Format("The 8 character device name: %s is duplicated, Please select a different one", composed8.c_str()));
         focus = Focus::group8;
+        return 0;
+    }
+    const std::string unwritable = CJR4NameExtensionSections::Refusal(fields.longName, fields.description);
+    if (!unwritable.empty())
+    {
+        ShowMessageBox(unwritable);
         return 0;
     }
     const int newIndex = IndexOf(fields.indexText);

@@ -2,6 +2,7 @@
 
 #include "CDeviceListModel.h"
 #include "CJR4Editor.h"
+#include "CJR4NameExtensionSections.h"
 #include "DefinitionText.h"
 #include "DeviceGroupDefineArgs.h"
 #include "DeviceNameParts.h"
@@ -51,6 +52,12 @@ DeviceGroupRules::Refusal Check(const DeviceGroupRules::Texts& texts, const std:
         ShowMessageBox(
             Format("The 8 character device name: %s is duplicated, Please select a different one", name8.c_str()));
         return DeviceGroupRules::Refusal::duplicateName;
+    }
+    const std::string unwritable = CJR4NameExtensionSections::Refusal(texts.longName, texts.description);
+    if (!unwritable.empty())
+    {
+        ShowMessageBox(unwritable);
+        return DeviceGroupRules::Refusal::unwritableText;
     }
     return DeviceGroupRules::Refusal::none;
 }

@@ -33,7 +33,8 @@ enum class Refusal
 {
     none,
     blankName,
-    duplicateName
+    duplicateName,
+    unwritableText
 };
 
 // Checks the texts (the refusal is shown already) and, when accepted,

@@ -6,6 +6,7 @@
 #include "CJR4LineReader.h"
 #include "CJR4TextWriter.h"
 #include "Format.h"
+#include "SeparatedFieldText.h"
 
 #include <cstdio>
 
@@ -105,4 +106,12 @@ void CJR4NameExtensionSections::Read(CBufferMgr& buffer, CSrcDestDeviceList& lis
         device.description = Unquoted(texts[1]);
         list.SetDeviceByKey(key, device);
     }
+}
+
+// The reader ends a field at a comma, quoted or not.
+std::string CJR4NameExtensionSections::Refusal(const std::string& alias, const std::string& description)
+{
+    using SeparatedFieldText::Commas;
+    const std::string refusal = SeparatedFieldText::Refusal("long name", alias, Commas::refused);
+    return refusal.empty() ? SeparatedFieldText::Refusal("description", description, Commas::refused) : refusal;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class CBufferMgr;
 class CJR4Editor;
 class CSrcDestDeviceList;
@@ -14,6 +16,11 @@ public:
 
     static void ReadSourceNameExtensions(CJR4Editor& model, CBufferMgr& buffer);
     static void ReadDestNameExtensions(CJR4Editor& model, CBufferMgr& buffer);
+
+    // The message that refuses a typed long name (alias) or description the
+    // section could not give back whole, naming the character; empty when
+    // both fit.
+    static std::string Refusal(const std::string& alias, const std::string& description);
 
 private:
     static void Write(CBufferMgr& buffer, const CSrcDestDeviceList& list, bool sources);

@@ -5,7 +5,7 @@
 #include "CConfParse.h"
 #include "CJR4LineReader.h"
 #include "CQuotedFields.h"
-#include "Format.h"
+#include "SeparatedFieldText.h"
 #include "TextFileReader.h"
 #include "TextFileWriter.h"
 
@@ -53,13 +53,10 @@ std::string Unquoted(std::string text)
 
 std::string CDeviceDescriptionFile::Refusal(Field field, const std::string& text)
 {
-    const bool isArea = field == Field::Area;
-    const char* label = isArea ? "area" : "description";
-    if (text.find('"') != std::string::npos)
-        return Format("The %s cannot contain a double quote (\").", label);
-    if (isArea && text.find(',') != std::string::npos)
-        return Format("The %s cannot contain a comma (,).", label);
-    return std::string();
+    using SeparatedFieldText::Commas;
+    if (field == Field::Area)
+        return SeparatedFieldText::Refusal("area", text, Commas::refused);
+    return SeparatedFieldText::Refusal("description", text, Commas::allowed);
 }
 
 bool CDeviceDescriptionFile::Write(const std::string& path, const std::vector<DevInfo>& rows)

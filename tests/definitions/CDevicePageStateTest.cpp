@@ -78,17 +78,25 @@ TEST_F(DevicePageStateTest, RefusalsLeaveTheGroupTablesAndTheListAlone)
         const char* index;
         const char* message;
         CDevicePageState::Focus focus;
+        const char* longName = "";
+        const char* description = "";
     } cases[] = {
         {"SAT", "01", "7", "The 8 character device name: SAT   01 is duplicated, Please select a different one",
          CDevicePageState::Focus::group8},
         {"", "01", "7", "8 characters Name can not be blank", CDevicePageState::Focus::group8},
         {"CAM", "01", "4000", "Device index cannot be greater then 3072", CDevicePageState::Focus::index},
+        {"CAM", "01", "7", "The long name cannot contain a double quote (\").", CDevicePageState::Focus::none,
+         "Cam \"A\""},
+        {"CAM", "01", "7", "The description cannot contain a comma (,).", CDevicePageState::Focus::none, "Cam",
+         "Studio A, left"},
     };
     for (const auto& c : cases)
     {
         ScriptedMessageBoxResponder boxes;
         auto fields = NewDevice(c.group, c.extension);
         fields.indexText = c.index;
+        fields.longName = c.longName;
+        fields.description = c.description;
         const int groupsBefore = GroupCount();
         EXPECT_EQ(page.SaveValues(fields, {}, focus), 0) << c.message;
         EXPECT_EQ(boxes.Texts(), std::vector<std::string>{c.message});

@@ -83,16 +83,25 @@ TEST_F(DeviceGroupRulesTest, RefusedTextsRegisterNoGroupAndSayWhy)
         const char* extension8;
         DeviceGroupRules::Refusal refusal;
         const char* message;
+        const char* longName = "  New camera";
+        const char* description = "";
     };
     const Case cases[] = {
         {"  ", "1", DeviceGroupRules::Refusal::blankName, "8 characters Name can not be blank"},
         {"cam", "1", DeviceGroupRules::Refusal::duplicateName,
          "The 8 character device name: CAM    1 is duplicated, Please select a different one"},
+        {"new", "1", DeviceGroupRules::Refusal::unwritableText, "The long name cannot contain a comma (,).",
+         "Cam, left"},
+        {"new", "1", DeviceGroupRules::Refusal::unwritableText, "The description cannot contain a double quote (\").",
+         "Cam", "12\" monitor"},
     };
     for (const Case& refused : cases)
     {
         ScriptedMessageBoxResponder boxes;
-        EXPECT_EQ(DeviceGroupRules::Collect(Typed(refused.group8, refused.extension8), {}, args), refused.refusal);
+        DeviceGroupRules::Texts typed = Typed(refused.group8, refused.extension8);
+        typed.longName = refused.longName;
+        typed.description = refused.description;
+        EXPECT_EQ(DeviceGroupRules::Collect(typed, {}, args), refused.refusal);
         EXPECT_EQ(boxes.Texts(), std::vector<std::string>{refused.message});
         GroupName group;
         EXPECT_FALSE(model.FindGroupByName("N", group, CJR4GroupTables::kGroup4Table)) << refused.group8;

@@ -1,3 +1,4 @@
+#include "CJR4NameExtensionSections.h"
 #include "CVarcAppData.h"
 #include "JR4TextHelpers.h"
 
@@ -96,6 +97,32 @@ TEST(JR4NameExtensionSections, ReadingChangesOnlyTheDevicesNamed)
     EXPECT_EQ(model.Destinations().GetDeviceByKey(3)->extraText, "Again");
     EXPECT_EQ(model.Destinations().GetDeviceByKey(3)->description, "Desc");
     EXPECT_EQ(model.Destinations().GetDeviceByKey(4)->extraText, "");
+}
+
+// The reader ends a field at a comma, quoted or not: such texts are refused
+// where they are typed, naming the character.
+TEST(JR4NameExtensionSections, TextsTheSectionCannotGiveBackAreRefusedByTheirCharacter)
+{
+    CJR4Editor model;
+    AddSource(model, 3, "Cam, left", "");
+    CJR4Editor reread;
+    ParseText(reread, WriteText(model));
+    EXPECT_NE(reread.Sources().GetDeviceByKey(3)->extraText, "Cam, left");
+
+    const struct
+    {
+        const char* alias;
+        const char* description;
+        const char* refusal;
+    } cases[] = {
+        {"Cam, left", "", "The long name cannot contain a comma (,)."},
+        {"Cam \"A\"", "", "The long name cannot contain a double quote (\")."},
+        {"Cam", "Studio A, left", "The description cannot contain a comma (,)."},
+        {"Cam", "12\" monitor", "The description cannot contain a double quote (\")."},
+        {"Cam; left", "Studio A - left", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CJR4NameExtensionSections::Refusal(c.alias, c.description), c.refusal) << c.alias << c.description;
 }
 
 TEST(JR4ColourSections, OnlyTheVersionLineKeepsTheFactoryColours)

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+// Typed texts that are written into one field of a comma-separated line.
+// A double quote would open or close a quoted field, and a comma splits a
+// field whose reader ends it there; such a text is refused where it is
+// typed, with a message that names the character.
+namespace SeparatedFieldText
+{
+
+enum class Commas
+{
+    allowed, // the field is read quoted: a comma stays in it
+    refused,
+};
+
+// Empty when the text fits the field; else the message, which calls the
+// field by its label ("The <label> cannot contain ...").
+std::string Refusal(const std::string& label, const std::string& text, Commas commas);
+
+} // namespace SeparatedFieldText
