@@ -189,7 +189,7 @@ void CActiveDevView::RefreshTree()
     tree_->setUpdatesEnabled(false);
     tree_->clear();
     BuildTree();
-    tree_->expandAll();
+    tree_->ExpandAll();
     if (tree_->topLevelItemCount() > 0)
         tree_->scrollToItem(tree_->topLevelItem(0));
     tree_->setUpdatesEnabled(true);

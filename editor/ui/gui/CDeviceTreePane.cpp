@@ -75,7 +75,7 @@ QTreeWidgetItem* CDeviceTreePane::ShowTree(const FunctionTreeNode& root)
 {
     tree_->clear();
     QTreeWidgetItem* item = AddNodes(nullptr, root);
-    tree_->expandAll();
+    tree_->ExpandAll();
     tree_->scrollToItem(item);
     return item;
 }

@@ -55,9 +55,17 @@ CMultiTree::CMultiTree(QWidget* parent) : QTreeWidget(parent), selection_(*this)
     connect(this, &QTreeWidget::itemExpanded, this,
             [this](QTreeWidgetItem* item)
             {
-                scrollToItem(item);
+                if (!expandingAll_)
+                    scrollToItem(item);
                 viewport()->update();
             });
+}
+
+void CMultiTree::ExpandAll()
+{
+    expandingAll_ = true;
+    expandAll();
+    expandingAll_ = false;
 }
 
 CMultiTree::~CMultiTree() = default;

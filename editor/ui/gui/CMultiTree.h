@@ -64,6 +64,10 @@ public:
     QRect LabelRect(QTreeWidgetItem* item) const;
     // Collapses through the selection rules: the branch's items leave the selection first.
     void CollapseItem(QTreeWidgetItem* item);
+    // Expands every item at once. An item the user expands is scrolled
+    // into view; these are not, so that a tree of thousands of items is
+    // laid out once, and the caller shows the item it wants.
+    void ExpandAll();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -127,6 +131,7 @@ private:
     IMultiTreeOwner* owner_ = nullptr;
     int controlId_ = 0;
     bool dragDisabled_ = false;
+    bool expandingAll_ = false;
     bool fullRowSelect_ = false;
     bool infoTips_ = false;
     bool movingCaret_ = false;

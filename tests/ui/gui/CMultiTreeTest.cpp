@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -272,3 +273,20 @@ TEST_F(CMultiTreeTest, DragImageShowsTheLabel)
     EXPECT_FALSE(image.isNull());
 }
 } // namespace
+
+// An expanded item is scrolled into view; expanding every item at once
+// leaves the view where it was, for the caller to show what it wants.
+TEST_F(CMultiTreeTest, ExpandAllLeavesTheViewWhereAnExpandScrollsToTheItem)
+{
+    for (uint32_t more = 0; more < 40; ++more)
+        Add(one, "more", 100 + more);
+    tree.resize(240, 120);
+    tree.collapseItem(two);
+    tree.ExpandAll();
+    EXPECT_TRUE(two->isExpanded());
+    EXPECT_EQ(tree.verticalScrollBar()->value(), 0);
+
+    tree.collapseItem(two);
+    tree.expandItem(two);
+    EXPECT_GT(tree.verticalScrollBar()->value(), 0);
+}

@@ -1,0 +1,418 @@
+// Times VarcV4's start-up offscreen, from the start of its process to the
+// main window shown and the event loop idle (nothing left to handle), on the
+// sample installation and on the largest one (a controller with 3072
+// sources and 3072 destinations and 500 KOR-32 panels), with the process's
+// peak resident memory at that moment. A second measure opens, saves and
+// closes the largest document through the main window's File > Open (its
+// file dialog answered) and File > Save, and the window's closing.
+//
+// Each start is a process of its own: this program started again with
+// "--start <document>" or "--open-save-close <document>", running the
+// program's own parts as main() does (the panel editors, the dialogs, the
+// application and its shell) and reporting on its standard output. The
+// reference is the same process started with "--bare": a Qt application
+// that shows an empty main window, so that the figure shows what the
+// editor adds to loading the libraries and starting Qt. A start that does
+// not reach an idle window, or an open or save that does not leave the
+// document in the main window, ends the program with an error.
+#include "CJR4Editor.h"
+#include "CKor32Editor.h"
+#include "CKorEditor.h"
+#include "CMainFrame.h"
+#include "CQtDialogService.h"
+#include "CSampleInstallation.h"
+#include "CSingleDocTemplate.h"
+#include "CVarcDoc.h"
+#include "CVarcProgram.h"
+#include "Format.h"
+#include "Kor32Layout.h"
+#include "MaximalControllerModel.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMainWindow>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kPanels = 500;
+constexpr int kControllerType = 1;
+constexpr int kRouterFamily = 1;
+constexpr int kLongestStartMs = 60000;
+
+[[noreturn]] void Fail(const std::string& what)
+{
+    std::fprintf(stderr, "StartupBench: %s\n", what.c_str());
+    std::exit(1);
+}
+
+double MillisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// ---- the child: the editor's own start in this process -------------------
+
+long PeakResidentKiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with("VmHWM:"))
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+void Report(const std::string& line)
+{
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+// Calls done once, the first time the event loop has nothing left to do.
+void WhenIdle(const std::function<void()>& done)
+{
+    auto* dispatcher = QAbstractEventDispatcher::instance();
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock,
+                                   [connection, done]
+                                   {
+                                       QObject::disconnect(*connection);
+                                       QTimer::singleShot(0, done);
+                                   });
+}
+
+QAction* MenuItem(QMainWindow& window, int id)
+{
+    for (QAction* action : window.findChildren<QAction*>())
+        if (action->data().toInt() == id)
+            return action;
+    Fail(Format("the main window has no menu item %d", id));
+}
+
+// File > Open with the document chosen in the file dialog, as a user does.
+void OpenThroughFileDialog(QMainWindow& window, const std::string& document)
+{
+    QTimer chooser;
+    QObject::connect(&chooser, &QTimer::timeout,
+                     [&document]
+                     {
+                         if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+                         {
+                             dialog->selectFile(QString::fromStdString(document));
+                             static_cast<QDialog*>(dialog)->accept();
+                         }
+                     });
+    chooser.start(1);
+    MenuItem(window, CSingleDocTemplate::kFileOpen)->trigger();
+}
+
+void CheckOpened(const std::string& document)
+{
+    CVarcDoc* opened = CVarcDoc::TheDocument();
+    if (opened == nullptr || fs::path(opened->GetPathName()) != fs::path(document) ||
+        opened->dataStore.GetDeviceCount() < kPanels)
+        Fail("the main window does not show " + document);
+}
+
+void OpenSaveClose(CVarcProgram& program, const std::string& document)
+{
+    QMainWindow& window = *program.Shell().MainWindow();
+    auto start = Clock::now();
+    OpenThroughFileDialog(window, document);
+    QApplication::processEvents();
+    Report(Format("open %.3f", MillisecondsSince(start)));
+    CheckOpened(document);
+    const auto written = fs::last_write_time(document);
+    start = Clock::now();
+    MenuItem(window, CSingleDocTemplate::kFileSave)->trigger();
+    Report(Format("save %.3f", MillisecondsSince(start)));
+    if (fs::last_write_time(document) == written || CVarcDoc::TheDocument()->IsModified())
+        Fail("File > Save did not write " + document);
+    start = Clock::now();
+    program.Shell().CloseForExit();
+    QApplication::processEvents();
+    Report(Format("close %.3f", MillisecondsSince(start)));
+}
+
+int RunEditor(const std::string& mode, const std::string& document)
+{
+    int argc = 1;
+    char name[] = "VarcV4";
+    char* argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+    QCoreApplication::setOrganizationName("Quorvale");
+    QCoreApplication::setApplicationName(CVarcApp::kTitle);
+    CQtDialogService dialogs;
+    CVarcProgram::InstallDialogRunners(dialogs);
+    QStringList arguments{name};
+    if (mode == "--start")
+        arguments << QString::fromStdString(document);
+    CVarcProgram program(arguments);
+    if (!program.Start())
+        Fail("the editor did not start");
+    WhenIdle(
+        [&]
+        {
+            Report(Format("idle %ld", PeakResidentKiB()));
+            if (mode == "--open-save-close")
+                OpenSaveClose(program, document);
+            else
+                program.Shell().CloseForExit();
+        });
+    return application.exec();
+}
+
+int RunBare()
+{
+    int argc = 1;
+    char name[] = "VarcV4";
+    char* argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+    QMainWindow window;
+    window.show();
+    WhenIdle(
+        [&]
+        {
+            Report(Format("idle %ld", PeakResidentKiB()));
+            QApplication::quit();
+        });
+    return application.exec();
+}
+
+// ---- the installations ----------------------------------------------------
+
+// A KOR-32 with a source on each source key; the others store its text.
+std::string FirstPanel(CVarcDoc& document)
+{
+    const std::string name = "P000";
+    if (CKorEditor::AddNewPanelDevice(name, "KOR-32") == 0)
+        Fail("cannot add a KOR-32");
+    CKor32Editor editor;
+    editor.OpenDevice(name, CVarcEditor::kReadStoredEntry, false, true);
+    int source = 0;
+    for (int key = Kor32Layout::kFirstSourceKey; key <= Kor32Layout::kLastSourceKey;
+         key = Kor32Layout::NextSourceKey(key), source += 90)
+        editor.keyList.SetExtraText(
+            key, 1, Format("%s%5d", bench_model::GroupName8(source % bench_model::kGroups).c_str(), source));
+    if (editor.StoreDevice(name) != 1)
+        Fail("cannot store the first panel");
+    std::string text;
+    document.dataStore.ReadDeviceData(name, text);
+    return text;
+}
+
+std::string MakeLargestInstallation(const fs::path& folder)
+{
+    CVarcDoc document;
+    if (!document.OnNewDocument())
+        Fail("no new document");
+    document.addresses.broadcastAddress = "127.0.0.1";
+    document.addresses.mountPointAddress = "127.0.0.1";
+    CJR4Editor controller;
+    bench_model::BuildMaximalModel(controller);
+    document.dataStore.AddDeviceByFields("Router", kControllerType, kRouterFamily, "JR4-REV-02");
+    controller.SaveToStore("Router");
+    const std::string text = FirstPanel(document);
+    for (int panel = 1; panel < kPanels; ++panel)
+    {
+        const std::string name = Format("P%03d", panel);
+        if (CKorEditor::AddNewPanelDevice(name, "KOR-32") == 0 || document.dataStore.WriteDeviceData(name, text) != 1)
+            Fail("cannot add panel " + name);
+    }
+    fs::create_directories(folder);
+    const std::string path = (folder / "Largest.vrc").string();
+    if (!document.OnSaveDocument(path))
+        Fail("cannot save " + path);
+    document.WriteSettingsFile();
+    document.OnCloseDocument();
+    return path;
+}
+
+std::string MakeSampleInstallation(const fs::path& folder)
+{
+    std::ifstream file(fs::path(VARC_SOURCE_DIR) / "data" / "sample" / "controller.txt", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (text.empty() || !CSampleInstallation::Make(folder.string(), text))
+        Fail("cannot make the sample installation");
+    return (folder / CSampleInstallation::kDocumentName).string();
+}
+
+// A folder of its own for the system root and the settings, made once.
+struct Installations
+{
+    Installations()
+    {
+        std::string pattern = (fs::temp_directory_path() / "varc-startup-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            Fail("no temporary folder");
+        root = pattern;
+        setenv("VARC_ROOT", (root / "root").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        setenv("VARC_NFS_SERVER", "off", 1);
+        setenv("VARC_MESSAGES_TO_STDERR", "1", 1);
+        sample = MakeSampleInstallation(root / "sample");
+        largest = MakeLargestInstallation(root / "largest");
+    }
+    ~Installations()
+    {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+    Installations(const Installations&) = delete;
+    Installations& operator=(const Installations&) = delete;
+
+    fs::path root;
+    std::string sample;
+    std::string largest;
+};
+
+Installations& TheInstallations()
+{
+    static Installations installations;
+    return installations;
+}
+
+// ---- the parent: one child per measure ------------------------------------
+
+struct ChildRun
+{
+    double idleMs = -1;
+    std::map<std::string, double> figures;
+};
+
+// Reads the child's report lines until it ends; the time of the "idle" line
+// counts from the spawn.
+ChildRun RunChild(const std::vector<std::string>& words)
+{
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) != 0)
+        Fail("no pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    std::vector<char*> argv;
+    std::vector<std::string> copies = words;
+    for (std::string& word : copies)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    const auto start = Clock::now();
+    pid_t child = -1;
+    const std::string self = fs::read_symlink("/proc/self/exe").string();
+    if (posix_spawn(&child, self.c_str(), &actions, nullptr, argv.data(), environ) != 0)
+        Fail("cannot start a child");
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    ChildRun run;
+    std::string pending;
+    char chunk[512];
+    for (;;)
+    {
+        pollfd ready{out[0], POLLIN, 0};
+        if (poll(&ready, 1, kLongestStartMs) != 1)
+            Fail("the child did not report in time");
+        const ssize_t got = read(out[0], chunk, sizeof chunk);
+        if (got <= 0)
+            break;
+        pending.append(chunk, static_cast<size_t>(got));
+        for (size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1))
+        {
+            std::istringstream line(pending.substr(0, end));
+            std::string what;
+            double value = 0;
+            line >> what >> value;
+            if (what == "idle")
+                run.idleMs = MillisecondsSince(start);
+            run.figures[what] = value;
+        }
+    }
+    close(out[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || run.idleMs < 0)
+        Fail("the child " + words[1] + " did not reach an idle window");
+    return run;
+}
+
+void Start(benchmark::State& state, const std::string& mode, const std::string& document)
+{
+    double bare = 0;
+    double peakKiB = 0;
+    for (auto _ : state)
+    {
+        bare += RunChild({"StartupBench", "--bare", "-"}).idleMs;
+        const ChildRun run = RunChild({"StartupBench", mode, document});
+        state.SetIterationTime(run.idleMs / 1000);
+        peakKiB = std::max(peakKiB, run.figures.at("idle"));
+    }
+    state.counters["peak_rss_MiB"] = peakKiB / 1024;
+    state.counters["bare_qt_ms"] = bare / static_cast<double>(state.iterations());
+}
+
+void BM_StartOnTheSample(benchmark::State& state)
+{
+    Start(state, "--start", TheInstallations().sample);
+}
+
+void BM_StartOnTheLargest(benchmark::State& state)
+{
+    Start(state, "--start", TheInstallations().largest);
+}
+
+void BM_OpenSaveCloseTheLargest(benchmark::State& state)
+{
+    std::map<std::string, double> sums;
+    for (auto _ : state)
+    {
+        const ChildRun run = RunChild({"StartupBench", "--open-save-close", TheInstallations().largest});
+        for (const char* step : {"open", "save", "close"})
+            sums[step] += run.figures.at(step);
+        state.SetIterationTime(run.figures.at("save") / 1000);
+    }
+    for (const auto& [step, sum] : sums)
+        state.counters[step + "_ms"] = sum / static_cast<double>(state.iterations());
+}
+
+} // namespace
+
+BENCHMARK(BM_StartOnTheSample)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartOnTheLargest)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenSaveCloseTheLargest)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::string(argv[1]) == "--bare")
+        return RunBare();
+    if (argc == 3)
+        return RunEditor(argv[1], argv[2]);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
