@@ -16,7 +16,7 @@ suites=(EmulatorWithZebqj SampleInstallationTest SettingsDialogsScreenshot CDevi
   CActiveDevViewTest DefinitionScreenshots CZEBQJDlgTest CMainFrameQJFunctionTreeTest
   SystemOverviewPainterTest ZebFaceTest TieLineDialogs CSalvoEditDlgTest CZeb72EditorTest
   CZebXYEditorTest ZebDisplayFaceScreenshot CConfigFENDlgTest PanelEditorsEndToEndTest
-  KorPanelJourney Models/DymPanelJourney FirstHourJourney ControllerJourney PrintJourney
+  KorPanelJourney Models/DymPanelJourney FirstHourJourney ControllerJourney PrintJourney QJSimulationJourney
   CMainFrameQJPanelTest PanelLabelPrintingTest)
 pattern="^($(IFS='|'; echo "${suites[*]}"))\$"
 if [ "${1:-}" = "--check" ]; then

@@ -9,10 +9,12 @@
 #include "CVarcDoc.h"
 #include "Format.h"
 #include "MessageBox.h"
+#include "QJMenuRules.h"
 
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 namespace
 {
@@ -66,15 +68,22 @@ void ResetAsNavigationMenu(CCfgMenu& menu, const char* name, const char* descrip
     menu.used = true;
 }
 
-CSrcDestDevQJ EntryFromDevice(const CSrcDestDeviceDef& device)
+// The device's names, groups and levels into the entry; what the panel
+// itself keeps of the entry (whether it is offered, its text) stays.
+void CopyDeviceFields(const CSrcDestDeviceDef& device, CSrcDestDevQJ& entry)
 {
-    CSrcDestDevQJ entry;
-    entry.key = device.key;
     entry.longName = device.longName;
     entry.shortName = device.shortName;
     entry.group = device.group;
     entry.shortGroup = device.shortGroup;
     entry.levels = device.levels;
+}
+
+CSrcDestDevQJ EntryFromDevice(const CSrcDestDeviceDef& device)
+{
+    CSrcDestDevQJ entry;
+    entry.key = device.key;
+    CopyDeviceFields(device, entry);
     entry.definedFlag = 1;
     return entry;
 }
@@ -106,9 +115,12 @@ int RefreshTable(const CSrcDestDeviceList& list, std::vector<CSrcDestDevQJ>& tab
         if (!device || device->key < 0 || device->key >= CCfgPanelQJ32::kTableSize)
             continue;
         CSrcDestDevQJ& entry = table[static_cast<size_t>(device->key)];
-        const int mark = entry.key != device->key ? 1 : entry.definedFlag;
-        entry = EntryFromDevice(*device);
-        entry.definedFlag = mark;
+        if (entry.key != device->key)
+        {
+            entry.key = device->key;
+            entry.definedFlag = 1;
+        }
+        CopyDeviceFields(*device, entry);
         entry.presentFlag = 0;
         ++count;
     }
@@ -427,6 +439,16 @@ void CCfgQJ32Editor::RefreshFromInstallation()
             panel->SetColorAttrib(colour);
         panel->word9 = installation_->GetDefaultColourVersion();
     }
+}
+
+void CCfgQJ32Editor::NameNewMenu(CCfgMenu& menu, const std::string& name)
+{
+    menu.uniqueId = AllocId();
+    menu.entry0Menu = AllocId();
+    RegisterMenu(menu.uniqueId, &menu);
+    menu.used = true;
+    menu.name = name;
+    std::tie(menu.topLabel, menu.bottomLabel) = QJMenuRules::LabelsFromName(name);
 }
 
 void CCfgQJ32Editor::SetupNavigationMenu()

@@ -74,6 +74,9 @@ public:
     // a panel just added.
     void RebuildTables();
     void SetupNavigationMenu();
+    // Makes a menu slot not yet in use a menu of the panel under the name:
+    // its ids, and the labels its name gives it.
+    void NameNewMenu(CCfgMenu& menu, const std::string& name);
     void SetupSecondNavigationMenu();
     CCfgPanelQJ32* GetFirstPanel() const;
     // Paste: the first panel header takes the target's name texts and the

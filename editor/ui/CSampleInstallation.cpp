@@ -1,11 +1,15 @@
 #include "CSampleInstallation.h"
 
+#include "CCfgMenu.h"
+#include "CCfgPanelQJ32.h"
 #include "CCfgQJ32Editor.h"
 #include "CJR4Editor.h"
 #include "CKor32Editor.h"
 #include "CVarcDoc.h"
 #include "CZeb48Editor.h"
 #include "Kor32Layout.h"
+#include "QJKeyAssigner.h"
+#include "SrcDestPaneTree.h"
 
 #include <filesystem>
 
@@ -53,7 +57,34 @@ bool AddZeb48Panel()
     return editor.StoreDevice(name) == 1;
 }
 
-// A QJ32 panel stored with the installation's sources and destinations.
+// The first menu of a QJ32 panel, "Main" on the layout "16x2 and NAV",
+// with the sources on the first keys of its 16x2 partition.
+void AddQJ32MainMenu(CCfgQJ32Editor& panel, const CJR4Editor& installation)
+{
+    constexpr int kSixteenByTwoAndNav = 1;
+    CCfgMenu& menu = *panel.GetFirstPanel()->Menu(0);
+    panel.NameNewMenu(menu, "Main");
+    menu.layout = kSixteenByTwoAndNav;
+    CCfgPartition& keys = *menu.Partition(0);
+    QJKeyAssigner::ClaimPartition(panel, keys);
+    const QJKeyAssigner assigner(&installation);
+    int row = 1;
+    for (const char* source : kSources)
+        row = assigner.AssignSource(keys, row, source, false).nextRow;
+}
+
+// Every source and destination on offer on the panel, as the user ticks
+// them in its check panes.
+void OfferAllDevices(CCfgPanelQJ32& panel)
+{
+    for (std::vector<CSrcDestDevQJ>* table : {&panel.sources, &panel.destinations})
+        for (const CSrcDestDevQJ& entry : *table)
+            if (entry.key >= 0)
+                SrcDestPaneTree::SetEntryFlag(*table, entry.key, SrcDestPaneTree::kChecked);
+}
+
+// A QJ32 panel stored with the installation's sources and destinations on
+// offer and a menu of source keys.
 bool AddQJ32Panel()
 {
     const char* name = CSampleInstallation::kPanel;
@@ -64,6 +95,9 @@ bool AddQJ32Panel()
     CCfgQJ32Editor::SetInstallationProvider([&installation] { return &installation; });
     CCfgQJ32Editor panel;
     panel.AddPanel(name);
+    panel.RefreshFromInstallation();
+    OfferAllDevices(*panel.GetFirstPanel());
+    AddQJ32MainMenu(panel, installation);
     const bool saved = panel.SaveNewPanel(name, "ZEB-QJ32") == 1;
     CCfgQJ32Editor::SetInstallationProvider(nullptr);
     return saved;

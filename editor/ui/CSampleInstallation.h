@@ -4,7 +4,9 @@
 
 // The small installation a newcomer first sees: a document with its data
 // store holding one JR-4 controller (from a controller text), a QJ32 panel
-// with the controller's sources and destinations, a KOR-32 with sources on
+// offering the controller's sources and destinations with a menu of source
+// keys,
+// a KOR-32 with sources on
 // its keys and a ZEB-48 offering them, with the discovery and mount-point
 // addresses on this machine.
 class CSampleInstallation

@@ -51,6 +51,8 @@ TEST_F(QJPanelFixture, TablesFollowTheInstallationOnReload)
     EXPECT_EQ(model.GetFirstPanel()->sources[7].longName, "VTR7");
     EXPECT_EQ(model.GetFirstPanel()->sourceCount, 2);
     EXPECT_GE(model.GetFirstPanel()->sourceTableId, 2000);
+    model.GetFirstPanel()->sources[7].kindWord = 1; // offered on the panel
+    model.GetFirstPanel()->sources[7].text = "panel's own";
     ASSERT_EQ(model.SavePanel("QJ1", "ZEB-QJ32"), 1);
 
     installation.Sources().GetDeviceByKey(7)->longName = "VTR7NEW";
@@ -60,6 +62,8 @@ TEST_F(QJPanelFixture, TablesFollowTheInstallationOnReload)
     Attach(reloaded);
     ASSERT_EQ(reloaded.LoadPanel("QJ1", CCfgBaseEditor::kStoredOnly), 1);
     EXPECT_EQ(reloaded.GetFirstPanel()->sources[7].longName, "VTR7NEW");
+    EXPECT_EQ(reloaded.GetFirstPanel()->sources[7].kindWord, 1) << "the device stays offered";
+    EXPECT_EQ(reloaded.GetFirstPanel()->sources[7].text, "panel's own");
     EXPECT_EQ(reloaded.GetFirstPanel()->sources[1].key, -1) << "a removed device leaves the table";
     EXPECT_EQ(reloaded.GetFirstPanel()->sourceCount, 1);
     EXPECT_EQ(reloaded.GetFirstPanel()->GetColor(4), 2) << "default colours copied";

@@ -269,17 +269,10 @@ void CZEBQJDlg::OnMenuNameEdited(int row)
     const std::string text = Trimmed(MenusGrid().GetItemText(row, 1));
     if (menu == nullptr || (menu->uniqueId >= 0 && model_->IsReleased(menu->uniqueId) && text.empty()))
         return;
-    const bool newMenu = menu->uniqueId == -1;
-    if (newMenu)
-    {
-        menu->uniqueId = model_->AllocId();
-        menu->entry0Menu = model_->AllocId();
-        model_->RegisterMenu(menu->uniqueId, menu);
-    }
+    if (menu->uniqueId == -1)
+        model_->NameNewMenu(*menu, text);
     menu->used = true;
     menu->name = text;
-    if (newMenu)
-        std::tie(menu->topLabel, menu->bottomLabel) = QJMenuRules::LabelsFromName(text);
     RefreshFunctionTree();
 }
 

@@ -16,6 +16,7 @@
 #include "CWorkingView.h"
 #include "EventPump.h"
 #include "ProgramFolder.h"
+#include "QJSimulationLauncher.h"
 #include "TestFiles.h"
 #include "VarcBuildPaths.h"
 
@@ -108,6 +109,12 @@ void EditorJourney::ShowDialogs()
         return;
     programDialogs_ = std::make_unique<CQtDialogService>();
     CVarcProgram::InstallDialogRunners(*programDialogs_);
+}
+
+void EditorJourney::InstallSimulator()
+{
+    const fs::path folder(QJSimulationLauncher::kFolderName);
+    fs::copy(fs::path(varc_build::kBinDir) / folder, dir_.Path() / "program" / folder, fs::copy_options::recursive);
 }
 
 void EditorJourney::ChooseTab(const std::string& caption)

@@ -51,6 +51,9 @@ public:
     // From now on the dialogs that go through the dialog service are the
     // program's own windows, answered with DialogProbe as the user would.
     void ShowDialogs();
+    // Puts the QJ simulation programs (zebqjConfig, zebqj, the emulators)
+    // beside the program, as an installation has them.
+    void InstallSimulator();
 
     // The menu item with the command id; null when the menu has none.
     QAction* MenuItem(int id);
