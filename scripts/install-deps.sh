@@ -12,6 +12,9 @@ packages=(
   gzip poppler-utils
   fonts-dejavu-core fonts-liberation
   nfs-ganesha nfs-ganesha-vfs rpcbind libnfs-dev libnfs-utils
+  # A plain X display and scripted mouse and keys, to try the windows by
+  # hand as a user would (Xvfb :99 & DISPLAY=:99 bash scripts/run.sh).
+  xvfb xdotool
 )
 
 missing=()

@@ -10,6 +10,24 @@
 
 namespace
 {
+bool IsBlank(const std::string& text)
+{
+    return text.find_first_not_of(" \t\r") == std::string::npos;
+}
+
+// A decimal number with blanks around it, as the value field of an entry.
+bool IsDecimalField(const std::string& field)
+{
+    const size_t first = field.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return false;
+    size_t end = first + (field[first] == '-' || field[first] == '+' ? 1 : 0);
+    const size_t digits = end;
+    while (end < field.size() && std::isdigit(static_cast<unsigned char>(field[end])))
+        ++end;
+    return end > digits && IsBlank(field.substr(end));
+}
+
 std::string Lower(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -37,6 +55,23 @@ std::vector<CXPointListRows::Row> CXPointListRows::ParseCsv(const std::string& t
             rows.push_back({name, value});
     }
     return rows;
+}
+
+int CXPointListRows::FirstLineNotAnEntry(const std::string& text)
+{
+    std::istringstream lines(text);
+    int number = 0;
+    for (std::string line; std::getline(lines, line);)
+    {
+        ++number;
+        if (IsBlank(line))
+            continue;
+        const size_t comma = line.find(',');
+        if (comma == std::string::npos ||
+            !IsDecimalField(line.substr(comma + 1, line.find(',', comma + 1) - comma - 1)))
+            return number;
+    }
+    return 0;
 }
 
 std::vector<CXPointListRows::Row> CXPointListRows::FromList(const CXPointList& list)

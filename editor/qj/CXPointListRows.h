@@ -20,6 +20,10 @@ public:
     // One row per line with a name and a value; a name seen before keeps
     // its first value.
     static std::vector<Row> ParseCsv(const std::string& text);
+    // The number of the first line that is neither blank nor a name, a
+    // comma and a decimal value (blanks allowed around it); 0 when every
+    // line is an entry or blank.
+    static int FirstLineNotAnEntry(const std::string& text);
     // The rows of a stored list, up to its entry count.
     static std::vector<Row> FromList(const CXPointList& list);
     // Without absolute, rows whose name contains the text; with absolute,

@@ -2,6 +2,7 @@
 
 #include "CXPointList.h"
 #include "CXPointListEditor.h"
+#include "Format.h"
 #include "MessageBox.h"
 #include "ProgramFolder.h"
 #include "TextFileWriter.h"
@@ -21,8 +22,8 @@
 namespace
 {
 constexpr DialogControl kControls[] = {
-    {ControlKind::Static, CXPointListDlg::kFileLabel, "Crosspoint File:", {7, 9, 56, 10}},
-    {ControlKind::Edit, CXPointListDlg::kFile, "", {64, 7, 150, 14}},
+    {ControlKind::Static, CXPointListDlg::kFileLabel, "Crosspoint File:", {7, 9, 66, 10}},
+    {ControlKind::Edit, CXPointListDlg::kFile, "", {74, 7, 140, 14}},
     {ControlKind::PushButton, CXPointListDlg::kBrowse, "Browse", {218, 7, 45, 14}},
     {ControlKind::Static, CXPointListDlg::kFilterLabel, "Filter :", {7, 27, 30, 10}},
     {ControlKind::Edit, CXPointListDlg::kFilter, "", {40, 25, 100, 14}},
@@ -131,6 +132,14 @@ void CXPointListDlg::LoadCsv(const std::string& path)
     const std::string text = ReadText(path, opened);
     nameTable_ = opened ? CXPointListRows::ParseCsv(text) : std::vector<CXPointListRows::Row>();
     ShowRows(nameTable_);
+    const int line = opened ? CXPointListRows::FirstLineNotAnEntry(text) : 0;
+    if (line == 0)
+        return;
+    if (nameTable_.empty())
+        ShowMessageBox(
+            Format("%s is not a crosspoint list: no line holds a name, a comma and a number.", path.c_str()));
+    else
+        ShowMessageBox(Format("Line %d of %s does not hold a name, a comma and a number.", line, path.c_str()));
 }
 
 void CXPointListDlg::ShowStoredList()

@@ -50,6 +50,15 @@ void DrawArrowDown(QPainter& painter, QColor colour, int x, int top, int bottom)
     painter.drawPolygon(QPolygon({QPoint(x - 4, bottom - 4), QPoint(x + 4, bottom - 4), QPoint(x, bottom)}));
 }
 
+// A right-pointing arrow from left to tip on the row y.
+void DrawArrowRight(QPainter& painter, QColor colour, int left, int tip, int y)
+{
+    painter.setPen(QPen(colour, 2));
+    painter.drawLine(left, y, tip, y);
+    painter.drawLine(tip - 4, y - 4, tip, y);
+    painter.drawLine(tip - 4, y + 4, tip, y);
+}
+
 void DrawCheck(QPainter& painter)
 {
     painter.setPen(QPen(kSend, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -157,17 +166,11 @@ void DrawPicture(QPainter& painter, int id)
         break;
     case 32906: // export the editable list
         DrawSheet(painter, QRect(2, 2, 12, 20));
-        painter.setPen(QPen(kSend, 2));
-        painter.drawLine(14, 12, 22, 12);
-        painter.drawLine(18, 8, 22, 12);
-        painter.drawLine(18, 16, 22, 12);
+        DrawArrowRight(painter, kSend, 14, 22, 12);
         break;
     case 32907: // import the edited list
         DrawSheet(painter, QRect(10, 2, 12, 20));
-        painter.setPen(QPen(kAlert, 2));
-        painter.drawLine(1, 12, 9, 12);
-        painter.drawLine(5, 8, 9, 12);
-        painter.drawLine(5, 16, 9, 12);
+        DrawArrowRight(painter, kAlert, 1, 9, 12);
         break;
     default:
         DrawEditPicture(painter, id);

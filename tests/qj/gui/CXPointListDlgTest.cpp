@@ -2,10 +2,12 @@
 #include "CXPointListEditor.h"
 #include "DialogProbe.h"
 #include "EventPump.h"
+#include "Screenshot.h"
 #include "ScriptedMessageBoxResponder.h"
 #include "TestFiles.h"
 #include "TestTempDir.h"
 
+#include <QLabel>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -46,10 +48,34 @@ TEST_F(XPointListDlgTest, ImportKeepsTheFirstValueOfANameAndStoresTheRows)
     EXPECT_EQ(dialog.windowTitle(), "Import Source Crosspoints list");
     EXPECT_FALSE(probe.Find<QWidget>(CXPointListDlg::kClearList)->isVisibleTo(&dialog));
     EXPECT_EQ(Rows(dialog), (QStringList{"CAM1|12", "NEW|5"}));
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Line 3 of " + folder.File("src.csv") +
+                                                         " does not hold a name, a comma and a number."});
     probe.Click(IDOK);
     EXPECT_EQ(store.FindList(CXPointList::kSources)->EntryCount(), 2);
     EXPECT_EQ(store.FindList(CXPointList::kSources)->GetItem(1).value, 5);
     EXPECT_EQ(store.FindList(CXPointList::kDestinations)->EntryCount(), 1);
+}
+
+// A file that is not a crosspoint list is said to be one as it is read; a
+// list with blank lines and blanks around its numbers reads in silence.
+TEST_F(XPointListDlgTest, ImportTellsWhenTheFileIsNoCrosspointList)
+{
+    const std::string path = folder.File("list.csv");
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"CAM1, 12 \r\n\r\nVTR,3\r\n", ""},
+        {"Name,Age\nBob,x\n", "Line 1 of " + path + " does not hold a name, a comma and a number."},
+        {"just words\nno commas\n", path + " is not a crosspoint list: no line holds a name, a comma and a number."},
+    };
+    for (const auto& [text, said] : cases)
+    {
+        WriteWholeFile(path, text);
+        const size_t before = messages.Texts().size();
+        CXPointListDlg dialog(store, CXPointListDlg::importList, CXPointList::kSources);
+        dialog.defaultFile = path;
+        dialog.Create();
+        const std::vector<std::string> texts = messages.Texts();
+        EXPECT_EQ(texts.size() > before ? texts.back() : std::string(), said) << text;
+    }
 }
 
 TEST_F(XPointListDlgTest, ShowFiltersByNameWithAndWithoutAbsolute)
@@ -127,4 +153,17 @@ TEST_F(XPointListDlgTest, Screenshot)
     EXPECT_FALSE(image.isNull());
     if (const char* folder = std::getenv("VARC_SCREENSHOT_DIR"))
         image.save(QString("%1/CXPointListDlg.png").arg(folder));
+}
+
+// The file row's label is shown whole beside its field.
+TEST_F(XPointListDlgTest, TheImportDialogShowsItsFileLabelWhole)
+{
+    CXPointListDlg dialog(store, CXPointListDlg::importList, CXPointList::kSources);
+    dialog.Create();
+    const QImage image = Screenshot(dialog, "CXPointListDlgImport.png");
+    EXPECT_FALSE(image.isNull());
+    const DialogProbe probe(dialog);
+    const auto* label = probe.Find<QLabel>(CXPointListDlg::kFileLabel);
+    EXPECT_GE(label->width(), label->sizeHint().width()) << "\"Crosspoint File:\" is not cut";
+    EXPECT_LT(label->geometry().right(), probe.Find<QWidget>(CXPointListDlg::kFile)->geometry().left());
 }
