@@ -4,8 +4,10 @@
 #include "VirtualKeyMapping.h"
 #include "Win1252.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -33,6 +35,9 @@ void CInPlaceCombo::BeginEdit(bool pickOnly, const QRect& rect, int row, int col
         addItem(FromWin1252(choice));
     limit_ = limit;
     setCurrentIndex(std::max(0, findText(FromWin1252(text), Qt::MatchStartsWith)));
+    // The list opens wide enough for its longest choice ("0-Copy VIDEO"),
+    // however narrow the cell.
+    view()->setMinimumWidth(view()->sizeHintForColumn(0) + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     setGeometry(rect);
     show();
     setFocus(Qt::OtherFocusReason);

@@ -7,6 +7,7 @@
 
 #include "CSortImageHeader.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -22,8 +23,10 @@ namespace
 {
 using namespace GridInput;
 
+constexpr const char* kLongChoice = "3-Copy AUDIO LEFT";
+
 // The list's owner: records the messages with the previous text of a
-// change, and offers three choices for combo cells.
+// change, and offers four choices for combo cells, the last one long.
 class ListOwner : public IMessageTarget
 {
 public:
@@ -41,7 +44,7 @@ public:
     std::intptr_t SendMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override
     {
         if (message == QVListRules::kFillChoices)
-            *reinterpret_cast<std::vector<std::string>*>(lParam) = {"one", "two", "three"};
+            *reinterpret_cast<std::vector<std::string>*>(lParam) = {"one", "two", "three", kLongChoice};
         const std::string previous =
             message == QVListRules::kCellChanged ? *reinterpret_cast<const std::string*>(lParam) : "";
         messages.push_back({message, wParam, previous});
@@ -161,6 +164,20 @@ TEST_F(QVListCtrlTest, PickOnlyComboRefusesTypingAndEscapeThenClickSendsNothing)
     Combo()->setCurrentIndex(2);
     Press(6, 0);
     EXPECT_EQ(list->CellText(2, 1), "two") << "a choice is written back when another cell is clicked";
+}
+
+// An editable combo, as the level grid's Input column for several devices.
+TEST_F(QVListCtrlTest, AComboInANarrowCellOpensAListThatShowsItsChoicesWhole)
+{
+    list->SetColumnEditor(3, ColumnEditor::kCombo, QVListRules::kDefaultComboStyle, 4, "1234567890", 20);
+    list->setColumnWidth(3, 40);
+    Press(2, 3);
+    ASSERT_NE(Combo(), nullptr);
+    Combo()->showPopup();
+    const QAbstractItemView& choices = *Combo()->view();
+    ASSERT_TRUE(PumpUntil([&] { return choices.isVisible(); }));
+    EXPECT_GE(choices.viewport()->width(), choices.fontMetrics().horizontalAdvance(kLongChoice));
+    Combo()->hidePopup();
 }
 
 TEST_F(QVListCtrlTest, ColoursAlternateInPairsOrFollowTheCellEntries)
