@@ -5,12 +5,12 @@
 // loopback, a loopback echo as the reference, and the statistics they
 // report.
 
+#include "BusPortLock.h"
+
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,25 +35,6 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr size_t kHeader = 54;
-
-// Holds the machine-wide lock of the bus port, the one the firmware tests
-// take, so that a benchmark waits for a test run instead of colliding.
-class BusPortHold
-{
-public:
-    BusPortHold()
-        : fd_(open((fs::temp_directory_path() / "varc-bus-48963.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666))
-    {
-        if (fd_ < 0 || flock(fd_, LOCK_EX) != 0)
-            throw std::runtime_error("cannot lock the bus port");
-    }
-    ~BusPortHold() { close(fd_); }
-    BusPortHold(const BusPortHold&) = delete;
-    BusPortHold& operator=(const BusPortHold&) = delete;
-
-private:
-    int fd_;
-};
 
 inline fs::path ProgramFolder()
 {

@@ -66,7 +66,8 @@ void WaitQuiet(BenchBusClient& client)
 
 void BM_KeyPressMenuChange(benchmark::State& state)
 {
-    const BusPortHold portHold;
+    // Waits for a test run that uses the bus port instead of colliding.
+    const BusPortLock portLock;
     const fs::path bin = ProgramFolder();
     char pattern[] = "/tmp/zebqj-keybench-XXXXXX";
     const fs::path folder = mkdtemp(pattern);

@@ -49,7 +49,8 @@ bool IsButtonMapBody(const std::string& body)
 
 void BM_ModuleResetRoundTrip(benchmark::State& state)
 {
-    const BusPortHold portHold;
+    // Waits for a test run that uses the bus port instead of colliding.
+    const BusPortLock portLock;
     const fs::path bin = ProgramFolder();
     char pattern[] = "/tmp/zebqj-bench-XXXXXX";
     const fs::path folder = mkdtemp(pattern);

@@ -107,7 +107,10 @@ int main(int argc, char** argv)
     uint32_t started;
     GetCurrentMicroseconds(CLOCK_OP_MILLISECONDS, &started);
     zcInstallSignalHandlers();
-    InitVariables();
+    /* The usage text alone leaves the working folder as it was: loading the
+     * settings would write their defaults there. */
+    if (argc > 1)
+        InitVariables();
     atexit(zcShutdown);
     if (ProcessCommandLineArgs(argc, argv) < 0)
         return 0;

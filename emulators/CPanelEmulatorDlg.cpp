@@ -284,7 +284,7 @@ void CPanelEmulatorDlg::OnBnClickedConnect()
         log_.Append("Socket already in use!");
         return;
     }
-    client_.Start(htonl(AddressInHostOrder(address_->text())), port_);
+    connectionEnded_ = client_.Start(htonl(AddressInHostOrder(address_->text())), port_) != 0;
 }
 
 void CPanelEmulatorDlg::Disconnect()
@@ -369,6 +369,7 @@ void CPanelEmulatorDlg::contextMenuEvent(QContextMenuEvent* event)
 void CPanelEmulatorDlg::ApplyKeyText(const KeyTextRecord& record)
 {
     keys_[size_t(record.keyIndex)]->ApplyText(record);
+    ++keyTextsApplied_;
 }
 
 void CPanelEmulatorDlg::ApplyKeyColour(const KeyColourRecord& record)
@@ -383,11 +384,22 @@ void CPanelEmulatorDlg::ShowConnected(unsigned generation)
         setWindowTitle(QString(variant_.caption) + kConnectedSuffix);
 }
 
+bool CPanelEmulatorDlg::ShowsConnected() const
+{
+    return windowTitle().endsWith(kConnectedSuffix);
+}
+
+QString CPanelEmulatorDlg::ServerText() const
+{
+    return address_->text() + ":" + QString::number(port_);
+}
+
 // A connection that was refused or dropped no longer reads "Connected".
 void CPanelEmulatorDlg::ShowConnectionEnded(unsigned generation)
 {
     if (generation != client_.Generation())
         return;
+    connectionEnded_ = true;
     setWindowTitle(variant_.caption);
     if (variant_.uncheckConnectWhenConnectionEnds)
         connect_->setChecked(false);

@@ -41,6 +41,14 @@ public:
     size_t KeyCount() const { return keys_.size(); }
     CPendingLog& Log() { return log_; }
     bool IsConnected() const { return client_.IsConnected(); }
+    // What the window shows of its connection: the title says "Connected",
+    // or the connection was refused or has ended.
+    bool ShowsConnected() const;
+    bool ConnectionEnded() const { return connectionEnded_; }
+    // How many key texts the window has applied since it started.
+    unsigned KeyTextsApplied() const { return keyTextsApplied_; }
+    // "address:port" that the window connects to.
+    QString ServerText() const;
     bool IsExpanded() const { return expanded_; }
     QString LogViewText() const;
 
@@ -89,6 +97,8 @@ private:
     std::string portText_;
     uint16_t port_ = 0;
     bool logPaused_ = false;
+    bool connectionEnded_ = false;
+    unsigned keyTextsApplied_ = 0;
 
     std::vector<CImageBtn*> keys_;
     QGroupBox* groupBox_ = nullptr;

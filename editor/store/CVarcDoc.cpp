@@ -166,6 +166,13 @@ std::vector<std::string> CVarcDoc::LocalAddresses() const
     return localAddresses_();
 }
 
+// At start no store is open yet: there is none to take back or back up,
+// and reopening one at the bare root would leave a stray store there.
+bool CVarcDoc::HasOpenStore() const
+{
+    return !dataStore.GetDirectory().empty();
+}
+
 std::string CVarcDoc::StoreDirectoryWithSeparator() const
 {
     return WithSeparator(dataStore.GetDirectory());
@@ -279,8 +286,11 @@ int CVarcDoc::OpenStoreBesideDocument(const std::string& path, int openMode)
 {
     const std::string newFolder = FolderOf(path);
     const std::string oldFolder = StoreDirectoryWithSeparator();
-    ResetWorkingCopy(oldFolder, 1);
-    BackupOnEvent(kCloseEvent);
+    if (HasOpenStore())
+    {
+        ResetWorkingCopy(oldFolder, 1);
+        BackupOnEvent(kCloseEvent);
+    }
     const bool abruptEnd = FolderPath::Exists(newFolder + kWorkingCopyName);
     if (!abruptEnd && WithoutSeparator(oldFolder) != WithoutSeparator(newFolder))
     {
@@ -398,8 +408,11 @@ void CVarcDoc::OnCloseDocument()
 void CVarcDoc::CloseCurrentStore()
 {
     ReleaseLock();
-    ResetWorkingCopy(FolderOf(dataStore.GetDirectory()), 1);
-    BackupOnEvent(kCloseEvent);
+    if (HasOpenStore())
+    {
+        ResetWorkingCopy(FolderOf(dataStore.GetDirectory()), 1);
+        BackupOnEvent(kCloseEvent);
+    }
     auto lock = dataStore.LockStore();
     dataStore.CloseDatabase();
     dataStore.CloseSession();

@@ -353,6 +353,7 @@ private:
     CStoreDamageNotice::Choice AskAboutStoreDamage(const std::string& path, bool storeWasMissing, std::string& backup);
     void SortDamaged(const StoreDamage& damage, CStoreDamageNotice::Facts& facts);
     bool LeaveDamagedInstallation(const std::string& path, bool storeWasMissing, const std::string& backup);
+    bool HasOpenStore() const;
     std::string StoreDirectoryWithSeparator() const;
     std::vector<std::string> LocalAddresses() const;
     std::time_t Now() const { return clock_(); }

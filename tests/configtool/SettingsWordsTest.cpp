@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,13 +49,22 @@ protected:
     const std::string defaults_ = LoadHexFixture(ConfigToolFixturePath("top-default.hex"));
 };
 
-TEST_F(SettingsWordsTest, RunWithoutArgumentsShowsUsageAndCreatesDefaultTopSettings)
+TEST_F(SettingsWordsTest, RunWithoutArgumentsShowsUsageAndWritesNothingIntoTheFolder)
 {
     ConfigToolResult result = tool_.Run({});
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(Top(), defaults_);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.Path()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{".console.txt"}); // the test's own capture of the output
     EXPECT_NE(result.output.find("ZEBQJ CFG:ARGV[0] = zebqjConfig\n\n*** Quorvale ZEB QJ Configuration Program \n"),
               std::string::npos);
+}
+
+TEST_F(SettingsWordsTest, AnyOperationWordCreatesDefaultTopSettings)
+{
+    EXPECT_EQ(tool_.Run({"status"}).exitCode, 0);
+    EXPECT_EQ(Top(), defaults_);
 }
 
 struct WordCase

@@ -1,8 +1,9 @@
 #include "EmulatorProcess.h"
 
+#include "SpawnWithOutput.h"
+#include "TestFiles.h"
 #include "VarcBuildPaths.h"
 
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,15 +12,13 @@
 #include <filesystem>
 #include <thread>
 
-extern char** environ;
-
-EmulatorProcess::EmulatorProcess(const TestTempDir& dir, const std::string& program)
+EmulatorProcess::EmulatorProcess(const TestTempDir& dir, const std::string& program, std::vector<std::string> arguments)
+    : outputFile_(dir.File(program + ".out"))
 {
-    std::string copy = dir.File(program);
+    const std::string copy = dir.File(program);
     std::filesystem::copy_file(std::string(varc_build::kBinDir) + "/" + program, copy);
-    char* argv[] = {copy.data(), nullptr};
-    if (posix_spawn(&pid_, copy.c_str(), nullptr, nullptr, argv, environ) != 0)
-        pid_ = -1;
+    arguments.insert(arguments.begin(), copy);
+    pid_ = SpawnWithOutput(copy, arguments, outputFile_);
 }
 
 EmulatorProcess::~EmulatorProcess()
@@ -34,6 +33,11 @@ EmulatorProcess::~EmulatorProcess()
 void EmulatorProcess::Terminate()
 {
     kill(pid_, SIGTERM);
+}
+
+std::string EmulatorProcess::Output() const
+{
+    return ReadWholeFile(outputFile_);
 }
 
 int EmulatorProcess::WaitForExit(int timeoutMs)

@@ -11,6 +11,8 @@
 
 #include <sys/wait.h>
 
+#include <filesystem>
+
 namespace
 {
 
@@ -65,4 +67,55 @@ TEST(EmulatorProcess, TheBuildPutsLoopbackSettingsBesideEachProgram)
         EXPECT_EQ(settings.GetString("PORT NUM", "PORT NUM", "", 40), "48963") << name;
         EXPECT_EQ(ReadWholeFile(settings.Path()).substr(0, 2), "\xFF\xFE") << name;
     }
+}
+
+namespace
+{
+
+// The exit code once the program has ended, -1 when it did not end by
+// itself in time.
+int ExitCodeOf(EmulatorProcess& emulator)
+{
+    const int status = emulator.WaitForExit(60000);
+    return status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace
+
+// The check mode that scripts run: the exit code and the message say what
+// the window came to show, a refusal, silence or the keys' names.
+TEST(EmulatorProcess, TheCheckModeEndsWithWhatTheWindowShows)
+{
+    const std::string program = "QJ32PanelEmulator";
+    const std::string server = "127.0.0.1:";
+    {
+        TestTempDir dir;
+        const uint16_t port = BusStandInServer::UnusedPort();
+        WriteWholeFile(dir.File("QJ32.ini"), LoopbackSettings(port, "IP ADDR", "PORT NUM"));
+        EmulatorProcess emulator(dir, program, {"--check", "20"});
+        EXPECT_EQ(ExitCodeOf(emulator), 2);
+        EXPECT_NE(emulator.Output().find("QJ32 Panel Emulator: the connection to " + server + std::to_string(port) +
+                                         " was refused or has ended\nIts log:\n"),
+                  std::string::npos)
+            << emulator.Output();
+    }
+    TestTempDir dir;
+    BusStandInServer bus;
+    WriteWholeFile(dir.File("QJ32.ini"), LoopbackSettings(bus.Port(), "IP ADDR", "PORT NUM"));
+    {
+        EmulatorProcess silent(dir, program, {"--check", "2"});
+        ASSERT_TRUE(bus.AcceptClient(20000));
+        EXPECT_EQ(ExitCodeOf(silent), 1);
+        EXPECT_NE(silent.Output().find("QJ32 Panel Emulator: connected to " + server + std::to_string(bus.Port()) +
+                                       ", but no key names arrived within 2 s"),
+                  std::string::npos)
+            << silent.Output();
+    }
+    std::filesystem::remove(dir.File(program));
+    EmulatorProcess named(dir, program, {"--check", "20"});
+    ASSERT_TRUE(bus.AcceptClient(20000));
+    ASSERT_FALSE(bus.Receive(65, 20000).empty());
+    bus.Send(BusStandInServer::Frame(BusStandInServer::KeyTextRecord(0, 1, 0, 0, 0, "CAM1")));
+    EXPECT_EQ(ExitCodeOf(named), 0) << named.Output();
+    EXPECT_NE(named.Output().find("; the keys show:\nkey 0: CAM1 | "), std::string::npos) << named.Output();
 }

@@ -229,7 +229,7 @@ std::vector<PanelCase> PanelCases()
 }
 
 // zebqj on the fixed bus port, programmed with a configuration of every
-// object type; the machine-wide lock keeps other runs off the port.
+// object type; the bus-port lock keeps other runs off the port.
 class EmulatorWithZebqj : public ::testing::Test
 {
 protected:

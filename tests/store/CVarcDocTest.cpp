@@ -207,6 +207,24 @@ TEST_F(CVarcDocTest, AfterAnAbruptEndNoKeepsTheStoreAndBacksItUp)
     EXPECT_TRUE(Exists("c:\\qvl\\temp\\varcdatastore\\Backup\\plant_20260312_143005__AUTOSAVE\\varcdatastore"));
 }
 
+// The first document of a run has no store before it to take back, so
+// neither a new nor an opened one leaves a store at the root of the drive
+// (the drive folder exists after any earlier run).
+TEST_F(CVarcDocTest, TheFirstDocumentOfARunLeavesNoStoreAtTheDriveRoot)
+{
+    const std::string path = SavedInstallation();
+    document->OnCloseDocument();
+    document.reset();
+    ASSERT_TRUE(Exists("c:\\"));
+    NewDocument();
+    EXPECT_FALSE(Exists("c:\\varcdatastore"));
+    document->OnCloseDocument();
+    MakeDocument();
+    ASSERT_TRUE(document->OnOpenDocument(path)) << (messages.Texts().empty() ? "" : messages.Texts().back());
+    EXPECT_FALSE(Exists("c:\\varcdatastore"));
+    EXPECT_EQ(Data("P1"), "saved");
+}
+
 TEST_F(CVarcDocTest, ANewDocumentHasTheDefaultObjects)
 {
     EXPECT_EQ(Data("rostedit"), "[ROUTER_SOURCE_DEFINITIONS_START]\n");

@@ -59,10 +59,16 @@ protected:
 
     void NewDocument()
     {
+        MakeDocument();
+        ASSERT_TRUE(document->OnNewDocument());
+    }
+
+    // A document object before its first New or Open.
+    void MakeDocument()
+    {
         document = std::make_unique<CVarcDoc>();
         document->SetClock([this] { return now; });
         document->SetLocalAddressSource([] { return std::vector<std::string>{"10.1.1.2"}; });
-        ASSERT_TRUE(document->OnNewDocument());
     }
 
     // A folder below the test folder, with a trailing "/".

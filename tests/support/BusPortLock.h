@@ -1,8 +1,9 @@
 #pragma once
 
-// Holds the machine-wide lock of the fixed front-panel bus port while it
-// lives: test runs of other build folders wait instead of colliding on the
-// port (the CTest lock only orders the tests of one run).
+// Holds the lock of the fixed front-panel bus port while it lives: test
+// runs of other build folders wait instead of colliding on the port (the
+// CTest lock only orders the tests of one run). The lock file lies in the
+// user's own runtime folder, where no other user can reach it.
 class BusPortLock
 {
 public:

@@ -1,10 +1,9 @@
 #include "ConfigToolRun.h"
 
+#include "SpawnWithOutput.h"
 #include "TestFiles.h"
 #include "VarcBuildPaths.h"
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include <regex>
@@ -17,20 +16,8 @@ ConfigToolResult ConfigToolRun::Run(const std::vector<std::string>& arguments,
     const std::string outputFile = folder_ + "/.console.txt";
     std::vector<std::string> words{"zebqjConfig"};
     words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (auto& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, folder_.c_str());
-    posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    pid_t pid = 0;
-    int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (failed != 0)
+    const pid_t pid = SpawnWithOutput(program, words, outputFile, folder_);
+    if (pid < 0)
         throw std::runtime_error("cannot start " + program);
     if (whileRunning)
         whileRunning(pid);
