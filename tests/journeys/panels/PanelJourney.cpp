@@ -6,20 +6,16 @@
 #include "CMainFrame.h"
 #include "CMultiTree.h"
 #include "CSrcDestPane.h"
-#include "CTreeCtrlBar.h"
 #include "CVarcAppData.h"
 #include "CVarcDoc.h"
 #include "CWorkingView.h"
-#include "CWorkingViewTable.h"
 #include "EventPump.h"
-#include "ProgramFolder.h"
-#include "SampleInstallationFolder.h"
+#include "Screenshot.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace
 {
@@ -46,41 +42,19 @@ void SendMouse(QWidget& widget, QEvent::Type type, QPoint global, Qt::MouseButto
 
 } // namespace
 
-PanelJourney::PanelJourney() = default;
-
-PanelJourney::~PanelJourney() = default;
-
 void PanelJourney::SetUp()
 {
-    const std::string path = MakeSampleInstallation(dir_);
-    ASSERT_FALSE(path.empty());
-    document_ = std::make_unique<CVarcDoc>();
-    ASSERT_TRUE(document_->OnOpenDocument(path));
-    document_->SetPathName(path);
+    ASSERT_FALSE(journey_.StartedOn().empty()) << journey_.MessageTexts();
     for (const JourneyPanel& panel : kPanels)
         ASSERT_GE(
-            document_->dataStore.AddDeviceByFields(panel.name, panel.type, CKorEditor::kRouterFamily, panel.model), 1);
-    frame_ = std::make_unique<CMainFrame>(document_.get(), CWorkingViewTable::Program());
-    app_.SelectView("mainview");
-    frame_->resize(2000, 1000);
-    frame_->show();
-    Pane(true).FillTree();
-    Pane(false).FillTree();
-}
-
-void PanelJourney::TearDown()
-{
-    app_.SelectView("mainview");
-    frame_.reset();
-    if (document_ != nullptr)
-        document_->OnCloseDocument();
-    ProgramFolder::Override("");
-    TheAppData().dropPending = 0;
+            Document().dataStore.AddDeviceByFields(panel.name, panel.type, CKorEditor::kRouterFamily, panel.model), 1);
+    journey_.Frame().resize(2000, 1000);
+    journey_.Settle();
 }
 
 CWorkingView& PanelJourney::View()
 {
-    return frame_->WorkingView();
+    return journey_.View();
 }
 
 CVarcEditor* PanelJourney::CurrentEditor()
@@ -90,15 +64,13 @@ CVarcEditor* PanelJourney::CurrentEditor()
 
 CSrcDestPane& PanelJourney::Pane(bool sources)
 {
-    CTreeCtrlBar& bar = frame_->Bar(sources ? CPaneVisibility::kSources : CPaneVisibility::kDestinations);
-    return dynamic_cast<CSrcDestPane&>(*bar.GetTreeView());
+    return dynamic_cast<CSrcDestPane&>(
+        journey_.Pane(sources ? CPaneVisibility::kSources : CPaneVisibility::kDestinations));
 }
 
 void PanelJourney::OpenFromOverview(const std::string& name)
 {
-    DeviceRect icon;
-    ASSERT_TRUE(PumpUntil([&] { return document_->dataStore.GetDeviceRect(name, icon) && icon.right > icon.left; }));
-    View().OnLButtonDblClk(0, QPoint(icon.left + 2, icon.top + 2));
+    ASSERT_TRUE(journey_.DoubleClickDevice(name)) << name;
     ASSERT_NE(CurrentEditor(), nullptr) << name;
     ASSERT_TRUE(PumpUntil([&] { return View().StandardButton(CStandardButtons::kOk).isVisible(); }));
     View().repaint();
@@ -152,7 +124,7 @@ std::string PanelJourney::SaveAndRead(const std::string& name)
 {
     View().OnCommand(CWorkingView::ID_OK);
     std::string text;
-    EXPECT_GE(document_->dataStore.ReadDeviceData(name, text), 0);
+    EXPECT_GE(Document().dataStore.ReadDeviceData(name, text), 0);
     return text;
 }
 
@@ -180,8 +152,7 @@ std::vector<std::string> PanelJourney::Section(const std::string& text, const st
 
 void PanelJourney::Screenshot(const char* file)
 {
-    if (const char* folder = std::getenv("VARC_SCREENSHOT_DIR"))
-        frame_->grab().toImage().save(QString("%1/%2").arg(folder, file));
+    ::Screenshot(journey_.Frame(), file);
 }
 
 QPoint PanelJourney::Centre(const ButtonRect& rect)

@@ -1,28 +1,24 @@
 #pragma once
 
 #include "CButtonDef.h"
-#include "CVarcApp.h"
 #include "CWorkingViewGrids.h"
-#include "ScriptedMessageBoxResponder.h"
-#include "TestTempDir.h"
+#include "EditorJourney.h"
 
 #include <QPoint>
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-class CMainFrame;
 class CSrcDestPane;
 class CVarcEditor;
 class CVarcDoc;
 class CWorkingView;
 class QWidget;
 
-// The sample installation with one panel of every model the journeys fill,
-// open in a shown main window. Panels open from the overview by a double
+// The editor started on the sample installation (EditorJourney) with one
+// panel of every model the journeys fill. Panels open from the overview by a double
 // click on their icons; sources and destinations come from the "Sources"
 // and "Destinations" panes, dragged onto the working view or
 // double-clicked there, as the user does it.
@@ -33,13 +29,10 @@ protected:
     static constexpr bool kSources = true;
     static constexpr bool kDestinations = false;
 
-    PanelJourney();
-    ~PanelJourney() override;
     void SetUp() override;
-    void TearDown() override;
 
     CWorkingView& View();
-    CVarcDoc& Document() { return *document_; }
+    CVarcDoc& Document() { return journey_.Document(); }
 
     // Opens the panel as its overview icon's double click does; the
     // working view's editor for it.
@@ -72,16 +65,11 @@ protected:
     // The centre of a standard button, in view coordinates.
     QPoint StandardButton(int button);
 
-    ScriptedMessageBoxResponder messages;
-
 private:
     void OpenFromOverview(const std::string& name);
     CVarcEditor* CurrentEditor();
     CSrcDestPane& Pane(bool sources);
     QWidget* ItemOnScreen(bool sources, const std::string& name, QPoint& global);
 
-    TestTempDir dir_;
-    CVarcApp app_;
-    std::unique_ptr<CVarcDoc> document_;
-    std::unique_ptr<CMainFrame> frame_;
+    EditorJourney journey_;
 };
