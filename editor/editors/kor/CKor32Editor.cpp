@@ -121,7 +121,9 @@ void CKor32Editor::ReadPanelButtonSection(CConfParse& parser)
                        });
 }
 
-// Only the first line counts: its name is the default destination.
+// Only the first line counts: its name is the default destination. A name
+// the installation no longer has is dropped, as the face drops it, so that
+// the text written reads back as it was written.
 void CKor32Editor::ReadDirectDestinationSection(CConfParse& parser)
 {
     CPanelLineReader reader(parser);
@@ -133,7 +135,7 @@ void CKor32Editor::ReadDirectDestinationSection(CConfParse& parser)
         return;
     std::string name = ApplyRenameJournal(fields[0], false);
     CConfNameFormatter().Trim(name, CConfNameFormatter::trimBoth);
-    defaultDestination_ = name;
+    defaultDestination_ = Model().Destinations().NameExists(name) ? name : std::string();
 }
 
 int CKor32Editor::KeyAt(int x, int y) const

@@ -134,3 +134,13 @@ TEST_F(Kor32EditorTest, FixFlagsStayOnTheKeysAndKeysBeforeTheStartMarkerAreNotLo
     Open("K32", "KOR-32", Banner() + direct + "        ,    ,  ,Y\n");
     EXPECT_EQ(editor.DefaultDestination(), "");
 }
+
+// A stored default destination that the installation no longer has is
+// dropped when read, as the face drops it; the text written then reads
+// back as it was written.
+TEST_F(Kor32EditorTest, ADefaultDestinationTheInstallationLacksIsDroppedWhenRead)
+{
+    Open("K32", "KOR-32", Banner() + KeySection("[DIRECT_DESTINATION_DEFINITIONS_START]") + "GONE  01,G 01,22,Y\n");
+    EXPECT_EQ(editor.DefaultDestination(), "");
+    ExpectRoundTrip();
+}
