@@ -103,11 +103,14 @@ void CCfgPartition::Reset()
     text3.clear();
     for (size_t slot = 0; slot < controls_.size(); ++slot)
     {
-        if (!controls_[slot])
-            controls_[slot] = std::make_unique<CCfgControls>();
-        controls_[slot]->Reset();
-        controls_[slot]->position = static_cast<int>(slot);
-        controls_[slot]->attributes.index = static_cast<int>(slot);
+        std::unique_ptr<CCfgControls>& control = controls_[slot];
+        // A new key starts reset; every panel loaded makes thousands.
+        if (control)
+            control->Reset();
+        else
+            control = std::make_unique<CCfgControls>();
+        control->position = static_cast<int>(slot);
+        control->attributes.index = static_cast<int>(slot);
     }
 }
 

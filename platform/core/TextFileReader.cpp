@@ -21,7 +21,8 @@ bool TextFileReader::Open(const std::string& path)
 {
     Close();
     file_ = std::fopen(ResolvePath(path).c_str(), "rb");
-    raw_.resize(kRawBufferSize);
+    if (!raw_)
+        raw_.reset(new char[kRawBufferSize]);
     rawPosition_ = rawCount_ = 0;
     return file_ != nullptr;
 }
@@ -37,7 +38,7 @@ bool TextFileReader::FillRaw()
 {
     if (file_ == nullptr)
         return false;
-    rawCount_ = std::fread(raw_.data(), 1, raw_.size(), file_);
+    rawCount_ = std::fread(raw_.get(), 1, kRawBufferSize, file_);
     rawPosition_ = 0;
     return rawCount_ > 0;
 }
@@ -47,7 +48,7 @@ size_t TextFileReader::Read(char* buffer, size_t size)
     size_t done = 0;
     while (done < size && (rawPosition_ < rawCount_ || FillRaw()))
     {
-        const char* start = raw_.data() + rawPosition_;
+        const char* start = raw_.get() + rawPosition_;
         const size_t span = std::min(size - done, rawCount_ - rawPosition_);
         const char* cr = static_cast<const char*>(std::memchr(start, '\r', span));
         const size_t plain = cr != nullptr ? static_cast<size_t>(cr - start) : span;

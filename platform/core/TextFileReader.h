@@ -2,8 +2,8 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <memory>
 #include <string>
-#include <vector>
 
 // Reads a text file as the original platform's text mode did: every CR LF
 // on disk reaches the caller as one LF; a CR without LF stays. Ctrl-Z has
@@ -35,7 +35,9 @@ private:
     bool FillRaw();
 
     std::FILE* file_ = nullptr;
-    std::vector<char> raw_;
+    // Left uninitialised: fread fills what is read, and clearing it for
+    // every file opened costs more than reading a short file.
+    std::unique_ptr<char[]> raw_;
     size_t rawPosition_ = 0;
     size_t rawCount_ = 0;
 };
