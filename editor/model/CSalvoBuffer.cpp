@@ -1,8 +1,7 @@
 #include "CSalvoBuffer.h"
 
 #include <algorithm>
-
-CSalvoBuffer::CSalvoBuffer() : steps_(static_cast<size_t>(kBufferCount) * kStepCount) {}
+#include <stdexcept>
 
 void CSalvoBuffer::ResetAll()
 {
@@ -18,7 +17,7 @@ void CSalvoBuffer::ResetAll()
 
 void CSalvoBuffer::ClearSalvo(int buffer)
 {
-    if (buffer < 0 || buffer >= kBufferCount)
+    if (buffer < 0 || buffer >= kBufferCount || steps_.empty())
     {
         return;
     }
@@ -31,13 +30,26 @@ bool CSalvoBuffer::IsStepPosition(int buffer, int step)
     return buffer >= 0 && buffer < kBufferCount && step >= 0 && step < kStepCount;
 }
 
+size_t CSalvoBuffer::FlatIndex(int buffer, int step)
+{
+    const size_t index = static_cast<size_t>(buffer) * kStepCount + static_cast<size_t>(step);
+    if (index >= kAllSteps)
+        throw std::out_of_range("salvo step");
+    return index;
+}
+
 SalvoStep& CSalvoBuffer::Step(int buffer, int step)
 {
+    const size_t index = FlatIndex(buffer, step);
+    if (steps_.empty())
+        steps_.resize(kAllSteps);
     handedOut_.set(static_cast<size_t>(buffer));
-    return steps_.at(static_cast<size_t>(buffer) * kStepCount + static_cast<size_t>(step));
+    return steps_[index];
 }
 
 const SalvoStep& CSalvoBuffer::Step(int buffer, int step) const
 {
-    return steps_.at(static_cast<size_t>(buffer) * kStepCount + static_cast<size_t>(step));
+    static const SalvoStep kDefault;
+    const size_t index = FlatIndex(buffer, step);
+    return steps_.empty() ? kDefault : steps_[index];
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -13,14 +14,14 @@ struct SalvoStep
     std::string command = "XPT";
 };
 
-// The controller's 128 salvo buffers of 128 steps each.
+// The controller's 128 salvo buffers of 128 steps each. The steps are
+// made when one is first handed out for changing: until then every step is
+// the default, and most controller models never change one.
 class CSalvoBuffer
 {
 public:
     static constexpr int kBufferCount = 128;
     static constexpr int kStepCount = 128;
-
-    CSalvoBuffer();
 
     // Only the buffers handed out for changing since the last reset can
     // differ from the defaults, so only those are reset.
@@ -34,6 +35,10 @@ public:
     const SalvoStep& Step(int buffer, int step) const;
 
 private:
+    static constexpr size_t kAllSteps = static_cast<size_t>(kBufferCount) * kStepCount;
+    // Throws std::out_of_range past the last step.
+    static size_t FlatIndex(int buffer, int step);
+
     std::vector<SalvoStep> steps_;
     std::bitset<kBufferCount> handedOut_;
 };

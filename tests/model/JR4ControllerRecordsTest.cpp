@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <utility>
 
 TEST(JR4SerialPorts, DefaultsAndNumberedAccess)
@@ -47,6 +48,22 @@ TEST(JR4SalvoBuffer, ClearOneBufferAndIgnoreBadNumbers)
     EXPECT_FALSE(CSalvoBuffer::IsStepPosition(128, 0));
     EXPECT_FALSE(CSalvoBuffer::IsStepPosition(0, -1));
     EXPECT_TRUE(CSalvoBuffer::IsStepPosition(127, 127));
+}
+
+// Read without being changed, every step is the default; positions past the
+// last step are refused either way, and a copy changes apart.
+TEST(JR4SalvoBuffer, AnUnchangedBufferReadsAsDefaults)
+{
+    const CSalvoBuffer salvos;
+    EXPECT_EQ(salvos.Step(127, 127).command, "XPT");
+    EXPECT_EQ(salvos.Step(0, 0).destination, -1);
+    EXPECT_THROW(salvos.Step(128, 0), std::out_of_range);
+    CSalvoBuffer changed = salvos;
+    EXPECT_THROW(changed.Step(128, 0), std::out_of_range);
+    changed.Step(2, 3).source = 9;
+    EXPECT_EQ(std::as_const(changed).Step(2, 3).source, 9);
+    EXPECT_EQ(std::as_const(changed).Step(2, 4).source, -1);
+    EXPECT_EQ(salvos.Step(2, 3).source, -1);
 }
 
 // The reset visits only the buffers handed out for changing; every one of

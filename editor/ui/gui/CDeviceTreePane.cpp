@@ -68,7 +68,15 @@ int CDeviceTreePane::ImageOf(const QTreeWidgetItem* item)
 void CDeviceTreePane::SetImage(QTreeWidgetItem* item, int image) const
 {
     item->setData(0, kImageRole, image);
-    item->setIcon(0, QIcon(QPixmap::fromImage(ImageAt(image))));
+    item->setIcon(0, IconAt(image));
+}
+
+const QIcon& CDeviceTreePane::IconAt(int image) const
+{
+    auto icon = icons_.find(image);
+    if (icon == icons_.end())
+        icon = icons_.emplace(image, QIcon(QPixmap::fromImage(ImageAt(image)))).first;
+    return icon->second;
 }
 
 QTreeWidgetItem* CDeviceTreePane::ShowTree(const FunctionTreeNode& root)

@@ -3,8 +3,10 @@
 #include "FunctionTreeNode.h"
 #include "IMultiTreeOwner.h"
 
+#include <QIcon>
 #include <QWidget>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,8 +76,11 @@ protected:
 private:
     std::intptr_t OnMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
     void EndDrag();
+    const QIcon& IconAt(int image) const;
 
     std::unique_ptr<CMultiTree> tree_;
+    // Drawn once per image: a pane shows thousands of items with a few images.
+    mutable std::map<int, QIcon> icons_;
     CWorkingView* view_;
     std::unique_ptr<CWindowMessageTarget> target_;
     std::unique_ptr<QLabel> dragImage_;
