@@ -3,7 +3,6 @@
 #include "CCfgPanelQJ32.h"
 #include "CCfgPartition.h"
 #include "CCfgQJ32Editor.h"
-#include "CFxnAccess.h"
 #include "CGridCtrl.h"
 #include "CGridWidget.h"
 #include "CKorEditor.h"
@@ -12,19 +11,15 @@
 #include "CMenuPropertySheet.h"
 #include "CMyPropertySheet.h"
 #include "CTreeCtrlBar.h"
-#include "CVarcApp.h"
 #include "CVarcAppData.h"
 #include "CVarcDoc.h"
 #include "CWorkingView.h"
-#include "CWorkingViewTable.h"
 #include "CZEBQJDlg.h"
 #include "DialogControlFactory.h"
 #include "DialogProbe.h"
+#include "EditorJourney.h"
 #include "EventPump.h"
-#include "ProgramFolder.h"
 #include "QJMenuCells.h"
-#include "SampleInstallationFolder.h"
-#include "ScriptedMessageBoxResponder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,7 +35,7 @@ namespace
 
 constexpr const char* kPanel = "QJ 2";
 
-// The sample installation in a shown main window with a QJ32 panel added
+// The editor started on the sample installation with a QJ32 panel added
 // as New Panel adds one, without any configuration yet; the panel opens
 // from the overview by a double click on its icon.
 class CMainFrameQJPanelTest : public ::testing::Test
@@ -48,47 +43,32 @@ class CMainFrameQJPanelTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        const std::string path = MakeSampleInstallation(dir);
-        ASSERT_FALSE(path.empty());
-        ASSERT_NE(app.qjFunctionDefs.Load(std::string(varc_build::kSourceDir) + "/data/" + CFxnAccess::kQJ32FileName),
-                  0);
-        document = std::make_unique<CVarcDoc>();
-        ASSERT_TRUE(document->OnOpenDocument(path));
-        ASSERT_EQ(document->dataStore.AddDeviceByFields(kPanel, CKorEditor::kPanelType, CKorEditor::kRouterFamily,
-                                                        "ZEB-QJ32"),
+        ASSERT_FALSE(journey.StartedOn().empty()) << journey.MessageTexts();
+        ASSERT_EQ(Document().dataStore.AddDeviceByFields(kPanel, CKorEditor::kPanelType, CKorEditor::kRouterFamily,
+                                                         "ZEB-QJ32"),
                   1);
-        frame = std::make_unique<CMainFrame>(document.get(), CWorkingViewTable::Program());
-        CWorkingView* view = &frame->WorkingView();
-        view->GetJR4Editor()->LoadByName(CSampleInstallation::kController);
-        CCfgQJ32Editor::SetInstallationProvider([view] { return view->GetJR4Editor(); });
-        app.SelectView("mainview");
+        frame = &journey.Frame();
         frame->resize(1600, 1000);
-        frame->show();
-        QApplication::setActiveWindow(frame.get());
+        QApplication::setActiveWindow(frame);
         OpenFromOverview();
     }
     void TearDown() override
     {
-        CCfgQJ32Editor::SetInstallationProvider(nullptr);
-        app.SelectView("mainview");
-        frame.reset();
-        document->OnCloseDocument();
-        ProgramFolder::Override("");
         TheAppData().dragKind = 0;
         TheAppData().draggedTexts.clear();
     }
 
+    CVarcDoc& Document() { return journey.Document(); }
+
     void OpenFromOverview()
     {
-        DeviceRect icon;
-        ASSERT_TRUE(
-            PumpUntil([&] { return document->dataStore.GetDeviceRect(kPanel, icon) && icon.right > icon.left; }));
-        frame->WorkingView().OnLButtonDblClk(0, QPoint(icon.left + 2, icon.top + 2));
+        const size_t shown = journey.Messages().Texts().size();
+        ASSERT_TRUE(journey.DoubleClickDevice(kPanel));
         ASSERT_EQ(TheAppData().currentView, "ZEB-QJ32");
         dialog = frame->WorkingView().QJPanelDialog();
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(PumpUntil([&] { return dialog->isVisible(); }));
-        ASSERT_TRUE(messages.Texts().empty()) << messages.Texts().front();
+        ASSERT_EQ(journey.Messages().Texts().size(), shown) << journey.MessageTexts();
     }
     bool TabShown(const char* caption)
     {
@@ -111,11 +91,8 @@ protected:
         return focus != nullptr && (focus == &widget || widget.isAncestorOf(focus));
     }
 
-    TestTempDir dir;
-    ScriptedMessageBoxResponder messages;
-    CVarcApp app;
-    std::unique_ptr<CVarcDoc> document;
-    std::unique_ptr<CMainFrame> frame;
+    EditorJourney journey;
+    CMainFrame* frame = nullptr;
     CZEBQJDlg* dialog = nullptr;
 };
 
@@ -153,7 +130,7 @@ TEST_F(CMainFrameQJPanelTest, CancelClosesThePanelAndItsTabAndTheShortcutsGoWith
     EXPECT_FALSE(TabShown(kPanel));
     EXPECT_EQ(TheAppData().currentView, "mainview");
     EXPECT_FALSE(dialog->HotKeysRegistered());
-    EXPECT_TRUE(document->dataStore.GetDeviceModel(CCfgBaseEditor::MakeSessionKey(kPanel)).empty())
+    EXPECT_TRUE(Document().dataStore.GetDeviceModel(CCfgBaseEditor::MakeSessionKey(kPanel)).empty())
         << "a closed panel leaves no unfinished edit behind";
 
     frame->TabStrip().SelectTab(0);
