@@ -64,13 +64,13 @@ void CDialog::OnCancel()
 
 void CDialog::OnCommand(int) {}
 
-void CDialog::Build(const DialogTemplate& dialogTemplate)
+void CDialog::Build(const DialogTemplate& dialogTemplate, DialogControlFactory::ButtonMaker makeButton)
 {
     setWindowTitle(FromWin1252(dialogTemplate.caption));
     setFixedSize(DialogUnits::X(dialogTemplate.cx), DialogUnits::Y(dialogTemplate.cy));
     for (const DialogControl& control : dialogTemplate.controls)
     {
-        QWidget* widget = DialogControlFactory::Create(control, *this);
+        QWidget* widget = DialogControlFactory::Create(control, *this, makeButton);
         if (control.kind == ControlKind::PushButton)
             RouteButton(widget, control.id);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DialogControl.h"
+#include "DialogControlFactory.h"
 
 #include <QDialog>
 
@@ -41,8 +42,9 @@ protected:
     virtual void OnCommand(int id);
 
     // Caption, size and every control of the template; push buttons route
-    // to OnOK, OnCancel or OnCommand.
-    void Build(const DialogTemplate& dialogTemplate);
+    // to OnOK, OnCancel or OnCommand. Dialogs with buttons of their own
+    // drawing give the maker of those buttons.
+    void Build(const DialogTemplate& dialogTemplate, DialogControlFactory::ButtonMaker makeButton = nullptr);
     QWidget* Control(int id) const;
     template <class Widget>
     Widget* Control(int id) const

@@ -30,9 +30,9 @@ QString TextOf(const DialogControl& control)
 
 } // namespace
 
-QWidget* DialogControlFactory::Create(const DialogControl& control, QWidget& parent)
+QWidget* DialogControlFactory::Create(const DialogControl& control, QWidget& parent, ButtonMaker makeButton)
 {
-    QWidget* widget = CreateWidget(control, parent);
+    QWidget* widget = CreateWidget(control, parent, makeButton);
     if (control.id != IDC_STATIC)
         widget->setObjectName(ControlName(control.id));
     widget->setGeometry(DialogUnits::ToPixels(control.rect));
@@ -47,12 +47,12 @@ QString DialogControlFactory::ControlName(int id)
     return QStringLiteral("id%1").arg(id);
 }
 
-QWidget* DialogControlFactory::CreateWidget(const DialogControl& control, QWidget& parent)
+QWidget* DialogControlFactory::CreateWidget(const DialogControl& control, QWidget& parent, ButtonMaker makeButton)
 {
     switch (control.kind)
     {
     case ControlKind::PushButton:
-        return new QPushButton(TextOf(control), &parent);
+        return makeButton != nullptr ? makeButton(TextOf(control), parent) : new QPushButton(TextOf(control), &parent);
     case ControlKind::Static:
         return CreateStatic(control, parent);
     case ControlKind::Edit:

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QPushButton;
 class QWidget;
 
 // Builds the widget of one template line on its parent: the kind's widget
@@ -12,11 +13,15 @@ class QWidget;
 class DialogControlFactory
 {
 public:
-    static QWidget* Create(const DialogControl& control, QWidget& parent);
+    // Makes the push buttons of dialogs that draw their own buttons.
+    using ButtonMaker = QPushButton* (*)(const QString& caption, QWidget& parent);
+
+    // Push buttons come from the maker when one is given.
+    static QWidget* Create(const DialogControl& control, QWidget& parent, ButtonMaker makeButton = nullptr);
     static QString ControlName(int id);
 
 private:
-    static QWidget* CreateWidget(const DialogControl& control, QWidget& parent);
+    static QWidget* CreateWidget(const DialogControl& control, QWidget& parent, ButtonMaker makeButton);
     static QWidget* CreateEdit(const DialogControl& control, QWidget& parent);
     static QWidget* CreateStatic(const DialogControl& control, QWidget& parent);
     static QWidget* CreateComboBox(const DialogControl& control, QWidget& parent);

@@ -12,8 +12,8 @@ namespace
 
 constexpr DialogControl kControls[] = {
     {ControlKind::Static, CBinEditor::kTitle, "Bins", {10, 6, 100, 16}},
-    {ControlKind::PushButton, CBinEditor::kSourceNames, "Src Bin Name Editor", {130, 6, 90, 14}},
-    {ControlKind::PushButton, CBinEditor::kDestNames, "Dest Bin Name Editor", {226, 6, 90, 14}},
+    {ControlKind::PushButton, CBinEditor::kSourceNames, "Src Bin Name Editor", {122, 6, 104, 14}},
+    {ControlKind::PushButton, CBinEditor::kDestNames, "Dest Bin Name Editor", {232, 6, 104, 14}},
     {ControlKind::PushButton, CBinEditor::kDone, "DONE", {356, 6, 60, 14}},
     {ControlKind::GroupBox, CBinEditor::kPlaceholder, "", {6, 26, 416, 250}, ControlStyle::kHidden},
 };

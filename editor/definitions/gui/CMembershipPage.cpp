@@ -3,7 +3,9 @@
 #include "CGridWidget.h"
 #include "CJR4Editor.h"
 #include "IDefinitionViewHost.h"
+#include "MembershipSheetStyle.h"
 #include "MessageBox.h"
+#include "XButton.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -21,7 +23,8 @@ CMembershipPage::CMembershipPage(int resourceId, const Setup& setup, IDefinition
     : CPropertyPage(resourceId), setup_(setup), host_(host), grid_(new CGridWidget(setup.gridId, this)),
       marks_(grid_->Grid()), pictures_(MemberPictures())
 {
-    Build(setup.dialogTemplate);
+    Build(setup.dialogTemplate, &XButton::MakePush);
+    MembershipSheetStyle::ShadeButtons(*this);
     grid_->setObjectName(ControlName(setup.gridId));
     grid_->setGeometry(DialogUnits::ToPixels(kGridRect));
     grid_->installEventFilter(this);

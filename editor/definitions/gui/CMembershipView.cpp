@@ -4,7 +4,9 @@
 #include "CMembershipPage.h"
 #include "CPropertySheet.h"
 #include "IDefinitionViewHost.h"
+#include "MembershipSheetStyle.h"
 #include "MessageBox.h"
+#include "XButton.h"
 
 #include <QLabel>
 #include <QLinearGradient>
@@ -13,7 +15,8 @@
 CMembershipView::CMembershipView(int resourceId, const Setup& setup, IDefinitionViewHost& host)
     : CDialog(resourceId), setup_(setup), host_(host)
 {
-    Build(setup.dialogTemplate);
+    Build(setup.dialogTemplate, &XButton::MakePush);
+    MembershipSheetStyle::ShadeButtons(*this);
 }
 
 CMembershipView::~CMembershipView()

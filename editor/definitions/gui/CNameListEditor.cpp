@@ -6,6 +6,7 @@
 #include "Format.h"
 #include "MessageBox.h"
 #include "Win1252.h"
+#include "XButton.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -38,13 +39,24 @@ CNameListEditor::CNameListEditor(int resourceId, const Setup& setup, CJR4Editor&
     : CDialog(resourceId, parent), setup_(setup), model_(model), descending_(descending),
       pool_(setup.poolSize, setup.firstId, setup.lastId)
 {
-    Build(setup.dialogTemplate);
+    Build(setup.dialogTemplate, &XButton::MakePush);
+    ShadeButtons();
     list_ = new CQVListCtrl(this);
     list_->setObjectName(ControlName(setup.listId));
     list_->setGeometry(DialogUnits::ToPixels(kListRect));
     connect(list_->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { OnColumnClick(column); });
     connect(list_, &QTableWidget::cellClicked, this, [this](int row, int) { OnListClick(row); });
+}
+
+void CNameListEditor::ShadeButtons()
+{
+    for (XButton* button : findChildren<XButton*>(Qt::FindDirectChildrenOnly))
+    {
+        button->SetShade(7, 8, 30, 30, 0x8FBC8F);
+        button->SetCaptionFont("Arial Bold", 16, 400, false, false);
+        button->SetTextColour(0x640000);
+    }
 }
 
 bool CNameListEditor::OnInitDialog()

@@ -77,6 +77,8 @@ protected:
     virtual void RemoveMembership(int id, int mark) = 0;
 
 private:
+    // OK, Cancel, Add and Delete: shaded green, dark-blue captions.
+    void ShadeButtons();
     void SetUpList();
     void FillList();
     void AppendRow(const Row& row);

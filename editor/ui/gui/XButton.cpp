@@ -1,5 +1,6 @@
 #include "XButton.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStyleOptionButton>
 
@@ -18,6 +19,7 @@ QColor FromColorRef(uint32_t colour)
 }
 
 constexpr int kFaceMargin = 4;
+constexpr const char* kBoldSuffix = " Bold";
 
 } // namespace
 
@@ -25,6 +27,11 @@ XButton::XButton(Kind kind, const QString& caption, QWidget* parent)
     : QPushButton(caption, parent), kind_(kind), captionColour_(ToColorRef(palette().color(QPalette::ButtonText)))
 {
     setCheckable(kind != kPush);
+}
+
+QPushButton* XButton::MakePush(const QString& caption, QWidget& parent)
+{
+    return new XButton(kPush, caption, &parent);
 }
 
 void XButton::SetShade(int, int granularity, int highlight, int colouring, uint32_t colour)
@@ -38,16 +45,34 @@ void XButton::SetShade(int, int granularity, int highlight, int colouring, uint3
     update();
 }
 
+// A face named by its full name ("Arial Bold") selects that style of its
+// family, as the system's font mapper does with full face names.
 bool XButton::SetCaptionFont(const std::string& faceName, int height, int weight, bool italic, bool underline)
 {
-    captionFont_ = QFont(QString::fromStdString(faceName.substr(0, 31)));
-    captionFont_.setPixelSize(std::max(1, std::abs(height)));
-    captionFont_.setWeight(weight >= 700 ? QFont::Bold : QFont::Normal);
+    QString face = QString::fromStdString(faceName.substr(0, 31));
+    const bool boldFace = face.endsWith(kBoldSuffix);
+    if (boldFace)
+        face.chop(static_cast<int>(std::char_traits<char>::length(kBoldSuffix)));
+    captionFont_ = QFont(face);
+    captionFont_.setWeight(weight >= 700 || boldFace ? QFont::Bold : QFont::Normal);
+    SetCaptionHeight(height);
     captionFont_.setItalic(italic);
     captionFont_.setUnderline(underline);
     hasCaptionFont_ = true;
     update();
     return true;
+}
+
+// A negative height is the character height, a positive one the height of
+// the character cell, leading included.
+void XButton::SetCaptionHeight(int height)
+{
+    captionFont_.setPixelSize(std::max(1, std::abs(height)));
+    if (height <= 0)
+        return;
+    const qreal cell = QFontMetricsF(captionFont_).height();
+    if (cell > height)
+        captionFont_.setPixelSize(std::max(1, qRound(height * height / cell)));
 }
 
 uint32_t XButton::SetTextColour(uint32_t colour)

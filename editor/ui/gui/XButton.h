@@ -24,11 +24,15 @@ public:
     };
 
     XButton(Kind kind, const QString& caption, QWidget* parent = nullptr);
+    // A push button on the parent: the maker of the dialogs whose push
+    // buttons are all shaded.
+    static QPushButton* MakePush(const QString& caption, QWidget& parent);
 
     Kind ButtonKind() const { return kind_; }
     // Builds the faces for the button's present size.
     void SetShade(int shadeType, int granularity, int highlight, int colouring, uint32_t colour);
     bool SetCaptionFont(const std::string& faceName, int height, int weight, bool italic, bool underline);
+    const QFont& CaptionFont() const { return captionFont_; }
     // Returns the previous caption colour (0x00BBGGRR).
     uint32_t SetTextColour(uint32_t colour);
     // A push button never stays checked.
@@ -43,6 +47,7 @@ protected:
     void nextCheckState() override;
 
 private:
+    void SetCaptionHeight(int height);
     void UncheckOtherRadios();
     const XButtonDib* FaceToDraw() const;
 

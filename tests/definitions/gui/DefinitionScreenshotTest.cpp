@@ -2,6 +2,8 @@
 #include "CAssignGroupName.h"
 #include "CBinEditor.h"
 #include "CBinSrcNameEditor.h"
+#include "CCategoryEditor.h"
+#include "CCategoryNameDlg.h"
 #include "CCopyObjPromptDlg.h"
 #include "CExcludesDatatekFile.h"
 #include "CExportSettings.h"
@@ -110,6 +112,32 @@ TEST(DefinitionScreenshots, BinsView)
     view.OpenView();
     Picture(view, "BinsView.png");
     EXPECT_TRUE(view.SourcePage().Marks().IsOn(1, 2)) << "SAT sorts first and is in SPORT";
+}
+
+// The categories view and its name dialog, with the shaded buttons of the
+// bins view's family.
+TEST(DefinitionScreenshots, CategoriesView)
+{
+    FakeEditorStore store;
+    store.Put("JR4", "", "jr4");
+    RecordingViewHost host;
+    AddSampleDevices(host.model);
+    for (const auto& [name, id] : {std::pair{"CAMERAS", 100}, std::pair{"PLAYOUT", 102}})
+    {
+        CategoryName category{-1, name, id, id + 1};
+        host.model.AddCategory(category);
+    }
+    host.model.SourceCategoryMembers().AppendRecord(100, {0, 1, 2});
+    host.model.SaveToStore("JR4");
+    CCategoryEditor view(host);
+    view.resize(view.size());
+    view.OpenView();
+    Picture(view, "CategoriesView.png");
+    EXPECT_TRUE(view.SourcePage().Marks().IsOn(2, 1)) << "CAM 1 is in CAMERAS";
+
+    CCategoryNameDlg names(host.model);
+    names.Create();
+    Picture(names, "CategoryNameEditor.png");
 }
 
 TEST(DefinitionScreenshots, NameAndGroupDialogs)

@@ -47,3 +47,25 @@ TEST(XButton, ShadeCaptionFontAndColour)
     const QImage drawn = button.grab().toImage();
     EXPECT_EQ(drawn.size(), QSize(80, 24));
 }
+
+// Dialogs name the caption face by its full name and a weight of 0: the
+// name's style word makes the family's bold face.
+TEST(XButton, AFullFaceNameSelectsTheStyleOfItsFamily)
+{
+    XButton button(XButton::kPush, "DONE");
+    struct Case
+    {
+        const char* face;
+        int weight;
+        const char* family;
+        bool bold;
+    };
+    for (const Case& c : {Case{"Arial Bold", 0, "Arial", true}, Case{"Arial Bold", 400, "Arial", true},
+                          Case{"Arial", 0, "Arial", false}, Case{"Arial", 700, "Arial", true}})
+    {
+        ASSERT_TRUE(button.SetCaptionFont(c.face, 14, c.weight, false, false));
+        EXPECT_EQ(button.CaptionFont().family().toStdString(), c.family) << c.face << " " << c.weight;
+        EXPECT_EQ(button.CaptionFont().bold(), c.bold) << c.face << " " << c.weight;
+        EXPECT_LT(button.CaptionFont().pixelSize(), 14) << "14 is the height of the character cell";
+    }
+}
