@@ -1,6 +1,7 @@
 #include "CZeb32Editor.h"
 
 #include "CGlobalSrcDstEdit.h"
+#include "CGridCtrl.h"
 #include "CJR4Editor.h"
 #include "ZebDeviceLine.h"
 #include "CPanelLineReader.h"
@@ -17,6 +18,14 @@ constexpr CZeb48Editor::PanelKind kZeb32{
 } // namespace
 
 CZeb32Editor::CZeb32Editor() : CZeb48Editor(kZeb32) {}
+
+std::string CZeb32Editor::GetKeyLabel(int slot) const
+{
+    const CGridCtrl* grid = SourceGrid();
+    if (grid == nullptr)
+        return GetSourceSlotName(slot);
+    return slot >= 0 && slot + 1 < grid->GetRowCount() ? grid->GetItemText(slot + 1, 1) : std::string();
+}
 
 std::unique_ptr<CZeb48Editor> CZeb32Editor::NewTemplateEditor() const
 {

@@ -14,8 +14,10 @@ public:
     CZeb32Editor();
 
     bool IsDestinationOnPanel(int) const override { return true; }
-    // The label of a source key for printing.
-    std::string GetKeyLabel(int slot) const { return GetSourceSlotName(slot); }
+    // The label of a source key for printing: the text of its row of the
+    // source grid, from the grid's first key row; an editor without a grid
+    // (a template panel) gives the name its text listed for the slot.
+    std::string GetKeyLabel(int slot) const;
 
 protected:
     std::unique_ptr<CZeb48Editor> NewTemplateEditor() const override;

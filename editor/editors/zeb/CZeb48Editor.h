@@ -102,6 +102,7 @@ public:
 
     // The source grid (the working view's; not owned).
     void SetSourceGrid(CGridCtrl* grid) { grid_ = grid; }
+    const CGridCtrl* SourceGrid() const { return grid_; }
     void ClearSourceKey(int row) override;
     void AssignSourceToRow(int row, const std::string& sourceName) override;
     void SetSourceInherit(int row, int column, bool inherit) override;

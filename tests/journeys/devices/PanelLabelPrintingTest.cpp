@@ -1,6 +1,8 @@
+#include "CGridWidget.h"
 #include "CKorEditor.h"
 #include "CVarcAppData.h"
 #include "CVarcView.h"
+#include "CWorkingViewGrids.h"
 #include "EditorOnSample.h"
 #include "LabelPrintTable.h"
 #include "PanelLabelPrintout.h"
@@ -41,15 +43,16 @@ private:
     QTimer timer_;
 };
 
-// The editor on the sample installation with a KOR-32 and a ZEB-48
-// added, printing to a PDF file.
+// The editor on the sample installation with a KOR-32, a ZEB-48, a ZEB-64
+// and a ZEB-32 added, printing to a PDF file.
 class PanelLabelPrintingTest : public EditorOnSample
 {
 protected:
     void SetUp() override
     {
         EditorOnSample::SetUp();
-        for (const auto& [name, model] : {std::pair{"Desk", "KOR-32"}, std::pair{"Booth", "ZEB-48"}})
+        for (const auto& [name, model] : {std::pair{"Desk", "KOR-32"}, std::pair{"Booth", "ZEB-48"},
+                                          std::pair{"Wall", "ZEB-64"}, std::pair{"Rack", "ZEB-32"}})
             ASSERT_GE(
                 Document().dataStore.AddDeviceByFields(name, CKorEditor::kPanelType, CKorEditor::kRouterFamily, model),
                 1);
@@ -90,6 +93,20 @@ protected:
         View().OnLButtonUp(0, QPoint((rect.left + rect.right) / 2, rect.top + (rect.bottom - rect.top) / 4));
     }
 
+    // Drops a source dragged from the pane onto a cell of one of the
+    // working view's grids.
+    void DropSourceOnGrid(CWorkingViewGrids::Grid grid, int row, const std::string& name)
+    {
+        CGridWidget& widget = *View().Grid(grid);
+        ASSERT_TRUE(PumpUntil([&] { return widget.isVisible(); }));
+        QRect cell;
+        widget.Grid().GetCellRect(row, 1, cell);
+        TheAppData().dragKind = CVarcAppData::kDragSources;
+        TheAppData().draggedTexts = {name};
+        TheAppData().dropPending = 1;
+        View().OnLButtonUp(0, widget.viewport()->mapTo(&View(), cell.center()));
+    }
+
     PanelLabelPrintout::Preview RunPreview(int answer, const char* screenshot = nullptr)
     {
         return printout->RunPreview(
@@ -123,6 +140,7 @@ TEST_F(PanelLabelPrintingTest, AKor32PreviewAsksForTheLabelsFirstAndPrintsThemUn
 
     const PanelLabelPrintout::Preview seen = RunPreview(IDOK, "PrintLabelsDialog.png");
     EXPECT_EQ(LabelPrintTable::Instance().rowsToPrint, 12) << "the KOR-32 layout, confirmed";
+    EXPECT_EQ(LabelPrintTable::Instance().Cell(0, 15).fontSize, 9.0F) << "a cell the grid does not fill";
     EXPECT_TRUE(seen.labelDialog);
     EXPECT_TRUE(seen.preview);
     EXPECT_NE(std::find(seen.labels.begin(), seen.labels.end(), names[0].substr(0, names[0].find(' '))),
@@ -147,6 +165,47 @@ TEST_F(PanelLabelPrintingTest, AZeb48PrintsTheSourceDroppedOnItsKeySplitOverTwoL
     EXPECT_NE(std::find(seen.labels.begin(), seen.labels.end(), first), seen.labels.end());
     EXPECT_NE(std::find(seen.labels.begin(), seen.labels.end(), second), seen.labels.end());
     ExpectPrintedPage("Booth", "ZEB-48", {first, second}, "Zeb48LabelPage.png");
+}
+
+// The cells of a ZEB-64's table that its grid does not fill take the
+// smaller font.
+TEST_F(PanelLabelPrintingTest, AZeb64TableTakesTheSmallFont)
+{
+    OpenFromOverview("Wall", "ZEB-64");
+    const std::vector<std::string> names = SourceNames(1);
+    ASSERT_EQ(names.size(), 1u);
+    DropSource(0, names[0]);
+
+    const PanelLabelPrintout::Preview seen = RunPreview(IDOK);
+    ASSERT_TRUE(seen.preview);
+    const LabelPrintTable& table = LabelPrintTable::Instance();
+    EXPECT_EQ(table.rowsToPrint, 9) << "sixteen grid rows of the ZEB-64 less seven";
+    const std::string first = names[0].substr(0, names[0].find(' '));
+    EXPECT_EQ(table.Cell(0, 0).text, first);
+    EXPECT_EQ(table.Cell(20, 0).fontSize, 8.0F) << "a printed row past the grid's label rows";
+    EXPECT_EQ(table.Cell(49, 15).fontSize, 8.0F);
+}
+
+// Under its sixteen keys a ZEB-32 prints the four-character names of the
+// sources on its source keys.
+TEST_F(PanelLabelPrintingTest, AZeb32PrintsTheSourcesOfItsSourceKeys)
+{
+    OpenFromOverview("Rack", "ZEB-32");
+    const std::vector<std::string> names = SourceNames(1);
+    ASSERT_EQ(names.size(), 1u);
+    DropSourceOnGrid(CWorkingViewGrids::kZeb32Sources, 1, names[0]);
+    auto& rack = dynamic_cast<CKorEditor&>(*View().CurrentEditor());
+    const int key = rack.Model().Sources().FindKeyByTrimmedName(names[0]);
+    ASSERT_NE(key, -1);
+    std::string shortName = rack.Model().Sources().GetNameByKey(key, 1);
+    shortName = shortName.substr(shortName.find_first_not_of(' '));
+
+    const PanelLabelPrintout::Preview seen = RunPreview(IDOK);
+    ASSERT_TRUE(seen.preview);
+    const LabelPrintTable& table = LabelPrintTable::Instance();
+    EXPECT_EQ(table.rowsToPrint, 4) << "two key rows and two source-key rows";
+    EXPECT_EQ(table.Cell(2, 0).text, shortName) << "the first source key opens the third printed row";
+    EXPECT_EQ(table.Cell(2, 1).text, "");
 }
 
 TEST_F(PanelLabelPrintingTest, CancelInTheLabelDialogPreviewsAndChangesNothing)
