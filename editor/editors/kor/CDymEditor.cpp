@@ -2,6 +2,7 @@
 
 #include "CConfNameFormatter.h"
 #include "CLabeler.h"
+#include "CVarcAppData.h"
 #include "DymKeypadPictures.h"
 #include "IDymListHost.h"
 #include "MessageBox.h"
@@ -270,6 +271,7 @@ void CDymEditor::DropOnList(ListId id, int row, int kind, const std::vector<std:
     if (kind != accepted)
         return;
     pickTarget = kPickOf[id];
+    TheAppData().lastDraggedText.clear();
     // A drop on the header row fills from the first entry row.
     int next = std::max(row, 1);
     for (size_t taken = 0; taken < names.size() && next <= lists_[id].EntryCount(); ++taken)

@@ -12,8 +12,6 @@
 namespace
 {
 constexpr int kFaceGap = 10;
-// The exclude lists lie under the keys, this far inside the view.
-constexpr int kListMargin = 20;
 } // namespace
 
 void CZeb1Editor::DrawPanel(QPainter& painter, const QRect& view)
@@ -43,6 +41,5 @@ void CZeb1Editor::DrawPanel(QPainter& painter, const QRect& view)
             keys.DrawKey(*key, rect);
         }
     }
-    CreateExcludeLists(ButtonRect{client.left + kListMargin, lowest + kListMargin, client.right - kListMargin,
-                                  client.bottom - kListMargin});
+    CreateExcludeListsBelow(client, lowest);
 }

@@ -80,8 +80,6 @@ protected:
     int PlaceFace(const QRect& view);
     // Repaints the face after a change.
     void RepaintFace() const;
-    // The exclude grids under the lowest key.
-    void PlaceExcludeLists(const ButtonRect& client, int lowestKeyBottom);
 
 private:
     void ReadProtectButtonLine(CConfParse& parse);

@@ -15,7 +15,6 @@ constexpr uint32_t kBlack = 0;
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kNoteFill = 0xC8FFFF;  // RGB(255,255,200)
 constexpr uint32_t kPlateFill = 0xC8FFC8; // RGB(200,255,200)
-constexpr int kExcludeMargin = 20;
 constexpr int kLineLift = 3;
 
 QRect ToQRect(const ButtonRect& rect)
@@ -37,12 +36,6 @@ int CZebMXEditor::PlaceFace(const QRect& view)
     const ButtonRect free = PlaceStandardButtons(view, kind_.title);
     ShowDefaultDestination();
     return free.bottom;
-}
-
-void CZebMXEditor::PlaceExcludeLists(const ButtonRect& client, int lowestKeyBottom)
-{
-    CreateExcludeLists({client.left + kExcludeMargin, lowestKeyBottom + kExcludeMargin, client.right - kExcludeMargin,
-                        client.bottom - kExcludeMargin});
 }
 
 void CZebMXEditor::DrawPanel(QPainter& painter, const QRect& view)
@@ -78,5 +71,5 @@ void CZebMXEditor::DrawPanel(QPainter& painter, const QRect& view)
         }
     }
     CLabeler(&Model()).DrawFittedText(painter, face.caption, kind_.caption, kWhite, kBlack);
-    PlaceExcludeLists(view_, lowest);
+    CreateExcludeListsBelow(view_, lowest);
 }

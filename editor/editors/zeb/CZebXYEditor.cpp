@@ -111,5 +111,5 @@ void CZebXYEditor::DrawPanel(QPainter& painter, const QRect& view)
         lowest = std::max(lowest, rect.bottom);
         keys.DrawKey(*key, rect);
     }
-    PlaceExcludeLists(client, lowest);
+    CreateExcludeListsBelow(client, lowest);
 }

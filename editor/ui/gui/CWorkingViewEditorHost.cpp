@@ -124,6 +124,12 @@ int CWorkingView::PlaceExcludeGrid(int list, const ButtonRect& rect)
     int width = metrics.horizontalAdvance(kRowNumberText) + kExcludeGridSpare;
     for (int column = 0; column < cells.GetColumnCount(); ++column)
         width += metrics.horizontalAdvance(QString::fromLatin1(cells.GetItemText(0, column).c_str()));
+    // The heading is drawn bold and larger than the font it was measured
+    // in: the grid keeps room for its columns and the scroll bar beside
+    // them, so that the whole heading shows.
+    const int columns = static_cast<int>(cells.GetVirtualWidth()) + widget->verticalScrollBar()->sizeHint().width() +
+                        2 * widget->frameWidth();
+    width = std::max(width, columns);
     widget->setGeometry(rect.left, rect.top, width, std::max(0, rect.bottom - rect.top));
     return rect.left + width;
 }

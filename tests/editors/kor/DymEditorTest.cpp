@@ -1,4 +1,5 @@
 #include "CDymEditor.h"
+#include "CVarcAppData.h"
 #include "KorEditorFixture.h"
 
 #include <gtest/gtest.h>
@@ -185,9 +186,13 @@ TEST_F(DymEditorTest, DropsFillFromTheRowAndHeaderDropsFromRowOne)
     EXPECT_EQ(CVarcEditor::nextExcludeRow, 321);
     editor.AssignSource("SAT    1");
     EXPECT_EQ(editor.List(CDymEditor::kSources).Text(1, 1), " ");
+    TheAppData().lastDraggedText = "MON   01";
     editor.DropOnList(CDymEditor::kSources, 0, 2, {"MON   01"});
     EXPECT_EQ(editor.List(CDymEditor::kSources).Text(1, 1), " ");
+    EXPECT_EQ(TheAppData().lastDraggedText, "MON   01") << "a grid of the other kind takes nothing";
+    TheAppData().lastDraggedText = "CAM   01";
     editor.DropOnList(CDymEditor::kSourceGroups, 0, 1, {"CAM   01"});
+    EXPECT_EQ(TheAppData().lastDraggedText, "") << "the grid that takes the drop clears the dragged name";
     EXPECT_EQ(editor.List(CDymEditor::kSourceGroups).Text(1, 1), "CAM");
     EXPECT_EQ(editor.List(CDymEditor::kSourceGroups).Text(1, 2), "C");
     editor.AssignSource("VTR   01");

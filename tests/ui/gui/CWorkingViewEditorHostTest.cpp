@@ -17,6 +17,8 @@
 #include "Format.h"
 #include "GridNotify.h"
 
+#include <QApplication>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -163,6 +165,25 @@ TEST_F(CWorkingViewEditorHostTest, ExcludeGridsSitUnderTheFaceThirtyPixelsApart)
     EXPECT_EQ(destinations.top(), 300);
     EXPECT_EQ(editor.sourceListRect.right, sources.right() + 1);
     EXPECT_EQ(editor.destListRect.right, destinations.right() + 1);
+}
+
+// The heading is drawn bold at 13 pixels whatever the view's font: in a
+// view of a small font the grid still shows its whole heading column.
+TEST_F(CWorkingViewEditorHostTest, ExcludeGridsShowTheirWholeHeadings)
+{
+    QFont small = view.font();
+    small.setPixelSize(8);
+    for (const Grids::Grid grid : {Grids::kExcludeSources, Grids::kExcludeDestinations})
+        view.Grid(grid)->setFont(small);
+    CKorSD16& editor = Enter<CKorSD16>("KOR-SD16");
+    editor.CreateExcludeLists(ButtonRect{20, 300, 1180, 780});
+    for (const Grids::Grid grid : {Grids::kExcludeSources, Grids::kExcludeDestinations})
+    {
+        CGridWidget& widget = *view.Grid(grid);
+        widget.show();
+        QApplication::processEvents();
+        EXPECT_GE(widget.viewport()->width(), widget.Grid().GetVirtualWidth()) << widget.Grid().GetItemText(0, 1);
+    }
 }
 
 TEST_F(CWorkingViewEditorHostTest, GridsShowTheEditorsListsAndTakeTheUsersEditsBack)
