@@ -21,8 +21,8 @@ constexpr const char* kSingleModelEditors[] = {
 
 bool HasExclusionGrids(const std::string& mode)
 {
-    return IsOneOf(mode, {"ZEB-1", "ZEB-2", "KOR-XY/16", "ZEB-XY", "ZEB-MX", "ZEB-SX", "KOR-SD16", "KOR-SX/16",
-                          "KOR-MX/16", "ZEB-36", "ZEB-36-2"});
+    return IsOneOf(mode,
+                   {"ZEB-1", "ZEB-2", "KOR-XY/16", "ZEB-XY", "ZEB-MX", "ZEB-SX", "KOR-SD16", "KOR-SX/16", "KOR-MX/16"});
 }
 
 Grids SourceAndDestinationGrids(const std::string& mode)

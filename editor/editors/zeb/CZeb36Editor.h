@@ -68,8 +68,6 @@ protected:
     virtual std::string PanelTitle() const { return IsSecondPanel() ? "ZEB - 36 - 2" : "ZEB - 36"; }
     // The info strip's four cells.
     virtual std::vector<ButtonRect> InfoCells(const ButtonRect& client, const ButtonRect& free);
-    // Whether the face places the exclude grids below its keys.
-    virtual bool FaceHasExcludeLists() const { return true; }
     void WriteKeyFunctionSection(TextFileWriter& text, int exportFlag);
     // The keys that get a key line, and whose values each line writes.
     virtual int KeyLineCount() const { return KeyCount(); }

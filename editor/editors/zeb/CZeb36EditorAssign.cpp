@@ -32,7 +32,7 @@ bool CZeb36Editor::TakesDevice(int group, int firstGroup, bool) const
 void CZeb36Editor::OnPanelLButtonUp(unsigned, int x, int y)
 {
     CVarcAppData& drag = TheAppData();
-    if (drag.dropPending == 0 || DropOnExcludeLists(x, y))
+    if (drag.dropPending == 0)
     {
         return;
     }

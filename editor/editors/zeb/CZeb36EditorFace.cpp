@@ -8,8 +8,6 @@
 
 #include <QPainter>
 
-#include <algorithm>
-
 namespace
 {
 constexpr uint32_t kCaptionText = 0;
@@ -63,18 +61,12 @@ void CZeb36Editor::DrawPanel(QPainter& painter, const QRect& view)
     const std::vector<ButtonRect> rects =
         Zeb36FaceGeometry::KeyRects(client, free.bottom, IsSecondPanel() ? kFourRows : kTwoRows);
     const ZebKeyPainter keys(painter, Model(), Functions(), {});
-    int lowest = free.bottom;
     for (int index = 0; index < KeyCount() && index < static_cast<int>(rects.size()); ++index)
     {
         keyList.SetButtonRect(index, rects[static_cast<size_t>(index)]);
-        lowest = std::max(lowest, rects[static_cast<size_t>(index)].bottom);
         if (const CButtonDef* key = keyList.GetButtonAt(index))
         {
             keys.DrawKey(*key, rects[static_cast<size_t>(index)]);
         }
-    }
-    if (FaceHasExcludeLists())
-    {
-        CreateExcludeListsBelow(client, lowest);
     }
 }

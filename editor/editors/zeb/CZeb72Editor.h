@@ -28,5 +28,4 @@ protected:
     std::string PanelTitle() const override { return IsSecondPanel() ? "ZEB - 72 - 2" : "ZEB - 72"; }
     // Also places the default-destination area.
     std::vector<ButtonRect> InfoCells(const ButtonRect& client, const ButtonRect& free) override;
-    bool FaceHasExcludeLists() const override { return false; }
 };

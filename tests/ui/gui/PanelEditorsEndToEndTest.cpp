@@ -59,7 +59,8 @@ protected:
         document().SetPathName(path);
         for (const auto& [name, model] :
              {std::pair{"KOR 1", "KOR-SD16"}, std::pair{"ZEB 1", "ZEB-48"}, std::pair{"DTA 1", "ZEBDTA"},
-              std::pair{"GPIO 1", "ZEB-GPIO"}, std::pair{"ZEB 32", "ZEB-32"}, std::pair{"ZEB 36", "ZEB-36"}})
+              std::pair{"GPIO 1", "ZEB-GPIO"}, std::pair{"ZEB 32", "ZEB-32"}, std::pair{"ZEB 36", "ZEB-36"},
+              std::pair{"ZEB 36 2", "ZEB-36-2"}})
             ASSERT_GE(
                 document().dataStore.AddDeviceByFields(name, CKorEditor::kPanelType, CKorEditor::kRouterFamily, model),
                 1);
@@ -274,32 +275,51 @@ TEST_F(PanelEditorsEndToEndTest, AZebThirtyTwoShowsItsGridSourcesAgainWhenReopen
     }
 }
 
-// The ZEB-36 face has its exclude grids below its keys: a source dropped
-// there goes into the grid and onto no key, one dropped on a key onto the
-// key.
-TEST_F(PanelEditorsEndToEndTest, AZebThirtySixPlacesItsExcludeGridsBelowItsKeys)
+// The ZEB-36 text keeps no exclude lists, so neither ZEB-36 face offers
+// exclude grids: a name dropped below the keys lands nowhere, and what OK
+// stores is what it stored before the drop.
+TEST_F(PanelEditorsEndToEndTest, AZebThirtySixFaceHasNoExcludeGridsAndADropBelowItsKeysStoresNothing)
 {
     ASSERT_NE(app.functionDefs.Load(std::string(varc_build::kSourceDir) + "/data/VarcFunctionDef.txt"), 0);
-    OpenFromOverview("ZEB 36", "ZEB-36");
-    auto& editor = dynamic_cast<CZeb36Editor&>(*View().CurrentEditor());
-    CGridWidget& excluded = *View().Grid(Grids::kExcludeSources);
-    ASSERT_TRUE(
-        PumpUntil([&] { return excluded.isVisible() && View().Grid(Grids::kExcludeDestinations)->isVisible(); }));
-    constexpr int kLastKey = 43;
-    EXPECT_GE(excluded.geometry().top(), editor.keyList.GetButtonRect(kLastKey).bottom + 20);
-    EXPECT_LE(excluded.geometry().bottom() + 1, View().height() - 20);
+    struct Face
+    {
+        const char* name;
+        const char* model;
+        int lastKey;
+        const char* picture;
+    };
+    for (const Face& face :
+         {Face{"ZEB 36", "ZEB-36", 43, "WorkingViewZeb36.png"}, Face{"ZEB 36 2", "ZEB-36-2", 87, ""}})
+    {
+        SCOPED_TRACE(face.model);
+        OpenFromOverview(face.name, face.model);
+        auto* editor = dynamic_cast<CZeb36Editor*>(View().CurrentEditor());
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(PumpUntil([&] { return editor->keyList.GetButtonRect(face.lastKey).bottom > 0; }));
+        const std::vector<std::string> names = SourceNames(*editor, 2);
+        ASSERT_EQ(names.size(), 2u);
+        constexpr int kFirstSourceKey = 4;
+        Drop(CVarcAppData::kDragSources, {names[0]}, Centre(editor->keyList.GetButtonRect(kFirstSourceKey)));
+        const std::vector<std::string> stored = SavedLines(face.name);
 
-    const std::vector<std::string> names = SourceNames(editor, 2);
-    ASSERT_EQ(names.size(), 2u);
-    Drop(CVarcAppData::kDragSources, {names[0]}, RowPoint(Grids::kExcludeSources, 1));
-    EXPECT_EQ(excluded.Grid().GetItemText(1, 1), names[0]);
-    const int excludedKey = editor.Model().Sources().FindKeyByName(names[0]);
-    for (int key = 0; key <= kLastKey; ++key)
-        EXPECT_NE(editor.keyList.GetAssignment1(key), excludedKey) << key;
-    constexpr int kFirstSourceKey = 4;
-    Drop(CVarcAppData::kDragSources, {names[1]}, Centre(editor.keyList.GetButtonRect(kFirstSourceKey)));
-    EXPECT_EQ(editor.keyList.GetAssignment1(kFirstSourceKey), editor.Model().Sources().FindKeyByName(names[1]));
-    Save(*frame, "WorkingViewZeb36.png");
+        OpenFromOverview(face.name, face.model);
+        editor = dynamic_cast<CZeb36Editor*>(View().CurrentEditor());
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(PumpUntil([&] { return editor->keyList.GetButtonRect(face.lastKey).bottom > 0; }));
+        EXPECT_FALSE(View().Grid(Grids::kExcludeSources)->isVisible());
+        EXPECT_FALSE(View().Grid(Grids::kExcludeDestinations)->isVisible());
+        const ButtonRect lowest = editor->keyList.GetButtonRect(face.lastKey);
+        const QPoint belowTheKeys((lowest.left + lowest.right) / 2, lowest.bottom + 30);
+        ASSERT_LT(belowTheKeys.y(), View().height());
+        Drop(CVarcAppData::kDragSources, {names[1]}, belowTheKeys);
+        const int dropped = editor->Model().Sources().FindKeyByName(names[1]);
+        for (int key = 0; key <= face.lastKey; ++key)
+            EXPECT_NE(editor->keyList.GetAssignment1(key), dropped) << key;
+        EXPECT_TRUE(messages.Texts().empty());
+        if (*face.picture != '\0')
+            Save(*frame, face.picture);
+        EXPECT_EQ(SavedLines(face.name), stored);
+    }
 }
 
 // A grid panel shows its face over its two grids; names dropped on a grid
