@@ -166,6 +166,22 @@ TEST_F(CMainFrameQJPanelTest, ShortcutKeysMoveTheFocusAndStepTheKeysOnce)
     EXPECT_EQ(dialog->ButtonsGrid().GetSelectedCellRange().GetMinRow(), 3);
 }
 
+// Another tab takes the shortcuts away; back on the panel's tab they act
+// again.
+TEST_F(CMainFrameQJPanelTest, TheShortcutsComeBackWithThePanelsTab)
+{
+    MakeQJFirstMenu(*dialog);
+    journey.ChooseTab("System");
+    EXPECT_FALSE(dialog->HotKeysRegistered());
+    journey.ChooseTab(kPanel);
+    ASSERT_TRUE(PumpUntil([&] { return dialog->isVisible(); }));
+    EXPECT_TRUE(dialog->HotKeysRegistered());
+    dialog->SelectKeyRows(2, 2);
+    frame->Bar(CPaneVisibility::kControlFunctions).GetTreeView()->setFocus();
+    Press(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(dialog->ButtonsGrid().GetSelectedCellRange().GetMinRow(), 3);
+}
+
 TEST_F(CMainFrameQJPanelTest, ThePanelMenuListsTheShortcutsWithTheirKeys)
 {
     auto* first = frame->findChild<QAction*>(DialogControlFactory::ControlName(32879));
