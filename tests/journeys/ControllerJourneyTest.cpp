@@ -88,7 +88,7 @@ TEST_F(ControllerJourney, ASourceAddedOnTheDevicePageIsKeptAndGoesOntoAPanelKeyA
     // Saving is a command of the overview; its tool-bar button comes back
     // with it.
     journey.ChooseTab("System");
-    ASSERT_TRUE(journey.Settle([&] { return journey.MenuItem(CSingleDocTemplate::kFileSave)->isEnabled(); }));
+    ASSERT_TRUE(journey.MenuItem(CSingleDocTemplate::kFileSave)->isEnabled());
     journey.Press(QKeySequence("Ctrl+S"));
     ASSERT_FALSE(journey.Document().IsModified()) << journey.MessageTexts();
 

@@ -1,13 +1,20 @@
 #include "CDeviceListCtrl.h"
 #include "CJR4Editor.h"
+#include "CMainFrame.h"
+#include "CSingleDocTemplate.h"
+#include "CVarcDoc.h"
+#include "MessageBox.h"
 #include "CWorkingView.h"
 #include "EditorJourney.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -50,6 +57,16 @@ protected:
         journey.Settle();
     }
 
+    // Whether every Save item (menu and tool bar) is enabled as the user
+    // finds it now, without the menu being opened.
+    bool SaveShownEnabled()
+    {
+        const QList<QAction*> items =
+            journey.Frame().findChildren<QAction*>(QString("id%1").arg(CSingleDocTemplate::kFileSave));
+        return !items.isEmpty() &&
+               std::all_of(items.begin(), items.end(), [](const QAction* item) { return item->isEnabled(); });
+    }
+
     EditorJourney journey;
     CDeviceListCtrl* list = nullptr;
 };
@@ -76,6 +93,27 @@ TEST_F(SourceListJourney, EveryRenameTypedIntoTheListIsStoredAndShownInThePane)
             return journey.PaneItem(Pane::kSources, {"Sources", "CAM    7  (C  1)"});
         }))
         << "the Sources pane shows the first rename";
+}
+
+// Save is a command of the overview: its items follow a tab change at once,
+// and a rename made just before is saved by the key pressed right after.
+TEST_F(SourceListJourney, SaveFollowsTheTabAtOnceAndKeepsTheRenameMadeJustBefore)
+{
+    EXPECT_FALSE(SaveShownEnabled()) << "greyed on the Sources tab at once";
+    ASSERT_TRUE(journey.Settle([&] { return !SaveShownEnabled(); }, 2000));
+    Rename(0, 2, "CAM    7", Qt::Key_Return);
+    journey.Messages().Push(IDYES);
+    journey.ChooseTab("System");
+    ASSERT_TRUE(SaveShownEnabled()) << "back on the overview";
+    ASSERT_TRUE(journey.Document().IsModified()) << "the rename is the document's";
+    journey.Press(QKeySequence("Ctrl+S"));
+    EXPECT_FALSE(journey.Document().IsModified()) << journey.MessageTexts();
+
+    const size_t asked = journey.Messages().Texts().size();
+    ASSERT_TRUE(journey.Click(CSingleDocTemplate::kFileNew));
+    EXPECT_EQ(journey.Messages().Texts().size(), asked) << "nothing left unsaved" << journey.MessageTexts();
+    ASSERT_TRUE(journey.Click(CSingleDocTemplate::kFirstRecentFile)) << "File > 1 Sample.vrc";
+    EXPECT_NE(journey.PaneItem(Pane::kSources, {"Sources", "CAM    7  (C  1)"}), nullptr);
 }
 
 } // namespace

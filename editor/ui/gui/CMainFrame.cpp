@@ -95,6 +95,10 @@ CMainFrame::CMainFrame(CVarcDoc* document, const CWorkingViewTable& table, QWidg
             WorkingView().SelectEditorForModel(mode);
             ShowPanesForMode(mode);
             UpdateSizingLimit();
+            // The menu and tool-bar items whose rules follow the view mode
+            // change with it, not at the next refresh tick: Save is
+            // greyed on an editor's tab and back with the overview.
+            UpdateFileActions();
         };
     view_->OnInitialUpdate();
     ShowPanesForMode(TheAppData().currentView.empty() ? "mainview" : TheAppData().currentView);

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "CActiveDevView.h"
+#include "CMainFrame.h"
 #include "CTreeCtrlBar.h"
+#include "CVarcApp.h"
+#include "CVarcDoc.h"
+#include "CWorkingView.h"
 #include "DlgProgDevStatus.h"
-#include "EditorOnSample.h"
+#include "EditorJourney.h"
 #include "FixedLiveDeviceLists.h"
 #include "NameServiceList.h"
 #include "ProgMultiColListBox.h"
@@ -15,12 +19,12 @@
 #include <string>
 #include <vector>
 
-// The sample's controller "JR4" on line with the panels a test names: the
+// The editor started on the sample installation (EditorJourney) with the
+// sample's controller "JR4" on line and the panels a test names: the
 // discovery list and the controller's name service report them, and the
-// controller's transfer service is the stand-in on loopback. The device
-// manager runs and reports to the working view's status panel, as in the
-// program.
-class LiveControllerOnSample : public EditorOnSample
+// controller's transfer service is the stand-in on loopback. The
+// program's device manager reports to the working view's status panel.
+class LiveControllerOnSample : public ::testing::Test
 {
 protected:
     struct LivePanel
@@ -30,12 +34,20 @@ protected:
         std::string model;
     };
 
+    void SetUp() override
+    {
+        ASSERT_FALSE(journey.StartedOn().empty()) << journey.MessageTexts();
+        journey.ShowDialogs();
+        journey.Frame().resize(1400, 900);
+        programNames_ = journey.App().nmsThread;
+    }
+
+    void TearDown() override { journey.App().nmsThread = programNames_; }
+
     // Brings the controller and the panels on line.
     void GoLive(const std::vector<LivePanel>& panels)
     {
         Document().mountPath = "127.0.0.1:/c/qvl";
-        app.ConnectTransferThreads();
-        ASSERT_TRUE(app.GetDeviceManager().Start());
         lists.discovered = {FixedLiveDeviceLists::Entry("JR4", "JR4-REV-02", 1, 1, "127.0.0.1", controller.Port(), 1)};
         DiscoveryStandIn::Device listedController = NameServiceList::Device("JR4", 1, "JR4-REV-02", 1);
         listedController.configPort = controller.Port();
@@ -50,21 +62,19 @@ protected:
         lists.nameService = lists.discovered;
         names.Connect();
         names.Send(listed);
-        app.nmsThread = &names.names;
+        journey.App().nmsThread = &names.names;
         Pane().copyDiscoveryList = [this](CActiveDeviceList& list)
         {
             list.Reset();
             list.AddDevice("JR4", "127.0.0.1", 1, controller.Port(), names.peer.Port(), 1, 1, 1, 0, "JR4-REV-02", 0);
         };
         Pane().RefreshTree();
+        messagesBefore_ = journey.Messages().Texts().size();
     }
 
-    void TearDown() override
-    {
-        app.nmsThread = nullptr;
-        app.GetDeviceManager().Stop(true);
-        EditorOnSample::TearDown();
-    }
+    CVarcDoc& Document() { return journey.Document(); }
+    CMainFrame& Frame() { return journey.Frame(); }
+    CWorkingView& View() { return journey.View(); }
 
     CActiveDevView& Pane()
     {
@@ -85,7 +95,19 @@ protected:
                            [&](const auto& row) { return row.texts[0] == device && row.texts[2] == "Completed"; });
     }
 
-    TransferControllerStandIn controller{(dir.Path() / "root").string()};
+    // The message boxes shown since the devices came on line.
+    std::vector<std::string> NewMessages()
+    {
+        const std::vector<std::string> texts = journey.Messages().Texts();
+        return std::vector<std::string>(texts.begin() + static_cast<std::ptrdiff_t>(messagesBefore_), texts.end());
+    }
+
+    EditorJourney journey;
+    TransferControllerStandIn controller{(journey.Folder().Path() / "root").string()};
     FixedLiveDeviceLists lists;
     NameServiceList names;
+
+private:
+    MgrNms* programNames_ = nullptr;
+    std::size_t messagesBefore_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "CRenameDeviceDLG.h"
 #include "CTCAD.h"
 #include "DialogProbe.h"
+#include "EventPump.h"
 #include "LiveControllerOnSample.h"
 
 #include <QAction>
@@ -62,7 +63,7 @@ TEST_F(LiveRenameTest, APanelRenamedInTheActiveDevicesPaneIsRenamedThroughTheCon
     Rename("DESK", "STUDIO");
     EXPECT_EQ(Command(), "/bin/zebconfig name STUDIO 21 kor KOR-32");
     EXPECT_TRUE(PumpUntil([&] { return HasCompletedRow("desk"); })) << "a status row for the request";
-    EXPECT_TRUE(messages.Texts().empty());
+    EXPECT_TRUE(NewMessages().empty());
 }
 
 TEST_F(LiveRenameTest, TheControllerRenamedInTheActiveDevicesPaneGetsItsNewName)
@@ -70,7 +71,7 @@ TEST_F(LiveRenameTest, TheControllerRenamedInTheActiveDevicesPaneGetsItsNewName)
     Rename("JR4", "CORE");
     EXPECT_EQ(Command(), "/bin/jr4config name CORE");
     EXPECT_TRUE(PumpUntil([&] { return HasCompletedRow("jr4"); }));
-    EXPECT_TRUE(messages.Texts().empty());
+    EXPECT_TRUE(NewMessages().empty());
 }
 
 // The status rows belong to the installation: opening a document (here

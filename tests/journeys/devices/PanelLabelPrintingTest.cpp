@@ -1,9 +1,13 @@
 #include "CGridWidget.h"
 #include "CKorEditor.h"
+#include "CMainFrame.h"
 #include "CVarcAppData.h"
+#include "CVarcDoc.h"
 #include "CVarcView.h"
+#include "CWorkingView.h"
 #include "CWorkingViewGrids.h"
-#include "EditorOnSample.h"
+#include "EditorJourney.h"
+#include "EventPump.h"
 #include "LabelPrintTable.h"
 #include "PanelLabelPrintout.h"
 
@@ -45,18 +49,33 @@ private:
 
 // The editor on the sample installation with a KOR-32, a ZEB-48, a ZEB-64
 // and a ZEB-32 added, printing to a PDF file.
-class PanelLabelPrintingTest : public EditorOnSample
+class PanelLabelPrintingTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        EditorOnSample::SetUp();
+        ASSERT_FALSE(journey.StartedOn().empty()) << journey.MessageTexts();
+        journey.ShowDialogs();
+        Frame().resize(1400, 900);
         for (const auto& [name, model] : {std::pair{"Desk", "KOR-32"}, std::pair{"Booth", "ZEB-48"},
                                           std::pair{"Wall", "ZEB-64"}, std::pair{"Rack", "ZEB-32"}})
             ASSERT_GE(
                 Document().dataStore.AddDeviceByFields(name, CKorEditor::kPanelType, CKorEditor::kRouterFamily, model),
                 1);
-        printout = std::make_unique<PanelLabelPrintout>(Frame(), dir.File("page.pdf"));
+        printout = std::make_unique<PanelLabelPrintout>(Frame(), journey.Folder().File("page.pdf"));
+        messagesBefore = journey.Messages().Texts().size();
+    }
+
+    void TearDown() override { TheAppData().dropPending = 0; }
+
+    CMainFrame& Frame() { return journey.Frame(); }
+    CWorkingView& View() { return journey.View(); }
+    CVarcDoc& Document() { return journey.Document(); }
+
+    void OpenFromOverview(const std::string& name, const std::string& model)
+    {
+        ASSERT_TRUE(journey.OpenPanel(name)) << name;
+        ASSERT_EQ(TheAppData().currentView, model);
     }
 
     // The 8-character names of the installation's first sources.
@@ -120,7 +139,9 @@ protected:
         printout->ExpectPage(device, model, names, screenshot);
     }
 
+    EditorJourney journey;
     std::unique_ptr<PanelLabelPrintout> printout;
+    std::size_t messagesBefore = 0;
 };
 
 } // namespace
@@ -146,7 +167,7 @@ TEST_F(PanelLabelPrintingTest, AKor32PreviewAsksForTheLabelsFirstAndPrintsThemUn
     EXPECT_NE(std::find(seen.labels.begin(), seen.labels.end(), names[0].substr(0, names[0].find(' '))),
               seen.labels.end());
     ExpectPrintedPage("Desk", "KOR-32", {names[0].substr(0, names[0].find(' '))}, "PanelLabelPage.png");
-    EXPECT_TRUE(messages.Texts().empty());
+    EXPECT_EQ(journey.Messages().Texts().size(), messagesBefore) << journey.MessageTexts();
 }
 
 TEST_F(PanelLabelPrintingTest, AZeb48PrintsTheSourceDroppedOnItsKeySplitOverTwoLines)
@@ -217,7 +238,7 @@ TEST_F(PanelLabelPrintingTest, CancelInTheLabelDialogPreviewsAndChangesNothing)
     EXPECT_TRUE(seen.labelDialog);
     EXPECT_FALSE(seen.preview);
     EXPECT_EQ(table.columnWidth, 777) << "the table the last OK left";
-    EXPECT_FALSE(std::filesystem::exists(dir.File("page.pdf")));
+    EXPECT_FALSE(std::filesystem::exists(journey.Folder().File("page.pdf")));
 }
 
 // A labelled panel whose editor holds no key in use neither asks for
@@ -231,5 +252,5 @@ TEST_F(PanelLabelPrintingTest, APanelWithoutKeysInUseIsNotPrinted)
     Frame().OnCommand(CVarcView::ID_FILE_PRINT_PREVIEW);
     Frame().OnCommand(CVarcView::ID_FILE_PRINT);
     EXPECT_TRUE(watch.titles.empty());
-    EXPECT_FALSE(std::filesystem::exists(dir.File("page.pdf")));
+    EXPECT_FALSE(std::filesystem::exists(journey.Folder().File("page.pdf")));
 }

@@ -1,8 +1,10 @@
 #include "CGetDeviceEncodeThread.h"
 #include "CGridWidget.h"
 #include "CKorEditor.h"
+#include "CVarcAppData.h"
 #include "CWorkingViewGrids.h"
 #include "DeviceMenuRules.h"
+#include "EventPump.h"
 #include "LiveControllerOnSample.h"
 
 #include <QAction>
@@ -50,8 +52,7 @@ protected:
         CGetDeviceEncodeThread::Timing timing;
         timing.worker.checkInterval = std::chrono::milliseconds(2);
         timing.readerPause = std::chrono::milliseconds(0);
-        app.encodingImportThread.SetTiming(timing);
-        ASSERT_TRUE(app.encodingImportThread.Start());
+        journey.App().encodingImportThread.SetTiming(timing);
         TheAppData().nfsServerReady = true;
         controller.SetGeneratedContent(kTextFromThePanel);
     }
@@ -59,7 +60,6 @@ protected:
     void TearDown() override
     {
         TheAppData().nfsServerReady = false;
-        app.encodingImportThread.Shutdown();
         TheAppData().controllerImportPending = 0;
         LiveControllerOnSample::TearDown();
     }
@@ -116,7 +116,7 @@ protected:
 
 TEST_F(ReadBackJourneyTest, ImportEncodingRebuildsTheExcludeListsFromTheDevicesThePanelLeftOut)
 {
-    messages.Push(IDYES);
+    journey.Messages().Push(IDYES);
     UseDeviceMenu("BOOTH", DeviceMenuRules::ID_IMPORT_ENCODING);
     ASSERT_TRUE(PumpUntil(
         [&]
@@ -131,8 +131,9 @@ TEST_F(ReadBackJourneyTest, ImportEncodingRebuildsTheExcludeListsFromTheDevicesT
     EXPECT_NE(Section(stored, "[ROUTER_PRIMARY_OUTPUT_DEFINITION_EXCLUDE_START]").find("VTR    2"), std::string::npos)
         << stored;
 
-    OpenFromOverview("BOOTH", "KOR-SD16");
+    ASSERT_TRUE(journey.OpenPanel("BOOTH"));
+    ASSERT_EQ(TheAppData().currentView, "KOR-SD16");
     EXPECT_EQ(GridNames(CWorkingViewGrids::kExcludeSources), std::vector<std::string>{"CAM    2"});
     EXPECT_EQ(GridNames(CWorkingViewGrids::kExcludeDestinations), std::vector<std::string>{"VTR    2"});
-    EXPECT_EQ(messages.Texts().size(), 1u) << "only the question";
+    EXPECT_EQ(NewMessages().size(), 1u) << "only the question";
 }

@@ -9,7 +9,6 @@
 #include "CVarcAppData.h"
 #include "CVarcDoc.h"
 #include "CWorkingView.h"
-#include "EventPump.h"
 #include "Screenshot.h"
 
 #include <QApplication>
@@ -70,9 +69,7 @@ CSrcDestPane& PanelJourney::Pane(bool sources)
 
 void PanelJourney::OpenFromOverview(const std::string& name)
 {
-    ASSERT_TRUE(journey_.DoubleClickDevice(name)) << name;
-    ASSERT_NE(CurrentEditor(), nullptr) << name;
-    ASSERT_TRUE(PumpUntil([&] { return View().StandardButton(CStandardButtons::kOk).isVisible(); }));
+    ASSERT_TRUE(journey_.OpenPanel(name)) << name;
     View().repaint();
 }
 

@@ -11,6 +11,7 @@
 #include "CQtDialogService.h"
 #include "CSampleInstallation.h"
 #include "CTreeCtrlBar.h"
+#include "CVarcApp.h"
 #include "CVarcDoc.h"
 #include "CVarcProgram.h"
 #include "CWorkingView.h"
@@ -86,6 +87,11 @@ EditorJourney::~EditorJourney()
         CVarcDoc::TheDocument()->OnCloseDocument();
     program_.reset();
     ProgramFolder::Override("");
+}
+
+CVarcApp& EditorJourney::App()
+{
+    return program_->App();
 }
 
 CMainFrame& EditorJourney::Frame()
@@ -269,6 +275,12 @@ bool EditorJourney::DoubleClickDevice(const std::string& name)
     SendMouse(&View(), QEvent::MouseButtonRelease, point, Qt::NoButton, global);
     Settle();
     return true;
+}
+
+bool EditorJourney::OpenPanel(const std::string& name)
+{
+    return DoubleClickDevice(name) && View().CurrentEditor() != nullptr &&
+           Settle([this] { return View().StandardButton(CStandardButtons::kOk).isVisible(); });
 }
 
 bool EditorJourney::AddPanel(const std::string& name, const std::string& model)

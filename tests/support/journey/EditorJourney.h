@@ -16,6 +16,7 @@
 class CDeviceTreePane;
 class CMainFrame;
 class CQtDialogService;
+class CVarcApp;
 class CVarcDoc;
 class CVarcProgram;
 class CWorkingView;
@@ -44,6 +45,7 @@ public:
     const TestTempDir& Folder() const { return dir_; }
     ScriptedMessageBoxResponder& Messages() { return messages_; }
     ScriptedDialogResponder& Dialogs() { return dialogs_; }
+    CVarcApp& App();
     CMainFrame& Frame();
     CWorkingView& View();
     // The open document (the program has one at a time).
@@ -88,6 +90,9 @@ public:
     // Double-clicks the device's icon in the system overview; false when
     // the overview does not show it.
     bool DoubleClickDevice(const std::string& name);
+    // Opens the panel as a double click on its overview icon does; false
+    // unless its editor shows in the working view with its OK button.
+    bool OpenPanel(const std::string& name);
     // Panel > Add Panel, answering the name prompt and the model chooser.
     bool AddPanel(const std::string& name, const std::string& model);
     // File > Open, choosing the file in the open dialog.
