@@ -2,8 +2,9 @@
 // the 31 panel models chosen by the first byte: the model's editor builds
 // its key layout, reads the rest of the input as its stored text, writes its
 // own text, and a second editor of the model reads that and writes it
-// again; both written texts must be equal. The editors are made once per
-// process; building the key layout empties one before each read.
+// again; both written texts must be equal (for the ZEB-32 the second and a
+// third). The editors are made once per process; building the key layout
+// empties one before each read.
 //
 // With the argument -seeds=<folder> the program writes each model's text as
 // a fresh editor writes it, and ends.
@@ -25,6 +26,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -117,8 +119,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ModelEditors& editors = EditorsOf(data[0] % kModelCount);
     const std::string input = FuzzScratch::WriteFile("panel.txt", data + 1, size - 1);
     const std::string once = FuzzScratch::Folder() + "once.txt";
-    const std::string written = ReadBack(*editors.first, input, once);
-    if (ReadBack(*editors.second, once, FuzzScratch::Folder() + "twice.txt") != written)
+    const std::string twice = FuzzScratch::Folder() + "twice.txt";
+    std::string written = ReadBack(*editors.first, input, once);
+    std::string rewritten = ReadBack(*editors.second, once, twice);
+    // A ZEB-32 reads key functions from a text made elsewhere but never writes
+    // them, so only its second written text is a fixed point.
+    if (std::strcmp(kModels[data[0] % kModelCount], "ZEB-32") == 0)
+        written = std::exchange(rewritten, ReadBack(*editors.first, twice, FuzzScratch::Folder() + "thrice.txt"));
+    if (rewritten != written)
         std::abort();
     return 0;
 }

@@ -4,6 +4,8 @@
 #
 #   bash scripts/fuzz.sh <harness> <seconds>
 #
+# The build uses one job per processor, at most eight; VARC_FUZZ_JOBS=N sets
+# the number (a shared machine wants fewer).
 # The harness is built by the fuzz preset (clang, libFuzzer, AddressSanitizer
 # and UndefinedBehaviorSanitizer). Inputs found during the run collect in
 # build/fuzz/runs/<harness>/; an input that crashes, hangs or leaks is kept
@@ -24,10 +26,12 @@ harness=$1
 seconds=$2
 grep -qx "$harness" <<<"$(tr ' ' '\n' <<<"$harnesses")" || usage
 [[ "$seconds" =~ ^[0-9]+$ ]] || usage
+jobs=${VARC_FUZZ_JOBS:-$(($(nproc) < 8 ? $(nproc) : 8))}
+[[ "$jobs" =~ ^[1-9][0-9]*$ ]] || usage
 
 bash scripts/install-deps.sh
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --target "fuzz-$harness" >/dev/null
+cmake --build --preset fuzz -j "$jobs" --target "fuzz-$harness" >/dev/null
 
 # Absolute paths: the harnesses of zebqj's code change the working folder.
 program="$PWD/build/fuzz/bin/fuzz-$harness"
