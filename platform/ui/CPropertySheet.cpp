@@ -197,9 +197,22 @@ void CPropertySheet::Activate(int index)
     pages_[index].activated = true;
     activeIndex_ = index;
     page->Create();
+    GiveEveryPageTheLargestSize();
     page->OnSetActive();
     stack_->setCurrentWidget(page);
     SelectTab(index);
+}
+
+// The stack shows one page at a time in the room of the largest page, which
+// may have grown when it was set up; a smaller page would leave the stack's
+// own background showing beside it.
+void CPropertySheet::GiveEveryPageTheLargestSize()
+{
+    QSize largest;
+    for (const Entry& entry : pages_)
+        largest = largest.expandedTo(entry.page->size());
+    for (const Entry& entry : pages_)
+        entry.page->setFixedSize(largest);
 }
 
 void CPropertySheet::SelectTab(int index)

@@ -15,8 +15,8 @@ class QTabBar;
 // Leaving a page asks its OnKillActive first, which may refuse. OK and
 // Apply commit every page that has been active (OnApply, in tab order)
 // once the active page agreed to be left; Cancel drops their changes
-// (OnReset). Apply is enabled while a page is marked modified. The sheet
-// does not own its pages.
+// (OnReset). Apply is enabled while a page is marked modified. Every page
+// takes the size of the largest. The sheet does not own its pages.
 class CPropertySheet : public CDialog
 {
 public:
@@ -69,6 +69,7 @@ private:
     bool ApplyChanges();
     bool LeaveActivePage();
     void Activate(int index);
+    void GiveEveryPageTheLargestSize();
     void SelectTab(int index);
     int IndexOf(const CPropertyPage& page) const;
     void Detach(CPropertyPage& page);

@@ -413,6 +413,53 @@ TEST(PropertySheetLifetime, APageOrTheSheetMayBeDestroyedFirst)
     kept.SetModified(false);
 }
 
+namespace
+{
+
+// A page that takes more room once it is set up, as a page that holds
+// child pages does.
+class GrowingPage : public CPropertyPage
+{
+public:
+    static constexpr QSize kGrowth{80, 40};
+
+    GrowingPage() : CPropertyPage(701) { Build(kWide); }
+
+protected:
+    bool OnInitDialog() override
+    {
+        setFixedSize(size() + kGrowth);
+        return CPropertyPage::OnInitDialog();
+    }
+
+private:
+    static constexpr DialogTemplate kWide{"Wide", 200, 80, kPageControls};
+};
+
+} // namespace
+
+// The pages are shown one at a time in the room of the largest: each fills
+// that room, also after a page grew when it was first shown, so that no
+// page leaves the sheet's background showing beside it.
+TEST(PropertySheetPageSizes, EveryPageFillsTheRoomOfTheLargest)
+{
+    Log log;
+    RecordingPage small(kFirst, log);
+    GrowingPage growing;
+    const QSize wide = growing.size();
+    CPropertySheet sheet("Sizes");
+    sheet.AddPage(small);
+    sheet.AddPage(growing);
+    sheet.Create();
+    EXPECT_EQ(small.size(), wide);
+
+    ASSERT_TRUE(sheet.SetActivePage(1));
+    EXPECT_EQ(growing.size(), wide + GrowingPage::kGrowth);
+    EXPECT_EQ(small.size(), growing.size());
+    ASSERT_TRUE(sheet.SetActivePage(0));
+    EXPECT_EQ(small.size(), growing.size());
+}
+
 // A sheet embedded in a dialog has no buttons of its own; Enter and Escape
 // in its pages reach the dialog that holds it.
 TEST(EmbeddedPropertySheet, ShowsNoButtonsAndLeavesEnterAndEscapeToItsHost)
