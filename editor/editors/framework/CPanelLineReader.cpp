@@ -68,10 +68,9 @@ bool CPanelLineReader::NextLine(std::string& line)
 
 bool CPanelLineReader::NextFields(std::vector<std::string>& fields)
 {
-    std::string line;
-    if (!NextLine(line))
+    if (!NextLine(line_))
         return false;
-    fields = SplitFields(line);
+    SplitInto(line_, fields);
     return true;
 }
 
@@ -137,25 +136,51 @@ bool CPanelLineReader::FinishKeyLine(const std::string& fileFormat, std::string*
 std::vector<std::string> CPanelLineReader::SplitFields(const std::string& line)
 {
     std::vector<std::string> fields;
-    size_t start = 0;
-    for (size_t comma = line.find(','); comma != std::string::npos; comma = line.find(',', start))
+    SplitInto(line, fields);
+    return fields;
+}
+
+// Fields are cut and trimmed as views and copied once, into the strings the
+// vector already holds: device sections run to thousands of lines.
+void CPanelLineReader::SplitInto(std::string_view line, std::vector<std::string>& fields)
+{
+    size_t count = 0;
+    const auto add = [&fields, &count](std::string_view field)
     {
-        fields.push_back(Trim(line.substr(start, comma - start)));
+        if (count < fields.size())
+            fields[count].assign(field);
+        else
+            fields.emplace_back(field);
+        ++count;
+    };
+    size_t start = 0;
+    for (size_t comma = line.find(','); comma != std::string_view::npos; comma = line.find(',', start))
+    {
+        add(Trimmed(line.substr(start, comma - start)));
         start = comma + 1;
     }
-    const std::string last = Trim(line.substr(start));
+    const std::string_view last = Trimmed(line.substr(start));
     if (!last.empty())
-        fields.push_back(last);
-    return fields;
+        add(last);
+    fields.resize(count);
+}
+
+std::string_view CPanelLineReader::Trimmed(std::string_view text)
+{
+    const auto isSpace = [](char c)
+    {
+        return c == ' ' || (c >= '\t' && c <= '\r');
+    };
+    while (!text.empty() && isSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
 }
 
 std::string CPanelLineReader::Trim(const std::string& text)
 {
-    const char* space = " \t\r\n\v\f";
-    const size_t first = text.find_first_not_of(space);
-    if (first == std::string::npos)
-        return std::string();
-    return text.substr(first, text.find_last_not_of(space) - first + 1);
+    return std::string(Trimmed(text));
 }
 
 std::string CPanelLineReader::WithoutAtSigns(const std::string& text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CConfParse;
@@ -60,7 +61,12 @@ public:
 private:
     // Moves to the first character of the next data line.
     Line SkipToData();
+    // SplitFields into the vector given, reusing its strings.
+    static void SplitInto(std::string_view line, std::vector<std::string>& fields);
+    static std::string_view Trimmed(std::string_view text);
 
     CConfParse& parse_;
+    // The line NextFields read last; kept so that its buffer is reused.
+    std::string line_;
     bool reachedEnd_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CSrcDestDeviceDef;
@@ -48,6 +49,9 @@ public:
     // without a group its name without the trailing number. fourChar picks
     // the four-character group, table and name.
     std::string GroupNameOf(const CSrcDestDeviceDef& device, bool fourChar) const;
+    // Whether the device's 8-character group name is that of its group
+    // (and not taken from its own name).
+    bool HasNamedGroup(const CSrcDestDeviceDef& device) const;
 
     std::array<std::string, kGroupCount> destinationGroups;
     std::array<std::string, kGroupCount> sourceGroups;
@@ -65,6 +69,12 @@ protected:
     virtual bool RenamesDirectDestinations() const { return true; }
     // The keypad key a unit of a keypad line selects; -1 none.
     virtual int KeypadKeyOfUnit(const std::string& unit) const;
+    // The used devices of one side in key order, under the 8-character
+    // group name each lists under.
+    using DevicesByGroup = std::unordered_map<std::string, std::vector<const CSrcDestDeviceDef*>>;
+    DevicesByGroup GroupDevices(bool sources) const;
+    static const std::vector<const CSrcDestDeviceDef*>& DevicesOfGroup(const DevicesByGroup& byGroup,
+                                                                       const std::string& group);
     void ReadDeviceSection(CConfParse& parse, bool sources);
     void ReadButtonSection(CConfParse& parse, bool sources);
     void ReadKeypadSection(CConfParse& parse, bool sources);
@@ -83,6 +93,6 @@ private:
     void PickName(const std::string& name, bool sources);
     bool AssignToKey(int key, const CSrcDestDeviceDef& device, const std::string& name, bool sources);
 
-    void WriteDeviceSection(TextFileWriter& file, const char* header, bool sources);
-    void WriteKeypadSection(TextFileWriter& file, const char* header, bool sources);
+    void WriteDeviceSection(TextFileWriter& file, const char* header, bool sources, const DevicesByGroup& byGroup);
+    void WriteKeypadSection(TextFileWriter& file, const char* header, bool sources, const DevicesByGroup& byGroup);
 };

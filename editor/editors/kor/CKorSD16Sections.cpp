@@ -57,36 +57,68 @@ void CKorSD16::WriteConfigText(TextFileWriter& file, const std::string&)
     WriteLogicalToPhysicalSection(file);
     BuildSourceGroupTable();
     BuildDestinationGroupTable();
-    WriteDeviceSection(file, kSourceHeader, true);
-    WriteDeviceSection(file, kOutputHeader, false);
+    const DevicesByGroup sourcesByGroup = GroupDevices(true);
+    const DevicesByGroup destinationsByGroup = GroupDevices(false);
+    WriteDeviceSection(file, kSourceHeader, true, sourcesByGroup);
+    WriteDeviceSection(file, kOutputHeader, false, destinationsByGroup);
     WriteButtonSection(file, kButtonHeader, true);
     WriteButtonSection(file, kDirectHeader, false);
-    WriteKeypadSection(file, kKeypadSourceHeader, true);
-    WriteKeypadSection(file, kKeypadDestinationHeader, false);
+    WriteKeypadSection(file, kKeypadSourceHeader, true, sourcesByGroup);
+    WriteKeypadSection(file, kKeypadDestinationHeader, false, destinationsByGroup);
     WriteSourceExcludeSection(file);
     WriteDestExcludeSection(file);
     WriteEndOfFile(file);
 }
 
+// One walk over the devices in key order, so that each section looks its
+// groups up instead of walking every device once per group. A named group
+// is looked up once, at its first device.
+CKorSD16::DevicesByGroup CKorSD16::GroupDevices(bool sources) const
+{
+    const CSrcDestDeviceList& devices = sources ? Model().Sources() : Model().Destinations();
+    DevicesByGroup byGroup;
+    std::unordered_map<int, std::vector<const CSrcDestDeviceDef*>*> membersOfNamedGroup;
+    for (int key = devices.GetNextUsedKey(-1); key != -1; key = devices.GetNextUsedKey(key))
+    {
+        const CSrcDestDeviceDef* device = devices.GetDeviceByKey(key);
+        if (device == nullptr)
+            continue;
+        const auto known = membersOfNamedGroup.find(device->group);
+        if (known != membersOfNamedGroup.end())
+        {
+            known->second->push_back(device);
+            continue;
+        }
+        auto& members = byGroup[GroupNameOf(*device, false)];
+        members.push_back(device);
+        if (HasNamedGroup(*device))
+            membersOfNamedGroup.emplace(device->group, &members);
+    }
+    return byGroup;
+}
+
+const std::vector<const CSrcDestDeviceDef*>& CKorSD16::DevicesOfGroup(const DevicesByGroup& byGroup,
+                                                                      const std::string& group)
+{
+    static const std::vector<const CSrcDestDeviceDef*> none;
+    const auto found = byGroup.find(group);
+    return found != byGroup.end() ? found->second : none;
+}
+
 // The devices of each keypad group in group order; a group on two keys is
 // listed twice.
-void CKorSD16::WriteDeviceSection(TextFileWriter& file, const char* header, bool sources)
+void CKorSD16::WriteDeviceSection(TextFileWriter& file, const char* header, bool sources, const DevicesByGroup& byGroup)
 {
     file.Write(KorTextLines::DeviceSectionStart(header));
     const auto& groups = sources ? sourceGroups : destinationGroups;
-    CSrcDestDeviceList& devices = DevicesOf(Model(), sources);
-    if (groups.front().empty() || devices.GetUsedCount() == 0)
+    if (groups.front().empty() || DevicesOf(Model(), sources).GetUsedCount() == 0)
         file.Write(KorTextLines::Placeholder(16));
     for (const std::string& group : groups)
     {
         if (group.empty())
             break;
-        for (int key = devices.GetNextUsedKey(-1); key != -1; key = devices.GetNextUsedKey(key))
-        {
-            const CSrcDestDeviceDef* device = devices.GetDeviceByKey(key);
-            if (device != nullptr && GroupNameOf(*device, false) == group)
-                file.Write(KorTextLines::DeviceLine(*device, false));
-        }
+        for (const CSrcDestDeviceDef* device : DevicesOfGroup(byGroup, group))
+            file.Write(KorTextLines::DeviceLine(*device, false));
     }
     if (sources && customStatusSource == 1)
         WriteSourceCustomStatusList(file);
@@ -113,29 +145,25 @@ void CKorSD16::WriteButtonSection(TextFileWriter& file, const char* header, bool
     file.Write("\n\n");
 }
 
-void CKorSD16::WriteKeypadSection(TextFileWriter& file, const char* header, bool sources)
+// Each unit with its key's group and the four-character group of the
+// group's first device; blank names when no device is in the group.
+void CKorSD16::WriteKeypadSection(TextFileWriter& file, const char* header, bool sources, const DevicesByGroup& byGroup)
 {
     file.Printf("%s\n", header);
     file.Write(CKorPanelFace::kKeypadComments);
-    CSrcDestDeviceList& devices = DevicesOf(Model(), sources);
     for (int unit = 0; unit < kGroupCount; ++unit)
     {
         const int key = CKorPanelFace::KeypadKeyOfValue(keyList, unit);
         const std::string group =
             key == -1 ? std::string()
                       : CPanelLineReader::Trim(sources ? keyList.GetButtonLabel2(key) : keyList.GetButtonText(key, 3));
+        const auto& members = DevicesOfGroup(byGroup, group);
         std::string name8;
         std::string name4;
-        for (int device = devices.GetNextUsedKey(-1); device != -1 && !group.empty();
-             device = devices.GetNextUsedKey(device))
+        if (!group.empty() && !members.empty())
         {
-            const CSrcDestDeviceDef* record = devices.GetDeviceByKey(device);
-            if (record != nullptr && GroupNameOf(*record, false) == group)
-            {
-                name8 = group;
-                name4 = GroupNameOf(*record, true);
-                break;
-            }
+            name8 = group;
+            name4 = GroupNameOf(*members.front(), true);
         }
         file.Printf("%s,%s,%02d\n", KorTextLines::Padded(name8, 8).c_str(), KorTextLines::Padded(name4, 4).c_str(),
                     unit);
@@ -236,20 +264,12 @@ void CKorSD16::ReadKeypadSection(CConfParse& parse, bool sources)
 {
     CPanelLineReader reader(parse);
     std::vector<std::string> fields;
-    CSrcDestDeviceList& devices = DevicesOf(Model(), sources);
+    const DevicesByGroup byGroup = GroupDevices(sources);
     while (reader.NextFields(fields))
     {
         const int key = fields.size() < 3 ? -1 : KeypadKeyOfUnit(fields[2]);
-        for (int device = devices.GetNextUsedKey(-1); device != -1 && key != -1;
-             device = devices.GetNextUsedKey(device))
-        {
-            const CSrcDestDeviceDef* record = devices.GetDeviceByKey(device);
-            if (record != nullptr && GroupNameOf(*record, false) == fields[0])
-            {
-                keyList.SetButtonText(key, sources ? 2 : 3, fields[0]);
-                break;
-            }
-        }
+        if (key != -1 && !DevicesOfGroup(byGroup, fields[0]).empty())
+            keyList.SetButtonText(key, sources ? 2 : 3, fields[0]);
     }
 }
 

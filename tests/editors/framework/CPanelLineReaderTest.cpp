@@ -79,3 +79,23 @@ TEST_F(PanelLineReaderTest, KeyLineFixFlagIsReadFromFormatZeroZeroFiveOn)
     EXPECT_EQ(reader.ReadFields(2, fields), CPanelLineReader::Line::end);
     EXPECT_TRUE(reader.ReachedEnd());
 }
+
+// Every field is trimmed of blanks and control white space; only an empty
+// last field is dropped.
+TEST(PanelLineSplitTest, FieldsAreTrimmedAndOnlyAnEmptyLastFieldIsDropped)
+{
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"", {}},
+        {" \t ", {}},
+        {"a", {"a"}},
+        {" a ,\tb\v,\fc\r", {"a", "b", "c"}},
+        {"a,,b", {"a", "", "b"}},
+        {",a", {"", "a"}},
+        {"a,", {"a"}},
+        {"a, ", {"a"}},
+        {",", {""}},
+        {"a b , c d", {"a b", "c d"}},
+    };
+    for (const auto& [line, fields] : cases)
+        EXPECT_EQ(fields, CPanelLineReader::SplitFields(line)) << '"' << line << '"';
+}

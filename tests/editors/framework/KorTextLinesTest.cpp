@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdio>
+
 namespace
 {
 
@@ -27,6 +30,25 @@ TEST(KorTextLinesTest, LevelColumnsRightOrLeftAligned)
               "CAM 7   ,C7  ,   7,  -1,   7,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1\n");
     EXPECT_EQ(KorTextLines::DeviceLine(device, true),
               "CAM 7   ,C7  ,7   ,-1  ,7   ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  \n");
+}
+
+// The columns are written without printf: they must still read as "%4d"
+// and "%-4d" for values of any width and sign.
+TEST(KorTextLinesTest, LevelColumnsAreThoseOfPrintfForAnyValue)
+{
+    const std::array<int, 16> values = {0,     -1,   7,  -999, 9999,  -1000,  10000,   123456,
+                                        -4096, 4095, 42, -42,  99999, -99999, INT_MAX, INT_MIN};
+    for (const bool leftAligned : {false, true})
+    {
+        std::string expected = "CAM 7   ,C7  ";
+        for (const int value : values)
+        {
+            char column[16] = {};
+            std::snprintf(column, sizeof column, leftAligned ? ",%-4d" : ",%4d", value);
+            expected += column;
+        }
+        EXPECT_EQ(expected + "\n", KorTextLines::DeviceLine(Device(7, "CAM 7", "C7", {}), values, leftAligned));
+    }
 }
 
 TEST(KorTextLinesTest, LevelMapPicksThePhysicalSlotAndUnmappedLevelsGiveMinusOne)

@@ -195,6 +195,52 @@ TEST_F(KorSD16DropTest, RightClickClearsOneHalfOfAKeypadKeyOrADirectKey)
     EXPECT_EQ(2, panel.keyList.GetAssignmentKind(17));
 }
 
+// Named groups, a group number the table does not name (each device then
+// is its own group) and devices without a group, on keypad keys in another
+// order than the devices' keys; a group on two keys is listed twice.
+TEST_F(KorSD16Test, DeviceSectionsListTheKeypadGroupsDevicesInKeyOrder)
+{
+    GroupName studio{0, "STUDIO", 3};
+    GroupName studio4{0, "ST", 2};
+    panel.Model().AddGroup(studio);
+    panel.Model().AddGroup4(studio4);
+    const auto add = [this](int key, const std::string& name8, int group)
+    {
+        AddDevice(panel.Model().Sources(), key, name8, name8.substr(0, 3));
+        CSrcDestDeviceDef device;
+        panel.Model().Sources().GetDeviceCopy(key, device);
+        device.group = group;
+        device.shortGroup = group;
+        panel.Model().Sources().SetDeviceByKey(key, device);
+    };
+    add(5, "STU   01", 0);
+    add(6, "ODD   01", 7);
+    add(7, "ODD   02", 7);
+    add(8, "STU   02", 0);
+    panel.keyList.SetButtonText(10, 2, "STUDIO");
+    panel.keyList.SetButtonText(11, 2, "ODD   01");
+    panel.keyList.SetButtonText(12, 2, "CAM");
+    panel.keyList.SetButtonText(13, 2, "STUDIO");
+    panel.keyList.SetButtonText(14, 2, "NOBODY");
+    const std::string text = Text();
+    const std::string sources = text.substr(text.find("[ROUTER_SOURCE_DEFINITIONS_START]"));
+    const auto line = [](const std::string& name8, const std::string& name4, int key)
+    {
+        char values[96] = {};
+        std::snprintf(values, sizeof values, "%s,%-4s,%4d", name8.c_str(), name4.c_str(), key);
+        return std::string(values) + kLevelOneOnly;
+    };
+    const std::string expected = line("STU   01", "STU", 5) + line("STU   02", "STU", 8) + line("ODD   01", "ODD", 6) +
+                                 line("CAM   01", "C01", 1) + line("CAM   02", "C02", 2) + line("STU   01", "STU", 5) +
+                                 line("STU   02", "STU", 8) + "\n";
+    EXPECT_EQ(0U, sources.find("[ROUTER_SOURCE_DEFINITIONS_START]\r\n" + Crlf(kDeviceComments + expected) +
+                               "[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]"));
+    const std::string keypad = text.substr(text.find("[PANEL_KEYPAD_BUTTON_DEFINITIONS_START]"));
+    for (const char* unit :
+         {"STUDIO  ,ST  ,01", "ODD   01,ODD ,02", "CAM     ,C   ,03", "STUDIO  ,ST  ,10", "        ,    ,11"})
+        EXPECT_NE(std::string::npos, keypad.find(std::string(unit) + "\r\n")) << unit;
+}
+
 TEST_F(KorSD16Test, ReaderRules)
 {
     const std::string start = "[CONFIG_DEFINITION_DATA_START]\n";
