@@ -75,7 +75,11 @@ int CJR4EditSession::LoadModel(int selector, const std::string& name)
     std::string key = name;
     if (selector != CVarcEditor::kReadStoredEntry)
         CVarcEditor::MakeStoreKey(key);
-    const int loaded = model_.LoadByName(key);
+    // Without a parked edit (none was parked, or saving settled it) the
+    // stored controller shows, as for every other editor.
+    int loaded = model_.LoadByName(key);
+    if (loaded == 0 && key != name)
+        loaded = model_.LoadByName(name);
     IEditorStore* store = TheEditorStore();
     if (selector == CVarcEditor::kReadEditCopy && store != nullptr)
         store->DeleteEditCopy(key);
@@ -174,6 +178,10 @@ int CJR4EditSession::StoreUnderSessionKey(const std::string& name)
     MoveChangedFlag();
     std::string key = name;
     CVarcEditor::MakeStoreKey(key);
+    // The parked edit gets a store object of its own the first time, with
+    // no catalogue record: nothing lists it as a second controller.
+    if (CQvlDataStore* store = CQvlDataStore::TheDataStore())
+        store->CreateStoreObject(key, CVarcEditor::ModelToPluginName(kControllerModel));
     return model_.SaveToStore(key);
 }
 

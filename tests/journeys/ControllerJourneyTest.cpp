@@ -13,6 +13,7 @@
 #include "DialogProbe.h"
 #include "EditorJourney.h"
 #include "Kor32Layout.h"
+#include "MessageBox.h"
 #include "Screenshot.h"
 
 #include <QComboBox>
@@ -113,6 +114,36 @@ TEST_F(ControllerJourney, ASourceAddedOnTheDevicePageIsKeptAndGoesOntoAPanelKeyA
     journey.Drag(Pane::kSources, camera, QPoint((rect.left + rect.right) / 2, rect.top + (rect.bottom - rect.top) / 4));
     EXPECT_EQ(panel->keyList.GetExtraText(key, 1), "CAM    3") << "the first free source key holds it";
     Screenshot(journey.Frame(), "JourneyNewSourceOnPanelKey.png");
+}
+
+// Leaving the controller's tab parks its unfinished edit without a word;
+// its tab shows the edit again, and saving the installation, asked about
+// the open edit, keeps it in the stored controller.
+TEST_F(ControllerJourney, AnUnfinishedControllerEditIsParkedWhenItsTabIsLeftAndKeptBySaving)
+{
+    ASSERT_TRUE(journey.DoubleClickDevice(CSampleInstallation::kController));
+    ASSERT_NE(ShownControllerDialog(), nullptr);
+    const size_t shown = journey.Messages().Texts().size();
+    DialogProbe(*ShownControllerDialog()).Edit(CJR4EditDlg::kMaxInputs, "96");
+
+    journey.ChooseTab("Sources");
+    journey.ChooseTab(CSampleInstallation::kController);
+    ASSERT_NE(ShownControllerDialog(), nullptr);
+    EXPECT_EQ(DialogProbe(*ShownControllerDialog()).Text(CJR4EditDlg::kMaxInputs), "96") << "the parked edit";
+    EXPECT_EQ(journey.Messages().Texts().size(), shown) << journey.MessageTexts();
+
+    journey.ChooseTab("System");
+    journey.Messages().Push(IDYES);
+    journey.Press(QKeySequence("Ctrl+S"));
+    ASSERT_EQ(journey.Messages().Texts().size(), shown + 1) << journey.MessageTexts();
+    EXPECT_EQ(journey.Messages().Texts().back(), "Edit session for JR4 still active. Save?");
+    CJR4Editor stored;
+    ASSERT_EQ(stored.LoadByName(CSampleInstallation::kController), 1);
+    EXPECT_EQ(stored.GetMxMaxInputs(), 96);
+
+    journey.ChooseTab(CSampleInstallation::kController);
+    EXPECT_EQ(DialogProbe(*ShownControllerDialog()).Text(CJR4EditDlg::kMaxInputs), "96");
+    EXPECT_EQ(journey.Messages().Texts().size(), shown + 1) << "the stored controller shows" << journey.MessageTexts();
 }
 
 // Adding the controller again from the data-store pane, then a stored panel
