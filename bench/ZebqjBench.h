@@ -144,69 +144,63 @@ public:
     // body the test accepts.
     void ReadUntil(const std::function<bool(const std::string&)>& accept)
     {
+        std::string body;
         for (;;)
         {
-            while (buffer_.size() >= kHeader)
+            while (TakeBody(body))
             {
-                size_t length = (uint8_t(buffer_[0]) << 8) | uint8_t(buffer_[1]);
-                if (buffer_.size() < kHeader + length)
-                    break;
-                std::string body = buffer_.substr(kHeader, length);
-                buffer_.erase(0, kHeader + length);
                 if (accept(body))
                     return;
             }
-            Receive(5000);
+            if (!Receive(5000))
+                throw std::runtime_error("no answer from zebqj");
         }
     }
 
-    // Consumes frames until none has arrived for quietMs; the time at which
-    // the last frame that `counts` accepts had arrived, or the start of the
-    // wait when none did.
-    Clock::time_point LastFrameBeforeQuiet(int quietMs, const std::function<bool(const std::string&)>& counts)
+    // The next frame body; false when none has come by the deadline.
+    bool NextBody(std::string& body, Clock::time_point deadline)
     {
-        Clock::time_point last = Clock::now();
-        for (;;)
+        while (!TakeBody(body))
         {
-            while (buffer_.size() >= kHeader)
-            {
-                size_t length = (uint8_t(buffer_[0]) << 8) | uint8_t(buffer_[1]);
-                if (buffer_.size() < kHeader + length)
-                    break;
-                if (counts(buffer_.substr(kHeader, length)))
-                    last = receivedAt_;
-                buffer_.erase(0, kHeader + length);
-            }
-            pollfd pfd{fd_, POLLIN, 0};
-            if (poll(&pfd, 1, quietMs) <= 0)
-                return last;
-            Receive(0);
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            if (left <= 0 || !Receive(int(left)))
+                return false;
         }
+        return true;
     }
+
+    // When the bytes of the last body taken had arrived.
+    Clock::time_point ReceivedAt() const { return receivedAt_; }
 
     // Drops whatever has already arrived.
-    void Discard() { DiscardAny(); }
-
-    // Drops whatever has already arrived; true when anything had.
-    bool DiscardAny()
+    void Discard()
     {
-        bool any = !buffer_.empty();
         while (Receive(0))
-            any = true;
+        {
+        }
         buffer_.clear();
-        return any;
     }
 
 private:
+    // Takes the first whole frame's body out of what has arrived.
+    bool TakeBody(std::string& body)
+    {
+        if (buffer_.size() < kHeader)
+            return false;
+        const size_t length = (uint8_t(buffer_[0]) << 8) | uint8_t(buffer_[1]);
+        if (buffer_.size() < kHeader + length)
+            return false;
+        body = buffer_.substr(kHeader, length);
+        buffer_.erase(0, kHeader + length);
+        return true;
+    }
+
+    // False when nothing arrives within the time.
     bool Receive(int timeoutMs)
     {
         pollfd pfd{fd_, POLLIN, 0};
         if (poll(&pfd, 1, timeoutMs) <= 0)
-        {
-            if (timeoutMs > 0)
-                throw std::runtime_error("no answer from zebqj");
             return false;
-        }
         char chunk[65536];
         ssize_t n = recv(fd_, chunk, sizeof chunk, 0);
         if (n <= 0)

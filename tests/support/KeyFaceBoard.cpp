@@ -47,6 +47,12 @@ bool KeyFaceBoard::Parse(const std::string& record, Line& line)
     return true;
 }
 
+int KeyFaceBoard::KeyOf(const std::string& record)
+{
+    Line line;
+    return Parse(record, line) ? line.key : -1;
+}
+
 // A line sent with the clear attribute starts the layer afresh, as the
 // panel itself does.
 void KeyFaceBoard::Apply(const std::string& record)

@@ -16,6 +16,8 @@ public:
     static constexpr int kFlash = 2;
 
     void Apply(const std::string& record);
+    // The key a text record draws on; -1 for any other record.
+    static int KeyOf(const std::string& record);
     // Every record of a frame body.
     void ApplyBody(const std::string& body);
 
