@@ -17,7 +17,7 @@ suites=(EmulatorWithZebqj SampleInstallationTest SettingsDialogsScreenshot CDevi
   SystemOverviewPainterTest ZebFaceTest TieLineDialogs CSalvoEditDlgTest CZeb72EditorTest
   CZebXYEditorTest ZebDisplayFaceScreenshot CConfigFENDlgTest PanelEditorsEndToEndTest
   KorPanelJourney Models/DymPanelJourney FirstHourJourney ControllerJourney PrintJourney QJSimulationJourney
-  CMainFrameQJPanelTest PanelLabelPrintingTest)
+  CMainFrameQJPanelTest PanelLabelPrintingTest ShadedDialogButtons)
 pattern="^($(IFS='|'; echo "${suites[*]}"))\$"
 if [ "${1:-}" = "--check" ]; then
   listed=$(ctest --test-dir build/dev -N)

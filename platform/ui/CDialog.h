@@ -43,7 +43,8 @@ protected:
 
     // Caption, size and every control of the template; push buttons route
     // to OnOK, OnCancel or OnCommand. Dialogs with buttons of their own
-    // drawing give the maker of those buttons.
+    // drawing give the maker of the buttons their template styles
+    // kOwnerDraw.
     void Build(const DialogTemplate& dialogTemplate, DialogControlFactory::ButtonMaker makeButton = nullptr);
     QWidget* Control(int id) const;
     template <class Widget>

@@ -34,6 +34,8 @@ constexpr unsigned kHidden = 0x10;
 constexpr unsigned kDropDownList = 0x20;
 // A one-line static text centred vertically in its rectangle.
 constexpr unsigned kCenterVertical = 0x40;
+// A push button the dialog draws itself: made by the dialog's button maker.
+constexpr unsigned kOwnerDraw = 0x80;
 } // namespace ControlStyle
 
 // Statics without an id of their own.

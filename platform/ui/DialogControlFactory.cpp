@@ -52,7 +52,9 @@ QWidget* DialogControlFactory::CreateWidget(const DialogControl& control, QWidge
     switch (control.kind)
     {
     case ControlKind::PushButton:
-        return makeButton != nullptr ? makeButton(TextOf(control), parent) : new QPushButton(TextOf(control), &parent);
+        if (makeButton != nullptr && Has(control, ControlStyle::kOwnerDraw))
+            return makeButton(TextOf(control), parent);
+        return new QPushButton(TextOf(control), &parent);
     case ControlKind::Static:
         return CreateStatic(control, parent);
     case ControlKind::Edit:

@@ -16,7 +16,7 @@ public:
     // Makes the push buttons of dialogs that draw their own buttons.
     using ButtonMaker = QPushButton* (*)(const QString& caption, QWidget& parent);
 
-    // Push buttons come from the maker when one is given.
+    // Push buttons styled kOwnerDraw come from the maker when one is given.
     static QWidget* Create(const DialogControl& control, QWidget& parent, ButtonMaker makeButton = nullptr);
     static QString ControlName(int id);
 

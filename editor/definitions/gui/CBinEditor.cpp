@@ -12,9 +12,17 @@ namespace
 
 constexpr DialogControl kControls[] = {
     {ControlKind::Static, CBinEditor::kTitle, "Bins", {10, 6, 100, 16}},
-    {ControlKind::PushButton, CBinEditor::kSourceNames, "Src Bin Name Editor", {122, 6, 104, 14}},
-    {ControlKind::PushButton, CBinEditor::kDestNames, "Dest Bin Name Editor", {232, 6, 104, 14}},
-    {ControlKind::PushButton, CBinEditor::kDone, "DONE", {356, 6, 60, 14}},
+    {ControlKind::PushButton,
+     CBinEditor::kSourceNames,
+     "Src Bin Name Editor",
+     {122, 6, 104, 14},
+     ControlStyle::kOwnerDraw},
+    {ControlKind::PushButton,
+     CBinEditor::kDestNames,
+     "Dest Bin Name Editor",
+     {232, 6, 104, 14},
+     ControlStyle::kOwnerDraw},
+    {ControlKind::PushButton, CBinEditor::kDone, "DONE", {356, 6, 60, 14}, ControlStyle::kOwnerDraw},
     {ControlKind::GroupBox, CBinEditor::kPlaceholder, "", {6, 26, 416, 250}, ControlStyle::kHidden},
 };
 constexpr DialogTemplate kTemplate{"", 428, 282, kControls};

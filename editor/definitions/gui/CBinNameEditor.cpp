@@ -11,10 +11,10 @@ namespace
 constexpr DialogControl kControls[] = {
     {ControlKind::Static, CBinNameEditor::kMaxNameLabel, "Max 8 Char Name:", {8, 10, 76, 10}},
     {ControlKind::Edit, CBinNameEditor::kName, "", {86, 8, 70, 12}},
-    {ControlKind::PushButton, CBinNameEditor::kAdd, "Add", {8, 26, 50, 14}},
-    {ControlKind::PushButton, CBinNameEditor::kDelete, "Delete", {64, 26, 50, 14}},
-    {ControlKind::PushButton, IDOK, "OK", {136, 170, 50, 14}},
-    {ControlKind::PushButton, IDCANCEL, "Cancel", {192, 170, 50, 14}},
+    {ControlKind::PushButton, CBinNameEditor::kAdd, "Add", {8, 26, 50, 14}, ControlStyle::kOwnerDraw},
+    {ControlKind::PushButton, CBinNameEditor::kDelete, "Delete", {64, 26, 50, 14}, ControlStyle::kOwnerDraw},
+    {ControlKind::PushButton, IDOK, "OK", {136, 170, 50, 14}, ControlStyle::kOwnerDraw},
+    {ControlKind::PushButton, IDCANCEL, "Cancel", {192, 170, 50, 14}, ControlStyle::kOwnerDraw},
 };
 constexpr DialogTemplate kSourceTemplate{"Source Bin Name Editor", 250, 192, kControls};
 constexpr DialogTemplate kDestTemplate{"Destination Bin Name Editor", 250, 192, kControls};

@@ -4,8 +4,8 @@ namespace
 {
 
 constexpr DialogControl kControls[] = {
-    {ControlKind::PushButton, CBinPropertyPageDest::kSave, "Save", {284, 188, 50, 14}},
-    {ControlKind::PushButton, CBinPropertyPageDest::kCancel, "Cancel", {340, 188, 50, 14}},
+    {ControlKind::PushButton, CBinPropertyPageDest::kSave, "Save", {284, 188, 50, 14}, ControlStyle::kOwnerDraw},
+    {ControlKind::PushButton, CBinPropertyPageDest::kCancel, "Cancel", {340, 188, 50, 14}, ControlStyle::kOwnerDraw},
 };
 constexpr DialogTemplate kTemplate{"Destinations", 400, 208, kControls};
 const CMembershipPage::Setup kSetup{kTemplate,

@@ -4,8 +4,8 @@ namespace
 {
 
 constexpr DialogControl kControls[] = {
-    {ControlKind::PushButton, CBinPropertyPageSrc::kSave, "Save", {284, 188, 50, 14}},
-    {ControlKind::PushButton, CBinPropertyPageSrc::kCancel, "Cancel", {340, 188, 50, 14}},
+    {ControlKind::PushButton, CBinPropertyPageSrc::kSave, "Save", {284, 188, 50, 14}, ControlStyle::kOwnerDraw},
+    {ControlKind::PushButton, CBinPropertyPageSrc::kCancel, "Cancel", {340, 188, 50, 14}, ControlStyle::kOwnerDraw},
 };
 constexpr DialogTemplate kTemplate{"Sources", 400, 208, kControls};
 const CMembershipPage::Setup kSetup{kTemplate,

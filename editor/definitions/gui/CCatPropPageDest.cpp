@@ -4,8 +4,8 @@ namespace
 {
 
 constexpr DialogControl kControls[] = {
-    {ControlKind::PushButton, CCatPropPageDest::kSave, "Save", {284, 188, 50, 14}},
-    {ControlKind::PushButton, CCatPropPageDest::kCancel, "Cancel", {340, 188, 50, 14}},
+    {ControlKind::PushButton, CCatPropPageDest::kSave, "Save", {284, 188, 50, 14}, ControlStyle::kOwnerDraw},
+    {ControlKind::PushButton, CCatPropPageDest::kCancel, "Cancel", {340, 188, 50, 14}, ControlStyle::kOwnerDraw},
 };
 constexpr DialogTemplate kTemplate{"Destinations", 400, 208, kControls};
 const CMembershipPage::Setup kSetup{kTemplate,

@@ -4,8 +4,8 @@ namespace
 {
 
 constexpr DialogControl kControls[] = {
-    {ControlKind::PushButton, CCatPropPageSrc::kSave, "Save", {284, 188, 50, 14}},
-    {ControlKind::PushButton, CCatPropPageSrc::kCancel, "Cancel", {340, 188, 50, 14}},
+    {ControlKind::PushButton, CCatPropPageSrc::kSave, "Save", {284, 188, 50, 14}, ControlStyle::kOwnerDraw},
+    {ControlKind::PushButton, CCatPropPageSrc::kCancel, "Cancel", {340, 188, 50, 14}, ControlStyle::kOwnerDraw},
 };
 constexpr DialogTemplate kTemplate{"Sources", 400, 208, kControls};
 const CMembershipPage::Setup kSetup{kTemplate,

@@ -11,8 +11,12 @@ namespace
 
 constexpr DialogControl kControls[] = {
     {ControlKind::Static, CCategoryEditor::kTitle, "Categories", {10, 6, 100, 16}},
-    {ControlKind::PushButton, CCategoryEditor::kEditNames, "Edit Category Names", {122, 6, 104, 14}},
-    {ControlKind::PushButton, CCategoryEditor::kDone, "Done", {356, 6, 60, 14}},
+    {ControlKind::PushButton,
+     CCategoryEditor::kEditNames,
+     "Edit Category Names",
+     {122, 6, 104, 14},
+     ControlStyle::kOwnerDraw},
+    {ControlKind::PushButton, CCategoryEditor::kDone, "Done", {356, 6, 60, 14}, ControlStyle::kOwnerDraw},
     {ControlKind::GroupBox, CCategoryEditor::kPlaceholder, "", {6, 26, 416, 250}, ControlStyle::kHidden},
 };
 constexpr DialogTemplate kTemplate{"", 428, 282, kControls};

@@ -5,6 +5,7 @@
 #include "IpAddressField.h"
 #include "MessageBox.h"
 #include "Win1252.h"
+#include "XButton.h"
 
 #include <QLineEdit>
 
@@ -18,8 +19,8 @@ constexpr DialogControl kControls[] = {
     {ControlKind::Edit, CExpansionDeviceEdit::kAddress, "", {85, 28, 80, 12}},
     {ControlKind::Static, IDC_STATIC, "Device Port", {10, 48, 70, 10}},
     {ControlKind::Edit, CExpansionDeviceEdit::kPort, "", {85, 46, 40, 12}, ControlStyle::kNumber},
-    {ControlKind::PushButton, IDOK, "OK", {205, 8, 50, 14}},
-    {ControlKind::PushButton, IDCANCEL, "Cancel", {205, 26, 50, 14}},
+    {ControlKind::PushButton, IDOK, "OK", {205, 8, 50, 14}, ControlStyle::kOwnerDraw},
+    {ControlKind::PushButton, IDCANCEL, "Cancel", {205, 26, 50, 14}, ControlStyle::kOwnerDraw},
 };
 constexpr DialogTemplate kTemplate{"Expansion Devices Edit", 263, 66, kControls};
 
@@ -27,7 +28,8 @@ constexpr DialogTemplate kTemplate{"Expansion Devices Edit", 263, 66, kControls}
 
 CExpansionDeviceEdit::CExpansionDeviceEdit(QWidget* parent) : CDialog(kResourceId, parent)
 {
-    Build(kTemplate);
+    Build(kTemplate, &XButton::MakePush);
+    XButton::ShadeDialogButtons(*this);
     IpAddressField::Setup(*Control<QLineEdit>(kAddress));
 }
 

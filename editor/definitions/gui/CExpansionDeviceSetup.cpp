@@ -7,6 +7,7 @@
 #include "NamedSlots.h"
 #include "SlotTree.h"
 #include "Win1252.h"
+#include "XButton.h"
 
 #include <QTreeWidget>
 
@@ -15,11 +16,11 @@ namespace
 
 constexpr DialogRect kTreeRect{7, 7, 150, 120};
 constexpr DialogControl kControls[] = {
-    {ControlKind::PushButton, CExpansionDeviceSetup::kAdd, "Add", {165, 7, 50, 14}},
-    {ControlKind::PushButton, CExpansionDeviceSetup::kDelete, "Delete", {165, 25, 50, 14}},
-    {ControlKind::PushButton, CExpansionDeviceSetup::kEdit, "Edit", {165, 43, 50, 14}},
-    {ControlKind::PushButton, IDOK, "Save", {165, 95, 50, 14}},
-    {ControlKind::PushButton, IDCANCEL, "Cancel", {165, 113, 50, 14}},
+    {ControlKind::PushButton, CExpansionDeviceSetup::kAdd, "Add", {165, 7, 50, 14}, ControlStyle::kOwnerDraw},
+    {ControlKind::PushButton, CExpansionDeviceSetup::kDelete, "Delete", {165, 25, 50, 14}, ControlStyle::kOwnerDraw},
+    {ControlKind::PushButton, CExpansionDeviceSetup::kEdit, "Edit", {165, 43, 50, 14}, ControlStyle::kOwnerDraw},
+    {ControlKind::PushButton, IDOK, "Save", {165, 95, 50, 14}, ControlStyle::kOwnerDraw},
+    {ControlKind::PushButton, IDCANCEL, "Cancel", {165, 113, 50, 14}, ControlStyle::kOwnerDraw},
 };
 constexpr DialogTemplate kTemplate{"Expansion Devices", 223, 134, kControls};
 
@@ -28,7 +29,8 @@ constexpr DialogTemplate kTemplate{"Expansion Devices", 223, 134, kControls};
 CExpansionDeviceSetup::CExpansionDeviceSetup(ExpansionDevicesArgs& args, QWidget* parent)
     : CDialog(kResourceId, parent), args_(args), tree_(new QTreeWidget(this))
 {
-    Build(kTemplate);
+    Build(kTemplate, &XButton::MakePush);
+    XButton::ShadeDialogButtons(*this);
     tree_->setObjectName(ControlName(kTree));
     tree_->setGeometry(DialogUnits::ToPixels(kTreeRect));
     tree_->setHeaderHidden(true);

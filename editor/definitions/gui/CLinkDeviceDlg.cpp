@@ -2,6 +2,7 @@
 
 #include "MessageBox.h"
 #include "Win1252.h"
+#include "XButton.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -22,9 +23,9 @@ constexpr DialogControl kControls[] = {
     {ControlKind::Static, IDC_STATIC, "Device Name: ", {205, 80, 58, 8}},
     {ControlKind::Edit, CLinkDeviceDlg::kSecondaryName, "", {265, 78, 60, 12}, ControlStyle::kReadOnly},
     {ControlKind::PushButton, CLinkDeviceDlg::kSwap, "<< >>", {265, 96, 60, 14}},
-    {ControlKind::PushButton, CLinkDeviceDlg::kClear, "CLEAR", {215, 123, 35, 14}},
-    {ControlKind::PushButton, IDOK, "OK", {255, 123, 35, 14}},
-    {ControlKind::PushButton, IDCANCEL, "Cancel", {295, 123, 35, 14}},
+    {ControlKind::PushButton, CLinkDeviceDlg::kClear, "CLEAR", {203, 123, 42, 14}, ControlStyle::kOwnerDraw},
+    {ControlKind::PushButton, IDOK, "OK", {249, 123, 38, 14}, ControlStyle::kOwnerDraw},
+    {ControlKind::PushButton, IDCANCEL, "Cancel", {291, 123, 40, 14}, ControlStyle::kOwnerDraw},
 };
 constexpr DialogTemplate kTemplate{"Device Link Configuration", 338, 144, kControls};
 
@@ -39,7 +40,8 @@ void Colour(QWidget* widget, const QColor& colour)
 CLinkDeviceDlg::CLinkDeviceDlg(LinkDeviceFields& fields, QWidget* parent)
     : CDialog(kResourceId, parent), fields_(fields), choice_(fields)
 {
-    Build(kTemplate);
+    Build(kTemplate, &XButton::MakePush);
+    XButton::ShadeDialogButtons(*this);
     groups_ = Control<QListWidget>(kGroups);
     devices_ = Control<QListWidget>(kDevices);
     connect(groups_, &QListWidget::currentRowChanged, this, [this] { OnGroupSelected(); });

@@ -3,7 +3,6 @@
 #include "CGridWidget.h"
 #include "CJR4Editor.h"
 #include "IDefinitionViewHost.h"
-#include "MembershipSheetStyle.h"
 #include "MessageBox.h"
 #include "XButton.h"
 
@@ -24,7 +23,7 @@ CMembershipPage::CMembershipPage(int resourceId, const Setup& setup, IDefinition
       marks_(grid_->Grid()), pictures_(MemberPictures())
 {
     Build(setup.dialogTemplate, &XButton::MakePush);
-    MembershipSheetStyle::ShadeButtons(*this);
+    XButton::ShadeDialogButtons(*this);
     grid_->setObjectName(ControlName(setup.gridId));
     grid_->setGeometry(DialogUnits::ToPixels(kGridRect));
     grid_->installEventFilter(this);

@@ -4,7 +4,6 @@
 #include "CMembershipPage.h"
 #include "CPropertySheet.h"
 #include "IDefinitionViewHost.h"
-#include "MembershipSheetStyle.h"
 #include "MessageBox.h"
 #include "XButton.h"
 
@@ -16,7 +15,7 @@ CMembershipView::CMembershipView(int resourceId, const Setup& setup, IDefinition
     : CDialog(resourceId), setup_(setup), host_(host)
 {
     Build(setup.dialogTemplate, &XButton::MakePush);
-    MembershipSheetStyle::ShadeButtons(*this);
+    XButton::ShadeDialogButtons(*this);
 }
 
 CMembershipView::~CMembershipView()

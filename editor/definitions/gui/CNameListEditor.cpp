@@ -51,7 +51,7 @@ CNameListEditor::CNameListEditor(int resourceId, const Setup& setup, CJR4Editor&
 
 void CNameListEditor::ShadeButtons()
 {
-    for (XButton* button : findChildren<XButton*>(Qt::FindDirectChildrenOnly))
+    for (XButton* button : XButton::ButtonsOn(*this))
     {
         button->SetShade(7, 8, 30, 30, 0x8FBC8F);
         button->SetCaptionFont("Arial Bold", 16, 400, false, false);

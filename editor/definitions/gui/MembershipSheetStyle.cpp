@@ -1,7 +1,6 @@
 #include "MembershipSheetStyle.h"
 
 #include "CPropertySheet.h"
-#include "XButton.h"
 
 #include <QTabBar>
 
@@ -20,13 +19,4 @@ void MembershipSheetStyle::Apply(CPropertySheet& sheet, const QWidget& placehold
     QPalette palette = sheet.palette();
     palette.setColor(QPalette::Window, QColor(119, 137, 153));
     sheet.setPalette(palette);
-}
-
-void MembershipSheetStyle::ShadeButtons(QWidget& dialog)
-{
-    for (XButton* button : dialog.findChildren<XButton*>(Qt::FindDirectChildrenOnly))
-    {
-        button->SetShade(7, 8, 30, 15, 0x8E8E38);
-        button->SetCaptionFont("Arial Bold", 14, 0, false, false);
-    }
 }

@@ -6,6 +6,7 @@
 #include "IpAddressField.h"
 #include "MessageBox.h"
 #include "Win1252.h"
+#include "XButton.h"
 
 #include <QLineEdit>
 
@@ -13,16 +14,16 @@ namespace
 {
 
 constexpr DialogControl kControls[] = {
-    {ControlKind::Static, IDC_STATIC, "Device Name", {7, 9, 70, 8}},
-    {ControlKind::Edit, CAddJR4Port::kName, "", {80, 7, 100, 12}},
-    {ControlKind::Static, IDC_STATIC, "Device IP Address", {7, 27, 70, 8}},
-    {ControlKind::Edit, CAddJR4Port::kAddress, "", {80, 25, 100, 12}},
-    {ControlKind::Static, IDC_STATIC, "Device Port", {7, 45, 70, 8}},
-    {ControlKind::Edit, CAddJR4Port::kPort, "", {80, 43, 50, 12}, ControlStyle::kReadOnly},
-    {ControlKind::PushButton, IDOK, "Save", {40, 64, 50, 14}},
-    {ControlKind::PushButton, IDCANCEL, "Cancel", {100, 64, 50, 14}},
+    {ControlKind::Static, IDC_STATIC, "Device Name", {7, 9, 78, 8}},
+    {ControlKind::Edit, CAddJR4Port::kName, "", {88, 7, 100, 12}},
+    {ControlKind::Static, IDC_STATIC, "Device IP Address", {7, 27, 78, 8}},
+    {ControlKind::Edit, CAddJR4Port::kAddress, "", {88, 25, 100, 12}},
+    {ControlKind::Static, IDC_STATIC, "Device Port", {7, 45, 78, 8}},
+    {ControlKind::Edit, CAddJR4Port::kPort, "", {88, 43, 50, 12}, ControlStyle::kReadOnly},
+    {ControlKind::PushButton, IDOK, "Save", {44, 64, 50, 14}, ControlStyle::kOwnerDraw},
+    {ControlKind::PushButton, IDCANCEL, "Cancel", {104, 64, 50, 14}, ControlStyle::kOwnerDraw},
 };
-constexpr DialogTemplate kTemplate{"Add/Edit  Alternate JR4 port", 190, 86, kControls};
+constexpr DialogTemplate kTemplate{"Add/Edit  Alternate JR4 port", 198, 86, kControls};
 
 constexpr const char* kOverwrite = "WARNING...\nSaving Will Overwrite All previous entries.\nAre You Sure?";
 
@@ -30,7 +31,8 @@ constexpr const char* kOverwrite = "WARNING...\nSaving Will Overwrite All previo
 
 CAddJR4Port::CAddJR4Port(CJR4Editor& model, QWidget* parent) : CDialog(kResourceId, parent), model_(model)
 {
-    Build(kTemplate);
+    Build(kTemplate, &XButton::MakePush);
+    XButton::ShadeDialogButtons(*this);
     IpAddressField::Setup(*Control<QLineEdit>(kAddress));
 }
 

@@ -5,14 +5,15 @@
 #include "CGridWidget.h"
 #include "GridNotify.h"
 #include "MessageBox.h"
+#include "XButton.h"
 
 namespace
 {
 
 constexpr DialogControl kControls[] = {
     {ControlKind::PushButton, CAttrbColorDlg::kSetDefaults, "Set Factory Defaults", {7, 283, 90, 16}},
-    {ControlKind::PushButton, IDOK, "OK", {300, 283, 60, 16}},
-    {ControlKind::PushButton, IDCANCEL, "Cancel", {366, 283, 60, 16}},
+    {ControlKind::PushButton, IDOK, "OK", {300, 283, 60, 16}, ControlStyle::kOwnerDraw},
+    {ControlKind::PushButton, IDCANCEL, "Cancel", {366, 283, 60, 16}, ControlStyle::kOwnerDraw},
 };
 constexpr DialogTemplate kTemplate{"QJ32 Default Attribute Colors", 433, 306, kControls};
 constexpr DialogRect kGridRect{7, 7, 419, 270};
@@ -31,7 +32,8 @@ constexpr int kOffName = 5;
 CAttrbColorDlg::CAttrbColorDlg(QJAttributeColours& colours, QWidget* parent)
     : CDialog(kResourceId, parent), colours_(colours)
 {
-    Build(kTemplate);
+    Build(kTemplate, &XButton::MakePush);
+    XButton::ShadeDialogButtons(*this);
     grid_ = new CGridWidget(kGrid, this);
     grid_->setObjectName(ControlName(kGrid));
     grid_->setGeometry(DialogUnits::ToPixels(kGridRect));

@@ -2,6 +2,7 @@
 
 #include "QJAttributeEditor.h"
 #include "Win1252.h"
+#include "XButton.h"
 
 #include <QComboBox>
 
@@ -14,9 +15,9 @@ constexpr DialogControl kControls[] = {
     {ControlKind::Static, IDC_STATIC, "Cmd Status:", {7, 27, 60, 10}},
     {ControlKind::ComboBox, CQJCommandPage::kStatus, "", {70, 25, 170, 13}, ControlStyle::kDropDownList},
     {ControlKind::Static, IDC_STATIC, "Dest:", {7, 45, 25, 10}},
-    {ControlKind::PushButton, CComboAttrbPage::kDestination, "Device", {35, 42, 80, 15}},
+    {ControlKind::PushButton, CComboAttrbPage::kDestination, "Device", {35, 42, 80, 15}, ControlStyle::kOwnerDraw},
     {ControlKind::Static, IDC_STATIC, "Source:", {125, 45, 30, 10}},
-    {ControlKind::PushButton, CComboAttrbPage::kSource, "Device", {158, 42, 80, 15}},
+    {ControlKind::PushButton, CComboAttrbPage::kSource, "Device", {158, 42, 80, 15}, ControlStyle::kOwnerDraw},
     {ControlKind::Static, IDC_STATIC, "Font Size:", {7, 63, 60, 10}},
     {ControlKind::ComboBox, CComboAttrbPage::kFont, "", {70, 61, 170, 13}, ControlStyle::kDropDownList},
     {ControlKind::Static, IDC_STATIC, "Primary Text:", {7, 81, 60, 10}},
@@ -32,7 +33,8 @@ constexpr DialogTemplate kTemplate{"Combo Attributes", 246, 130, kControls};
 
 CComboAttrbPage::CComboAttrbPage() : CQJCommandPage(kResourceId, kFunction)
 {
-    Build(kTemplate);
+    Build(kTemplate, &XButton::MakePush);
+    XButton::ShadeDialogButtons(*this);
     BindCommon();
     BindFontList(kFont);
     BindKeyTexts();

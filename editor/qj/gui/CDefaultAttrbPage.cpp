@@ -2,6 +2,7 @@
 
 #include "QJAttributeEditor.h"
 #include "Win1252.h"
+#include "XButton.h"
 
 #include <QComboBox>
 
@@ -16,7 +17,7 @@ constexpr DialogControl kControls[] = {
     {ControlKind::Static, IDC_STATIC, "Cmd Status:", {7, 41, 60, 10}},
     {ControlKind::ComboBox, CQJCommandPage::kStatus, "", {70, 39, 170, 13}, ControlStyle::kDropDownList},
     {ControlKind::Static, IDC_STATIC, "Device:", {7, 59, 60, 10}},
-    {ControlKind::PushButton, CDefaultAttrbPage::kDevice, "Device", {70, 56, 90, 15}},
+    {ControlKind::PushButton, CDefaultAttrbPage::kDevice, "Device", {70, 56, 90, 15}, ControlStyle::kOwnerDraw},
     {ControlKind::Static, IDC_STATIC, "Font Size:", {7, 77, 60, 10}},
     {ControlKind::ComboBox, CDefaultAttrbPage::kFont, "", {70, 75, 170, 13}, ControlStyle::kDropDownList},
     {ControlKind::Static, IDC_STATIC, "Primary Text:", {7, 95, 60, 10}},
@@ -32,7 +33,8 @@ constexpr DialogTemplate kTemplate{"Default Attributes", 246, 144, kControls};
 
 CDefaultAttrbPage::CDefaultAttrbPage() : CQJCommandPage(kResourceId, kFunction)
 {
-    Build(kTemplate);
+    Build(kTemplate, &XButton::MakePush);
+    XButton::ShadeDialogButtons(*this);
     BindCommon();
     BindFontList(kFont);
     BindKeyTexts();

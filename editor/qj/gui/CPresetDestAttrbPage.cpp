@@ -2,6 +2,7 @@
 
 #include "QJAttributeEditor.h"
 #include "Win1252.h"
+#include "XButton.h"
 
 namespace
 {
@@ -12,7 +13,7 @@ constexpr DialogControl kControls[] = {
     {ControlKind::Static, IDC_STATIC, "Cmd Status:", {7, 27, 60, 10}},
     {ControlKind::ComboBox, CQJCommandPage::kStatus, "", {70, 25, 170, 13}, ControlStyle::kDropDownList},
     {ControlKind::Static, IDC_STATIC, "Destination:", {7, 46, 60, 10}},
-    {ControlKind::PushButton, CPresetDestAttrbPage::kDestination, "Dest", {70, 43, 90, 15}},
+    {ControlKind::PushButton, CPresetDestAttrbPage::kDestination, "Dest", {70, 43, 90, 15}, ControlStyle::kOwnerDraw},
 };
 constexpr DialogTemplate kTemplate{"", 246, 64, kControls};
 
@@ -20,7 +21,8 @@ constexpr DialogTemplate kTemplate{"", 246, 64, kControls};
 
 CPresetDestAttrbPage::CPresetDestAttrbPage() : CQJCommandPage(kResourceId, kFunction)
 {
-    Build(kTemplate);
+    Build(kTemplate, &XButton::MakePush);
+    XButton::ShadeDialogButtons(*this);
     BindCommon();
 }
 

@@ -4,6 +4,7 @@
 #include "CVarcSettings.h"
 #include "MessageBox.h"
 #include "QJHotKeyTable.h"
+#include "XButton.h"
 
 #include <QCheckBox>
 
@@ -31,8 +32,12 @@ constexpr DialogControl kControls[] = {
     {ControlKind::CheckBox, 32886, "Cntrl+Shift+Enter", {7, kFirstRow + 9 * kRowHeight, 150, 12}},
     {ControlKind::CheckBox, 32898, "Alt+F1", {7, kFirstRow + 10 * kRowHeight, 150, 12}},
     {ControlKind::CheckBox, 32899, "Alt+F2", {7, kFirstRow + 11 * kRowHeight, 150, 12}},
-    {ControlKind::PushButton, IDOK, "&Save", {7, kFirstRow + 12 * kRowHeight + 6, 60, 16}},
-    {ControlKind::PushButton, IDCANCEL, "&Cancel", {97, kFirstRow + 12 * kRowHeight + 6, 60, 16}},
+    {ControlKind::PushButton, IDOK, "&Save", {7, kFirstRow + 12 * kRowHeight + 6, 60, 16}, ControlStyle::kOwnerDraw},
+    {ControlKind::PushButton,
+     IDCANCEL,
+     "&Cancel",
+     {97, kFirstRow + 12 * kRowHeight + 6, 60, 16},
+     ControlStyle::kOwnerDraw},
 };
 constexpr DialogTemplate kTemplate{"QJ32 Keyboard Shortcut Setup", 170, kFirstRow + 12 * kRowHeight + 30, kControls};
 
@@ -49,7 +54,8 @@ int CommandOf(int entry)
 CQJ32PanelHotKeys::CQJ32PanelHotKeys(std::vector<HotKeys>& table, QWidget* parent)
     : CDialog(kResourceId, parent), table_(table)
 {
-    Build(kTemplate);
+    Build(kTemplate, &XButton::MakePush);
+    XButton::ShadeDialogButtons(*this);
 }
 
 bool CQJ32PanelHotKeys::OnInitDialog()

@@ -13,6 +13,7 @@
 #include "Format.h"
 #include "MessageBox.h"
 #include "QJMenuRules.h"
+#include "XButton.h"
 
 #include <QComboBox>
 #include <QRadioButton>
@@ -28,12 +29,12 @@ constexpr DialogControl kControls[] = {
     {ControlKind::Edit, CZEBQJDlg::kPanelName, "", {62, 7, 110, 12}, ControlStyle::kReadOnly},
     {ControlKind::Static, IDC_STATIC, "Panel Type:", {182, 8, 54, 10}},
     {ControlKind::Edit, CZEBQJDlg::kPanelType, "", {237, 7, 70, 12}, ControlStyle::kReadOnly},
-    {ControlKind::PushButton, CZEBQJDlg::kSave, "Save", {600, 7, 84, 16}},
-    {ControlKind::PushButton, IDOK, "OK", {690, 7, 84, 16}},
-    {ControlKind::PushButton, IDCANCEL, "Cancel", {780, 7, 84, 16}},
-    {ControlKind::PushButton, CZEBQJDlg::kDefaultColors, "Default Colors", {600, 27, 84, 16}},
-    {ControlKind::PushButton, CZEBQJDlg::kProgram, "Program", {690, 27, 84, 16}},
-    {ControlKind::PushButton, CZEBQJDlg::kSimulate, "Simulate", {780, 27, 84, 16}},
+    {ControlKind::PushButton, CZEBQJDlg::kSave, "Save", {600, 7, 84, 16}, ControlStyle::kOwnerDraw},
+    {ControlKind::PushButton, IDOK, "OK", {690, 7, 84, 16}, ControlStyle::kOwnerDraw},
+    {ControlKind::PushButton, IDCANCEL, "Cancel", {780, 7, 84, 16}, ControlStyle::kOwnerDraw},
+    {ControlKind::PushButton, CZEBQJDlg::kDefaultColors, "Default Colors", {600, 27, 84, 16}, ControlStyle::kOwnerDraw},
+    {ControlKind::PushButton, CZEBQJDlg::kProgram, "Program", {690, 27, 84, 16}, ControlStyle::kOwnerDraw},
+    {ControlKind::PushButton, CZEBQJDlg::kSimulate, "Simulate", {780, 27, 84, 16}, ControlStyle::kOwnerDraw},
     {ControlKind::Static, CZEBQJDlg::kSheetFrame, "", {600, 50, 264, 362}, ControlStyle::kHidden},
     {ControlKind::Static, 1547, "Menus", {7, 89, 30, 10}},
     {ControlKind::Static, 1484, "Menu Type:", {40, 89, 46, 10}},
@@ -86,7 +87,8 @@ CZEBQJDlg::CZEBQJDlg(QWidget* parent)
       sheetMessages_([this](unsigned message, std::uintptr_t wParam, std::intptr_t lParam)
                      { return OnSheetMessage(message, wParam, lParam); })
 {
-    Build(kTemplate);
+    Build(kTemplate, &XButton::MakePush);
+    XButton::ShadeDialogButtons(*this);
     CreateGrids();
     faceFrame_ = new CQJPanelFaceFrame(*this, this);
     faceFrame_->setObjectName(ControlName(kFace));

@@ -34,6 +34,24 @@ QPushButton* XButton::MakePush(const QString& caption, QWidget& parent)
     return new XButton(kPush, caption, &parent);
 }
 
+void XButton::ShadeDialogButtons(QWidget& dialog)
+{
+    for (XButton* button : ButtonsOn(dialog))
+    {
+        button->SetShade(7, 8, 30, 15, 0x8E8E38);
+        button->SetCaptionFont("Arial Bold", 14, 0, false, false);
+    }
+}
+
+std::vector<XButton*> XButton::ButtonsOn(const QWidget& widget)
+{
+    std::vector<XButton*> buttons;
+    for (QPushButton* child : widget.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+        if (auto* button = dynamic_cast<XButton*>(child))
+            buttons.push_back(button);
+    return buttons;
+}
+
 void XButton::SetShade(int, int granularity, int highlight, int colouring, uint32_t colour)
 {
     const QPalette& system = palette();
@@ -99,7 +117,7 @@ void XButton::UncheckOtherRadios()
 {
     if (parentWidget() == nullptr)
         return;
-    for (XButton* other : parentWidget()->findChildren<XButton*>(Qt::FindDirectChildrenOnly))
+    for (XButton* other : ButtonsOn(*parentWidget()))
     {
         if (other != this && other->kind_ == kRadio && other->isChecked())
             other->setChecked(false);
@@ -131,7 +149,7 @@ void XButton::paintEvent(QPaintEvent*)
     painter.setFont(hasCaptionFont_ ? captionFont_ : font());
     painter.setPen(isEnabled() ? FromColorRef(captionColour_) : palette().color(QPalette::Disabled, QPalette::Text));
     const QRect caption = rect().adjusted(kFaceMargin + 2, 0, -(kFaceMargin + 2), 0).translated(pressed, pressed);
-    painter.drawText(caption, Qt::AlignCenter | Qt::TextSingleLine, text());
+    painter.drawText(caption, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, text());
 }
 
 void XButton::enterEvent(QEnterEvent* event)

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 // A shaded push button, check box or radio button for dialogs: a noisy
 // bump face tinted towards the owner's colour that lights up under the
@@ -27,6 +28,14 @@ public:
     // A push button on the parent: the maker of the dialogs whose push
     // buttons are all shaded.
     static QPushButton* MakePush(const QString& caption, QWidget& parent);
+    // Gives every shaded button directly on the dialog the look most
+    // dialogs share: a teal shade (7, 8, 30, 15, 0x8E8E38) and a bold
+    // "Arial" caption 14 high.
+    static void ShadeDialogButtons(QWidget& dialog);
+    // The shaded buttons directly on the widget. The class has no
+    // meta-object of its own, so findChildren<XButton*> gives every push
+    // button.
+    static std::vector<XButton*> ButtonsOn(const QWidget& widget);
 
     Kind ButtonKind() const { return kind_; }
     // Builds the faces for the button's present size.

@@ -11,6 +11,7 @@ TEST(XButton, ARadioGroupKeepsOneChecked)
     XButton first(XButton::kRadio, "One", &dialog);
     XButton second(XButton::kRadio, "Two", &dialog);
     XButton third(XButton::kRadio, "Three", &dialog);
+    QPushButton plain("Plain", &dialog);
     first.SetCheck(true);
     second.click();
     EXPECT_FALSE(first.GetCheck());
@@ -19,6 +20,7 @@ TEST(XButton, ARadioGroupKeepsOneChecked)
     EXPECT_TRUE(second.GetCheck()) << "clicking a checked radio button keeps it checked";
     third.SetCheck(true);
     EXPECT_FALSE(second.GetCheck());
+    EXPECT_FALSE(plain.isChecked()) << "a plain button beside the group is no radio button";
 }
 
 TEST(XButton, APushButtonNeverStaysCheckedAndACheckBoxToggles)
@@ -68,4 +70,35 @@ TEST(XButton, AFullFaceNameSelectsTheStyleOfItsFamily)
         EXPECT_EQ(button.CaptionFont().bold(), c.bold) << c.face << " " << c.weight;
         EXPECT_LT(button.CaptionFont().pixelSize(), 14) << "14 is the height of the character cell";
     }
+}
+
+namespace
+{
+
+// The columns holding dark caption pixels, from the first to the last.
+int CaptionInkWidth(const QString& caption)
+{
+    XButton button(XButton::kPush, caption);
+    button.resize(90, 24);
+    button.SetShade(7, 8, 30, 15, 0x8E8E38);
+    const QImage drawn = button.grab().toImage();
+    int first = drawn.width();
+    int last = -1;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (qGray(drawn.pixel(x, y)) < 80)
+            {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    return last - first + 1;
+}
+
+} // namespace
+
+// "&Save" underlines the S as the shortcut, as a plain button's caption
+// does, instead of showing the ampersand.
+TEST(XButton, AnAmpersandMarksTheShortcutLetter)
+{
+    EXPECT_LE(std::abs(CaptionInkWidth("&Save") - CaptionInkWidth("Save")), 1);
 }
