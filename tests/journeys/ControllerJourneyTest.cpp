@@ -146,6 +146,33 @@ TEST_F(ControllerJourney, AnUnfinishedControllerEditIsParkedWhenItsTabIsLeftAndK
     EXPECT_EQ(journey.Messages().Texts().size(), shown + 1) << "the stored controller shows" << journey.MessageTexts();
 }
 
+// A source saved while the controller's edit is parked is not taken back
+// by that edit: the controller's tab shows the stored lists, and its OK
+// keeps the new source.
+TEST_F(ControllerJourney, ASourceSavedWhileTheControllersEditIsParkedStaysAfterTheControllersOk)
+{
+    journey.ShowDialogs();
+    ASSERT_TRUE(journey.DoubleClickDevice(CSampleInstallation::kController));
+    ASSERT_NE(ShownControllerDialog(), nullptr);
+    journey.ChooseTab("Sources");
+    QPushButton* add = nullptr;
+    ASSERT_TRUE(journey.Settle([&] { return (add = journey.ViewButton("Add Device")) != nullptr; }));
+    DialogProbe::WhenModalShown(DefineThirdCamera);
+    add->click();
+    const size_t shown = journey.Messages().Texts().size();
+    journey.Messages().Push(IDYES);
+    journey.ChooseTab(CSampleInstallation::kController);
+    ASSERT_EQ(journey.Messages().Texts().size(), shown + 1) << journey.MessageTexts();
+    EXPECT_EQ(journey.Messages().Texts().back(), "Do you want to save the changes?");
+
+    ASSERT_NE(ShownControllerDialog(), nullptr);
+    journey.ViewButton("OK")->click();
+    CJR4Editor stored;
+    ASSERT_EQ(stored.LoadByName(CSampleInstallation::kController), 1);
+    EXPECT_GE(stored.Sources().FindKeyByName("CAM    3"), 0);
+    EXPECT_EQ(journey.Messages().Texts().size(), shown + 1) << journey.MessageTexts();
+}
+
 // Adding the controller again from the data-store pane, then a stored panel
 // by dragging it onto the overview, leaves the editor running with both
 // devices in the installation.
