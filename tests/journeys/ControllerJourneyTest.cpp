@@ -40,6 +40,20 @@ protected:
         return nullptr;
     }
 
+    // Opens the controller from the overview, goes on to its Sources page
+    // and adds "CAM    3" there with Add Device.
+    void AddThirdCameraFromTheController()
+    {
+        journey.ShowDialogs();
+        ASSERT_TRUE(journey.DoubleClickDevice(CSampleInstallation::kController));
+        ASSERT_NE(ShownControllerDialog(), nullptr);
+        journey.ChooseTab("Sources");
+        QPushButton* add = nullptr;
+        ASSERT_TRUE(journey.Settle([&] { return (add = journey.ViewButton("Add Device")) != nullptr; }));
+        DialogProbe::WhenModalShown(DefineThirdCamera);
+        add->click();
+    }
+
     // Fills the Add Device dialog with a new source "CAM    3" / "C  3"
     // whose first level takes input 5, and confirms it.
     static void DefineThirdCamera(DialogProbe& modal)
@@ -77,14 +91,7 @@ TEST_F(ControllerJourney, ADoubleClickOnTheControllerInTheOverviewOpensItsConfig
 // Sources pane and goes onto a panel's key like the others.
 TEST_F(ControllerJourney, ASourceAddedOnTheDevicePageIsKeptAndGoesOntoAPanelKeyAfterReopening)
 {
-    journey.ShowDialogs();
-    ASSERT_TRUE(journey.DoubleClickDevice(CSampleInstallation::kController));
-    ASSERT_NE(ShownControllerDialog(), nullptr);
-    journey.ChooseTab("Sources");
-    QPushButton* add = nullptr;
-    ASSERT_TRUE(journey.Settle([&] { return (add = journey.ViewButton("Add Device")) != nullptr; }));
-    DialogProbe::WhenModalShown(DefineThirdCamera);
-    add->click();
+    ASSERT_NO_FATAL_FAILURE(AddThirdCameraFromTheController());
     journey.ViewButton("Save")->click();
     // Saving is a command of the overview; its tool-bar button comes back
     // with it.
@@ -151,14 +158,7 @@ TEST_F(ControllerJourney, AnUnfinishedControllerEditIsParkedWhenItsTabIsLeftAndK
 // keeps the new source.
 TEST_F(ControllerJourney, ASourceSavedWhileTheControllersEditIsParkedStaysAfterTheControllersOk)
 {
-    journey.ShowDialogs();
-    ASSERT_TRUE(journey.DoubleClickDevice(CSampleInstallation::kController));
-    ASSERT_NE(ShownControllerDialog(), nullptr);
-    journey.ChooseTab("Sources");
-    QPushButton* add = nullptr;
-    ASSERT_TRUE(journey.Settle([&] { return (add = journey.ViewButton("Add Device")) != nullptr; }));
-    DialogProbe::WhenModalShown(DefineThirdCamera);
-    add->click();
+    ASSERT_NO_FATAL_FAILURE(AddThirdCameraFromTheController());
     const size_t shown = journey.Messages().Texts().size();
     journey.Messages().Push(IDYES);
     journey.ChooseTab(CSampleInstallation::kController);

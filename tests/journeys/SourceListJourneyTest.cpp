@@ -3,9 +3,9 @@
 #include "CMainFrame.h"
 #include "CSingleDocTemplate.h"
 #include "CVarcDoc.h"
-#include "MessageBox.h"
 #include "CWorkingView.h"
 #include "EditorJourney.h"
+#include "MessageBox.h"
 
 #include <QAction>
 #include <QApplication>
