@@ -13,7 +13,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
-#include <thread>
 
 namespace
 {
@@ -133,14 +132,14 @@ int QVConnectorThread::Run()
             SetActiveList(working);
             PostToMainWindow(kDeviceListChanged, 1, 0);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(passPauseMs_));
+        SleepUnlessStopped(std::chrono::milliseconds(passPauseMs_));
     }
     return 0;
 }
 
 bool QVConnectorThread::PauseAndCheckStop(int milliseconds)
 {
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    SleepUnlessStopped(std::chrono::milliseconds(milliseconds));
     return IsStopRequested();
 }
 

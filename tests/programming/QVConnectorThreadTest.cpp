@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <set>
 
 namespace
@@ -146,16 +147,39 @@ TEST_F(QVConnectorThreadTest, UnchangedPassPostsNothingAndASilentPeerLeavesThePr
     EXPECT_TRUE(thread.FindDeviceUnique("JR4", "JR4-REV-02", 1, entry));
 }
 
-TEST_F(QVConnectorThreadTest, StopEndsTheThreadWithinOneAndAHalfSeconds)
+// A stop wakes the thread from the pause between polls and from the pause
+// between passes, however long they are.
+TEST_F(QVConnectorThreadTest, StopEndsEitherPauseAtOnce)
 {
-    thread.SetClock(MonotonicSeconds);
-    thread.SetPauses(250, 1000);
-    ASSERT_TRUE(thread.Start());
-    ASSERT_TRUE(peer.WaitForRequests(1, 5000));
-    const auto asked = std::chrono::steady_clock::now();
-    thread.Stop(false);
-    ASSERT_TRUE(WaitForCondition([this] { return !thread.IsRunning(); }, 3000));
-    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(1500));
+    peer.SetReplies({DiscoveryStandIn::Reply(Panel("P1", "KOR-32"))});
+    struct Pause
+    {
+        const char* name;
+        int pollMs;
+        int passMs;
+        std::function<bool()> reached;
+    };
+    const Pause pauses[] = {
+        {"between polls", 5000, 20,
+         [this]
+         {
+             return peer.Received().size() >= 1;
+         }},
+        {"between passes", 20, 5000,
+         [this]
+         {
+             return Notices() >= 1;
+         }},
+    };
+    for (const Pause& pause : pauses)
+    {
+        thread.SetPauses(pause.pollMs, pause.passMs);
+        ASSERT_TRUE(thread.Start()) << pause.name;
+        ASSERT_TRUE(WaitForCondition(pause.reached, 10000)) << pause.name;
+        const auto asked = std::chrono::steady_clock::now();
+        thread.Stop(true);
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(300)) << pause.name;
+    }
 }
 
 TEST_F(QVConnectorThreadTest, DestinationFallsBackToAllOnesWithoutSending)

@@ -2,11 +2,15 @@
 #include "CVarcApp.h"
 #include "CVarcAppData.h"
 #include "DevMgrCBMsg.h"
+#include "DiscoveryStandIn.h"
 #include "IMainTabStrip.h"
 #include "MessageBox.h"
+#include "QVConnectorThread.h"
 #include "ScriptedDialogResponder.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 namespace
 {
@@ -124,4 +128,29 @@ TEST(CVarcApp, StatusLinesComeBackThroughTheDeviceManagerToTheStatusPanel)
     app.ReportStatus("Programming P1");
     EXPECT_EQ(posted, (std::vector<std::string>{"1:Programming P1"}));
     app.deviceManager.SetCallback(nullptr, nullptr);
+}
+
+// Closing the editor asks every worker thread to stop and waits for them:
+// a thread in the middle of a long pause wakes at once.
+TEST(CVarcApp, ExitEndsTheRunningWorkerThreadsAtOnce)
+{
+    DiscoveryStandIn silentPeer;
+    silentPeer.SetSilent(true);
+    std::chrono::steady_clock::time_point asked;
+    {
+        CVarcApp app;
+        QVConnectorThread& discovery = app.GetConnectorThread();
+        discovery.SetDestinationOverride("127.0.0.1");
+        discovery.SetDiscoveryPort(silentPeer.Port());
+        discovery.SetPauses(5000, 5000);
+        app.StartThreads();
+        // The first request sent, the discovery thread pauses before it
+        // looks for answers.
+        ASSERT_TRUE(silentPeer.WaitForRequests(1, 5000));
+        asked = std::chrono::steady_clock::now();
+        app.ExitInstance();
+        app.deviceManager.SetCallback(nullptr, nullptr);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(300))
+        << "the threads are joined when the application object goes";
 }
