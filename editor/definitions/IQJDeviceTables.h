@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-class CSrcDestDevQJ;
+class QJDeviceTable;
 
 // The device and group tables of a QJ panel configuration, as the pickers
 // read them: kind 5 sources, any other destinations.
@@ -18,6 +18,6 @@ public:
 
     virtual ~IQJDeviceTables() = default;
 
-    virtual const std::vector<CSrcDestDevQJ>& Devices(int kind) const = 0;
+    virtual const QJDeviceTable& Devices(int kind) const = 0;
     virtual std::vector<Group> Groups(int kind) const = 0;
 };

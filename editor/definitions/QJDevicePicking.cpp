@@ -2,6 +2,7 @@
 
 #include "CSrcDestDevQJ.h"
 #include "IQJDeviceTables.h"
+#include "QJDeviceTable.h"
 
 #include <algorithm>
 #include <cctype>

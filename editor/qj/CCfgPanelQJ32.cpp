@@ -5,6 +5,7 @@
 #include "ICfgModelContext.h"
 
 #include <algorithm>
+#include <span>
 
 namespace
 {
@@ -79,8 +80,8 @@ void CCfgPanelQJ32::Initialise(const QJModelNumbers& modelNumbers)
     }
     sourceTableId = destinationTableId = -1;
     sourceCount = destinationCount = 0;
-    sources.assign(kTableSize, CSrcDestDevQJ());
-    destinations.assign(kTableSize, CSrcDestDevQJ());
+    sources.Clear();
+    destinations.Clear();
     groups1.clear();
     groups2.clear();
     ClearColorAttribs();
@@ -167,9 +168,10 @@ int CCfgPanelQJ32::GetColor(int id) const
     return -1;
 }
 
-int CCfgPanelQJ32::CountUsedEntries(const std::vector<CSrcDestDevQJ>& table) const
+int CCfgPanelQJ32::CountUsedEntries(const QJDeviceTable& table) const
 {
-    return static_cast<int>(std::count_if(table.begin(), table.end(), [](const auto& e) { return e.key != -1; }));
+    const std::span<const CSrcDestDevQJ> rows = table.MadeRows();
+    return static_cast<int>(std::count_if(rows.begin(), rows.end(), [](const auto& e) { return e.key != -1; }));
 }
 
 void CCfgPanelQJ32::Serialize(CArchive& archive)
@@ -204,12 +206,12 @@ void CCfgPanelQJ32::Store(CArchive& archive)
     archive << word9 << text;
 }
 
-void CCfgPanelQJ32::StoreTable(CArchive& archive, int& tableId, std::vector<CSrcDestDevQJ>& table, int& count)
+void CCfgPanelQJ32::StoreTable(CArchive& archive, int& tableId, QJDeviceTable& table, int& count)
 {
     count = CountUsedEntries(table);
     archive << tableId;
     GroupHeader(1, count).SerializeFields(archive);
-    for (CSrcDestDevQJ& entry : table)
+    for (CSrcDestDevQJ& entry : table.MadeRows())
         if (entry.key != -1)
             entry.Serialize(archive);
 }
@@ -274,7 +276,7 @@ void CCfgPanelQJ32::RebuildPartitionMap() const
     }
 }
 
-void CCfgPanelQJ32::LoadTable(CArchive& archive, std::vector<CSrcDestDevQJ>& table, int& count)
+void CCfgPanelQJ32::LoadTable(CArchive& archive, QJDeviceTable& table, int& count)
 {
     CCfgHeader header;
     header.SerializeFields(archive);

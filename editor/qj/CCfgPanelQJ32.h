@@ -5,6 +5,7 @@
 #include "CCfgMenu.h"
 #include "CCfgPanel.h"
 #include "CSrcDestDevQJ.h"
+#include "QJDeviceTable.h"
 
 #include <map>
 #include <memory>
@@ -29,7 +30,7 @@ class CCfgPanelQJ32 : public CCfgPanel
 {
 public:
     static constexpr int kVersion = 3;
-    static constexpr int kTableSize = 4000;
+    static constexpr int kTableSize = QJDeviceTable::kRows;
     static const CArchiveClass kClass;
 
     struct Groups
@@ -62,7 +63,7 @@ public:
     void ClearColorAttribs();
     int GetColor(int id) const;
     const std::vector<CCfgColorAttrb>& ColorAttribs() const { return colours_; }
-    int CountUsedEntries(const std::vector<CSrcDestDevQJ>& table) const;
+    int CountUsedEntries(const QJDeviceTable& table) const;
     // The named groups the pickers list: the sources' are kept in groups2,
     // the destinations' in groups1.
     std::vector<Groups>& GroupsOf(bool sources) { return sources ? groups2 : groups1; }
@@ -82,8 +83,8 @@ public:
     int destinationCount = 0;
     int sourceTableId = -1;
     int destinationTableId = -1;
-    std::vector<CSrcDestDevQJ> sources;
-    std::vector<CSrcDestDevQJ> destinations;
+    QJDeviceTable sources;
+    QJDeviceTable destinations;
     std::vector<Groups> groups1;
     std::vector<Groups> groups2;
     QJModelNumbers numbers;
@@ -91,8 +92,8 @@ public:
 private:
     void Store(CArchive& archive);
     void Load(CArchive& archive);
-    void StoreTable(CArchive& archive, int& tableId, std::vector<CSrcDestDevQJ>& table, int& count);
-    void LoadTable(CArchive& archive, std::vector<CSrcDestDevQJ>& table, int& count);
+    void StoreTable(CArchive& archive, int& tableId, QJDeviceTable& table, int& count);
+    void LoadTable(CArchive& archive, QJDeviceTable& table, int& count);
     void LoadMenus(CArchive& archive, int version);
     void RebuildPartitionMap() const;
     void LoadColours(CArchive& archive);

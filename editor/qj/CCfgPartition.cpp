@@ -78,11 +78,15 @@ CCfgPartition& CCfgPartition::operator=(const CCfgPartition& other)
     text3 = other.text3;
     for (size_t slot = 0; slot < controls_.size() && slot < other.controls_.size(); ++slot)
     {
-        if (!other.controls_[slot])
-            continue;
-        if (!controls_[slot])
-            controls_[slot] = std::make_unique<CCfgControls>();
-        *controls_[slot] = *other.controls_[slot];
+        std::unique_ptr<CCfgControls>& control = controls_[slot];
+        if (other.controls_[slot])
+        {
+            if (!control)
+                control = std::make_unique<CCfgControls>();
+            *control = *other.controls_[slot];
+        }
+        else if (control)
+            ResetKey(*control, slot);
     }
     return *this;
 }
@@ -102,23 +106,28 @@ void CCfgPartition::Reset()
     text2.clear();
     text3.clear();
     for (size_t slot = 0; slot < controls_.size(); ++slot)
-    {
-        std::unique_ptr<CCfgControls>& control = controls_[slot];
-        // A new key starts reset; every panel loaded makes thousands.
-        if (control)
-            control->Reset();
-        else
-            control = std::make_unique<CCfgControls>();
-        control->position = static_cast<int>(slot);
-        control->attributes.index = static_cast<int>(slot);
-    }
+        if (controls_[slot])
+            ResetKey(*controls_[slot], slot);
+}
+
+void CCfgPartition::ResetKey(CCfgControls& control, size_t slot)
+{
+    control.Reset();
+    control.position = static_cast<int>(slot);
+    control.attributes.index = static_cast<int>(slot);
 }
 
 CCfgControls* CCfgPartition::Control(int slot) const
 {
     if (slot < 0 || slot >= SlotCount())
         return nullptr;
-    return controls_[static_cast<size_t>(slot)].get();
+    std::unique_ptr<CCfgControls>& control = controls_[static_cast<size_t>(slot)];
+    if (!control)
+    {
+        control = std::make_unique<CCfgControls>();
+        ResetKey(*control, static_cast<size_t>(slot));
+    }
+    return control.get();
 }
 
 int CCfgPartition::CountUsedControls() const
@@ -182,7 +191,7 @@ bool CCfgPartition::UsesRouterDevice(int value) const
         const bool destination = control->function == 6 || control->function == 7;
         if (!source && !destination)
             continue;
-        const std::vector<CSrcDestDevQJ>& table = source ? panel->sources : panel->destinations;
+        const QJDeviceTable& table = source ? panel->sources : panel->destinations;
         if (table[static_cast<size_t>(control->deviceKey)].group == value)
             return true;
     }

@@ -28,6 +28,7 @@ public:
     void Serialize(CArchive& archive);
 
     int SlotCount() const { return static_cast<int>(controls_.size()); }
+    // The key of the slot, made when first asked for; null outside the slots.
     CCfgControls* Control(int slot) const;
     int CountUsedControls() const;
     bool UsesSource(int deviceKey) const;
@@ -60,6 +61,9 @@ private:
     void SerializeWords(CArchive& archive);
     void CheckColours();
     void LoadControls(CArchive& archive);
+    static void ResetKey(CCfgControls& control, size_t slot);
 
-    std::vector<std::unique_ptr<CCfgControls>> controls_;
+    // A key is made when it is first asked for: a slot without one reads as
+    // a key just reset at that slot. A panel has 51,200 slots and uses few.
+    mutable std::vector<std::unique_ptr<CCfgControls>> controls_;
 };

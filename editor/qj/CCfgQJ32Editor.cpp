@@ -89,7 +89,7 @@ CSrcDestDevQJ EntryFromDevice(const CSrcDestDeviceDef& device)
 }
 
 // Fills a table from a device list; the number of entries filled.
-int ImportTable(const CSrcDestDeviceList& list, std::vector<CSrcDestDevQJ>& table)
+int ImportTable(const CSrcDestDeviceList& list, QJDeviceTable& table)
 {
     int count = 0;
     for (int slot = list.GetNextUsedSlot(-1); slot >= 0; slot = list.GetNextUsedSlot(slot))
@@ -104,9 +104,9 @@ int ImportTable(const CSrcDestDeviceList& list, std::vector<CSrcDestDevQJ>& tabl
 }
 
 // Brings a table up to the device list; entries of removed devices go.
-int RefreshTable(const CSrcDestDeviceList& list, std::vector<CSrcDestDevQJ>& table)
+int RefreshTable(const CSrcDestDeviceList& list, QJDeviceTable& table)
 {
-    for (CSrcDestDevQJ& entry : table)
+    for (CSrcDestDevQJ& entry : table.MadeRows())
         entry.presentFlag = kStaleEntry;
     int count = 0;
     for (int slot = list.GetNextUsedSlot(-1); slot >= 0; slot = list.GetNextUsedSlot(slot))
@@ -124,7 +124,7 @@ int RefreshTable(const CSrcDestDeviceList& list, std::vector<CSrcDestDevQJ>& tab
         entry.presentFlag = 0;
         ++count;
     }
-    for (CSrcDestDevQJ& entry : table)
+    for (CSrcDestDevQJ& entry : table.MadeRows())
         if (entry.presentFlag == kStaleEntry)
             entry.Reset();
     return count;

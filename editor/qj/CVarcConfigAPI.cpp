@@ -186,7 +186,7 @@ std::vector<CVarcConfigAPI::Group> CVarcConfigAPI::GetGroupNameTable() const
     return groups;
 }
 
-CVarcConfigAPI::DeviceTable CVarcConfigAPI::DeviceTableOf(const std::vector<CSrcDestDevQJ>& table, bool sources) const
+CVarcConfigAPI::DeviceTable CVarcConfigAPI::DeviceTableOf(const QJDeviceTable& table, bool sources) const
 {
     DeviceTable record;
     record.name = sources ? "DEVTABLE_SOURCES" : "DEVTABLE_DESTINATIONS";

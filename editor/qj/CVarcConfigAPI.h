@@ -150,7 +150,7 @@ public:
     static ControlEntry ConvertControl(const ControlElement& element, const ControlLookups& lookups);
 
 private:
-    DeviceTable DeviceTableOf(const std::vector<CSrcDestDevQJ>& table, bool sources) const;
+    DeviceTable DeviceTableOf(const QJDeviceTable& table, bool sources) const;
 
     std::string modelText_;
     std::string deviceName_;

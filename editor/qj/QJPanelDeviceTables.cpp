@@ -4,7 +4,7 @@
 
 #include <set>
 
-const std::vector<CSrcDestDevQJ>& QJPanelDeviceTables::Devices(int kind) const
+const QJDeviceTable& QJPanelDeviceTables::Devices(int kind) const
 {
     return kind == kSources ? panel_.sources : panel_.destinations;
 }
@@ -19,12 +19,12 @@ std::vector<IQJDeviceTables::Group> QJPanelDeviceTables::Groups(int kind) const
 
 int QJPanelDeviceTables::GroupAt(int kind, int index) const
 {
-    const std::vector<CSrcDestDevQJ>& table = Devices(kind);
+    const QJDeviceTable& table = Devices(kind);
     return index >= 0 && index < static_cast<int>(table.size()) ? table[static_cast<size_t>(index)].group : -1;
 }
 
 std::vector<CCfgPanelQJ32::Groups> QJPanelDeviceTables::NamedGroups(const CJR4Editor& controller,
-                                                                    const std::vector<CSrcDestDevQJ>& table)
+                                                                    const QJDeviceTable& table)
 {
     std::set<int> used;
     for (const CSrcDestDevQJ& entry : table)

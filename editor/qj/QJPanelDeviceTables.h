@@ -14,7 +14,7 @@ public:
 
     explicit QJPanelDeviceTables(const CCfgPanelQJ32& panel) : panel_(panel) {}
 
-    const std::vector<CSrcDestDevQJ>& Devices(int kind) const override;
+    const QJDeviceTable& Devices(int kind) const override;
     std::vector<Group> Groups(int kind) const override;
     // The group of the table entry at the index; -1 outside the table.
     int GroupAt(int kind, int index) const;
@@ -22,7 +22,7 @@ public:
     // The named groups of the controller's group table that hold entries of
     // the table, in group-table order.
     static std::vector<CCfgPanelQJ32::Groups> NamedGroups(const CJR4Editor& controller,
-                                                          const std::vector<CSrcDestDevQJ>& table);
+                                                          const QJDeviceTable& table);
     // The panel's source and destination group arrays, which the pickers
     // list, made from the controller's group names.
     static void RecordGroups(CCfgPanelQJ32& panel, const CJR4Editor& controller);

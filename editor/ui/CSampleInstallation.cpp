@@ -77,8 +77,8 @@ void AddQJ32MainMenu(CCfgQJ32Editor& panel, const CJR4Editor& installation)
 // them in its check panes.
 void OfferAllDevices(CCfgPanelQJ32& panel)
 {
-    for (std::vector<CSrcDestDevQJ>* table : {&panel.sources, &panel.destinations})
-        for (const CSrcDestDevQJ& entry : *table)
+    for (QJDeviceTable* table : {&panel.sources, &panel.destinations})
+        for (const CSrcDestDevQJ& entry : table->MadeRows())
             if (entry.key >= 0)
                 SrcDestPaneTree::SetEntryFlag(*table, entry.key, SrcDestPaneTree::kChecked);
 }

@@ -8,6 +8,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -63,14 +64,14 @@ FunctionTreeNode SrcDestPaneTree::Plain(const CSrcDestDeviceList& devices, bool 
     return root;
 }
 
-std::vector<CSrcDestDevQJ>& SrcDestPaneTree::Table(CCfgPanelQJ32& panel, bool sources)
+QJDeviceTable& SrcDestPaneTree::Table(CCfgPanelQJ32& panel, bool sources)
 {
     return sources ? panel.sources : panel.destinations;
 }
 
 FunctionTreeNode SrcDestPaneTree::Checked(const CJR4Editor& model, CCfgPanelQJ32& panel, bool sources)
 {
-    const std::vector<CSrcDestDevQJ>& table = Table(panel, sources);
+    const QJDeviceTable& table = Table(panel, sources);
     FunctionTreeNode root{RootText(sources), RootState(table), 0, {}};
     std::vector<CCfgPanelQJ32::Groups>& groups = panel.GroupsOf(sources);
     groups = QJPanelDeviceTables::NamedGroups(model, table);
@@ -92,14 +93,14 @@ FunctionTreeNode SrcDestPaneTree::Checked(const CJR4Editor& model, CCfgPanelQJ32
     return root;
 }
 
-int SrcDestPaneTree::EntryState(const std::vector<CSrcDestDevQJ>& table, int key)
+int SrcDestPaneTree::EntryState(const QJDeviceTable& table, int key)
 {
     if (key < 0 || key >= static_cast<int>(table.size()) || table[static_cast<size_t>(key)].key != key)
         return kChecked;
     return table[static_cast<size_t>(key)].kindWord;
 }
 
-int SrcDestPaneTree::GroupState(const std::vector<CSrcDestDevQJ>& table, int group)
+int SrcDestPaneTree::GroupState(const QJDeviceTable& table, int group)
 {
     StateMerge merge;
     for (const CSrcDestDevQJ& entry : table)
@@ -108,7 +109,7 @@ int SrcDestPaneTree::GroupState(const std::vector<CSrcDestDevQJ>& table, int gro
     return merge.Result();
 }
 
-int SrcDestPaneTree::RootState(const std::vector<CSrcDestDevQJ>& table)
+int SrcDestPaneTree::RootState(const QJDeviceTable& table)
 {
     StateMerge merge;
     for (const CSrcDestDevQJ& entry : table)
@@ -117,9 +118,10 @@ int SrcDestPaneTree::RootState(const std::vector<CSrcDestDevQJ>& table)
     return merge.Result();
 }
 
-bool SrcDestPaneTree::SetEntryFlag(std::vector<CSrcDestDevQJ>& table, int key, int state)
+bool SrcDestPaneTree::SetEntryFlag(QJDeviceTable& table, int key, int state)
 {
-    if (key < 0 || key >= static_cast<int>(table.size()) || table[static_cast<size_t>(key)].key != key)
+    // Asked through the const table: asking makes no row.
+    if (key < 0 || key >= static_cast<int>(table.size()) || std::as_const(table)[static_cast<size_t>(key)].key != key)
         return false;
     table[static_cast<size_t>(key)].kindWord = state;
     return true;

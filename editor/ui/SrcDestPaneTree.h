@@ -8,7 +8,6 @@
 #include <vector>
 
 class CJR4Editor;
-class CSrcDestDevQJ;
 class CSrcDestDeviceList;
 
 // What the source and destination panes show. The plain panes list every
@@ -38,19 +37,19 @@ public:
     // group table that have panel entries, each with its entries; the
     // groups shown are recorded in the panel's group array.
     static FunctionTreeNode Checked(const CJR4Editor& model, CCfgPanelQJ32& panel, bool sources);
-    static std::vector<CSrcDestDevQJ>& Table(CCfgPanelQJ32& panel, bool sources);
+    static QJDeviceTable& Table(CCfgPanelQJ32& panel, bool sources);
 
     static uint32_t ItemData(int group, int key) { return static_cast<uint32_t>(group) * 65536u + (key & 0xFFFF); }
     static int KeyOf(uint32_t data) { return static_cast<int>(data & 0xFFFF); }
     static int GroupOf(uint32_t data) { return static_cast<int>(data >> 16); }
     static bool IsGroupData(uint32_t data) { return (data & 0xFFFF) == kGroupMark; }
 
-    static int EntryState(const std::vector<CSrcDestDevQJ>& table, int key);
-    static int GroupState(const std::vector<CSrcDestDevQJ>& table, int group);
-    static int RootState(const std::vector<CSrcDestDevQJ>& table);
+    static int EntryState(const QJDeviceTable& table, int key);
+    static int GroupState(const QJDeviceTable& table, int group);
+    static int RootState(const QJDeviceTable& table);
     // Sets the selection flag of the entry with that key; false when the
     // entry at that index carries another key.
-    static bool SetEntryFlag(std::vector<CSrcDestDevQJ>& table, int key, int state);
+    static bool SetEntryFlag(QJDeviceTable& table, int key, int state);
 
 private:
     static void SortChildren(FunctionTreeNode& node);

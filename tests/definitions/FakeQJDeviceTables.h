@@ -2,6 +2,7 @@
 
 #include "CSrcDestDevQJ.h"
 #include "IQJDeviceTables.h"
+#include "QJDeviceTable.h"
 
 #include <string>
 #include <vector>
@@ -21,7 +22,7 @@ public:
         Add(destinations_, 7, "MON   01", 3, 1);
     }
 
-    const std::vector<CSrcDestDevQJ>& Devices(int kind) const override { return kind == 5 ? sources_ : destinations_; }
+    const QJDeviceTable& Devices(int kind) const override { return kind == 5 ? sources_ : destinations_; }
     std::vector<Group> Groups(int kind) const override
     {
         if (kind != 5)
@@ -30,16 +31,15 @@ public:
     }
 
 private:
-    static void Add(std::vector<CSrcDestDevQJ>& table, int key, const std::string& name, int group, int inUse)
+    static void Add(QJDeviceTable& table, int key, const std::string& name, int group, int inUse)
     {
-        CSrcDestDevQJ device;
+        CSrcDestDevQJ& device = table[static_cast<size_t>(key)];
         device.key = key;
         device.longName = name;
         device.group = group;
         device.kindWord = inUse;
-        table.push_back(device);
     }
 
-    std::vector<CSrcDestDevQJ> sources_;
-    std::vector<CSrcDestDevQJ> destinations_;
+    QJDeviceTable sources_;
+    QJDeviceTable destinations_;
 };

@@ -213,6 +213,30 @@ TEST(CfgRecords, AKeyPartitionStoresOnlyKeysWithAFunction)
     EXPECT_EQ(Stored(partition), "");
 }
 
+TEST(CfgRecords, AKeySlotNeverUsedCopiesAsAResetKey)
+{
+    CCfgPartition unused(256);
+    unused.Reset();
+    CCfgPartition partition(256);
+    partition.Reset();
+    FillSourceKey(*partition.Control(2), 2);
+    partition.Control(2)->secondDeviceName = "VTR1";
+    partition.Control(7)->function = 6;
+
+    partition = unused;
+    EXPECT_EQ(partition.CountUsedControls(), 0);
+    const CCfgControls& key = *partition.Control(2);
+    EXPECT_FALSE(key.HasFunction());
+    EXPECT_EQ(key.deviceKey, -1);
+    EXPECT_EQ(key.deviceName, "");
+    EXPECT_EQ(key.attributes.primaryText, "");
+    EXPECT_EQ(key.position, 2);
+    EXPECT_EQ(key.attributes.index, 2);
+    EXPECT_EQ(key.secondDeviceName, "VTR1") << "a copy keeps the key's own second device name";
+    EXPECT_EQ(partition.Control(7)->position, 7);
+    EXPECT_EQ(partition.Control(256), nullptr);
+}
+
 TEST(CfgRecords, AColourPartitionKeepsOnlyDefinedColours)
 {
     CfgTestModel model;

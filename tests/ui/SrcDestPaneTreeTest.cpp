@@ -37,7 +37,6 @@ protected:
         model.Groups().Table(CJR4GroupTables::kGroupTable).Append({5, "VTRS", -1});
         model.Groups().Table(CJR4GroupTables::kGroupTable).Append({7, "", -1});
         model.Groups().Table(CJR4GroupTables::kGroupTable).Append({9, "EMPTY", -1});
-        panel.sources.resize(CCfgPanelQJ32::kTableSize);
         Entry(10, 3, "CAM2", 1);
         Entry(11, 3, "CAM1", 1);
         Entry(12, 5, "VTR1", 0);

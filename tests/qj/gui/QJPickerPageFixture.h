@@ -37,8 +37,6 @@ protected:
                           "[FUNCTION_DEF]\nFUNCTIONID=33\nFUNCTIONNAME=Src/Dest Combo\nSUBFUNCTIONID=-1\n");
         sheet.SetDefinitions(&definitions);
         sheet.CreateChild(host);
-        panel.sources.assign(CCfgPanelQJ32::kTableSize, CSrcDestDevQJ());
-        panel.destinations.assign(CCfgPanelQJ32::kTableSize, CSrcDestDevQJ());
         Add(panel.sources, 1, "CAM   01", 0);
         Add(panel.sources, 2, "VTR   01", 1);
         Add(panel.destinations, 3, "MON   03", 2);
@@ -46,7 +44,7 @@ protected:
         panel.groups1 = {{2, "MON"}};
     }
 
-    static void Add(std::vector<CSrcDestDevQJ>& table, int key, const std::string& name, int group)
+    static void Add(QJDeviceTable& table, int key, const std::string& name, int group)
     {
         CSrcDestDevQJ& entry = table[static_cast<size_t>(key)];
         entry.key = key;

@@ -49,7 +49,6 @@ protected:
     // The QJ panel's sources: the sample's three, VTR 1 not offered.
     void FillPanel()
     {
-        panel.sources.resize(CCfgPanelQJ32::kTableSize);
         const struct
         {
             int key;

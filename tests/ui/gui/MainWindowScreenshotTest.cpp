@@ -190,8 +190,7 @@ void OfferEveryDeviceButTheLast(const CJR4Editor& model, CCfgPanelQJ32& panel)
     for (const bool sources : {true, false})
     {
         const CSrcDestDeviceList& devices = sources ? model.Sources() : model.Destinations();
-        std::vector<CSrcDestDevQJ>& table = sources ? panel.sources : panel.destinations;
-        table.resize(CCfgPanelQJ32::kTableSize);
+        QJDeviceTable& table = sources ? panel.sources : panel.destinations;
         int last = -1;
         for (int key = devices.GetNextUsedKey(-1); key >= 0; key = devices.GetNextUsedKey(key))
         {
