@@ -3,16 +3,12 @@
 #include "CConfNameFormatter.h"
 #include "CSrcDestDeviceDef.h"
 #include "Format.h"
-
-#include <algorithm>
+#include "LevelColumn.h"
 
 namespace KorTextLines
 {
 namespace
 {
-
-// The most characters an int takes, its sign included.
-constexpr size_t kLevelValueChars = 11;
 
 std::array<int, kLevels> SlotValues(const CSrcDestDeviceDef& device)
 {
@@ -20,34 +16,6 @@ std::array<int, kLevels> SlotValues(const CSrcDestDeviceDef& device)
     for (size_t level = 0; level < values.size(); ++level)
         values[level] = device.levels[level] != -1 ? device.key : -1;
     return values;
-}
-
-// "," and the value as "%4d" or "%-4d" would give it, written from out on;
-// returns the end. A device section has thousands of them, too many for a
-// formatted print each.
-char* PutLevelValue(char* out, int value, bool leftAligned)
-{
-    constexpr int kWidth = 4;
-    std::array<char, kLevelValueChars> digits{};
-    char* const end = digits.data() + digits.size();
-    char* first = end;
-    unsigned magnitude = value < 0 ? 0U - static_cast<unsigned>(value) : static_cast<unsigned>(value);
-    do
-    {
-        *--first = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    if (value < 0)
-        *--first = '-';
-    const int fill = std::max(kWidth - static_cast<int>(end - first), 0);
-    *out++ = ',';
-    for (int blank = 0; blank < fill && !leftAligned; ++blank)
-        *out++ = ' ';
-    while (first != end)
-        *out++ = *first++;
-    for (int blank = 0; blank < fill && leftAligned; ++blank)
-        *out++ = ' ';
-    return out;
 }
 
 } // namespace
@@ -102,10 +70,13 @@ std::string DeviceLine(const CSrcDestDeviceDef& device, const std::array<int, kL
 {
     std::string line = Padded(device.longName, 8) + "," + Padded(device.shortName, 4);
     const size_t names = line.size();
-    line.resize(names + kLevels * (kLevelValueChars + 1) + 1);
+    line.resize(names + kLevels * (LevelColumn::kMostChars + 1) + 1);
     char* out = line.data() + names;
     for (const int value : values)
-        out = PutLevelValue(out, value, leftAligned);
+    {
+        *out++ = ',';
+        out = LevelColumn::Put(out, value, leftAligned);
+    }
     *out++ = '\n';
     line.resize(static_cast<size_t>(out - line.data()));
     return line;

@@ -6,6 +6,7 @@
 
 #include "TextFileWriter.h"
 #include "CJR4Editor.h"
+#include "KeyAssignmentIndex.h"
 
 #include <unordered_set>
 
@@ -127,12 +128,12 @@ void CZeb36Editor::WriteDeviceSection(TextFileWriter& text, bool destinations)
     {
         add(*device);
     }
+    const KeyAssignmentIndex pairKeys(keyList, pairGroup);
+    const KeyAssignmentIndex singleKeys(keyList, singleGroup);
     for (int key = list.GetNextUsedKey(-1); key != -1; key = list.GetNextUsedKey(key))
     {
         const CSrcDestDeviceDef* device = list.GetDeviceByKey(key);
-        if (device != nullptr && key != defaultKey &&
-            (keyList.FindButtonByAssignment(key, pairGroup) != -1 ||
-             keyList.FindButtonByAssignment(key, singleGroup) != -1))
+        if (device != nullptr && key != defaultKey && (pairKeys.Find(key) != -1 || singleKeys.Find(key) != -1))
         {
             add(*device);
         }

@@ -2,6 +2,7 @@
 
 #include "CZebKeyPictureEditor.h"
 #include "CZebSourceEditor.h"
+#include "KeyAssignmentIndex.h"
 
 #include <memory>
 #include <string>
@@ -168,7 +169,17 @@ protected:
     // The record's values for a text: the template's for the export when
     // the record inherits from a usable template.
     const CButtonList& WrittenList(int index, int exportFlag) const;
-    bool IsCarried(int destinationKey) const;
+    // The keys of the panel and of its template that carry each
+    // destination, found once for a text.
+    struct DestinationCarriers
+    {
+        KeyAssignmentIndex ownPairs;
+        KeyAssignmentIndex ownSingles;
+        KeyAssignmentIndex templatePairs;
+        KeyAssignmentIndex templateSingles;
+    };
+    DestinationCarriers FindDestinationCarriers() const;
+    bool IsCarried(int destinationKey, const DestinationCarriers& carriers) const;
 
 private:
     void ReadSourceSection(CConfParse& parse);

@@ -175,10 +175,11 @@ void CZeb48Editor::WritePrimaryOutputSection(TextFileWriter& text)
         ZebText::Line(text, ZebDeviceLine::LeftKeyLine(*device));
         destinationEntries.emplace_back(device->longName, device->shortName);
     }
+    const DestinationCarriers carriers = FindDestinationCarriers();
     for (int key = destinations.GetNextUsedKey(-1); key != -1; key = destinations.GetNextUsedKey(key))
     {
         const CSrcDestDeviceDef* device = destinations.GetDeviceByKey(key);
-        if (key != defaultKey && device != nullptr && IsCarried(key))
+        if (key != defaultKey && device != nullptr && IsCarried(key, carriers))
         {
             ZebText::Line(text, ZebDeviceLine::LeftKeyLine(*device));
             destinationEntries.emplace_back(device->longName, device->shortName);
@@ -192,14 +193,24 @@ void CZeb48Editor::WritePrimaryOutputSection(TextFileWriter& text)
     ZebText::EmptyLines(text, 1);
 }
 
+CZeb48Editor::DestinationCarriers CZeb48Editor::FindDestinationCarriers() const
+{
+    DestinationCarriers carriers{
+        KeyAssignmentIndex(keyList, kDestinationPairGroup), KeyAssignmentIndex(keyList, kDestinationGroup), {}, {}};
+    if (templateEditor_)
+    {
+        carriers.templatePairs = KeyAssignmentIndex(templateEditor_->keyList, kDestinationPairGroup);
+        carriers.templateSingles = KeyAssignmentIndex(templateEditor_->keyList, kDestinationGroup);
+    }
+    return carriers;
+}
+
 // Whether the panel carries the destination on a key of its own or on a
 // key it inherits; the template is asked whenever it was loaded.
-bool CZeb48Editor::IsCarried(int destinationKey) const
+bool CZeb48Editor::IsCarried(int destinationKey, const DestinationCarriers& carriers) const
 {
-    const CButtonList* templateKeys = templateEditor_ ? &templateEditor_->keyList : nullptr;
-    const int ownPair = keyList.FindButtonByAssignment(destinationKey, kDestinationPairGroup);
-    const int templatePair =
-        templateKeys != nullptr ? templateKeys->FindButtonByAssignment(destinationKey, kDestinationPairGroup) : -1;
+    const int ownPair = carriers.ownPairs.Find(destinationKey);
+    const int templatePair = carriers.templatePairs.Find(destinationKey);
     if (ownPair != -1)
     {
         return !Inherits(ownPair) || templatePair != -1;
@@ -208,12 +219,11 @@ bool CZeb48Editor::IsCarried(int destinationKey) const
     {
         return true;
     }
-    if (keyList.FindButtonByAssignment(destinationKey, kDestinationGroup) != -1)
+    if (carriers.ownSingles.Find(destinationKey) != -1)
     {
         return true;
     }
-    const int templateSingle =
-        templateKeys != nullptr ? templateKeys->FindButtonByAssignment(destinationKey, kDestinationGroup) : -1;
+    const int templateSingle = carriers.templateSingles.Find(destinationKey);
     return templateSingle != -1 && Inherits(templateSingle);
 }
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unordered_set>
 
 namespace
 {
@@ -89,20 +90,21 @@ std::vector<int> CZebDTAEditor::KeyAssignedDevices(bool destinations) const
     const int single = destinations ? kDestinationGroup : kSourceGroup;
     const int pair = destinations ? kDestinationPairGroup : kSourcePairGroup;
     const CSrcDestDeviceList& list = destinations ? Model().Destinations() : Model().Sources();
+    std::unordered_set<int> onKeys;
+    const int keyCount = KeyCount();
+    for (int index = 0; index < keyCount; ++index)
+    {
+        const int group = keyList.GetFunctionGroup(index);
+        if (group == single || group == pair)
+            onKeys.insert(keyList.GetAssignment1(index));
+        if (group == pair)
+            onKeys.insert(keyList.GetAssignment2(index));
+    }
     std::vector<int> keys;
     for (int key = list.GetNextUsedKey(-1); key != -1; key = list.GetNextUsedKey(key))
     {
-        for (int index = 0; index < KeyCount(); ++index)
-        {
-            const int group = keyList.GetFunctionGroup(index);
-            const bool onKey =
-                keyList.GetAssignment1(index) == key || (group == pair && keyList.GetAssignment2(index) == key);
-            if ((group == single || group == pair) && onKey)
-            {
-                keys.push_back(key);
-                break;
-            }
-        }
+        if (onKeys.count(key) != 0)
+            keys.push_back(key);
     }
     return keys;
 }

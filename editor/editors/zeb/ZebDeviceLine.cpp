@@ -1,13 +1,12 @@
 #include "ZebDeviceLine.h"
 
 #include "CSrcDestDeviceDef.h"
-#include "Format.h"
+#include "LevelColumn.h"
 
 namespace
 {
 constexpr std::size_t kName8Width = 8;
 constexpr std::size_t kName4Width = 4;
-constexpr std::size_t kColumnWidth = 4;
 
 std::string PadRight(std::string text, std::size_t width)
 {
@@ -43,13 +42,12 @@ std::string ZebDeviceLine::Names(const std::string& name8, const std::string& na
 
 std::string ZebDeviceLine::KeyLine(const CSrcDestDeviceDef& device)
 {
-    return LevelColumns(device, [&device](int level) { return Format("%4d", KeyOnLevel(device, level)); });
+    return LevelColumns(device, [&device](int level) { return LevelColumn::Text(KeyOnLevel(device, level), false); });
 }
 
 std::string ZebDeviceLine::LeftKeyLine(const CSrcDestDeviceDef& device)
 {
-    return LevelColumns(device, [&device](int level)
-                        { return PadRight(std::to_string(KeyOnLevel(device, level)), kColumnWidth); });
+    return LevelColumns(device, [&device](int level) { return LevelColumn::Text(KeyOnLevel(device, level), true); });
 }
 
 std::string ZebDeviceLine::BlankLine(int columns)
