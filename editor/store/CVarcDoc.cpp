@@ -241,14 +241,22 @@ bool CVarcDoc::OnOpenDocument(const std::string& path)
         ShowMessageBox(Format("%s was not found", path.c_str()), MB_OK);
         return false;
     }
-    if (!ReadsAsDocument(path))
+    std::vector<std::string> devices;
+    if (!ReadsAsDocument(path, devices))
     {
         ShowMessageBox(Format("Failed to open document %s.", path.c_str()), MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
+    const bool storeWasMissing = !FolderPath::Exists(FolderOf(path) + kStoreName);
+    std::string backup;
+    if (storeWasMissing)
+    {
+        const CStoreDamageNotice::Choice choice = AskAboutMissingStore(path, devices, backup);
+        if (choice != CStoreDamageNotice::Choice::Continue)
+            return choice == CStoreDamageNotice::Choice::OpenBackup && OpenBackupInstead(backup);
+    }
     if (!AcquireLock(path))
         return false;
-    const bool storeWasMissing = !FolderPath::Exists(FolderOf(path) + kStoreName);
     OpenStoreBesideDocument(path, kCreateMode);
     dataStore.ResetDeviceList();
     if (CVarcApp* app = App())
@@ -259,9 +267,8 @@ bool CVarcDoc::OnOpenDocument(const std::string& path)
     }
     if (!ReadDocumentOrStartNew(path))
         return false;
-    std::string backup;
     if (AskAboutStoreDamage(path, storeWasMissing, backup) != CStoreDamageNotice::Choice::Continue)
-        return LeaveDamagedInstallation(path, storeWasMissing, backup);
+        return LeaveDamagedInstallation(path, backup);
     CreateDefaultStoreObjects();
     LoadLayoutCatalogue();
     LoadCrosspointLists();
@@ -492,7 +499,7 @@ void CVarcDoc::SerializeLoading(CArchive& archive)
 
 // Reads the whole file as a document into nothing, so that a file that is
 // not one is found out before the open document is given up for it.
-bool CVarcDoc::ReadsAsDocument(const std::string& path)
+bool CVarcDoc::ReadsAsDocument(const std::string& path, std::vector<std::string>& devices)
 {
     try
     {
@@ -502,6 +509,10 @@ bool CVarcDoc::ReadsAsDocument(const std::string& path)
             return false;
         CDeviceList catalogue;
         CQvlDataStore::ReadCatalogue(archive, version, catalogue);
+        std::string name;
+        for (int slot = 0; slot < catalogue.GetDeviceSlotCount(); ++slot)
+            if (catalogue.IsSlotUsed(slot) && catalogue.GetNameAt(slot, name) != 0)
+                devices.push_back(name);
         return true;
     }
     catch (const CArchiveException&)

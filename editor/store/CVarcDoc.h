@@ -342,7 +342,9 @@ private:
         std::string notesText;
     };
     static FileHeader ReadFileHeader(CArchive& archive);
-    static bool ReadsAsDocument(const std::string& path);
+    // Whether the file reads whole as a document; the names its catalogue
+    // holds when it does.
+    static bool ReadsAsDocument(const std::string& path, std::vector<std::string>& devices);
     void SerializeLoading(CArchive& archive);
     void StartNewTemporaryStore();
     void EnsureChassisTable();
@@ -351,8 +353,13 @@ private:
                                const std::string& documentFolder, bool& cancelled, bool& written);
     bool ReadDocumentOrStartNew(const std::string& path);
     CStoreDamageNotice::Choice AskAboutStoreDamage(const std::string& path, bool storeWasMissing, std::string& backup);
+    CStoreDamageNotice::Choice AskAboutMissingStore(const std::string& path, const std::vector<std::string>& devices,
+                                                    std::string& backup);
+    CStoreDamageNotice::Choice TellDamage(const std::string& path, bool storeMissing, CStoreDamageNotice::Facts& facts,
+                                          std::string& backup);
+    bool OpenBackupInstead(const std::string& backup);
     void SortDamaged(const StoreDamage& damage, CStoreDamageNotice::Facts& facts);
-    bool LeaveDamagedInstallation(const std::string& path, bool storeWasMissing, const std::string& backup);
+    bool LeaveDamagedInstallation(const std::string& path, const std::string& backup);
     bool HasOpenStore() const;
     std::string StoreDirectoryWithSeparator() const;
     std::vector<std::string> LocalAddresses() const;

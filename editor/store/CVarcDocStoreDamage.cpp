@@ -1,6 +1,7 @@
 #include "CConfNameFormatter.h"
 #include "CVarcDoc.h"
-#include "ShellFolder.h"
+
+#include <algorithm>
 
 std::string CVarcDoc::PathOpened(const std::string& requested) const
 {
@@ -13,21 +14,49 @@ CStoreDamageNotice::Choice CVarcDoc::AskAboutStoreDamage(const std::string& path
                                                          std::string& backup)
 {
     const StoreDamage damage = dataStore.TakeDamage();
+    // A missing store folder was told before the open began.
+    if (storeWasMissing)
+        return CStoreDamageNotice::Choice::Continue;
     CStoreDamageNotice::Facts facts;
     SortDamaged(damage, facts);
+    facts.keptAside = damage.keptAside;
+    return TellDamage(path, false, facts, backup);
+}
+
+// A document whose store folder is missing is told before the open gives up
+// the installation that is open, so that Cancel leaves that one as it was.
+CStoreDamageNotice::Choice CVarcDoc::AskAboutMissingStore(const std::string& path,
+                                                          const std::vector<std::string>& devices, std::string& backup)
+{
+    CStoreDamageNotice::Facts facts;
+    facts.devices = devices;
+    std::sort(facts.devices.begin(), facts.devices.end());
+    return TellDamage(path, true, facts, backup);
+}
+
+CStoreDamageNotice::Choice CVarcDoc::TellDamage(const std::string& path, bool storeMissing,
+                                                CStoreDamageNotice::Facts& facts, std::string& backup)
+{
     if (facts.devices.empty() && facts.otherObjects.empty())
         return CStoreDamageNotice::Choice::Continue;
     const std::string folder = CConfNameFormatter().SplitPath(path, 0);
     const std::string documentFile = CConfNameFormatter().SplitPath(path, 1);
     facts.documentPath = path;
     facts.storeFolder = folder + CStoreFolders::kStoreName;
-    facts.storeMissing = storeWasMissing;
-    facts.keptAside = damage.keptAside;
+    facts.storeMissing = storeMissing;
     facts.backups = folders_.BackupsOf(folder, documentFile);
     const CStoreDamageNotice::Choice choice = CStoreDamageNotice(facts).Ask();
     if (choice == CStoreDamageNotice::Choice::OpenBackup)
         backup = CStoreFolders::InFolder(facts.backups.front(), documentFile);
     return choice;
+}
+
+bool CVarcDoc::OpenBackupInstead(const std::string& backup)
+{
+    if (!OnOpenDocument(backup))
+        return false;
+    openedInstead_ = backup;
+    return true;
 }
 
 // The catalogued devices the store had no object for or whose objects lost
@@ -48,20 +77,13 @@ void CVarcDoc::SortDamaged(const StoreDamage& damage, CStoreDamageNotice::Facts&
 }
 
 // The installation is left as the open found it: the store folder goes back
-// to the working copy the open made of it, or is removed again when the open
-// created it. The backup, when one was chosen, opens in its place.
-bool CVarcDoc::LeaveDamagedInstallation(const std::string& path, bool storeWasMissing, const std::string& backup)
+// to the working copy the open made of it. The backup, when one was chosen,
+// opens in its place.
+bool CVarcDoc::LeaveDamagedInstallation(const std::string& path, const std::string& backup)
 {
-    const std::string folder = CConfNameFormatter().SplitPath(path, 0);
     ReleaseLock();
     StartNewTemporaryStore();
-    if (storeWasMissing)
-        ShellFolder::DeleteTree(folder + CStoreFolders::kStoreName);
-    else
-        CStoreFolders::TakeBackWorkingCopy(folder);
+    CStoreFolders::TakeBackWorkingCopy(CConfNameFormatter().SplitPath(path, 0));
     OnNewDocument();
-    if (backup.empty() || !OnOpenDocument(backup))
-        return false;
-    openedInstead_ = backup;
-    return true;
+    return !backup.empty() && OpenBackupInstead(backup);
 }

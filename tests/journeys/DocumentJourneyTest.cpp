@@ -80,4 +80,31 @@ TEST_F(DocumentJourney, AFileThatIsNotADocumentLeavesTheOpenInstallationAsItWas)
     }
 }
 
+// A document whose store folder is missing is told before the open gives
+// up anything: Cancel leaves the open installation as it was.
+TEST_F(DocumentJourney, CancellingTheOpenOfAnInstallationWithoutItsStoreLeavesTheOpenOneAsItWas)
+{
+    ASSERT_TRUE(journey.AddPanel("DESK1", "KOR-32")) << journey.MessageTexts();
+    const fs::path path = journey.Folder().Path() / "nostore" / "plant.vrc";
+    fs::create_directories(path.parent_path());
+    fs::copy_file(journey.StartedOn(), path);
+    const size_t shown = journey.Messages().Texts().size();
+    journey.Messages().Push(IDNO);
+    journey.Messages().Push(IDCANCEL);
+
+    journey.Open(path.string());
+
+    const std::vector<std::string> texts = journey.Messages().Texts();
+    ASSERT_EQ(texts.size(), shown + 2) << journey.MessageTexts();
+    EXPECT_TRUE(texts.back().starts_with("The installation " + path.string() + " could not be read intact."));
+    EXPECT_NE(texts.back().find("is missing"), std::string::npos) << texts.back();
+    EXPECT_EQ(journey.Document().GetPathName(), journey.StartedOn());
+    EXPECT_TRUE(journey.Document().IsModified());
+    EXPECT_GE(journey.Document().dataStore.FindDevice("DESK1"), 0);
+    EXPECT_TRUE(fs::exists(SampleFolder() / CDocumentLock::kFileName));
+    EXPECT_TRUE(fs::exists(SampleFolder() / CStoreFolders::kWorkingCopyName));
+    EXPECT_EQ(std::distance(fs::directory_iterator(path.parent_path()), fs::directory_iterator()), 1)
+        << "nothing is made beside the document";
+}
+
 } // namespace
