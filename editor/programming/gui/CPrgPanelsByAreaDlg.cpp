@@ -10,7 +10,7 @@ namespace
 
 constexpr DialogControl kControls[] = {
     {ControlKind::Static, IDC_STATIC, "Select Area:", {10, 16, 50, 10}},
-    {ControlKind::ComboBox, CPrgPanelsByAreaDlg::kArea, "", {62, 14, 120, 80}},
+    {ControlKind::ComboBox, CPrgPanelsByAreaDlg::kArea, "", {62, 14, 120, 13}},
     {ControlKind::PushButton, IDOK, "Ok", {38, 44, 50, 14}},
     {ControlKind::PushButton, IDCANCEL, "Cancel", {104, 44, 50, 14}},
 };

@@ -15,9 +15,9 @@ namespace
 constexpr DialogControl kControls[] = {
     {ControlKind::GroupBox, IDC_STATIC, "NEW DEVICE INFORMATION", {7, 7, 236, 52}},
     {ControlKind::Static, IDC_STATIC, "New name", {14, 22, 60, 10}},
-    {ControlKind::ComboBox, CRenameDeviceDLG::kNewName, "", {80, 20, 156, 120}},
+    {ControlKind::ComboBox, CRenameDeviceDLG::kNewName, "", {80, 20, 156, 13}},
     {ControlKind::Static, IDC_STATIC, "New model", {14, 40, 60, 10}},
-    {ControlKind::ComboBox, CRenameDeviceDLG::kNewModel, "", {80, 38, 156, 120}, ControlStyle::kDropDownList},
+    {ControlKind::ComboBox, CRenameDeviceDLG::kNewModel, "", {80, 38, 156, 13}, ControlStyle::kDropDownList},
     {ControlKind::GroupBox, IDC_STATIC, "CURRENT DEVICE INFORMATION", {7, 65, 236, 88}},
     {ControlKind::Static, IDC_STATIC, "Current name", {14, 80, 60, 10}},
     {ControlKind::Edit, CRenameDeviceDLG::kCurrentName, "", {80, 78, 156, 12}, ControlStyle::kReadOnly},

@@ -42,3 +42,14 @@ TEST(CPortsEditDlg, ABaudNotOfferedLeavesTheListUnselected)
     EXPECT_EQ(DialogProbe(dialog).Find<QComboBox>(CPortsEditDlg::kBaud)->currentIndex(), -1);
     EXPECT_EQ(DialogProbe(dialog).Find<QComboBox>(CPortsEditDlg::kProtocol)->currentText(), "TOV1 Numeric");
 }
+
+// The five setting boxes are one line high and leave the port list below
+// them uncovered.
+TEST(CPortsEditDlg, TheSettingBoxesLeaveThePortListUncovered)
+{
+    CSerialPorts ports;
+    CPortsEditDlg dialog(ports);
+    const QRect list = DialogProbe(dialog).Find<QTableWidget>(CPortsEditDlg::kList)->geometry();
+    for (const QComboBox* box : dialog.findChildren<QComboBox*>(Qt::FindDirectChildrenOnly))
+        EXPECT_FALSE(box->geometry().intersects(list)) << box->objectName().toStdString();
+}

@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -269,4 +270,20 @@ TEST_F(CActiveDevViewTest, Screenshot)
     EXPECT_FALSE(image.isNull());
     if (const char* folder = std::getenv("VARC_SCREENSHOT_DIR"))
         image.save(QString("%1/ActiveDevicesPane.png").arg(folder));
+}
+
+// The name and model boxes are one line high: they cover neither each
+// other nor the fields below them, so the name typed into the first shows.
+TEST(CRenameDeviceDLG, TheNameAndModelBoxesCoverNoOtherControl)
+{
+    CRenameDeviceDLG dialog;
+    const DialogProbe probe(dialog);
+    const QRect name = probe.Find<QComboBox>(CRenameDeviceDLG::kNewName)->geometry();
+    const QRect model = probe.Find<QComboBox>(CRenameDeviceDLG::kNewModel)->geometry();
+    EXPECT_FALSE(name.intersects(model));
+    for (const QLineEdit* field : dialog.findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+    {
+        EXPECT_FALSE(name.intersects(field->geometry())) << field->objectName().toStdString();
+        EXPECT_FALSE(model.intersects(field->geometry())) << field->objectName().toStdString();
+    }
 }
