@@ -21,8 +21,7 @@ public:
 
     // The named groups of the controller's group table that hold entries of
     // the table, in group-table order.
-    static std::vector<CCfgPanelQJ32::Groups> NamedGroups(const CJR4Editor& controller,
-                                                          const QJDeviceTable& table);
+    static std::vector<CCfgPanelQJ32::Groups> NamedGroups(const CJR4Editor& controller, const QJDeviceTable& table);
     // The panel's source and destination group arrays, which the pickers
     // list, made from the controller's group names.
     static void RecordGroups(CCfgPanelQJ32& panel, const CJR4Editor& controller);

@@ -172,8 +172,10 @@ bool CDeviceTreePane::eventFilter(QObject* watched, QEvent* event)
 
 void CDeviceTreePane::DropAt(QPoint globalPoint)
 {
-    QWidget* target = QApplication::widgetAt(globalPoint);
+    // The drag's picture follows the mouse: it goes first, so that the
+    // window under the point is the one the device is dropped on.
     EndDrag();
+    QWidget* target = QApplication::widgetAt(globalPoint);
     if (FillDragPayload(target))
         DeliverDrop(globalPoint);
     AfterDrop();

@@ -236,6 +236,9 @@ void EditorJourney::Drag(CPaneVisibility::Pane pane, QTreeWidgetItem* item, QPoi
     const QPoint drop = View().mapToGlobal(viewPoint);
     SendMouse(viewport, QEvent::MouseButtonPress, start, Qt::LeftButton, viewport->mapToGlobal(start));
     SendMouse(viewport, QEvent::MouseMove, away, Qt::LeftButton, viewport->mapToGlobal(away));
+    // The pane holds the mouse while the button is down: the last move
+    // comes to it over the drop point, as the picture of the drag does.
+    SendMouse(viewport, QEvent::MouseMove, viewport->mapFromGlobal(drop), Qt::LeftButton, drop);
     SendMouse(viewport, QEvent::MouseButtonRelease, viewport->mapFromGlobal(drop), Qt::NoButton, drop);
     Settle();
 }
