@@ -1,6 +1,9 @@
 #include "FuzzScratch.h"
 
 #include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -50,4 +53,23 @@ std::string FuzzScratch::WriteFile(const std::string& name, const uint8_t* data,
     if (!file)
         throw std::runtime_error("cannot write " + path);
     return path;
+}
+
+void FuzzScratch::ReadFile(const std::string& path, std::string& text)
+{
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status = {};
+    if (file < 0 || fstat(file, &status) != 0)
+        throw std::runtime_error("cannot read " + path);
+    text.resize(static_cast<size_t>(status.st_size));
+    size_t done = 0;
+    while (done < text.size())
+    {
+        const ssize_t got = read(file, text.data() + done, text.size() - done);
+        if (got <= 0)
+            break;
+        done += static_cast<size_t>(got);
+    }
+    close(file);
+    text.resize(done);
 }

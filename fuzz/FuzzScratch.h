@@ -15,4 +15,7 @@ public:
     static const std::string& Folder();
     // Writes the bytes as the named file of the folder; its path.
     static std::string WriteFile(const std::string& name, const uint8_t* data, size_t size);
+    // The whole file as text, which keeps its room from call to call: no
+    // stream buffer is made per read.
+    static void ReadFile(const std::string& path, std::string& text);
 };

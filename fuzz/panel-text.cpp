@@ -26,7 +26,6 @@
 #include <iterator>
 #include <memory>
 #include <string>
-#include <utility>
 
 namespace
 {
@@ -62,13 +61,12 @@ ModelEditors& EditorsOf(size_t model)
     return pair;
 }
 
-std::string ReadBack(CKorEditor& editor, const std::string& path, const std::string& written)
+void ReadBack(CKorEditor& editor, const std::string& path, const std::string& written, std::string& text)
 {
     editor.BuildKeyLayout();
     editor.ParseConfigFile(path);
     editor.WriteConfigFile(written, "P1");
-    std::ifstream file(written, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    FuzzScratch::ReadFile(written, text);
 }
 
 void WriteSeeds(const std::string& folder)
@@ -120,12 +118,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string input = FuzzScratch::WriteFile("panel.txt", data + 1, size - 1);
     const std::string once = FuzzScratch::Folder() + "once.txt";
     const std::string twice = FuzzScratch::Folder() + "twice.txt";
-    std::string written = ReadBack(*editors.first, input, once);
-    std::string rewritten = ReadBack(*editors.second, once, twice);
+    // Kept from input to input, so that their room is made once.
+    static std::string written;
+    static std::string rewritten;
+    ReadBack(*editors.first, input, once, written);
+    ReadBack(*editors.second, once, twice, rewritten);
     // A ZEB-32 reads key functions from a text made elsewhere but never writes
     // them, so only its second written text is a fixed point.
     if (std::strcmp(kModels[data[0] % kModelCount], "ZEB-32") == 0)
-        written = std::exchange(rewritten, ReadBack(*editors.first, twice, FuzzScratch::Folder() + "thrice.txt"));
+    {
+        written.swap(rewritten);
+        ReadBack(*editors.first, twice, FuzzScratch::Folder() + "thrice.txt", rewritten);
+    }
     if (rewritten != written)
         std::abort();
     return 0;

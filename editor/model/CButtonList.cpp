@@ -50,15 +50,17 @@ int CButtonList::AddButton(const ButtonRect& rect, const std::string& label1, co
     button.altColor = altColor;
     button.textColor = textColor;
     button.inUse = 1;
+    firstFree_ = slot + 1;
     return slot;
 }
 
 int CButtonList::GetFreeSlot()
 {
-    const auto free =
-        std::find_if(buttons_.begin(), buttons_.end(), [](const CButtonDef& button) { return button.inUse == 0; });
+    const auto free = std::find_if(buttons_.begin() + std::min(firstFree_, GetSlotCount()), buttons_.end(),
+                                   [](const CButtonDef& button) { return button.inUse == 0; });
+    firstFree_ = static_cast<int>(free - buttons_.begin());
     if (free != buttons_.end())
-        return static_cast<int>(free - buttons_.begin());
+        return firstFree_;
     const int firstNew = GetSlotCount();
     buttons_.resize(buttons_.size() + kGrowStep);
     return firstNew;
@@ -68,6 +70,7 @@ void CButtonList::ClearAll()
 {
     for (CButtonDef& button : buttons_)
         button.Clear();
+    firstFree_ = 0;
 }
 
 int CButtonList::GetButtonCount() const
@@ -86,6 +89,8 @@ int CButtonList::SetButtonUsed(int index, int flag)
     if (!IsSlot(index))
         return 0;
     buttons_[static_cast<std::size_t>(index)].inUse = flag != 0 ? 1 : 0;
+    if (flag == 0)
+        firstFree_ = std::min(firstFree_, index);
     return 1;
 }
 
@@ -321,7 +326,11 @@ int CButtonList::CopyButtonFrom(int index, const CButtonDef& record)
 
 CButtonDef* CButtonList::GetButtonAt(int index)
 {
-    return IsSlot(index) ? &buttons_[static_cast<std::size_t>(index)] : nullptr;
+    if (!IsSlot(index))
+        return nullptr;
+    // The caller may take the slot out of use.
+    firstFree_ = std::min(firstFree_, index);
+    return &buttons_[static_cast<std::size_t>(index)];
 }
 
 int CButtonList::InvalidateButton(int index, int flag, IInvalidateTarget* window, const ButtonRect& rect)
@@ -394,11 +403,20 @@ std::string CButtonList::GetGuardedText(int index, std::string CButtonDef::*memb
 
 int CButtonList::FindAmongCounted(int CButtonDef::*member, int value) const
 {
-    const int counted = GetButtonCount();
-    for (int index = 0; index < counted; ++index)
+    int usedBefore = 0;
+    for (int index = 0; index < GetSlotCount(); ++index)
     {
+        const int used = IsButtonUsed(index) != 0 ? 1 : 0;
         if (GetGuarded(index, member) == value)
-            return index;
+            return HasUsedSlotsFrom(index + 1, index + 1 - usedBefore - used) ? index : -1;
+        usedBefore += used;
     }
     return -1;
+}
+
+bool CButtonList::HasUsedSlotsFrom(int first, int needed) const
+{
+    for (int index = first; needed > 0 && index < GetSlotCount(); ++index)
+        needed -= IsButtonUsed(index) != 0 ? 1 : 0;
+    return needed <= 0;
 }

@@ -84,7 +84,14 @@ private:
     int GetGuarded(int index, int CButtonDef::*member) const;
     int SetGuardedText(int index, std::string CButtonDef::*member, const std::string& text, int failure);
     std::string GetGuardedText(int index, std::string CButtonDef::*member) const;
+    // The first slot whose member holds the value (an unused slot holds
+    // -1), when it lies below the count of slots in use; else -1.
     int FindAmongCounted(int CButtonDef::*member, int value) const;
+    // Whether needed slots from first on are in use: counted only as far as
+    // needed, so that a look-up costs no more than the slots it passes.
+    bool HasUsedSlotsFrom(int first, int needed) const;
 
     std::vector<CButtonDef> buttons_;
+    // Every slot below it is in use: where a search for a free slot starts.
+    int firstFree_ = 0;
 };

@@ -27,33 +27,41 @@ bool IsPlainByte(char c, char separator)
     return c != separator && c != '\r' && c != '\n' && static_cast<uint8_t>(c) != kEnd;
 }
 
+// The plain bytes that begin a run, appended to text when given; their
+// count.
+size_t TakePlainBytes(std::string_view run, char separator, std::string* text)
+{
+    size_t plain = 0;
+    while (plain < run.size() && IsPlainByte(run[plain], separator))
+        ++plain;
+    if (text != nullptr)
+        text->append(run.data(), plain);
+    return plain;
+}
+
+// Both sources take runs of plain bytes a block at a time, which the texts
+// of the largest installations need: byte by byte the readers cost many
+// times the writing of the same text. TakePlainRun appends the plain bytes
+// that follow to text (when given) and passes over them.
 struct FileSource
 {
     CConfParse& parse;
     uint8_t Get() { return parse.GetChar(); }
     void Unget(uint8_t) { parse.UngetChar(); }
-    void TakePlainRun(char, std::string*) {}
+    void TakePlainRun(char separator, std::string* text)
+    {
+        parse.SkipFileRun(TakePlainBytes(parse.PeekFileRun(), separator, text));
+    }
 };
 
-// Takes runs of plain bytes a block at a time, which the texts of the
-// largest installations need: byte by byte the readers cost many times the
-// writing of the same text.
 struct BufferSource
 {
     CBufferMgr& buffer;
     uint8_t Get() { return buffer.GetChar(); }
     void Unget(uint8_t c) { buffer.UngetChar(c); }
-    // Appends the plain bytes that follow to text (when given) and passes
-    // over them.
     void TakePlainRun(char separator, std::string* text)
     {
-        const std::string_view run = buffer.PeekRun();
-        size_t plain = 0;
-        while (plain < run.size() && IsPlainByte(run[plain], separator))
-            ++plain;
-        if (text != nullptr)
-            text->append(run.data(), plain);
-        buffer.SkipRun(plain);
+        buffer.SkipRun(TakePlainBytes(buffer.PeekRun(), separator, text));
     }
 };
 
@@ -198,6 +206,18 @@ uint8_t CConfParse::GetChar()
     if (readPosition_ >= byteCount_)
         return kEnd;
     return static_cast<uint8_t>(readBuffer_[readPosition_++]);
+}
+
+std::string_view CConfParse::PeekFileRun() const
+{
+    if (readPosition_ >= byteCount_)
+        return {};
+    return {readBuffer_.get() + readPosition_, static_cast<size_t>(byteCount_ - readPosition_)};
+}
+
+void CConfParse::SkipFileRun(size_t count)
+{
+    readPosition_ += static_cast<int>(count);
 }
 
 void CConfParse::UngetChar()

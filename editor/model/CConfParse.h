@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class CBufferMgr;
 class TextFileReader;
@@ -32,6 +33,10 @@ public:
     int SkipLine();
     uint8_t GetChar();
     void UngetChar();
+    // The bytes of the file read ahead and not yet taken (none before the
+    // first GetChar), and passing over the first count of them.
+    std::string_view PeekFileRun() const;
+    void SkipFileRun(size_t count);
 
     int ReadSectionFromBuffer(CBufferMgr& buffer, std::string& header);
     int SkipLineInBuffer(CBufferMgr& buffer);

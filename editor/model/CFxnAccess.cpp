@@ -27,6 +27,7 @@ std::string Trimmed(const std::string& text)
 std::vector<std::string> Lines(const std::string& text)
 {
     std::vector<std::string> lines;
+    lines.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     size_t start = 0;
     while (start < text.size())
     {

@@ -1,15 +1,19 @@
 #include "CGroupNameTable.h"
 
 #include <algorithm>
-#include <unordered_set>
-
-void CGroupNameTable::ResetRecords()
-{
-    std::fill(records_.begin(), records_.end(), GroupName{});
-}
 
 namespace
 {
+bool NameBefore(const GroupName& a, const GroupName& b)
+{
+    return a.name < b.name;
+}
+
+bool NameAfter(const GroupName& a, const GroupName& b)
+{
+    return a.name > b.name;
+}
+
 template <typename Records>
 auto FindRecordById(Records& records, int id) -> decltype(&records.front())
 {
@@ -18,9 +22,41 @@ auto FindRecordById(Records& records, int id) -> decltype(&records.front())
 }
 } // namespace
 
+void CGroupNameTable::Clear()
+{
+    records_.clear();
+    order_ = Order::ascending;
+}
+
+void CGroupNameTable::ResetRecords()
+{
+    std::fill(records_.begin(), records_.end(), GroupName{});
+    order_ = Order::ascending;
+}
+
+void CGroupNameTable::Append(const GroupName& record)
+{
+    records_.push_back(record);
+    order_ = Order::unknown;
+}
+
+void CGroupNameTable::AppendSorted(const GroupName& record)
+{
+    if (order_ != Order::ascending)
+    {
+        Append(record);
+        SortAscending();
+        return;
+    }
+    records_.insert(std::upper_bound(records_.begin(), records_.end(), record, NameBefore), record);
+}
+
 GroupName* CGroupNameTable::FindById(int id)
 {
-    return FindRecordById(records_, id);
+    GroupName* found = FindRecordById(records_, id);
+    if (found != nullptr)
+        order_ = Order::unknown;
+    return found;
 }
 
 const GroupName* CGroupNameTable::FindById(int id) const
@@ -66,27 +102,45 @@ const GroupName* CGroupNameTable::FindFirstNamed(const std::string& name, const 
 
 int CGroupNameTable::LowestFreeId() const
 {
-    std::unordered_set<int> used;
+    // Among n records one of the ids 0 … n is free.
+    std::vector<bool> used(records_.size() + 1);
     for (const GroupName& group : records_)
     {
-        used.insert(group.id);
+        if (group.id >= 0 && static_cast<size_t>(group.id) < used.size())
+            used[static_cast<size_t>(group.id)] = true;
     }
-    int id = 0;
-    while (used.count(id) != 0)
-    {
-        ++id;
-    }
-    return id;
+    return static_cast<int>(std::find(used.begin(), used.end(), false) - used.begin());
 }
 
 void CGroupNameTable::SortAscending()
 {
-    std::stable_sort(records_.begin(), records_.end(),
-                     [](const GroupName& a, const GroupName& b) { return a.name < b.name; });
+    SortInto(Order::ascending);
 }
 
 void CGroupNameTable::SortDescending()
 {
-    std::stable_sort(records_.begin(), records_.end(),
-                     [](const GroupName& a, const GroupName& b) { return a.name > b.name; });
+    SortInto(Order::descending);
+}
+
+void CGroupNameTable::SortInto(Order wanted)
+{
+    if (order_ == wanted)
+        return;
+    if (order_ == Order::unknown)
+        std::stable_sort(records_.begin(), records_.end(), wanted == Order::ascending ? NameBefore : NameAfter);
+    else
+        ReverseOrder();
+    order_ = wanted;
+}
+
+void CGroupNameTable::ReverseOrder()
+{
+    std::reverse(records_.begin(), records_.end());
+    for (auto run = records_.begin(); run != records_.end();)
+    {
+        const auto runEnd =
+            std::find_if(run, records_.end(), [&run](const GroupName& g) { return g.name != run->name; });
+        std::reverse(run, runEnd);
+        run = runEnd;
+    }
 }

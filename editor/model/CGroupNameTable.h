@@ -12,11 +12,16 @@ public:
     const std::vector<GroupName>& Records() const { return records_; }
     int Count() const { return static_cast<int>(records_.size()); }
 
-    void Clear() { records_.clear(); }
+    void Clear();
     // Blanks every record (id -1, empty name, extension size -1).
     void ResetRecords();
-    void Append(const GroupName& record) { records_.push_back(record); }
+    void Append(const GroupName& record);
+    // Appends and sorts ascending: the record goes after every record of
+    // its name and before the first greater name.
+    void AppendSorted(const GroupName& record);
 
+    // A record found may be changed through the pointer, so the table
+    // forgets its order.
     GroupName* FindById(int id);
     const GroupName* FindById(int id) const;
     const GroupName* FindByName(const std::string& name) const;
@@ -26,9 +31,25 @@ public:
     const GroupName* FindFirstNamed(const std::string& name, const std::string& prefix) const;
     int LowestFreeId() const;
 
+    // Stable sorts by name: records of one name keep their order.
     void SortAscending();
     void SortDescending();
 
 private:
+    enum class Order
+    {
+        unknown,
+        ascending,
+        descending
+    };
+
+    void SortInto(Order wanted);
+    // From one name order to the other as a stable sort would go: the whole
+    // table reversed, then each run of one name reversed back.
+    void ReverseOrder();
+
     std::vector<GroupName> records_;
+    // The order the records are known to be in, so that the sorts the
+    // imports ask for after every change cost no more than the change.
+    Order order_ = Order::ascending;
 };

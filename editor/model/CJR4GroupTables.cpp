@@ -7,6 +7,8 @@
 #include "MessageBox.h"
 #include "CVarcSettings.h"
 
+#include <utility>
+
 namespace
 {
 constexpr int kGroupNameWidth = 8;
@@ -65,7 +67,7 @@ int CJR4GroupTables::AddGroup(GroupName& record)
         {
             record.extensionSize = WidthLeft(kGroupNameWidth, record.name);
         }
-        groups_.Append(record);
+        groups_.AppendSorted(record);
         id = record.id;
     }
     groups_.SortAscending();
@@ -162,7 +164,7 @@ int CJR4GroupTables::ResolveGroupForName(int table, const std::string& deviceNam
     {
         return -1;
     }
-    const GroupName* proposed = Table(table).FindById(proposedId);
+    const GroupName* proposed = std::as_const(Table(table)).FindById(proposedId);
     if (proposedId != -1 && proposed != nullptr && !proposed->name.empty() &&
         deviceName.compare(0, proposed->name.size(), proposed->name) == 0)
     {

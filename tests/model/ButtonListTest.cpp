@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <vector>
 
 namespace
@@ -255,4 +256,50 @@ TEST(ButtonList, HighlightsRedrawThroughTheWindowGiven)
     EXPECT_EQ(list.GetHighlight(-1), 0);
     list.SetButtonUsed(2, 0);
     EXPECT_EQ(list.GetHighlight(2), 1);
+}
+
+// Free slots and key look-ups answer as full scans of the slots do, however
+// slots were taken out of use (directly or through the record itself).
+TEST(ButtonList, FreeSlotsAndLookUpsAnswerAsFullScansAfterAnyChanges)
+{
+    std::mt19937 random(48);
+    CButtonList list;
+    for (int step = 0; step < 3000; ++step)
+    {
+        const int slot = static_cast<int>(random() % static_cast<unsigned>(list.GetSlotCount() + 5));
+        switch (random() % 6)
+        {
+        case 0:
+        case 1:
+        {
+            int expected = 0;
+            while (expected < list.GetSlotCount() && list.IsButtonUsed(expected) != 0)
+                ++expected;
+            ASSERT_EQ(list.AddButton({}, "", "", 0, 0, 0), expected) << "step " << step;
+            list.SetKeyNumber(expected, static_cast<int>(random() % 6) - 1);
+            break;
+        }
+        case 2:
+            list.SetButtonUsed(slot, 0);
+            break;
+        case 3:
+            if (CButtonDef* button = list.GetButtonAt(slot))
+                button->inUse = 0;
+            break;
+        case 4:
+            list.SetButtonText(slot, 3, "T");
+            break;
+        default:
+            if (random() % 100 == 0)
+                list.ClearAll();
+            break;
+        }
+        for (int number = -1; number < 5; ++number)
+        {
+            int expected = -1;
+            for (int index = 0; index < list.GetButtonCount() && expected < 0; ++index)
+                expected = list.GetKeyNumber(index) == number ? index : -1;
+            ASSERT_EQ(list.FindButtonByKeyNumber(number), expected) << "step " << step << " key " << number;
+        }
+    }
 }
