@@ -269,7 +269,8 @@ int CKorEditor::ReadPasswordSection(CConfParse& parse)
     std::vector<std::string> fields;
     while (reader.NextFields(fields))
     {
-        if (fields.empty())
+        // A code written as the start of a comment or a header would be lost.
+        if (fields.empty() || !CPanelLineReader::StartsAsData(Format("%3s", fields[0].c_str())))
             continue;
         passcode = fields[0];
         if (fields.size() > 1)

@@ -209,8 +209,15 @@ bool CPanelLineReader::SplitLabelLine(const std::string& line, std::string& labe
     const size_t comma = line.find(',', colon + 1);
     const std::string rest = line.substr(colon + 1, comma == std::string::npos ? std::string::npos : comma - colon - 1);
     value = WithoutAtSigns(Trim(rest));
+    // Values are written as C strings, so a zero byte ends what is written.
+    value.erase(std::min(value.find('\0'), value.size()));
     // Blanks an "@" kept from the line end would be the last characters
     // written and trimmed away when the text is read again.
     value.erase(value.find_last_not_of(" \t\r\n\v\f") + 1);
     return !Trim(rest).empty();
+}
+
+bool CPanelLineReader::StartsAsData(const std::string& text)
+{
+    return text.empty() || (text[0] != '#' && text[0] != '[');
 }

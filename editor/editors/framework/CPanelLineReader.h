@@ -54,9 +54,12 @@ public:
     // The same with hexadecimal digits ("%x").
     static bool ToHex(const std::string& text, int& value);
     // A label line "LABEL:  @value": the label before the colon and the
-    // value up to a "," or the line end, trimmed, without "@" and without
-    // the blanks that end it once the "@" are gone.
+    // value up to a "," or the line end, trimmed, without "@", cut at a zero
+    // byte and without the blanks that end it once the "@" are gone.
     static bool SplitLabelLine(const std::string& line, std::string& label, std::string& value);
+    // Whether a line written beginning with the text reads back as a data
+    // line: not as a comment ("#") nor as the next header ("[").
+    static bool StartsAsData(const std::string& text);
 
 private:
     // Moves to the first character of the next data line.

@@ -207,7 +207,9 @@ void CZebUmdEditor::ReadContentLine(const std::vector<std::string>& fields, int&
     if (!device)
     {
         section->sourceKind = CZebUmdSection::kShowsLabel;
-        section->label = fields[0];
+        // A label written as the start of a comment or a header would take
+        // its line out of the section: it is read as no label.
+        section->label = CPanelLineReader::StartsAsData(fields[0]) ? fields[0] : std::string();
         ++content;
         return;
     }

@@ -183,15 +183,19 @@ TEST_F(KorEditorTest, FlashVersionRoundTripDropsAtSigns)
 // the values read again from the text they are written to.
 TEST_F(KorEditorTest, FlashVersionValuesReadAgainAsTheyWereRead)
 {
+    using namespace std::string_literals;
     const struct
     {
-        const char* line;
+        std::string line;
         const char* format;
     } cases[] = {
         {"FILE_FORMAT:M @", "M"},
         {"FILE_FORMAT:   @01.02 @ ", "01.02"},
         {"FILE_FORMAT:   @ 01.02", " 01.02"},
         {"FILE_FORMAT:   @@", ""},
+        {"FILE_FORMAT:   @01\0.02"s, "01"},
+        {"FILE_FORMAT:  \0\0 @"s, ""},
+        {"FILE_FORMAT:   @  17\x14\0\0"s, "  17\x14"},
     };
     const auto fields = [](const FramePanel& p)
     {
@@ -199,7 +203,7 @@ TEST_F(KorEditorTest, FlashVersionValuesReadAgainAsTheyWereRead)
     };
     for (const auto& c : cases)
     {
-        const std::string section = std::string("[FLASH_VERSION_DATA_START]\n") + c.line +
+        const std::string section = "[FLASH_VERSION_DATA_START]\n" + c.line +
                                     "\nCUSTOMER_NAME: ACME\t@\nSYSTEM_NAME: @MAIN @\nFILE_REVISION:7@ \n";
         FramePanel first;
         ParseText(first, FrameWith(section));
@@ -369,6 +373,34 @@ TEST_F(KorEditorTest, PassCodeAndOrientationRoundTrip)
     EXPECT_EQ("CALC", other.keypadOrientation);
     ReadSectionText("#\n\n", [&](CConfParse& parse) { EXPECT_EQ(2, other.ReadPasswordSection(parse)); });
     ReadSectionText("#\n[NEXT]\n", [&](CConfParse& parse) { EXPECT_EQ(0, other.ReadKeypadOrientation(parse)); });
+}
+
+// A code that would be written at the start of its line as a comment or a
+// header is passed over: the next code line is the panel's.
+TEST_F(KorEditorTest, APassCodeWrittenAsACommentOrHeaderIsPassedOver)
+{
+    const struct
+    {
+        const char* lines;
+        const char* code;
+        int enabled;
+    } cases[] = {
+        {"  #12,ENABLE\n345,DISABLE\n", "345", 0},
+        {"  [ab,DISABLE\n 77,ENABLE\n", "77", 1},
+        {"  #1,ENABLE\n", "#1", 1},
+    };
+    for (const auto& c : cases)
+    {
+        FramePanel first;
+        ReadSectionText(c.lines, [&](CConfParse& parse) { EXPECT_EQ(1, first.ReadPasswordSection(parse)); });
+        EXPECT_EQ(c.code, first.passcode) << c.lines;
+        EXPECT_EQ(c.enabled, first.passcodeEnabled) << c.lines;
+        const std::string text = Written([&](TextFileWriter& file) { first.WritePasswordSection(file); });
+        FramePanel second;
+        ReadSectionText(text.substr(text.find('\n') + 1),
+                        [&](CConfParse& parse) { EXPECT_EQ(1, second.ReadPasswordSection(parse)); });
+        EXPECT_EQ(first.passcode, second.passcode) << c.lines;
+    }
 }
 
 TEST_F(KorEditorTest, StoreAndOpenGiveTheSameText)

@@ -240,6 +240,29 @@ TEST_F(CZebUmdEditorTest, SectionDialogResultsApplyWithUpperCaseLabels)
     EXPECT_EQ(calls[2].firstCell, 11);
 }
 
+// A label that, written at the start of its line, would read as a comment
+// or a header is read as no label: its line and the sections after it stay.
+TEST_F(CZebUmdEditorTest, ALabelTheTextCannotGiveBackIsReadAsNoLabel)
+{
+    FillDisplay(umd);
+    const std::string text = umd.TextOf("U1");
+    for (const char* label : {"  #PGM  ,", "  [PGM  ,"})
+    {
+        std::string indented = text;
+        indented.replace(indented.find("PGM     ,"), 9, label);
+        CZebUmdEditor first;
+        Attach(first);
+        ASSERT_EQ(first.ParseText(indented), 1);
+        EXPECT_EQ(first.Display().At(0)->label, "") << label;
+        EXPECT_TRUE(first.Display().At(0)->ledBar) << label;
+        EXPECT_EQ(first.Display().At(1)->deviceKey, 2) << label;
+        CZebUmdEditor second;
+        Attach(second);
+        ASSERT_EQ(second.ParseText(first.TextOf("U1")), 1);
+        EXPECT_EQ(second.TextOf("U1"), first.TextOf("U1")) << label;
+    }
+}
+
 TEST_F(CZebUmdEditorTest, LaterSectionsKeepTheirFlagsWhenADestinationWasDeleted)
 {
     FillDisplay(umd);
