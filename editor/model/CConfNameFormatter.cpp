@@ -289,24 +289,21 @@ void CConfNameFormatter::Quote(std::string& s) const
     s = '"' + s + '"';
 }
 
-void CConfNameFormatter::UnquoteBuffer(char* buffer) const
+std::string_view CConfNameFormatter::Unquoted(std::string_view text) const
 {
-    // In place: the device tables unquote two names per row. Only the first
-    // 99 characters count, as in TrimBuffer; a name of blanks stays as it is.
     size_t first = 0;
-    size_t last = strnlen(buffer, kTrimBufferLimit);
-    while (first < last && buffer[first] == ' ')
+    size_t last = std::min(text.size(), kTrimBufferLimit);
+    while (first < last && text[first] == ' ')
         ++first;
-    while (last > first && buffer[last - 1] == ' ')
+    while (last > first && text[last - 1] == ' ')
         --last;
     if (first == last)
-        return;
-    if (buffer[last - 1] == '"')
+        return text;
+    if (text[last - 1] == '"')
         --last;
-    if (last > first && buffer[first] == '"')
+    if (last > first && text[first] == '"')
         ++first;
-    std::memmove(buffer, buffer + first, last - first);
-    buffer[last - first] = '\0';
+    return text.substr(first, last - first);
 }
 
 void CConfNameFormatter::MakeIdentifier(std::string& s) const

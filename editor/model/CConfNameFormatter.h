@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <string>
+#include <string_view>
 
 // The string rules for device, source and destination names and for paths,
 // kept in one place so that every editor trims, pads, numbers and converts
@@ -53,7 +54,10 @@ public:
 
     void Unquote(std::string& s) const;
     void Quote(std::string& s) const;
-    void UnquoteBuffer(char* buffer) const;
+    // The name inside its quotes as the device tables take it: its first 99
+    // characters, blanks trimmed, one quote stripped at each end; a text of
+    // blanks as it is.
+    std::string_view Unquoted(std::string_view text) const;
     void MakeIdentifier(std::string& s) const;
     void SplitAtBar(std::string& before, std::string& after) const;
 

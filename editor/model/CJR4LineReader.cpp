@@ -2,12 +2,16 @@
 
 #include "CBufferMgr.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 
 namespace
 {
 constexpr int kEndOfData = 0xFF;
 constexpr const char* kWhiteSpace = " \t\r\n";
+constexpr size_t kPlainLineWindow = 4096;
 
 bool IsDigit(char c)
 {
@@ -21,23 +25,25 @@ bool CJR4LineReader::NextDataLine()
 {
     for (;;)
     {
-        const int c = static_cast<unsigned char>(buffer_.GetChar());
+        // A byte of the buffer's run is looked at in place, so that the first
+        // byte of a data line stays in the run, where PlainLine finds the line.
+        const std::string_view run = buffer_.PeekRun();
+        const int c = run.empty() ? buffer_.GetChar() : static_cast<unsigned char>(run.front());
+        if (c != kEndOfData && c != '\r' && c != '\n' && c != '#')
+        {
+            if (run.empty())
+                buffer_.UngetChar(static_cast<char>(c));
+            return c != '[';
+        }
+        if (!run.empty())
+            buffer_.SkipRun(1);
         if (c == kEndOfData)
         {
             endOfData_ = true;
             return false;
         }
-        if (c == '\r' || c == '\n')
-        {
-            continue;
-        }
         if (c == '#')
-        {
             parser_.SkipLineInBuffer(buffer_);
-            continue;
-        }
-        buffer_.UngetChar(static_cast<char>(c));
-        return c != '[';
     }
 }
 
@@ -93,6 +99,28 @@ int CJR4LineReader::FieldToBuffer(char* field, int size)
     return parser_.ReadFieldFromBufferToBuffer(buffer_, field, size);
 }
 
+bool CJR4LineReader::PlainLine(std::string_view& line) const
+{
+    const std::string_view run = buffer_.PeekRun();
+    // The window keeps a text without line feeds from being searched to the
+    // end of the run for every line.
+    const size_t window = std::min(run.size(), kPlainLineWindow);
+    const auto* newline = static_cast<const char*>(std::memchr(run.data(), '\n', window));
+    if (newline == nullptr)
+        return false;
+    line = run.substr(0, static_cast<size_t>(newline - run.data()));
+    const auto* carriageReturn = static_cast<const char*>(std::memchr(line.data(), '\r', line.size()));
+    if (carriageReturn != nullptr)
+        line = line.substr(0, static_cast<size_t>(carriageReturn - line.data()));
+    return std::memchr(line.data(), kEndOfData, line.size()) == nullptr &&
+           std::memchr(line.data(), '\0', line.size()) == nullptr;
+}
+
+void CJR4LineReader::PassOver(std::string_view line)
+{
+    buffer_.SkipRun(line.size());
+}
+
 std::string CJR4LineReader::RestOfLine()
 {
     std::string line;
@@ -127,28 +155,36 @@ bool CJR4LineReader::IsNumber(const std::string& text)
 
 bool CJR4LineReader::ScanInt(const char* text, int& value)
 {
+    return ScanInt(std::string_view(text), value);
+}
+
+bool CJR4LineReader::ScanInt(std::string_view text, int& value)
+{
     // The common field, a few digits with a sign and blanks before them, is
     // read here; anything else goes to strtol, to which sscanf hands the
     // digits before it keeps the low bits of the long.
-    const char* at = text;
-    while (*at == ' ')
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at != end && *at == ' ')
         ++at;
-    const bool negative = *at == '-';
-    if (*at == '-' || *at == '+')
+    const bool negative = at != end && *at == '-';
+    if (at != end && (*at == '-' || *at == '+'))
         ++at;
-    constexpr int kSafeDigits = 9;
-    int digits = 0;
+    constexpr std::ptrdiff_t kSafeDigits = 9;
+    const char* const firstDigit = at;
+    const char* const safeEnd = at + std::min(end - at, kSafeDigits);
     int magnitude = 0;
-    for (; digits < kSafeDigits && IsDigit(*at); ++digits, ++at)
+    for (; at != safeEnd && IsDigit(*at); ++at)
         magnitude = magnitude * 10 + (*at - '0');
-    if (digits > 0 && !IsDigit(*at))
+    if (at != firstDigit && (at == end || !IsDigit(*at)))
     {
         value = negative ? -magnitude : magnitude;
         return true;
     }
-    char* end = nullptr;
-    const long number = std::strtol(text, &end, 10);
-    if (end == text)
+    const std::string terminated(text);
+    char* numberEnd = nullptr;
+    const long number = std::strtol(terminated.c_str(), &numberEnd, 10);
+    if (numberEnd == terminated.c_str())
         return false;
     value = static_cast<int>(number);
     return true;

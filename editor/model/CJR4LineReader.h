@@ -3,6 +3,7 @@
 #include "CConfParse.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CBufferMgr;
@@ -36,6 +37,13 @@ public:
     bool OptionalFields(std::string* fields, int count);
     // A field into a fixed buffer of the given size (cut to fit).
     int FieldToBuffer(char* field, int size);
+    // The rest of the data line NextDataLine found, up to its line end, when
+    // the buffer holds it in one piece with neither the end mark nor a zero
+    // byte in it: the fields of such a line are those of the line split at
+    // its commas. False for any other line, which is read field by field.
+    bool PlainLine(std::string_view& line) const;
+    // Moves past a line PlainLine gave, up to its line end.
+    void PassOver(std::string_view line);
     // The rest of the line without its line end.
     std::string RestOfLine();
     // Passes over what the record did not read, up to the line end.
@@ -49,6 +57,8 @@ public:
     // after white space, with a number. Cheaper than sscanf, which costs
     // more than the tokenizer on the device tables.
     static bool ScanInt(const char* text, int& value);
+    // The same reading of the text up to its end or its first zero byte.
+    static bool ScanInt(std::string_view text, int& value);
     static std::string TrimLeft(const std::string& text);
     static std::string TrimRight(const std::string& text);
     static std::string Trim(const std::string& text);

@@ -8,49 +8,86 @@
 #include "Format.h"
 #include "MessageBox.h"
 
-#include <cstring>
+#include <algorithm>
+#include <array>
 #include <unordered_set>
+#include <vector>
 
 namespace
 {
 using Line = CJR4TextWriter;
 using Reader = CJR4LineReader;
 
-constexpr int kFieldSize = 100;
+// The fields of the device tables were read into buffers of this size.
+constexpr std::size_t kFieldSize = 100;
 constexpr int kOptionCFromTable = 16;
 constexpr int kImportMode = 1;
-constexpr int kLevelSlots = CJR4Editor::kLevelSlots;
+constexpr std::size_t kLevelSlots = CJR4Editor::kLevelSlots;
+// Room for a device row but its names: the fixed texts, the quotes and
+// padding of the names and every number at its longest.
+constexpr std::size_t kRowRoom = 80 + (3 + kLevelSlots) * (Line::kNumberRoom + 6);
+// The rows are gathered into pieces of about this size for the buffer.
+constexpr std::size_t kPieceSize = 1 << 16;
+// Keys below it are marked in a table of bits while a table is written.
+constexpr int kMarkedKeys = 1 << 16;
 
 const char* const kLevelLine =
     "#                                                    L1   L2   L3   L4   L5   L6   L7   L8";
 
-// The name inside quotes with its padding: the controller shows the blanks.
-std::string Quoted(const std::string& name)
+// "   %d ,  %8s ,    %4s ," with the names quoted: the controller shows the
+// blanks inside the quotes.
+char* PutKeyAndNames(char* at, const CSrcDestDeviceDef& device)
 {
-    return '"' + name + '"';
+    at = Line::PutText(at, "   ");
+    at = Line::PutNumber(at, device.key);
+    at = Line::PutText(at, " ,  ");
+    at = Line::PutQuoted(at, device.longName, 8);
+    at = Line::PutText(at, " ,    ");
+    at = Line::PutQuoted(at, device.shortName, 4);
+    return Line::PutText(at, " ,");
 }
 
-// The key and the two names that open a device row:
-// "   %d ,  %8s ,    %4s ," with the names quoted.
-void AppendKeyAndNames(std::string& line, const CSrcDestDeviceDef& device)
+// Sources: "   %d,    %d,   OFF"; destinations: "    1,     %d,     %d,   OFF".
+char* PutGroupColumns(char* at, const CSrcDestDeviceDef& device, bool sources)
 {
-    line = "   ";
-    Line::AppendNumber(line, device.key);
-    line += " ,  ";
-    Line::AppendRightAligned(line, Quoted(device.longName).c_str(), 8);
-    line += " ,    ";
-    Line::AppendRightAligned(line, Quoted(device.shortName).c_str(), 4);
-    line += " ,";
+    at = Line::PutText(at, sources ? "   " : "    1,     ");
+    at = Line::PutNumber(at, device.group);
+    at = Line::PutText(at, sources ? ",    " : ",     ");
+    at = Line::PutNumber(at, device.shortGroup);
+    return Line::PutText(at, ",   OFF");
 }
 
-// The level columns that close a device row: ",  %4d" per level slot.
-void AppendLevelColumns(std::string& line, const CSrcDestDeviceDef& device)
+// ",  %4d" per level slot.
+char* PutLevelColumns(char* at, const CSrcDestDeviceDef& device)
 {
-    for (int slot = 0; slot < kLevelSlots; ++slot)
+    for (int level : device.levels)
     {
-        line += ",  ";
-        Line::AppendNumber(line, device.levels[slot], 4);
+        at = Line::PutText(at, ",  ");
+        at = Line::PutNumber(at, level, 4);
     }
+    return at;
+}
+
+// Appends the device's row, its line end included.
+void AppendRow(std::string& text, const CSrcDestDeviceDef& device, bool sources)
+{
+    const std::size_t start = text.size();
+    text.resize(start + kRowRoom + device.longName.size() + device.shortName.size());
+    char* at = PutKeyAndNames(text.data() + start, device);
+    at = PutGroupColumns(at, device, sources);
+    at = PutLevelColumns(at, device);
+    *at++ = '\n';
+    text.resize(static_cast<std::size_t>(at - text.data()));
+}
+
+// True the first time a key is met.
+bool FirstMeeting(int key, std::vector<bool>& markedKeys, std::unordered_set<int>& otherKeys)
+{
+    if (key < 0 || key >= kMarkedKeys)
+        return otherKeys.insert(key).second;
+    const bool first = !markedKeys[static_cast<std::size_t>(key)];
+    markedKeys[static_cast<std::size_t>(key)] = true;
+    return first;
 }
 
 void WriteTableHeader(CBufferMgr& buffer, const char* header, const char* titles, const char* rules)
@@ -62,53 +99,205 @@ void WriteTableHeader(CBufferMgr& buffer, const char* header, const char* titles
     Line::Line(buffer, rules);
 }
 
-std::string UnquotedName(const char* field)
+// The rows of the used devices in slot order. A source key met a second
+// time ends the sources: the controller takes each id once.
+void WriteRows(CBufferMgr& buffer, const CSrcDestDeviceList& list, bool sources)
 {
-    char text[kFieldSize];
-    std::strncpy(text, field, sizeof text - 1);
-    text[sizeof text - 1] = '\0';
-    CConfNameFormatter().UnquoteBuffer(text);
-    return text;
+    std::vector<bool> markedKeys(sources ? kMarkedKeys : 0);
+    std::unordered_set<int> otherKeys;
+    std::string text;
+    text.reserve(kPieceSize + kRowRoom);
+    for (int slot = list.GetNextUsedSlot(-1); slot >= 0; slot = list.GetNextUsedSlot(slot))
+    {
+        const CSrcDestDeviceDef& device = *list.GetDeviceAt(slot);
+        if (sources && !FirstMeeting(device.key, markedKeys, otherKeys))
+        {
+            buffer.WriteString(text);
+            ShowMessageBox(Format("The Source ID %d  is duplicated", device.key), MB_OK);
+            return;
+        }
+        AppendRow(text, device, sources);
+        if (text.size() >= kPieceSize)
+        {
+            buffer.WriteString(text);
+            text.clear();
+        }
+    }
+    buffer.WriteString(text);
 }
 
-std::string PaddedName(const std::string& name, size_t width)
+// A field as the fixed field buffers kept it: at most 99 bytes.
+std::string_view Cut(std::string_view field)
 {
-    std::string padded = name;
-    if (padded.size() < width)
+    return field.substr(0, kFieldSize - 1);
+}
+
+// The fields of a data line the buffer holds in one piece: the line split
+// at its commas, with the codes of the field-by-field reader.
+struct LineFields
+{
+    std::string_view rest;
+    bool lineEnded = false;
+
+    int Next(std::string_view& field)
     {
-        padded.append(width - padded.size(), ' ');
+        if (lineEnded)
+        {
+            field = {};
+            return Reader::kLineEnd;
+        }
+        // Most fields are a few bytes: a loop finds their end sooner than a
+        // call of memchr.
+        std::size_t comma = 0;
+        while (comma < rest.size() && rest[comma] != ',')
+            ++comma;
+        if (comma == rest.size())
+        {
+            lineEnded = true;
+            field = Cut(rest);
+            return rest.empty() ? Reader::kLineEnd : Reader::kField;
+        }
+        field = Cut(rest.substr(0, comma));
+        rest.remove_prefix(comma + 1);
+        return Reader::kField;
     }
+};
+
+// The fields of any other line, taken one by one from the buffer into
+// fixed buffers; the first three stay as they were read through the row.
+struct BufferFields
+{
+    Reader& reader;
+    std::array<std::array<char, kFieldSize>, 4> kept{};
+    std::size_t taken = 0;
+
+    int Next(std::string_view& field)
+    {
+        char* into = kept[std::min(taken++, kept.size() - 1)].data();
+        const int code = reader.FieldToBuffer(into, static_cast<int>(kFieldSize));
+        field = into;
+        return code;
+    }
+};
+
+std::string PaddedName(std::string_view name, std::size_t width)
+{
+    std::string padded(name);
+    if (padded.size() < width)
+        padded.append(width - padded.size(), ' ');
     return padded;
 }
 
-int SourceLevelValue(const char* field)
+int SourceLevelValue(std::string_view field)
 {
     int value = 0;
     if (Reader::ScanInt(field, value))
-    {
         return value;
-    }
-    const std::string word = Reader::TrimLeft(field);
+    const std::size_t first = field.find_first_not_of(" \t\r\n");
+    const std::string_view word = first == std::string_view::npos ? std::string_view() : field.substr(first);
     return word == "TL" || word == "TIE" ? CJR4PhysTableSections::kTieLineMark : -1;
 }
 
-int DestinationLevelValue(const char* field)
+int DestinationLevelValue(std::string_view field)
 {
     int value = 0;
     return Reader::ScanInt(field, value) ? value : -1;
 }
 
-bool IsNumberField(const char* field)
+bool IsNumberField(std::string_view field)
 {
     int value = 0;
     return Reader::ScanInt(field, value);
 }
 
-int ExistingGroup(const CJR4Editor& model, const char* field, int table)
+int ExistingGroup(const CJR4Editor& model, std::string_view field, int table)
 {
-    const int id = Reader::ParseInt(field, -1);
-    GroupName group;
-    return model.GetGroupName(id, group, table) != 0 ? id : -1;
+    int id = -1;
+    Reader::ScanInt(field, id);
+    return model.Groups().Table(table).FindById(id) != nullptr ? id : -1;
+}
+
+// The sync column of a destination (read over: a device list keeps the
+// sync of its slot), the two group columns and the alarm column. Returns
+// the code of the last field read.
+template <class Fields>
+int ReadGroupColumns(Fields& fields, const CJR4Editor& model, bool sources, CSrcDestDeviceDef& device)
+{
+    std::string_view field;
+    int code = fields.Next(field);
+    if (!sources && code == Reader::kField)
+        code = fields.Next(field);
+    if (code != Reader::kField || !IsNumberField(field))
+        return code;
+    device.group = ExistingGroup(model, field, CJR4GroupTables::kGroupTable);
+    if (fields.Next(field) == Reader::kField)
+    {
+        device.shortGroup = ExistingGroup(model, field, CJR4GroupTables::kGroup4Table);
+        code = fields.Next(field);
+    }
+    return code;
+}
+
+// The level columns up to the line end; the code that ended them.
+template <class Fields>
+int ReadLevelColumns(Fields& fields, int code, bool sources, CSrcDestDeviceDef& device)
+{
+    std::string_view field;
+    for (std::size_t slot = 0; code == Reader::kField; ++slot)
+    {
+        code = fields.Next(field);
+        if (code == Reader::kField && slot < kLevelSlots)
+            device.levels[slot] = sources ? SourceLevelValue(field) : DestinationLevelValue(field);
+    }
+    return code;
+}
+
+// name8 and name4: the names as read, unquoted and not padded.
+void ResolveGroups(CJR4Editor& model, CSrcDestDeviceDef& device, const std::string& name8, const std::string& name4)
+{
+    if (device.group == -1 || device.shortGroup == -1)
+    {
+        model.ImportDeviceNames(name8, name4, device.group, device.shortGroup, kImportMode);
+        return;
+    }
+    device.group = model.ResolveGroupForName(CJR4GroupTables::kGroupTable, name8, device.group);
+    device.shortGroup = model.ResolveGroupForName(CJR4GroupTables::kGroup4Table, name4, device.shortGroup);
+}
+
+void StoreDevice(CJR4Editor& model, CSrcDestDeviceList& list, std::string_view name8, std::string_view name4,
+                 CSrcDestDeviceDef&& device)
+{
+    const CConfNameFormatter names;
+    const std::string longName(names.Unquoted(name8));
+    const std::string shortName(names.Unquoted(name4));
+    device.longName = PaddedName(longName, 8);
+    device.shortName = PaddedName(shortName, 4);
+    ResolveGroups(model, device, longName, shortName);
+    device.optionC = kOptionCFromTable;
+    list.AddDevice(std::move(device));
+}
+
+// One data line: the key, the two names, the group columns and the levels.
+// A line with a key that is no number adds no device. True when the data
+// ended in the line.
+template <class Fields>
+bool ReadDeviceRow(Fields& fields, CJR4Editor& model, CSrcDestDeviceList& list, bool sources)
+{
+    std::string_view key;
+    std::string_view name8;
+    std::string_view name4;
+    int code = fields.Next(key);
+    if (code == Reader::kField)
+        code = fields.Next(name8);
+    if (code == Reader::kField)
+        code = fields.Next(name4);
+    if (code != Reader::kField)
+        return code == Reader::kEnd;
+    CSrcDestDeviceDef device;
+    code = ReadLevelColumns(fields, ReadGroupColumns(fields, model, sources, device), sources, device);
+    if (Reader::ScanInt(key, device.key))
+        StoreDevice(model, list, name8, name4, std::move(device));
+    return code == Reader::kEnd;
 }
 } // namespace
 
@@ -117,27 +306,7 @@ void CJR4PhysTableSections::WritePhysSrcTable(CJR4Editor& model, CBufferMgr& buf
     WriteTableHeader(buffer, "[PHYS_SRC_TABLE]",
                      "# INDEX    NAME    SHORT    GRPID    GRPID4   ALM    SRC  SRC  SRC  SRC  SRC  SRC  SRC  SRC",
                      "# ------  -------  ------   -----    -----    ----   ---  ---  ---  ---  ---  ---  ---  ---");
-    // A key met a second time ends the list: the controller takes each id once.
-    std::unordered_set<int> keysWritten;
-    const CSrcDestDeviceList& list = model.Sources();
-    std::string line;
-    for (int slot = list.GetNextUsedSlot(-1); slot >= 0; slot = list.GetNextUsedSlot(slot))
-    {
-        const CSrcDestDeviceDef& device = *list.GetDeviceAt(slot);
-        if (!keysWritten.insert(device.key).second)
-        {
-            ShowMessageBox(Format("The Source ID %d  is duplicated", device.key), MB_OK);
-            break;
-        }
-        AppendKeyAndNames(line, device);
-        line += "   ";
-        Line::AppendNumber(line, device.group);
-        line += ",    ";
-        Line::AppendNumber(line, device.shortGroup);
-        line += ",   OFF";
-        AppendLevelColumns(line, device);
-        Line::Line(buffer, line);
-    }
+    WriteRows(buffer, model.Sources(), true);
     Line::EmptyLines(buffer);
 }
 
@@ -146,20 +315,7 @@ void CJR4PhysTableSections::WritePhysDstTable(CJR4Editor& model, CBufferMgr& buf
     WriteTableHeader(buffer, "[PHYS_DST_TABLE]",
                      "# INDEX    NAME    SHORT  SYNC  GRPID  GRPID4  ALM   DST  DST  DST  DST  DST  DST  DST  DST",
                      "# ------  -------  -----  ----  -----  ------  ----  ---  ---  ---  ---  ---  ---  ---  ---");
-    const CSrcDestDeviceList& list = model.Destinations();
-    std::string line;
-    for (int slot = list.GetNextUsedSlot(-1); slot >= 0; slot = list.GetNextUsedSlot(slot))
-    {
-        const CSrcDestDeviceDef& device = *list.GetDeviceAt(slot);
-        AppendKeyAndNames(line, device);
-        line += "    1,     ";
-        Line::AppendNumber(line, device.group);
-        line += ",     ";
-        Line::AppendNumber(line, device.shortGroup);
-        line += ",   OFF";
-        AppendLevelColumns(line, device);
-        Line::Line(buffer, line);
-    }
+    WriteRows(buffer, model.Destinations(), false);
     Line::EmptyLines(buffer);
 }
 
@@ -189,77 +345,21 @@ void CJR4PhysTableSections::ReadDeviceTable(CJR4Editor& model, CBufferMgr& buffe
 {
     CSrcDestDeviceList& list = sources ? model.Sources() : model.Destinations();
     list.RemoveAll();
-    CSrcDestDeviceDef device;
     Reader reader(buffer);
     bool ended = false;
     while (!ended && reader.NextDataLine())
     {
-        char fields[3][kFieldSize];
-        int code = Reader::kField;
-        for (int i = 0; i < 3 && code == Reader::kField; ++i)
+        std::string_view line;
+        if (reader.PlainLine(line))
         {
-            code = reader.FieldToBuffer(fields[i], kFieldSize);
-        }
-        ended = code == Reader::kEnd;
-        if (code != Reader::kField)
-        {
+            LineFields fields{line};
+            ended = ReadDeviceRow(fields, model, list, sources);
+            reader.PassOver(line);
             continue;
         }
-        char field[kFieldSize];
-        code = reader.FieldToBuffer(field, kFieldSize);
-        if (!sources && code == Reader::kField)
-        {
-            device.sync = Reader::ParseInt(field, 1);
-            code = reader.FieldToBuffer(field, kFieldSize);
-        }
-        device.group = -1;
-        device.shortGroup = -1;
-        if (code == Reader::kField && IsNumberField(field))
-        {
-            device.group = ExistingGroup(model, field, CJR4GroupTables::kGroupTable);
-            if (reader.FieldToBuffer(field, kFieldSize) == Reader::kField)
-            {
-                device.shortGroup = ExistingGroup(model, field, CJR4GroupTables::kGroup4Table);
-                code = reader.FieldToBuffer(field, kFieldSize);
-            }
-        }
-        device.ClearLevels();
-        for (int slot = 0; code == Reader::kField; ++slot)
-        {
-            code = reader.FieldToBuffer(field, kFieldSize);
-            if (code == Reader::kField && slot < kLevelSlots)
-            {
-                device.levels[slot] = sources ? SourceLevelValue(field) : DestinationLevelValue(field);
-            }
-        }
-        ended = code == Reader::kEnd;
-        if (!IsNumberField(fields[0]))
-        {
-            continue;
-        }
-        device.key = Reader::ParseInt(fields[0], -1);
-        const std::string longName = UnquotedName(fields[1]);
-        const std::string shortName = UnquotedName(fields[2]);
-        device.longName = PaddedName(longName, 8);
-        device.shortName = PaddedName(shortName, 4);
-        ResolveGroups(model, device, longName, shortName);
-        device.optionC = kOptionCFromTable;
-        device.optionE = 0;
-        device.inUse = 1;
-        list.AddDevice(device);
+        BufferFields fields{reader};
+        ended = ReadDeviceRow(fields, model, list, sources);
     }
-}
-
-void CJR4PhysTableSections::ResolveGroups(CJR4Editor& model, CSrcDestDeviceDef& device, const std::string& name8,
-                                          const std::string& name4)
-{
-    if (device.group == -1 || device.shortGroup == -1)
-    {
-        model.ImportDeviceNames(name8, name4, device.group, device.shortGroup, kImportMode);
-        return;
-    }
-    device.group = model.ResolveGroupForName(CJR4GroupTables::kGroupTable, name8, device.group);
-    device.shortGroup = model.ResolveGroupForName(CJR4GroupTables::kGroup4Table, name4, device.shortGroup);
 }
 
 void CJR4PhysTableSections::ReadTablesVersion(CJR4Editor& model, CBufferMgr& buffer)

@@ -4,7 +4,6 @@
 
 class CBufferMgr;
 class CJR4Editor;
-class CSrcDestDeviceDef;
 
 // [PHYS_SRC_TABLE], [PHYS_DST_TABLE] and [TABLES_VERSION] of the controller
 // text: the physical source and destination devices and the change counters
@@ -24,7 +23,4 @@ public:
 
 private:
     static void ReadDeviceTable(CJR4Editor& model, CBufferMgr& buffer, bool sources);
-    // name8 and name4: the names as read, unquoted and not padded.
-    static void ResolveGroups(CJR4Editor& model, CSrcDestDeviceDef& device, const std::string& name8,
-                              const std::string& name4);
 };

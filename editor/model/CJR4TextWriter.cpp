@@ -3,7 +3,6 @@
 #include "CBufferMgr.h"
 
 #include <charconv>
-#include <cstring>
 
 void CJR4TextWriter::Line(CBufferMgr& buffer, const std::string& text)
 {
@@ -24,20 +23,23 @@ void CJR4TextWriter::EmptyLines(CBufferMgr& buffer, int count)
     }
 }
 
-void CJR4TextWriter::AppendNumber(std::string& line, int value, int width)
+char* CJR4TextWriter::PutNumber(char* at, int value, int width)
 {
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    const size_t length = static_cast<size_t>(end - digits);
-    if (width > 0 && length < static_cast<size_t>(width))
-        line.append(static_cast<size_t>(width) - length, ' ');
-    line.append(digits, length);
+    char digits[kNumberRoom];
+    const char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    for (auto length = end - digits; length < width; ++length)
+        *at++ = ' ';
+    for (const char* digit = digits; digit != end; ++digit)
+        *at++ = *digit;
+    return at;
 }
 
-void CJR4TextWriter::AppendRightAligned(std::string& line, const char* text, size_t width)
+char* CJR4TextWriter::PutQuoted(char* at, std::string_view text, std::size_t width)
 {
-    const size_t length = std::strlen(text);
-    if (length < width)
-        line.append(width - length, ' ');
-    line.append(text, length);
+    for (std::size_t length = text.size() + 2; length < width; ++length)
+        *at++ = ' ';
+    *at++ = '"';
+    at = PutText(at, text);
+    *at++ = '"';
+    return at;
 }

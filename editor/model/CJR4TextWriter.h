@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 class CBufferMgr;
 
@@ -15,9 +18,19 @@ public:
     static void Rule(CBufferMgr& buffer, int length = kShortRule);
     static void EmptyLines(CBufferMgr& buffer, int count = 2);
 
-    // Appends what printf's "%*d" with that width prints, for lines written
-    // once per device, where formatting through printf costs most of the text.
-    static void AppendNumber(std::string& line, int value, int width = 0);
-    // Appends what printf's "%*s" with that width prints.
-    static void AppendRightAligned(std::string& line, const char* text, size_t width);
+    // The most characters PutNumber writes beyond its width: "-2147483648".
+    static constexpr std::size_t kNumberRoom = 11;
+
+    // The writers of lines written once per device, where formatting through
+    // printf or appending piece by piece costs most of the text: each writes
+    // at at, which has room for what it writes, and returns the end.
+    // What printf's "%*d" with that width prints.
+    static char* PutNumber(char* at, int value, int width = 0);
+    // What printf's "%*s" with that width prints for the text in quotes.
+    static char* PutQuoted(char* at, std::string_view text, std::size_t width);
+    static char* PutText(char* at, std::string_view text)
+    {
+        std::memcpy(at, text.data(), text.size());
+        return at + text.size();
+    }
 };

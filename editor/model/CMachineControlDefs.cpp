@@ -24,9 +24,11 @@ std::size_t SlotOf(int number)
 
 const std::string CMachineControlDefs::kUnsetText(1, '\xFF');
 
-CMachineControlDefs::CMachineControlDefs()
+// Made once for every device record: the texts are made as copies rather
+// than assigned over empty ones.
+CMachineControlDefs::CMachineControlDefs() : textA(kUnsetText), textB(kUnsetText), textC(kUnsetText)
 {
-    SetResetValues();
+    SetResetWords();
 }
 
 void CMachineControlDefs::ReleaseRelays()
@@ -61,11 +63,16 @@ void CMachineControlDefs::SetWord(int number, int value)
         words_[SlotOf(number)] = value;
 }
 
-void CMachineControlDefs::SetResetValues()
+void CMachineControlDefs::SetResetWords()
 {
     words_.fill(-1);
     SetWord(kWordKeptAtZero, 0);
     wordAfterTextA = -1;
+}
+
+void CMachineControlDefs::SetResetValues()
+{
+    SetResetWords();
     textA = kUnsetText;
     textB = kUnsetText;
     textC = kUnsetText;

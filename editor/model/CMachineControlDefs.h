@@ -39,7 +39,9 @@ public:
     std::string textC;
 
 private:
+    void SetResetWords();
     void SetResetValues();
 
-    std::array<int, kWordCount> words_{};
+    // Every constructor sets them: a zero fill first costs more than the rest.
+    std::array<int, kWordCount> words_;
 };

@@ -63,10 +63,19 @@ CSrcDestDeviceList& CSrcDestDeviceList::operator=(CSrcDestDeviceList&& other) no
 
 int CSrcDestDeviceList::AddDevice(const CSrcDestDeviceDef& record)
 {
+    return AddDevice(CSrcDestDeviceDef(record));
+}
+
+int CSrcDestDeviceList::AddDevice(CSrcDestDeviceDef&& record)
+{
     if (!record.longName.empty() && FindIndexByName(record.longName) >= 0)
         return -1;
     const int slot = GetFreeSlot();
-    SetDeviceAt(slot, record);
+    CSrcDestDeviceDef& stored = slots_[static_cast<std::size_t>(slot)];
+    record.optionE = stored.optionE;
+    record.sync = stored.sync;
+    stored = std::move(record);
+    StoreInSlot(slot);
     return slot;
 }
 
@@ -90,12 +99,8 @@ int CSrcDestDeviceList::SetDeviceAt(int slot, const CSrcDestDeviceDef& record)
 {
     if (!IsSlot(slot))
         return -1;
-    CSrcDestDeviceDef& stored = slots_[static_cast<std::size_t>(slot)];
-    stored.Assign(record);
-    stored.inUse = 1;
-    keyMarks_.Reserve(stored.key);
-    stored.lookupName_ = LookupNameOf(stored.longName);
-    IndexSlot(slot);
+    slots_[static_cast<std::size_t>(slot)].Assign(record);
+    StoreInSlot(slot);
     return 1;
 }
 
@@ -295,6 +300,15 @@ void CSrcDestDeviceList::CopyFrom(const CSrcDestDeviceList& other)
 CSrcDestDeviceDef* CSrcDestDeviceList::RecordInSlot(int slot)
 {
     return IsSlot(slot) ? &slots_[static_cast<std::size_t>(slot)] : nullptr;
+}
+
+void CSrcDestDeviceList::StoreInSlot(int slot)
+{
+    CSrcDestDeviceDef& stored = slots_[static_cast<std::size_t>(slot)];
+    stored.inUse = 1;
+    keyMarks_.Reserve(stored.key);
+    stored.lookupName_ = LookupNameOf(stored.longName);
+    IndexSlot(slot);
 }
 
 void CSrcDestDeviceList::BeginEdit(int slot)

@@ -35,8 +35,11 @@ public:
     ~CSrcDestDeviceList() = default;
 
     // -1 when a used device already has the record's (non-empty) long name;
-    // otherwise the slot the record was stored in.
+    // otherwise the slot the record was stored in. The slot keeps its own
+    // option E and sync, as SetDeviceAt does.
     int AddDevice(const CSrcDestDeviceDef& record);
+    // The same, moving the record into the slot.
+    int AddDevice(CSrcDestDeviceDef&& record);
     int GetFreeSlot();
     int SetDeviceAt(int slot, const CSrcDestDeviceDef& record);
     int SetDeviceByKey(int key, const CSrcDestDeviceDef& record);
@@ -95,6 +98,8 @@ private:
 
     bool IsSlot(int slot) const { return slot >= 0 && slot < GetDeviceSlotCount(); }
     CSrcDestDeviceDef* RecordInSlot(int slot);
+    // Marks a stored record used and indexes it under its key and name.
+    void StoreInSlot(int slot);
     void BeginEdit(int slot);
     void EndEdit(int slot);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 // Remembers, per value, every slot of a table that holds it, in slot order,
@@ -22,26 +23,20 @@ public:
             if (IsDense(value))
             {
                 const auto at = static_cast<std::size_t>(value);
-                return at < dense_.size() && !dense_[at].empty() ? dense_[at].front() : -1;
+                return at < dense_.size() ? dense_[at].first : -1;
             }
         }
         const auto found = sparse_.find(value);
-        return found == sparse_.end() ? -1 : found->second.front();
+        return found == sparse_.end() ? -1 : found->second.first;
     }
 
-    void Add(const Value& value, int slot)
-    {
-        std::vector<int>& slots = SlotsOf(value);
-        slots.insert(std::lower_bound(slots.begin(), slots.end(), slot), slot);
-    }
+    void Add(const Value& value, int slot) { SlotsOf(value).Add(slot); }
 
     void Remove(const Value& value, int slot)
     {
-        std::vector<int>& slots = SlotsOf(value);
-        const auto at = std::lower_bound(slots.begin(), slots.end(), slot);
-        if (at != slots.end() && *at == slot)
-            slots.erase(at);
-        if (slots.empty() && !IsDense(value))
+        Slots& slots = SlotsOf(value);
+        slots.Remove(slot);
+        if (slots.first < 0 && !IsDense(value))
             sparse_.erase(value);
     }
 
@@ -59,6 +54,36 @@ public:
 private:
     static constexpr long kDenseLimit = 4096;
 
+    // The slots holding one value in slot order: the first one apart, so
+    // that a value held once, the usual case, needs no list of its own.
+    struct Slots
+    {
+        int first = -1;
+        std::vector<int> others;
+
+        void Add(int slot)
+        {
+            if (first < 0 || slot < first)
+                std::swap(first, slot);
+            if (slot >= 0)
+                others.insert(std::lower_bound(others.begin(), others.end(), slot), slot);
+        }
+
+        void Remove(int slot)
+        {
+            if (slot == first)
+            {
+                first = others.empty() ? -1 : others.front();
+                if (!others.empty())
+                    others.erase(others.begin());
+                return;
+            }
+            const auto at = std::lower_bound(others.begin(), others.end(), slot);
+            if (at != others.end() && *at == slot)
+                others.erase(at);
+        }
+    };
+
     static bool IsDense([[maybe_unused]] const Value& value)
     {
         if constexpr (std::is_integral_v<Value>)
@@ -67,7 +92,7 @@ private:
             return false;
     }
 
-    std::vector<int>& SlotsOf(const Value& value)
+    Slots& SlotsOf(const Value& value)
     {
         if constexpr (std::is_integral_v<Value>)
         {
@@ -82,7 +107,7 @@ private:
         return sparse_[value];
     }
 
-    std::vector<std::vector<int>> dense_;
-    // Never holds an empty slot list.
-    std::unordered_map<Value, std::vector<int>> sparse_;
+    std::vector<Slots> dense_;
+    // Never holds a value without slots.
+    std::unordered_map<Value, Slots> sparse_;
 };

@@ -252,16 +252,11 @@ TEST(CConfNameFormatter, QuotingAndIdentifiers)
     });
 
     const CConfNameFormatter f;
-    char buffer[300];
-    std::strcpy(buffer, "  \"name\"  ");
-    f.UnquoteBuffer(buffer);
-    EXPECT_STREQ(buffer, "name");
-    std::strcpy(buffer, "    ");
-    f.UnquoteBuffer(buffer);
-    EXPECT_STREQ(buffer, "    ");
-    std::strcpy(buffer, ("\"" + std::string(250, 'n')).c_str());
-    f.UnquoteBuffer(buffer);
-    EXPECT_EQ(std::string(buffer), std::string(98, 'n'));
+    EXPECT_EQ(f.Unquoted("  \"name\"  "), "name");
+    EXPECT_EQ(f.Unquoted("    "), "    ");
+    EXPECT_EQ(f.Unquoted(""), "");
+    EXPECT_EQ(f.Unquoted("\""), "");
+    EXPECT_EQ(f.Unquoted("\"" + std::string(250, 'n')), std::string(98, 'n'));
 
     std::string before = "SRC|DST";
     std::string after = before;

@@ -8,27 +8,27 @@
 namespace
 {
 
-// The device rows were formatted with printf; the appenders must give the
+// The device rows were formatted with printf; the writers must give the
 // same bytes for every width and value, names longer than their column
 // included.
-TEST(CJR4TextWriter, AppendersWriteWhatPrintfWrites)
+TEST(CJR4TextWriter, PutWritesWhatPrintfWrites)
 {
+    char text[64];
     for (int value : {0, 7, -1, 42, -42, 4095, 8224, 123456, -99999, INT_MAX, INT_MIN})
     {
         for (int width : {0, 1, 4, 8})
         {
-            std::string line = "x";
-            CJR4TextWriter::AppendNumber(line, value, width);
-            EXPECT_EQ(line, Format("x%*d", width, value)) << value << " width " << width;
+            const char* end = CJR4TextWriter::PutNumber(text, value, width);
+            EXPECT_EQ(std::string(text, end), Format("%*d", width, value)) << value << " width " << width;
         }
     }
-    for (const char* text : {"", "\"\"", "\"CAM\"", "\"CAM  1\"", "\"A LONGER NAME\""})
+    for (const char* name : {"", "CAM", "CAM  1", "A LONGER NAME"})
     {
         for (size_t width : {0, 4, 8})
         {
-            std::string line = "x";
-            CJR4TextWriter::AppendRightAligned(line, text, width);
-            EXPECT_EQ(line, Format("x%*s", static_cast<int>(width), text)) << text << " width " << width;
+            const char* end = CJR4TextWriter::PutQuoted(text, name, width);
+            EXPECT_EQ(std::string(text, end), Format("%*s", static_cast<int>(width), ('"' + std::string(name) + '"').c_str()))
+                << name << " width " << width;
         }
     }
 }
