@@ -1,9 +1,11 @@
 #include "CJR4LineReader.h"
 
+#include "ByteWords.h"
 #include "CBufferMgr.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -16,6 +18,59 @@ constexpr size_t kPlainLineWindow = 4096;
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
+}
+
+// The first byte from at that is no blank (' '), or end; eight bytes at a
+// time while eight are left.
+const char* SkipBlanks(const char* at, const char* end)
+{
+    for (; end - at >= 8; at += 8)
+    {
+        const std::uint64_t others = byte_words::BytesOtherThan(byte_words::Load(at), ' ');
+        if (others != 0)
+            return at + byte_words::FirstMarkedByte(others);
+    }
+    while (at != end && *at == ' ')
+        ++at;
+    return at;
+}
+
+// One to nine digits from at that no further digit follows: their end and
+// value; null for any other text. Up to seven are read as one word.
+const char* ReadDigits(const char* at, const char* end, int& magnitude)
+{
+    if (end - at >= 8)
+    {
+        const std::uint64_t word = byte_words::Load(at);
+        const std::uint64_t nonDigits = byte_words::NonDigitBytes(word);
+        const int count = nonDigits == 0 ? 8 : byte_words::FirstMarkedByte(nonDigits);
+        if (count == 0)
+            return nullptr;
+        if (count < 8)
+        {
+            magnitude = byte_words::DigitsValue(word, count);
+            return at + count;
+        }
+    }
+    constexpr std::ptrdiff_t kSafeDigits = 9;
+    const char* const firstDigit = at;
+    const char* const safeEnd = at + std::min(end - at, kSafeDigits);
+    for (; at != safeEnd && IsDigit(*at); ++at)
+        magnitude = magnitude * 10 + (*at - '0');
+    return at == firstDigit || (at != end && IsDigit(*at)) ? nullptr : at;
+}
+
+// What sscanf's "%d" reads where the quick reading leaves off: sscanf hands
+// the digits to strtol, then keeps the low bits of the long.
+bool ScanLongNumber(std::string_view text, int& value)
+{
+    const std::string terminated(text);
+    char* end = nullptr;
+    const long number = std::strtol(terminated.c_str(), &end, 10);
+    if (end == terminated.c_str())
+        return false;
+    value = static_cast<int>(number);
+    return true;
 }
 } // namespace
 
@@ -160,34 +215,21 @@ bool CJR4LineReader::ScanInt(const char* text, int& value)
 
 bool CJR4LineReader::ScanInt(std::string_view text, int& value)
 {
-    // The common field, a few digits with a sign and blanks before them, is
-    // read here; anything else goes to strtol, to which sscanf hands the
-    // digits before it keeps the low bits of the long.
-    const char* at = text.data();
-    const char* const end = at + text.size();
-    while (at != end && *at == ' ')
-        ++at;
+    return ScanShortInt(text, value) != nullptr || ScanLongNumber(text, value);
+}
+
+const char* CJR4LineReader::ScanShortInt(std::string_view text, int& value)
+{
+    const char* const end = text.data() + text.size();
+    const char* at = SkipBlanks(text.data(), end);
     const bool negative = at != end && *at == '-';
     if (at != end && (*at == '-' || *at == '+'))
         ++at;
-    constexpr std::ptrdiff_t kSafeDigits = 9;
-    const char* const firstDigit = at;
-    const char* const safeEnd = at + std::min(end - at, kSafeDigits);
     int magnitude = 0;
-    for (; at != safeEnd && IsDigit(*at); ++at)
-        magnitude = magnitude * 10 + (*at - '0');
-    if (at != firstDigit && (at == end || !IsDigit(*at)))
-    {
+    at = ReadDigits(at, end, magnitude);
+    if (at != nullptr)
         value = negative ? -magnitude : magnitude;
-        return true;
-    }
-    const std::string terminated(text);
-    char* numberEnd = nullptr;
-    const long number = std::strtol(terminated.c_str(), &numberEnd, 10);
-    if (numberEnd == terminated.c_str())
-        return false;
-    value = static_cast<int>(number);
-    return true;
+    return at;
 }
 
 std::string CJR4LineReader::TrimLeft(const std::string& text)

@@ -59,6 +59,10 @@ public:
     static bool ScanInt(const char* text, int& value);
     // The same reading of the text up to its end or its first zero byte.
     static bool ScanInt(std::string_view text, int& value);
+    // The common case of that reading, blanks, a sign and at most nine
+    // digits that no further digit follows: the end of the digits, or null
+    // when the text holds no such number.
+    static const char* ScanShortInt(std::string_view text, int& value);
     static std::string TrimLeft(const std::string& text);
     static std::string TrimRight(const std::string& text);
     static std::string Trim(const std::string& text);

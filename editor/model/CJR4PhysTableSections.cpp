@@ -1,5 +1,6 @@
 #include "CJR4PhysTableSections.h"
 
+#include "ByteWords.h"
 #include "CBufferMgr.h"
 #include "CConfNameFormatter.h"
 #include "CJR4Editor.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <unordered_set>
 #include <vector>
 
@@ -26,7 +28,7 @@ constexpr std::size_t kLevelSlots = CJR4Editor::kLevelSlots;
 // Room for a device row but its names: the fixed texts, the quotes and
 // padding of the names and every number at its longest.
 constexpr std::size_t kRowRoom = 80 + (3 + kLevelSlots) * (Line::kNumberRoom + 6);
-// The rows are gathered into pieces of about this size for the buffer.
+// The rows are formatted into pieces of text of this size for the buffer.
 constexpr std::size_t kPieceSize = 1 << 16;
 // Keys below it are marked in a table of bits while a table is written.
 constexpr int kMarkedKeys = 1 << 16;
@@ -50,9 +52,9 @@ char* PutKeyAndNames(char* at, const CSrcDestDeviceDef& device)
 // Sources: "   %d,    %d,   OFF"; destinations: "    1,     %d,     %d,   OFF".
 char* PutGroupColumns(char* at, const CSrcDestDeviceDef& device, bool sources)
 {
-    at = Line::PutText(at, sources ? "   " : "    1,     ");
+    at = sources ? Line::PutText(at, "   ") : Line::PutText(at, "    1,     ");
     at = Line::PutNumber(at, device.group);
-    at = Line::PutText(at, sources ? ",    " : ",     ");
+    at = sources ? Line::PutText(at, ",    ") : Line::PutText(at, ",     ");
     at = Line::PutNumber(at, device.shortGroup);
     return Line::PutText(at, ",   OFF");
 }
@@ -68,16 +70,24 @@ char* PutLevelColumns(char* at, const CSrcDestDeviceDef& device)
     return at;
 }
 
-// Appends the device's row, its line end included.
-void AppendRow(std::string& text, const CSrcDestDeviceDef& device, bool sources)
+// The device's row, its line end included.
+char* PutRow(char* at, const CSrcDestDeviceDef& device, bool sources)
 {
-    const std::size_t start = text.size();
-    text.resize(start + kRowRoom + device.longName.size() + device.shortName.size());
-    char* at = PutKeyAndNames(text.data() + start, device);
+    at = PutKeyAndNames(at, device);
     at = PutGroupColumns(at, device, sources);
     at = PutLevelColumns(at, device);
     *at++ = '\n';
-    text.resize(static_cast<std::size_t>(at - text.data()));
+    return at;
+}
+
+// Hands the used part of a piece of rows to the buffer and empties it.
+void WritePiece(CBufferMgr& buffer, std::string& piece, std::size_t& used)
+{
+    const std::size_t size = piece.size();
+    piece.resize(used);
+    buffer.WriteString(piece);
+    piece.resize(size);
+    used = 0;
 }
 
 // True the first time a key is met.
@@ -99,31 +109,33 @@ void WriteTableHeader(CBufferMgr& buffer, const char* header, const char* titles
     Line::Line(buffer, rules);
 }
 
-// The rows of the used devices in slot order. A source key met a second
-// time ends the sources: the controller takes each id once.
+// The rows of the used devices in slot order, formatted into pieces of
+// text for the buffer. A source key met a second time ends the sources:
+// the controller takes each id once.
 void WriteRows(CBufferMgr& buffer, const CSrcDestDeviceList& list, bool sources)
 {
     std::vector<bool> markedKeys(sources ? kMarkedKeys : 0);
     std::unordered_set<int> otherKeys;
-    std::string text;
-    text.reserve(kPieceSize + kRowRoom);
+    std::string piece(kPieceSize, ' ');
+    std::size_t used = 0;
     for (int slot = list.GetNextUsedSlot(-1); slot >= 0; slot = list.GetNextUsedSlot(slot))
     {
         const CSrcDestDeviceDef& device = *list.GetDeviceAt(slot);
         if (sources && !FirstMeeting(device.key, markedKeys, otherKeys))
         {
-            buffer.WriteString(text);
+            WritePiece(buffer, piece, used);
             ShowMessageBox(Format("The Source ID %d  is duplicated", device.key), MB_OK);
             return;
         }
-        AppendRow(text, device, sources);
-        if (text.size() >= kPieceSize)
+        const std::size_t room = kRowRoom + device.longName.size() + device.shortName.size();
+        if (used + room > piece.size())
         {
-            buffer.WriteString(text);
-            text.clear();
+            WritePiece(buffer, piece, used);
+            piece.resize(std::max(piece.size(), room));
         }
+        used = static_cast<std::size_t>(PutRow(piece.data() + used, device, sources) - piece.data());
     }
-    buffer.WriteString(text);
+    WritePiece(buffer, piece, used);
 }
 
 // A field as the fixed field buffers kept it: at most 99 bytes.
@@ -132,34 +144,65 @@ std::string_view Cut(std::string_view field)
     return field.substr(0, kFieldSize - 1);
 }
 
+// A field of a device row. A field that the line splitter found to be a
+// number as ScanInt reads it carries the number, read once.
+struct RowField
+{
+    std::string_view text;
+    bool scanned = false;
+    int number = 0;
+};
+
+bool NumberOf(const RowField& field, int& value)
+{
+    if (!field.scanned)
+        return Reader::ScanInt(field.text, value);
+    value = field.number;
+    return true;
+}
+
 // The fields of a data line the buffer holds in one piece: the line split
-// at its commas, with the codes of the field-by-field reader.
+// at its commas, with the codes of the field-by-field reader. A number is
+// read as the field is found, most fields being numbers.
 struct LineFields
 {
     std::string_view rest;
     bool lineEnded = false;
 
-    int Next(std::string_view& field)
+    int Next(RowField& field)
     {
+        field = RowField{};
         if (lineEnded)
-        {
-            field = {};
             return Reader::kLineEnd;
-        }
-        // Most fields are a few bytes: a loop finds their end sooner than a
-        // call of memchr.
-        std::size_t comma = 0;
-        while (comma < rest.size() && rest[comma] != ',')
-            ++comma;
-        if (comma == rest.size())
+        const char* numberEnd = Reader::ScanShortInt(Cut(rest), field.number);
+        std::size_t length = numberEnd == nullptr ? 0 : static_cast<std::size_t>(numberEnd - rest.data());
+        field.scanned = numberEnd != nullptr && (length == rest.size() || rest[length] == ',');
+        if (!field.scanned)
+            length = CommaOrEnd();
+        field.text = Cut(rest.substr(0, length));
+        if (length == rest.size())
         {
             lineEnded = true;
-            field = Cut(rest);
             return rest.empty() ? Reader::kLineEnd : Reader::kField;
         }
-        field = Cut(rest.substr(0, comma));
-        rest.remove_prefix(comma + 1);
+        rest.remove_prefix(length + 1);
         return Reader::kField;
+    }
+
+    // Most fields are a few bytes: a look at eight at a time finds their end
+    // sooner than a call of memchr.
+    std::size_t CommaOrEnd() const
+    {
+        std::size_t comma = 0;
+        for (; rest.size() - comma >= 8; comma += 8)
+        {
+            const std::uint64_t commas = byte_words::BytesEqualTo(byte_words::Load(rest.data() + comma), ',');
+            if (commas != 0)
+                return comma + static_cast<std::size_t>(byte_words::FirstMarkedByte(commas));
+        }
+        while (comma < rest.size() && rest[comma] != ',')
+            ++comma;
+        return comma;
     }
 };
 
@@ -171,11 +214,11 @@ struct BufferFields
     std::array<std::array<char, kFieldSize>, 4> kept{};
     std::size_t taken = 0;
 
-    int Next(std::string_view& field)
+    int Next(RowField& field)
     {
         char* into = kept[std::min(taken++, kept.size() - 1)].data();
         const int code = reader.FieldToBuffer(into, static_cast<int>(kFieldSize));
-        field = into;
+        field = RowField{into};
         return code;
     }
 };
@@ -188,32 +231,25 @@ std::string PaddedName(std::string_view name, std::size_t width)
     return padded;
 }
 
-int SourceLevelValue(std::string_view field)
+int SourceLevelValue(const RowField& field)
 {
     int value = 0;
-    if (Reader::ScanInt(field, value))
+    if (NumberOf(field, value))
         return value;
-    const std::size_t first = field.find_first_not_of(" \t\r\n");
-    const std::string_view word = first == std::string_view::npos ? std::string_view() : field.substr(first);
+    const std::size_t first = field.text.find_first_not_of(" \t\r\n");
+    const std::string_view word = first == std::string_view::npos ? std::string_view() : field.text.substr(first);
     return word == "TL" || word == "TIE" ? CJR4PhysTableSections::kTieLineMark : -1;
 }
 
-int DestinationLevelValue(std::string_view field)
+int DestinationLevelValue(const RowField& field)
 {
     int value = 0;
-    return Reader::ScanInt(field, value) ? value : -1;
+    return NumberOf(field, value) ? value : -1;
 }
 
-bool IsNumberField(std::string_view field)
+// The id when the table has a group with it, else -1.
+int ExistingGroup(const CJR4Editor& model, int id, int table)
 {
-    int value = 0;
-    return Reader::ScanInt(field, value);
-}
-
-int ExistingGroup(const CJR4Editor& model, std::string_view field, int table)
-{
-    int id = -1;
-    Reader::ScanInt(field, id);
     return model.Groups().Table(table).FindById(id) != nullptr ? id : -1;
 }
 
@@ -223,16 +259,19 @@ int ExistingGroup(const CJR4Editor& model, std::string_view field, int table)
 template <class Fields>
 int ReadGroupColumns(Fields& fields, const CJR4Editor& model, bool sources, CSrcDestDeviceDef& device)
 {
-    std::string_view field;
+    RowField field;
     int code = fields.Next(field);
     if (!sources && code == Reader::kField)
         code = fields.Next(field);
-    if (code != Reader::kField || !IsNumberField(field))
+    int id = -1;
+    if (code != Reader::kField || !NumberOf(field, id))
         return code;
-    device.group = ExistingGroup(model, field, CJR4GroupTables::kGroupTable);
+    device.group = ExistingGroup(model, id, CJR4GroupTables::kGroupTable);
     if (fields.Next(field) == Reader::kField)
     {
-        device.shortGroup = ExistingGroup(model, field, CJR4GroupTables::kGroup4Table);
+        int id4 = -1;
+        NumberOf(field, id4);
+        device.shortGroup = ExistingGroup(model, id4, CJR4GroupTables::kGroup4Table);
         code = fields.Next(field);
     }
     return code;
@@ -242,7 +281,7 @@ int ReadGroupColumns(Fields& fields, const CJR4Editor& model, bool sources, CSrc
 template <class Fields>
 int ReadLevelColumns(Fields& fields, int code, bool sources, CSrcDestDeviceDef& device)
 {
-    std::string_view field;
+    RowField field;
     for (std::size_t slot = 0; code == Reader::kField; ++slot)
     {
         code = fields.Next(field);
@@ -283,9 +322,9 @@ void StoreDevice(CJR4Editor& model, CSrcDestDeviceList& list, std::string_view n
 template <class Fields>
 bool ReadDeviceRow(Fields& fields, CJR4Editor& model, CSrcDestDeviceList& list, bool sources)
 {
-    std::string_view key;
-    std::string_view name8;
-    std::string_view name4;
+    RowField key;
+    RowField name8;
+    RowField name4;
     int code = fields.Next(key);
     if (code == Reader::kField)
         code = fields.Next(name8);
@@ -295,8 +334,8 @@ bool ReadDeviceRow(Fields& fields, CJR4Editor& model, CSrcDestDeviceList& list, 
         return code == Reader::kEnd;
     CSrcDestDeviceDef device;
     code = ReadLevelColumns(fields, ReadGroupColumns(fields, model, sources, device), sources, device);
-    if (Reader::ScanInt(key, device.key))
-        StoreDevice(model, list, name8, name4, std::move(device));
+    if (NumberOf(key, device.key))
+        StoreDevice(model, list, name8.text, name4.text, std::move(device));
     return code == Reader::kEnd;
 }
 } // namespace

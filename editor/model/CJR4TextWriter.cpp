@@ -2,7 +2,7 @@
 
 #include "CBufferMgr.h"
 
-#include <charconv>
+#include <cstring>
 
 void CJR4TextWriter::Line(CBufferMgr& buffer, const std::string& text)
 {
@@ -23,15 +23,52 @@ void CJR4TextWriter::EmptyLines(CBufferMgr& buffer, int count)
     }
 }
 
+namespace
+{
+// "00" to "99": two digits at a time take half the divisions.
+constexpr char kDigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                               "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                               "8081828384858687888990919293949596979899";
+
+int DigitCount(unsigned magnitude)
+{
+    int count = 1;
+    for (unsigned limit = 10; count < 10 && magnitude >= limit; limit *= 10)
+        ++count;
+    return count;
+}
+} // namespace
+
 char* CJR4TextWriter::PutNumber(char* at, int value, int width)
 {
-    char digits[kNumberRoom];
-    const char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    for (auto length = end - digits; length < width; ++length)
-        *at++ = ' ';
-    for (const char* digit = digits; digit != end; ++digit)
-        *at++ = *digit;
-    return at;
+    const bool negative = value < 0;
+    unsigned magnitude = negative ? 0U - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    const int length = DigitCount(magnitude) + (negative ? 1 : 0);
+    if (length < width)
+    {
+        // One store of eight blanks serves the usual widths; the room PutNumber
+        // has is never less.
+        static_assert(kNumberRoom >= 8);
+        std::memcpy(at, "        ", 8);
+        for (int blank = 8; blank < width - length; ++blank)
+            at[blank] = ' ';
+        at += width - length;
+    }
+    char* const end = at + length;
+    char* digit = end;
+    // The digits from the end, two at a time.
+    for (; magnitude >= 100; magnitude /= 100)
+    {
+        digit -= 2;
+        std::memcpy(digit, kDigitPairs + 2 * (magnitude % 100), 2);
+    }
+    if (magnitude >= 10)
+        std::memcpy(digit - 2, kDigitPairs + 2 * magnitude, 2);
+    else
+        digit[-1] = static_cast<char>('0' + magnitude);
+    if (negative)
+        *at = '-';
+    return end;
 }
 
 char* CJR4TextWriter::PutQuoted(char* at, std::string_view text, std::size_t width)

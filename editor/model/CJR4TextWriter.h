@@ -24,7 +24,8 @@ public:
     // The writers of lines written once per device, where formatting through
     // printf or appending piece by piece costs most of the text: each writes
     // at at, which has room for what it writes, and returns the end.
-    // What printf's "%*d" with that width prints.
+    // What printf's "%*d" with that width prints; at has room for the width
+    // and for kNumberRoom characters.
     static char* PutNumber(char* at, int value, int width = 0);
     // What printf's "%*s" with that width prints for the text in quotes.
     static char* PutQuoted(char* at, std::string_view text, std::size_t width);

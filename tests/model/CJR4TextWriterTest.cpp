@@ -16,10 +16,11 @@ TEST(CJR4TextWriter, PutWritesWhatPrintfWrites)
     char text[64];
     for (int value : {0, 7, -1, 42, -42, 4095, 8224, 123456, -99999, INT_MAX, INT_MIN})
     {
-        for (int width : {0, 1, 4, 8})
+        for (int width : {0, 1, 4, 8, 12})
         {
             const char* end = CJR4TextWriter::PutNumber(text, value, width);
-            EXPECT_EQ(std::string(text, end), Format("%*d", width, value)) << value << " width " << width;
+            EXPECT_EQ(std::string(text, static_cast<size_t>(end - text)), Format("%*d", width, value))
+                << value << " width " << width;
         }
     }
     for (const char* name : {"", "CAM", "CAM  1", "A LONGER NAME"})
@@ -27,7 +28,8 @@ TEST(CJR4TextWriter, PutWritesWhatPrintfWrites)
         for (size_t width : {0, 4, 8})
         {
             const char* end = CJR4TextWriter::PutQuoted(text, name, width);
-            EXPECT_EQ(std::string(text, end), Format("%*s", static_cast<int>(width), ('"' + std::string(name) + '"').c_str()))
+            EXPECT_EQ(std::string(text, static_cast<size_t>(end - text)),
+                      Format("%*s", static_cast<int>(width), ('"' + std::string(name) + '"').c_str()))
                 << name << " width " << width;
         }
     }

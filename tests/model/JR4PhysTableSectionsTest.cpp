@@ -1,3 +1,4 @@
+#include "CBufferMgr.h"
 #include "CVarcSettings.h"
 #include "JR4TextHelpers.h"
 #include "MessageBox.h"
@@ -5,6 +6,9 @@
 #include "ScriptedDialogResponder.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 using jr4test::ParseText;
 using jr4test::WriteText;
@@ -153,4 +157,61 @@ TEST(JR4PhysTables, FirstFreeDeviceIndex)
     }
     EXPECT_EQ(model.GetFirstFreeDeviceIndex(1), 2);
     EXPECT_EQ(model.GetFirstFreeDeviceIndex(2), 0);
+}
+
+// A row that the buffer holds in one piece is split as a line; any other row
+// (one across the end of a block of the buffer, one ended by a carriage
+// return or by the end of the text) is read field by field. Both readings
+// must give the same devices and groups.
+TEST(JR4PhysTables, RowsReadAlikeWhereverTheyLieInTheText)
+{
+    const std::vector<std::string> rows = {
+        "   3 ,  \"CAM 3\" ,    \"C3\" ,   0,    0,   OFF,  1, TIE,  TL, xx, 5,  TL ",
+        "   4 ,  \"CAM 4\" ,    \"C4\" ,   x,    0,   OFF,  1,  2",
+        "   5 ,  \"CAM 5\"",
+        "   6 ,  \"CAM 6\" ,    \"C6\"",
+        "   7 ,  \"CAM 7\" ,    \"C7\" ,   0",
+        "   8 ,  \"CAM 8\" ,    \"C8\" ,   0,    0,   OFF,  1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18",
+        "   9 , \"" + std::string(150, 'N') + "\" , \"S\" , 0, 0, OFF, " + std::string(120, ' ') + "7, 8",
+        "  10 ,  \"MON 10\" ,  \"M10\" ,  -1,   -1,   OFF,  -1, +2,  12345678901, 0x1F, 123456789, 1234567890,  ",
+        "  x1 ,  \"CAM 11\" ,  \"C11\" ,   0,    0,   OFF,  1",
+        "  12,\"CAM 12\",\"C12\",0,0,OFF,1,,3,",
+        "  13 ,  \"CAM 3\" ,    \"C13\" ,   0,    0,   OFF,  1",
+        "2147483648 , \"BIG\" , \"B\" , 9, 9, OFF,        -7,          8",
+    };
+    std::string table;
+    for (const std::string& row : rows)
+    {
+        table += row + "\n";
+    }
+    for (const char* header : {"[PHYS_SRC_TABLE]\n", "[PHYS_DST_TABLE]\n"})
+    {
+        const std::string head = std::string(kGroups) + header;
+        CJR4Editor reference;
+        ParseText(reference, head + table);
+        const std::string expected = WriteText(reference);
+        ASSERT_NE(expected.find("CAM 12"), std::string::npos);
+
+        size_t rowStart = 0;
+        for (const std::string& row : rows)
+        {
+            // A comment line puts the row across the end of the first block.
+            const size_t padding = CBufferMgr::kBlockSize - 3 - head.size() - rowStart - 2;
+            CJR4Editor model;
+            ParseText(model, head + "#" + std::string(padding, 'p') + "\n" + table);
+            EXPECT_EQ(WriteText(model), expected) << header << row;
+            rowStart += row.size() + 1;
+        }
+        std::string crlf;
+        for (const std::string& row : rows)
+        {
+            crlf += row + "\r\n";
+        }
+        for (const std::string& text : {crlf, table.substr(0, table.size() - 1)})
+        {
+            CJR4Editor model;
+            ParseText(model, head + text);
+            EXPECT_EQ(WriteText(model), expected) << header;
+        }
+    }
 }
