@@ -20,6 +20,25 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// The position of the first carriage return, end mark or zero byte of the
+// line, or its size; eight bytes at a time while eight are left.
+size_t FirstStopByte(std::string_view line)
+{
+    size_t at = 0;
+    for (; line.size() - at >= 8; at += 8)
+    {
+        const std::uint64_t word = byte_words::Load(line.data() + at);
+        const std::uint64_t stops = byte_words::BytesEqualTo(word, '\r') | byte_words::BytesEqualTo(word, kEndOfData) |
+                                    byte_words::BytesEqualTo(word, 0);
+        if (stops != 0)
+            return at + static_cast<size_t>(byte_words::FirstMarkedByte(stops));
+    }
+    while (at < line.size() && line[at] != '\r' && static_cast<unsigned char>(line[at]) != kEndOfData &&
+           line[at] != '\0')
+        ++at;
+    return at;
+}
+
 // The first byte from at that is no blank (' '), or end; eight bytes at a
 // time while eight are left.
 const char* SkipBlanks(const char* at, const char* end)
@@ -164,11 +183,11 @@ bool CJR4LineReader::PlainLine(std::string_view& line) const
     if (newline == nullptr)
         return false;
     line = run.substr(0, static_cast<size_t>(newline - run.data()));
-    const auto* carriageReturn = static_cast<const char*>(std::memchr(line.data(), '\r', line.size()));
-    if (carriageReturn != nullptr)
-        line = line.substr(0, static_cast<size_t>(carriageReturn - line.data()));
-    return std::memchr(line.data(), kEndOfData, line.size()) == nullptr &&
-           std::memchr(line.data(), '\0', line.size()) == nullptr;
+    const size_t stop = FirstStopByte(line);
+    if (stop < line.size() && line[stop] != '\r')
+        return false;
+    line = line.substr(0, stop);
+    return true;
 }
 
 void CJR4LineReader::PassOver(std::string_view line)
