@@ -48,6 +48,7 @@ public:
     const std::string& ObjectName() const { return objectName_; }
 
     // Opening and the table.
+    using CVarcEditor::OpenDevice;
     void OpenDevice(int editorId);
     void BuildList();
     static std::vector<std::string> FixedHeaders();

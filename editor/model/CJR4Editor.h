@@ -95,6 +95,8 @@ public:
     // Group tables (table 0: 8-character groups, 1: 4-character groups).
     CJR4GroupTables& Groups() { return groups_; }
     const CJR4GroupTables& Groups() const { return groups_; }
+    // The framework's AddGroup(id, name) stays visible beside the model's own.
+    using CVarcEditor::AddGroup;
     int AddGroup(GroupName& record) { return groups_.AddGroup(record); }
     int AddGroup4(GroupName& record) { return groups_.AddGroup4(record); }
     int GetGroupName(int id, GroupName& record, int table) const { return groups_.GetGroupName(id, record, table); }

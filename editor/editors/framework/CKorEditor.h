@@ -79,7 +79,7 @@ public:
     // 1 written, 0 not opened.
     virtual int WriteConfigFile(const std::string& path, const std::string& deviceName);
     // The store's write result; 0 when the text could not be written.
-    virtual int StoreDevice(const std::string& name);
+    int StoreDevice(const std::string& name) override;
     // As StoreDevice, cataloguing the name first when it is new: the result
     // of cataloguing, or 1/0 for a name catalogued already.
     virtual int StoreNewDevice(const std::string& name);

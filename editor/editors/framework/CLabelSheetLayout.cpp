@@ -484,7 +484,7 @@ void CLabelSheet::LayoutZeb32()
         blockTop_ += 2;
     };
     const CConfNameFormatter names;
-    const auto shortName = [this, &names](const CSrcDestDeviceList* list, int key)
+    const auto shortName = [&names](const CSrcDestDeviceList* list, int key)
     {
         std::string name = list && key != -1 ? list->GetNameByKey(key, kShortName) : std::string();
         names.Trim(name, CConfNameFormatter::trimBoth);
