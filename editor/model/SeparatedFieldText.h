@@ -19,4 +19,10 @@ enum class Commas
 // field by its label ("The <label> cannot contain ...").
 std::string Refusal(const std::string& label, const std::string& text, Commas commas);
 
+// The same for a text written as the first field of a line of a panel
+// text. Panel readers know no quoting: a comma splits the field, blanks
+// around it are trimmed away, and a line that begins with "#" is read as a
+// comment and one that begins with "[" as the next section's header.
+std::string LineStartRefusal(const std::string& label, const std::string& text);
+
 } // namespace SeparatedFieldText

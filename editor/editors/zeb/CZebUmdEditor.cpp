@@ -161,6 +161,11 @@ void CZebUmdEditor::FillArgs(const CZebUmdSection& section, bool tally, UmdSecti
     args.firstCell = section.FirstCell() + 1;
     args.lastCell = section.LastCell() + 1;
     args.cellCount = CZebUmdSectionList::kCells;
+    const CSrcDestDeviceList& destinations = Model().Destinations();
+    args.isDestination = [&destinations](const std::string& name)
+    {
+        return destinations.FindKeyByName(name) != -1;
+    };
 }
 
 // A typed name that is no destination leaves the section without a device.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // The section dialog of the under-monitor display: one section's contents
@@ -23,4 +24,9 @@ struct UmdSectionArgs
     int lastCell = 1;
     bool flashing = false;
     bool ledBar = false;
+    // Whether a destination of the installation has the 8-character name.
+    // The display text names a section's device only by a destination's
+    // line, so a typed name that none has is refused; without it any name
+    // is taken.
+    std::function<bool(const std::string&)> isDestination;
 };

@@ -1,6 +1,8 @@
 #include "CZebUmdCharSegmentDlg.h"
 
+#include "Format.h"
 #include "MessageBox.h"
+#include "SeparatedFieldText.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -101,15 +103,36 @@ void CZebUmdCharSegmentDlg::ShowDevice()
     edit_->setText(QString::fromStdString(values.deviceName));
 }
 
+// The label and a destination's name begin their lines of the display
+// text, so a text those lines cannot give back is refused; so is a name
+// that no destination has, which the text could not keep at all.
+std::string CZebUmdCharSegmentDlg::Refusal(bool label, const std::string& typed) const
+{
+    const std::string refusal = SeparatedFieldText::LineStartRefusal(label ? "label" : "device name", typed);
+    if (!refusal.empty() || label || typed.empty() || !values.isDestination)
+        return refusal;
+    return values.isDestination(typed) ? std::string()
+                                       : Format("There is no destination device named %s.", typed.c_str());
+}
+
 void CZebUmdCharSegmentDlg::OnOK()
 {
-    values.sourceChoice = Control<QAbstractButton>(kUseLabel)->isChecked() ? 1 : 2;
+    const bool label = Control<QAbstractButton>(kUseLabel)->isChecked();
+    const std::string typed = edit_->text().toStdString();
+    const std::string refusal = Refusal(label, typed);
+    if (!refusal.empty())
+    {
+        ShowMessageBox(refusal, MB_OK | MB_ICONEXCLAMATION);
+        edit_->setFocus();
+        return;
+    }
+    values.sourceChoice = label ? 1 : 2;
     bool number = false;
     const int first = firstCells_->currentText().toInt(&number);
     values.firstCell = number ? first : values.firstCell;
     const int last = lastCells_->currentText().toInt(&number);
     values.lastCell = number ? last : values.lastCell;
-    (values.sourceChoice == 1 ? values.constantLabel : values.deviceName) = edit_->text().toStdString();
+    (label ? values.constantLabel : values.deviceName) = typed;
     values.colourName = colours_->currentText().toStdString();
     values.flashing = Control<QAbstractButton>(kFlashing)->isChecked();
     values.ledBar = Control<QAbstractButton>(kLedBar)->isChecked();

@@ -3,6 +3,8 @@
 #include "CDialog.h"
 #include "UmdSectionArgs.h"
 
+#include <string>
+
 class QComboBox;
 class QLineEdit;
 class QLabel;
@@ -35,6 +37,8 @@ protected:
     void OnOK() override;
 
 private:
+    // Empty when the typed text can be taken; else the message.
+    std::string Refusal(bool label, const std::string& typed) const;
     void ShowLabel();
     void ShowDevice();
     void FillCellList(QComboBox* list, int selected);

@@ -65,3 +65,20 @@ TEST(CPasscodeChangeDlgTest, EmptyCodeIsRefusedAndNothingIsTaken)
     EXPECT_EQ(dialog.code, "123");
     EXPECT_EQ(dialog.enabled, 1);
 }
+
+// The code begins its line of the panel text: a "#" or "[" typed there
+// would make the line a comment or a header, so such keys are not taken.
+TEST(CPasscodeChangeDlgTest, OnlyDigitsAreTakenFromTheKeys)
+{
+    CPasscodeChangeDlg dialog;
+    dialog.code = "000";
+    dialog.Create();
+    DialogProbe probe(dialog);
+    QLineEdit* edit = probe.Find<QLineEdit>(CPasscodeChangeDlg::kCode);
+    edit->clear();
+    for (const QChar key : QStringLiteral("#1[2, 3"))
+        edit->insert(QString(key));
+    EXPECT_EQ(edit->text(), "123");
+    probe.Click(IDOK);
+    EXPECT_EQ(dialog.code, "123");
+}
