@@ -62,5 +62,5 @@ CStoreDamageNotice::Choice CStoreDamageNotice::Ask() const
     const int answer = ShowMessageBox(Text(), (offersBackup ? MB_YESNOCANCEL : MB_OKCANCEL) | MB_ICONWARNING);
     if (answer == IDCANCEL)
         return Choice::Cancel;
-    return answer == IDYES ? Choice::OpenBackup : Choice::Continue;
+    return answer == IDYES && offersBackup ? Choice::OpenBackup : Choice::Continue;
 }

@@ -8,6 +8,7 @@
 #include "CProcessEnumerator.h"
 #include "CSettingsReader.h"
 #include "CSettingsWriter.h"
+#include "CStoreDamageProbe.h"
 #include "CTempFolderCleaner.h"
 #include "CVarcApp.h"
 #include "CVarcAppData.h"
@@ -249,14 +250,15 @@ bool CVarcDoc::OnOpenDocument(const std::string& path)
     }
     const bool storeWasMissing = !FolderPath::Exists(FolderOf(path) + kStoreName);
     std::string backup;
-    if (storeWasMissing)
-    {
-        const CStoreDamageNotice::Choice choice = AskAboutMissingStore(path, devices, backup);
-        if (choice != CStoreDamageNotice::Choice::Continue)
-            return choice == CStoreDamageNotice::Choice::OpenBackup && OpenBackupInstead(backup);
-    }
+    std::unique_ptr<CStoreDamageProbe> damage;
+    const CStoreDamageNotice::Choice choice = storeWasMissing ? AskAboutMissingStore(path, devices, backup)
+                                                              : AskAboutProbedDamage(path, devices, damage, backup);
+    if (choice != CStoreDamageNotice::Choice::Continue)
+        return choice == CStoreDamageNotice::Choice::OpenBackup && OpenBackupInstead(backup);
     if (!AcquireLock(path))
         return false;
+    if (damage)
+        damage->RepairStore();
     OpenStoreBesideDocument(path, kCreateMode);
     dataStore.ResetDeviceList();
     if (CVarcApp* app = App())
@@ -267,7 +269,7 @@ bool CVarcDoc::OnOpenDocument(const std::string& path)
     }
     if (!ReadDocumentOrStartNew(path))
         return false;
-    if (AskAboutStoreDamage(path, storeWasMissing, backup) != CStoreDamageNotice::Choice::Continue)
+    if (AskAboutStoreDamage(path, storeWasMissing || damage != nullptr, backup) != CStoreDamageNotice::Choice::Continue)
         return LeaveDamagedInstallation(path, backup);
     CreateDefaultStoreObjects();
     LoadLayoutCatalogue();

@@ -26,6 +26,7 @@
 
 class CCfgLayoutEditor;
 class CConfParse;
+class CStoreDamageProbe;
 class ISrcDestTable;
 class TextFileWriter;
 class CXPointListEditor;
@@ -352,7 +353,9 @@ private:
     bool CopyIntoExistingStore(const std::string& path, const std::string& storeFolder,
                                const std::string& documentFolder, bool& cancelled, bool& written);
     bool ReadDocumentOrStartNew(const std::string& path);
-    CStoreDamageNotice::Choice AskAboutStoreDamage(const std::string& path, bool storeWasMissing, std::string& backup);
+    CStoreDamageNotice::Choice AskAboutStoreDamage(const std::string& path, bool damageTold, std::string& backup);
+    CStoreDamageNotice::Choice AskAboutProbedDamage(const std::string& path, const std::vector<std::string>& devices,
+                                                    std::unique_ptr<CStoreDamageProbe>& damage, std::string& backup);
     CStoreDamageNotice::Choice AskAboutMissingStore(const std::string& path, const std::vector<std::string>& devices,
                                                     std::string& backup);
     CStoreDamageNotice::Choice TellDamage(const std::string& path, bool storeMissing, CStoreDamageNotice::Facts& facts,

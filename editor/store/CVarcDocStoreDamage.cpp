@@ -1,4 +1,5 @@
 #include "CConfNameFormatter.h"
+#include "CStoreDamageProbe.h"
 #include "CVarcDoc.h"
 
 #include <algorithm>
@@ -9,18 +10,47 @@ std::string CVarcDoc::PathOpened(const std::string& requested) const
 }
 
 // Damage that opening the store and reading the document found is told to
-// the user once; silent when every device was read intact.
-CStoreDamageNotice::Choice CVarcDoc::AskAboutStoreDamage(const std::string& path, bool storeWasMissing,
-                                                         std::string& backup)
+// the user once; silent when every device was read intact or the damage was
+// told before the open began.
+CStoreDamageNotice::Choice CVarcDoc::AskAboutStoreDamage(const std::string& path, bool damageTold, std::string& backup)
 {
     const StoreDamage damage = dataStore.TakeDamage();
-    // A missing store folder was told before the open began.
-    if (storeWasMissing)
+    if (damageTold)
         return CStoreDamageNotice::Choice::Continue;
     CStoreDamageNotice::Facts facts;
     SortDamaged(damage, facts);
     facts.keptAside = damage.keptAside;
     return TellDamage(path, false, facts, backup);
+}
+
+// A store that a probe on a copy of its files finds damaged is told before
+// the open gives up the installation that is open, with its damaged files
+// already kept aside: Cancel leaves everything as it was. The probe is
+// handed on when the user continues, for the open to take its repair. The
+// store open now was probed when it was opened.
+CStoreDamageNotice::Choice CVarcDoc::AskAboutProbedDamage(const std::string& path,
+                                                          const std::vector<std::string>& devices,
+                                                          std::unique_ptr<CStoreDamageProbe>& damage,
+                                                          std::string& backup)
+{
+    const CConfNameFormatter names;
+    const std::string folder = names.SplitPath(path, 0);
+    if (HasOpenStore() &&
+        names.StripTrailingBackslash(folder) == names.StripTrailingBackslash(StoreDirectoryWithSeparator()))
+        return CStoreDamageNotice::Choice::Continue;
+    auto probe = std::make_unique<CStoreDamageProbe>(folder, devices);
+    if (!probe->FoundDamage())
+        return CStoreDamageNotice::Choice::Continue;
+    CStoreDamageNotice::Facts facts;
+    facts.devices = probe->Devices();
+    facts.otherObjects = probe->OtherObjects();
+    facts.keptAside = probe->KeepOriginalsAside();
+    const CStoreDamageNotice::Choice choice = TellDamage(path, false, facts, backup);
+    if (choice == CStoreDamageNotice::Choice::Cancel)
+        probe->ForgetOriginals();
+    if (choice == CStoreDamageNotice::Choice::Continue)
+        damage = std::move(probe);
+    return choice;
 }
 
 // A document whose store folder is missing is told before the open gives up
@@ -59,21 +89,16 @@ bool CVarcDoc::OpenBackupInstead(const std::string& backup)
     return true;
 }
 
-// The catalogued devices the store had no object for or whose objects lost
-// stored data, and the other objects that lost data and are still in the
-// store (a damaged directory also loses entries whose names are noise).
 void CVarcDoc::SortDamaged(const StoreDamage& damage, CStoreDamageNotice::Facts& facts)
 {
-    std::set<std::string> devices = damage.missingDevices;
-    for (const std::string& object : damage.lostObjects)
-    {
-        std::string ignored;
-        if (dataStore.FindDevice(object) >= 0)
-            devices.insert(object);
-        else if (dataStore.ReadDeviceData(object, ignored) == 1)
-            facts.otherObjects.push_back(object);
-    }
-    facts.devices.assign(devices.begin(), devices.end());
+    CStoreDamageProbe::Sort(
+        damage, [this](const std::string& name) { return dataStore.FindDevice(name) >= 0; },
+        [this](const std::string& name)
+        {
+            std::string ignored;
+            return dataStore.ReadDeviceData(name, ignored) == 1;
+        },
+        facts);
 }
 
 // The installation is left as the open found it: the store folder goes back

@@ -74,10 +74,13 @@ public:
     // to the first zero byte, ASCII letters in upper case.
     static std::string NameKey(const std::string& name);
     static std::string UpperAscii(std::string text);
+    // Copies the files of the database's folder, as they are, into a dated
+    // folder beside it; that folder's path text, or empty when nothing
+    // could be kept.
+    static std::string KeepFilesAsFound(const std::string& stem);
 
 private:
     bool Repair(const std::string& stem);
-    static std::string KeepFilesAsFound(const std::string& stem);
     int32_t CreateEntryInFiles(const std::string& name);
     bool DeleteEntryInFiles(uint32_t d);
     bool WriteEntryInFiles(uint32_t d, const uint8_t* data, uint32_t count, uint32_t offset, uint32_t& written);

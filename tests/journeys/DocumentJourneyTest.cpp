@@ -5,10 +5,12 @@
 #include "CVarcDoc.h"
 #include "EditorJourney.h"
 #include "MessageBox.h"
+#include "StoreDamageKinds.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -105,6 +107,135 @@ TEST_F(DocumentJourney, CancellingTheOpenOfAnInstallationWithoutItsStoreLeavesTh
     EXPECT_TRUE(fs::exists(SampleFolder() / CStoreFolders::kWorkingCopyName));
     EXPECT_EQ(std::distance(fs::directory_iterator(path.parent_path()), fs::directory_iterator()), 1)
         << "nothing is made beside the document";
+}
+
+// An installation whose store a disk or a copy damaged, opened while the
+// sample is open and changed. Its folder has the sample's folder name, so
+// the sample's backups are its backups.
+class DamagedStoreJourney : public DocumentJourney
+{
+protected:
+    // A copy of the sample as saved, its store damaged; the copy's
+    // document path.
+    fs::path DamagedCopy(const StoreDamageKind& kind)
+    {
+        const fs::path document = journey.Folder().Path() / "damaged" / DamageTestName(kind) /
+                                  SampleFolder().filename() / fs::path(journey.StartedOn()).filename();
+        fs::create_directories(document.parent_path());
+        fs::copy_file(journey.StartedOn(), document);
+        fs::copy(SampleFolder() / CStoreFolders::kStoreName, document.parent_path() / CStoreFolders::kStoreName);
+        kind.damage(document.parent_path() / CStoreFolders::kStoreName);
+        return document;
+    }
+
+    // Opens the document after No to saving the sample's change, answering
+    // the damage message; that message's text.
+    std::string OpenAnswering(const fs::path& document, int answer)
+    {
+        const size_t shown = journey.Messages().Texts().size();
+        journey.Messages().Push(IDNO);
+        journey.Messages().Push(answer);
+        journey.Open(document.string());
+        const std::vector<std::string> texts = journey.Messages().Texts();
+        EXPECT_EQ(texts.size(), shown + 2) << "the damage is told once" << journey.MessageTexts();
+        if (texts.size() != shown + 2)
+            return std::string();
+        EXPECT_TRUE(texts.back().starts_with("The installation " + document.string() + " could not be read intact."))
+            << texts.back();
+        EXPECT_NE(texts.back().find("was damaged"), std::string::npos) << texts.back();
+        return texts.back();
+    }
+
+    // The folders beside the store that hold its files as they were found.
+    static std::vector<fs::path> KeptFolders(const fs::path& document)
+    {
+        std::vector<fs::path> kept;
+        for (const fs::directory_entry& entry : fs::directory_iterator(document.parent_path()))
+            if (entry.path().filename().string().starts_with(std::string(CStoreFolders::kStoreName) + "_damaged_"))
+                kept.push_back(entry.path());
+        return kept;
+    }
+
+    static std::vector<std::string> Names(const fs::path& folder)
+    {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+class DamagedStoreKindJourney : public DamagedStoreJourney, public ::testing::WithParamInterface<StoreDamageKind>
+{
+};
+
+// The damage is found before the open gives up anything: Cancel leaves the
+// open installation with its change, its lock and its working copy, and the
+// damaged one exactly as they were.
+TEST_P(DamagedStoreKindJourney, CancelLeavesTheOpenInstallationAndTheDamagedOneAsTheyWere)
+{
+    const fs::path document = DamagedCopy(GetParam());
+    ASSERT_TRUE(journey.AddPanel("DESK1", "KOR-32")) << journey.MessageTexts();
+    const std::map<std::string, std::string> damaged = FolderSnapshot(document.parent_path());
+    const std::vector<std::string> besideDamaged = Names(document.parent_path());
+    const std::map<std::string, std::string> open = FolderSnapshot(SampleFolder());
+
+    OpenAnswering(document, IDCANCEL);
+
+    EXPECT_EQ(journey.Document().GetPathName(), journey.StartedOn());
+    EXPECT_TRUE(journey.Document().IsModified()) << "the unsaved change is still there";
+    EXPECT_GE(journey.Document().dataStore.FindDevice("DESK1"), 0);
+    EXPECT_TRUE(fs::exists(SampleFolder() / CDocumentLock::kFileName));
+    EXPECT_TRUE(fs::exists(SampleFolder() / CStoreFolders::kWorkingCopyName));
+    EXPECT_TRUE(FolderSnapshot(SampleFolder()) == open) << "the open installation's files are as they were";
+    EXPECT_TRUE(FolderSnapshot(document.parent_path()) == damaged) << "the damaged store is untouched";
+    EXPECT_EQ(Names(document.parent_path()), besideDamaged) << "nothing is made beside the damaged document";
+}
+
+INSTANTIATE_TEST_SUITE_P(DamageKinds, DamagedStoreKindJourney, ::testing::ValuesIn(DamagedStoreFiles()),
+                         [](const ::testing::TestParamInfo<StoreDamageKind>& info)
+                         { return DamageTestName(info.param); });
+
+// Continuing opens what the repair recovered, the damaged files copied
+// aside first; the message names the devices and where the files were kept.
+TEST_F(DamagedStoreJourney, ContinuingOpensWhatWasRecoveredWithTheDamagedFilesKeptAside)
+{
+    const fs::path document = DamagedCopy(DamagedStoreFiles().front());
+    const std::map<std::string, std::string> damaged =
+        FolderSnapshot(document.parent_path() / CStoreFolders::kStoreName);
+    ASSERT_TRUE(journey.AddPanel("DESK1", "KOR-32")) << journey.MessageTexts();
+
+    const std::string text = OpenAnswering(document, IDNO);
+
+    EXPECT_EQ(journey.Document().GetPathName(), document.string());
+    EXPECT_LT(journey.Document().dataStore.FindDevice("DESK1"), 0);
+    EXPECT_NE(text.find("JR4"), std::string::npos) << text;
+    const std::vector<fs::path> kept = KeptFolders(document);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_NE(text.find(kept.front().filename().string()), std::string::npos) << text;
+    EXPECT_TRUE(FolderSnapshot(kept.front()) == damaged) << "the files are kept as they were found";
+    EXPECT_TRUE(fs::exists(document.parent_path() / CDocumentLock::kFileName));
+}
+
+// The newest backup opens instead; the damaged store stays as it was.
+TEST_F(DamagedStoreJourney, ChoosingTheBackupOpensItAndLeavesTheDamagedStoreAsItWas)
+{
+    ASSERT_FALSE(journey.Document().MakeBackup(CStoreFolders::kEventBackup, "", 0).empty());
+    const fs::path document = DamagedCopy(DamagedStoreFiles().back());
+    const std::map<std::string, std::string> damaged =
+        FolderSnapshot(document.parent_path() / CStoreFolders::kStoreName);
+    ASSERT_TRUE(journey.AddPanel("DESK1", "KOR-32")) << journey.MessageTexts();
+
+    const std::string text = OpenAnswering(document, IDYES);
+
+    ASSERT_NE(text.find("Backups of this installation"), std::string::npos) << text;
+    const std::string opened = journey.Document().GetPathName();
+    EXPECT_NE(opened, document.string());
+    EXPECT_NE(opened, journey.StartedOn());
+    EXPECT_GE(journey.Document().dataStore.FindDevice("JR4"), 0);
+    EXPECT_TRUE(FolderSnapshot(document.parent_path() / CStoreFolders::kStoreName) == damaged);
+    EXPECT_FALSE(fs::exists(document.parent_path() / CDocumentLock::kFileName));
 }
 
 } // namespace

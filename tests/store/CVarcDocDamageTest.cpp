@@ -1,9 +1,8 @@
 #include "CStoreFolders.h"
 #include "DocumentFixture.h"
 #include "Format.h"
+#include "StoreDamageKinds.h"
 
-#include <algorithm>
-#include <functional>
 #include <map>
 #include <set>
 
@@ -31,65 +30,12 @@ std::string DeviceText(int i, int generation)
            std::string(1500 + size_t(i * 337) % 3000, char('a' + (i + generation) % 26)) + "\n[END]\n";
 }
 
-std::string Noise(size_t size)
+std::vector<StoreDamageKind> DamageKinds()
 {
-    std::string bytes(size, '\0');
-    uint32_t state = 12345;
-    for (char& c : bytes)
-    {
-        state = state * 1103515245u + 12345u;
-        c = char(state >> 16);
-    }
-    return bytes;
+    std::vector<StoreDamageKind> kinds = DamagedStoreFiles();
+    kinds.push_back(MissingStoreFolder());
+    return kinds;
 }
-
-// Every file below the folder with its bytes.
-std::map<std::string, std::string> Snapshot(const fs::path& folder)
-{
-    std::map<std::string, std::string> files;
-    if (fs::exists(folder))
-        for (const fs::directory_entry& file : fs::recursive_directory_iterator(folder))
-            if (file.is_regular_file())
-                files[fs::relative(file.path(), folder).string()] = ReadWholeFile(file.path().string());
-    return files;
-}
-
-struct DamageCase
-{
-    const char* name;
-    std::function<void(const fs::path& store)> damage;
-    bool storeMissing = false;
-};
-
-void Randomize(const fs::path& file)
-{
-    WriteWholeFile(file.string(), Noise(fs::file_size(file)));
-}
-
-const DamageCase kCases[] = {
-    {"random index",
-     [](const fs::path& store)
-     {
-         Randomize(store / "varcdatastore.ndx");
-     }},
-    {"random directory",
-     [](const fs::path& store)
-     {
-         Randomize(store / "varcdatastore.dir");
-     }},
-    {"block file cut in half",
-     [](const fs::path& store)
-     {
-         const std::string blocks = ReadWholeFile((store / "varcdatastore.dat").string());
-         WriteWholeFile((store / "varcdatastore.dat").string(), blocks.substr(0, blocks.size() / 2));
-     }},
-    {"block file missing",
-     [](const fs::path& store)
-     {
-         fs::remove(store / "varcdatastore.dat");
-     }},
-    {"store folder missing", [](const fs::path& store) { fs::remove_all(store); }, true},
-};
 
 } // namespace
 
@@ -116,8 +62,8 @@ protected:
         document->MakeBackup(CStoreFolders::kEventBackup, "", 1);
         document->OnCloseDocument();
         NewDocument();
-        backupsBefore = Snapshot(Resolved("c:\\qvl\\temp\\varcdatastore\\Backup"));
-        ASSERT_FALSE(Snapshot(Resolved(kNewestBackup)).empty());
+        backupsBefore = FolderSnapshot(Resolved("c:\\qvl\\temp\\varcdatastore\\Backup"));
+        ASSERT_FALSE(FolderSnapshot(Resolved(kNewestBackup)).empty());
     }
 
     static fs::path Resolved(const std::string& path) { return ResolvePath(path); }
@@ -155,14 +101,14 @@ protected:
     std::map<std::string, std::string> backupsBefore;
 };
 
-class CVarcDocDamageTest : public DamagedInstallationFixture, public ::testing::WithParamInterface<DamageCase>
+class CVarcDocDamageTest : public DamagedInstallationFixture, public ::testing::WithParamInterface<StoreDamageKind>
 {
 };
 
 TEST_P(CVarcDocDamageTest, ContinuingTellsWhichDevicesWereLostAndKeepsTheDamagedFiles)
 {
     GetParam().damage(Store());
-    const std::map<std::string, std::string> damaged = Snapshot(Store());
+    const std::map<std::string, std::string> damaged = FolderSnapshot(Store());
     messages.Push(IDNO);
     ASSERT_TRUE(document->OnOpenDocument(path));
     const std::set<std::string> lost = DevicesNotIntact();
@@ -186,7 +132,7 @@ TEST_P(CVarcDocDamageTest, ContinuingTellsWhichDevicesWereLostAndKeepsTheDamaged
         for (const auto& [file, bytes] : damaged)
             EXPECT_TRUE(ReadWholeFile((kept.front() / file).string()) == bytes) << file;
     }
-    EXPECT_EQ(Snapshot(Resolved("c:\\qvl\\temp\\varcdatastore\\Backup")), backupsBefore);
+    EXPECT_EQ(FolderSnapshot(Resolved("c:\\qvl\\temp\\varcdatastore\\Backup")), backupsBefore);
 }
 
 TEST_P(CVarcDocDamageTest, ChoosingTheNewestBackupOpensItWithEveryDeviceIntact)
@@ -205,24 +151,20 @@ TEST_P(CVarcDocDamageTest, ChoosingTheNewestBackupOpensItWithEveryDeviceIntact)
 TEST_P(CVarcDocDamageTest, CancellingLeavesTheInstallationAsFoundAndTheBackupsUntouched)
 {
     GetParam().damage(Store());
-    const std::map<std::string, std::string> damaged = Snapshot(Store());
+    const std::map<std::string, std::string> damaged = FolderSnapshot(Store());
     messages.Push(IDCANCEL);
     EXPECT_FALSE(document->OnOpenDocument(path));
     EXPECT_EQ(DamageMessages().size(), 1u);
     EXPECT_EQ(document->dataStore.GetDirectory(), CVarcDoc::kTemporaryDirectory);
     EXPECT_EQ(fs::exists(Store()), !GetParam().storeMissing);
-    EXPECT_EQ(Snapshot(Store()), damaged);
+    EXPECT_EQ(FolderSnapshot(Store()), damaged);
     EXPECT_FALSE(fs::exists(dir.Path() / "plant" / "varc.lock"));
-    EXPECT_EQ(Snapshot(Resolved("c:\\qvl\\temp\\varcdatastore\\Backup")), backupsBefore);
+    EXPECT_EQ(FolderSnapshot(Resolved("c:\\qvl\\temp\\varcdatastore\\Backup")), backupsBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(DamageCases, CVarcDocDamageTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<DamageCase>& info)
-                         {
-                             std::string name = info.param.name;
-                             std::replace(name.begin(), name.end(), ' ', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(DamageCases, CVarcDocDamageTest, ::testing::ValuesIn(DamageKinds()),
+                         [](const ::testing::TestParamInfo<StoreDamageKind>& info)
+                         { return DamageTestName(info.param); });
 
 // What a killed run leaves (a block written past the end of the index) is
 // repaired without a word; no device lost anything.
@@ -233,7 +175,7 @@ class CVarcDocInterruptedRunTest : public DamagedInstallationFixture
 TEST_F(CVarcDocInterruptedRunTest, ARepairThatLosesNothingStaysSilent)
 {
     const fs::path blocks = Store() / "varcdatastore.dat";
-    WriteWholeFile(blocks.string(), ReadWholeFile(blocks.string()) + Noise(700));
+    WriteWholeFile(blocks.string(), ReadWholeFile(blocks.string()) + NoiseBytes(700));
     ASSERT_TRUE(document->OnOpenDocument(path));
     EXPECT_TRUE(DamageMessages().empty());
     EXPECT_TRUE(KeptFolders().empty());

@@ -23,6 +23,7 @@
 #include "ProgramFolder.h"
 #include "Win1252.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDockWidget>
 #include <QFileInfo>
@@ -99,6 +100,8 @@ CMainFrame::CMainFrame(CVarcDoc* document, const CWorkingViewTable& table, QWidg
             // change with it, not at the next refresh tick: Save is
             // greyed on an editor's tab and back with the overview.
             UpdateFileActions();
+            // The Edit items once the tab's grids are shown or hidden.
+            editStateTimer_.start();
         };
     view_->OnInitialUpdate();
     ShowPanesForMode(TheAppData().currentView.empty() ? "mainview" : TheAppData().currentView);
@@ -107,6 +110,7 @@ CMainFrame::CMainFrame(CVarcDoc* document, const CWorkingViewTable& table, QWidg
 CMainFrame::~CMainFrame()
 {
     refreshTimer_.stop();
+    qApp->removeEventFilter(this);
     WorkingView().SetFrameStatusUpdate(nullptr);
     if (MainWindowTarget() == &messages_)
         SetMainWindowTarget(nullptr);

@@ -176,6 +176,8 @@ protected:
     // The path in pane 0 is shortened anew for the new pane width.
     void resizeEvent(QResizeEvent* event) override;
     void SizePanesAtFirstShow();
+    // A click or a key anywhere may change what the Edit items act on.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildMenu();
@@ -185,6 +187,7 @@ private:
     void BuildBars();
     void ConnectMenuTips(QMenu& menu);
     void BindEditCommands();
+    void FollowEditState();
     void BindHelpKeys();
     void BindFileCommands();
     // The Panel menu: QJ panel shortcuts and their setup.
@@ -218,6 +221,9 @@ private:
     CWindowMessageTarget messages_;
     QTimer refreshTimer_;
     QTimer nameServiceTimer_;
+    // Brings the Edit items up to date once the event that started it is
+    // handled.
+    QTimer editStateTimer_;
     int startupCountdown_ = 2;
     bool tickBusy_ = false;
     bool panesSized_ = false;

@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QEvent>
 #include <QMenu>
 
 namespace
@@ -45,13 +47,53 @@ void CMainFrame::UpdateEditActions()
             action->setEnabled(grid != nullptr && grid->IsCommandEnabled(id));
 }
 
-// The menu's items are brought up to date as the Edit menu opens.
+// The menu's items are brought up to date as the Edit menu opens, and with
+// the tool bar's Cut, Copy and Paste whenever what they act on may change.
 void CMainFrame::BindEditCommands()
 {
     for (const int id : kEditCommands)
         for (QAction* action : findChildren<QAction*>(DialogControlFactory::ControlName(id)))
-            connect(action, &QAction::triggered, this, [this, id] { RunEditCommand(id); });
+            connect(action, &QAction::triggered, this,
+                    [this, id]
+                    {
+                        RunEditCommand(id);
+                        UpdateEditActions();
+                    });
     for (QMenu* menu : findChildren<QMenu*>())
         if (menu->title() == "&Edit")
             connect(menu, &QMenu::aboutToShow, this, [this] { UpdateEditActions(); });
+    FollowEditState();
+}
+
+// What the Edit items act on is the grid with the focus, its selection and
+// focus cell, and the clipboard: a focus or clipboard change, and a click or
+// a key anywhere, update the items once the event is handled, as an idle
+// update would. The timer is the connections' receiver, so that none
+// outlives it while the window's children are taken down.
+void CMainFrame::FollowEditState()
+{
+    editStateTimer_.setSingleShot(true);
+    editStateTimer_.setInterval(0);
+    connect(&editStateTimer_, &QTimer::timeout, this, [this] { UpdateEditActions(); });
+    connect(qApp, &QApplication::focusChanged, &editStateTimer_, qOverload<>(&QTimer::start));
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        connect(clipboard, &QClipboard::dataChanged, &editStateTimer_, qOverload<>(&QTimer::start));
+    qApp->installEventFilter(this);
+    editStateTimer_.start();
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type())
+    {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+        editStateTimer_.start();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "CQvlDataStore.h"
+#include "CStoreDamageNotice.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+// What opening a document's data store would find damaged, found before the
+// open gives up the installation that is open: the store's files are copied
+// into a temporary folder and opened, and so repaired, there, while the
+// store itself stays as it is until the user has chosen. Damage is committed
+// data the repair loses and devices of the document the store has no object
+// for; what an interrupted run left and the repair mends without a loss is
+// none.
+class CStoreDamageProbe
+{
+public:
+    using NameTest = std::function<bool(const std::string&)>;
+
+    // `documentFolder` ends with its separator; `devices` are the names the
+    // document's catalogue holds.
+    CStoreDamageProbe(const std::string& documentFolder, const std::vector<std::string>& devices);
+    ~CStoreDamageProbe();
+    CStoreDamageProbe(const CStoreDamageProbe&) = delete;
+    CStoreDamageProbe& operator=(const CStoreDamageProbe&) = delete;
+
+    bool FoundDamage() const { return !devices_.empty() || !otherObjects_.empty(); }
+    // The devices that could not be read intact, in name order.
+    const std::vector<std::string>& Devices() const { return devices_; }
+    // The other objects that lost stored data and are still in the store.
+    const std::vector<std::string>& OtherObjects() const { return otherObjects_; }
+
+    // Copies the store's files, as found, into a dated folder beside it, as
+    // the repair of a damaged store does; the folder's path text, or empty
+    // when nothing could be kept.
+    std::string KeepOriginalsAside();
+    // Removes the folder KeepOriginalsAside made.
+    void ForgetOriginals();
+    // The store takes the repaired files, so that opening it finds nothing
+    // left to repair (a file that cannot be copied leaves its repair to the
+    // open).
+    void RepairStore() const;
+
+    // Sorts what a repair lost into the catalogued devices that could not be
+    // read intact (those without an object included) and the other objects
+    // that lost data and are still stored.
+    static void Sort(const StoreDamage& damage, const NameTest& catalogued, const NameTest& stored,
+                     CStoreDamageNotice::Facts& facts);
+
+private:
+    void Probe(const std::vector<std::string>& devices);
+    std::filesystem::path CopyOfStore() const;
+
+    std::string storeFolder_;
+    std::filesystem::path copyRoot_;
+    std::vector<std::string> devices_;
+    std::vector<std::string> otherObjects_;
+    std::string keptAside_;
+};
