@@ -3,6 +3,7 @@
 #include "CDeviceLinkMap.h"
 #include "CJR4Editor.h"
 #include "DeviceLevelText.h"
+#include "DeviceNameRules.h"
 #include "Format.h"
 #include "IDeviceListHost.h"
 #include "MessageBox.h"
@@ -98,6 +99,12 @@ bool CDeviceListModel::CheckName8(int row, const std::string& name)
     if (name.size() > 8)
     {
         ShowMessageBox("Name cannot be more than 8 characters");
+        return false;
+    }
+    const std::string unreadable = DeviceNameRules::Name8Refusal(name);
+    if (!unreadable.empty())
+    {
+        ShowMessageBox(unreadable);
         return false;
     }
     bool unique = true;

@@ -55,6 +55,13 @@ int CDevicePageState::SaveValues(Fields& fields, const std::vector<LevelRow>& ro
         focus = Focus::group8;
         return 0;
     }
+    const std::string unreadable = DeviceNameRules::Name8Refusal(fields.group8);
+    if (!unreadable.empty())
+    {
+        ShowMessageBox(unreadable);
+        focus = Focus::group8;
+        return 0;
+    }
     if (!several && IsDuplicate(composed8))
     {
         ShowMessageBox(

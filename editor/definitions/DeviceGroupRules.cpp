@@ -6,6 +6,7 @@
 #include "DefinitionText.h"
 #include "DeviceGroupDefineArgs.h"
 #include "DeviceNameParts.h"
+#include "DeviceNameRules.h"
 #include "Format.h"
 #include "MessageBox.h"
 
@@ -46,6 +47,12 @@ DeviceGroupRules::Refusal Check(const DeviceGroupRules::Texts& texts, const std:
     {
         ShowMessageBox("8 characters Name can not be blank");
         return DeviceGroupRules::Refusal::blankName;
+    }
+    const std::string unreadable = DeviceNameRules::Name8Refusal(name8);
+    if (!unreadable.empty())
+    {
+        ShowMessageBox(unreadable);
+        return DeviceGroupRules::Refusal::unreadableName;
     }
     if (list != nullptr && list->FindEntryByName(name8) != nullptr)
     {

@@ -33,6 +33,7 @@ enum class Refusal
 {
     none,
     blankName,
+    unreadableName,
     duplicateName,
     unwritableText
 };

@@ -1,6 +1,7 @@
 #include "DeviceNameRules.h"
 
 #include "DefinitionText.h"
+#include "SeparatedFieldText.h"
 
 #include <algorithm>
 
@@ -69,5 +70,11 @@ std::string DeviceNameRules::CheckNewDeviceName(const std::string& name)
     const bool dotsOnly = name == "." || name == "..";
     if (dotsOnly || name.find_first_of(kInvalid) != std::string::npos)
         return "Invalid character in the new name, do not use: space , & * ? [ ] ( ) { } < >  \" ' \\ ";
-    return std::string();
+    // A panel's name begins its line when the panel is a template of others.
+    return SeparatedFieldText::LineMarkRefusal("name", name);
+}
+
+std::string DeviceNameRules::Name8Refusal(const std::string& name8)
+{
+    return SeparatedFieldText::LineMarkRefusal("8 character device name", name8);
 }

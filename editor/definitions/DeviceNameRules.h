@@ -28,4 +28,7 @@ bool ExtensionSizeAllowed(int position, int extensionLength, int groupLength, in
 bool IndexTextAllowed(const std::string& text);
 // Empty when the name is acceptable for a new device, else the refusal.
 std::string CheckNewDeviceName(const std::string& name);
+// Empty when a source's or destination's 8-character name can begin a line
+// of a panel text and be read back as that device, else the refusal.
+std::string Name8Refusal(const std::string& name8);
 } // namespace DeviceNameRules

@@ -1,6 +1,8 @@
 #include "GroupNameRules.h"
 
 #include "DefinitionText.h"
+#include "DeviceNameRules.h"
+#include "SeparatedFieldText.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -37,6 +39,11 @@ std::string GroupNameRules::CheckNewGroup(const std::string& name, const std::st
         return "Group name can't be blank";
     if (std::find(listedNames.begin(), listedNames.end(), name) != listedNames.end())
         return "Group Name is duplicate in the list";
+    // An 8-character group begins the names of its devices.
+    const std::string unreadable =
+        width == DeviceNameRules::kWidth8 ? SeparatedFieldText::LineMarkRefusal("group name", name) : std::string();
+    if (!unreadable.empty())
+        return unreadable;
     focusOnSize = true;
     if (sizeText.empty())
         return "Extension size can't be blank";

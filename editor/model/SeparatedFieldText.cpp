@@ -17,15 +17,24 @@ std::string CommaRefusal(const std::string& label, const std::string& text)
     return Format("The %s cannot contain a comma (,).", label.c_str());
 }
 
-// What a line that begins with the character would be read as, named for
-// the message; null for a character that begins a data line.
-const char* LineStartName(char c)
+// A character that makes the line a comment or a section header, named for
+// the message; null for any other.
+const char* LineMarkName(char c)
 {
-    if (IsFieldBlank(c))
-        return "a blank";
     if (c == '#')
         return "a number sign (#)";
     return c == '[' ? "an opening bracket ([)" : nullptr;
+}
+
+// The same, with the blanks that a trimming reader takes away.
+const char* LineStartName(char c)
+{
+    return IsFieldBlank(c) ? "a blank" : LineMarkName(c);
+}
+
+std::string StartRefusal(const std::string& label, const char* start)
+{
+    return start == nullptr ? std::string() : Format("The %s cannot start with %s.", label.c_str(), start);
 }
 
 } // namespace
@@ -42,8 +51,13 @@ std::string SeparatedFieldText::LineStartRefusal(const std::string& label, const
     if (text.empty())
         return std::string();
     if (const char* start = LineStartName(text.front()))
-        return Format("The %s cannot start with %s.", label.c_str(), start);
+        return StartRefusal(label, start);
     if (IsFieldBlank(text.back()))
         return Format("The %s cannot end with a blank.", label.c_str());
     return CommaRefusal(label, text);
+}
+
+std::string SeparatedFieldText::LineMarkRefusal(const std::string& label, const std::string& text)
+{
+    return text.empty() ? std::string() : StartRefusal(label, LineMarkName(text.front()));
 }

@@ -25,4 +25,9 @@ std::string Refusal(const std::string& label, const std::string& text, Commas co
 // comment and one that begins with "[" as the next section's header.
 std::string LineStartRefusal(const std::string& label, const std::string& text);
 
+// Only the first character's part of it, for a name that a line may begin
+// with but whose blanks and commas are refused or kept by rules of its own:
+// a leading "#" or "[" would turn the line into a comment or a header.
+std::string LineMarkRefusal(const std::string& label, const std::string& text);
+
 } // namespace SeparatedFieldText

@@ -1,6 +1,7 @@
 #include "RenameDeviceRules.h"
 
 #include "Format.h"
+#include "SeparatedFieldText.h"
 
 #include <algorithm>
 
@@ -43,7 +44,8 @@ std::string RenameDeviceRules::CheckName(const std::string& currentName, const s
         return Format("New name must not be longer than %d.", static_cast<int>(limit));
     if (newName.find_first_of(kInvalidCharacters) != std::string::npos)
         return kInvalidCharacterMessage;
-    return std::string();
+    // A panel's name begins its line when the panel is a template of others.
+    return SeparatedFieldText::LineMarkRefusal("new name", newName);
 }
 
 std::string RenameDeviceRules::Check(const Request& request)

@@ -65,6 +65,9 @@ TEST(DeviceNameRules, NewDeviceNamesRefuseBlanksAndPathCharacters)
         {"..", invalid},
         {"A.B", ""},
         {"CAM1", ""},
+        {"#P1", "The name cannot start with a number sign (#)."},
+        {"[P1", invalid},
+        {"P#1", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CheckNewDeviceName(c.name), c.answer) << c.name;

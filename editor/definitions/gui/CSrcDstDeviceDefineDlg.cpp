@@ -226,7 +226,7 @@ void CSrcDstDeviceDefineDlg::OnOK()
     texts.category = ToWin1252(Control<QComboBox>(kCategory)->currentText());
     texts.count = Text(Control<QLineEdit>(kCount));
     const DeviceGroupRules::Refusal refusal = DeviceGroupRules::Collect(texts, LevelRows(), args_);
-    if (refusal == DeviceGroupRules::Refusal::duplicateName)
+    if (refusal == DeviceGroupRules::Refusal::duplicateName || refusal == DeviceGroupRules::Refusal::unreadableName)
         row8_.group->setFocus();
     if (refusal == DeviceGroupRules::Refusal::none)
         CDialog::OnOK();

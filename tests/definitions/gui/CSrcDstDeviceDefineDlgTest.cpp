@@ -189,6 +189,39 @@ TEST_F(DeviceDefineDlgTest, OkTakesTheLevelsAndTheNamesAndRefusesADuplicate)
     EXPECT_EQ(args.levels.values[2], -1);
 }
 
+// The first device's 8-character name begins its lines of the panel texts:
+// a leading "#" or "[" is refused, naming it, with the focus back on the
+// group and no group registered; inside the name both are kept.
+TEST_F(DeviceDefineDlgTest, AGroupStartingWithACommentOrHeaderMarkIsRefused)
+{
+    ScriptedMessageBoxResponder boxes;
+    Dlg dialog(args);
+    dialog.Create();
+    dialog.show();
+    DialogProbe probe(dialog);
+    auto* group8 = probe.Find<QComboBox>(Dlg::kGroup8);
+    probe.Edit(Dlg::kExtension8, "1");
+    for (const char* typed : {"#CAM", "[CAM"})
+    {
+        group8->setEditText(typed);
+        probe.Find<QLineEdit>(Dlg::kExtension8)->setFocus();
+        probe.Click(IDOK);
+        EXPECT_TRUE(dialog.isVisible()) << typed;
+        QWidget* focus = dialog.focusWidget();
+        EXPECT_TRUE(focus == group8 || group8->isAncestorOf(focus)) << typed;
+        GroupName group;
+        EXPECT_FALSE(model.FindGroupByName(typed, group, CJR4GroupTables::kGroupTable)) << typed;
+    }
+    EXPECT_EQ(boxes.Texts(),
+              (std::vector<std::string>{"The 8 character device name cannot start with a number sign (#).",
+                                        "The 8 character device name cannot start with an opening bracket ([)."}));
+    EXPECT_TRUE(args.name8.empty());
+    group8->setEditText("C#[");
+    probe.Click(IDOK);
+    EXPECT_EQ(dialog.result(), IDOK);
+    EXPECT_EQ(args.name8, "C#[    1");
+}
+
 TEST_F(DeviceDefineDlgTest, ADestinationPoolSpansItsLevelsAndTheAttributesFollowTheSignalType)
 {
     UseLabels("Destination");

@@ -92,7 +92,7 @@ TEST(CDeviceNameDlg, RefusesBlankAndInvalidNames)
         [](DialogProbe& modal)
         {
             EXPECT_EQ(modal.Text(CDeviceNameDlg::kPrompt), "Name of the copy");
-            for (const char* refused : {"   ", "A B", "..", "A/B"})
+            for (const char* refused : {"   ", "A B", "..", "A/B", "#A", "[A"})
             {
                 modal.Edit(CDeviceNameDlg::kName, refused);
                 modal.Click(IDOK);
@@ -101,7 +101,8 @@ TEST(CDeviceNameDlg, RefusesBlankAndInvalidNames)
             modal.Click(IDOK);
         });
     EXPECT_EQ(dialog.DoModal(), IDOK);
-    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"Name cannot be blank", invalid, invalid, invalid}));
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"Name cannot be blank", invalid, invalid, invalid,
+                                                       "The name cannot start with a number sign (#).", invalid}));
     EXPECT_EQ(dialog.name, "CAM-01");
     EXPECT_EQ(DialogProbe(dialog).Find<QLineEdit>(CDeviceNameDlg::kName)->maxLength(), 16);
 }
@@ -185,6 +186,45 @@ TEST(CAddGrpNameDlg, ChecksNameAndSizeAgainstTheList)
                                                        "The extension size can not be more than 5"}));
     EXPECT_EQ(dialog.groupName, "SAT");
     EXPECT_EQ(dialog.extensionSize, "5");
+}
+
+// An 8-character group begins its devices' names, which must not begin
+// with a comment or header mark; the 4-character names never begin a line.
+TEST(CAddGrpNameDlg, AnEightCharacterGroupCannotStartWithACommentOrHeaderMark)
+{
+    const struct
+    {
+        int tableFlag;
+        const char* typed;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {0, "#CAM", {"The group name cannot start with a number sign (#)."}},
+        {0, "[CAM", {"The group name cannot start with an opening bracket ([)."}},
+        {0, "C#[", {}},
+        {1, "#C", {}},
+    };
+    for (const auto& c : cases)
+    {
+        ScriptedMessageBoxResponder boxes;
+        CAddGrpNameDlg dialog;
+        dialog.tableFlag = c.tableFlag;
+        bool stayedOpen = false;
+        DialogProbe::WhenModalShown(
+            [&](DialogProbe& modal)
+            {
+                modal.Edit(CAddGrpNameDlg::kName, c.typed);
+                modal.Edit(CAddGrpNameDlg::kSize, "1");
+                modal.Click(IDOK);
+                stayedOpen = modal.Dialog().isVisible();
+                if (stayedOpen)
+                    modal.Click(IDCANCEL);
+            });
+        const bool accepted = dialog.DoModal() == IDOK;
+        EXPECT_EQ(boxes.Texts(), c.messages) << c.typed;
+        EXPECT_EQ(stayedOpen, !c.messages.empty()) << c.typed;
+        EXPECT_EQ(accepted, c.messages.empty()) << c.typed;
+        EXPECT_EQ(dialog.groupName, accepted ? c.typed : "") << c.typed;
+    }
 }
 
 TEST(CAssignGroupName, TheDialogServiceProposesTheGroupOfAnImportedName)

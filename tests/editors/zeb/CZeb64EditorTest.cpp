@@ -14,7 +14,7 @@ protected:
     }
 
     // T192: list 40 (key number 300) a source key of VTR 12.
-    void StoreTemplate()
+    void StoreTemplate(const std::string& name = "T192")
     {
         CZeb64Editor editor;
         Attach(editor);
@@ -23,7 +23,7 @@ protected:
         editor.keyList.SetFunctionGroup(40, 1);
         editor.keyList.SetFunctionNumber(40, CZeb64Editor::KeyNumberToPosition(300));
         editor.keyList.SetAssignment1(40, 5);
-        ASSERT_NE(editor.StoreDevice("T192"), 0);
+        ASSERT_NE(editor.StoreDevice(name), 0);
     }
 
     // P64 on T192: a source key (CAM 1), a source pair key (CAM 2), a
@@ -96,4 +96,33 @@ TEST_F(CZeb64EditorTest, ASourceKeyReadsItsPositionAsFunctionNumber)
     ASSERT_EQ(panel.ParseText(text), 1);
     EXPECT_EQ(panel.keyList.GetFunctionNumber(31), 47);
     EXPECT_EQ(panel.keyList.GetAssignment1(31), 0);
+}
+
+// Past the first character "#" and "[" are name characters like any other:
+// a template's name and a source's name on a key come back whole.
+TEST_F(CZeb64EditorTest, MarksInsideTheTemplateAndDeviceNamesAreReadBackWhole)
+{
+    installation.Sources().GetDeviceByKey(1)->longName = "C#[    2";
+    store.AddDevice("T#1", "ZEB-192");
+    StoreTemplate("T#1");
+    CZeb64Editor editor;
+    Attach(editor);
+    editor.BuildKeyLayout();
+    editor.keyList.SetFunctionGroup(0, 1);
+    editor.keyList.SetFunctionNumber(0, 0);
+    editor.keyList.SetAssignment1(0, 1);
+    editor.templatePanelName = "T#1";
+    ASSERT_NE(editor.StoreDevice("P64"), 0);
+    std::string stored;
+    ASSERT_NE(store.ReadDeviceData("P64", stored), 0);
+    EXPECT_NE(stored.find("\r\nC#[    2,CM 2"), std::string::npos);
+    EXPECT_NE(stored.find("[PANEL_TEMPLATE_ASSIGNMENT]\r\nT#1\r\n"), std::string::npos);
+
+    CZeb64Editor reread;
+    Attach(reread);
+    reread.OpenDevice("P64", "ZEB-64", CVarcEditor::kReadStoredEntry, 0, 0);
+    EXPECT_EQ(reread.templatePanelName, "T#1");
+    EXPECT_EQ(reread.keyList.GetAssignment1(0), 1);
+    EXPECT_EQ(reread.TextOf("P64", CZeb64Editor::kStoredText), stored);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
 }

@@ -287,3 +287,35 @@ TEST(CRenameDeviceDLG, TheNameAndModelBoxesCoverNoOtherControl)
         EXPECT_FALSE(model.intersects(field->geometry())) << field->objectName().toStdString();
     }
 }
+
+// A panel's name begins a line of every panel that takes it as template:
+// a leading "#" is refused like "[" (which no name may hold), naming the
+// character, and the dialog stays open; inside the name "#" is kept.
+TEST(CRenameDeviceDLG, ANameStartingWithACommentOrHeaderMarkIsRefused)
+{
+    ScriptedMessageBoxResponder boxes;
+    CRenameDeviceDLG dialog;
+    dialog.controller = false;
+    dialog.modelChoice = true;
+    dialog.preselectedModel = "ZEB-64";
+    dialog.currentName = "P1";
+    std::vector<bool> stayedOpen;
+    DialogProbe::WhenModalShown(
+        [&stayedOpen](DialogProbe& modal)
+        {
+            auto* name = modal.Find<QComboBox>(CRenameDeviceDLG::kNewName);
+            for (const char* typed : {"#P1", "[P1", "P#1"})
+            {
+                name->setEditText(typed);
+                modal.Click(IDOK);
+                stayedOpen.push_back(modal.Dialog().isVisible());
+            }
+        });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(stayedOpen, (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(boxes.Texts(),
+              (std::vector<std::string>{
+                  "The new name cannot start with a number sign (#).",
+                  "Invalid character in the new name, do not use: space , & * ? [ ] ( ) { } < >  \" ' \\ "}));
+    EXPECT_EQ(dialog.newName, "P#1");
+}

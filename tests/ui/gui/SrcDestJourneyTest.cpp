@@ -367,3 +367,68 @@ TEST_F(SrcDestJourney, TheDevicePageFiltersTheKeysOfItsNameFields)
     Button("Add Device")->click();
     EXPECT_TRUE(stillOpen);
 }
+
+// A name that begins with "#" or "[" would begin its lines of the panel
+// texts and come back as a comment or a section header, so every place a
+// source's name is typed refuses it, naming the character: the cell keeps
+// the old name, the device dialogs stay open, and nothing is stored.
+TEST_F(SrcDestJourney, ANameStartingWithACommentOrHeaderMarkIsRefusedWhereverItIsTyped)
+{
+    const std::vector<std::pair<std::string, std::string>> marks = {
+        {"#", "The 8 character device name cannot start with a number sign (#)."},
+        {"[", "The 8 character device name cannot start with an opening bracket ([)."}};
+    const auto typeGroup = [](const std::string& group, bool& stillOpen)
+    {
+        return [group, &stillOpen](DialogProbe& modal)
+        {
+            modal.Find<QComboBox>(CAddDevicePropPage::kGroup8)->setEditText(QString::fromStdString(group));
+            modal.Edit(CAddDevicePropPage::kExtension8, "7");
+            modal.Click(IDOK);
+            stillOpen = modal.Dialog().isVisible();
+        };
+    };
+    size_t shown = 0;
+    for (const auto& [mark, message] : marks)
+    {
+        EditCell(List(), kCam1, 2, QString::fromStdString(mark + "CAM   1"));
+        EXPECT_EQ(List().RowText(kCam1, 2), "CAM    1") << mark;
+        bool addOpen = false;
+        RunDeviceDialog("Add Device", typeGroup(mark + "NEW", addOpen), IDCANCEL);
+        EXPECT_TRUE(addOpen) << mark;
+        bool editOpen = false;
+        SelectRows({kCam2});
+        RunDeviceDialog("Edit Device", typeGroup(mark + "CAM", editOpen), IDCANCEL);
+        EXPECT_TRUE(editOpen) << mark;
+        // The device dialog adds its own word that the page did not save.
+        const std::string notSaved = "SaveValues() function Error. Can not Save changes";
+        const std::vector<std::string> texts = messages.Texts();
+        ASSERT_GE(texts.size(), shown);
+        EXPECT_EQ(std::vector<std::string>(texts.begin() + static_cast<long>(shown), texts.end()),
+                  (std::vector<std::string>{message, message, notSaved, message, notSaved}));
+        shown = texts.size();
+    }
+    EXPECT_EQ(List().rowCount(), 3);
+    EXPECT_EQ(List().RowText(kCam2, 2), "CAM    2");
+    Save();
+    const std::string stored = StoredController();
+    for (const char* lost : {"#CAM", "[CAM", "#NEW", "[NEW"})
+        EXPECT_EQ(stored.find(lost), std::string::npos) << lost;
+}
+
+// Past the first character both marks are name characters like any other:
+// the renamed device is stored and read back with its name byte for byte.
+TEST_F(SrcDestJourney, MarksInsideANameAreKept)
+{
+    SelectRows({kCam1});
+    RunDeviceDialog("Edit Device",
+                    [](DialogProbe& modal) { modal.Find<QComboBox>(CAddDevicePropPage::kGroup8)->setEditText("C#["); });
+    ASSERT_EQ(messages.Texts(), (std::vector<std::string>{}));
+    EXPECT_EQ(List().RowText(kCam1, 2), "C#[    1");
+    Save();
+    CJR4Editor stored;
+    ASSERT_EQ(stored.LoadByName("JR4"), 1);
+    ASSERT_NE(StoredSource(stored, "C#[    1"), nullptr);
+    EXPECT_EQ(StoredSource(stored, "C#[    1")->longName, "C#[    1");
+    GroupName group;
+    EXPECT_TRUE(stored.FindGroupByName("C#[", group, 0));
+}
