@@ -1,5 +1,6 @@
 #include "CConfParse.h"
 
+#include "ByteWords.h"
 #include "CBufferMgr.h"
 #include "TextFileReader.h"
 
@@ -27,13 +28,30 @@ bool IsPlainByte(char c, char separator)
     return c != separator && c != '\r' && c != '\n' && static_cast<uint8_t>(c) != kEnd;
 }
 
+// The count of plain bytes that begin a run; eight bytes at a time while
+// eight are left, for lines of a hundred bytes and more.
+size_t PlainByteCount(std::string_view run, char separator)
+{
+    size_t plain = 0;
+    for (; run.size() - plain >= 8; plain += 8)
+    {
+        const std::uint64_t word = byte_words::Load(run.data() + plain);
+        const std::uint64_t stops = byte_words::BytesEqualTo(word, static_cast<unsigned char>(separator)) |
+                                    byte_words::BytesEqualTo(word, '\r') | byte_words::BytesEqualTo(word, '\n') |
+                                    byte_words::BytesEqualTo(word, kEnd);
+        if (stops != 0)
+            return plain + static_cast<size_t>(byte_words::FirstMarkedByte(stops));
+    }
+    while (plain < run.size() && IsPlainByte(run[plain], separator))
+        ++plain;
+    return plain;
+}
+
 // The plain bytes that begin a run, appended to text when given; their
 // count.
 size_t TakePlainBytes(std::string_view run, char separator, std::string* text)
 {
-    size_t plain = 0;
-    while (plain < run.size() && IsPlainByte(run[plain], separator))
-        ++plain;
+    const size_t plain = PlainByteCount(run, separator);
     if (text != nullptr)
         text->append(run.data(), plain);
     return plain;

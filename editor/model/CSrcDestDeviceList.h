@@ -59,6 +59,25 @@ public:
     // first); -1 at the end or for a key not stored. A repeated key is
     // visited at its first slot only, so a walk by keys always ends.
     int GetNextUsedKey(int key) const;
+    // Calls visit with each device that walk visits from the first, in its
+    // order, found in one pass over the slots instead of a look-up per step.
+    // The walk ends early when visit returns false.
+    template <typename Visit>
+    void ForEachDeviceOfKeyWalk(Visit visit) const
+    {
+        // The index holds what the records hold, packed closer than the
+        // records themselves.
+        const auto lock = IndexEditedSlots();
+        for (std::size_t slot = 0; slot < indexed_.size(); ++slot)
+        {
+            const IndexedSlot& indexed = indexed_[slot];
+            if (!indexed.used || FirstSlotWithKey(indexed.key) != static_cast<int>(slot))
+                continue;
+            // The walk by keys takes the key -1 for its end.
+            if (indexed.key == -1 || !visit(slots_[slot]))
+                return;
+        }
+    }
 
     int FindIndexByName(const std::string& name) const;
     int FindKeyByName(const std::string& name) const;

@@ -39,6 +39,27 @@ std::vector<int> KeysByKeyWalk(const CSrcDestDeviceList& list)
     return keys;
 }
 
+// The devices a walk by keys visits, each found by its key.
+std::vector<const CSrcDestDeviceDef*> DevicesByKeyWalk(const CSrcDestDeviceList& list)
+{
+    std::vector<const CSrcDestDeviceDef*> devices;
+    for (int key = list.GetNextUsedKey(-1); key != -1 && devices.size() <= 100; key = list.GetNextUsedKey(key))
+        devices.push_back(list.GetDeviceByKey(key));
+    return devices;
+}
+
+std::vector<const CSrcDestDeviceDef*> DevicesOfOnePassWalk(const CSrcDestDeviceList& list)
+{
+    std::vector<const CSrcDestDeviceDef*> devices;
+    list.ForEachDeviceOfKeyWalk(
+        [&devices](const CSrcDestDeviceDef& device)
+        {
+            devices.push_back(&device);
+            return true;
+        });
+    return devices;
+}
+
 } // namespace
 
 TEST(SrcDestDeviceList, GrowsTenSlotsAtATime)
@@ -172,6 +193,32 @@ TEST(SrcDestDeviceList, KeyLookUpsFollowARecordHeldForChanging)
     EXPECT_EQ(list.GetDeviceByKey(99), nullptr);
 }
 
+// The one-pass walk stops where the walk by keys does: at a device whose
+// key is -1, and at once in a list too large for key look-ups; and where
+// its caller asks it to.
+TEST(SrcDestDeviceList, TheOnePassWalkEndsWhereTheWalkByKeysEnds)
+{
+    const std::vector<std::vector<int>> cases = {{}, {3, -1, 4}, {-1, 2}, {6, 6, -1}, {2, 1, 2, 1}};
+    for (const std::vector<int>& keys : cases)
+    {
+        const CSrcDestDeviceList list = ListWithKeys(keys);
+        EXPECT_EQ(DevicesOfOnePassWalk(list), DevicesByKeyWalk(list)) << ::testing::PrintToString(keys);
+    }
+    const CSrcDestDeviceList three = ListWithKeys({1, 2, 3});
+    std::vector<int> keysUpToTwo;
+    three.ForEachDeviceOfKeyWalk(
+        [&keysUpToTwo](const CSrcDestDeviceDef& device)
+        {
+            keysUpToTwo.push_back(device.key);
+            return device.key != 2;
+        });
+    EXPECT_EQ(keysUpToTwo, (std::vector<int>{1, 2}));
+    CSrcDestDeviceList large;
+    for (int key = 0; key < CSrcDestDeviceList::kMaxSlotsForKeyLookup; ++key)
+        large.AddDevice(Device(key));
+    EXPECT_TRUE(DevicesOfOnePassWalk(large).empty());
+}
+
 TEST(SrcDestDeviceList, CopiesAndMovesKeepTheirLookUps)
 {
     CSrcDestDeviceList original;
@@ -295,6 +342,7 @@ TEST(SrcDestDeviceList, LookUpsAnswerAsAScanAfterAnyChanges)
             ASSERT_EQ(list.FindIndexByName(probeName), scan.FirstNamed(probeName)) << "step " << step;
         }
         ASSERT_EQ(list.GetUsedCount(), scan.Used()) << "step " << step;
+        ASSERT_EQ(DevicesOfOnePassWalk(list), DevicesByKeyWalk(list)) << "step " << step;
         int firstFree = 0;
         while (firstFree < list.GetDeviceSlotCount() && std::as_const(list).GetDeviceAt(firstFree)->inUse != 0)
             ++firstFree;

@@ -74,6 +74,14 @@ bool CPanelLineReader::NextFields(std::vector<std::string>& fields)
     return true;
 }
 
+bool CPanelLineReader::NextLeadingFields(std::vector<std::string>& fields, size_t count)
+{
+    if (!NextLine(line_))
+        return false;
+    SplitInto(line_, fields, count);
+    return true;
+}
+
 CPanelLineReader::Line CPanelLineReader::ReadFields(int fieldCount, std::vector<std::string>& fields, bool keepRest)
 {
     fields.clear();
@@ -142,7 +150,7 @@ std::vector<std::string> CPanelLineReader::SplitFields(const std::string& line)
 
 // Fields are cut and trimmed as views and copied once, into the strings the
 // vector already holds: device sections run to thousands of lines.
-void CPanelLineReader::SplitInto(std::string_view line, std::vector<std::string>& fields)
+void CPanelLineReader::SplitInto(std::string_view line, std::vector<std::string>& fields, size_t most)
 {
     size_t count = 0;
     const auto add = [&fields, &count](std::string_view field)
@@ -156,12 +164,17 @@ void CPanelLineReader::SplitInto(std::string_view line, std::vector<std::string>
     size_t start = 0;
     for (size_t comma = line.find(','); comma != std::string_view::npos; comma = line.find(',', start))
     {
+        if (count == most)
+            break;
         add(Trimmed(line.substr(start, comma - start)));
         start = comma + 1;
     }
-    const std::string_view last = Trimmed(line.substr(start));
-    if (!last.empty())
-        add(last);
+    if (count < most)
+    {
+        const std::string_view last = Trimmed(line.substr(start));
+        if (!last.empty())
+            add(last);
+    }
     fields.resize(count);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,9 @@ public:
     // The line split at "," into trimmed fields; an empty field at the end
     // of the line is dropped.
     bool NextFields(std::vector<std::string>& fields);
+    // Only the first fields of them, up to count; the rest of the line is
+    // not split.
+    bool NextLeadingFields(std::vector<std::string>& fields, size_t count);
     // The first fieldCount fields of the next data line, the rest of the
     // line skipped; with keepRest it stays for the caller.
     Line ReadFields(int fieldCount, std::vector<std::string>& fields, bool keepRest = false);
@@ -64,8 +68,9 @@ public:
 private:
     // Moves to the first character of the next data line.
     Line SkipToData();
-    // SplitFields into the vector given, reusing its strings.
-    static void SplitInto(std::string_view line, std::vector<std::string>& fields);
+    // SplitFields into the vector given, reusing its strings, up to the
+    // most fields asked for.
+    static void SplitInto(std::string_view line, std::vector<std::string>& fields, size_t most = SIZE_MAX);
     static std::string_view Trimmed(std::string_view text);
 
     CConfParse& parse_;

@@ -5,6 +5,8 @@
 #include "Format.h"
 #include "LevelColumn.h"
 
+#include <cstring>
+
 namespace KorTextLines
 {
 namespace
@@ -16,6 +18,13 @@ std::array<int, kLevels> SlotValues(const CSrcDestDeviceDef& device)
     for (size_t level = 0; level < values.size(); ++level)
         values[level] = device.levels[level] != -1 ? device.key : -1;
     return values;
+}
+
+void AppendPadded(std::string& text, const std::string& name, size_t width)
+{
+    text += name;
+    if (name.size() < width)
+        text.append(width - name.size(), ' ');
 }
 
 } // namespace
@@ -68,23 +77,48 @@ std::string Aligned(const std::string& name, int width)
 
 std::string DeviceLine(const CSrcDestDeviceDef& device, const std::array<int, kLevels>& values, bool leftAligned)
 {
-    std::string line = Padded(device.longName, 8) + "," + Padded(device.shortName, 4);
-    const size_t names = line.size();
-    line.resize(names + kLevels * (LevelColumn::kMostChars + 1) + 1);
-    char* out = line.data() + names;
-    for (const int value : values)
-    {
-        *out++ = ',';
-        out = LevelColumn::Put(out, value, leftAligned);
-    }
-    *out++ = '\n';
-    line.resize(static_cast<size_t>(out - line.data()));
+    std::string line;
+    AppendDeviceLine(line, device, values, leftAligned);
     return line;
 }
 
 std::string DeviceLine(const CSrcDestDeviceDef& device, bool leftAligned)
 {
     return DeviceLine(device, SlotValues(device), leftAligned);
+}
+
+void AppendDeviceLine(std::string& text, const CSrcDestDeviceDef& device, const std::array<int, kLevels>& values,
+                      bool leftAligned)
+{
+    AppendPadded(text, device.longName, 8);
+    text += ',';
+    AppendPadded(text, device.shortName, 4);
+    // A line holds runs of one value (the device's key, or -1), so a column
+    // is formatted once per run and copied for the rest of it, always as a
+    // whole buffer, which the text has room for behind the last column.
+    constexpr size_t kColumnBuffer = 16;
+    static_assert(kColumnBuffer >= LevelColumn::kMostChars);
+    const size_t names = text.size();
+    text.resize(names + kLevels * (LevelColumn::kMostChars + 1) + 1 + kColumnBuffer);
+    char* out = text.data() + names;
+    std::array<char, kColumnBuffer> column{};
+    size_t columnSize = 0;
+    for (size_t level = 0; level < values.size(); ++level)
+    {
+        *out++ = ',';
+        if (level == 0 || values[level] != values[level - 1])
+            columnSize =
+                static_cast<size_t>(LevelColumn::Put(column.data(), values[level], leftAligned) - column.data());
+        std::memcpy(out, column.data(), kColumnBuffer);
+        out += columnSize;
+    }
+    *out++ = '\n';
+    text.resize(static_cast<size_t>(out - text.data()));
+}
+
+void AppendDeviceLine(std::string& text, const CSrcDestDeviceDef& device, bool leftAligned)
+{
+    AppendDeviceLine(text, device, SlotValues(device), leftAligned);
 }
 
 std::array<int, kLevels> MappedValues(const CSrcDestDeviceDef& device, const std::array<int, kLevels>& levelMap)

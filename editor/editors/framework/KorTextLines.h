@@ -39,6 +39,10 @@ std::string Aligned(const std::string& name, int width);
 std::string DeviceLine(const CSrcDestDeviceDef& device, const std::array<int, kLevels>& values, bool leftAligned);
 // The line with the device's key on each level slot it is on, -1 elsewhere.
 std::string DeviceLine(const CSrcDestDeviceDef& device, bool leftAligned);
+// The same lines appended to a text, for sections of thousands of them.
+void AppendDeviceLine(std::string& text, const CSrcDestDeviceDef& device, const std::array<int, kLevels>& values,
+                      bool leftAligned);
+void AppendDeviceLine(std::string& text, const CSrcDestDeviceDef& device, bool leftAligned);
 // The device's key on each logical level whose mapped physical level the
 // device is on, -1 elsewhere (and for unmapped levels).
 std::array<int, kLevels> MappedValues(const CSrcDestDeviceDef& device, const std::array<int, kLevels>& levelMap);

@@ -26,15 +26,16 @@ CSrcDestDeviceList& DevicesOf(CJR4Editor& model, bool sources)
 }
 
 // The first used device, in key order, whose 8-character name is the name.
-const CSrcDestDeviceDef* FindUsedDevice(CSrcDestDeviceList& devices, const std::string& name)
+const CSrcDestDeviceDef* FindUsedDevice(const CSrcDestDeviceList& devices, const std::string& name)
 {
-    for (int key = devices.GetNextUsedKey(-1); key != -1; key = devices.GetNextUsedKey(key))
-    {
-        const CSrcDestDeviceDef* device = devices.GetDeviceByKey(key);
-        if (device != nullptr && device->longName == name)
-            return device;
-    }
-    return nullptr;
+    const CSrcDestDeviceDef* found = nullptr;
+    devices.ForEachDeviceOfKeyWalk(
+        [&found, &name](const CSrcDestDeviceDef& device)
+        {
+            found = device.longName == name ? &device : nullptr;
+            return found == nullptr;
+        });
+    return found;
 }
 
 } // namespace

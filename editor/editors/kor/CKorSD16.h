@@ -3,6 +3,7 @@
 #include "CKorEditor.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -70,9 +71,10 @@ protected:
     // The keypad key a unit of a keypad line selects; -1 none.
     virtual int KeypadKeyOfUnit(const std::string& unit) const;
     // The used devices of one side in key order, under the 8-character
-    // group name each lists under.
+    // group name each lists under, for the groups given only and at most
+    // the first most of each.
     using DevicesByGroup = std::unordered_map<std::string, std::vector<const CSrcDestDeviceDef*>>;
-    DevicesByGroup GroupDevices(bool sources) const;
+    DevicesByGroup GroupDevices(bool sources, const std::vector<std::string>& groups, size_t most = SIZE_MAX) const;
     static const std::vector<const CSrcDestDeviceDef*>& DevicesOfGroup(const DevicesByGroup& byGroup,
                                                                        const std::string& group);
     void ReadDeviceSection(CConfParse& parse, bool sources);
@@ -93,6 +95,9 @@ private:
     void PickName(const std::string& name, bool sources);
     bool AssignToKey(int key, const CSrcDestDeviceDef& device, const std::string& name, bool sources);
 
+    std::vector<std::string> GroupsWritten(bool sources) const;
+    // The trimmed group on the keypad key of the unit; empty without a key.
+    std::string KeypadGroupOfUnit(int unit, bool sources) const;
     void WriteDeviceSection(TextFileWriter& file, const char* header, bool sources, const DevicesByGroup& byGroup);
     void WriteKeypadSection(TextFileWriter& file, const char* header, bool sources, const DevicesByGroup& byGroup);
 };

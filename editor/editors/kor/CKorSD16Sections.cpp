@@ -57,8 +57,8 @@ void CKorSD16::WriteConfigText(TextFileWriter& file, const std::string&)
     WriteLogicalToPhysicalSection(file);
     BuildSourceGroupTable();
     BuildDestinationGroupTable();
-    const DevicesByGroup sourcesByGroup = GroupDevices(true);
-    const DevicesByGroup destinationsByGroup = GroupDevices(false);
+    const DevicesByGroup sourcesByGroup = GroupDevices(true, GroupsWritten(true));
+    const DevicesByGroup destinationsByGroup = GroupDevices(false, GroupsWritten(false));
     WriteDeviceSection(file, kSourceHeader, true, sourcesByGroup);
     WriteDeviceSection(file, kOutputHeader, false, destinationsByGroup);
     WriteButtonSection(file, kButtonHeader, true);
@@ -70,30 +70,56 @@ void CKorSD16::WriteConfigText(TextFileWriter& file, const std::string&)
     WriteEndOfFile(file);
 }
 
-// One walk over the devices in key order, so that each section looks its
-// groups up instead of walking every device once per group. A named group
-// is looked up once, at its first device.
-CKorSD16::DevicesByGroup CKorSD16::GroupDevices(bool sources) const
+// The groups of the group table and of the keypad units, which the device
+// and keypad sections look up.
+std::vector<std::string> CKorSD16::GroupsWritten(bool sources) const
 {
-    const CSrcDestDeviceList& devices = sources ? Model().Sources() : Model().Destinations();
+    const auto& table = sources ? sourceGroups : destinationGroups;
+    std::vector<std::string> groups(table.begin(), table.end());
+    for (int unit = 0; unit < kGroupCount; ++unit)
+        groups.push_back(KeypadGroupOfUnit(unit, sources));
+    return groups;
+}
+
+std::string CKorSD16::KeypadGroupOfUnit(int unit, bool sources) const
+{
+    const int key = CKorPanelFace::KeypadKeyOfValue(keyList, unit);
+    return key == -1 ? std::string()
+                     : CPanelLineReader::Trim(sources ? keyList.GetButtonLabel2(key) : keyList.GetButtonText(key, 3));
+}
+
+// One walk over the devices in key order, so that each section looks its
+// groups up instead of walking every device once per group; only the
+// groups asked for are collected, and the walk ends once each has its most
+// devices. A named group is looked up once, at its first device.
+CKorSD16::DevicesByGroup CKorSD16::GroupDevices(bool sources, const std::vector<std::string>& groups, size_t most) const
+{
     DevicesByGroup byGroup;
+    for (const std::string& group : groups)
+        byGroup.try_emplace(group);
+    size_t groupsToFill = byGroup.size();
+    // The members of each named group met so far; null for a group not
+    // asked for.
     std::unordered_map<int, std::vector<const CSrcDestDeviceDef*>*> membersOfNamedGroup;
-    for (int key = devices.GetNextUsedKey(-1); key != -1; key = devices.GetNextUsedKey(key))
+    const auto add = [&](const CSrcDestDeviceDef& device)
     {
-        const CSrcDestDeviceDef* device = devices.GetDeviceByKey(key);
-        if (device == nullptr)
-            continue;
-        const auto known = membersOfNamedGroup.find(device->group);
+        const auto known = membersOfNamedGroup.find(device.group);
+        std::vector<const CSrcDestDeviceDef*>* members = nullptr;
         if (known != membersOfNamedGroup.end())
+            members = known->second;
+        else
         {
-            known->second->push_back(device);
-            continue;
+            const auto listed = byGroup.find(GroupNameOf(device, false));
+            members = listed != byGroup.end() ? &listed->second : nullptr;
+            if (HasNamedGroup(device))
+                membersOfNamedGroup.emplace(device.group, members);
         }
-        auto& members = byGroup[GroupNameOf(*device, false)];
-        members.push_back(device);
-        if (HasNamedGroup(*device))
-            membersOfNamedGroup.emplace(device->group, &members);
-    }
+        if (members == nullptr || members->size() == most)
+            return true;
+        members->push_back(&device);
+        return members->size() < most || --groupsToFill > 0;
+    };
+    (sources ? Model().Sources() : Model().Destinations()).ForEachDeviceOfKeyWalk(add);
     return byGroup;
 }
 
@@ -109,17 +135,18 @@ const std::vector<const CSrcDestDeviceDef*>& CKorSD16::DevicesOfGroup(const Devi
 // listed twice.
 void CKorSD16::WriteDeviceSection(TextFileWriter& file, const char* header, bool sources, const DevicesByGroup& byGroup)
 {
-    file.Write(KorTextLines::DeviceSectionStart(header));
+    std::string section = KorTextLines::DeviceSectionStart(header);
     const auto& groups = sources ? sourceGroups : destinationGroups;
     if (groups.front().empty() || DevicesOf(Model(), sources).GetUsedCount() == 0)
-        file.Write(KorTextLines::Placeholder(16));
+        section += KorTextLines::Placeholder(16);
     for (const std::string& group : groups)
     {
         if (group.empty())
             break;
         for (const CSrcDestDeviceDef* device : DevicesOfGroup(byGroup, group))
-            file.Write(KorTextLines::DeviceLine(*device, false));
+            KorTextLines::AppendDeviceLine(section, *device, false);
     }
+    file.Write(section);
     if (sources && customStatusSource == 1)
         WriteSourceCustomStatusList(file);
     file.Write("\n");
@@ -153,10 +180,7 @@ void CKorSD16::WriteKeypadSection(TextFileWriter& file, const char* header, bool
     file.Write(CKorPanelFace::kKeypadComments);
     for (int unit = 0; unit < kGroupCount; ++unit)
     {
-        const int key = CKorPanelFace::KeypadKeyOfValue(keyList, unit);
-        const std::string group =
-            key == -1 ? std::string()
-                      : CPanelLineReader::Trim(sources ? keyList.GetButtonLabel2(key) : keyList.GetButtonText(key, 3));
+        const std::string group = KeypadGroupOfUnit(unit, sources);
         const auto& members = DevicesOfGroup(byGroup, group);
         std::string name8;
         std::string name4;
@@ -218,7 +242,7 @@ void CKorSD16::ReadDeviceSection(CConfParse& parse, bool sources)
     listed.clear();
     CPanelLineReader reader(parse);
     std::vector<std::string> fields;
-    while (reader.NextFields(fields))
+    while (reader.NextLeadingFields(fields, 2))
     {
         if (fields.size() < 2 || fields[0] == kStatusLine)
             return;
@@ -260,16 +284,27 @@ void CKorSD16::ReadButtonSection(CConfParse& parse, bool sources)
     }
 }
 
+// A group goes on its unit's key when it has devices. The lines are read
+// first, so that the devices are walked once for the groups they name.
 void CKorSD16::ReadKeypadSection(CConfParse& parse, bool sources)
 {
     CPanelLineReader reader(parse);
     std::vector<std::string> fields;
-    const DevicesByGroup byGroup = GroupDevices(sources);
+    std::vector<std::pair<int, std::string>> groupOfKey;
     while (reader.NextFields(fields))
     {
         const int key = fields.size() < 3 ? -1 : KeypadKeyOfUnit(fields[2]);
-        if (key != -1 && !DevicesOfGroup(byGroup, fields[0]).empty())
-            keyList.SetButtonText(key, sources ? 2 : 3, fields[0]);
+        if (key != -1)
+            groupOfKey.emplace_back(key, fields[0]);
+    }
+    std::vector<std::string> groups;
+    for (const auto& [key, group] : groupOfKey)
+        groups.push_back(group);
+    const DevicesByGroup byGroup = GroupDevices(sources, groups, 1);
+    for (const auto& [key, group] : groupOfKey)
+    {
+        if (!DevicesOfGroup(byGroup, group).empty())
+            keyList.SetButtonText(key, sources ? 2 : 3, group);
     }
 }
 

@@ -99,3 +99,29 @@ TEST(PanelLineSplitTest, FieldsAreTrimmedAndOnlyAnEmptyLastFieldIsDropped)
     for (const auto& [line, fields] : cases)
         EXPECT_EQ(fields, CPanelLineReader::SplitFields(line)) << '"' << line << '"';
 }
+
+// The leading fields are those the whole split gives, cut to the count; a
+// line that has fewer gives all it has.
+TEST_F(PanelLineReaderTest, LeadingFieldsAreTheFirstFieldsOfTheWholeSplit)
+{
+    const std::string text = " \t \na\n a ,\tb\v,\fc\r\na,,b\n,a\na,\na, \n,\na b , c d\nx,y,z,\nSTAT,1\n";
+    for (size_t count = 0; count <= 4; ++count)
+    {
+        CPanelLineReader whole(Parse(text));
+        CConfParse leadingParse;
+        TextFileReader leadingFile;
+        ASSERT_TRUE(leadingFile.Open(dir.File("text.txt")));
+        leadingParse.AttachFile(&leadingFile);
+        CPanelLineReader leading(leadingParse);
+        std::vector<std::string> all;
+        std::vector<std::string> first{"stale", "stale", "stale", "stale", "stale"};
+        while (whole.NextFields(all))
+        {
+            ASSERT_TRUE(leading.NextLeadingFields(first, count));
+            all.resize(std::min(all.size(), count));
+            EXPECT_EQ(first, all) << "count " << count;
+        }
+        EXPECT_FALSE(leading.NextLeadingFields(first, count));
+        file.Close();
+    }
+}
