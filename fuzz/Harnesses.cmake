@@ -55,7 +55,8 @@ set(VARC_FUZZ_HELPERS_hardware-profile FuzzSilentBoxes.cpp)
 # Adds one harness, its helpers and its libraries to an executable target.
 function(varc_fuzz_harness target harness)
   set(dir ${CMAKE_SOURCE_DIR}/fuzz)
-  target_sources(${target} PRIVATE ${dir}/${harness}.cpp ${dir}/FuzzScratch.cpp ${dir}/FuzzConsole.cpp)
+  target_sources(${target} PRIVATE ${dir}/${harness}.cpp ${dir}/FuzzScratch.cpp ${dir}/FuzzConsole.cpp
+                                   ${dir}/FuzzSanitizerOptions.cpp)
   foreach(helper IN LISTS VARC_FUZZ_HELPERS_${harness})
     target_sources(${target} PRIVATE ${dir}/${helper})
   endforeach()

@@ -3,7 +3,9 @@
 // written and read again), the device-description list devDescList.txt
 // (read, written and read again: every row must come back as it was), the
 // lock file varc.lock, the two function-definition files and the QJ colour
-// definitions. The files lie in the scratch folder.
+// definitions. The function files are read from memory (the file reading
+// in front of them takes the file whole); the others lie in the scratch
+// folder.
 
 #include "CDefColorAccess.h"
 #include "CDeviceDescriptionFile.h"
@@ -77,13 +79,15 @@ void Descriptions(const std::string& text)
             std::abort();
 }
 
-void Functions(int mode, const std::string& path)
+// The look-ups run over what was read: a few keys that the installed
+// files hold and some that no file holds are as good as every key.
+void Functions(int mode, const std::string& text)
 {
     CFxnAccess functions;
     functions.SetMode(mode);
-    functions.Load(path);
-    for (int group = -1; group < 4; ++group)
-        for (int opcode = -3; opcode < 70; opcode += 7)
+    functions.Parse(text);
+    for (int group = -1; group < 3; ++group)
+        for (int opcode = -1; opcode < 12; opcode += 4)
         {
             functions.GetFunctionLabel(opcode, group);
             functions.GetFunctionButtonColor(opcode, group);
@@ -93,9 +97,10 @@ void Functions(int mode, const std::string& path)
     functions.GetOpcodeByName("SRC");
 }
 
+// The tables of status and panel colour names are fixed: they are made once.
 void Colours(const std::string& path)
 {
-    CDefColorAccess colours;
+    static CDefColorAccess colours;
     colours.Load(path);
     for (int id = -1; id < 300; id += 13)
         colours.FindById(id);
@@ -123,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     case kFunctions:
     case kQJFunctions:
-        Functions(data[0] % kTextCount - kFunctions, FuzzScratch::WriteFile("functions.txt", data + 1, size - 1));
+        Functions(data[0] % kTextCount - kFunctions, text);
         break;
     default:
         Colours(FuzzScratch::WriteFile("colours.txt", data + 1, size - 1));

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
-#include <iterator>
 
 namespace
 {
@@ -15,47 +15,83 @@ namespace
 constexpr size_t kLineLimit = 255;
 constexpr const char* kWhiteSpace = " \t\r\n";
 
-std::string Trimmed(const std::string& text)
+std::string_view Trimmed(std::string_view text)
 {
     const size_t first = text.find_first_not_of(kWhiteSpace);
-    if (first == std::string::npos)
-        return "";
+    if (first == std::string_view::npos)
+        return {};
     return text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
 }
 
-// The text's lines, each cut to the 255 characters a line may have.
-std::vector<std::string> Lines(const std::string& text)
+// The text's lines, each cut to the 255 characters a line may have; they
+// point into the text.
+std::vector<std::string_view> Lines(const std::string& text)
 {
-    std::vector<std::string> lines;
-    lines.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    const std::string_view all(text);
+    size_t count = 1;
+    for (size_t end = all.find('\n'); end != std::string_view::npos; end = all.find('\n', end + 1))
+        ++count;
+    std::vector<std::string_view> lines;
+    lines.reserve(count);
     size_t start = 0;
-    while (start < text.size())
+    while (start < all.size())
     {
-        const size_t end = std::min(text.find('\n', start), text.size());
-        lines.push_back(text.substr(start, std::min(end - start, kLineLimit)));
+        const size_t end = std::min(all.find('\n', start), all.size());
+        lines.push_back(all.substr(start, std::min(end - start, kLineLimit)));
         start = end + 1;
     }
     return lines;
 }
 
-bool StartsWith(const std::string& text, const char* prefix)
+bool StartsWith(std::string_view text, std::string_view prefix)
 {
-    return text.rfind(prefix, 0) == 0;
+    return text.substr(0, prefix.size()) == prefix;
 }
+
+// Whether the text holds the word anywhere; the search looks for the
+// word's first letter, which few lines hold, before comparing the rest.
+bool Holds(std::string_view text, std::string_view word)
+{
+    for (size_t at = text.find(word[0]); at != std::string_view::npos; at = text.find(word[0], at + 1))
+        if (StartsWith(text.substr(at), word))
+            return true;
+    return false;
+}
+
+// A line as the C string that the scanning functions read: up to its first
+// zero byte, as the line's own C string was.
+struct LineText
+{
+    explicit LineText(std::string_view line)
+    {
+        const size_t size = std::min(line.size(), kLineLimit);
+        std::memcpy(text, line.data(), size);
+        text[size] = '\0';
+    }
+
+    char text[kLineLimit + 1];
+};
 
 // "KEY=value": the key of capitals and "_" right before the "=", then a
 // value, trimmed and without any double quotes; false for any other line
 // (a blank before the "=" or nothing after it included).
-bool SplitKeyLine(const std::string& line, std::string& key, std::string& value)
+bool SplitKeyLine(std::string_view line, std::string& key, std::string& value)
 {
     const size_t equals = line.find('=');
-    if (equals == 0 || equals == std::string::npos || equals + 1 == line.size())
+    if (equals == 0 || equals == std::string_view::npos || equals + 1 == line.size())
         return false;
-    key = line.substr(0, equals);
-    if (!std::all_of(key.begin(), key.end(), [](char c) { return (c >= 'A' && c <= 'Z') || c == '_'; }))
+    const std::string_view name = line.substr(0, equals);
+    if (!std::all_of(name.begin(), name.end(), [](char c) { return (c >= 'A' && c <= 'Z') || c == '_'; }))
         return false;
-    value = Trimmed(line.substr(equals + 1));
-    value.erase(std::remove(value.begin(), value.end(), '"'), value.end());
+    key.assign(name);
+    value.clear();
+    std::string_view rest = Trimmed(line.substr(equals + 1));
+    for (size_t quote = rest.find('"'); quote != std::string_view::npos; quote = rest.find('"'))
+    {
+        value.append(rest.substr(0, quote));
+        rest.remove_prefix(quote + 1);
+    }
+    value.append(rest);
     return true;
 }
 
@@ -77,12 +113,15 @@ void CFxnAccess::SetMode(int mode)
 
 int CFxnAccess::Load(const std::string& path)
 {
-    std::ifstream file(ResolvePath(path), std::ios::binary);
+    std::ifstream file(ResolvePath(path), std::ios::binary | std::ios::ate);
     if (!file)
         return loaded_;
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::string text(static_cast<size_t>(std::max<std::streamoff>(file.tellg(), 0)), '\0');
+    file.seekg(0);
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
     if (file.bad())
         return loaded_;
+    text.resize(static_cast<size_t>(file.gcount()));
     Parse(text);
     loaded_ = 1;
     return loaded_;
@@ -90,7 +129,7 @@ int CFxnAccess::Load(const std::string& path)
 
 void CFxnAccess::Parse(const std::string& text)
 {
-    const std::vector<std::string> lines = Lines(text);
+    const std::vector<std::string_view> lines = Lines(text);
     colors_.clear();
     ReadColors(lines);
     groups_.Clear();
@@ -100,9 +139,9 @@ void CFxnAccess::Parse(const std::string& text)
         ResolveColors();
 }
 
-void CFxnAccess::ReadColors(const std::vector<std::string>& lines)
+void CFxnAccess::ReadColors(const std::vector<std::string_view>& lines)
 {
-    for (const std::string& line : lines)
+    for (const std::string_view line : lines)
     {
         if (StartsWith(line, "["))
             return;
@@ -112,22 +151,23 @@ void CFxnAccess::ReadColors(const std::vector<std::string>& lines)
         int green = 0;
         int blue = 0;
         int number = -1;
-        const int values = std::sscanf(line.c_str(), "#define %255s (RGB(%d,%d,%d)), %d, %255s", name, &red, &green,
-                                       &blue, &number, text);
+        const int values = std::sscanf(LineText(line).text, "#define %255s (RGB(%d,%d,%d)), %d, %255s", name, &red,
+                                       &green, &blue, &number, text);
         if (values != 4 && values != 6)
             continue;
         const uint32_t value = (static_cast<uint32_t>(red) & 0xFF) | ((static_cast<uint32_t>(green) & 0xFF) << 8) |
                                ((static_cast<uint32_t>(blue) & 0xFF) << 16);
-        colors_.push_back({Trimmed(name), values == 6 ? Trimmed(text) : "", values == 6 ? number : -1, value});
+        colors_.push_back({std::string(Trimmed(name)), std::string(values == 6 ? Trimmed(text) : ""),
+                           values == 6 ? number : -1, value});
     }
 }
 
-void CFxnAccess::ReadSections(const std::vector<std::string>& lines)
+void CFxnAccess::ReadSections(const std::vector<std::string_view>& lines)
 {
     size_t index = 0;
     while (index < lines.size())
     {
-        const std::string header = Trimmed(lines[index]);
+        const std::string_view header = Trimmed(lines[index]);
         if (!StartsWith(lines[index], "["))
             ++index;
         else if (header == "[FUNCTION_GROUP_DEF]")
@@ -141,21 +181,21 @@ void CFxnAccess::ReadSections(const std::vector<std::string>& lines)
 
 // Reads one section's key lines into a new entry, kept when it took a key;
 // answers the index of the line that ended the section.
-size_t CFxnAccess::ReadSection(const std::vector<std::string>& lines, size_t first, CFxnObjList& list)
+size_t CFxnAccess::ReadSection(const std::vector<std::string_view>& lines, size_t first, CFxnObjList& list)
 {
     std::unique_ptr<CFxnObj> object = list.CreateObject();
     bool taken = false;
     int version = 0;
+    std::string key;
+    std::string value;
     size_t index = first;
     for (; index < lines.size(); ++index)
     {
-        const std::string line = Trimmed(lines[index]);
+        const std::string_view line = Trimmed(lines[index]);
         if (StartsWith(line, "["))
             break;
-        std::string key;
-        std::string value;
-        if (line.find("Version_") != std::string::npos)
-            std::sscanf(line.c_str(), "Version_%d", &version);
+        if (Holds(line, "Version_"))
+            std::sscanf(LineText(line).text, "Version_%d", &version);
         else if (!line.empty() && line[0] != '#' && SplitKeyLine(line, key, value))
             taken = object->ParseKeyValue(key, value, version) || taken;
     }

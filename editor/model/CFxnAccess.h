@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The panel function definitions read from one function-definition file
@@ -56,9 +57,9 @@ public:
     void Parse(const std::string& text);
 
 private:
-    void ReadColors(const std::vector<std::string>& lines);
-    void ReadSections(const std::vector<std::string>& lines);
-    size_t ReadSection(const std::vector<std::string>& lines, size_t first, CFxnObjList& list);
+    void ReadColors(const std::vector<std::string_view>& lines);
+    void ReadSections(const std::vector<std::string_view>& lines);
+    size_t ReadSection(const std::vector<std::string_view>& lines, size_t first, CFxnObjList& list);
     void ResolveColors();
 
     int mode_ = 0;

@@ -13,7 +13,7 @@ bool CFxnObj::ParseKeyValue(const std::string&, const std::string&, int)
     return false;
 }
 
-int CFxnObj::LeadingNumber(const std::string& value)
+int CFxnObj::LeadingNumber(const char* text)
 {
-    return static_cast<int>(std::strtol(value.c_str(), nullptr, 10));
+    return static_cast<int>(std::strtol(text, nullptr, 10));
 }

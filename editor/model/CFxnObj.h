@@ -15,8 +15,10 @@ public:
     virtual bool ParseKeyValue(const std::string& key, const std::string& value, int version);
     virtual std::string SectionName() const { return ""; }
 
-    // The leading decimal number of a value, 0 when it has none.
-    static int LeadingNumber(const std::string& value);
+    // The leading decimal number of a value, 0 when it has none; a text
+    // ends at its first zero byte.
+    static int LeadingNumber(const std::string& value) { return LeadingNumber(value.c_str()); }
+    static int LeadingNumber(const char* text);
 
     int number = 0;
     std::string name;

@@ -4,17 +4,20 @@
 #include "CJR4LineReader.h"
 
 #include <algorithm>
-#include <sstream>
 
 namespace
 {
 
+// The leading number of every comma-separated item; a comma at the end
+// starts no item.
 std::vector<int> NumberList(const std::string& value)
 {
     std::vector<int> numbers;
-    std::stringstream list(value);
-    for (std::string item; std::getline(list, item, ',');)
-        numbers.push_back(CFxnObj::LeadingNumber(item));
+    for (size_t start = 0; start < value.size();)
+    {
+        numbers.push_back(CFxnObj::LeadingNumber(value.c_str() + start));
+        start = std::min(value.find(',', start), value.size()) + 1;
+    }
     return numbers;
 }
 

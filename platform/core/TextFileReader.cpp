@@ -71,15 +71,29 @@ int TextFileReader::GetChar()
     return Read(&c, 1) == 1 ? static_cast<unsigned char>(c) : EOF;
 }
 
+// Takes the raw bytes up to each LF at once; a CR right before the LF is
+// the CR LF that ends the line, every other CR stays.
 bool TextFileReader::ReadLine(std::string& line)
 {
     line.clear();
-    int c = GetChar();
-    if (c == EOF)
-        return false;
-    for (; c != EOF && c != '\n'; c = GetChar())
-        line.push_back(static_cast<char>(c));
-    return true;
+    bool any = false;
+    while (rawPosition_ < rawCount_ || FillRaw())
+    {
+        any = true;
+        const char* start = raw_.get() + rawPosition_;
+        const size_t span = rawCount_ - rawPosition_;
+        const char* lf = static_cast<const char*>(std::memchr(start, '\n', span));
+        const size_t plain = lf != nullptr ? static_cast<size_t>(lf - start) : span;
+        line.append(start, plain);
+        rawPosition_ += plain;
+        if (lf == nullptr)
+            continue;
+        ++rawPosition_;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        break;
+    }
+    return any;
 }
 
 std::string TextFileReader::ReadAll()

@@ -66,6 +66,21 @@ TEST(CFxnAccess, LongLinesAreCutAndAMissingFileLoadsNothing)
     EXPECT_EQ(access.Load("/nonexistent/VarcFunctionDef.txt"), 0);
 }
 
+TEST(CFxnAccess, AZeroByteEndsWhatALineScansButNotItsValue)
+{
+    using namespace std::string_literals;
+    CFxnAccess access;
+    access.Parse("#define RED (RGB(1,2,3))\0, 5, Red\n"
+                 "[FUNCTION_DEF]\nVersion_2\0 3\nFUNCTIONNAME=\"A\0B\"\nGROUPNUM=4\0 5\nFUNCTION\0OPCODE=6\n"s);
+    ASSERT_EQ(access.Colors().size(), 1u);
+    EXPECT_EQ(access.Colors()[0].number, -1) << "the colour line is scanned up to its zero byte";
+    ASSERT_EQ(access.GetFunctionCount(), 1);
+    const CFxnObj* function = access.Functions().GetAt(0);
+    EXPECT_EQ(function->name, "A\0B"s) << "a value keeps its zero byte";
+    EXPECT_EQ(function->number, 4);
+    EXPECT_EQ(dynamic_cast<const CFxnFxn*>(function)->opcode, 0) << "a key holding a zero byte is no key";
+}
+
 TEST(CFxnAccess, QJDefinitionsAnswerTheirSubfunction)
 {
     CFxnAccess access;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 TEST(TextFile, WriterTurnsEveryLfIntoCrLf)
 {
     TestTempDir dir;
@@ -90,6 +92,20 @@ TEST(TextFile, ReaderGivesLinesAndCharacters)
     ASSERT_TRUE(reader.ReadLine(line));
     EXPECT_EQ(line, "last");
     EXPECT_FALSE(reader.ReadLine(line));
+}
+
+TEST(TextFile, ReaderLinesEndAtLfAndLoseOnlyTheCrOfACrLf)
+{
+    TestTempDir dir;
+    const std::string longLine(65535, 'x');
+    WriteWholeFile(dir.File("lines.txt"), longLine + "\r\na\r\r\n\rb\nc\r\r");
+    TextFileReader reader;
+    ASSERT_TRUE(reader.Open(dir.File("lines.txt")));
+    std::vector<std::string> lines;
+    for (std::string line; reader.ReadLine(line);)
+        lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{longLine, "a\r", "\rb", "c\r\r"}))
+        << "the first CR LF lies across the reader's internal chunks";
 }
 
 TEST(TextFile, ReaderOfAMissingFileFailsAndReadsNothing)

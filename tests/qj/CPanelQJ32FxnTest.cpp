@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 TEST(CPanelQJ32Fxn, DefinitionLines)
 {
     CPanelQJ32Fxn definition;
@@ -20,6 +23,31 @@ TEST(CPanelQJ32Fxn, DefinitionLines)
     EXPECT_EQ(definition.ParseDefinitionLine("FUNCTIONID=x4"), 1);
     EXPECT_EQ(definition.FunctionId(), 0);
     EXPECT_EQ(CPanelQJ32Fxn::HeaderText(), "QJ32Panel Function Definitions\n\n[FUNCTION_DEF]\n");
+}
+
+TEST(CPanelQJ32Fxn, AStatusListTakesTheLeadingNumberOfEveryItem)
+{
+    const struct
+    {
+        std::string value;
+        std::vector<int> ids;
+    } cases[] = {
+        {"", {}},
+        {",", {0}},
+        {"12,", {12}},
+        {"12,,x,-3", {12, 0, 0, -3}},
+        {" 5 , 6x,\t7", {5, 6, 7}},
+        {std::string("8\0"
+                     "9,10",
+                     6),
+         {8, 10}},
+    };
+    for (const auto& entry : cases)
+    {
+        CPanelQJ32Fxn definition;
+        ASSERT_TRUE(definition.ParseKeyValue("STATUSIDARRAY", entry.value, 0));
+        EXPECT_EQ(definition.GetStatusIds(), entry.ids) << "\"" << entry.value << "\"";
+    }
 }
 
 TEST(CPanelQJ32Fxn, StoredFieldsRoundTrip)
