@@ -3,6 +3,16 @@
 #include "Format.h"
 #include "PathMapping.h"
 
+#include <array>
+#include <cstring>
+
+namespace
+{
+
+constexpr size_t kLineBlockSize = 8192;
+
+} // namespace
+
 TextFileWriter::~TextFileWriter()
 {
     Close();
@@ -25,21 +35,44 @@ bool TextFileWriter::Close()
     return closed && !failed_;
 }
 
+// The lines are gathered with their CR LF into a block, so that a text of
+// many lines reaches the stream in a few writes instead of two per line.
 bool TextFileWriter::Write(std::string_view text)
 {
     if (file_ == nullptr)
         return false;
+    std::array<char, kLineBlockSize> block;
+    size_t used = 0;
+    const auto flush = [this, &block, &used]
+    {
+        if (used != 0 && std::fwrite(block.data(), 1, used, file_) != used)
+            failed_ = true;
+        used = 0;
+    };
+    const auto put = [this, &block, &used, &flush](const char* bytes, size_t count)
+    {
+        if (used + count > block.size())
+            flush();
+        if (count > block.size())
+        {
+            if (std::fwrite(bytes, 1, count, file_) != count)
+                failed_ = true;
+            return;
+        }
+        std::memcpy(block.data() + used, bytes, count);
+        used += count;
+    };
     size_t start = 0;
     while (start < text.size())
     {
         const size_t lf = text.find('\n', start);
         const size_t end = lf == std::string_view::npos ? text.size() : lf;
-        if (std::fwrite(text.data() + start, 1, end - start, file_) != end - start)
-            failed_ = true;
-        if (lf != std::string_view::npos && std::fwrite("\r\n", 1, 2, file_) != 2)
-            failed_ = true;
+        put(text.data() + start, end - start);
+        if (lf != std::string_view::npos)
+            put("\r\n", 2);
         start = end + 1;
     }
+    flush();
     return !failed_;
 }
 

@@ -21,6 +21,29 @@ TEST(TextFile, WriterTurnsEveryLfIntoCrLf)
               "[IP ADDRESS]\r\n127.0.0.1\r\nstored\r\r\nline\r\n\r\nendcount 5\r\n");
 }
 
+// Texts of many lines are gathered into blocks before they are written:
+// lines across a block's end, lines longer than a block and line ends at
+// either end of a block still come out as written one by one.
+TEST(TextFile, WriterTurnsLfIntoCrLfInTextsOfAnyLength)
+{
+    TestTempDir dir;
+    std::string text;
+    std::string expected;
+    for (const size_t length : {0, 1, 7, 8189, 8190, 8191, 8192, 8193, 20000, 3})
+    {
+        text += std::string(length, 'a' + static_cast<char>(length % 26)) + "\n";
+        expected += std::string(length, 'a' + static_cast<char>(length % 26)) + "\r\n";
+    }
+    for (const std::string& ending : {std::string(), std::string(9000, 'z')})
+    {
+        TextFileWriter writer;
+        ASSERT_TRUE(writer.Open(dir.File("long.txt")));
+        EXPECT_TRUE(writer.Write(text + ending));
+        EXPECT_TRUE(writer.Close());
+        EXPECT_EQ(ReadWholeFile(dir.File("long.txt")), expected + ending);
+    }
+}
+
 TEST(TextFile, WriterAppendsOrTruncates)
 {
     TestTempDir dir;
