@@ -8,6 +8,7 @@
 
 #include "CJR4Editor.h"
 #include "CPdkToolbox.h"
+#include "CRefusedImportNames.h"
 #include "CVarcDoc.h"
 #include "FuzzDocument.h"
 #include "FuzzScratch.h"
@@ -56,16 +57,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const int kind = data[1] % 2 == 0 ? CPdkToolbox::kSources : CPdkToolbox::kDestinations;
     const std::string path = FuzzScratch::WriteFile("import.txt", data + 2, size - 2);
+    CRefusedImportNames refused;
     switch (data[0] % kImportCount)
     {
     case kOtherVendor:
         document.ParseDatatekFile(path, Model(), 0);
         break;
     case kListA:
-        CPdkToolbox::ReadListA(path, Model(), kind);
+        CPdkToolbox::ReadListA(path, Model(), kind, refused);
         break;
     case kListB:
-        CPdkToolbox::ReadListB(path, Model(), kind);
+        CPdkToolbox::ReadListB(path, Model(), kind, refused);
         break;
     default:
         document.ImportEditedSrcDestList(path);

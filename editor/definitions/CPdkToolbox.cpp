@@ -3,6 +3,7 @@
 #include "CConfNameFormatter.h"
 #include "CConfParse.h"
 #include "CJR4Editor.h"
+#include "CRefusedImportNames.h"
 #include "TextFileReader.h"
 
 #include <algorithm>
@@ -51,27 +52,29 @@ int FindOrAddGroup(CJR4Editor& model, std::string name, int table)
     return added.id;
 }
 
-int ReadWithParser(const std::string& path, CJR4Editor& model, int kind, void (*parse)(CConfParse&, CJR4Editor&, int))
+using ListParser = void (*)(CConfParse&, CJR4Editor&, int, CRefusedImportNames&);
+
+int ReadWithParser(const std::string& path, CJR4Editor& model, int kind, CRefusedImportNames& refused, ListParser parse)
 {
     TextFileReader file;
     if (!file.Open(path))
         return 0;
     CConfParse parser;
     parser.AttachFile(&file);
-    parse(parser, model, kind);
+    parse(parser, model, kind, refused);
     return 1;
 }
 
 } // namespace
 
-int CPdkToolbox::ReadListA(const std::string& path, CJR4Editor& model, int kind)
+int CPdkToolbox::ReadListA(const std::string& path, CJR4Editor& model, int kind, CRefusedImportNames& refused)
 {
-    return ReadWithParser(path, model, kind, ParseListA);
+    return ReadWithParser(path, model, kind, refused, ParseListA);
 }
 
-int CPdkToolbox::ReadListB(const std::string& path, CJR4Editor& model, int kind)
+int CPdkToolbox::ReadListB(const std::string& path, CJR4Editor& model, int kind, CRefusedImportNames& refused)
 {
-    return ReadWithParser(path, model, kind, ParseListB);
+    return ReadWithParser(path, model, kind, refused, ParseListB);
 }
 
 std::string CPdkToolbox::GetToken(CConfParse& parser)
@@ -105,7 +108,7 @@ bool CPdkToolbox::IsHeading(const std::string& token)
     return !text.empty() && text.back() == ':';
 }
 
-void CPdkToolbox::ParseListA(CConfParse& parser, CJR4Editor& model, int kind)
+void CPdkToolbox::ParseListA(CConfParse& parser, CJR4Editor& model, int kind, CRefusedImportNames& refused)
 {
     const CConfNameFormatter formatter;
     for (std::string first = GetToken(parser); !first.empty(); first = GetToken(parser))
@@ -135,6 +138,8 @@ void CPdkToolbox::ParseListA(CConfParse& parser, CJR4Editor& model, int kind)
             record.shortName = text.substr(0, 2) + digits.substr(digits.size() - std::min<size_t>(2, digits.size()));
         }
         ReadDecimalLevels(parser, record);
+        if (refused.Refuses(record.longName, record.longName))
+            continue;
         SetGroups(model, record);
         AddRecord(model, kind, record);
     }
@@ -167,7 +172,7 @@ void CPdkToolbox::AddRecord(CJR4Editor& model, int kind, CSrcDestDeviceDef& reco
     (kind == kSources ? model.Sources() : model.Destinations()).AddDevice(record);
 }
 
-void CPdkToolbox::ParseListB(CConfParse& parser, CJR4Editor& model, int kind)
+void CPdkToolbox::ParseListB(CConfParse& parser, CJR4Editor& model, int kind, CRefusedImportNames& refused)
 {
     const CConfNameFormatter formatter;
     for (std::string token = GetToken(parser); !token.empty(); token = GetToken(parser))
@@ -182,7 +187,8 @@ void CPdkToolbox::ParseListB(CConfParse& parser, CJR4Editor& model, int kind)
         record.levels.fill(-1);
         if (SkipToFirstDigit(parser))
             ReadCodedLevels(parser, model, record);
-        AddRecord(model, kind, record);
+        if (!refused.Refuses(record.longName, record.longName))
+            AddRecord(model, kind, record);
     }
 }
 

@@ -4,13 +4,15 @@
 
 class CConfParse;
 class CJR4Editor;
+class CRefusedImportNames;
 class CSrcDestDeviceDef;
 
 // Reads the source and destination list files of the older management
 // software into a JR-4 model. List A (".qsm", ".qdm") gives each device a
 // two-token name, decimal level numbers and groups; list B (".psn",
 // ".pdn") a one-token name and three-character level codes. Kind 1 adds
-// sources, 2 destinations; a name the list already holds is dropped.
+// sources, 2 destinations; a name the list already holds is dropped, and
+// a name the panel texts could not read back is left out and noted.
 class CPdkToolbox
 {
 public:
@@ -18,8 +20,8 @@ public:
     static constexpr int kDestinations = 2;
 
     // 0 when the file does not open (nothing changes), else 1.
-    static int ReadListA(const std::string& path, CJR4Editor& model, int kind);
-    static int ReadListB(const std::string& path, CJR4Editor& model, int kind);
+    static int ReadListA(const std::string& path, CJR4Editor& model, int kind, CRefusedImportNames& refused);
+    static int ReadListB(const std::string& path, CJR4Editor& model, int kind, CRefusedImportNames& refused);
     static std::string GetToken(CConfParse& parser);
     // True when the token, trimmed on both sides, ends with ":".
     static bool IsHeading(const std::string& token);
@@ -28,8 +30,8 @@ public:
     static int LevelOfCode(const std::string& field, const CJR4Editor& model, int level);
 
 private:
-    static void ParseListA(CConfParse& parser, CJR4Editor& model, int kind);
-    static void ParseListB(CConfParse& parser, CJR4Editor& model, int kind);
+    static void ParseListA(CConfParse& parser, CJR4Editor& model, int kind, CRefusedImportNames& refused);
+    static void ParseListB(CConfParse& parser, CJR4Editor& model, int kind, CRefusedImportNames& refused);
     static void ReadDecimalLevels(CConfParse& parser, CSrcDestDeviceDef& record);
     static void ReadCodedLevels(CConfParse& parser, const CJR4Editor& model, CSrcDestDeviceDef& record);
     static bool SkipToFirstDigit(CConfParse& parser);

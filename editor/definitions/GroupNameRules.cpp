@@ -39,9 +39,7 @@ std::string GroupNameRules::CheckNewGroup(const std::string& name, const std::st
         return "Group name can't be blank";
     if (std::find(listedNames.begin(), listedNames.end(), name) != listedNames.end())
         return "Group Name is duplicate in the list";
-    // An 8-character group begins the names of its devices.
-    const std::string unreadable =
-        width == DeviceNameRules::kWidth8 ? SeparatedFieldText::LineMarkRefusal("group name", name) : std::string();
+    const std::string unreadable = UnreadableGroup(name, width);
     if (!unreadable.empty())
         return unreadable;
     focusOnSize = true;
@@ -51,6 +49,12 @@ std::string GroupNameRules::CheckNewGroup(const std::string& name, const std::st
     if (std::atoi(sizeText.c_str()) > maximum)
         return "The extension size can not be more than " + std::to_string(maximum);
     return std::string();
+}
+
+std::string GroupNameRules::UnreadableGroup(const std::string& name, int width)
+{
+    // An 8-character group begins the names of its devices.
+    return width == DeviceNameRules::kWidth8 ? SeparatedFieldText::LineMarkRefusal("group name", name) : std::string();
 }
 
 int GroupNameRules::MinExtension(const std::vector<std::string>& deviceNames, int presentSize)

@@ -21,6 +21,9 @@ Proposal ProposeGroup(const std::string& deviceName, int width);
 // which field the refusal concerns.
 std::string CheckNewGroup(const std::string& name, const std::string& sizeText, int width,
                           const std::vector<std::string>& listedNames, bool& focusOnSize);
+// Empty when a group of the width can begin the lines of its devices in
+// the panel texts and be read back, else the refusal.
+std::string UnreadableGroup(const std::string& name, int width);
 // The largest number of characters, leading blanks removed, in the last
 // presentSize characters of the names.
 int MinExtension(const std::vector<std::string>& deviceNames, int presentSize);

@@ -6,6 +6,7 @@
 #include "CJR4Editor.h"
 #include "CQvlDataStore.h"
 #include "CQvlEditorStore.h"
+#include "CRefusedImportNames.h"
 #include "CStoreDamageNotice.h"
 #include "CStoreFolders.h"
 #include "CVarcEditor.h"
@@ -250,6 +251,8 @@ public:
     // The table the source/destination editor shows; null while none.
     void SetSrcDestTable(ISrcDestTable* table) { srcDestTable_ = table; }
     std::vector<logList> logEntries;
+    // The devices the other-vendor import left out for their names.
+    CRefusedImportNames datatekRefusals;
     std::vector<devImpEntry> importEntriesA;
     std::vector<devImpEntry> importEntriesB;
     CImportMap importMap;
@@ -372,6 +375,7 @@ private:
     static bool MakeExportDirectory(const std::string& directory);
     int LoadExportModel(CJR4Editor& model, std::string& name, std::string& address);
     void ValidateEditedEntry(devImpEntry& entry);
+    void KeepUnrenamedDevice(int index);
     void AddEditedDevice(const devImpEntry& entry, CSrcDestDeviceDef& record);
     void ApplyNewDevice(const CSrcDestDeviceDef& record);
     void ApplyChangedDevice(const CSrcDestDeviceDef& record, int kind);
@@ -379,6 +383,7 @@ private:
     static int ResolveShortGroup(CJR4Editor& model, const std::string& name4, int group4);
     int ReadDatatekDeviceLine(CConfParse& parser, int block, CJR4Editor& model, CSrcDestDeviceDef& record);
     bool ApplyDatatekNameRules(std::string& name, int block);
+    bool RefusesDatatekName(const std::string& name, int block);
 
     CDocumentLock lock_;
     CStoreFolders folders_;

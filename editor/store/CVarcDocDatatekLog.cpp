@@ -31,6 +31,8 @@ const char* ActionWord(const std::string& action)
 {
     if (action == "R")
         return "Replaced";
+    if (action == "N")
+        return "Refused";
     return action == "E" ? "Excluded" : "Filtered";
 }
 

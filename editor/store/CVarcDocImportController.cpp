@@ -5,6 +5,7 @@
 #include "CConfNameFormatter.h"
 #include "DialogService.h"
 #include "CPdkToolbox.h"
+#include "CRefusedImportNames.h"
 #include "CVarcAppData.h"
 #include "FileOpenArgs.h"
 #include "Format.h"
@@ -108,12 +109,14 @@ int CVarcDoc::ImportPdkDeviceList()
     if (model.LoadFromStore(0xBEEF, controller) == 0)
         return 0;
     const std::string extension = ExtensionOf(args.path);
+    CRefusedImportNames refused;
     if (extension == "qsm" || extension == "qdm")
         CPdkToolbox::ReadListA(args.path, model,
-                               extension == "qsm" ? CPdkToolbox::kSources : CPdkToolbox::kDestinations);
+                               extension == "qsm" ? CPdkToolbox::kSources : CPdkToolbox::kDestinations, refused);
     else if (extension == "psn" || extension == "pdn")
         CPdkToolbox::ReadListB(args.path, model,
-                               extension == "psn" ? CPdkToolbox::kSources : CPdkToolbox::kDestinations);
+                               extension == "psn" ? CPdkToolbox::kSources : CPdkToolbox::kDestinations, refused);
     model.SaveToStore(controller);
+    refused.Tell();
     return kPdkDone;
 }

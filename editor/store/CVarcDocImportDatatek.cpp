@@ -160,6 +160,7 @@ int CVarcDoc::ParseDatatekSections(CConfParse& parser, CJR4Editor& model)
     if (token.empty())
         return 1;
     logEntries.clear();
+    datatekRefusals.Clear();
     ParseDatatekDevices(parser, kDestinationBlock, model);
     if (ReadDatatekToken(parser) == kSourcesStart)
         ParseDatatekDevices(parser, 1, model);
@@ -202,7 +203,7 @@ int CVarcDoc::ReadDatatekDeviceLine(CConfParse& parser, int block, CJR4Editor& m
     if (nameResult == 2)
         return 2;
     CConfNameFormatter().Trim(name, CConfNameFormatter::trimLeading);
-    if (name.empty() || !ApplyDatatekNameRules(name, block))
+    if (name.empty() || !ApplyDatatekNameRules(name, block) || RefusesDatatekName(name, block))
         return parser.SkipLine() == 2 ? 2 : 1;
     record.longName = name;
     record.shortName = ShortName(name);
@@ -241,6 +242,16 @@ bool CVarcDoc::ApplyDatatekNameRules(std::string& name, int block)
     return !name.empty();
 }
 
+// A name the panel texts could not read back is logged and told at the end.
+bool CVarcDoc::RefusesDatatekName(const std::string& name, int block)
+{
+    const bool destination = block == kDestinationBlock;
+    if (!datatekRefusals.Refuses((destination ? "Destination " : "Source ") + name, name))
+        return false;
+    logEntries.push_back({name, "", "N", destination ? "D" : "S"});
+    return true;
+}
+
 void CVarcDoc::ImportDatatekCommand()
 {
     CJR4Editor model;
@@ -269,6 +280,7 @@ void CVarcDoc::ImportDatatekCommand()
     }
     model.SaveToStore(controller);
     WriteDatatekImportLog(oldSources, oldDestinations, model, args.path);
+    datatekRefusals.Tell();
     ShowMessageBox("Datatek File Imported");
 }
 

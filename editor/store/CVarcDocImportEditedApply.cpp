@@ -6,6 +6,7 @@
 #include "CGlobalSrcDstEdit.h"
 #include "CVarcApp.h"
 #include "CVarcSettings.h"
+#include "DeviceNameRules.h"
 #include "Format.h"
 #include "ISrcDestTable.h"
 #include "MessageBox.h"
@@ -57,8 +58,9 @@ int GroupForLine(CJR4Editor& model, const std::string& group, const std::string&
     return added.id;
 }
 
-std::string ErrorReasons(int status)
+std::string ErrorReasons(const devImpEntry& entry)
 {
+    const int status = entry.status;
     static constexpr std::pair<int, const char*> kReasons[] = {
         {devImpEntry::kName8TooLong, " 8 Char Name too long "}, {devImpEntry::kName8Empty, " 8 Char Name is empty "},
         {devImpEntry::kName4TooLong, " 4 Char Name too long "}, {devImpEntry::kName4Empty, " 4 Char Name is empty "},
@@ -68,6 +70,8 @@ std::string ErrorReasons(int status)
     for (const auto& [bit, text] : kReasons)
         if ((status & bit) != 0)
             reasons += text;
+    if ((status & devImpEntry::kName8Unreadable) != 0)
+        reasons += " " + DeviceNameRules::Name8Refusal(entry.name8);
     return reasons;
 }
 
@@ -113,6 +117,12 @@ void CVarcDoc::ValidateEditedEntry(devImpEntry& entry)
         entry.status = SizeStatus(length8, length4) | (entry.index == -1 ? devImpEntry::kInvalidIndex : 0);
         return;
     }
+    if (!DeviceNameRules::Name8Refusal(entry.name8).empty())
+    {
+        entry.status = devImpEntry::kName8Unreadable | (entry.index == -1 ? devImpEntry::kInvalidIndex : 0);
+        KeepUnrenamedDevice(entry.index);
+        return;
+    }
     if (entry.index == -1)
     {
         entry.status = devImpEntry::kInvalidIndex;
@@ -137,6 +147,15 @@ void CVarcDoc::ValidateEditedEntry(devImpEntry& entry)
         device->levels = entry.levels;
         device->state = kChanged;
     }
+}
+
+// A line refused for its name leaves the device of its index as it is,
+// instead of deleting it as one that no line mentions.
+void CVarcDoc::KeepUnrenamedDevice(int index)
+{
+    CSrcDestDeviceDef* device = importMap.Find(index);
+    if (device != nullptr && device->state == kUnmatched)
+        device->state = kUnchanged;
 }
 
 void CVarcDoc::AddEditedDevice(const devImpEntry& entry, CSrcDestDeviceDef& record)
@@ -294,7 +313,7 @@ void CVarcDoc::WriteEditedListErrors(const std::string& path)
                           entry.description;
         for (int slot = 0; slot < levelCount; ++slot)
             row += Format(", %3d", entry.levels[static_cast<size_t>(slot)]);
-        file.Write(row + ", " + ErrorReasons(entry.status) + "\n");
+        file.Write(row + ", " + ErrorReasons(entry) + "\n");
     }
     file.Write("\n\n");
     file.Close();

@@ -12,6 +12,8 @@ struct devImpEntry
     static constexpr int kName8TooLong = 0x01;
     static constexpr int kName8Empty = 0x02;
     static constexpr int kName4TooLong = 0x04;
+    // The panel texts could not read the 8-character name back.
+    static constexpr int kName8Unreadable = 0x08;
     static constexpr int kName4Empty = 0x10;
     static constexpr int kInvalidIndex = 0x40;
     static constexpr int kDuplicatedIndex = 0x80;

@@ -2,6 +2,7 @@
 
 #include "CConfNameFormatter.h"
 #include "CJR4Editor.h"
+#include "CRefusedImportNames.h"
 #include "TestFiles.h"
 #include "TestTempDir.h"
 
@@ -32,6 +33,7 @@ protected:
 
     TestTempDir dir;
     CJR4Editor model;
+    CRefusedImportNames refused;
 };
 
 TEST_F(CPdkToolboxTest, ThreeCharacterCodesGiveLevelNumbers)
@@ -51,7 +53,7 @@ TEST_F(CPdkToolboxTest, ListAAddsTwoTokenNamesWithGroups)
 {
     const std::string path = ListFile("list.qsm", "SOURCES:\r\n; comment line\r\nCAM,1" + Fields(16) +
                                                       "\r\n-1,X,1\r\nA,LTOP,2\r\nVTR 2,5,6\r\n");
-    ASSERT_EQ(CPdkToolbox::ReadListA(path, model, CPdkToolbox::kSources), 1);
+    ASSERT_EQ(CPdkToolbox::ReadListA(path, model, CPdkToolbox::kSources, refused), 1);
     ASSERT_EQ(model.Sources().GetUsedCount(), 2);
     const CSrcDestDeviceDef* camera = model.Sources().GetDeviceByName("CAM    1");
     ASSERT_NE(camera, nullptr);
@@ -74,7 +76,7 @@ TEST_F(CPdkToolboxTest, ListAReadsNothingPastTheSixteenthFieldOfALine)
 {
     const std::string path =
         ListFile("list.qdm", "CAM,1" + Fields(17) + "," + std::string(150, 'x') + "\r\nVTR,2,9\r\n");
-    ASSERT_EQ(CPdkToolbox::ReadListA(path, model, CPdkToolbox::kDestinations), 1);
+    ASSERT_EQ(CPdkToolbox::ReadListA(path, model, CPdkToolbox::kDestinations, refused), 1);
     EXPECT_EQ(model.Destinations().GetUsedCount(), 2);
     EXPECT_NE(model.Destinations().GetDeviceByName("VTR    2"), nullptr);
 }
@@ -82,7 +84,7 @@ TEST_F(CPdkToolboxTest, ListAReadsNothingPastTheSixteenthFieldOfALine)
 TEST_F(CPdkToolboxTest, ListBReadsCodesUntilTheLineEnds)
 {
     const std::string path = ListFile("list.psn", "NAMES:\r\nCAM1 1A5,010,0ff,4A5,0FF\r\nBARE\r\nVTR2 001\r\n");
-    ASSERT_EQ(CPdkToolbox::ReadListB(path, model, CPdkToolbox::kSources), 1);
+    ASSERT_EQ(CPdkToolbox::ReadListB(path, model, CPdkToolbox::kSources, refused), 1);
     const CSrcDestDeviceDef* camera = model.Sources().GetDeviceByName("CAM    1");
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(camera->levels[0], 265);
@@ -101,10 +103,33 @@ TEST_F(CPdkToolboxTest, ListBReadsCodesUntilTheLineEnds)
 TEST_F(CPdkToolboxTest, SecondReadOfTheSameFileAddsNothing)
 {
     const std::string path = ListFile("list.pdn", "MON1 001\r\nMON2 002\r\n");
-    ASSERT_EQ(CPdkToolbox::ReadListB(path, model, CPdkToolbox::kDestinations), 1);
-    ASSERT_EQ(CPdkToolbox::ReadListB(path, model, CPdkToolbox::kDestinations), 1);
+    ASSERT_EQ(CPdkToolbox::ReadListB(path, model, CPdkToolbox::kDestinations, refused), 1);
+    ASSERT_EQ(CPdkToolbox::ReadListB(path, model, CPdkToolbox::kDestinations, refused), 1);
     EXPECT_EQ(model.Destinations().GetUsedCount(), 2);
-    EXPECT_EQ(CPdkToolbox::ReadListA(ListFile("gone", "") + ".qsm", model, CPdkToolbox::kSources), 0);
+    EXPECT_EQ(CPdkToolbox::ReadListA(ListFile("gone", "") + ".qsm", model, CPdkToolbox::kSources, refused), 0);
+}
+
+// A name that begins with "#" or "[" would begin its lines of the panel
+// texts and come back as a comment or a section header: such a row is left
+// out, with its level fields, and noted for the one message of the import.
+TEST_F(CPdkToolboxTest, NamesThePanelTextsCouldNotReadBackAreLeftOutAndNoted)
+{
+    const std::string listA = ListFile("list.qsm", "CAM,1,5\r\n#CAM,2,6\r\n[CAM,3,7\r\nVTR,4,8\r\n");
+    ASSERT_EQ(CPdkToolbox::ReadListA(listA, model, CPdkToolbox::kSources, refused), 1);
+    const std::string listB = ListFile("list.pdn", "MON1 001\r\n#MON2 002\r\n[MON3 003\r\n");
+    ASSERT_EQ(CPdkToolbox::ReadListB(listB, model, CPdkToolbox::kDestinations, refused), 1);
+    EXPECT_EQ(model.Sources().GetUsedCount(), 2);
+    ASSERT_NE(model.Sources().GetDeviceByName("VTR    4"), nullptr);
+    EXPECT_EQ(model.Sources().GetDeviceByName("VTR    4")->levels[0], 8) << "the refused rows' levels were read";
+    EXPECT_EQ(model.Destinations().GetUsedCount(), 1);
+    GroupName group;
+    EXPECT_EQ(model.FindGroupByName("#CAM", group, CJR4GroupTables::kGroupTable), 0) << "no group for a refused row";
+    EXPECT_EQ(refused.Text(),
+              "4 devices of the file were not imported, as the panel texts could not read their names back:\n"
+              "\n#CAM   2: The 8 character device name cannot start with a number sign (#)."
+              "\n[CAM   3: The 8 character device name cannot start with an opening bracket ([)."
+              "\n#MON   2: The 8 character device name cannot start with a number sign (#)."
+              "\n[MON   3: The 8 character device name cannot start with an opening bracket ([).");
 }
 
 TEST_F(CPdkToolboxTest, TokensEndAtBlanksCommasAndLineEnds)

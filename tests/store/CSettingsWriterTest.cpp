@@ -25,7 +25,7 @@ CVarcSettings ChangedSettings()
     settings.exportDirectory = "d:\\exports";
     settings.exportEvents[1].active = "1";
     settings.tempFileEvents[1].active = "1";
-    settings.excludeList = {{"CAM, 1", "CAM1"}, {"VTR", ""}};
+    settings.excludeList = {{"CAM, 1", "CAM1"}, {"VTR", ""}, {"#CAM", "[VTR"}};
     settings.check4Char = 1;
     settings.deviceTooltip = 1;
     settings.printDestinationColumnSize = 250;
@@ -71,10 +71,14 @@ TEST(CSettingsWriter, EverySettingSurvivesAWriteAndARead)
     EXPECT_EQ(read.exportDirectory, written.exportDirectory);
     EXPECT_EQ(read.exportEvents[1].active, "1");
     EXPECT_EQ(read.tempFileEvents[1].active, "1");
-    ASSERT_EQ(read.excludeList.size(), 2u);
+    ASSERT_EQ(read.excludeList.size(), 3u);
     EXPECT_EQ(read.excludeList[0].name, "CAM, 1") << "a quoted name keeps its comma";
     EXPECT_EQ(read.excludeList[0].replacement, "CAM1");
     EXPECT_EQ(read.excludeList[1].replacement, "");
+    // The line begins with a blank and a quote, so a name's "#" or "[" is
+    // not the start of a comment or a section.
+    EXPECT_EQ(read.excludeList[2].name, "#CAM");
+    EXPECT_EQ(read.excludeList[2].replacement, "[VTR");
     EXPECT_EQ(read.check4Char, 1);
     EXPECT_EQ(read.deviceTooltip, 1);
     EXPECT_EQ(read.printDestinationColumnSize, 250);

@@ -108,4 +108,30 @@ TEST_F(CVarcDocControllerImportTest, PdkListAddsDevicesOnceAndNeedsAController)
     EXPECT_EQ(model.Sources().GetDeviceByName("CAM    7")->levels[1], 2);
 }
 
+// The rows whose names the panel texts could not read back are left out
+// and told in one message; the good row is stored as before.
+TEST_F(CVarcDocControllerImportTest, PdkRowsWithUnreadableNamesAreLeftOutAndToldOnce)
+{
+    StoreController();
+    const std::string path = Folder("import") + "list.qsm";
+    WriteWholeFile(path, "CAM 7, 1\r\n#CAM 8, 2\r\n[CAM 9, 3\r\n");
+    ChooseFile(path);
+    EXPECT_EQ(document->ImportPdkDeviceList(), 1);
+    CJR4Editor model;
+    model.LoadByName("Router");
+    EXPECT_NE(model.Sources().GetDeviceByName("CAM    7"), nullptr);
+    EXPECT_EQ(model.Sources().GetDeviceByName("#CAM   8"), nullptr);
+    EXPECT_EQ(model.Sources().GetDeviceByName("[CAM   9"), nullptr);
+    const std::vector<std::string> texts = messages.Texts();
+    ASSERT_EQ(texts.size(), 1u);
+    const std::string& message = texts[0];
+    EXPECT_NE(message.find("2 devices of the file were not imported"), std::string::npos) << message;
+    EXPECT_NE(message.find("#CAM   8: The 8 character device name cannot start with a number sign (#)."),
+              std::string::npos)
+        << message;
+    EXPECT_NE(message.find("[CAM   9: The 8 character device name cannot start with an opening bracket ([)."),
+              std::string::npos)
+        << message;
+}
+
 } // namespace

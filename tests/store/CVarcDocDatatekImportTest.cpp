@@ -108,6 +108,36 @@ TEST_F(CVarcDocDatatekImportTest, LogListsNameRulesAndDeviceEvents)
                        expected.substr(expected.find("<PATH>") + 6));
 }
 
+// A name that begins with "#" or "[" after the name rules would begin its
+// lines of the panel texts and come back as a comment or a section header:
+// the device is left out, logged as refused and told in one message, and
+// the exclusion list can still give such a name a readable replacement.
+TEST_F(CVarcDocDatatekImportTest, NamesThePanelTextsCouldNotReadBackAreLeftOutLoggedAndTold)
+{
+    TheSettings().excludeList.push_back({"#FIXZ", "FIXEDZ"});
+    StoreController();
+    ChooseFile(WriteConfiguration("CONFIGURATION FILE    DESTINATIONS FIRST\r\n"
+                                  "GOODZ,1\r\n#BADZ,2\r\n[BADZ,3\r\n#FIXZ,4\r\n"
+                                  "=====  SOURCES\r\n"
+                                  "SRCZ,5\r\n"));
+    document->ImportDatatekCommand();
+    CJR4Editor model;
+    LoadStored(model);
+    EXPECT_NE(Named(model.Destinations(), "GOODZ"), nullptr);
+    EXPECT_EQ(Named(model.Destinations(), "FIXEDZ")->levels[0], 4);
+    EXPECT_EQ(model.Destinations().GetUsedCount(), 2);
+    EXPECT_NE(Named(model.Sources(), "SRCZ"), nullptr);
+    EXPECT_EQ(messages.Texts(),
+              (std::vector<std::string>{
+                  "2 devices of the file were not imported, as the panel texts could not read their names back:\n"
+                  "\nDestination #BADZ: The 8 character device name cannot start with a number sign (#)."
+                  "\nDestination [BADZ: The 8 character device name cannot start with an opening bracket ([).",
+                  "Datatek File Imported"}));
+    const std::string log = ReadWholeFile((dir.Path() / kLogPath).string());
+    EXPECT_NE(log.find(" Destination,    \"#BADZ\",          \"\",   Refused\r\n"), std::string::npos) << log;
+    EXPECT_NE(log.find(" Destination,    \"[BADZ\",          \"\",   Refused\r\n"), std::string::npos) << log;
+}
+
 TEST_F(CVarcDocDatatekImportTest, FileThatDoesNotOpenChangesNothing)
 {
     StoreController();

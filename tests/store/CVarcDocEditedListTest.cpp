@@ -126,6 +126,32 @@ TEST_F(CVarcDocEditedListTest, RefusedLinesGoToTheErrorFileAsTyped)
     EXPECT_EQ(document->importEntriesB.size(), 3u);
 }
 
+// A name that begins with "#" or "[" would begin its lines of the panel
+// texts and come back as a comment or a section header: its line goes to
+// the error file with the character named, and the device of its index is
+// kept as it was instead of being renamed or deleted.
+TEST_F(CVarcDocEditedListTest, NamesThePanelTextsCouldNotReadBackGoToTheErrorFileAndKeepTheDevice)
+{
+    StoreController();
+    FakeSrcDestTable table(CVarcDoc::kSourceTable);
+    table.rows = {Device(12, "CAM   12", "CM12", -1, -1, {5}), Device(13, "CAM   13", "CM13", -1, -1, {6})};
+    const std::string errors =
+        Import(table, "0012,CAM,12,CM,12,,5\n0013,#CAM,13,CM,13,,6\n0021,[NEW,1,NW,1,,3\n0022,GOOD,1,GD,1,,4\n");
+    EXPECT_TRUE(table.rewritten.empty());
+    EXPECT_TRUE(table.deleted.empty());
+    EXPECT_EQ(table.Find(13)->longName, "CAM   13");
+    EXPECT_EQ(table.added, std::vector<int>{22});
+    EXPECT_EQ(document->importEntriesB.size(), 2u);
+    const std::string text = ReadWholeFile(errors);
+    EXPECT_NE(text.find("0013,       #CAM,       13,   CM,   13,  , "), std::string::npos) << text;
+    EXPECT_NE(text.find(" The 8 character device name cannot start with a number sign (#).\r\n"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("0021,       [NEW,        1,   NW,    1,  , "), std::string::npos) << text;
+    EXPECT_NE(text.find(" The 8 character device name cannot start with an opening bracket ([).\r\n"),
+              std::string::npos)
+        << text;
+}
+
 TEST_F(CVarcDocEditedListTest, EditableExportWritesTheShownTable)
 {
     StoreController();

@@ -79,6 +79,13 @@ GroupName CAssignGroupName::Take(const CGroupNameRow& row)
 
 void CAssignGroupName::OnOK()
 {
+    const std::string unreadable = GroupNameRules::UnreadableGroup(row8_->Group(), row8_->Width());
+    if (!unreadable.empty())
+    {
+        ShowMessageBox(unreadable);
+        row8_->GroupCombo().setFocus();
+        return;
+    }
     group8 = Take(*row8_);
     group4 = Take(*row4_);
     EndDialog(IDOK);

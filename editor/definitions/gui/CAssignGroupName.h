@@ -9,7 +9,8 @@ class CGroupNameRow;
 
 // Proposes the group of each of a device's two names while device names
 // are imported, and lets the user correct it. OK takes the rows as they
-// stand.
+// stand, but for an 8-character group that the panel texts could not read
+// back.
 class CAssignGroupName : public CDialog
 {
 public:

@@ -248,6 +248,35 @@ TEST(CAssignGroupName, TheDialogServiceProposesTheGroupOfAnImportedName)
     EXPECT_EQ(args.group4Extension, 4);
 }
 
+// As where groups are typed: an 8-character group that would begin its
+// devices' lines of the panel texts with "#" or "[" is refused, naming the
+// character, and the dialog stays open; a 4-character group is not a line's
+// start, and a corrected group is taken.
+TEST(CAssignGroupName, AnEightCharacterGroupThePanelTextsCouldNotReadBackIsRefused)
+{
+    ScriptedMessageBoxResponder boxes;
+    CAssignGroupName dialog;
+    dialog.name8 = "#AB 12";
+    dialog.name4 = "#A12";
+    std::vector<bool> stayedOpen;
+    DialogProbe::WhenModalShown(
+        [&stayedOpen](DialogProbe& modal)
+        {
+            for (const char* typed : {"#AB", "[AB", "AB"})
+            {
+                modal.Find<QComboBox>(CAssignGroupName::kGroup8)->setEditText(typed);
+                modal.Click(IDOK);
+                stayedOpen.push_back(modal.Dialog().isVisible());
+            }
+        });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(stayedOpen, (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"The group name cannot start with a number sign (#).",
+                                                       "The group name cannot start with an opening bracket ([)."}));
+    EXPECT_EQ(dialog.group8.name, "AB");
+    EXPECT_EQ(dialog.group4.name, "#A");
+}
+
 TEST(CAssignGroupName, TypedExtensionsKeepToSizeAndWidth)
 {
     CAssignGroupName dialog;

@@ -1,0 +1,40 @@
+#include "CRefusedImportNames.h"
+
+#include "DeviceNameRules.h"
+#include "Format.h"
+#include "MessageBox.h"
+
+namespace
+{
+
+// More rows than this make the message taller than a screen.
+constexpr size_t kMostRowsListed = 10;
+
+} // namespace
+
+bool CRefusedImportNames::Refuses(const std::string& row, const std::string& name8)
+{
+    std::string refusal = DeviceNameRules::Name8Refusal(name8);
+    if (refusal.empty())
+        return false;
+    rows_.push_back({row, std::move(refusal)});
+    return true;
+}
+
+std::string CRefusedImportNames::Text() const
+{
+    const bool one = rows_.size() == 1;
+    std::string text = Format("%zu device%s of the file %s not imported, as the panel texts could not read %s back:\n",
+                              rows_.size(), one ? "" : "s", one ? "was" : "were", one ? "its name" : "their names");
+    for (size_t i = 0; i < rows_.size() && i < kMostRowsListed; ++i)
+        text += Format("\n%s: %s", rows_[i].row.c_str(), rows_[i].refusal.c_str());
+    if (rows_.size() > kMostRowsListed)
+        text += Format("\n... and %zu more.", rows_.size() - kMostRowsListed);
+    return text;
+}
+
+void CRefusedImportNames::Tell() const
+{
+    if (!rows_.empty())
+        ShowMessageBox(Text());
+}
