@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <system_error>
 
@@ -48,9 +47,17 @@ const std::string& FuzzScratch::Folder()
 std::string FuzzScratch::WriteFile(const std::string& name, const uint8_t* data, size_t size)
 {
     const std::string path = Folder() + name;
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    if (!file)
+    // Written straight from the input: no stream buffer is made per write.
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    size_t done = 0;
+    while (file >= 0 && done < size)
+    {
+        const ssize_t put = write(file, data + done, size - done);
+        if (put <= 0)
+            break;
+        done += static_cast<size_t>(put);
+    }
+    if (file < 0 || close(file) != 0 || done < size)
         throw std::runtime_error("cannot write " + path);
     return path;
 }

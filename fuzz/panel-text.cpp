@@ -116,8 +116,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     ModelEditors& editors = EditorsOf(data[0] % kModelCount);
     const std::string input = FuzzScratch::WriteFile("panel.txt", data + 1, size - 1);
-    const std::string once = FuzzScratch::Folder() + "once.txt";
-    const std::string twice = FuzzScratch::Folder() + "twice.txt";
+    static const std::string once = FuzzScratch::Folder() + "once.txt";
+    static const std::string twice = FuzzScratch::Folder() + "twice.txt";
+    static const std::string thrice = FuzzScratch::Folder() + "thrice.txt";
     // Kept from input to input, so that their room is made once.
     static std::string written;
     static std::string rewritten;
@@ -128,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (std::strcmp(kModels[data[0] % kModelCount], "ZEB-32") == 0)
     {
         written.swap(rewritten);
-        ReadBack(*editors.first, twice, FuzzScratch::Folder() + "thrice.txt", rewritten);
+        ReadBack(*editors.first, twice, thrice, rewritten);
     }
     if (rewritten != written)
         std::abort();

@@ -51,6 +51,7 @@ int CButtonList::AddButton(const ButtonRect& rect, const std::string& label1, co
     button.textColor = textColor;
     button.inUse = 1;
     firstFree_ = slot + 1;
+    keyNumbers_.Invalidate();
     return slot;
 }
 
@@ -63,6 +64,7 @@ int CButtonList::GetFreeSlot()
         return firstFree_;
     const int firstNew = GetSlotCount();
     buttons_.resize(buttons_.size() + kGrowStep);
+    keyNumbers_.Invalidate();
     return firstNew;
 }
 
@@ -71,6 +73,7 @@ void CButtonList::ClearAll()
     for (CButtonDef& button : buttons_)
         button.Clear();
     firstFree_ = 0;
+    keyNumbers_.Invalidate();
 }
 
 int CButtonList::GetButtonCount() const
@@ -91,6 +94,7 @@ int CButtonList::SetButtonUsed(int index, int flag)
     buttons_[static_cast<std::size_t>(index)].inUse = flag != 0 ? 1 : 0;
     if (flag == 0)
         firstFree_ = std::min(firstFree_, index);
+    keyNumbers_.Invalidate();
     return 1;
 }
 
@@ -146,6 +150,8 @@ int CButtonList::SetButtonText(int index, int which, const std::string& text)
     if (!IsSlot(index))
         return kFailed;
     CButtonDef& button = buttons_[static_cast<std::size_t>(index)];
+    if (button.inUse == 0)
+        keyNumbers_.Invalidate();
     button.inUse = 1;
     if (auto member = TextMember(which))
         button.*member = text;
@@ -172,6 +178,7 @@ std::string CButtonList::GetExtraText(int index, int which) const
 
 int CButtonList::SetKeyNumber(int index, int number)
 {
+    keyNumbers_.Invalidate();
     return SetGuarded(index, &CButtonDef::keyNumber, number, kFailed);
 }
 
@@ -267,7 +274,9 @@ int CButtonList::GetFunctionGroup(int index) const
 
 int CButtonList::FindButtonByKeyNumber(int number) const
 {
-    return FindAmongCounted(&CButtonDef::keyNumber, number);
+    if (keyNumbers_.IsStale())
+        keyNumbers_.Make(buttons_);
+    return keyNumbers_.Find(number);
 }
 
 int CButtonList::FindButtonByRoleCode(int code) const
@@ -321,6 +330,7 @@ int CButtonList::CopyButtonFrom(int index, const CButtonDef& record)
     if (!IsSlot(index))
         return 0;
     record.CopyTo(buttons_[static_cast<std::size_t>(index)]);
+    keyNumbers_.Invalidate();
     return 1;
 }
 
@@ -328,8 +338,9 @@ CButtonDef* CButtonList::GetButtonAt(int index)
 {
     if (!IsSlot(index))
         return nullptr;
-    // The caller may take the slot out of use.
+    // The caller may take the slot out of use or change its key number.
     firstFree_ = std::min(firstFree_, index);
+    keyNumbers_.Invalidate();
     return &buttons_[static_cast<std::size_t>(index)];
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CButtonDef.h"
+#include "KeyNumberIndex.h"
 
 #include <string>
 #include <vector>
@@ -70,7 +71,8 @@ public:
 
     int CopyButtonTo(int index, CButtonDef& out) const;
     int CopyButtonFrom(int index, const CButtonDef& record);
-    // The stored record itself; null outside the slots.
+    // The stored record itself; null outside the slots. The caller may
+    // change any of its members.
     CButtonDef* GetButtonAt(int index);
     int InvalidateButton(int index, int flag, IInvalidateTarget* window, const ButtonRect& rect);
     int GetHighlight(int index) const;
@@ -94,4 +96,7 @@ private:
     std::vector<CButtonDef> buttons_;
     // Every slot below it is in use: where a search for a free slot starts.
     int firstFree_ = 0;
+    // Made again on the first look-up after a change of key numbers or of
+    // the slots in use.
+    mutable KeyNumberIndex keyNumbers_;
 };

@@ -119,7 +119,12 @@ std::string MapPath(const std::string& path)
 
 std::string ResolvePath(const std::string& path)
 {
-    const std::vector<std::string> names = SplitNames(MapPath(path));
+    std::string mapped = MapPath(path);
+    // A path that exists as written has every folder on the way as written:
+    // no name needs another case.
+    if (Exists(mapped))
+        return mapped;
+    const std::vector<std::string> names = SplitNames(mapped);
     std::string resolved;
     bool folderExists = true;
     for (size_t i = 0; i < names.size(); ++i)

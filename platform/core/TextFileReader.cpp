@@ -2,29 +2,70 @@
 
 #include "PathMapping.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace
 {
 
 constexpr size_t kRawBufferSize = 64 * 1024;
 
+// The buffer of the last reader that ended, for the next reader of the
+// thread: files are read one after another, and a new buffer for each
+// costs more than reading a short file.
+struct SpareBuffer
+{
+    std::unique_ptr<char[]> bytes;
+    size_t size = 0;
+};
+thread_local SpareBuffer t_spare;
+
 } // namespace
 
 TextFileReader::~TextFileReader()
 {
     Close();
+    if (rawSize_ > t_spare.size)
+    {
+        t_spare.bytes = std::move(raw_);
+        t_spare.size = rawSize_;
+    }
 }
 
 bool TextFileReader::Open(const std::string& path)
 {
     Close();
     file_ = std::fopen(ResolvePath(path).c_str(), "rb");
-    if (!raw_)
-        raw_.reset(new char[kRawBufferSize]);
     rawPosition_ = rawCount_ = 0;
-    return file_ != nullptr;
+    if (file_ == nullptr)
+        return false;
+    // The reads fill the own buffer directly; the stream needs none.
+    std::setvbuf(file_, nullptr, _IONBF, 0);
+    MakeRawRoom();
+    return true;
+}
+
+void TextFileReader::MakeRawRoom()
+{
+    struct stat status = {};
+    size_t room = kRawBufferSize;
+    // One byte more than the file, so that the first read also finds its end.
+    if (fstat(fileno(file_), &status) == 0 && S_ISREG(status.st_mode) &&
+        static_cast<size_t>(status.st_size) < kRawBufferSize)
+        room = static_cast<size_t>(status.st_size) + 1;
+    if (room <= rawSize_)
+        return;
+    if (t_spare.size >= room)
+    {
+        raw_ = std::move(t_spare.bytes);
+        rawSize_ = std::exchange(t_spare.size, 0);
+        return;
+    }
+    raw_.reset(new char[room]);
+    rawSize_ = room;
 }
 
 void TextFileReader::Close()
@@ -38,7 +79,7 @@ bool TextFileReader::FillRaw()
 {
     if (file_ == nullptr)
         return false;
-    rawCount_ = std::fread(raw_.get(), 1, kRawBufferSize, file_);
+    rawCount_ = std::fread(raw_.get(), 1, rawSize_, file_);
     rawPosition_ = 0;
     return rawCount_ > 0;
 }

@@ -33,11 +33,15 @@ public:
 
 private:
     bool FillRaw();
+    // Room for the open file: a short file whole, a long one a chunk at a
+    // time.
+    void MakeRawRoom();
 
     std::FILE* file_ = nullptr;
     // Left uninitialised: fread fills what is read, and clearing it for
     // every file opened costs more than reading a short file.
     std::unique_ptr<char[]> raw_;
+    size_t rawSize_ = 0;
     size_t rawPosition_ = 0;
     size_t rawCount_ = 0;
 };

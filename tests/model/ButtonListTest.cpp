@@ -259,7 +259,8 @@ TEST(ButtonList, HighlightsRedrawThroughTheWindowGiven)
 }
 
 // Free slots and key look-ups answer as full scans of the slots do, however
-// slots were taken out of use (directly or through the record itself).
+// slots were taken out of use or given other key numbers (directly or
+// through the record itself).
 TEST(ButtonList, FreeSlotsAndLookUpsAnswerAsFullScansAfterAnyChanges)
 {
     std::mt19937 random(48);
@@ -267,7 +268,8 @@ TEST(ButtonList, FreeSlotsAndLookUpsAnswerAsFullScansAfterAnyChanges)
     for (int step = 0; step < 3000; ++step)
     {
         const int slot = static_cast<int>(random() % static_cast<unsigned>(list.GetSlotCount() + 5));
-        switch (random() % 6)
+        const int keyNumber = static_cast<int>(random() % 6) - 1;
+        switch (random() % 9)
         {
         case 0:
         case 1:
@@ -276,7 +278,7 @@ TEST(ButtonList, FreeSlotsAndLookUpsAnswerAsFullScansAfterAnyChanges)
             while (expected < list.GetSlotCount() && list.IsButtonUsed(expected) != 0)
                 ++expected;
             ASSERT_EQ(list.AddButton({}, "", "", 0, 0, 0), expected) << "step " << step;
-            list.SetKeyNumber(expected, static_cast<int>(random() % 6) - 1);
+            list.SetKeyNumber(expected, keyNumber);
             break;
         }
         case 2:
@@ -289,6 +291,20 @@ TEST(ButtonList, FreeSlotsAndLookUpsAnswerAsFullScansAfterAnyChanges)
         case 4:
             list.SetButtonText(slot, 3, "T");
             break;
+        case 5:
+            list.SetKeyNumber(slot, keyNumber);
+            break;
+        case 6:
+            if (CButtonDef* button = list.GetButtonAt(slot))
+                button->keyNumber = keyNumber;
+            break;
+        case 7:
+        {
+            CButtonDef copied;
+            copied.keyNumber = keyNumber;
+            list.CopyButtonFrom(slot, copied);
+            break;
+        }
         default:
             if (random() % 100 == 0)
                 list.ClearAll();

@@ -140,3 +140,22 @@ TEST(TextFile, ReaderOfAMissingFileFailsAndReadsNothing)
     EXPECT_EQ(reader.Read(&c, 1), 0u);
     EXPECT_EQ(reader.GetChar(), EOF);
 }
+
+// Readers reuse one another's buffers: each reads its own file whole and
+// nothing of a longer file read before it.
+TEST(TextFile, ReadersOneAfterAnotherReadOnlyTheirOwnFile)
+{
+    TestTempDir dir;
+    const std::string files[] = {std::string(70000, 'a'), "b\r\nb", "", std::string(300, 'c'), std::string(65536, 'd')};
+    TextFileReader kept;
+    for (const std::string& disk : files)
+    {
+        WriteWholeFile(dir.File("in.txt"), disk);
+        const std::string expected = disk == "b\r\nb" ? "b\nb" : disk;
+        TextFileReader reader;
+        ASSERT_TRUE(reader.Open(dir.File("in.txt")));
+        EXPECT_EQ(reader.ReadAll(), expected);
+        ASSERT_TRUE(kept.Open(dir.File("in.txt")));
+        EXPECT_EQ(kept.ReadAll(), expected);
+    }
+}

@@ -143,8 +143,11 @@ void CVarcEditor::SetEditedDevice(int id, const std::string& name)
 
 void CVarcEditor::ResetExcludeLists()
 {
-    std::fill(sourceExcludes.begin(), sourceExcludes.end(), std::string());
-    std::fill(destExcludes.begin(), destExcludes.end(), std::string());
+    // Emptied in place: every text read starts here, several times.
+    for (std::string& row : sourceExcludes)
+        row.clear();
+    for (std::string& row : destExcludes)
+        row.clear();
     if (host_ != nullptr)
     {
         host_->ClearExcludeGrids();

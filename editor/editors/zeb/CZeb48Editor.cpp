@@ -41,16 +41,19 @@ void CZeb48Editor::BuildKeyLayout()
     defaultDestination.keyNumber = kDefaultDestinationKeyNumber;
     for (int record = 0; record < recordCount_; ++record)
     {
+        // Set on the record itself: a panel has hundreds of keys, and every
+        // text read starts with this layout.
         const int index = keyList.AddButton({}, "", "", kWhite, kWhite, 0);
-        keyList.SetButtonText(index, 3, "");
-        keyList.SetKeypadIndex(index, index);
-        keyList.SetReference(index, -1);
-        keyList.SetKeyNumber(index, index);
-        keyList.SetAssignment1(index, -1);
-        keyList.SetAssignment2(index, -1);
-        keyList.SetAltAssignment(index, -1);
-        keyList.SetFunctionGroup(index, model_.initialGroup);
-        keyList.SetFunctionNumber(index, model_.initialGroup == -1 ? -1 : index);
+        CButtonDef& key = *keyList.GetButtonAt(index);
+        key.thirdText.clear();
+        key.keypadIndex = index;
+        key.reference = -1;
+        key.keyNumber = index;
+        key.assignment1 = -1;
+        key.assignment2 = -1;
+        key.altAssignment = -1;
+        key.functionGroup = model_.initialGroup;
+        key.functionNumber = model_.initialGroup == -1 ? -1 : index;
     }
 }
 

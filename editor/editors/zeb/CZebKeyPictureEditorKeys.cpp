@@ -3,10 +3,14 @@
 #include "CFxnAccess.h"
 #include "CJR4LineReader.h"
 #include "CJR4Editor.h"
+#include "CJR4TextWriter.h"
 #include "CPanelLineReader.h"
 #include "CVarcAppData.h"
 #include "Format.h"
+#include "TextFileWriter.h"
 #include "ZebText.h"
+
+#include <array>
 
 namespace
 {
@@ -21,6 +25,19 @@ bool IsDeviceGroup(int group)
 {
     return group == kSourceGroup || group == kSourcePairGroup || group == kDestinationGroup ||
            group == kDestinationPairGroup;
+}
+
+// A line of the key inheritance list with its line end, the numbers as
+// printf's "%d" writes them: written for every key of the panel.
+void WriteInheritLine(TextFileWriter& text, int index, int inherited)
+{
+    std::array<char, 2 * CJR4TextWriter::kNumberRoom + 16> line;
+    char* at = CJR4TextWriter::PutText(line.data(), "  ");
+    at = CJR4TextWriter::PutNumber(at, index);
+    at = CJR4TextWriter::PutText(at, "    ,  ");
+    at = CJR4TextWriter::PutNumber(at, inherited);
+    *at++ = '\n';
+    text.Write(std::string_view(line.data(), static_cast<size_t>(at - line.data())));
 }
 } // namespace
 
@@ -95,7 +112,7 @@ void CZebKeyPictureEditor::WriteInheritLists(TextFileWriter& text, int records) 
     ZebText::Line(text, "# ---------  ------------- ");
     for (int index = 0; index < records; ++index)
     {
-        ZebText::Line(text, Format("  %d    ,  %d", index, keyList.GetHighlight(index)));
+        WriteInheritLine(text, index, keyList.GetHighlight(index));
     }
     ZebText::EmptyLines(text, 2);
 }

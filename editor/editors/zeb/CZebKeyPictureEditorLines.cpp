@@ -2,6 +2,7 @@
 
 #include "CGlobalSrcDstEdit.h"
 #include "CJR4Editor.h"
+#include "CJR4TextWriter.h"
 #include "CPanelLineReader.h"
 #include "CVarcApp.h"
 #include "Format.h"
@@ -9,6 +10,7 @@
 #include "ZebText.h"
 
 #include <algorithm>
+#include <array>
 
 namespace
 {
@@ -21,6 +23,26 @@ constexpr int kReasonRenamed = 3;
 constexpr int kFirstShiftedKey = 19;
 constexpr int kOldNumberingGap = 3;
 constexpr std::size_t kKeyLineFields = 4;
+
+// What printf's "%03d,%4d,%4d,%4d" writes: a key function line is written
+// for every key of the panel.
+std::string KeyLineText(int keyNumber, int group, int third, int fourth)
+{
+    constexpr int kNumberWidth = 4;
+    if (keyNumber < 0 || keyNumber > 999)
+        return Format("%03d,%4d,%4d,%4d", keyNumber, group, third, fourth);
+    std::array<char, 3 + 3 * (1 + kNumberWidth + CJR4TextWriter::kNumberRoom)> line;
+    char* at = line.data();
+    *at++ = static_cast<char>('0' + keyNumber / 100);
+    *at++ = static_cast<char>('0' + keyNumber / 10 % 10);
+    *at++ = static_cast<char>('0' + keyNumber % 10);
+    for (const int value : {group, third, fourth})
+    {
+        *at++ = ',';
+        at = CJR4TextWriter::PutNumber(at, value, kNumberWidth);
+    }
+    return std::string(line.data(), at);
+}
 
 int FindAmongFirst(const std::vector<std::string>& names, int count, const std::string& name)
 {
@@ -142,7 +164,7 @@ std::string CZebKeyPictureEditor::KeyFunctionLine(const CButtonList& keys, int i
     {
         fourth = unassigned ? -1 : DestinationPosition(first, -1);
     }
-    return Format("%03d,%4d,%4d,%4d", keys.GetKeyNumber(index), group, third, fourth);
+    return KeyLineText(keys.GetKeyNumber(index), group, third, fourth);
 }
 
 int CZebKeyPictureEditor::SourcePosition(int sourceKey, int absent) const
