@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <utility>
 
 namespace
@@ -13,25 +14,34 @@ namespace
 
 constexpr size_t kRawBufferSize = 64 * 1024;
 
-// The buffer of the last reader that ended, for the next reader of the
-// thread: files are read one after another, and a new buffer for each
-// costs more than reading a short file.
+// The largest buffer of the readers that ended, for the next reader: files
+// are read one after another, and a new buffer for each costs more than
+// reading a short file.
 struct SpareBuffer
 {
+    std::mutex lock;
     std::unique_ptr<char[]> bytes;
     size_t size = 0;
 };
-thread_local SpareBuffer t_spare;
+
+// Never destroyed: readers that end while the program exits still find it.
+SpareBuffer& Spare()
+{
+    static SpareBuffer* const spare = new SpareBuffer;
+    return *spare;
+}
 
 } // namespace
 
 TextFileReader::~TextFileReader()
 {
     Close();
-    if (rawSize_ > t_spare.size)
+    SpareBuffer& spare = Spare();
+    const std::lock_guard<std::mutex> locked(spare.lock);
+    if (rawSize_ > spare.size)
     {
-        t_spare.bytes = std::move(raw_);
-        t_spare.size = rawSize_;
+        spare.bytes = std::move(raw_);
+        spare.size = rawSize_;
     }
 }
 
@@ -58,10 +68,12 @@ void TextFileReader::MakeRawRoom()
         room = static_cast<size_t>(status.st_size) + 1;
     if (room <= rawSize_)
         return;
-    if (t_spare.size >= room)
+    SpareBuffer& spare = Spare();
+    const std::lock_guard<std::mutex> locked(spare.lock);
+    if (spare.size >= room)
     {
-        raw_ = std::move(t_spare.bytes);
-        rawSize_ = std::exchange(t_spare.size, 0);
+        raw_ = std::move(spare.bytes);
+        rawSize_ = std::exchange(spare.size, 0);
         return;
     }
     raw_.reset(new char[room]);
