@@ -71,6 +71,14 @@ int Number(const std::vector<std::string>& fields, std::size_t index)
     return index < fields.size() && CPanelLineReader::ToInt(fields[index], value) ? value : -1;
 }
 
+// An LED-range value of the line; one that names a cell beyond the display
+// reads as none given, as the text written for it gives it back.
+int LedValue(const std::vector<std::string>& fields, std::size_t index)
+{
+    const int value = Number(fields, index);
+    return value < -CZebUmdSectionList::kCells || value > CZebUmdSectionList::kCells ? 0 : value;
+}
+
 // An LED-range value: the cell it names, and whether it puts the bar off.
 int LedCell(int value, bool& off)
 {
@@ -228,9 +236,9 @@ void CZebUmdEditor::ReadFlagsLine(const std::vector<std::string>& fields, int& f
         return;
     bool firstOff = false;
     bool lastOff = false;
-    const int first = LedCell(Number(fields, 5), firstOff);
-    const int last = LedCell(Number(fields, 6), lastOff);
-    const bool lastGiven = Number(fields, 6) != 0;
+    const int first = LedCell(LedValue(fields, 5), firstOff);
+    const int last = LedCell(LedValue(fields, 6), lastOff);
+    const bool lastGiven = LedValue(fields, 6) != 0;
     display_.SetRange(flags, first, last);
     CZebUmdSection& section = *display_.At(flags);
     section.ledBar = !(lastGiven ? lastOff : firstOff);

@@ -1,3 +1,4 @@
+#include "CPanelLineReader.h"
 #include "CZebUmdEditor.h"
 #include "RecordingPaintDevice.h"
 #include "ScriptedDialogResponder.h"
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -260,6 +263,37 @@ TEST_F(CZebUmdEditorTest, ALabelTheTextCannotGiveBackIsReadAsNoLabel)
         Attach(second);
         ASSERT_EQ(second.ParseText(first.TextOf("U1")), 1);
         EXPECT_EQ(second.TextOf("U1"), first.TextOf("U1")) << label;
+    }
+}
+
+// A flags line whose LED range names a cell beyond the display's 20 reads
+// as no cell given there, as its written text gives it back: reading that
+// text again changes nothing.
+TEST_F(CZebUmdEditorTest, AnLedRangeBeyondTheDisplayReadsAsItIsWrittenBack)
+{
+    FillDisplay(umd);
+    const std::string text = umd.TextOf("U1");
+    const size_t flags = text.find("Flags");
+    ASSERT_NE(flags, std::string::npos);
+    const size_t end = text.find('\r', flags);
+    for (const auto& [first, last] : {std::pair{"-1", "-96"}, {"96", "5"}, {"21", "-21"}, {"-21", "21"}})
+    {
+        std::vector<std::string> fields = CPanelLineReader::SplitFields(text.substr(flags, end - flags));
+        ASSERT_GE(fields.size(), 7u);
+        fields[5] = first;
+        fields[6] = last;
+        std::string line;
+        for (const std::string& field : fields)
+            line += (line.empty() ? "" : ",") + field;
+        std::string changed = text;
+        changed.replace(flags, end - flags, line);
+        CZebUmdEditor once;
+        Attach(once);
+        ASSERT_EQ(once.ParseText(changed), 1);
+        CZebUmdEditor twice;
+        Attach(twice);
+        ASSERT_EQ(twice.ParseText(once.TextOf("U1")), 1);
+        EXPECT_EQ(twice.TextOf("U1"), once.TextOf("U1")) << first << "," << last;
     }
 }
 
