@@ -14,11 +14,12 @@ bool NameAfter(const GroupName& a, const GroupName& b)
     return a.name > b.name;
 }
 
-template <typename Records>
-auto FindRecordById(Records& records, int id) -> decltype(&records.front())
+// Ids from 0 to below it are found through the index, others by a search.
+constexpr int kIndexedIds = 4096;
+
+bool IsIndexedId(int id)
 {
-    auto found = std::find_if(records.begin(), records.end(), [id](const GroupName& g) { return g.id == id; });
-    return found == records.end() ? nullptr : &*found;
+    return id >= 0 && id < kIndexedIds;
 }
 } // namespace
 
@@ -26,18 +27,21 @@ void CGroupNameTable::Clear()
 {
     records_.clear();
     order_ = Order::ascending;
+    firstPositionById_.clear();
 }
 
 void CGroupNameTable::ResetRecords()
 {
     std::fill(records_.begin(), records_.end(), GroupName{});
     order_ = Order::ascending;
+    firstPositionById_.clear();
 }
 
 void CGroupNameTable::Append(const GroupName& record)
 {
     records_.push_back(record);
     order_ = Order::unknown;
+    IndexId(record.id, Count() - 1);
 }
 
 void CGroupNameTable::AppendSorted(const GroupName& record)
@@ -49,19 +53,22 @@ void CGroupNameTable::AppendSorted(const GroupName& record)
         return;
     }
     records_.insert(std::upper_bound(records_.begin(), records_.end(), record, NameBefore), record);
+    IndexIds();
 }
 
 GroupName* CGroupNameTable::FindById(int id)
 {
-    GroupName* found = FindRecordById(records_, id);
-    if (found != nullptr)
-        order_ = Order::unknown;
-    return found;
+    const int position = PositionOfId(id);
+    if (position < 0)
+        return nullptr;
+    order_ = Order::unknown;
+    return &records_[static_cast<std::size_t>(position)];
 }
 
 const GroupName* CGroupNameTable::FindById(int id) const
 {
-    return FindRecordById(records_, id);
+    const int position = PositionOfId(id);
+    return position < 0 ? nullptr : &records_[static_cast<std::size_t>(position)];
 }
 
 const GroupName* CGroupNameTable::FindByName(const std::string& name) const
@@ -131,6 +138,37 @@ void CGroupNameTable::SortInto(Order wanted)
     else
         ReverseOrder();
     order_ = wanted;
+    IndexIds();
+}
+
+int CGroupNameTable::PositionOfId(int id) const
+{
+    if (IsIndexedId(id))
+    {
+        const auto at = static_cast<std::size_t>(id);
+        return at < firstPositionById_.size() ? firstPositionById_[at] : -1;
+    }
+    const auto found = std::find_if(records_.begin(), records_.end(), [id](const GroupName& g) { return g.id == id; });
+    return found == records_.end() ? -1 : static_cast<int>(found - records_.begin());
+}
+
+void CGroupNameTable::IndexIds()
+{
+    firstPositionById_.clear();
+    for (int position = 0; position < Count(); ++position)
+        IndexId(records_[static_cast<std::size_t>(position)].id, position);
+}
+
+// Records the position for the id unless an earlier record has the id.
+void CGroupNameTable::IndexId(int id, int position)
+{
+    if (!IsIndexedId(id))
+        return;
+    const auto at = static_cast<std::size_t>(id);
+    if (at >= firstPositionById_.size())
+        firstPositionById_.resize(at + 1, -1);
+    if (firstPositionById_[at] < 0)
+        firstPositionById_[at] = position;
 }
 
 void CGroupNameTable::ReverseOrder()

@@ -20,8 +20,9 @@ public:
     // its name and before the first greater name.
     void AppendSorted(const GroupName& record);
 
-    // A record found may be changed through the pointer, so the table
-    // forgets its order.
+    // The first record with the id in the table's order. A record found may
+    // have its name and extension changed through the pointer, not its id;
+    // the table forgets its order.
     GroupName* FindById(int id);
     const GroupName* FindById(int id) const;
     const GroupName* FindByName(const std::string& name) const;
@@ -44,6 +45,10 @@ private:
     };
 
     void SortInto(Order wanted);
+    // The position of the first record with the id, or -1.
+    int PositionOfId(int id) const;
+    void IndexIds();
+    void IndexId(int id, int position);
     // From one name order to the other as a stable sort would go: the whole
     // table reversed, then each run of one name reversed back.
     void ReverseOrder();
@@ -52,4 +57,7 @@ private:
     // The order the records are known to be in, so that the sorts the
     // imports ask for after every change cost no more than the change.
     Order order_ = Order::ascending;
+    // Per id below kIndexedIds, the position of its first record (-1 none):
+    // the device tables look up groups by id for every row.
+    std::vector<int> firstPositionById_;
 };

@@ -247,6 +247,16 @@ int DestinationLevelValue(const RowField& field)
     return NumberOf(field, value) ? value : -1;
 }
 
+// The columns of a device row that the device takes as read.
+struct DeviceColumns
+{
+    int group = -1;
+    int shortGroup = -1;
+    std::array<int, CSrcDestDeviceDef::kLevelCount> levels;
+
+    DeviceColumns() { levels.fill(-1); }
+};
+
 // The id when the table has a group with it, else -1.
 int ExistingGroup(const CJR4Editor& model, int id, int table)
 {
@@ -257,7 +267,7 @@ int ExistingGroup(const CJR4Editor& model, int id, int table)
 // sync of its slot), the two group columns and the alarm column. Returns
 // the code of the last field read.
 template <class Fields>
-int ReadGroupColumns(Fields& fields, const CJR4Editor& model, bool sources, CSrcDestDeviceDef& device)
+int ReadGroupColumns(Fields& fields, const CJR4Editor& model, bool sources, DeviceColumns& columns)
 {
     RowField field;
     int code = fields.Next(field);
@@ -266,12 +276,12 @@ int ReadGroupColumns(Fields& fields, const CJR4Editor& model, bool sources, CSrc
     int id = -1;
     if (code != Reader::kField || !NumberOf(field, id))
         return code;
-    device.group = ExistingGroup(model, id, CJR4GroupTables::kGroupTable);
+    columns.group = ExistingGroup(model, id, CJR4GroupTables::kGroupTable);
     if (fields.Next(field) == Reader::kField)
     {
         int id4 = -1;
         NumberOf(field, id4);
-        device.shortGroup = ExistingGroup(model, id4, CJR4GroupTables::kGroup4Table);
+        columns.shortGroup = ExistingGroup(model, id4, CJR4GroupTables::kGroup4Table);
         code = fields.Next(field);
     }
     return code;
@@ -279,41 +289,49 @@ int ReadGroupColumns(Fields& fields, const CJR4Editor& model, bool sources, CSrc
 
 // The level columns up to the line end; the code that ended them.
 template <class Fields>
-int ReadLevelColumns(Fields& fields, int code, bool sources, CSrcDestDeviceDef& device)
+int ReadLevelColumns(Fields& fields, int code, bool sources, DeviceColumns& columns)
 {
     RowField field;
     for (std::size_t slot = 0; code == Reader::kField; ++slot)
     {
         code = fields.Next(field);
         if (code == Reader::kField && slot < kLevelSlots)
-            device.levels[slot] = sources ? SourceLevelValue(field) : DestinationLevelValue(field);
+            columns.levels[slot] = sources ? SourceLevelValue(field) : DestinationLevelValue(field);
     }
     return code;
 }
 
 // name8 and name4: the names as read, unquoted and not padded.
-void ResolveGroups(CJR4Editor& model, CSrcDestDeviceDef& device, const std::string& name8, const std::string& name4)
+void ResolveGroups(CJR4Editor& model, DeviceColumns& columns, const std::string& name8, const std::string& name4)
 {
-    if (device.group == -1 || device.shortGroup == -1)
+    if (columns.group == -1 || columns.shortGroup == -1)
     {
-        model.ImportDeviceNames(name8, name4, device.group, device.shortGroup, kImportMode);
+        model.ImportDeviceNames(name8, name4, columns.group, columns.shortGroup, kImportMode);
         return;
     }
-    device.group = model.ResolveGroupForName(CJR4GroupTables::kGroupTable, name8, device.group);
-    device.shortGroup = model.ResolveGroupForName(CJR4GroupTables::kGroup4Table, name4, device.shortGroup);
+    columns.group = model.ResolveGroupForName(CJR4GroupTables::kGroupTable, name8, columns.group);
+    columns.shortGroup = model.ResolveGroupForName(CJR4GroupTables::kGroup4Table, name4, columns.shortGroup);
 }
 
-void StoreDevice(CJR4Editor& model, CSrcDestDeviceList& list, std::string_view name8, std::string_view name4,
-                 CSrcDestDeviceDef&& device)
+// The device is made in its slot: the records are large, a copy of each
+// costs much of the reading.
+void StoreDevice(CJR4Editor& model, CSrcDestDeviceList& list, std::string_view name8, std::string_view name4, int key,
+                 DeviceColumns& columns)
 {
     const CConfNameFormatter names;
     const std::string longName(names.Unquoted(name8));
     const std::string shortName(names.Unquoted(name4));
-    device.longName = PaddedName(longName, 8);
-    device.shortName = PaddedName(shortName, 4);
-    ResolveGroups(model, device, longName, shortName);
-    device.optionC = kOptionCFromTable;
-    list.AddDevice(std::move(device));
+    ResolveGroups(model, columns, longName, shortName);
+    list.MakeDevice(PaddedName(longName, 8),
+                    [&](CSrcDestDeviceDef& device)
+                    {
+                        device.key = key;
+                        device.shortName = PaddedName(shortName, 4);
+                        device.group = columns.group;
+                        device.shortGroup = columns.shortGroup;
+                        device.levels = columns.levels;
+                        device.optionC = kOptionCFromTable;
+                    });
 }
 
 // One data line: the key, the two names, the group columns and the levels.
@@ -332,10 +350,11 @@ bool ReadDeviceRow(Fields& fields, CJR4Editor& model, CSrcDestDeviceList& list, 
         code = fields.Next(name4);
     if (code != Reader::kField)
         return code == Reader::kEnd;
-    CSrcDestDeviceDef device;
-    code = ReadLevelColumns(fields, ReadGroupColumns(fields, model, sources, device), sources, device);
-    if (NumberOf(key, device.key))
-        StoreDevice(model, list, name8.text, name4.text, std::move(device));
+    DeviceColumns columns;
+    code = ReadLevelColumns(fields, ReadGroupColumns(fields, model, sources, columns), sources, columns);
+    int keyValue = -1;
+    if (NumberOf(key, keyValue))
+        StoreDevice(model, list, name8.text, name4.text, keyValue, columns);
     return code == Reader::kEnd;
 }
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "CBufferMgr.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 void CJR4TextWriter::Line(CBufferMgr& buffer, const std::string& text)
@@ -30,6 +32,8 @@ constexpr char kDigitPairs[] = "000102030405060708091011121314151617181920212223
                                "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
                                "8081828384858687888990919293949596979899";
 
+constexpr int kFourDigitLimit = 10000;
+
 int DigitCount(unsigned magnitude)
 {
     int count = 1;
@@ -37,10 +41,37 @@ int DigitCount(unsigned magnitude)
         ++count;
     return count;
 }
+
+// The two characters of 00-99 as the low half of a word, first one lowest.
+std::uint32_t DigitPair(unsigned pair)
+{
+    std::uint16_t characters = 0;
+    std::memcpy(&characters, kDigitPairs + 2 * pair, sizeof characters);
+    return characters;
+}
+
+// A value of 0-9999 in a field of at most four: the four characters of
+// "%4d" are made as one word and its last max(width, digits) are stored,
+// with no loop and no branch on the value, as for most numbers of the text.
+char* PutFourDigits(char* at, int value, int width)
+{
+    const auto magnitude = static_cast<unsigned>(value);
+    const int digits = 1 + (magnitude >= 10 ? 1 : 0) + (magnitude >= 100 ? 1 : 0) + (magnitude >= 1000 ? 1 : 0);
+    std::uint32_t word = DigitPair(magnitude / 100) | DigitPair(magnitude % 100) << 16;
+    // The leading zeros of the four become blanks.
+    const std::uint32_t blankMask = digits == 4 ? 0U : 0xFFFFFFFFU >> (8 * digits);
+    word = (word & ~blankMask) | (0x20202020U & blankMask);
+    const int length = std::max(width, digits);
+    word >>= 8 * (4 - length);
+    std::memcpy(at, &word, sizeof word);
+    return at + length;
+}
 } // namespace
 
 char* CJR4TextWriter::PutNumber(char* at, int value, int width)
 {
+    if (value >= 0 && value < kFourDigitLimit && width <= 4)
+        return PutFourDigits(at, value, width);
     const bool negative = value < 0;
     unsigned magnitude = negative ? 0U - static_cast<unsigned>(value) : static_cast<unsigned>(value);
     const int length = DigitCount(magnitude) + (negative ? 1 : 0);

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 #include <utility>
 
 namespace
 {
-std::string LookupNameOf(const std::string& name)
+std::string_view LookupNameOf(const std::string& name)
 {
-    return name.substr(0, std::min(name.size(), CSrcDestDeviceDef::kLookupNameLength));
+    return std::string_view(name).substr(0, CSrcDestDeviceDef::kLookupNameLength);
 }
 
 std::string WithoutTrailingSpace(const std::string& text)
@@ -180,7 +181,9 @@ int CSrcDestDeviceList::GetNextUsedKey(int key) const
 int CSrcDestDeviceList::FindIndexByName(const std::string& name) const
 {
     const auto lock = IndexEditedSlots();
-    return nameIndex_.First(LookupNameOf(name));
+    const std::string_view lookupName = LookupNameOf(name);
+    return nameIndex_.First(lookupName, [this, lookupName](int slot)
+                            { return indexed_[static_cast<std::size_t>(slot)].lookupName == lookupName; });
 }
 
 int CSrcDestDeviceList::FindKeyByName(const std::string& name) const
@@ -302,8 +305,28 @@ CSrcDestDeviceDef* CSrcDestDeviceList::RecordInSlot(int slot)
     return IsSlot(slot) ? &slots_[static_cast<std::size_t>(slot)] : nullptr;
 }
 
+// A record no one has changed since the slot was made needs no reset: the
+// reading of a device table fills slots made for it.
+CSrcDestDeviceDef& CSrcDestDeviceList::NewRecordAt(int slot)
+{
+    CSrcDestDeviceDef& stored = slots_[static_cast<std::size_t>(slot)];
+    if (static_cast<std::size_t>(slot) >= unchangedSlotsStart_)
+        return stored;
+    CSrcDestDeviceDef record;
+    record.optionE = stored.optionE;
+    record.sync = stored.sync;
+    stored = std::move(record);
+    return stored;
+}
+
+void CSrcDestDeviceList::NoteChangeableSlot(int slot)
+{
+    unchangedSlotsStart_ = std::max(unchangedSlotsStart_, static_cast<std::size_t>(slot) + 1);
+}
+
 void CSrcDestDeviceList::StoreInSlot(int slot)
 {
+    NoteChangeableSlot(slot);
     CSrcDestDeviceDef& stored = slots_[static_cast<std::size_t>(slot)];
     stored.inUse = 1;
     keyMarks_.Reserve(stored.key);
@@ -313,6 +336,7 @@ void CSrcDestDeviceList::StoreInSlot(int slot)
 
 void CSrcDestDeviceList::BeginEdit(int slot)
 {
+    NoteChangeableSlot(slot);
     editedSlots_.push_back(slot);
 }
 
@@ -371,6 +395,7 @@ void CSrcDestDeviceList::IndexAllSlots()
     indexed_.assign(slots_.size(), IndexedSlot());
     usedCount_ = 0;
     freeSearchStart_ = 0;
+    unchangedSlotsStart_ = slots_.size();
     for (int slot = 0; slot < GetDeviceSlotCount(); ++slot)
         IndexSlot(slot);
     freeSearchStart_ = 0;
@@ -380,5 +405,5 @@ int CSrcDestDeviceList::FirstSlotWithKey(int key) const
 {
     if (slots_.empty() || GetDeviceSlotCount() >= kMaxSlotsForKeyLookup)
         return -1;
-    return keyIndex_.First(key);
+    return keyIndex_.First(key, [this, key](int slot) { return indexed_[static_cast<std::size_t>(slot)].key == key; });
 }

@@ -7,6 +7,7 @@
 
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 // All sources or all destinations of the controller model. Devices sit in
@@ -40,6 +41,11 @@ public:
     int AddDevice(const CSrcDestDeviceDef& record);
     // The same, moving the record into the slot.
     int AddDevice(CSrcDestDeviceDef&& record);
+    // The same with the record made in its slot: make gets the slot's record
+    // with the long name and otherwise as a new record is, but for the
+    // slot's option E and sync, and sets what else the device has.
+    template <class Make>
+    int MakeDevice(std::string longName, Make&& make);
     int GetFreeSlot();
     int SetDeviceAt(int slot, const CSrcDestDeviceDef& record);
     int SetDeviceByKey(int key, const CSrcDestDeviceDef& record);
@@ -117,6 +123,11 @@ private:
 
     bool IsSlot(int slot) const { return slot >= 0 && slot < GetDeviceSlotCount(); }
     CSrcDestDeviceDef* RecordInSlot(int slot);
+    // A free slot's record as a new record is, the slot's option E and sync
+    // kept.
+    CSrcDestDeviceDef& NewRecordAt(int slot);
+    // The record in the slot may change from now on.
+    void NoteChangeableSlot(int slot);
     // Marks a stored record used and indexes it under its key and name.
     void StoreInSlot(int slot);
     void BeginEdit(int slot);
@@ -140,6 +151,21 @@ private:
     mutable int usedCount_ = 0;
     // Every slot below it is in use.
     mutable std::size_t freeSearchStart_ = 0;
+    // The slots from it on hold the records their growth made, unchanged.
+    std::size_t unchangedSlotsStart_ = 0;
     // The slot of each live SrcDestDeviceEdit.
     std::vector<int> editedSlots_;
 };
+
+template <class Make>
+int CSrcDestDeviceList::MakeDevice(std::string longName, Make&& make)
+{
+    if (!longName.empty() && FindIndexByName(longName) >= 0)
+        return -1;
+    const int slot = GetFreeSlot();
+    CSrcDestDeviceDef& record = NewRecordAt(slot);
+    record.longName = std::move(longName);
+    make(record);
+    StoreInSlot(slot);
+    return slot;
+}

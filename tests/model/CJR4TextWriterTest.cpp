@@ -14,9 +14,10 @@ namespace
 TEST(CJR4TextWriter, PutWritesWhatPrintfWrites)
 {
     char text[64];
-    for (int value : {0, 7, -1, 42, -42, 4095, 8224, 123456, -99999, INT_MAX, INT_MIN})
+    for (int value :
+         {0, 7, 9, 10, -1, 42, -42, 99, 100, 999, 1000, 4095, 8224, 9999, 10000, 123456, -99999, INT_MAX, INT_MIN})
     {
-        for (int width : {0, 1, 4, 8, 12})
+        for (int width : {0, 1, 2, 3, 4, 5, 8, 12})
         {
             const char* end = CJR4TextWriter::PutNumber(text, value, width);
             EXPECT_EQ(std::string(text, static_cast<size_t>(end - text)), Format("%*d", width, value))

@@ -406,6 +406,67 @@ TEST(SrcDestDeviceList, AddingANameInUseIsRefused)
     EXPECT_EQ(list.GetUsedCount(), 3);
 }
 
+// A device made in its slot is the record AddDevice would have stored,
+// whatever the slot held before: a slot freed by Clear or by a change in
+// place, a slot changed while free, and a slot fresh from growth.
+TEST(SrcDestDeviceList, ADeviceMadeInItsSlotIsTheOneAddDeviceStores)
+{
+    const auto prepare = [](CSrcDestDeviceList& list)
+    {
+        CSrcDestDeviceDef used = Device(1, "CAM 1", "C1");
+        used.description = "front";
+        used.tally.text1 = "red";
+        used.machineControl.textA = "deck";
+        used.optionD = 5;
+        used.levels[3] = 9;
+        list.AddDevice(used);
+        list.AddDevice(Device(2, "CAM 2"));
+        list.AddDevice(Device(3, "CAM 3"));
+        list.GetDeviceAt(0)->optionE = 4;
+        list.GetDeviceAt(0)->sync = 6;
+        list.Clear();
+        list.AddDevice(Device(5, "VTR 1"));
+        list.GetDeviceAt(2)->category = "changed while free";
+        list.GetDeviceByKey(5)->inUse = 0;
+    };
+    CSrcDestDeviceList added;
+    CSrcDestDeviceList made;
+    prepare(added);
+    prepare(made);
+    for (int key = 10; key < 24; ++key)
+    {
+        CSrcDestDeviceDef device = Device(key, "SRC " + std::to_string(key), "S");
+        device.levels[1] = key;
+        device.group = 2;
+        const int addedSlot = added.AddDevice(device);
+        const int madeSlot = made.MakeDevice(device.longName,
+                                             [&](CSrcDestDeviceDef& record)
+                                             {
+                                                 EXPECT_EQ(record.longName, device.longName);
+                                                 record.key = key;
+                                                 record.shortName = "S";
+                                                 record.levels[1] = key;
+                                                 record.group = 2;
+                                             });
+        ASSERT_EQ(madeSlot, addedSlot);
+        const CSrcDestDeviceDef& a = *std::as_const(added).GetDeviceAt(addedSlot);
+        const CSrcDestDeviceDef& m = *std::as_const(made).GetDeviceAt(madeSlot);
+        const auto fields = [](const CSrcDestDeviceDef& d)
+        {
+            return std::to_string(d.key) + "|" + d.longName + "|" + d.shortName + "|" + d.GetLookupName() + "|" +
+                   d.description + "|" + d.category + "|" + d.tally.text1 + "|" + d.machineControl.textA + "|" +
+                   std::to_string(d.optionD) + "|" + std::to_string(d.optionE) + "|" + std::to_string(d.sync) + "|" +
+                   std::to_string(d.levels[1]) + "|" + std::to_string(d.levels[3]) + "|" + std::to_string(d.group) +
+                   "|" + std::to_string(d.inUse);
+        };
+        EXPECT_EQ(fields(m), fields(a)) << "slot " << madeSlot;
+    }
+    EXPECT_EQ(made.MakeDevice("SRC 10", [](CSrcDestDeviceDef&) { ADD_FAILURE() << "a name in use was made"; }), -1);
+    EXPECT_EQ(made.GetUsedCount(), added.GetUsedCount());
+    EXPECT_EQ(made.FindIndexByName("SRC 12"), added.FindIndexByName("SRC 12"));
+    EXPECT_EQ(made.FindIndexByKey(12), added.FindIndexByKey(12));
+}
+
 TEST(SrcDestDeviceList, ClearFreesSlotsButKeepsTheirNames)
 {
     CSrcDestDeviceList list;
