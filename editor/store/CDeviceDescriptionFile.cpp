@@ -28,10 +28,12 @@ std::string Quoted(const std::string& text)
     return quoted + "\"";
 }
 
-// Model and area as they are, unless the line could not be split back.
+// Model and area as they are, unless the line could not be split back or
+// the reader's trimming would take blanks off their ends.
 std::string QuotedWhenNeeded(const std::string& text)
 {
-    return text.find_first_of(",\"") == std::string::npos ? text : Quoted(text);
+    const bool blankEnd = !text.empty() && (text.front() == ' ' || text.back() == ' ');
+    return !blankEnd && text.find_first_of(",\"") == std::string::npos ? text : Quoted(text);
 }
 
 // A field ends at a zero byte, as the written file's texts do.

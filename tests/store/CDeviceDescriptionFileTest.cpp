@@ -3,6 +3,20 @@
 
 class CDeviceDescriptionFileTest : public DocumentFixture
 {
+protected:
+    static void ExpectSameRows(const std::vector<DevInfo>& again, const std::vector<DevInfo>& rows)
+    {
+        for (size_t i = 0; i < rows.size(); ++i)
+        {
+            SCOPED_TRACE(rows[i].name);
+            EXPECT_EQ(again[i].name, rows[i].name);
+            EXPECT_EQ(again[i].model, rows[i].model);
+            EXPECT_EQ(again[i].description, rows[i].description);
+            EXPECT_EQ(again[i].area, rows[i].area);
+            EXPECT_EQ(again[i].updateRequested, rows[i].updateRequested);
+            EXPECT_EQ(again[i].updateReason, rows[i].updateReason);
+        }
+    }
 };
 
 TEST_F(CDeviceDescriptionFileTest, TheListFileEqualsItsGolden)
@@ -63,16 +77,7 @@ TEST_F(CDeviceDescriptionFileTest, EveryTextReadsBackByteForByte)
     std::vector<DevInfo> again;
     ASSERT_TRUE(CDeviceDescriptionFile::Read(path, 0, again));
     ASSERT_EQ(again.size(), rows.size()) << ReadWholeFile(path);
-    for (size_t i = 0; i < rows.size(); ++i)
-    {
-        SCOPED_TRACE(rows[i].name);
-        EXPECT_EQ(again[i].name, rows[i].name);
-        EXPECT_EQ(again[i].model, rows[i].model);
-        EXPECT_EQ(again[i].description, rows[i].description);
-        EXPECT_EQ(again[i].area, rows[i].area);
-        EXPECT_EQ(again[i].updateRequested, rows[i].updateRequested);
-        EXPECT_EQ(again[i].updateReason, rows[i].updateReason);
-    }
+    ExpectSameRows(again, rows);
 }
 
 // The file of a model text holding a quote (first byte of the input is the
@@ -176,4 +181,19 @@ TEST_F(CDeviceDescriptionFileTest, TheVersionFileStampsTheDate)
     SavedInstallation();
     EXPECT_EQ(ReadWholeFile(Folder("plant/varcdatastore") + "VarcVersion.txt"),
               "03/12/2026\r\n\r\nVARC  Version 4.7.12\r\n");
+}
+
+// A run of zero bytes inside a quoted field, with more rows after it on
+// the same buffer, was read one way from memory and another from the file.
+TEST_F(CDeviceDescriptionFileTest, ARowWithZeroBytesInAQuotedFieldReadsAlikeAfterAWrite)
+{
+    const std::string text =
+        ReadWholeFile(std::string(varc_build::kFixturesDir) + "/store/desclist-zero-run-in-description.txt");
+    const std::vector<DevInfo> first = CDeviceDescriptionFile::ReadText(text, 0);
+    const std::string path = dir.File("list.txt");
+    ASSERT_TRUE(CDeviceDescriptionFile::Write(path, first));
+    std::vector<DevInfo> again;
+    ASSERT_TRUE(CDeviceDescriptionFile::Read(path, 0, again));
+    ASSERT_EQ(again.size(), first.size()) << ReadWholeFile(path);
+    ExpectSameRows(again, first);
 }

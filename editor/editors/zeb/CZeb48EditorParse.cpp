@@ -6,10 +6,19 @@
 #include "CPanelLineReader.h"
 #include "CVarcApp.h"
 
+#include <limits>
 #include <unordered_set>
 
 namespace
 {
+
+// The entry after a base that a text may have set to the largest number
+// stays that number: it already lies past every entry read.
+int NextSourceBase(int base)
+{
+    return base < std::numeric_limits<int>::max() ? base + 1 : base;
+}
+
 constexpr int kNameReadLimit = 100;
 constexpr int kKeyColumns = 17;
 constexpr int kDescriptionFlag = 1;
@@ -219,13 +228,13 @@ void CZeb48Editor::ApplyKeyLine(int keyNumber, int group, int third, int fourth)
     }
     else if (group == 1 && fourth >= 0)
     {
-        if (fourth < sourceBase)
+        if (fourth < sourceBase || (fourth == sourceBase && keyNumber <= kLastPanelKey))
         {
-            ++sourceBase;
+            sourceBase = NextSourceBase(sourceBase);
         }
         else if (keyNumber <= kLastPanelKey)
         {
-            sourceBase = sourceBase == fourth ? sourceBase + 1 : fourth;
+            sourceBase = fourth;
         }
         first = SourceAtLine(fourth == 0 ? 1 : fourth);
     }

@@ -33,8 +33,9 @@ void SetRowCells(CGridCtrl& grid, int row, const std::string& name8, const std::
 
 std::string CZeb48Editor::GetSourceSlotName(int slot) const
 {
-    const int entry = slot + sourceBase;
-    if (slot < 0 || entry >= static_cast<int>(sourceEntries.size()))
+    // Wide enough for a base read as the largest number.
+    const long long entry = static_cast<long long>(slot) + sourceBase;
+    if (slot < 0 || entry >= static_cast<long long>(sourceEntries.size()))
     {
         return "";
     }

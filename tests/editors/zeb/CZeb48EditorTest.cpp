@@ -131,6 +131,21 @@ TEST_F(CZeb48EditorTest, ReaderTolerance)
     EXPECT_EQ(early.ParseText(sources + start + keys), 0) << "a known section before the start line";
 }
 
+// A source key line may name any entry; one beyond every number keeps the
+// first source slot past the entries read instead of counting on past the
+// largest number.
+TEST_F(CZeb48EditorTest, ASourceEntryBeyondEveryNumberNamesNothingInTheSlots)
+{
+    const std::string text = "[CONFIG_DEFINITION_DATA_START]\r\n[ROUTER_SOURCE_DEFINITIONS_START]\r\n"
+                             "CAM    1,CM 1\r\n[PANEL_KEY_FUNCTION_DEFINITIONS_START]\r\n"
+                             "005,1,43,88888888888888888888\r\n044,1,44,32\r\n045,1,45,2147483647\r\n";
+    CZeb48Editor panel;
+    Prepare(panel);
+    ASSERT_EQ(panel.ParseText(text), 1);
+    EXPECT_EQ(panel.GetSourceSlotName(0), "");
+    EXPECT_EQ(panel.GetSourceSlotName(3), "");
+}
+
 // A panel's own text names its sources by their input keys, whatever name
 // it gives them: read back, each line takes the installation's names of
 // its key, and the panel is stored as the editor wrote it.
