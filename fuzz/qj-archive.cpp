@@ -81,12 +81,22 @@ std::string Stored(const Serializer& serialize)
     return storing.Bytes();
 }
 
-void RoundTrip(const std::string& bytes, const Serializer& reset, const Serializer& serialize)
+// A panel graph of the older form keeps the table ids it holds when read,
+// while the current form gives them again on every read: its first store
+// may differ from a load of itself, so panel graphs are compared from the
+// second store on, as the editor's own round trip is.
+void RoundTrip(const std::string& bytes, const Serializer& reset, const Serializer& serialize, int settlingStores)
 {
     if (!Loaded(bytes, reset, serialize))
         return;
-    const std::string first = Stored(serialize);
-    if (!Loaded(first, reset, serialize) || Stored(serialize) != first)
+    std::string stored = Stored(serialize);
+    for (int store = 0; store < settlingStores; ++store)
+    {
+        if (!Loaded(stored, reset, serialize))
+            std::abort();
+        stored = Stored(serialize);
+    }
+    if (!Loaded(stored, reset, serialize) || Stored(serialize) != stored)
         std::abort();
 }
 
@@ -97,17 +107,17 @@ void Check(uint8_t archive, uint8_t model, const std::string& bytes)
     {
         CCfgQJ32Editor& panel = *editors.panels[model % kModelCount];
         RoundTrip(
-            bytes, [&](CArchive&) { panel.ResetModel(); }, [&](CArchive& a) { panel.SerializeGraph(a); });
+            bytes, [&](CArchive&) { panel.ResetModel(); }, [&](CArchive& a) { panel.SerializeGraph(a); }, 1);
     }
     else if (archive == kLayoutCatalogue)
     {
         RoundTrip(
-            bytes, [&](CArchive&) { editors.layouts.Clear(); }, [&](CArchive& a) { editors.layouts.Serialize(a); });
+            bytes, [&](CArchive&) { editors.layouts.Clear(); }, [&](CArchive& a) { editors.layouts.Serialize(a); }, 0);
     }
     else
     {
         RoundTrip(
-            bytes, [&](CArchive&) { editors.lists.Reset(); }, [&](CArchive& a) { editors.lists.Serialize(a); });
+            bytes, [&](CArchive&) { editors.lists.Reset(); }, [&](CArchive& a) { editors.lists.Serialize(a); }, 0);
     }
 }
 
