@@ -134,7 +134,9 @@ TEST(CImageBtn, BlinkAlternatesStartingWithTheAlternateLookAndStops)
     EXPECT_TRUE(key.ShowsAlternateLook());
     EXPECT_EQ(CentrePixel(key), QColor(0, 0, 200));
     ASSERT_TRUE(QTest::qWaitFor([&key] { return !key.ShowsAlternateLook(); }, 5000));
-    EXPECT_GE(clock.elapsed(), CImageBtn::kFlashPeriodMs * 95 / 100); // a coarse timer's tolerance
+    // A coarse timer may fire up to 5 % early, and the clock counts whole
+    // milliseconds only.
+    EXPECT_GE(clock.elapsed(), CImageBtn::kFlashPeriodMs * 95 / 100 - 1);
     EXPECT_EQ(CentrePixel(key), QColor(200, 0, 0));
     ASSERT_TRUE(QTest::qWaitFor([&key] { return key.ShowsAlternateLook(); }, 5000));
 
