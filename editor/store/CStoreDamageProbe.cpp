@@ -5,6 +5,7 @@
 #include "DSDatabase.h"
 #include "DSMgr.h"
 #include "PathMapping.h"
+#include "ShellFolder.h"
 
 #include <stdlib.h>
 
@@ -28,26 +29,12 @@ fs::path NewTemporaryFolder()
     return pattern;
 }
 
-// Every file of one folder into another, which is made when missing.
-bool CopyFiles(const fs::path& from, const fs::path& to)
-{
-    std::error_code error;
-    fs::create_directories(to, error);
-    bool copied = !error;
-    for (const fs::directory_entry& file : fs::directory_iterator(from, error))
-        if (file.is_regular_file(error))
-            copied =
-                fs::copy_file(file.path(), to / file.path().filename(), fs::copy_options::overwrite_existing, error) &&
-                copied;
-    return copied && !error;
-}
-
 } // namespace
 
 CStoreDamageProbe::CStoreDamageProbe(const std::string& documentFolder, const std::vector<std::string>& devices)
     : storeFolder_(documentFolder + CStoreFolders::kStoreName), copyRoot_(NewTemporaryFolder())
 {
-    if (!copyRoot_.empty() && CopyFiles(ResolvePath(storeFolder_), CopyOfStore()))
+    if (!copyRoot_.empty() && ShellFolder::CopyContents(storeFolder_, CopyOfStore().string()) == 0)
         Probe(devices);
 }
 
@@ -117,5 +104,5 @@ void CStoreDamageProbe::ForgetOriginals()
 
 void CStoreDamageProbe::RepairStore() const
 {
-    CopyFiles(CopyOfStore(), ResolvePath(storeFolder_));
+    ShellFolder::CopyContents(CopyOfStore().string(), storeFolder_);
 }
