@@ -47,6 +47,22 @@ options=(-timeout=10 -print_final_stats=1 -artifact_prefix="$findings/")
 # The text readers' words, so that mutations keep them whole.
 [ -f "fuzz/$harness.dict" ] && options+=(-dict="$PWD/fuzz/$harness.dict")
 
+# Every harness process makes a scratch folder named after its process id
+# (varc-fuzz-<pid>-XXXXXX, in /dev/shm or the temporary folder) and removes
+# it when it ends normally; one that aborts leaves it. When the run ends,
+# whatever its outcome, none of its processes runs any longer: the folders
+# of ended processes go, those of harnesses still running elsewhere stay.
+merged=
+remove_scratch() {
+  local folder
+  for folder in /dev/shm/varc-fuzz-* "${TMPDIR:-/tmp}"/varc-fuzz-*; do
+    [[ "${folder##*/}" =~ ^varc-fuzz-([0-9]+)-.{6}$ ]] || continue
+    [ -d "/proc/${BASH_REMATCH[1]}" ] || [ ! -O "$folder" ] || rm -rf "$folder"
+  done
+  [ -z "$merged" ] || rm -rf "$merged"
+}
+trap remove_scratch EXIT
+
 status=0
 # The code under test prints for its console; libFuzzer keeps its own output
 # and the sanitizers' reports when the harness's stdout and stderr close.
@@ -55,7 +71,6 @@ status=0
 # run) is offered; the merge adds it to a copy of the corpus, and what the
 # copy gained goes to the new folder.
 merged=$(mktemp -d -p build/fuzz)
-trap 'rm -rf "$merged"' EXIT
 cp -rp "$corpus"/. "$merged"/
 "$program" "${options[@]}" -use_counters=0 -merge=1 "$merged" "$run" >/dev/null 2>&1
 for input in "$merged"/*; do

@@ -77,6 +77,12 @@ bool CDeviceListModel::EditName4(int row, devEntry& entry, std::string& text, co
     }
     if (text == oldText)
         return true;
+    const std::string unreadable = DeviceNameRules::Name4Refusal(text);
+    if (!unreadable.empty())
+    {
+        ShowMessageBox(unreadable);
+        return false;
+    }
     if (model_ && model_->IsNameInGroup(text, entry.group4, kGroupTable4) != 1)
     {
         int group8 = kLeaveAlone;

@@ -55,11 +55,12 @@ int CDevicePageState::SaveValues(Fields& fields, const std::vector<LevelRow>& ro
         focus = Focus::group8;
         return 0;
     }
-    const std::string unreadable = DeviceNameRules::Name8Refusal(fields.group8);
-    if (!unreadable.empty())
+    const DeviceGroupRules::Unreadable unreadable = DeviceGroupRules::UnreadableNames(
+        fields, composed8, DeviceNameRules::ComposeDeviceName(fields.group4, fields.extension4, 4));
+    if (!unreadable.text.empty())
     {
-        ShowMessageBox(unreadable);
-        focus = Focus::group8;
+        ShowMessageBox(unreadable.text);
+        focus = unreadable.shortName ? Focus::group4 : Focus::group8;
         return 0;
     }
     if (!several && IsDuplicate(composed8))

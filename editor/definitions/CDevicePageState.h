@@ -30,7 +30,8 @@ public:
     {
         none,
         index,
-        group8
+        group8,
+        group4
     };
 
     CDevicePageState(int kind, bool mainPage) : kind_(kind), main_(mainPage) {}

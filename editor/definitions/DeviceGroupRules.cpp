@@ -8,6 +8,7 @@
 #include "DeviceNameParts.h"
 #include "DeviceNameRules.h"
 #include "Format.h"
+#include "GroupNameRules.h"
 #include "MessageBox.h"
 
 #include <algorithm>
@@ -48,11 +49,13 @@ DeviceGroupRules::Refusal Check(const DeviceGroupRules::Texts& texts, const std:
         ShowMessageBox("8 characters Name can not be blank");
         return DeviceGroupRules::Refusal::blankName;
     }
-    const std::string unreadable = DeviceNameRules::Name8Refusal(name8);
-    if (!unreadable.empty())
+    const DeviceGroupRules::Unreadable unreadable = DeviceGroupRules::UnreadableNames(
+        texts, name8, DeviceNameParts::ComposeName(texts.group4, texts.extension4, 4));
+    if (!unreadable.text.empty())
     {
-        ShowMessageBox(unreadable);
-        return DeviceGroupRules::Refusal::unreadableName;
+        ShowMessageBox(unreadable.text);
+        return unreadable.shortName ? DeviceGroupRules::Refusal::unreadableShortName
+                                    : DeviceGroupRules::Refusal::unreadableName;
     }
     if (list != nullptr && list->FindEntryByName(name8) != nullptr)
     {
@@ -73,6 +76,21 @@ DeviceGroupRules::Refusal Check(const DeviceGroupRules::Texts& texts, const std:
 
 namespace DeviceGroupRules
 {
+
+Unreadable UnreadableNames(const Texts& texts, const std::string& name8, const std::string& name4)
+{
+    // The group first: it is the field typed, and it begins the name; the
+    // name's check finds what the extension adds.
+    std::string refusal = GroupNameRules::UnreadableGroup(texts.group8, DeviceNameRules::kWidth8);
+    if (refusal.empty())
+        refusal = DeviceNameRules::Name8Refusal(name8);
+    if (!refusal.empty())
+        return {refusal, false};
+    refusal = GroupNameRules::UnreadableGroup(texts.group4, DeviceNameRules::kWidth4);
+    if (refusal.empty())
+        refusal = DeviceNameRules::Name4Refusal(name4);
+    return {refusal, true};
+}
 
 Refusal Collect(const Texts& typed, const std::vector<LevelRow>& rows, DeviceGroupDefineArgs& args)
 {

@@ -34,9 +34,20 @@ enum class Refusal
     none,
     blankName,
     unreadableName,
+    unreadableShortName,
     duplicateName,
     unwritableText
 };
+
+// The refusal of typed names and groups that the panel texts or the
+// controller text could not read back whole (empty text when there is
+// none), and whether it concerns the 4-character fields.
+struct Unreadable
+{
+    std::string text;
+    bool shortName = false;
+};
+Unreadable UnreadableNames(const Texts& texts, const std::string& name8, const std::string& name4);
 
 // Checks the texts (the refusal is shown already) and, when accepted,
 // registers new group names and fills the args' results.

@@ -76,5 +76,12 @@ std::string DeviceNameRules::CheckNewDeviceName(const std::string& name)
 
 std::string DeviceNameRules::Name8Refusal(const std::string& name8)
 {
-    return SeparatedFieldText::LineMarkRefusal("8 character device name", name8);
+    const char* label = "8 character device name";
+    const std::string refusal = SeparatedFieldText::LineMarkRefusal(label, name8);
+    return refusal.empty() ? SeparatedFieldText::CommaRefusal(label, name8) : refusal;
+}
+
+std::string DeviceNameRules::Name4Refusal(const std::string& name4)
+{
+    return SeparatedFieldText::CommaRefusal("4 character device name", name4);
 }

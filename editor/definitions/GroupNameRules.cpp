@@ -53,8 +53,15 @@ std::string GroupNameRules::CheckNewGroup(const std::string& name, const std::st
 
 std::string GroupNameRules::UnreadableGroup(const std::string& name, int width)
 {
-    // An 8-character group begins the names of its devices.
-    return width == DeviceNameRules::kWidth8 ? SeparatedFieldText::LineMarkRefusal("group name", name) : std::string();
+    const bool eightCharacters = width == DeviceNameRules::kWidth8;
+    const std::string label = eightCharacters ? "group name" : "4 character group name";
+    // An 8-character group begins the names of its devices, and so their
+    // lines of the panel texts.
+    std::string refusal = eightCharacters ? SeparatedFieldText::LineMarkRefusal(label, name) : std::string();
+    if (refusal.empty())
+        refusal = SeparatedFieldText::CommaRefusal(label, name);
+    // The group tables take a group out of the quotes it is written in.
+    return refusal.empty() ? SeparatedFieldText::EnclosingQuoteRefusal(label, name) : refusal;
 }
 
 int GroupNameRules::MinExtension(const std::vector<std::string>& deviceNames, int presentSize)

@@ -21,8 +21,10 @@ Proposal ProposeGroup(const std::string& deviceName, int width);
 // which field the refusal concerns.
 std::string CheckNewGroup(const std::string& name, const std::string& sizeText, int width,
                           const std::vector<std::string>& listedNames, bool& focusOnSize);
-// Empty when a group of the width can begin the lines of its devices in
-// the panel texts and be read back, else the refusal.
+// Empty when a group of the width can be written into the panel texts and
+// the controller text and be read back whole, else the refusal naming the
+// character: a comma, a double quote at either end, and for 8-character
+// groups, which begin their devices' lines, a leading "#" or "[".
 std::string UnreadableGroup(const std::string& name, int width);
 // The largest number of characters, leading blanks removed, in the last
 // presentSize characters of the names.

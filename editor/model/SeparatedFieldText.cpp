@@ -10,12 +10,7 @@ bool IsFieldBlank(char c)
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-std::string CommaRefusal(const std::string& label, const std::string& text)
-{
-    if (text.find(',') == std::string::npos)
-        return std::string();
-    return Format("The %s cannot contain a comma (,).", label.c_str());
-}
+constexpr const char* kDoubleQuoteName = "a double quote (\")";
 
 // A character that makes the line a comment or a section header, named for
 // the message; null for any other.
@@ -42,7 +37,7 @@ std::string StartRefusal(const std::string& label, const char* start)
 std::string SeparatedFieldText::Refusal(const std::string& label, const std::string& text, Commas commas)
 {
     if (text.find('"') != std::string::npos)
-        return Format("The %s cannot contain a double quote (\").", label.c_str());
+        return Format("The %s cannot contain %s.", label.c_str(), kDoubleQuoteName);
     return commas == Commas::refused ? CommaRefusal(label, text) : std::string();
 }
 
@@ -60,4 +55,22 @@ std::string SeparatedFieldText::LineStartRefusal(const std::string& label, const
 std::string SeparatedFieldText::LineMarkRefusal(const std::string& label, const std::string& text)
 {
     return text.empty() ? std::string() : StartRefusal(label, LineMarkName(text.front()));
+}
+
+std::string SeparatedFieldText::CommaRefusal(const std::string& label, const std::string& text)
+{
+    if (text.find(',') == std::string::npos)
+        return std::string();
+    return Format("The %s cannot contain a comma (,).", label.c_str());
+}
+
+std::string SeparatedFieldText::EnclosingQuoteRefusal(const std::string& label, const std::string& text)
+{
+    if (text.empty())
+        return std::string();
+    if (text.front() == '"')
+        return StartRefusal(label, kDoubleQuoteName);
+    if (text.back() == '"')
+        return Format("The %s cannot end with %s.", label.c_str(), kDoubleQuoteName);
+    return std::string();
 }

@@ -30,4 +30,13 @@ std::string LineStartRefusal(const std::string& label, const std::string& text);
 // a leading "#" or "[" would turn the line into a comment or a header.
 std::string LineMarkRefusal(const std::string& label, const std::string& text);
 
+// Only the comma: for a name or group that the panel texts write as one of
+// a line's fields, unquoted, and that the controller text's reader splits
+// at every comma although it is written between quotes there.
+std::string CommaRefusal(const std::string& label, const std::string& text);
+
+// A field that its reader takes out of its quotes after trimming it: a
+// double quote at either end of the text would go with the quotes.
+std::string EnclosingQuoteRefusal(const std::string& label, const std::string& text);
+
 } // namespace SeparatedFieldText

@@ -80,6 +80,8 @@ TEST_F(DevicePageStateTest, RefusalsLeaveTheGroupTablesAndTheListAlone)
         CDevicePageState::Focus focus;
         const char* longName = "";
         const char* description = "";
+        const char* group4 = "NEW";
+        const char* extension4 = "1";
     } cases[] = {
         {"SAT", "01", "7", "The 8 character device name: SAT   01 is duplicated, Please select a different one",
          CDevicePageState::Focus::group8},
@@ -89,11 +91,22 @@ TEST_F(DevicePageStateTest, RefusalsLeaveTheGroupTablesAndTheListAlone)
          "Cam \"A\""},
         {"CAM", "01", "7", "The description cannot contain a comma (,).", CDevicePageState::Focus::none, "Cam",
          "Studio A, left"},
+        // The panel texts write names and groups unquoted, and the
+        // controller text's reader splits them at a comma too.
+        {"CA,M", "01", "7", "The group name cannot contain a comma (,).", CDevicePageState::Focus::group8},
+        {"CAM", "0,", "7", "The 8 character device name cannot contain a comma (,).", CDevicePageState::Focus::group8},
+        {"CAM\"", "01", "7", "The group name cannot end with a double quote (\").", CDevicePageState::Focus::group8},
+        {"CAM", "01", "7", "The 4 character group name cannot contain a comma (,).", CDevicePageState::Focus::group4,
+         "", "", "N,"},
+        {"CAM", "01", "7", "The 4 character device name cannot contain a comma (,).", CDevicePageState::Focus::group4,
+         "", "", "NEW", ","},
     };
     for (const auto& c : cases)
     {
         ScriptedMessageBoxResponder boxes;
         auto fields = NewDevice(c.group, c.extension);
+        fields.group4 = c.group4;
+        fields.extension4 = c.extension4;
         fields.indexText = c.index;
         fields.longName = c.longName;
         fields.description = c.description;

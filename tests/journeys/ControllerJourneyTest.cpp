@@ -19,8 +19,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace
 {
@@ -42,7 +46,10 @@ protected:
 
     // Opens the controller from the overview, goes on to its Sources page
     // and adds "CAM    3" there with Add Device.
-    void AddThirdCameraFromTheController()
+    void AddThirdCameraFromTheController() { ASSERT_NO_FATAL_FAILURE(AddSourceFromTheController(DefineThirdCamera)); }
+
+    // The same with the Add Device dialog answered by the function given.
+    void AddSourceFromTheController(const std::function<void(DialogProbe&)>& answer)
     {
         journey.ShowDialogs();
         ASSERT_TRUE(journey.DoubleClickDevice(CSampleInstallation::kController));
@@ -50,8 +57,28 @@ protected:
         journey.ChooseTab("Sources");
         QPushButton* add = nullptr;
         ASSERT_TRUE(journey.Settle([&] { return (add = journey.ViewButton("Add Device")) != nullptr; }));
-        DialogProbe::WhenModalShown(DefineThirdCamera);
+        DialogProbe::WhenModalShown(answer);
         add->click();
+    }
+
+    // Saves the installation, makes a new one and opens the saved one again
+    // from File > 1.
+    void SaveAndReopen()
+    {
+        journey.ViewButton("Save")->click();
+        journey.ChooseTab("System");
+        journey.Press(QKeySequence("Ctrl+S"));
+        ASSERT_FALSE(journey.Document().IsModified()) << journey.MessageTexts();
+        ASSERT_TRUE(journey.Click(CSingleDocTemplate::kFileNew));
+        ASSERT_TRUE(journey.Click(CSingleDocTemplate::kFirstRecentFile)) << "File > 1 Sample.vrc";
+        ASSERT_EQ(journey.Document().GetPathName(), journey.StartedOn());
+    }
+
+    // Clears the field and types the text into it key by key.
+    static void TypeInto(QComboBox& field, const QString& text)
+    {
+        field.lineEdit()->clear();
+        QTest::keyClicks(field.lineEdit(), text);
     }
 
     // Fills the Add Device dialog with a new source "CAM    3" / "C  3"
@@ -121,6 +148,54 @@ TEST_F(ControllerJourney, ASourceAddedOnTheDevicePageIsKeptAndGoesOntoAPanelKeyA
     journey.Drag(Pane::kSources, camera, QPoint((rect.left + rect.right) / 2, rect.top + (rect.bottom - rect.top) / 4));
     EXPECT_EQ(panel->keyList.GetExtraText(key, 1), "CAM    3") << "the first free source key holds it";
     Screenshot(journey.Frame(), "JourneyNewSourceOnPanelKey.png");
+}
+
+// The panel texts write a source's groups into their lines unquoted and
+// the controller text's reader splits its fields at every comma: a group
+// typed with a comma on the device page is refused at OK, naming the
+// character, and the page stays open with what was typed. Marks and a
+// double quote inside a group are kept: the source is stored with its
+// groups and read back whole after the installation is saved and opened
+// again.
+TEST_F(ControllerJourney, AGroupWithACommaIsRefusedOnTheDevicePageAndOneWithMarksInsideIsReadBackWhole)
+{
+    bool stayedOpen = false;
+    QString keptGroup;
+    ASSERT_NO_FATAL_FAILURE(AddSourceFromTheController(
+        [&](DialogProbe& modal)
+        {
+            QComboBox& group8 = *modal.Find<QComboBox>(CAddDevicePropPage::kGroup8);
+            QComboBox& group4 = *modal.Find<QComboBox>(CAddDevicePropPage::kGroup4);
+            TypeInto(group8, "CA,M");
+            modal.Edit(CAddDevicePropPage::kExtension8, "3");
+            TypeInto(group4, "C");
+            modal.Edit(CAddDevicePropPage::kExtension4, "3");
+            modal.Click(IDOK);
+            stayedOpen = modal.Dialog().isVisible();
+            keptGroup = group8.currentText();
+            TypeInto(group8, "C\"#[");
+            TypeInto(group4, "C\"D");
+            modal.Click(IDOK);
+        }));
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(keptGroup, "CA,M");
+    const std::vector<std::string> texts = journey.Messages().Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "The group name cannot contain a comma (,)."), 1)
+        << journey.MessageTexts();
+
+    ASSERT_NO_FATAL_FAILURE(SaveAndReopen());
+    EXPECT_NE(journey.PaneItem(Pane::kSources, {"Sources", "C\"#[   3  (C\"D3)"}), nullptr);
+    const CJR4Editor& model = *journey.View().GetJR4Editor();
+    const CSrcDestDeviceDef* source = model.Sources().GetDeviceByKey(model.Sources().FindKeyByName("C\"#[   3"));
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->shortName, "C\"D3");
+    GroupName group;
+    ASSERT_TRUE(model.FindGroupByName("C\"#[", group, CJR4GroupTables::kGroupTable));
+    EXPECT_EQ(source->group, group.id);
+    ASSERT_TRUE(model.FindGroupByName("C\"D", group, CJR4GroupTables::kGroup4Table));
+    EXPECT_EQ(source->shortGroup, group.id);
+    for (const std::string& text : journey.Messages().Texts())
+        EXPECT_EQ(text.find("CA,M"), std::string::npos) << text;
 }
 
 // Leaving the controller's tab parks its unfinished edit without a word;

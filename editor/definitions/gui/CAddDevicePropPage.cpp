@@ -152,7 +152,14 @@ CAddDevicePropPage::CAddDevicePropPage(int kind, bool mainPage)
         filtered->installEventFilter(this);
 }
 
-CAddDevicePropPage::~CAddDevicePropPage() = default;
+CAddDevicePropPage::~CAddDevicePropPage()
+{
+    // Taking the page out of its sheet moves the focus out of a group field
+    // typed into, which then reports its text as chosen: by then only the
+    // base part of the page is left to handle it.
+    for (bool row8 : {true, false})
+        Row(row8).GroupCombo().disconnect(this);
+}
 
 void CAddDevicePropPage::InitPage()
 {
@@ -396,6 +403,8 @@ void CAddDevicePropPage::FocusOn(CDevicePageState::Focus focus)
         Control(kIndex)->setFocus();
     else if (focus == CDevicePageState::Focus::group8)
         row8_->GroupCombo().setFocus();
+    else if (focus == CDevicePageState::Focus::group4)
+        row4_->GroupCombo().setFocus();
 }
 
 void CAddDevicePropPage::StoreToEditorList()

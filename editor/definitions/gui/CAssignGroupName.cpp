@@ -79,12 +79,15 @@ GroupName CAssignGroupName::Take(const CGroupNameRow& row)
 
 void CAssignGroupName::OnOK()
 {
-    const std::string unreadable = GroupNameRules::UnreadableGroup(row8_->Group(), row8_->Width());
-    if (!unreadable.empty())
+    for (CGroupNameRow* row : {row8_, row4_})
     {
-        ShowMessageBox(unreadable);
-        row8_->GroupCombo().setFocus();
-        return;
+        const std::string unreadable = GroupNameRules::UnreadableGroup(row->Group(), row->Width());
+        if (!unreadable.empty())
+        {
+            ShowMessageBox(unreadable);
+            row->GroupCombo().setFocus();
+            return;
+        }
     }
     group8 = Take(*row8_);
     group4 = Take(*row4_);

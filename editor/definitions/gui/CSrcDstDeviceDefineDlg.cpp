@@ -228,6 +228,8 @@ void CSrcDstDeviceDefineDlg::OnOK()
     const DeviceGroupRules::Refusal refusal = DeviceGroupRules::Collect(texts, LevelRows(), args_);
     if (refusal == DeviceGroupRules::Refusal::duplicateName || refusal == DeviceGroupRules::Refusal::unreadableName)
         row8_.group->setFocus();
+    if (refusal == DeviceGroupRules::Refusal::unreadableShortName)
+        row4_.group->setFocus();
     if (refusal == DeviceGroupRules::Refusal::none)
         CDialog::OnOK();
 }

@@ -189,10 +189,12 @@ TEST_F(DeviceDefineDlgTest, OkTakesTheLevelsAndTheNamesAndRefusesADuplicate)
     EXPECT_EQ(args.levels.values[2], -1);
 }
 
-// The first device's 8-character name begins its lines of the panel texts:
-// a leading "#" or "[" is refused, naming it, with the focus back on the
-// group and no group registered; inside the name both are kept.
-TEST_F(DeviceDefineDlgTest, AGroupStartingWithACommentOrHeaderMarkIsRefused)
+// The first device's names and groups go into the panel texts unquoted and
+// begin its lines there: a group or name the texts could not give back is
+// refused, naming the character, with the dialog open, the focus on the
+// group of the name concerned and no group registered; inside the name the
+// marks and a double quote are kept.
+TEST_F(DeviceDefineDlgTest, NamesAndGroupsTheTextsCouldNotGiveBackAreRefused)
 {
     ScriptedMessageBoxResponder boxes;
     Dlg dialog(args);
@@ -200,26 +202,49 @@ TEST_F(DeviceDefineDlgTest, AGroupStartingWithACommentOrHeaderMarkIsRefused)
     dialog.show();
     DialogProbe probe(dialog);
     auto* group8 = probe.Find<QComboBox>(Dlg::kGroup8);
-    probe.Edit(Dlg::kExtension8, "1");
-    for (const char* typed : {"#CAM", "[CAM"})
+    auto* group4 = probe.Find<QComboBox>(Dlg::kGroup4);
+    const struct
     {
-        group8->setEditText(typed);
+        const char* group8;
+        const char* extension8;
+        const char* group4;
+        QComboBox* focused;
+        const char* message;
+    } cases[] = {
+        {"#CAM", "1", "C", group8, "The group name cannot start with a number sign (#)."},
+        {"[CAM", "1", "C", group8, "The group name cannot start with an opening bracket ([)."},
+        {"CA,M", "1", "C", group8, "The group name cannot contain a comma (,)."},
+        {"\"CAM", "1", "C", group8, "The group name cannot start with a double quote (\")."},
+        {"CAM", ",1", "C", group8, "The 8 character device name cannot contain a comma (,)."},
+        {"CAM", "1", "C,", group4, "The 4 character group name cannot contain a comma (,)."},
+    };
+    std::vector<std::string> expected;
+    for (const auto& c : cases)
+    {
+        group8->setEditText(c.group8);
+        probe.Edit(Dlg::kExtension8, c.extension8);
+        group4->setEditText(c.group4);
         probe.Find<QLineEdit>(Dlg::kExtension8)->setFocus();
         probe.Click(IDOK);
-        EXPECT_TRUE(dialog.isVisible()) << typed;
+        expected.push_back(c.message);
+        EXPECT_TRUE(dialog.isVisible()) << c.message;
+        EXPECT_EQ(group8->currentText(), c.group8);
         QWidget* focus = dialog.focusWidget();
-        EXPECT_TRUE(focus == group8 || group8->isAncestorOf(focus)) << typed;
+        EXPECT_TRUE(focus == c.focused || c.focused->isAncestorOf(focus)) << c.message;
         GroupName group;
-        EXPECT_FALSE(model.FindGroupByName(typed, group, CJR4GroupTables::kGroupTable)) << typed;
+        EXPECT_FALSE(model.FindGroupByName(c.group8, group, CJR4GroupTables::kGroupTable)) << c.message;
+        EXPECT_FALSE(model.FindGroupByName(c.group4, group, CJR4GroupTables::kGroup4Table)) << c.message;
     }
-    EXPECT_EQ(boxes.Texts(),
-              (std::vector<std::string>{"The 8 character device name cannot start with a number sign (#).",
-                                        "The 8 character device name cannot start with an opening bracket ([)."}));
+    EXPECT_EQ(boxes.Texts(), expected);
     EXPECT_TRUE(args.name8.empty());
-    group8->setEditText("C#[");
+    group8->setEditText("C\"#[");
+    probe.Edit(Dlg::kExtension8, "1");
+    group4->setEditText("C\"D");
     probe.Click(IDOK);
     EXPECT_EQ(dialog.result(), IDOK);
-    EXPECT_EQ(args.name8, "C#[    1");
+    EXPECT_EQ(args.name8, "C\"#[   1");
+    GroupName group;
+    EXPECT_TRUE(model.FindGroupByName("C\"D", group, CJR4GroupTables::kGroup4Table));
 }
 
 TEST_F(DeviceDefineDlgTest, ADestinationPoolSpansItsLevelsAndTheAttributesFollowTheSignalType)

@@ -188,9 +188,12 @@ TEST(CAddGrpNameDlg, ChecksNameAndSizeAgainstTheList)
     EXPECT_EQ(dialog.extensionSize, "5");
 }
 
-// An 8-character group begins its devices' names, which must not begin
-// with a comment or header mark; the 4-character names never begin a line.
-TEST(CAddGrpNameDlg, AnEightCharacterGroupCannotStartWithACommentOrHeaderMark)
+// A group the panel texts or the controller text could not give back is
+// refused, naming the character: a comma splits it in both, the group
+// tables take a double quote at either end for a quote around it, and an
+// 8-character group begins its devices' names, which must not begin with a
+// comment or header mark (the 4-character names never begin a line).
+TEST(CAddGrpNameDlg, AGroupTheTextsCouldNotGiveBackIsRefused)
 {
     const struct
     {
@@ -200,8 +203,16 @@ TEST(CAddGrpNameDlg, AnEightCharacterGroupCannotStartWithACommentOrHeaderMark)
     } cases[] = {
         {0, "#CAM", {"The group name cannot start with a number sign (#)."}},
         {0, "[CAM", {"The group name cannot start with an opening bracket ([)."}},
+        {0, "CA,M", {"The group name cannot contain a comma (,)."}},
+        {0, ",", {"The group name cannot contain a comma (,)."}},
+        {0, "\"CAM", {"The group name cannot start with a double quote (\")."}},
+        {0, "CAM\"", {"The group name cannot end with a double quote (\")."}},
         {0, "C#[", {}},
+        {0, "C\"A;M", {}},
         {1, "#C", {}},
+        {1, "C,", {"The 4 character group name cannot contain a comma (,)."}},
+        {1, "\"C", {"The 4 character group name cannot start with a double quote (\")."}},
+        {1, "C\"D", {}},
     };
     for (const auto& c : cases)
     {
@@ -209,6 +220,7 @@ TEST(CAddGrpNameDlg, AnEightCharacterGroupCannotStartWithACommentOrHeaderMark)
         CAddGrpNameDlg dialog;
         dialog.tableFlag = c.tableFlag;
         bool stayedOpen = false;
+        std::string kept;
         DialogProbe::WhenModalShown(
             [&](DialogProbe& modal)
             {
@@ -216,12 +228,14 @@ TEST(CAddGrpNameDlg, AnEightCharacterGroupCannotStartWithACommentOrHeaderMark)
                 modal.Edit(CAddGrpNameDlg::kSize, "1");
                 modal.Click(IDOK);
                 stayedOpen = modal.Dialog().isVisible();
+                kept = modal.Text(CAddGrpNameDlg::kName);
                 if (stayedOpen)
                     modal.Click(IDCANCEL);
             });
         const bool accepted = dialog.DoModal() == IDOK;
         EXPECT_EQ(boxes.Texts(), c.messages) << c.typed;
         EXPECT_EQ(stayedOpen, !c.messages.empty()) << c.typed;
+        EXPECT_EQ(kept, c.typed);
         EXPECT_EQ(accepted, c.messages.empty()) << c.typed;
         EXPECT_EQ(dialog.groupName, accepted ? c.typed : "") << c.typed;
     }
@@ -248,32 +262,54 @@ TEST(CAssignGroupName, TheDialogServiceProposesTheGroupOfAnImportedName)
     EXPECT_EQ(args.group4Extension, 4);
 }
 
-// As where groups are typed: an 8-character group that would begin its
-// devices' lines of the panel texts with "#" or "[" is refused, naming the
-// character, and the dialog stays open; a 4-character group is not a line's
-// start, and a corrected group is taken.
-TEST(CAssignGroupName, AnEightCharacterGroupThePanelTextsCouldNotReadBackIsRefused)
+// As where groups are typed: a group the texts could not give back is
+// refused, naming the character, and the dialog stays open with the group
+// as typed; a 4-character group is not a line's start, and corrected
+// groups are taken.
+TEST(CAssignGroupName, AGroupTheTextsCouldNotGiveBackIsRefused)
 {
     ScriptedMessageBoxResponder boxes;
     CAssignGroupName dialog;
     dialog.name8 = "#AB 12";
     dialog.name4 = "#A12";
-    std::vector<bool> stayedOpen;
+    const struct
+    {
+        const char* group8;
+        const char* group4;
+        const char* message;
+    } steps[] = {
+        {"#AB", "#A", "The group name cannot start with a number sign (#)."},
+        {"[AB", "#A", "The group name cannot start with an opening bracket ([)."},
+        {"A,B", "#A", "The group name cannot contain a comma (,)."},
+        {"AB\"", "#A", "The group name cannot end with a double quote (\")."},
+        {"A\"B", "A,", "The 4 character group name cannot contain a comma (,)."},
+        {"A\"B", "#A", nullptr},
+    };
+    std::vector<std::string> expected;
     DialogProbe::WhenModalShown(
-        [&stayedOpen](DialogProbe& modal)
+        [&](DialogProbe& modal)
         {
-            for (const char* typed : {"#AB", "[AB", "AB"})
+            auto* group8 = modal.Find<QComboBox>(CAssignGroupName::kGroup8);
+            auto* group4 = modal.Find<QComboBox>(CAssignGroupName::kGroup4);
+            for (const auto& step : steps)
             {
-                modal.Find<QComboBox>(CAssignGroupName::kGroup8)->setEditText(typed);
+                group8->setEditText(step.group8);
+                group4->setEditText(step.group4);
                 modal.Click(IDOK);
-                stayedOpen.push_back(modal.Dialog().isVisible());
+                if (step.message == nullptr)
+                    break;
+                expected.push_back(step.message);
+                EXPECT_TRUE(modal.Dialog().isVisible()) << step.message;
+                EXPECT_EQ(group8->currentText(), step.group8);
+                EXPECT_EQ(group4->currentText(), step.group4);
+                QComboBox* concerned = expected.size() < 5 ? group8 : group4;
+                QWidget* focus = modal.Dialog().focusWidget();
+                EXPECT_TRUE(focus == concerned || concerned->isAncestorOf(focus)) << step.message;
             }
         });
     EXPECT_EQ(dialog.DoModal(), IDOK);
-    EXPECT_EQ(stayedOpen, (std::vector<bool>{true, true, false}));
-    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"The group name cannot start with a number sign (#).",
-                                                       "The group name cannot start with an opening bracket ([)."}));
-    EXPECT_EQ(dialog.group8.name, "AB");
+    EXPECT_EQ(boxes.Texts(), expected);
+    EXPECT_EQ(dialog.group8.name, "A\"B");
     EXPECT_EQ(dialog.group4.name, "#A");
 }
 

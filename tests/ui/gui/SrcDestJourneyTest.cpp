@@ -374,9 +374,11 @@ TEST_F(SrcDestJourney, TheDevicePageFiltersTheKeysOfItsNameFields)
 // the old name, the device dialogs stay open, and nothing is stored.
 TEST_F(SrcDestJourney, ANameStartingWithACommentOrHeaderMarkIsRefusedWhereverItIsTyped)
 {
-    const std::vector<std::pair<std::string, std::string>> marks = {
-        {"#", "The 8 character device name cannot start with a number sign (#)."},
-        {"[", "The 8 character device name cannot start with an opening bracket ([)."}};
+    const std::vector<std::tuple<std::string, std::string, std::string>> marks = {
+        {"#", "The 8 character device name cannot start with a number sign (#).",
+         "The group name cannot start with a number sign (#)."},
+        {"[", "The 8 character device name cannot start with an opening bracket ([).",
+         "The group name cannot start with an opening bracket ([)."}};
     const auto typeGroup = [](const std::string& group, bool& stillOpen)
     {
         return [group, &stillOpen](DialogProbe& modal)
@@ -388,7 +390,7 @@ TEST_F(SrcDestJourney, ANameStartingWithACommentOrHeaderMarkIsRefusedWhereverItI
         };
     };
     size_t shown = 0;
-    for (const auto& [mark, message] : marks)
+    for (const auto& [mark, message, groupMessage] : marks)
     {
         EditCell(List(), kCam1, 2, QString::fromStdString(mark + "CAM   1"));
         EXPECT_EQ(List().RowText(kCam1, 2), "CAM    1") << mark;
@@ -404,7 +406,7 @@ TEST_F(SrcDestJourney, ANameStartingWithACommentOrHeaderMarkIsRefusedWhereverItI
         const std::vector<std::string> texts = messages.Texts();
         ASSERT_GE(texts.size(), shown);
         EXPECT_EQ(std::vector<std::string>(texts.begin() + static_cast<long>(shown), texts.end()),
-                  (std::vector<std::string>{message, message, notSaved, message, notSaved}));
+                  (std::vector<std::string>{message, groupMessage, notSaved, groupMessage, notSaved}));
         shown = texts.size();
     }
     EXPECT_EQ(List().rowCount(), 3);
@@ -413,6 +415,19 @@ TEST_F(SrcDestJourney, ANameStartingWithACommentOrHeaderMarkIsRefusedWhereverItI
     const std::string stored = StoredController();
     for (const char* lost : {"#CAM", "[CAM", "#NEW", "[NEW"})
         EXPECT_EQ(stored.find(lost), std::string::npos) << lost;
+}
+
+// A comma would split a name in the panel texts and in the controller
+// text: typed into either name cell it is refused, naming it, and the cell
+// keeps its name.
+TEST_F(SrcDestJourney, ACommaTypedIntoANameCellIsRefused)
+{
+    EditCell(List(), kCam1, 2, "CA,M   1");
+    EditCell(List(), kCam1, 3, "C, 1");
+    EXPECT_EQ(List().RowText(kCam1, 2), "CAM    1");
+    EXPECT_EQ(List().RowText(kCam1, 3), "C  1");
+    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"The 8 character device name cannot contain a comma (,).",
+                                                          "The 4 character device name cannot contain a comma (,)."}));
 }
 
 // Past the first character both marks are name characters like any other:
