@@ -57,11 +57,9 @@ std::string GroupNameRules::UnreadableGroup(const std::string& name, int width)
     const std::string label = eightCharacters ? "group name" : "4 character group name";
     // An 8-character group begins the names of its devices, and so their
     // lines of the panel texts.
-    std::string refusal = eightCharacters ? SeparatedFieldText::LineMarkRefusal(label, name) : std::string();
-    if (refusal.empty())
-        refusal = SeparatedFieldText::CommaRefusal(label, name);
-    // The group tables take a group out of the quotes it is written in.
-    return refusal.empty() ? SeparatedFieldText::EnclosingQuoteRefusal(label, name) : refusal;
+    const std::string refusal = eightCharacters ? SeparatedFieldText::LineMarkRefusal(label, name) : std::string();
+    // The panel texts split a group at a comma too.
+    return refusal.empty() ? SeparatedFieldText::QuotedNameRefusal(label, name) : refusal;
 }
 
 int GroupNameRules::MinExtension(const std::vector<std::string>& deviceNames, int presentSize)

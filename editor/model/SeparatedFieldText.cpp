@@ -74,3 +74,9 @@ std::string SeparatedFieldText::EnclosingQuoteRefusal(const std::string& label, 
         return Format("The %s cannot end with %s.", label.c_str(), kDoubleQuoteName);
     return std::string();
 }
+
+std::string SeparatedFieldText::QuotedNameRefusal(const std::string& label, const std::string& text)
+{
+    const std::string refusal = CommaRefusal(label, text);
+    return refusal.empty() ? EnclosingQuoteRefusal(label, text) : refusal;
+}

@@ -39,4 +39,8 @@ std::string CommaRefusal(const std::string& label, const std::string& text);
 // double quote at either end of the text would go with the quotes.
 std::string EnclosingQuoteRefusal(const std::string& label, const std::string& text);
 
+// Both: for a name that the controller text writes between quotes, after
+// taking it out of any quotes at its ends, and splits at every comma.
+std::string QuotedNameRefusal(const std::string& label, const std::string& text);
+
 } // namespace SeparatedFieldText

@@ -2,6 +2,7 @@
 #include "FakeEditorStore.h"
 #include "JR4TextHelpers.h"
 #include "ScriptedMessageBoxResponder.h"
+#include "SeparatedFieldText.h"
 
 #include <gtest/gtest.h>
 
@@ -235,4 +236,31 @@ TEST(JR4ConfigText, CatalogueAndStoreObjectNames)
     EXPECT_EQ(model.IsStoreObjectName("JR4"), 1);
     EXPECT_EQ(model.IsStoreObjectName("JR"), 0);
     EXPECT_EQ(model.FindControllerName(), "JR4");
+}
+
+// Groups, categories and bins are written between quotes, taken out of any
+// quotes at their ends, and read split at every comma: the refusal where
+// they are typed lets through exactly the names that read back whole.
+TEST(JR4ConfigText, QuotedNamesTheRefusalLetsThroughReadBackWholeAndNoOther)
+{
+    const auto onlyName = [](const auto& records)
+    {
+        return records.size() == 1 ? records.front().name : std::to_string(records.size()) + " records";
+    };
+    for (const std::string name : {"CAM", "C\"M", "C#[", "C;M", "C|M", "CA,M", ",", "\"CAM", "CAM\"", "\"CAM\""})
+    {
+        CJR4Editor model;
+        GroupName group{-1, name, 2};
+        model.AddGroup(group);
+        CategoryName category{-1, name, 4, 9};
+        model.AddCategory(category);
+        BinSrcName bin{-1, name, 301};
+        model.AddSourceBin(bin);
+        CJR4Editor reread;
+        ParseText(reread, WriteText(model));
+        const bool allowed = SeparatedFieldText::QuotedNameRefusal("name", name).empty();
+        EXPECT_EQ(onlyName(reread.Groups().Table(CJR4GroupTables::kGroupTable).Records()) == name, allowed) << name;
+        EXPECT_EQ(onlyName(reread.Categories().Records()) == name, allowed) << name;
+        EXPECT_EQ(onlyName(reread.SourceBins().Records()) == name, allowed) << name;
+    }
 }

@@ -39,7 +39,8 @@ constexpr CNameListEditor::Setup BinSetup(const DialogTemplate& dialogTemplate, 
             "Bin Name is duplicate in the list",
             "Select Bin name to delete first",
             "Do you want to delete this Bin name: %s?",
-            "Do you want to delete these Bin names?"};
+            "Do you want to delete these Bin names?",
+            "bin name"};
 }
 
 const CNameListEditor::Setup kSourceSetup = BinSetup(kSourceTemplate, "Src Uniq ID", 87, 501, 301, 499, 3);

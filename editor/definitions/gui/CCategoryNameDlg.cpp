@@ -34,7 +34,8 @@ const CNameListEditor::Setup kSetup{kTemplate,
                                     "Category Name is duplicate in the list",
                                     "Select Category name to delete first",
                                     "Do you want to delete this Catagory name: %s?",
-                                    "Do you want to delete these Catagory names?"};
+                                    "Do you want to delete these Catagory names?",
+                                    "category name"};
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "ColumnEditor.h"
 #include "Format.h"
 #include "MessageBox.h"
+#include "SeparatedFieldText.h"
 #include "Win1252.h"
 #include "XButton.h"
 
@@ -152,11 +153,13 @@ void CNameListEditor::OnAdd()
     CConfNameFormatter().Trim(name, CConfNameFormatter::trimLeading);
     const std::vector<Row> rows = Rows();
     const bool duplicate = std::any_of(rows.begin(), rows.end(), [&name](const Row& row) { return row.name == name; });
-    const char* refusal = name.empty() ? setup_.blankMessage : (duplicate ? setup_.duplicateMessage : nullptr);
+    std::string refusal = name.empty() ? setup_.blankMessage : (duplicate ? setup_.duplicateMessage : "");
+    if (refusal.empty())
+        refusal = SeparatedFieldText::QuotedNameRefusal(setup_.nameLabel, name);
     Row added{std::to_string(rows.size()), name, {}};
-    if (refusal == nullptr && !AllocateIds(added))
+    if (refusal.empty() && !AllocateIds(added))
         refusal = "No more names can be added";
-    if (refusal != nullptr)
+    if (!refusal.empty())
     {
         if (duplicate)
             edit->clear();

@@ -42,6 +42,8 @@ public:
         const char* selectMessage;
         const char* deleteOneQuestion;
         const char* deleteSeveralQuestion;
+        // What the refusal of a name the stored text cannot hold calls it.
+        const char* nameLabel;
     };
 
     // One row: the index text, the name and the id texts.

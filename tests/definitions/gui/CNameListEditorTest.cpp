@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace
 {
 
@@ -99,6 +101,54 @@ TEST(BinNameEditors, RefusalsAndCancel)
                                                        "Select Bin name to delete first"}));
     EXPECT_EQ(model.SourceBins().Count(), 1);
     EXPECT_NE(model.SourceBinMembers().Find(301), nullptr);
+}
+
+// The controller text writes bin and category names between quotes, taken
+// out of any quotes at their ends, and its reader splits a line at every
+// comma: such names are refused at Add, naming the character, with the name
+// left in the field; a double quote inside a name is kept.
+TEST(BinNameEditors, NamesTheControllerTextCouldNotGiveBackAreRefused)
+{
+    const struct
+    {
+        bool category;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {false, "NE,WS", "The bin name cannot contain a comma (,)."},
+        {false, "\"NEWS", "The bin name cannot start with a double quote (\")."},
+        {false, "NEWS\"", "The bin name cannot end with a double quote (\")."},
+        {false, "NE\"WS", nullptr},
+        {true, "SP,ORT", "The category name cannot contain a comma (,)."},
+        {true, "SPORT\"", "The category name cannot end with a double quote (\")."},
+        {true, "SP\"ORT", nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        ScriptedMessageBoxResponder boxes;
+        CJR4Editor model;
+        std::unique_ptr<CNameListEditor> editor;
+        if (c.category)
+            editor = std::make_unique<CCategoryNameDlg>(model);
+        else
+            editor = std::make_unique<CBinSrcNameEditor>(model);
+        const int nameId = c.category ? CCategoryNameDlg::kName : CBinSrcNameEditor::kName;
+        editor->Create();
+        DialogProbe probe(*editor);
+        probe.Edit(nameId, c.typed);
+        editor->OnAdd();
+        const std::vector<CNameListEditor::Row> rows = editor->Rows();
+        if (c.message == nullptr)
+        {
+            EXPECT_TRUE(boxes.Texts().empty()) << c.typed;
+            ASSERT_EQ(rows.size(), 1u) << c.typed;
+            EXPECT_EQ(rows[0].name, c.typed);
+            continue;
+        }
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{c.message});
+        EXPECT_TRUE(rows.empty()) << c.typed;
+        EXPECT_EQ(probe.Text(nameId), c.typed);
+    }
 }
 
 TEST(BinNameEditors, SortingStopsAfterAnAdd)
