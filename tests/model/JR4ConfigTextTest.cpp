@@ -238,9 +238,10 @@ TEST(JR4ConfigText, CatalogueAndStoreObjectNames)
     EXPECT_EQ(model.FindControllerName(), "JR4");
 }
 
-// Groups, categories and bins are written between quotes, taken out of any
-// quotes at their ends, and read split at every comma: the refusal where
-// they are typed lets through exactly the names that read back whole.
+// Groups, categories, bins, routers and levels are written between quotes,
+// taken out of any quotes at their ends, and read split at every comma: the
+// refusal where they are typed lets through exactly the names that read
+// back whole.
 TEST(JR4ConfigText, QuotedNamesTheRefusalLetsThroughReadBackWholeAndNoOther)
 {
     const auto onlyName = [](const auto& records)
@@ -256,11 +257,15 @@ TEST(JR4ConfigText, QuotedNamesTheRefusalLetsThroughReadBackWholeAndNoOther)
         model.AddCategory(category);
         BinSrcName bin{-1, name, 301};
         model.AddSourceBin(bin);
+        model.AddRouter({0, name, "Digital Video", "Quorvale 400", 1, 0, 1, -1});
+        model.AddLevel({1, name, "HD Video", 0, "0", "", 4095});
         CJR4Editor reread;
         ParseText(reread, WriteText(model));
         const bool allowed = SeparatedFieldText::QuotedNameRefusal("name", name).empty();
         EXPECT_EQ(onlyName(reread.Groups().Table(CJR4GroupTables::kGroupTable).Records()) == name, allowed) << name;
         EXPECT_EQ(onlyName(reread.Categories().Records()) == name, allowed) << name;
         EXPECT_EQ(onlyName(reread.SourceBins().Records()) == name, allowed) << name;
+        EXPECT_EQ(reread.GetRouterCount() == 1 && reread.GetRouterName(0) == name, allowed) << name;
+        EXPECT_EQ(reread.GetLevelCount() == 1 && reread.GetLevelName(0) == name, allowed) << name;
     }
 }

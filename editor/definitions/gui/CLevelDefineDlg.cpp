@@ -4,6 +4,7 @@
 #include "IndexedRows.h"
 #include "JR4ListRows.h"
 #include "MessageBox.h"
+#include "SeparatedFieldText.h"
 #include "Win1252.h"
 
 #include <QComboBox>
@@ -137,7 +138,9 @@ void CLevelDefineDlg::OnOK()
     type = ToWin1252(Control<QComboBox>(kType)->currentText());
     router = ToWin1252(Control<QComboBox>(kRouter)->currentText());
     follow = CheckedFollowLevels();
+    const std::string unwritable = SeparatedFieldText::QuotedNameRefusal("level name", name);
     if ((name.empty() && Refuse("The Level name can't be blank", kName)) ||
+        (!unwritable.empty() && Refuse(unwritable.c_str(), kName)) ||
         (type.empty() && Refuse("You have to select a Level type", kType)) ||
         (router.empty() && Refuse("You have to select a Router", kRouter)) ||
         (levels_.NameUsedElsewhere(JR4ListRows::kLevelName, name, index) &&

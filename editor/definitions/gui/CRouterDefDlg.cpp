@@ -4,6 +4,7 @@
 #include "IndexedRows.h"
 #include "JR4ListRows.h"
 #include "MessageBox.h"
+#include "SeparatedFieldText.h"
 #include "Win1252.h"
 
 #include <QCheckBox>
@@ -90,7 +91,9 @@ bool CRouterDefDlg::Refuse(const char* message, int focus)
 void CRouterDefDlg::OnOK()
 {
     ReadControls();
+    const std::string unwritable = SeparatedFieldText::QuotedNameRefusal("router name", name);
     if ((name.empty() && Refuse("The Router name can't be blank", kName)) ||
+        (!unwritable.empty() && Refuse(unwritable.c_str(), kName)) ||
         (type.empty() && Refuse("You have to select a Router type", kType)) ||
         (model.empty() && Refuse("You have to select a Router model", kModel)) ||
         (routers_.NameUsedElsewhere(JR4ListRows::kRouterName, name, index) &&

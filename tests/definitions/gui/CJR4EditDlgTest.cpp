@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 
+#include <algorithm>
 #include <utility>
 
 namespace
@@ -98,6 +99,56 @@ TEST_F(JR4EditDialog, AddingARouterRefusesADuplicateNameAndTakesTheFreeIndex)
     EXPECT_EQ(Column(dialog.Session().Routers(), JR4ListRows::kRouterIndex), (std::vector<std::string>{"1", "2", "3"}));
     EXPECT_EQ(dialog.Session().Routers().Text(1, JR4ListRows::kRouterName), "SPARE");
     EXPECT_EQ(probe.Text(CJR4EditDlg::kMaxLevels), "5");
+}
+
+// Router and level names are written into the controller text between
+// quotes and read split at every comma: a comma, or a double quote at
+// either end, is refused at OK, naming the character, with the dialog open
+// and the name in its field; a double quote inside is kept.
+TEST_F(JR4EditDialog, RouterAndLevelNamesTheControllerTextCouldNotGiveBackAreRefused)
+{
+    const struct
+    {
+        int add;
+        int name;
+        int type;
+        int router;
+        const char* label;
+    } dialogs[] = {
+        {CJR4EditDlg::kAddRouter, CRouterDefDlg::kName, CRouterDefDlg::kType, CRouterDefDlg::kModel, "router"},
+        {CJR4EditDlg::kAddLevel, CLevelDefineDlg::kName, CLevelDefineDlg::kType, CLevelDefineDlg::kRouter, "level"},
+    };
+    for (const auto& d : dialogs)
+    {
+        ScriptedMessageBoxResponder boxes;
+        std::vector<bool> stayedOpen;
+        std::vector<std::string> kept;
+        DialogProbe::WhenModalShown(
+            [&](DialogProbe& modal)
+            {
+                modal.Find<QComboBox>(d.type)->setCurrentIndex(0);
+                modal.Find<QComboBox>(d.router)->setCurrentIndex(0);
+                for (const char* typed : {"NE,W", "\"NEW", "NEW\"", "NE\"W"})
+                {
+                    modal.Edit(d.name, typed);
+                    modal.Click(IDOK);
+                    stayedOpen.push_back(modal.Dialog().isVisible());
+                    kept.push_back(modal.Text(d.name));
+                }
+            });
+        probe.Click(d.add);
+        const std::string label = d.label;
+        EXPECT_EQ(boxes.Texts(),
+                  (std::vector<std::string>{"The " + label + " name cannot contain a comma (,).",
+                                            "The " + label + " name cannot start with a double quote (\").",
+                                            "The " + label + " name cannot end with a double quote (\")."}));
+        EXPECT_EQ(stayedOpen, (std::vector<bool>{true, true, true, false})) << label;
+        EXPECT_EQ(kept, (std::vector<std::string>{"NE,W", "\"NEW", "NEW\"", "NE\"W"})) << label;
+    }
+    const std::vector<std::string> routers = Column(dialog.Session().Routers(), JR4ListRows::kRouterName);
+    const std::vector<std::string> levels = Column(dialog.Session().Levels(), JR4ListRows::kLevelName);
+    EXPECT_EQ(std::count(routers.begin(), routers.end(), "NE\"W"), 1);
+    EXPECT_EQ(std::count(levels.begin(), levels.end(), "NE\"W"), 1);
 }
 
 TEST_F(JR4EditDialog, TheRouterLimitIsSixteen)
