@@ -238,6 +238,17 @@ void CConfParse::SkipFileRun(size_t count)
     readPosition_ += static_cast<int>(count);
 }
 
+bool CConfParse::TakeBufferedLine(std::string_view& line)
+{
+    const std::string_view run = PeekFileRun();
+    const size_t plain = PlainByteCount(run, '\n');
+    if (plain == run.size() || !IsLineEnd(static_cast<uint8_t>(run[plain])))
+        return false;
+    line = run.substr(0, plain);
+    SkipFileRun(plain + 1);
+    return true;
+}
+
 void CConfParse::UngetChar()
 {
     if (readPosition_ > 0)

@@ -37,6 +37,11 @@ public:
     // first GetChar), and passing over the first count of them.
     std::string_view PeekFileRun() const;
     void SkipFileRun(size_t count);
+    // What ReadLine would give, as a view into the bytes read ahead, when
+    // they hold the line up to its line end: the line and its line end are
+    // passed over. False, with nothing taken, when they do not or when an
+    // end mark comes first. The view holds until the next read.
+    bool TakeBufferedLine(std::string_view& line);
 
     int ReadSectionFromBuffer(CBufferMgr& buffer, std::string& header);
     int SkipLineInBuffer(CBufferMgr& buffer);

@@ -2,58 +2,36 @@
 
 #include "PathMapping.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
-#include <mutex>
 #include <utility>
 
 namespace
 {
 
-constexpr size_t kRawBufferSize = 64 * 1024;
-
-// The largest buffer of the readers that ended, for the next reader: files
-// are read one after another, and a new buffer for each costs more than
-// reading a short file.
-struct SpareBuffer
-{
-    std::mutex lock;
-    std::unique_ptr<char[]> bytes;
-    size_t size = 0;
-};
-
-// Never destroyed: readers that end while the program exits still find it.
-SpareBuffer& Spare()
-{
-    static SpareBuffer* const spare = new SpareBuffer;
-    return *spare;
-}
+constexpr size_t kRawBufferSize = 256 * 1024;
 
 } // namespace
 
 TextFileReader::~TextFileReader()
 {
     Close();
-    SpareBuffer& spare = Spare();
-    const std::lock_guard<std::mutex> locked(spare.lock);
-    if (rawSize_ > spare.size)
-    {
-        spare.bytes = std::move(raw_);
-        spare.size = rawSize_;
-    }
+    SpareBuffer::Offer(std::move(raw_));
 }
 
 bool TextFileReader::Open(const std::string& path)
 {
     Close();
-    file_ = std::fopen(ResolvePath(path).c_str(), "rb");
+    descriptor_ = ::open(ResolvePath(path).c_str(), O_RDONLY | O_CLOEXEC);
     rawPosition_ = rawCount_ = 0;
-    if (file_ == nullptr)
+    ended_ = descriptor_ == -1;
+    if (descriptor_ == -1)
         return false;
-    // The reads fill the own buffer directly; the stream needs none.
-    std::setvbuf(file_, nullptr, _IONBF, 0);
     MakeRawRoom();
     return true;
 }
@@ -63,36 +41,38 @@ void TextFileReader::MakeRawRoom()
     struct stat status = {};
     size_t room = kRawBufferSize;
     // One byte more than the file, so that the first read also finds its end.
-    if (fstat(fileno(file_), &status) == 0 && S_ISREG(status.st_mode) &&
+    if (fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode) &&
         static_cast<size_t>(status.st_size) < kRawBufferSize)
         room = static_cast<size_t>(status.st_size) + 1;
-    if (room <= rawSize_)
+    if (room <= raw_.size)
         return;
-    SpareBuffer& spare = Spare();
-    const std::lock_guard<std::mutex> locked(spare.lock);
-    if (spare.size >= room)
-    {
-        raw_ = std::move(spare.bytes);
-        rawSize_ = std::exchange(spare.size, 0);
-        return;
-    }
-    raw_.reset(new char[room]);
-    rawSize_ = room;
+    SpareBuffer::Offer(std::move(raw_));
+    raw_ = SpareBuffer::TakeAtLeast(room);
+    if (raw_.data == nullptr)
+        raw_ = {std::unique_ptr<char[]>(new char[room]), room};
 }
 
 void TextFileReader::Close()
 {
-    if (file_ != nullptr)
-        std::fclose(file_);
-    file_ = nullptr;
+    if (descriptor_ != -1)
+        ::close(descriptor_);
+    descriptor_ = -1;
+    ended_ = true;
 }
 
 bool TextFileReader::FillRaw()
 {
-    if (file_ == nullptr)
-        return false;
-    rawCount_ = std::fread(raw_.get(), 1, rawSize_, file_);
-    rawPosition_ = 0;
+    rawPosition_ = rawCount_ = 0;
+    // Reads until the buffer is full or the file ends, as the stream read
+    // did; once ended (or failed) the file is not read again.
+    while (!ended_ && rawCount_ < raw_.size)
+    {
+        const ssize_t done = ::read(descriptor_, raw_.data.get() + rawCount_, raw_.size - rawCount_);
+        if (done < 0 && errno == EINTR)
+            continue;
+        ended_ = done <= 0;
+        rawCount_ += ended_ ? 0 : static_cast<size_t>(done);
+    }
     return rawCount_ > 0;
 }
 
@@ -101,7 +81,7 @@ size_t TextFileReader::Read(char* buffer, size_t size)
     size_t done = 0;
     while (done < size && (rawPosition_ < rawCount_ || FillRaw()))
     {
-        const char* start = raw_.get() + rawPosition_;
+        const char* start = raw_.data.get() + rawPosition_;
         const size_t span = std::min(size - done, rawCount_ - rawPosition_);
         const char* cr = static_cast<const char*>(std::memchr(start, '\r', span));
         const size_t plain = cr != nullptr ? static_cast<size_t>(cr - start) : span;
@@ -111,7 +91,7 @@ size_t TextFileReader::Read(char* buffer, size_t size)
         if (cr == nullptr)
             continue;
         ++rawPosition_;
-        const bool lf = (rawPosition_ < rawCount_ || FillRaw()) && raw_[rawPosition_] == '\n';
+        const bool lf = (rawPosition_ < rawCount_ || FillRaw()) && raw_.data[rawPosition_] == '\n';
         rawPosition_ += lf ? 1 : 0;
         buffer[done++] = lf ? '\n' : '\r';
     }
@@ -133,7 +113,7 @@ bool TextFileReader::ReadLine(std::string& line)
     while (rawPosition_ < rawCount_ || FillRaw())
     {
         any = true;
-        const char* start = raw_.get() + rawPosition_;
+        const char* start = raw_.data.get() + rawPosition_;
         const size_t span = rawCount_ - rawPosition_;
         const char* lf = static_cast<const char*>(std::memchr(start, '\n', span));
         const size_t plain = lf != nullptr ? static_cast<size_t>(lf - start) : span;

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "SpareBuffer.h"
+
 #include <cstddef>
 #include <cstdio>
-#include <memory>
 #include <string>
 
 // Reads a text file as the original platform's text mode did: every CR LF
@@ -20,7 +21,7 @@ public:
     // False when the file cannot be opened for reading.
     bool Open(const std::string& path);
     void Close();
-    bool IsOpen() const { return file_ != nullptr; }
+    bool IsOpen() const { return descriptor_ != -1; }
 
     // Up to size bytes of text; fewer only at the end of the file, 0 after it.
     size_t Read(char* buffer, size_t size);
@@ -33,15 +34,16 @@ public:
 
 private:
     bool FillRaw();
-    // Room for the open file: a short file whole, a long one a chunk at a
-    // time.
+    // Room for the open file: a file of up to a few hundred kilobytes
+    // whole, so that one read takes it, a longer one a chunk at a time.
     void MakeRawRoom();
 
-    std::FILE* file_ = nullptr;
-    // Left uninitialised: fread fills what is read, and clearing it for
+    int descriptor_ = -1;
+    // The file gave its last byte, or cannot be read.
+    bool ended_ = true;
+    // Left uninitialised: the reads fill what is read, and clearing it for
     // every file opened costs more than reading a short file.
-    std::unique_ptr<char[]> raw_;
-    size_t rawSize_ = 0;
+    SpareBuffer::Bytes raw_;
     size_t rawPosition_ = 0;
     size_t rawCount_ = 0;
 };

@@ -3,13 +3,18 @@
 #include "Format.h"
 #include "PathMapping.h"
 
-#include <array>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
 
 namespace
 {
 
-constexpr size_t kLineBlockSize = 8192;
+// The texts of the largest panels fit whole.
+constexpr std::size_t kBlockSize = 256 * 1024;
 
 } // namespace
 
@@ -21,59 +26,89 @@ TextFileWriter::~TextFileWriter()
 bool TextFileWriter::Open(const std::string& path, Mode mode)
 {
     Close();
-    file_ = std::fopen(ResolvePath(path).c_str(), mode == append ? "ab" : "wb");
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == append ? O_APPEND : 0);
+    descriptor_ = ::open(ResolvePath(path).c_str(), flags, 0666);
     failed_ = false;
-    return file_ != nullptr;
+    written_ = 0;
+    used_ = 0;
+    if (descriptor_ == -1)
+        return false;
+    struct stat status = {};
+    cutAtClose_ = mode == truncate && fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode);
+    block_ = SpareBuffer::TakeAtLeast(kBlockSize);
+    if (block_.data == nullptr)
+        block_ = {std::unique_ptr<char[]>(new char[kBlockSize]), kBlockSize};
+    return true;
 }
 
 bool TextFileWriter::Close()
 {
-    if (file_ == nullptr)
+    if (descriptor_ == -1)
         return false;
-    const bool closed = std::fclose(file_) == 0;
-    file_ = nullptr;
+    Flush();
+    SpareBuffer::Offer(std::move(block_));
+    block_ = {};
+    if (cutAtClose_ && ftruncate(descriptor_, static_cast<off_t>(written_)) != 0)
+        failed_ = true;
+    const bool closed = ::close(descriptor_) == 0;
+    descriptor_ = -1;
     return closed && !failed_;
 }
 
-// The lines are gathered with their CR LF into a block, so that a text of
-// many lines reaches the stream in a few writes instead of two per line.
+// The lines go into the block with their CR LF, so that a text of many
+// lines reaches the file in one write instead of two per line.
 bool TextFileWriter::Write(std::string_view text)
 {
-    if (file_ == nullptr)
+    if (descriptor_ == -1)
         return false;
-    std::array<char, kLineBlockSize> block;
-    size_t used = 0;
-    const auto flush = [this, &block, &used]
-    {
-        if (used != 0 && std::fwrite(block.data(), 1, used, file_) != used)
-            failed_ = true;
-        used = 0;
-    };
-    const auto put = [this, &block, &used, &flush](const char* bytes, size_t count)
-    {
-        if (used + count > block.size())
-            flush();
-        if (count > block.size())
-        {
-            if (std::fwrite(bytes, 1, count, file_) != count)
-                failed_ = true;
-            return;
-        }
-        std::memcpy(block.data() + used, bytes, count);
-        used += count;
-    };
-    size_t start = 0;
+    std::size_t start = 0;
     while (start < text.size())
     {
-        const size_t lf = text.find('\n', start);
-        const size_t end = lf == std::string_view::npos ? text.size() : lf;
-        put(text.data() + start, end - start);
+        const std::size_t lf = text.find('\n', start);
+        const std::size_t end = lf == std::string_view::npos ? text.size() : lf;
+        Put(text.data() + start, end - start);
         if (lf != std::string_view::npos)
-            put("\r\n", 2);
+            Put("\r\n", 2);
         start = end + 1;
     }
-    flush();
     return !failed_;
+}
+
+void TextFileWriter::Put(const char* bytes, std::size_t count)
+{
+    if (used_ + count > block_.size)
+        Flush();
+    if (count > block_.size)
+    {
+        WriteOut(bytes, count);
+        return;
+    }
+    std::memcpy(block_.data.get() + used_, bytes, count);
+    used_ += count;
+}
+
+void TextFileWriter::Flush()
+{
+    WriteOut(block_.data.get(), used_);
+    used_ = 0;
+}
+
+void TextFileWriter::WriteOut(const char* bytes, std::size_t count)
+{
+    while (count > 0 && !failed_)
+    {
+        const ssize_t done = ::write(descriptor_, bytes, count);
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done <= 0)
+        {
+            failed_ = true;
+            return;
+        }
+        bytes += done;
+        count -= static_cast<std::size_t>(done);
+        written_ += static_cast<std::size_t>(done);
+    }
 }
 
 bool TextFileWriter::Printf(const char* fmt, ...)

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <cstdio>
+#include "SpareBuffer.h"
+
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -8,6 +10,14 @@
 // becomes CR LF on disk (a CR LF in memory therefore becomes CR CR LF). The
 // path goes through ResolvePath, so an existing file is found without
 // regard to ASCII case and a new one gets the name as given.
+//
+// The text is gathered in a large block and reaches the file in one write
+// for texts up to the block's size. A file written over is overwritten in
+// place and cut to the length written when it is closed, instead of being
+// emptied when it is opened and grown again: its bytes are the same, but
+// the file system then neither gives back nor takes again the file's
+// blocks, nor writes the file to disk at once on closing it, as it does
+// for a file emptied and written again.
 class TextFileWriter
 {
 public:
@@ -26,12 +36,22 @@ public:
     bool Open(const std::string& path, Mode mode = truncate);
     // Closes the file; false when any write or the close failed.
     bool Close();
-    bool IsOpen() const { return file_ != nullptr; }
+    bool IsOpen() const { return descriptor_ != -1; }
 
     bool Write(std::string_view text);
     bool Printf(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 
 private:
-    std::FILE* file_ = nullptr;
+    void Put(const char* bytes, std::size_t count);
+    void Flush();
+    void WriteOut(const char* bytes, std::size_t count);
+
+    int descriptor_ = -1;
+    // Whether the file is cut to the length written when it is closed: a
+    // file opened to be written over that can hold a length.
+    bool cutAtClose_ = false;
+    std::size_t written_ = 0;
     bool failed_ = false;
+    SpareBuffer::Bytes block_;
+    std::size_t used_ = 0;
 };

@@ -58,6 +58,30 @@ TEST(TextFile, WriterAppendsOrTruncates)
     EXPECT_EQ(ReadWholeFile(dir.File("log.txt")), "");
 }
 
+// A file written again is written over in place and cut to the new text's
+// length: it holds the new text exactly, whatever it held before, and a
+// file that cannot be cut (a device) is written as before.
+TEST(TextFile, WriterLeavesExactlyTheNewTextInAFileWrittenAgain)
+{
+    TestTempDir dir;
+    const std::string text = std::string(300000, 'n') + "\n" + std::string(5000, 'e');
+    const std::string onDisk = std::string(300000, 'n') + "\r\n" + std::string(5000, 'e');
+    for (const size_t before :
+         {size_t{0}, size_t{10}, onDisk.size() - 1, onDisk.size(), onDisk.size() + 1, size_t{700000}})
+    {
+        WriteWholeFile(dir.File("again.txt"), std::string(before, 'o'));
+        TextFileWriter writer;
+        ASSERT_TRUE(writer.Open(dir.File("again.txt")));
+        EXPECT_TRUE(writer.Write(text));
+        EXPECT_TRUE(writer.Close());
+        EXPECT_EQ(ReadWholeFile(dir.File("again.txt")), onDisk) << "a file of " << before << " bytes before";
+    }
+    TextFileWriter device;
+    ASSERT_TRUE(device.Open("/dev/null"));
+    EXPECT_TRUE(device.Write(text));
+    EXPECT_TRUE(device.Close());
+}
+
 TEST(TextFile, WriterReportsFailures)
 {
     TestTempDir dir;
@@ -85,7 +109,7 @@ TEST(TextFile, ReaderFoldsACrLfSplitAcrossItsInternalChunks)
     TestTempDir dir;
     std::string disk;
     std::string text;
-    for (size_t length : {65535u, 65534u, 4000u, 1u})
+    for (size_t length : {262143u, 262142u, 4000u, 1u})
     {
         disk += std::string(length, 'x') + "\r\n";
         text += std::string(length, 'x') + "\n";
@@ -120,7 +144,7 @@ TEST(TextFile, ReaderGivesLinesAndCharacters)
 TEST(TextFile, ReaderLinesEndAtLfAndLoseOnlyTheCrOfACrLf)
 {
     TestTempDir dir;
-    const std::string longLine(65535, 'x');
+    const std::string longLine(262143, 'x');
     WriteWholeFile(dir.File("lines.txt"), longLine + "\r\na\r\r\n\rb\nc\r\r");
     TextFileReader reader;
     ASSERT_TRUE(reader.Open(dir.File("lines.txt")));
@@ -146,7 +170,8 @@ TEST(TextFile, ReaderOfAMissingFileFailsAndReadsNothing)
 TEST(TextFile, ReadersOneAfterAnotherReadOnlyTheirOwnFile)
 {
     TestTempDir dir;
-    const std::string files[] = {std::string(70000, 'a'), "b\r\nb", "", std::string(300, 'c'), std::string(65536, 'd')};
+    const std::string files[] = {std::string(270000, 'a'), "b\r\nb", "", std::string(300, 'c'),
+                                 std::string(262144, 'd')};
     TextFileReader kept;
     for (const std::string& disk : files)
     {

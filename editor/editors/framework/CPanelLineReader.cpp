@@ -66,19 +66,31 @@ bool CPanelLineReader::NextLine(std::string& line)
     return true;
 }
 
+// Device sections run to thousands of lines: most are split where the
+// parser read them, without a copy.
+bool CPanelLineReader::NextLineView(std::string_view& line)
+{
+    if (SkipToData() != Line::fields)
+        return false;
+    if (!parse_.TakeBufferedLine(line))
+    {
+        parse_.ReadLine(line_);
+        line = line_;
+    }
+    return true;
+}
+
 bool CPanelLineReader::NextFields(std::vector<std::string>& fields)
 {
-    if (!NextLine(line_))
-        return false;
-    SplitInto(line_, fields);
-    return true;
+    return NextLeadingFields(fields, SIZE_MAX);
 }
 
 bool CPanelLineReader::NextLeadingFields(std::vector<std::string>& fields, size_t count)
 {
-    if (!NextLine(line_))
+    std::string_view line;
+    if (!NextLineView(line))
         return false;
-    SplitInto(line_, fields, count);
+    SplitInto(line, fields, count);
     return true;
 }
 

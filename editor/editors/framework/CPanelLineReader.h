@@ -68,13 +68,17 @@ public:
 private:
     // Moves to the first character of the next data line.
     Line SkipToData();
+    // NextLine as a view: into the parser's bytes read ahead when they hold
+    // the line whole, else into line_. It holds until the next read.
+    bool NextLineView(std::string_view& line);
     // SplitFields into the vector given, reusing its strings, up to the
     // most fields asked for.
     static void SplitInto(std::string_view line, std::vector<std::string>& fields, size_t most = SIZE_MAX);
     static std::string_view Trimmed(std::string_view text);
 
     CConfParse& parse_;
-    // The line NextFields read last; kept so that its buffer is reused.
+    // The line NextLineView read last when the parser's bytes read ahead
+    // did not hold it; kept so that its buffer is reused.
     std::string line_;
     bool reachedEnd_ = false;
 };

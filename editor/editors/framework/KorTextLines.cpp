@@ -95,12 +95,13 @@ void AppendDeviceLine(std::string& text, const CSrcDestDeviceDef& device, const 
     AppendPadded(text, device.shortName, 4);
     // A line holds runs of one value (the device's key, or -1), so a column
     // is formatted once per run and copied for the rest of it, always as a
-    // whole buffer, which the text has room for behind the last column.
+    // whole buffer, which the columns have room for behind the last one.
+    // They are made apart and appended at once: the text then neither
+    // grows nor clears its room once per column.
     constexpr size_t kColumnBuffer = 16;
     static_assert(kColumnBuffer >= LevelColumn::kMostChars);
-    const size_t names = text.size();
-    text.resize(names + kLevels * (LevelColumn::kMostChars + 1) + 1 + kColumnBuffer);
-    char* out = text.data() + names;
+    std::array<char, kLevels*(LevelColumn::kMostChars + 1) + 1 + kColumnBuffer> columns;
+    char* out = columns.data();
     std::array<char, kColumnBuffer> column{};
     size_t columnSize = 0;
     for (size_t level = 0; level < values.size(); ++level)
@@ -113,7 +114,7 @@ void AppendDeviceLine(std::string& text, const CSrcDestDeviceDef& device, const 
         out += columnSize;
     }
     *out++ = '\n';
-    text.resize(static_cast<size_t>(out - text.data()));
+    text.append(columns.data(), static_cast<size_t>(out - columns.data()));
 }
 
 void AppendDeviceLine(std::string& text, const CSrcDestDeviceDef& device, bool leftAligned)

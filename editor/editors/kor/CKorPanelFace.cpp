@@ -254,15 +254,18 @@ bool CKorPanelFace::IsKeypad(int key)
     return Contains(std::begin(kKeypadKeys), std::end(kKeypadKeys), key);
 }
 
-int CKorPanelFace::KeypadKeyOfValue(const CButtonList& keys, int value)
+CKorPanelFace::KeypadKeys CKorPanelFace::KeypadKeysByValue(const CButtonList& keys)
 {
+    KeypadKeys keyOfValue;
+    keyOfValue.fill(-1);
     for (int key : kKeypadKeys)
     {
-        int keyValue = -1;
-        if (CPanelLineReader::ToHex(keys.GetButtonLabel1(key), keyValue) && keyValue == value)
-            return key;
+        int value = -1;
+        if (CPanelLineReader::ToHex(keys.GetButtonLabel1(key), value) && value >= 0 && value < kKeypadCount &&
+            keyOfValue[static_cast<size_t>(value)] == -1)
+            keyOfValue[static_cast<size_t>(value)] = key;
     }
-    return -1;
+    return keyOfValue;
 }
 
 int CKorPanelFace::HitKey(CButtonList& keys, int x, int y)

@@ -56,8 +56,11 @@ public:
     // The keypad key of each value 0 to 19 on the face as built.
     static constexpr int kKeyOfValue[kKeypadCount] = {64, 10, 11, 12, 27, 28, 29, 45, 46, 47,
                                                       13, 30, 48, 66, 65, 63, 14, 31, 49, 67};
-    // The key whose first label reads as the hexadecimal value; -1 none.
-    static int KeypadKeyOfValue(const CButtonList& keys, int value);
+    // For each value 0 to 19 the first keypad key whose first label reads
+    // as it in hexadecimal; -1 none. The labels are read once, for every
+    // value a text needs.
+    using KeypadKeys = std::array<int, kKeypadCount>;
+    static KeypadKeys KeypadKeysByValue(const CButtonList& keys);
     // The first key whose rectangle holds the point; -1 none.
     static int HitKey(CButtonList& keys, int x, int y);
     // The key an assignment run moves on to after key.

@@ -107,22 +107,22 @@ int CKorSD16::IsGroupOnKeypad(const std::string& name, int group, int kind) cons
 
 int CKorSD16::BuildSourceGroupTable()
 {
-    return BuildGroupTable(sourceGroups, sourceKeypadIndex, true);
+    return BuildGroupTable(sourceGroups, sourceKeypadIndex, true, CKorPanelFace::KeypadKeysByValue(keyList));
 }
 
 int CKorSD16::BuildDestinationGroupTable()
 {
-    return BuildGroupTable(destinationGroups, destinationKeypadIndex, false);
+    return BuildGroupTable(destinationGroups, destinationKeypadIndex, false, CKorPanelFace::KeypadKeysByValue(keyList));
 }
 
 int CKorSD16::BuildGroupTable(std::array<std::string, kGroupCount>& groups, std::array<int, kGroupCount>& keypadIndex,
-                              bool sources)
+                              bool sources, const KeypadKeys& keyOfValue)
 {
-    for (int value = 0; value < kGroupCount; ++value)
+    static_assert(kGroupCount == CKorPanelFace::kKeypadCount);
+    for (size_t value = 0; value < keypadIndex.size(); ++value)
     {
-        const int key = CKorPanelFace::KeypadKeyOfValue(keyList, value);
-        if (key != -1)
-            keypadIndex[static_cast<size_t>(value)] = key;
+        if (keyOfValue[value] != -1)
+            keypadIndex[value] = keyOfValue[value];
     }
     groups.fill(std::string());
     size_t next = 0;

@@ -68,8 +68,10 @@ protected:
     // Whether destination names of the direct-destination section pass
     // through the rename journal.
     virtual bool RenamesDirectDestinations() const { return true; }
+    // The keypad key of each unit value, as the keys' labels give it.
+    using KeypadKeys = std::array<int, kGroupCount>;
     // The keypad key a unit of a keypad line selects; -1 none.
-    virtual int KeypadKeyOfUnit(const std::string& unit) const;
+    virtual int KeypadKeyOfUnit(const std::string& unit, const KeypadKeys& keyOfValue) const;
     // The used devices of one side in key order, under the 8-character
     // group name each lists under, for the groups given only and at most
     // the first most of each.
@@ -90,14 +92,15 @@ private:
     std::string GroupNameFor(const std::string& name, int group, bool fourChar) const;
     std::string GroupLabelOf(const CSrcDestDeviceDef& device, const std::string& draggedName, int kind);
     int BuildGroupTable(std::array<std::string, kGroupCount>& groups, std::array<int, kGroupCount>& keypadIndex,
-                        bool sources);
+                        bool sources, const KeypadKeys& keyOfValue);
     void DropOnKey(int hitKey, bool sources, const std::vector<std::string>& names);
     void PickName(const std::string& name, bool sources);
     bool AssignToKey(int key, const CSrcDestDeviceDef& device, const std::string& name, bool sources);
 
-    std::vector<std::string> GroupsWritten(bool sources) const;
+    std::vector<std::string> GroupsWritten(bool sources, const KeypadKeys& keyOfValue) const;
     // The trimmed group on the keypad key of the unit; empty without a key.
-    std::string KeypadGroupOfUnit(int unit, bool sources) const;
+    std::string KeypadGroupOfUnit(int unit, bool sources, const KeypadKeys& keyOfValue) const;
     void WriteDeviceSection(TextFileWriter& file, const char* header, bool sources, const DevicesByGroup& byGroup);
-    void WriteKeypadSection(TextFileWriter& file, const char* header, bool sources, const DevicesByGroup& byGroup);
+    void WriteKeypadSection(TextFileWriter& file, const char* header, bool sources, const DevicesByGroup& byGroup,
+                            const KeypadKeys& keyOfValue);
 };

@@ -31,6 +31,7 @@ constexpr const char* kStatusLine = "STAT";
 constexpr const char* kFixFormat = "00.05";
 constexpr int kDescriptionFlag = 1;
 constexpr int kDescriptionReason = 3;
+constexpr int kMostGroupIdKept = 4095;
 
 CSrcDestDeviceList& DevicesOf(CJR4Editor& model, bool sources)
 {
@@ -55,16 +56,17 @@ void CKorSD16::WriteConfigText(TextFileWriter& file, const std::string&)
     WriteFlashVersion(file);
     WriteMiscDefinitions(file);
     WriteLogicalToPhysicalSection(file);
-    BuildSourceGroupTable();
-    BuildDestinationGroupTable();
-    const DevicesByGroup sourcesByGroup = GroupDevices(true, GroupsWritten(true));
-    const DevicesByGroup destinationsByGroup = GroupDevices(false, GroupsWritten(false));
+    const KeypadKeys keyOfValue = CKorPanelFace::KeypadKeysByValue(keyList);
+    BuildGroupTable(sourceGroups, sourceKeypadIndex, true, keyOfValue);
+    BuildGroupTable(destinationGroups, destinationKeypadIndex, false, keyOfValue);
+    const DevicesByGroup sourcesByGroup = GroupDevices(true, GroupsWritten(true, keyOfValue));
+    const DevicesByGroup destinationsByGroup = GroupDevices(false, GroupsWritten(false, keyOfValue));
     WriteDeviceSection(file, kSourceHeader, true, sourcesByGroup);
     WriteDeviceSection(file, kOutputHeader, false, destinationsByGroup);
     WriteButtonSection(file, kButtonHeader, true);
     WriteButtonSection(file, kDirectHeader, false);
-    WriteKeypadSection(file, kKeypadSourceHeader, true, sourcesByGroup);
-    WriteKeypadSection(file, kKeypadDestinationHeader, false, destinationsByGroup);
+    WriteKeypadSection(file, kKeypadSourceHeader, true, sourcesByGroup, keyOfValue);
+    WriteKeypadSection(file, kKeypadDestinationHeader, false, destinationsByGroup, keyOfValue);
     WriteSourceExcludeSection(file);
     WriteDestExcludeSection(file);
     WriteEndOfFile(file);
@@ -72,18 +74,18 @@ void CKorSD16::WriteConfigText(TextFileWriter& file, const std::string&)
 
 // The groups of the group table and of the keypad units, which the device
 // and keypad sections look up.
-std::vector<std::string> CKorSD16::GroupsWritten(bool sources) const
+std::vector<std::string> CKorSD16::GroupsWritten(bool sources, const KeypadKeys& keyOfValue) const
 {
     const auto& table = sources ? sourceGroups : destinationGroups;
     std::vector<std::string> groups(table.begin(), table.end());
     for (int unit = 0; unit < kGroupCount; ++unit)
-        groups.push_back(KeypadGroupOfUnit(unit, sources));
+        groups.push_back(KeypadGroupOfUnit(unit, sources, keyOfValue));
     return groups;
 }
 
-std::string CKorSD16::KeypadGroupOfUnit(int unit, bool sources) const
+std::string CKorSD16::KeypadGroupOfUnit(int unit, bool sources, const KeypadKeys& keyOfValue) const
 {
-    const int key = CKorPanelFace::KeypadKeyOfValue(keyList, unit);
+    const int key = keyOfValue[static_cast<size_t>(unit)];
     return key == -1 ? std::string()
                      : CPanelLineReader::Trim(sources ? keyList.GetButtonLabel2(key) : keyList.GetButtonText(key, 3));
 }
@@ -91,29 +93,43 @@ std::string CKorSD16::KeypadGroupOfUnit(int unit, bool sources) const
 // One walk over the devices in key order, so that each section looks its
 // groups up instead of walking every device once per group; only the
 // groups asked for are collected, and the walk ends once each has its most
-// devices. A named group is looked up once, at its first device.
+// devices. A named group is looked up once, at its first device, and kept
+// by its id in a table (ids up to kMostGroupIdKept; a device of a larger id
+// is looked up every time).
 CKorSD16::DevicesByGroup CKorSD16::GroupDevices(bool sources, const std::vector<std::string>& groups, size_t most) const
 {
     DevicesByGroup byGroup;
     for (const std::string& group : groups)
         byGroup.try_emplace(group);
     size_t groupsToFill = byGroup.size();
-    // The members of each named group met so far; null for a group not
-    // asked for.
-    std::unordered_map<int, std::vector<const CSrcDestDeviceDef*>*> membersOfNamedGroup;
+    using Members = std::vector<const CSrcDestDeviceDef*>;
+    // The members of each named group met so far, by id; null for a group
+    // not asked for.
+    struct NamedGroup
+    {
+        bool met = false;
+        Members* members = nullptr;
+    };
+    std::vector<NamedGroup> namedGroups;
+    const auto membersOf = [&](const CSrcDestDeviceDef& device) -> Members*
+    {
+        const bool kept = device.group >= 0 && device.group <= kMostGroupIdKept;
+        const auto id = static_cast<size_t>(device.group);
+        if (kept && id < namedGroups.size() && namedGroups[id].met)
+            return namedGroups[id].members;
+        const auto listed = byGroup.find(GroupNameOf(device, false));
+        Members* members = listed != byGroup.end() ? &listed->second : nullptr;
+        if (kept && HasNamedGroup(device))
+        {
+            if (id >= namedGroups.size())
+                namedGroups.resize(id + 1);
+            namedGroups[id] = {true, members};
+        }
+        return members;
+    };
     const auto add = [&](const CSrcDestDeviceDef& device)
     {
-        const auto known = membersOfNamedGroup.find(device.group);
-        std::vector<const CSrcDestDeviceDef*>* members = nullptr;
-        if (known != membersOfNamedGroup.end())
-            members = known->second;
-        else
-        {
-            const auto listed = byGroup.find(GroupNameOf(device, false));
-            members = listed != byGroup.end() ? &listed->second : nullptr;
-            if (HasNamedGroup(device))
-                membersOfNamedGroup.emplace(device.group, members);
-        }
+        Members* members = membersOf(device);
         if (members == nullptr || members->size() == most)
             return true;
         members->push_back(&device);
@@ -135,18 +151,23 @@ const std::vector<const CSrcDestDeviceDef*>& CKorSD16::DevicesOfGroup(const Devi
 // listed twice.
 void CKorSD16::WriteDeviceSection(TextFileWriter& file, const char* header, bool sources, const DevicesByGroup& byGroup)
 {
-    std::string section = KorTextLines::DeviceSectionStart(header);
+    file.Write(KorTextLines::DeviceSectionStart(header));
     const auto& groups = sources ? sourceGroups : destinationGroups;
     if (groups.front().empty() || DevicesOf(Model(), sources).GetUsedCount() == 0)
-        section += KorTextLines::Placeholder(16);
+        file.Write(KorTextLines::Placeholder(16));
+    // The writer gathers the lines itself; one line's room is reused.
+    std::string line;
     for (const std::string& group : groups)
     {
         if (group.empty())
             break;
         for (const CSrcDestDeviceDef* device : DevicesOfGroup(byGroup, group))
-            KorTextLines::AppendDeviceLine(section, *device, false);
+        {
+            line.clear();
+            KorTextLines::AppendDeviceLine(line, *device, false);
+            file.Write(line);
+        }
     }
-    file.Write(section);
     if (sources && customStatusSource == 1)
         WriteSourceCustomStatusList(file);
     file.Write("\n");
@@ -174,13 +195,14 @@ void CKorSD16::WriteButtonSection(TextFileWriter& file, const char* header, bool
 
 // Each unit with its key's group and the four-character group of the
 // group's first device; blank names when no device is in the group.
-void CKorSD16::WriteKeypadSection(TextFileWriter& file, const char* header, bool sources, const DevicesByGroup& byGroup)
+void CKorSD16::WriteKeypadSection(TextFileWriter& file, const char* header, bool sources, const DevicesByGroup& byGroup,
+                                  const KeypadKeys& keyOfValue)
 {
     file.Printf("%s\n", header);
     file.Write(CKorPanelFace::kKeypadComments);
     for (int unit = 0; unit < kGroupCount; ++unit)
     {
-        const std::string group = KeypadGroupOfUnit(unit, sources);
+        const std::string group = KeypadGroupOfUnit(unit, sources, keyOfValue);
         const auto& members = DevicesOfGroup(byGroup, group);
         std::string name8;
         std::string name4;
@@ -291,9 +313,10 @@ void CKorSD16::ReadKeypadSection(CConfParse& parse, bool sources)
     CPanelLineReader reader(parse);
     std::vector<std::string> fields;
     std::vector<std::pair<int, std::string>> groupOfKey;
+    const KeypadKeys keyOfValue = CKorPanelFace::KeypadKeysByValue(keyList);
     while (reader.NextFields(fields))
     {
-        const int key = fields.size() < 3 ? -1 : KeypadKeyOfUnit(fields[2]);
+        const int key = fields.size() < 3 ? -1 : KeypadKeyOfUnit(fields[2], keyOfValue);
         if (key != -1)
             groupOfKey.emplace_back(key, fields[0]);
     }
@@ -308,10 +331,10 @@ void CKorSD16::ReadKeypadSection(CConfParse& parse, bool sources)
     }
 }
 
-int CKorSD16::KeypadKeyOfUnit(const std::string& unit) const
+int CKorSD16::KeypadKeyOfUnit(const std::string& unit, const KeypadKeys& keyOfValue) const
 {
     int value = -1;
     if (!CPanelLineReader::ToInt(unit, value) || value < 0 || value >= kGroupCount)
         return -1;
-    return CKorPanelFace::KeypadKeyOfValue(keyList, value);
+    return keyOfValue[static_cast<size_t>(value)];
 }

@@ -33,7 +33,7 @@ std::string CKorXYEditor::KeyUnitText(int key) const
     return label.size() < 2 ? std::string(2 - label.size(), '0') + label : label;
 }
 
-int CKorXYEditor::KeypadKeyOfUnit(const std::string& unit) const
+int CKorXYEditor::KeypadKeyOfUnit(const std::string& unit, const KeypadKeys&) const
 {
     int value = -1;
     if (!CPanelLineReader::ToHex(unit, value))

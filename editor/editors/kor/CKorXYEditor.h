@@ -30,7 +30,9 @@ protected:
     bool DropNeedsKeypadGroup() const override { return false; }
     bool RenamesDirectDestinations() const override { return false; }
     // Read as hexadecimal, and as decimal when that gives more than 15.
-    int KeypadKeyOfUnit(const std::string& unit) const override;
+    // The unit names the key by its fixed place on the face, whatever the
+    // labels say.
+    int KeypadKeyOfUnit(const std::string& unit, const KeypadKeys& keyOfValue) const override;
 
 private:
     void WriteXYDeviceSection(TextFileWriter& file, bool sources);
