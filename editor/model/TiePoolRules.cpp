@@ -3,6 +3,7 @@
 #include "Format.h"
 #include "IndexedRows.h"
 #include "MessageBox.h"
+#include "SeparatedFieldText.h"
 
 namespace
 {
@@ -57,6 +58,10 @@ bool TiePoolRules::CheckName(std::string field, std::string& name) const
         return !name.empty() || Refuse("Pool name can't be blank");
     }
     name = field;
+    // The controller text's reader splits the quoted name at a comma.
+    const std::string unwritable = SeparatedFieldText::CommaRefusal("pool name", field);
+    if (!unwritable.empty())
+        return Refuse(unwritable.c_str());
     if (field != given_.name)
         for (const TiePoolRow& pool : pools_)
             if (pool.name == field)

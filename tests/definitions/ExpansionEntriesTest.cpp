@@ -16,6 +16,9 @@ TEST(ExpansionEntries, ChecksNameLengthAndPortRange)
         {"  ", 5001, "JR-4 Name cannot be blank"},
         {"EXP", 50000, ""},
         {"EXP", 1999, "Port out of range (2000 to 50000)"},
+        {"EX,P", 5001, "The JR-4 name cannot contain a comma (,)."},
+        {"EXP\"", 5001, "The JR-4 name cannot end with a double quote (\")."},
+        {"E\"XP", 5001, ""},
         {"EXP", 50001, "Port out of range (2000 to 50000)"},
     };
     for (auto c : cases)

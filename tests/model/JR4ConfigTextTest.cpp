@@ -238,7 +238,8 @@ TEST(JR4ConfigText, CatalogueAndStoreObjectNames)
     EXPECT_EQ(model.FindControllerName(), "JR4");
 }
 
-// Groups, categories, bins, routers and levels are written between quotes,
+// Groups, categories, bins, routers, levels and alternate ports are written
+// between quotes,
 // taken out of any quotes at their ends, and read split at every comma: the
 // refusal where they are typed lets through exactly the names that read
 // back whole.
@@ -259,6 +260,7 @@ TEST(JR4ConfigText, QuotedNamesTheRefusalLetsThroughReadBackWholeAndNoOther)
         model.AddSourceBin(bin);
         model.AddRouter({0, name, "Digital Video", "Quorvale 400", 1, 0, 1, -1});
         model.AddLevel({1, name, "HD Video", 0, "0", "", 4095});
+        model.AlternatePorts() = {{name, "127.0.0.1", 5001}};
         CJR4Editor reread;
         ParseText(reread, WriteText(model));
         const bool allowed = SeparatedFieldText::QuotedNameRefusal("name", name).empty();
@@ -267,5 +269,6 @@ TEST(JR4ConfigText, QuotedNamesTheRefusalLetsThroughReadBackWholeAndNoOther)
         EXPECT_EQ(onlyName(reread.SourceBins().Records()) == name, allowed) << name;
         EXPECT_EQ(reread.GetRouterCount() == 1 && reread.GetRouterName(0) == name, allowed) << name;
         EXPECT_EQ(reread.GetLevelCount() == 1 && reread.GetLevelName(0) == name, allowed) << name;
+        EXPECT_EQ(onlyName(reread.AlternatePorts()) == name, allowed) << name;
     }
 }

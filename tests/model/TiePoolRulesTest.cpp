@@ -50,6 +50,7 @@ TEST(TiePoolRules, FieldsAreCheckedInOrder)
         {Typed("05", "N", "1", "1"), TiePoolRules::kIndexField, "Index number is duplicate"},
         {Typed("", "  ", "1", "1"), TiePoolRules::kNameField, "Pool name can't be blank"},
         {Typed("", " A", "1", "1"), TiePoolRules::kNameField, "Pool Name is duplicate"},
+        {Typed("", "N,1", "1", "1"), TiePoolRules::kNameField, "The pool name cannot contain a comma (,)."},
         {Typed("", "N", "", "1"), TiePoolRules::kCapacityField, "Pool capacity can't be blank"},
         {Typed("", "N", "501", "1"), TiePoolRules::kCapacityField, "Pool Capacity  has to be between 1 and 500"},
         {Typed("", "N", "1", "1"), TiePoolRules::kCapacityField, "Pool capacity limit is: 0 "},

@@ -5,6 +5,7 @@
 #include "CVarcDoc.h"
 #include "IpAddressField.h"
 #include "MessageBox.h"
+#include "SeparatedFieldText.h"
 #include "Win1252.h"
 #include "XButton.h"
 
@@ -53,10 +54,17 @@ bool CAddJR4Port::OnInitDialog()
 
 void CAddJR4Port::OnOK()
 {
+    const std::string name = ToWin1252(Control<QLineEdit>(kName)->text());
+    const std::string unwritable = SeparatedFieldText::QuotedNameRefusal("port name", name);
+    if (!unwritable.empty())
+    {
+        ShowMessageBox(unwritable);
+        Control(kName)->setFocus();
+        return;
+    }
     if (ShowMessageBox(kOverwrite, MB_YESNO) != IDYES)
         return;
-    model_.AlternatePorts() = {AlternateJR4Port{ToWin1252(Control<QLineEdit>(kName)->text()),
-                                                IpAddressField::Read(*Control<QLineEdit>(kAddress)), port_}};
+    model_.AlternatePorts() = {AlternateJR4Port{name, IpAddressField::Read(*Control<QLineEdit>(kAddress)), port_}};
     model_.StoreController();
     TheAppData().srcDestChangedSinceExport = 1;
     if (CVarcDoc* document = CVarcDoc::TheDocument())

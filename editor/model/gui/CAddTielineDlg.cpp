@@ -6,6 +6,7 @@
 #include "Format.h"
 #include "ListControlPlacement.h"
 #include "MessageBox.h"
+#include "SeparatedFieldText.h"
 #include "QVListRules.h"
 #include "TiePortLists.h"
 #include "Win1252.h"
@@ -149,7 +150,7 @@ void CAddTielineDlg::OnOK()
     toList_->CommitInPlaceEditors();
     fromList_->CommitInPlaceEditors();
     std::string typed = LeadingBlanksRemoved(ToWin1252(Control<QLineEdit>(kName)->text()));
-    const char* refusal = nullptr;
+    std::string refusal;
     if (typed.empty())
     {
         typed = name;
@@ -158,11 +159,13 @@ void CAddTielineDlg::OnOK()
     }
     else if (typed != name)
     {
+        // The controller text's reader splits the quoted name at a comma.
+        refusal = SeparatedFieldText::CommaRefusal("tieline name", typed);
         for (const TieLineList::Row& row : editor_.list.rows)
-            if (row[TieLineList::kName] == typed)
+            if (refusal.empty() && row[TieLineList::kName] == typed)
                 refusal = "Tieline Name is duplicate in the pool";
     }
-    if (refusal != nullptr)
+    if (!refusal.empty())
     {
         ShowMessageBox(refusal, MB_OK);
         Control(kName)->setFocus();

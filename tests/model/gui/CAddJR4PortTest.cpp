@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+namespace
+{
+constexpr const char* kOverwrite = "WARNING...\nSaving Will Overwrite All previous entries.\nAre You Sure?";
+} // namespace
+
 TEST(CAddJR4Port, ShowsTheLastPortAndSaveLeavesOnlyTheShownOne)
 {
     FakeEditorStore store;
@@ -18,7 +23,7 @@ TEST(CAddJR4Port, ShowsTheLastPortAndSaveLeavesOnlyTheShownOne)
     ASSERT_EQ(model.LoadController(), "CORE") << "the dialog stores only a model loaded from the controller";
     TheAppData().srcDestChangedSinceExport = 0;
     CAddJR4Port dialog(model);
-    ScriptedMessageBoxResponder boxes{IDNO, IDYES};
+    ScriptedMessageBoxResponder boxes{IDNO, IDOK, IDYES};
     DialogProbe::WhenModalShown(
         [](DialogProbe& shown)
         {
@@ -28,6 +33,11 @@ TEST(CAddJR4Port, ShowsTheLastPortAndSaveLeavesOnlyTheShownOne)
             EXPECT_EQ(shown.Text(CAddJR4Port::kPort), "6002");
             shown.Click(IDOK);
             EXPECT_TRUE(shown.Dialog().isVisible()) << "No keeps the dialog open";
+            // The controller text's reader would split the name at a comma.
+            shown.Edit(CAddJR4Port::kName, "AL,T");
+            shown.Click(IDOK);
+            EXPECT_TRUE(shown.Dialog().isVisible()) << "refused before the overwrite question";
+            EXPECT_EQ(shown.Text(CAddJR4Port::kName), "AL,T");
             shown.Edit(CAddJR4Port::kName, "ALT");
             shown.Click(IDOK);
         });
@@ -40,7 +50,8 @@ TEST(CAddJR4Port, ShowsTheLastPortAndSaveLeavesOnlyTheShownOne)
     stored.LoadByName("CORE");
     ASSERT_EQ(stored.AlternatePorts().size(), 1U);
     EXPECT_EQ(stored.AlternatePorts()[0].ipAddress, "10.0.0.2");
-    EXPECT_EQ(boxes.Texts().front(), "WARNING...\nSaving Will Overwrite All previous entries.\nAre You Sure?");
+    EXPECT_EQ(boxes.Texts(),
+              (std::vector<std::string>{kOverwrite, "The port name cannot contain a comma (,).", kOverwrite}));
 }
 
 TEST(CAddJR4Port, WithoutAlternatePortsEmptyFieldsStoreTheEmptyAddress)

@@ -183,12 +183,17 @@ TEST_F(TieLineDialogs, TheTieLineDialogRefusesTakenPortsDigitsFirstAndDuplicateN
     dialog.OnCellEdited(CAddTielineDlg::kFromTag, 0);
     probe.Edit(CAddTielineDlg::kName, "A");
     probe.Click(IDOK);
-    EXPECT_EQ(boxes.Texts(), (Strings{"Tieline name can not start with a number.",
-                                      "The physical input: 8 already exists in level: VIDEO. Choose a different one.",
-                                      "The physical output: 1 already exists in tielines in level: KEY. Choose a "
-                                      "different one.",
-                                      "Tieline Name is duplicate in the pool"}));
+    // The controller text's reader would split the name at its comma.
+    probe.Edit(CAddTielineDlg::kName, "B,1");
+    probe.Click(IDOK);
+    EXPECT_EQ(boxes.Texts(),
+              (Strings{"Tieline name can not start with a number.",
+                       "The physical input: 8 already exists in level: VIDEO. Choose a different one.",
+                       "The physical output: 1 already exists in tielines in level: KEY. Choose a "
+                       "different one.",
+                       "Tieline Name is duplicate in the pool", "The tieline name cannot contain a comma (,)."}));
     EXPECT_TRUE(dialog.isVisible() || dialog.result() == 0);
+    EXPECT_EQ(probe.Text(CAddTielineDlg::kName), "B,1");
 }
 
 TEST_F(TieLineDialogs, FindFillsTheEmptyPortsOfTheTieLineDialog)
