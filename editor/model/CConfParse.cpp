@@ -4,8 +4,13 @@
 #include "CBufferMgr.h"
 #include "TextFileReader.h"
 
+#include <bit>
 #include <cstring>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace
 {
@@ -28,11 +33,34 @@ bool IsPlainByte(char c, char separator)
     return c != separator && c != '\r' && c != '\n' && static_cast<uint8_t>(c) != kEnd;
 }
 
-// The count of plain bytes that begin a run; eight bytes at a time while
-// eight are left, for lines of a hundred bytes and more.
-size_t PlainByteCount(std::string_view run, char separator)
+// A count of plain bytes that begin a run, found sixteen at a time where
+// the processor compares sixteen bytes at once: up to the first byte that
+// is not plain, or up to the last whole sixteen (none elsewhere).
+size_t PlainByteCountBySixteen(std::string_view run, char separator)
 {
     size_t plain = 0;
+#if defined(__SSE2__)
+    const __m128i separators = _mm_set1_epi8(separator);
+    const __m128i crs = _mm_set1_epi8('\r');
+    const __m128i lfs = _mm_set1_epi8('\n');
+    const __m128i ends = _mm_set1_epi8(static_cast<char>(kEnd));
+    for (; run.size() - plain >= 16; plain += 16)
+    {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(run.data() + plain));
+        const __m128i stops = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, separators), _mm_cmpeq_epi8(bytes, crs)),
+                                           _mm_or_si128(_mm_cmpeq_epi8(bytes, lfs), _mm_cmpeq_epi8(bytes, ends)));
+        if (const int marks = _mm_movemask_epi8(stops); marks != 0)
+            return plain + static_cast<size_t>(std::countr_zero(static_cast<unsigned>(marks)));
+    }
+#endif
+    return plain;
+}
+
+// The count of plain bytes that begin a run; sixteen or eight bytes at a
+// time while that many are left, for lines of a hundred bytes and more.
+size_t PlainByteCount(std::string_view run, char separator)
+{
+    size_t plain = PlainByteCountBySixteen(run, separator);
     for (; run.size() - plain >= 8; plain += 8)
     {
         const std::uint64_t word = byte_words::Load(run.data() + plain);

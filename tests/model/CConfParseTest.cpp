@@ -311,3 +311,39 @@ TEST(CConfParse, AByteOfTheEndMarkEndsABufferField)
     EXPECT_EQ(parse.ReadFieldFromBuffer(b.buffer, field), 1);
     EXPECT_EQ(field, "cd");
 }
+
+// Fields and lines end at the first separator, line end or end-mark byte,
+// wherever it lies against the blocks the parser looks at at once; a line
+// taken as a view of the bytes read ahead is the line ReadLine gives, and
+// none is taken where an end mark comes first.
+TEST(CConfParse, FieldsAndLinesEndAtTheirFirstStopByteWhereverItLies)
+{
+    for (size_t length = 0; length <= 40; ++length)
+    {
+        for (const char stop : {',', '\r', '\n', '\xFF'})
+        {
+            const std::string plain(length, static_cast<char>('a' + length % 26));
+            const std::string disk = plain + stop + "b,c\r\nnext\r\n";
+            const std::string where = std::to_string(length) + " bytes before " + std::to_string(stop & 0xFF);
+            FileParse byField(disk);
+            std::string field;
+            const int fieldResult = byField.parse.ReadField(field);
+            EXPECT_EQ(field, plain) << where;
+            const bool lineEnd = stop == '\r' || stop == '\n';
+            EXPECT_EQ(fieldResult, stop == ',' || !plain.empty() ? 1 : lineEnd ? 3 : 2) << where;
+
+            FileParse byLine(disk);
+            std::string line;
+            byLine.parse.ReadLine(line);
+            FileParse byView(disk);
+            byView.parse.GetChar();
+            byView.parse.UngetChar();
+            std::string_view view;
+            ASSERT_EQ(byView.parse.TakeBufferedLine(view), stop != '\xFF') << where;
+            if (stop == '\xFF')
+                continue;
+            EXPECT_EQ(view, line) << where;
+            EXPECT_EQ(byView.parse.GetChar(), byLine.parse.GetChar()) << where;
+        }
+    }
+}

@@ -174,10 +174,9 @@ void CPanelLineReader::SplitInto(std::string_view line, std::vector<std::string>
         ++count;
     };
     size_t start = 0;
-    for (size_t comma = line.find(','); comma != std::string_view::npos; comma = line.find(',', start))
+    // The next comma is looked for only while fields are still wanted.
+    for (size_t comma = 0; count < most && (comma = line.find(',', start)) != std::string_view::npos;)
     {
-        if (count == most)
-            break;
         add(Trimmed(line.substr(start, comma - start)));
         start = comma + 1;
     }
