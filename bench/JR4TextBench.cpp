@@ -4,8 +4,8 @@
 // same run: BM_WriteReadToTokenize times write, read, tokenize and a memchr
 // pass over the same bytes side by side (processor time of the thread) and
 // reports write + read as a multiple of the tokenize time and of the memchr
-// time. A read that does not give back every device ends the program with
-// an error.
+// time, with the write and the read apart. A read that does not give back
+// every device ends the program with an error.
 #include "CBufferMgr.h"
 #include "CJR4Editor.h"
 #include "Format.h"
@@ -138,6 +138,8 @@ void BM_WriteReadToTokenize(benchmark::State& state)
     BuildMaximalModel(model);
     CBufferMgr buffer;
     CJR4Editor reread;
+    std::vector<double> writes;
+    std::vector<double> reads;
     std::vector<double> writeRead;
     std::vector<double> tokenize;
     std::vector<double> scan;
@@ -148,10 +150,14 @@ void BM_WriteReadToTokenize(benchmark::State& state)
         tokenize.push_back(MillisecondsOf([&] { bench_text::TokenizeText(buffer); }));
         const std::string bytes = BytesOf(buffer);
         scan.push_back(MillisecondsOf([&] { benchmark::DoNotOptimize(CountLines(bytes)); }));
+        writes.push_back(write);
+        reads.push_back(read);
         writeRead.push_back(write + read);
         state.SetIterationTime((write + read) / 1000.0);
     }
     CheckReread(reread);
+    state.counters["write_ms"] = Median(writes);
+    state.counters["read_ms"] = Median(reads);
     state.counters["write_read_ms"] = Median(writeRead);
     state.counters["tokenize_ms"] = Median(tokenize);
     state.counters["memchr_ms"] = Median(scan);

@@ -40,20 +40,24 @@ public:
     // the list sets it, when it stores the record.
     const std::string& GetLookupName() const { return lookupName_; }
 
-    CDeviceTallyDef tally;
+    // The members the controller text and the list's walks read of every
+    // device come first, close together: the largest lists are read whole
+    // far more often than a device's other settings.
+    int key = -1;
     int inUse = 0;
-    int optionA = 0;
-    int optionB = 0;
-    CMachineControlDefs machineControl;
-    int optionC = 0;
+    int group = -1;
+    int shortGroup = -1;
     // Router input (source) or output (destination) per level 1-16 at slot
     // level - 1; -1 when the device is not on that level.
     std::array<int, kLevelCount> levels{};
     std::string shortName;
     std::string longName;
-    int group = -1;
-    int shortGroup = -1;
+    int optionA = 0;
+    int optionB = 0;
+    int optionC = 0;
     int optionD = -1; // category id; -1 none
+    CDeviceTallyDef tally;
+    CMachineControlDefs machineControl;
     std::string category;
     int linkA = -1;        // key of the device this one is linked to; -1 none
     int linkB = -1;        // link tag: 1 "P", 0 "S", -1 none
@@ -63,7 +67,6 @@ public:
     int state = 0;
     int optionE = 0;
     int sync = 0;
-    int key = -1;
 
 private:
     friend class CSrcDestDeviceList;
