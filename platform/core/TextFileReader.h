@@ -3,7 +3,6 @@
 #include "SpareBuffer.h"
 
 #include <cstddef>
-#include <cstdio>
 #include <string>
 
 // Reads a text file as the original platform's text mode did: every CR LF

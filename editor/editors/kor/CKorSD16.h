@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CKorEditor.h"
+#include "CKorPanelFace.h"
 
 #include <array>
 #include <cstdint>
@@ -69,7 +70,7 @@ protected:
     // through the rename journal.
     virtual bool RenamesDirectDestinations() const { return true; }
     // The keypad key of each unit value, as the keys' labels give it.
-    using KeypadKeys = std::array<int, kGroupCount>;
+    using KeypadKeys = CKorPanelFace::KeypadKeys;
     // The keypad key a unit of a keypad line selects; -1 none.
     virtual int KeypadKeyOfUnit(const std::string& unit, const KeypadKeys& keyOfValue) const;
     // The used devices of one side in key order, under the 8-character

@@ -11,6 +11,8 @@
 #include "TiePortLists.h"
 #include "Win1252.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -161,9 +163,10 @@ void CAddTielineDlg::OnOK()
     {
         // The controller text's reader splits the quoted name at a comma.
         refusal = SeparatedFieldText::CommaRefusal("tieline name", typed);
-        for (const TieLineList::Row& row : editor_.list.rows)
-            if (refusal.empty() && row[TieLineList::kName] == typed)
-                refusal = "Tieline Name is duplicate in the pool";
+        const auto& rows = editor_.list.rows;
+        if (refusal.empty() && std::any_of(rows.begin(), rows.end(),
+                                           [&typed](const auto& row) { return row[TieLineList::kName] == typed; }))
+            refusal = "Tieline Name is duplicate in the pool";
     }
     if (!refusal.empty())
     {
