@@ -7,36 +7,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 namespace
 {
 constexpr int kEndOfData = 0xFF;
 constexpr const char* kWhiteSpace = " \t\r\n";
-constexpr size_t kPlainLineWindow = 4096;
 
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-// The position of the first carriage return, end mark or zero byte of the
-// line, or its size; eight bytes at a time while eight are left.
-size_t FirstStopByte(std::string_view line)
-{
-    size_t at = 0;
-    for (; line.size() - at >= 8; at += 8)
-    {
-        const std::uint64_t word = byte_words::Load(line.data() + at);
-        const std::uint64_t stops = byte_words::BytesEqualTo(word, '\r') | byte_words::BytesEqualTo(word, kEndOfData) |
-                                    byte_words::BytesEqualTo(word, 0);
-        if (stops != 0)
-            return at + static_cast<size_t>(byte_words::FirstMarkedByte(stops));
-    }
-    while (at < line.size() && line[at] != '\r' && static_cast<unsigned char>(line[at]) != kEndOfData &&
-           line[at] != '\0')
-        ++at;
-    return at;
 }
 
 // The first byte from at that is no blank (' '), or end; eight bytes at a
@@ -173,26 +152,14 @@ int CJR4LineReader::FieldToBuffer(char* field, int size)
     return parser_.ReadFieldFromBufferToBuffer(buffer_, field, size);
 }
 
-bool CJR4LineReader::PlainLine(std::string_view& line) const
+std::string_view CJR4LineReader::Run() const
 {
-    const std::string_view run = buffer_.PeekRun();
-    // The window keeps a text without line feeds from being searched to the
-    // end of the run for every line.
-    const size_t window = std::min(run.size(), kPlainLineWindow);
-    const auto* newline = static_cast<const char*>(std::memchr(run.data(), '\n', window));
-    if (newline == nullptr)
-        return false;
-    line = run.substr(0, static_cast<size_t>(newline - run.data()));
-    const size_t stop = FirstStopByte(line);
-    if (stop < line.size() && line[stop] != '\r')
-        return false;
-    line = line.substr(0, stop);
-    return true;
+    return buffer_.PeekRun();
 }
 
-void CJR4LineReader::PassOver(std::string_view line)
+void CJR4LineReader::PassOver(std::size_t count)
 {
-    buffer_.SkipRun(line.size());
+    buffer_.SkipRun(count);
 }
 
 std::string CJR4LineReader::RestOfLine()

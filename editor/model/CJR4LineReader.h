@@ -37,13 +37,12 @@ public:
     bool OptionalFields(std::string* fields, int count);
     // A field into a fixed buffer of the given size (cut to fit).
     int FieldToBuffer(char* field, int size);
-    // The rest of the data line NextDataLine found, up to its line end, when
-    // the buffer holds it in one piece with neither the end mark nor a zero
-    // byte in it: the fields of such a line are those of the line split at
-    // its commas. False for any other line, which is read field by field.
-    bool PlainLine(std::string_view& line) const;
-    // Moves past a line PlainLine gave, up to its line end.
-    void PassOver(std::string_view line);
+    // The unread bytes that follow in the buffer's block, where the data
+    // line NextDataLine found begins; empty when the buffer holds the line's
+    // first byte elsewhere.
+    std::string_view Run() const;
+    // Moves past count bytes of the run.
+    void PassOver(std::size_t count);
     // The rest of the line without its line end.
     std::string RestOfLine();
     // Passes over what the record did not read, up to the line end.

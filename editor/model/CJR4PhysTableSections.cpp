@@ -1,18 +1,20 @@
 #include "CJR4PhysTableSections.h"
 
-#include "ByteWords.h"
 #include "CBufferMgr.h"
 #include "CConfNameFormatter.h"
 #include "CJR4Editor.h"
 #include "CJR4LineReader.h"
 #include "CJR4TextWriter.h"
+#include "CommaSplitLine.h"
 #include "Format.h"
 #include "MessageBox.h"
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
+#include <string>
+#include <string_view>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace
@@ -144,65 +146,41 @@ std::string_view Cut(std::string_view field)
     return field.substr(0, kFieldSize - 1);
 }
 
-// A field of a device row. A field that the line splitter found to be a
-// number as ScanInt reads it carries the number, read once.
+// A field of a device row; one of a split line knows its place in the line,
+// where its number is read quicker.
 struct RowField
 {
     std::string_view text;
-    bool scanned = false;
-    int number = 0;
+    const CommaSplitLine* line = nullptr;
+    std::size_t index = 0;
 };
 
 bool NumberOf(const RowField& field, int& value)
 {
-    if (!field.scanned)
-        return Reader::ScanInt(field.text, value);
-    value = field.number;
-    return true;
+    if (field.line != nullptr && field.line->Field(field.index).size() < kFieldSize &&
+        field.line->ShortNumber(field.index, value) != nullptr)
+        return true;
+    return Reader::ScanInt(field.text, value);
 }
 
 // The fields of a data line the buffer holds in one piece: the line split
-// at its commas, with the codes of the field-by-field reader. A number is
-// read as the field is found, most fields being numbers.
+// at its commas, with the codes of the field-by-field reader.
 struct LineFields
 {
-    std::string_view rest;
-    bool lineEnded = false;
+    const CommaSplitLine& split;
+    // The fields the line gives: an empty last field ends it.
+    std::size_t count = split.FieldCount() - (split.Field(split.FieldCount() - 1).empty() ? 1 : 0);
+    std::size_t next = 0;
+
+    std::size_t FieldsLeft() const { return next < count ? count - next : 0; }
 
     int Next(RowField& field)
     {
-        field = RowField{};
-        if (lineEnded)
+        if (next >= count)
             return Reader::kLineEnd;
-        const char* numberEnd = Reader::ScanShortInt(Cut(rest), field.number);
-        std::size_t length = numberEnd == nullptr ? 0 : static_cast<std::size_t>(numberEnd - rest.data());
-        field.scanned = numberEnd != nullptr && (length == rest.size() || rest[length] == ',');
-        if (!field.scanned)
-            length = CommaOrEnd();
-        field.text = Cut(rest.substr(0, length));
-        if (length == rest.size())
-        {
-            lineEnded = true;
-            return rest.empty() ? Reader::kLineEnd : Reader::kField;
-        }
-        rest.remove_prefix(length + 1);
+        field = RowField{Cut(split.Field(next)), &split, next};
+        ++next;
         return Reader::kField;
-    }
-
-    // Most fields are a few bytes: a look at eight at a time finds their end
-    // sooner than a call of memchr.
-    std::size_t CommaOrEnd() const
-    {
-        std::size_t comma = 0;
-        for (; rest.size() - comma >= 8; comma += 8)
-        {
-            const std::uint64_t commas = byte_words::BytesEqualTo(byte_words::Load(rest.data() + comma), ',');
-            if (commas != 0)
-                return comma + static_cast<std::size_t>(byte_words::FirstMarkedByte(commas));
-        }
-        while (comma < rest.size() && rest[comma] != ',')
-            ++comma;
-        return comma;
     }
 };
 
@@ -223,12 +201,10 @@ struct BufferFields
     }
 };
 
-std::string PaddedName(std::string_view name, std::size_t width)
+void PadName(std::string& name, std::size_t width)
 {
-    std::string padded(name);
-    if (padded.size() < width)
-        padded.append(width - padded.size(), ' ');
-    return padded;
+    if (name.size() < width)
+        name.append(width - name.size(), ' ');
 }
 
 int SourceLevelValue(const RowField& field)
@@ -301,6 +277,41 @@ int ReadLevelColumns(Fields& fields, int code, bool sources, DeviceColumns& colu
     return code;
 }
 
+// A level column of a split line.
+int LevelValue(const CommaSplitLine& split, std::size_t index, bool sources)
+{
+    int value = -1;
+    if (split.Field(index).size() < kFieldSize && split.ShortNumber(index, value) != nullptr)
+        return value;
+    const RowField field{Cut(split.Field(index))};
+    return sources ? SourceLevelValue(field) : DestinationLevelValue(field);
+}
+
+// The same for a split line: the level slots take the fields left, four
+// read at once where they are short numbers; the rest of the line is read
+// over.
+int ReadLevelColumns(LineFields& fields, int code, bool sources, DeviceColumns& columns)
+{
+    if (code != Reader::kField)
+        return code;
+    const CommaSplitLine& split = fields.split;
+    const std::size_t count = std::min(fields.FieldsLeft(), kLevelSlots);
+    std::size_t slot = 0;
+    for (; slot + 4 <= count; slot += 4)
+    {
+        const unsigned read = split.FourShortNumbers(fields.next + slot, &columns.levels[slot]);
+        for (std::size_t i = 0; i < 4 && read != 0xFU; ++i)
+        {
+            if ((read & (1U << i)) == 0)
+                columns.levels[slot + i] = LevelValue(split, fields.next + slot + i, sources);
+        }
+    }
+    for (; slot < count; ++slot)
+        columns.levels[slot] = LevelValue(split, fields.next + slot, sources);
+    fields.next = fields.count;
+    return Reader::kLineEnd;
+}
+
 // name8 and name4: the names as read, unquoted and not padded.
 void ResolveGroups(CJR4Editor& model, DeviceColumns& columns, const std::string& name8, const std::string& name4)
 {
@@ -319,14 +330,18 @@ void StoreDevice(CJR4Editor& model, CSrcDestDeviceList& list, std::string_view n
                  DeviceColumns& columns)
 {
     const CConfNameFormatter names;
-    const std::string longName(names.Unquoted(name8));
-    const std::string shortName(names.Unquoted(name4));
+    std::string longName(names.Unquoted(name8));
+    std::string shortName(names.Unquoted(name4));
     ResolveGroups(model, columns, longName, shortName);
-    list.MakeDevice(PaddedName(longName, 8),
+    // The groups are found from the names as read; the device keeps them
+    // padded.
+    PadName(longName, 8);
+    PadName(shortName, 4);
+    list.MakeDevice(std::move(longName),
                     [&](CSrcDestDeviceDef& device)
                     {
                         device.key = key;
-                        device.shortName = PaddedName(shortName, 4);
+                        device.shortName = std::move(shortName);
                         device.group = columns.group;
                         device.shortGroup = columns.shortGroup;
                         device.levels = columns.levels;
@@ -404,15 +419,15 @@ void CJR4PhysTableSections::ReadDeviceTable(CJR4Editor& model, CBufferMgr& buffe
     CSrcDestDeviceList& list = sources ? model.Sources() : model.Destinations();
     list.RemoveAll();
     Reader reader(buffer);
+    CommaSplitLine split;
     bool ended = false;
     while (!ended && reader.NextDataLine())
     {
-        std::string_view line;
-        if (reader.PlainLine(line))
+        if (split.Split(reader.Run()))
         {
-            LineFields fields{line};
+            LineFields fields{split};
             ended = ReadDeviceRow(fields, model, list, sources);
-            reader.PassOver(line);
+            reader.PassOver(split.LineSize());
             continue;
         }
         BufferFields fields{reader};

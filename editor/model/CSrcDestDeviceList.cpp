@@ -373,7 +373,13 @@ void CSrcDestDeviceList::IndexSlot(int slot) const
         nameIndex_.Remove(indexed.lookupName, slot);
         --usedCount_;
     }
-    indexed = IndexedSlot{used, device.key, used ? device.lookupName_ : std::string()};
+    // Set member by member: the name keeps its room.
+    indexed.used = used;
+    indexed.key = device.key;
+    if (used)
+        indexed.lookupName = device.lookupName_;
+    else
+        indexed.lookupName.clear();
     if (used)
     {
         keyIndex_.Add(indexed.key, slot);

@@ -1,0 +1,252 @@
+#include "CommaSplitLine.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace
+{
+constexpr unsigned char kEndMark = 0xFF;
+
+// Per mask of eight bytes, the positions of its marks in order and their
+// count: the positions of a group's commas are written eight at a time
+// whatever their count, with no branch (a loop over the commas would guess
+// its end wrong at nearly every group) and no instruction that the
+// processors the build aims at may lack.
+struct MarkPositions
+{
+    std::array<std::array<std::uint8_t, 8>, 256> positions{};
+    std::array<std::uint8_t, 256> counts{};
+};
+
+constexpr MarkPositions kMarkPositions = []
+{
+    MarkPositions table;
+    for (std::size_t marks = 0; marks < 256; ++marks)
+    {
+        for (std::uint8_t bit = 0; bit < 8; ++bit)
+        {
+            if ((marks >> bit) & 1U)
+                table.positions[marks][table.counts[marks]++] = bit;
+        }
+    }
+    return table;
+}();
+
+#if defined(__SSE2__)
+// Writes the positions of the marks of eight bytes, base on, from commas on;
+// the count of marks.
+std::size_t AddMarkPositions(unsigned marks, __m128i base, std::uint16_t* commas)
+{
+    const __m128i offsets = _mm_unpacklo_epi8(
+        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(kMarkPositions.positions[marks].data())), _mm_setzero_si128());
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(commas), _mm_add_epi16(offsets, base));
+    return kMarkPositions.counts[marks];
+}
+#endif
+
+#if defined(__SSE2__)
+// Two fields read at once: the eight bytes that end each, a lane of the
+// register, hold the field and, when it is short, the comma before it.
+struct LanePair
+{
+    __m128i bytes;
+    // Per byte: outside the field (the comma before it and what precedes).
+    __m128i outside;
+    // Per byte: no digit of the field's closing digits.
+    __m128i nonDigits;
+    // Per byte: the highest of the non-digits, where a sign may stand.
+    __m128i signPlace;
+};
+
+// Each byte at and below the highest marked byte of its lane marked too.
+__m128i MarkedDownwards(__m128i marks)
+{
+    marks = _mm_or_si128(marks, _mm_srli_epi64(marks, 8));
+    marks = _mm_or_si128(marks, _mm_srli_epi64(marks, 16));
+    return _mm_or_si128(marks, _mm_srli_epi64(marks, 32));
+}
+
+LanePair LanesEndingAt(const char* endA, const char* endB)
+{
+    LanePair lanes{};
+    lanes.bytes = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(endA - 8)),
+                                     _mm_loadl_epi64(reinterpret_cast<const __m128i*>(endB - 8)));
+    const __m128i digits = _mm_and_si128(_mm_cmpgt_epi8(lanes.bytes, _mm_set1_epi8('0' - 1)),
+                                         _mm_cmplt_epi8(lanes.bytes, _mm_set1_epi8('9' + 1)));
+    lanes.outside = MarkedDownwards(_mm_cmpeq_epi8(lanes.bytes, _mm_set1_epi8(',')));
+    lanes.nonDigits = _mm_or_si128(_mm_xor_si128(digits, _mm_set1_epi8(-1)), lanes.outside);
+    lanes.signPlace = _mm_andnot_si128(_mm_srli_epi64(lanes.nonDigits, 8), lanes.nonDigits);
+    return lanes;
+}
+
+// Per lane (bit 0 and bit 1): the field is blanks, a sign and digits up to
+// the lane's end, and the comma before it lies in the lane.
+unsigned ReadableLanes(const LanePair& lanes)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i signs =
+        _mm_or_si128(_mm_cmpeq_epi8(lanes.bytes, _mm_set1_epi8('-')), _mm_cmpeq_epi8(lanes.bytes, _mm_set1_epi8('+')));
+    // Non-digits of the field that are neither blanks nor its sign.
+    const __m128i stray = _mm_andnot_si128(
+        lanes.outside, _mm_andnot_si128(_mm_cmpeq_epi8(lanes.bytes, _mm_set1_epi8(' ')),
+                                        _mm_andnot_si128(_mm_and_si128(signs, lanes.signPlace), lanes.nonDigits)));
+    // The non-digits are the lane's low bytes: one added to them as a
+    // number carries out of all.
+    const __m128i runEnd = _mm_and_si128(lanes.nonDigits, _mm_add_epi64(lanes.nonDigits, _mm_set_epi64x(1, 1)));
+    const auto good = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(stray, zero), _mm_cmpeq_epi32(runEnd, zero))));
+    // A comma marks the lane's first byte outside, and a digit ends it.
+    const auto ends = ((static_cast<unsigned>(_mm_movemask_epi8(lanes.outside)) & 0x0101U) << 7) &
+                      ~static_cast<unsigned>(_mm_movemask_epi8(lanes.nonDigits));
+    // A lane's eight marks plus one carry into the ninth bit when all are set.
+    const unsigned first = (((good & 0xFFU) + 1) >> 8) & (ends >> 7);
+    const unsigned second = (((good >> 8) + 1) >> 8) & (ends >> 15);
+    return first | (second << 1);
+}
+
+// The lanes' closing digits as numbers, most significant first: pairs,
+// fours and eights are combined by multiplying and adding neighbours.
+__m128i LaneMagnitudes(const LanePair& ab, const LanePair& cd)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i digitZero = _mm_set1_epi8('0');
+    const __m128i digitsAB = _mm_andnot_si128(ab.nonDigits, _mm_sub_epi8(ab.bytes, digitZero));
+    const __m128i digitsCD = _mm_andnot_si128(cd.nonDigits, _mm_sub_epi8(cd.bytes, digitZero));
+    const __m128i tens = _mm_set1_epi32((1 << 16) | 10);
+    const __m128i pairsAB = _mm_packs_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(digitsAB, zero), tens),
+                                            _mm_madd_epi16(_mm_unpackhi_epi8(digitsAB, zero), tens));
+    const __m128i pairsCD = _mm_packs_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(digitsCD, zero), tens),
+                                            _mm_madd_epi16(_mm_unpackhi_epi8(digitsCD, zero), tens));
+    const __m128i hundreds = _mm_set1_epi32((1 << 16) | 100);
+    const __m128i fours = _mm_packs_epi32(_mm_madd_epi16(pairsAB, hundreds), _mm_madd_epi16(pairsCD, hundreds));
+    return _mm_madd_epi16(fours, _mm_set1_epi32((1 << 16) | 10000));
+}
+
+// All ones for a lane whose sign is a minus, as four numbers.
+__m128i MinusLanes(const LanePair& ab, const LanePair& cd)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i minus = _mm_set1_epi8('-');
+    // The sum of each lane's bytes: 255 where the sign is a minus.
+    const __m128i sumsAB = _mm_sad_epu8(_mm_and_si128(_mm_cmpeq_epi8(ab.bytes, minus), ab.signPlace), zero);
+    const __m128i sumsCD = _mm_sad_epu8(_mm_and_si128(_mm_cmpeq_epi8(cd.bytes, minus), cd.signPlace), zero);
+    return _mm_cmpgt_epi32(_mm_packs_epi32(sumsAB, sumsCD), zero);
+}
+#endif
+
+bool IsStopByte(char c)
+{
+    return c == '\n' || c == '\r' || c == '\0' || static_cast<unsigned char>(c) == kEndMark;
+}
+} // namespace
+
+bool CommaSplitLine::Split(std::string_view run)
+{
+    text_ = run.data();
+    readable_ = run.size();
+    commaCount_ = 0;
+    std::size_t at = 0;
+    if (!SplitByGroups(at))
+        SplitRest(at);
+    return EndsAt(at);
+}
+
+// Groups of sixteen bytes while sixteen are left in the run: a mask of the
+// group's commas and one of its stop bytes (line ends, end mark, zero). True
+// when a stop byte was found, at is then its position; false with at where
+// the groups left off.
+bool CommaSplitLine::SplitByGroups([[maybe_unused]] std::size_t& at)
+{
+#if defined(__SSE2__)
+    const __m128i commas = _mm_set1_epi8(',');
+    const __m128i lineFeeds = _mm_set1_epi8('\n');
+    const __m128i returns = _mm_set1_epi8('\r');
+    const __m128i endMarks = _mm_set1_epi8(static_cast<char>(kEndMark));
+    const __m128i zeros = _mm_setzero_si128();
+    // Tabs and bytes of 0x80 and above pass this quick look too.
+    const __m128i belowCarriageReturn = _mm_set1_epi8('\r' + 1);
+    const __m128i groupStep = _mm_set1_epi16(static_cast<short>(kGroup));
+    const __m128i halfStep = _mm_set1_epi16(static_cast<short>(kGroup / 2));
+    __m128i base = _mm_set1_epi16(static_cast<short>(at));
+    // Locals: the stores of the positions would make the members be read
+    // again at each group.
+    std::size_t count = commaCount_;
+    std::uint16_t* const positions = commas_.data();
+    const char* const text = text_;
+    const std::size_t groupsEnd = std::min(kWindow, readable_ < kGroup ? 0 : readable_ - kGroup + 1);
+    for (; at < groupsEnd; at += kGroup, base = _mm_add_epi16(base, groupStep))
+    {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+        const auto commaMarks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, commas)));
+        unsigned stopMarks = 0;
+        if (_mm_movemask_epi8(_mm_cmplt_epi8(bytes, belowCarriageReturn)) != 0)
+        {
+            const __m128i stops =
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, lineFeeds), _mm_cmpeq_epi8(bytes, returns)),
+                             _mm_or_si128(_mm_cmpeq_epi8(bytes, endMarks), _mm_cmpeq_epi8(bytes, zeros)));
+            stopMarks = static_cast<unsigned>(_mm_movemask_epi8(stops));
+        }
+        // The commas before the first stop byte, or all.
+        const unsigned lineCommas = commaMarks & ((stopMarks & (0U - stopMarks)) - 1);
+        count += AddMarkPositions(lineCommas & 0xFFU, base, positions + count);
+        count += AddMarkPositions(lineCommas >> 8, _mm_add_epi16(base, halfStep), positions + count);
+        if (stopMarks != 0)
+        {
+            commaCount_ = count;
+            at += static_cast<std::size_t>(std::countr_zero(stopMarks));
+            return true;
+        }
+    }
+    commaCount_ = count;
+#endif
+    return false;
+}
+
+// Byte by byte from at up to the first stop byte, the window's end or the
+// run's.
+void CommaSplitLine::SplitRest(std::size_t& at)
+{
+    const std::size_t end = std::min(readable_, kWindow);
+    for (; at < end && !IsStopByte(text_[at]); ++at)
+    {
+        if (text_[at] == ',')
+            commas_[commaCount_++] = static_cast<std::uint16_t>(at);
+    }
+}
+
+unsigned CommaSplitLine::FourShortNumbers([[maybe_unused]] std::size_t first, [[maybe_unused]] int* values) const
+{
+#if defined(__SSE2__)
+    // Each lane ends with its field: the fields must end eight bytes or more
+    // into the line.
+    if (commas_[first] < 8)
+        return 0;
+    const LanePair ab = LanesEndingAt(text_ + commas_[first], text_ + commas_[first + 1]);
+    const LanePair cd = LanesEndingAt(text_ + commas_[first + 2], text_ + commas_[first + 3]);
+    const unsigned read = ReadableLanes(ab) | (ReadableLanes(cd) << 2);
+    const __m128i minus = MinusLanes(ab, cd);
+    const __m128i magnitudes = LaneMagnitudes(ab, cd);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(values), _mm_sub_epi32(_mm_xor_si128(magnitudes, minus), minus));
+    return read;
+#else
+    return 0;
+#endif
+}
+
+// The line is plain when its first stop byte, at at, is a line feed, or a
+// carriage return that a line feed follows, within the window.
+bool CommaSplitLine::EndsAt(std::size_t at)
+{
+    const std::size_t window = std::min(readable_, kWindow);
+    if (at >= window)
+        return false;
+    size_ = at;
+    commas_[commaCount_] = static_cast<std::uint16_t>(at);
+    const char stop = text_[at];
+    if (stop == '\n')
+        return true;
+    return stop == '\r' && std::memchr(text_ + at + 1, '\n', window - at - 1) != nullptr;
+}
