@@ -2,8 +2,6 @@
 
 #include "CBufferMgr.h"
 
-#include <algorithm>
-#include <cstdint>
 #include <cstring>
 
 void CJR4TextWriter::Line(CBufferMgr& buffer, const std::string& text)
@@ -27,13 +25,6 @@ void CJR4TextWriter::EmptyLines(CBufferMgr& buffer, int count)
 
 namespace
 {
-// "00" to "99": two digits at a time take half the divisions.
-constexpr char kDigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-                               "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-                               "8081828384858687888990919293949596979899";
-
-constexpr int kFourDigitLimit = 10000;
-
 int DigitCount(unsigned magnitude)
 {
     int count = 1;
@@ -41,37 +32,10 @@ int DigitCount(unsigned magnitude)
         ++count;
     return count;
 }
-
-// The two characters of 00-99 as the low half of a word, first one lowest.
-std::uint32_t DigitPair(unsigned pair)
-{
-    std::uint16_t characters = 0;
-    std::memcpy(&characters, kDigitPairs + 2 * pair, sizeof characters);
-    return characters;
-}
-
-// A value of 0-9999 in a field of at most four: the four characters of
-// "%4d" are made as one word and its last max(width, digits) are stored,
-// with no loop and no branch on the value, as for most numbers of the text.
-char* PutFourDigits(char* at, int value, int width)
-{
-    const auto magnitude = static_cast<unsigned>(value);
-    const int digits = 1 + (magnitude >= 10 ? 1 : 0) + (magnitude >= 100 ? 1 : 0) + (magnitude >= 1000 ? 1 : 0);
-    std::uint32_t word = DigitPair(magnitude / 100) | DigitPair(magnitude % 100) << 16;
-    // The leading zeros of the four become blanks.
-    const std::uint32_t blankMask = digits == 4 ? 0U : 0xFFFFFFFFU >> (8 * digits);
-    word = (word & ~blankMask) | (0x20202020U & blankMask);
-    const int length = std::max(width, digits);
-    word >>= 8 * (4 - length);
-    std::memcpy(at, &word, sizeof word);
-    return at + length;
-}
 } // namespace
 
-char* CJR4TextWriter::PutNumber(char* at, int value, int width)
+char* CJR4TextWriter::PutOtherNumber(char* at, int value, int width)
 {
-    if (value >= 0 && value < kFourDigitLimit && width <= 4)
-        return PutFourDigits(at, value, width);
     const bool negative = value < 0;
     unsigned magnitude = negative ? 0U - static_cast<unsigned>(value) : static_cast<unsigned>(value);
     const int length = DigitCount(magnitude) + (negative ? 1 : 0);
