@@ -287,8 +287,8 @@ int LevelValue(const CommaSplitLine& split, std::size_t index, bool sources)
     return sources ? SourceLevelValue(field) : DestinationLevelValue(field);
 }
 
-// The same for a split line: the level slots take the fields left, four
-// read at once where they are short numbers; the rest of the line is read
+// The same for a split line: the level slots take the fields left, read
+// four at a time where they are short numbers; the rest of the line is read
 // over.
 int ReadLevelColumns(LineFields& fields, int code, bool sources, DeviceColumns& columns)
 {
@@ -296,18 +296,12 @@ int ReadLevelColumns(LineFields& fields, int code, bool sources, DeviceColumns& 
         return code;
     const CommaSplitLine& split = fields.split;
     const std::size_t count = std::min(fields.FieldsLeft(), kLevelSlots);
-    std::size_t slot = 0;
-    for (; slot + 4 <= count; slot += 4)
+    const unsigned read = split.ShortNumbers(fields.next, count, columns.levels.data());
+    for (std::size_t slot = 0; slot < count && read != (1U << count) - 1; ++slot)
     {
-        const unsigned read = split.FourShortNumbers(fields.next + slot, &columns.levels[slot]);
-        for (std::size_t i = 0; i < 4 && read != 0xFU; ++i)
-        {
-            if ((read & (1U << i)) == 0)
-                columns.levels[slot + i] = LevelValue(split, fields.next + slot + i, sources);
-        }
+        if ((read & (1U << slot)) == 0)
+            columns.levels[slot] = LevelValue(split, fields.next + slot, sources);
     }
-    for (; slot < count; ++slot)
-        columns.levels[slot] = LevelValue(split, fields.next + slot, sources);
     fields.next = fields.count;
     return Reader::kLineEnd;
 }

@@ -217,23 +217,28 @@ void CommaSplitLine::SplitRest(std::size_t& at)
     }
 }
 
-unsigned CommaSplitLine::FourShortNumbers([[maybe_unused]] std::size_t first, [[maybe_unused]] int* values) const
+unsigned CommaSplitLine::ShortNumbers([[maybe_unused]] std::size_t first, [[maybe_unused]] std::size_t count,
+                                      [[maybe_unused]] int* values) const
 {
+    unsigned read = 0;
 #if defined(__SSE2__)
     // Each lane ends with its field: the fields must end eight bytes or more
     // into the line.
     if (commas_[first] < 8)
         return 0;
-    const LanePair ab = LanesEndingAt(text_ + commas_[first], text_ + commas_[first + 1]);
-    const LanePair cd = LanesEndingAt(text_ + commas_[first + 2], text_ + commas_[first + 3]);
-    const unsigned read = ReadableLanes(ab) | (ReadableLanes(cd) << 2);
-    const __m128i minus = MinusLanes(ab, cd);
-    const __m128i magnitudes = LaneMagnitudes(ab, cd);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(values), _mm_sub_epi32(_mm_xor_si128(magnitudes, minus), minus));
-    return read;
-#else
-    return 0;
+    for (std::size_t group = 0; group + 4 <= count; group += 4)
+    {
+        const std::uint16_t* const ends = commas_.data() + first + group;
+        const LanePair ab = LanesEndingAt(text_ + ends[0], text_ + ends[1]);
+        const LanePair cd = LanesEndingAt(text_ + ends[2], text_ + ends[3]);
+        read |= (ReadableLanes(ab) | (ReadableLanes(cd) << 2)) << group;
+        const __m128i minus = MinusLanes(ab, cd);
+        const __m128i magnitudes = LaneMagnitudes(ab, cd);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(values + group),
+                         _mm_sub_epi32(_mm_xor_si128(magnitudes, minus), minus));
+    }
 #endif
+    return read;
 }
 
 // The line is plain when its first stop byte, at at, is a line feed, or a

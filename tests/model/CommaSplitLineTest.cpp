@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <string_view>
@@ -23,8 +24,8 @@ std::vector<std::string_view> SplitAtEveryComma(std::string_view line)
     return fields;
 }
 
-// Every field of a split line, read one by one and four at a time, reads as
-// ScanShortInt reads the field alone.
+// Every field of a split line, read one by one and four at a time from
+// every field on, reads as ScanShortInt reads the field alone.
 void ExpectNumbersAsScanShortInt(const std::string& line)
 {
     const std::string run = line + "\n";
@@ -45,11 +46,12 @@ void ExpectNumbersAsScanShortInt(const std::string& line)
             EXPECT_EQ(value, expected[index]) << line << " field " << index;
         }
     }
-    for (std::size_t first = 1; first + 4 <= fields.size(); ++first)
+    for (std::size_t first = 1; first < fields.size(); ++first)
     {
-        int values[4] = {};
-        const unsigned read = split.FourShortNumbers(first, values);
-        for (std::size_t i = 0; i < 4; ++i)
+        const std::size_t count = std::min<std::size_t>(fields.size() - first, 32);
+        std::vector<int> values(count);
+        const unsigned read = split.ShortNumbers(first, count, values.data());
+        for (std::size_t i = 0; i < count; ++i)
         {
             if ((read & (1U << i)) == 0)
                 continue;
