@@ -45,9 +45,7 @@ std::size_t AddMarkPositions(unsigned marks, __m128i base, std::uint16_t* commas
     _mm_storeu_si128(reinterpret_cast<__m128i*>(commas), _mm_add_epi16(offsets, base));
     return kMarkPositions.counts[marks];
 }
-#endif
 
-#if defined(__SSE2__)
 // Two fields read at once: the eight bytes that end each, a lane of the
 // register, hold the field and, when it is short, the comma before it.
 struct LanePair
