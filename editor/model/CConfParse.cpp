@@ -33,10 +33,10 @@ bool IsPlainByte(char c, char separator)
     return c != separator && c != '\r' && c != '\n' && static_cast<uint8_t>(c) != kEnd;
 }
 
-// A count of plain bytes that begin a run, found sixteen at a time where
-// the processor compares sixteen bytes at once: up to the first byte that
-// is not plain, or up to the last whole sixteen (none elsewhere).
-size_t PlainByteCountBySixteen(std::string_view run, char separator)
+// The count of plain bytes that begin a run: sixteen at a time where the
+// processor compares sixteen bytes at once, then eight at a time while
+// that many are left, for lines of a hundred bytes and more.
+size_t PlainByteCount(std::string_view run, char separator)
 {
     size_t plain = 0;
 #if defined(__SSE2__)
@@ -53,14 +53,6 @@ size_t PlainByteCountBySixteen(std::string_view run, char separator)
             return plain + static_cast<size_t>(std::countr_zero(static_cast<unsigned>(marks)));
     }
 #endif
-    return plain;
-}
-
-// The count of plain bytes that begin a run; sixteen or eight bytes at a
-// time while that many are left, for lines of a hundred bytes and more.
-size_t PlainByteCount(std::string_view run, char separator)
-{
-    size_t plain = PlainByteCountBySixteen(run, separator);
     for (; run.size() - plain >= 8; plain += 8)
     {
         const std::uint64_t word = byte_words::Load(run.data() + plain);

@@ -92,6 +92,8 @@ int CSrcDestDeviceList::GetFreeSlot()
         // records, so growing by a step at a time copies nothing.
         slots_.resize(slots_.size() + kGrowStep);
         indexed_.resize(slots_.size());
+        // A list grown too large for key look-ups has no walk by keys.
+        ForgetKeyWalk();
     }
     return static_cast<int>(freeSearchStart_);
 }
@@ -366,7 +368,11 @@ void CSrcDestDeviceList::IndexSlot(int slot) const
     IndexedSlot& indexed = indexed_[static_cast<std::size_t>(slot)];
     const bool used = device.inUse != 0;
     if (used == indexed.used && (!used || (device.key == indexed.key && device.lookupName_ == indexed.lookupName)))
+    {
+        ForgetKeyWalkIfGroupChanged(slot, device.group);
         return;
+    }
+    ForgetKeyWalk();
     if (indexed.used)
     {
         keyIndex_.Remove(indexed.key, slot);
@@ -394,6 +400,7 @@ void CSrcDestDeviceList::IndexSlot(int slot) const
 
 void CSrcDestDeviceList::IndexAllSlots()
 {
+    ForgetKeyWalk();
     keyIndex_.Clear();
     nameIndex_.Clear();
     keyIndex_.Reserve(slots_.size());
@@ -412,4 +419,40 @@ int CSrcDestDeviceList::FirstSlotWithKey(int key) const
     if (slots_.empty() || GetDeviceSlotCount() >= kMaxSlotsForKeyLookup)
         return -1;
     return keyIndex_.First(key, [this, key](int slot) { return indexed_[static_cast<std::size_t>(slot)].key == key; });
+}
+
+void CSrcDestDeviceList::KeepKeyWalk() const
+{
+    if (keyWalkKept_.load(std::memory_order_acquire))
+        return;
+    const std::lock_guard<std::mutex> lock(keyWalkMutex_);
+    if (keyWalkKept_.load(std::memory_order_relaxed))
+        return;
+    keyWalk_.clear();
+    for (std::size_t slot = 0; slot < indexed_.size(); ++slot)
+    {
+        const IndexedSlot& indexed = indexed_[slot];
+        if (!indexed.used || FirstSlotWithKey(indexed.key) != static_cast<int>(slot))
+            continue;
+        // The walk by keys takes the key -1 for its end.
+        if (indexed.key == -1)
+            break;
+        keyWalk_.push_back({static_cast<int>(slot), slots_[slot].group});
+    }
+    keyWalkByGroup_ = keyWalk_;
+    std::stable_sort(keyWalkByGroup_.begin(), keyWalkByGroup_.end(),
+                     [](const KeyWalkStep& a, const KeyWalkStep& b) { return a.group < b.group; });
+    keyWalkKept_.store(true, std::memory_order_release);
+}
+
+// Most records handed out for changing come back as they were: the walk is
+// kept unless the slot's group changed.
+void CSrcDestDeviceList::ForgetKeyWalkIfGroupChanged(int slot, int group) const
+{
+    if (!keyWalkKept_.load(std::memory_order_relaxed))
+        return;
+    const auto step = std::lower_bound(keyWalk_.begin(), keyWalk_.end(), slot,
+                                       [](const KeyWalkStep& kept, int wanted) { return kept.slot < wanted; });
+    if (step != keyWalk_.end() && step->slot == slot && step->group != group)
+        ForgetKeyWalk();
 }

@@ -5,7 +5,10 @@
 #include "FirstSlotIndex.h"
 #include "SrcDestDeviceEdit.h"
 
+#include <algorithm>
+#include <atomic>
 #include <mutex>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,22 +69,46 @@ public:
     // visited at its first slot only, so a walk by keys always ends.
     int GetNextUsedKey(int key) const;
     // Calls visit with each device that walk visits from the first, in its
-    // order, found in one pass over the slots instead of a look-up per step.
-    // The walk ends early when visit returns false.
+    // order, from the walk kept since the list last changed (found in one
+    // pass over the slots) instead of a look-up per step. The walk ends
+    // early when visit returns false.
     template <typename Visit>
     void ForEachDeviceOfKeyWalk(Visit visit) const
     {
-        // The index holds what the records hold, packed closer than the
-        // records themselves.
         const auto lock = IndexEditedSlots();
-        for (std::size_t slot = 0; slot < indexed_.size(); ++slot)
+        KeepKeyWalk();
+        for (const KeyWalkStep& step : keyWalk_)
         {
-            const IndexedSlot& indexed = indexed_[slot];
-            if (!indexed.used || FirstSlotWithKey(indexed.key) != static_cast<int>(slot))
-                continue;
-            // The walk by keys takes the key -1 for its end.
-            if (indexed.key == -1 || !visit(slots_[slot]))
+            if (!visit(slots_[static_cast<std::size_t>(step.slot)]))
                 return;
+        }
+    }
+    // One device that walk visits: its slot and its group.
+    struct KeyWalkStep
+    {
+        int slot;
+        int group;
+    };
+    const CSrcDestDeviceDef& DeviceOf(const KeyWalkStep& step) const
+    {
+        return slots_[static_cast<std::size_t>(step.slot)];
+    }
+    // The devices of that walk by group: calls visit with each group met,
+    // in increasing order, and the steps of its devices in walk order, so
+    // that picking devices by group reads only the records picked.
+    template <typename Visit>
+    void ForEachGroupOfKeyWalk(Visit visit) const
+    {
+        const auto lock = IndexEditedSlots();
+        KeepKeyWalk();
+        const auto end = keyWalkByGroup_.cend();
+        for (auto first = keyWalkByGroup_.cbegin(); first != end;)
+        {
+            const int group = first->group;
+            const auto last =
+                std::find_if(first, end, [group](const KeyWalkStep& step) { return step.group != group; });
+            visit(group, std::span<const KeyWalkStep>(first, last));
+            first = last;
         }
     }
 
@@ -139,6 +166,13 @@ private:
     void IndexSlot(int slot) const;
     void IndexAllSlots();
     int FirstSlotWithKey(int key) const;
+    // Keeps the steps of the walk by keys, in walk order and by group, until
+    // the records or the slots change. They are made once for threads
+    // walking at the same time; while records are held for changing, under
+    // the index lock.
+    void KeepKeyWalk() const;
+    void ForgetKeyWalk() const { keyWalkKept_.store(false, std::memory_order_relaxed); }
+    void ForgetKeyWalkIfGroupChanged(int slot, int group) const;
 
     std::vector<CSrcDestDeviceDef> slots_;
     int changeCounter_ = 0;
@@ -155,6 +189,11 @@ private:
     std::size_t unchangedSlotsStart_ = 0;
     // The slot of each live SrcDestDeviceEdit.
     std::vector<int> editedSlots_;
+
+    mutable std::mutex keyWalkMutex_;
+    mutable std::atomic<bool> keyWalkKept_{false};
+    mutable std::vector<KeyWalkStep> keyWalk_;
+    mutable std::vector<KeyWalkStep> keyWalkByGroup_;
 };
 
 template <class Make>

@@ -7,14 +7,42 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace
 {
 
 constexpr size_t kRawBufferSize = 256 * 1024;
+
+// Copies the bytes before the first CR of a span (all of them when it has
+// none) and gives their count. A text has a CR at every line end, so they
+// are compared sixteen at a time where the processor compares sixteen at
+// once; whole blocks are copied, so bytes after the CR may be copied too.
+size_t CopyUpToCr(const char* from, size_t span, char* to)
+{
+    size_t done = 0;
+#if defined(__SSE2__)
+    const __m128i crs = _mm_set1_epi8('\r');
+    for (; span - done >= 16; done += 16)
+    {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + done));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + done), bytes);
+        if (const int marks = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, crs)); marks != 0)
+            return done + static_cast<size_t>(std::countr_zero(static_cast<unsigned>(marks)));
+    }
+#endif
+    const void* cr = std::memchr(from + done, '\r', span - done);
+    const size_t plain = cr != nullptr ? static_cast<size_t>(static_cast<const char*>(cr) - from) : span;
+    std::memcpy(to + done, from + done, plain - done);
+    return plain;
+}
 
 } // namespace
 
@@ -81,14 +109,11 @@ size_t TextFileReader::Read(char* buffer, size_t size)
     size_t done = 0;
     while (done < size && (rawPosition_ < rawCount_ || FillRaw()))
     {
-        const char* start = raw_.data.get() + rawPosition_;
         const size_t span = std::min(size - done, rawCount_ - rawPosition_);
-        const char* cr = static_cast<const char*>(std::memchr(start, '\r', span));
-        const size_t plain = cr != nullptr ? static_cast<size_t>(cr - start) : span;
-        std::memcpy(buffer + done, start, plain);
+        const size_t plain = CopyUpToCr(raw_.data.get() + rawPosition_, span, buffer + done);
         done += plain;
         rawPosition_ += plain;
-        if (cr == nullptr)
+        if (plain == span)
             continue;
         ++rawPosition_;
         const bool lf = (rawPosition_ < rawCount_ || FillRaw()) && raw_.data[rawPosition_] == '\n';

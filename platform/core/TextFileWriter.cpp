@@ -7,14 +7,55 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cerrno>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace
 {
 
 // The texts of the largest panels fit whole.
 constexpr std::size_t kBlockSize = 256 * 1024;
+
+// Copies the text to out with every LF turned into CR LF and gives the end
+// of the copy; out has room for twice the text. The bytes are compared
+// sixteen at a time where the processor compares sixteen at once: a line
+// is a few such blocks, and whole blocks are copied.
+char* CopyWithCrLf(std::string_view text, char* out)
+{
+    std::size_t done = 0;
+#if defined(__SSE2__)
+    const __m128i lfs = _mm_set1_epi8('\n');
+    while (text.size() - done >= 16)
+    {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + done));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
+        const int marks = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lfs));
+        if (marks == 0)
+        {
+            out += 16;
+            done += 16;
+            continue;
+        }
+        const auto plain = static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(marks)));
+        out += plain;
+        *out++ = '\r';
+        *out++ = '\n';
+        done += plain + 1;
+    }
+#endif
+    for (; done < text.size(); ++done)
+    {
+        if (text[done] == '\n')
+            *out++ = '\r';
+        *out++ = text[done];
+    }
+    return out;
+}
 
 } // namespace
 
@@ -61,6 +102,11 @@ bool TextFileWriter::Write(std::string_view text)
 {
     if (descriptor_ == -1)
         return false;
+    if (block_.size - used_ >= 2 * text.size())
+    {
+        used_ = static_cast<std::size_t>(CopyWithCrLf(text, block_.data.get() + used_) - block_.data.get());
+        return !failed_;
+    }
     std::size_t start = 0;
     while (start < text.size())
     {
@@ -85,6 +131,14 @@ void TextFileWriter::Put(const char* bytes, std::size_t count)
     }
     std::memcpy(block_.data.get() + used_, bytes, count);
     used_ += count;
+}
+
+char* TextFileWriter::MakeRoomFor(std::size_t count)
+{
+    Flush();
+    if (block_.size < count)
+        block_ = {std::unique_ptr<char[]>(new char[count]), count};
+    return block_.data.get() + used_;
 }
 
 void TextFileWriter::Flush()

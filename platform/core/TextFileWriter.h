@@ -40,8 +40,29 @@ public:
 
     bool Write(std::string_view text);
     bool Printf(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+    // Writes a line made straight in the gathered text, then CR LF: put
+    // gets room for most bytes and gives the end of what it put there, in
+    // which it wrote any LF as Write would, as CR LF.
+    template <class Put>
+    bool WriteLine(std::size_t most, Put put)
+    {
+        if (descriptor_ == -1)
+            return false;
+        char* const room = RoomFor(most + 2);
+        char* const end = put(room);
+        end[0] = '\r';
+        end[1] = '\n';
+        used_ += static_cast<std::size_t>(end + 2 - room);
+        return !failed_;
+    }
 
 private:
+    // The end of the gathered text, with room for count bytes after it.
+    char* RoomFor(std::size_t count)
+    {
+        return block_.size - used_ >= count ? block_.data.get() + used_ : MakeRoomFor(count);
+    }
+    char* MakeRoomFor(std::size_t count);
     void Put(const char* bytes, std::size_t count);
     void Flush();
     void WriteOut(const char* bytes, std::size_t count);

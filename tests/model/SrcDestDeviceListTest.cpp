@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <random>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -217,6 +221,99 @@ TEST(SrcDestDeviceList, TheOnePassWalkEndsWhereTheWalkByKeysEnds)
     for (int key = 0; key < CSrcDestDeviceList::kMaxSlotsForKeyLookup; ++key)
         large.AddDevice(Device(key));
     EXPECT_TRUE(DevicesOfOnePassWalk(large).empty());
+}
+
+namespace
+{
+
+// The devices of each group, in walk order, as the walk by keys meets them.
+std::map<int, std::vector<const CSrcDestDeviceDef*>> GroupsOfKeyWalk(const CSrcDestDeviceList& list)
+{
+    std::map<int, std::vector<const CSrcDestDeviceDef*>> groups;
+    for (const CSrcDestDeviceDef* device : DevicesByKeyWalk(list))
+        groups[device->group].push_back(device);
+    return groups;
+}
+
+// The same from the walk by group, which must give each group once, in
+// increasing order.
+std::map<int, std::vector<const CSrcDestDeviceDef*>> GroupsOfGroupWalk(const CSrcDestDeviceList& list)
+{
+    std::map<int, std::vector<const CSrcDestDeviceDef*>> groups;
+    std::vector<int> order;
+    list.ForEachGroupOfKeyWalk(
+        [&](int group, std::span<const CSrcDestDeviceList::KeyWalkStep> steps)
+        {
+            order.push_back(group);
+            for (const CSrcDestDeviceList::KeyWalkStep& step : steps)
+            {
+                EXPECT_EQ(step.group, group);
+                groups[group].push_back(&list.DeviceOf(step));
+            }
+        });
+    EXPECT_TRUE(std::adjacent_find(order.begin(), order.end(), std::greater_equal<>()) == order.end())
+        << ::testing::PrintToString(order);
+    return groups;
+}
+
+} // namespace
+
+// The walk by group is kept between walks: after groups, keys and uses
+// changed in place or stored, devices freed, cleared or removed, with
+// repeated keys and the key -1 that ends the walk, and while a record is
+// held for changing, it gives the walk by keys' devices.
+TEST(SrcDestDeviceList, TheWalkByGroupGivesTheWalksDevicesAfterAnyChanges)
+{
+    std::mt19937 random(16);
+    const auto pick = [&random](int below)
+    {
+        return static_cast<int>(random() % static_cast<unsigned>(below));
+    };
+    CSrcDestDeviceList list;
+    const auto held = [&list, &pick]()
+    {
+        return list.GetDeviceAt(pick(list.GetDeviceSlotCount() + 1));
+    };
+    for (int step = 0; step < 2000; ++step)
+    {
+        const int key = pick(30) - 1;
+        const int group = pick(6) - 1;
+        switch (pick(8))
+        {
+        case 0:
+        case 1:
+            list.AddDevice(Device(key, "N" + std::to_string(pick(40))));
+            break;
+        case 2:
+            if (SrcDestDeviceEdit device = held(); device != nullptr)
+                device->group = group;
+            break;
+        case 3:
+            if (SrcDestDeviceEdit device = held(); device != nullptr)
+                device->key = key;
+            break;
+        case 4:
+            if (SrcDestDeviceEdit device = held(); device != nullptr)
+                device->inUse = 0;
+            break;
+        case 5:
+            if (SrcDestDeviceEdit device = held(); device != nullptr)
+            {
+                device->group = group;
+                // A walk while the record is held sees its group as it is.
+                ASSERT_EQ(GroupsOfGroupWalk(list), GroupsOfKeyWalk(list)) << "step " << step << ", held";
+            }
+            break;
+        case 6:
+            if (pick(40) == 0)
+                pick(2) == 0 ? list.Clear() : list.RemoveAll();
+            break;
+        default:
+            list.SetDeviceAt(pick(list.GetDeviceSlotCount() + 1), Device(key, "S" + std::to_string(pick(40))));
+            break;
+        }
+        ASSERT_EQ(GroupsOfGroupWalk(list), GroupsOfKeyWalk(list)) << "step " << step;
+    }
 }
 
 TEST(SrcDestDeviceList, CopiesAndMovesKeepTheirLookUps)

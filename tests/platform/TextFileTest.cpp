@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 TEST(TextFile, WriterTurnsEveryLfIntoCrLf)
@@ -42,6 +43,35 @@ TEST(TextFile, WriterTurnsLfIntoCrLfInTextsOfAnyLength)
         EXPECT_TRUE(writer.Close());
         EXPECT_EQ(ReadWholeFile(dir.File("long.txt")), expected + ending);
     }
+}
+
+// A line made in place comes out as Write would write it: among written
+// texts, at a full block's end, and longer than a block.
+TEST(TextFile, WriterWritesALineMadeInPlaceBetweenWrittenTexts)
+{
+    TestTempDir dir;
+    const auto put = [](const std::string& line)
+    {
+        return [line](char* out)
+        {
+            return std::copy(line.begin(), line.end(), out);
+        };
+    };
+    const std::string nearlyABlock(256 * 1024 - 30, 'b');
+    const std::string longerThanABlock(300000, 'l');
+    TextFileWriter writer;
+    ASSERT_TRUE(writer.Open(dir.File("lines.txt")));
+    EXPECT_TRUE(writer.Write("first\n"));
+    EXPECT_TRUE(writer.WriteLine(10, put("in place")));
+    EXPECT_TRUE(writer.Write(nearlyABlock));
+    EXPECT_TRUE(writer.WriteLine(40, put("across the block's end")));
+    EXPECT_TRUE(writer.WriteLine(longerThanABlock.size(), put(longerThanABlock)));
+    EXPECT_TRUE(writer.WriteLine(0, put("")));
+    EXPECT_TRUE(writer.Write("last"));
+    EXPECT_TRUE(writer.Close());
+    EXPECT_EQ(ReadWholeFile(dir.File("lines.txt")), "first\r\nin place\r\n" + nearlyABlock +
+                                                        "across the block's end\r\n" + longerThanABlock +
+                                                        "\r\n\r\nlast");
 }
 
 TEST(TextFile, WriterAppendsOrTruncates)
@@ -102,6 +132,31 @@ TEST(TextFile, ReaderFoldsCrLfOnly)
     ASSERT_TRUE(reader.Open(dir.File("in.txt")));
     EXPECT_EQ(reader.ReadAll(), "a,b\n\nc\rd\r\n\xFF\x1A tail\r");
     EXPECT_EQ(reader.GetChar(), EOF);
+}
+
+// CR bytes are looked for sixteen at a time: each CR LF folds and every
+// other CR stays wherever it lies in a block, and whatever the size read.
+TEST(TextFile, ReaderFoldsEachCrLfWhereverItLies)
+{
+    TestTempDir dir;
+    std::string disk;
+    std::string text;
+    for (size_t length = 0; length <= 40; ++length)
+    {
+        disk += std::string(length, 'x') + "\r\n" + std::string(length % 17, 'y') + "\r";
+        text += std::string(length, 'x') + "\n" + std::string(length % 17, 'y') + "\r";
+    }
+    WriteWholeFile(dir.File("crs.txt"), disk);
+    for (const size_t size : {1, 15, 16, 17, 33, 4000})
+    {
+        TextFileReader reader;
+        ASSERT_TRUE(reader.Open(dir.File("crs.txt")));
+        std::string read;
+        std::vector<char> chunk(size);
+        while (size_t count = reader.Read(chunk.data(), size))
+            read.append(chunk.data(), count);
+        EXPECT_EQ(read, text) << "read " << size << " at a time";
+    }
 }
 
 TEST(TextFile, ReaderFoldsACrLfSplitAcrossItsInternalChunks)

@@ -36,6 +36,13 @@ bool ToNumber(const std::string& text, int base, int& value)
 
 } // namespace
 
+// What SkipToData passes over or stops at: the end, a line end, a comment
+// or a header.
+bool CPanelLineReader::StartsData(uint8_t c)
+{
+    return c != kEnd && c != '\n' && c != '\r' && c != '#' && c != '[';
+}
+
 CPanelLineReader::Line CPanelLineReader::SkipToData()
 {
     for (;;)
@@ -67,9 +74,13 @@ bool CPanelLineReader::NextLine(std::string& line)
 }
 
 // Device sections run to thousands of lines: most are split where the
-// parser read them, without a copy.
+// parser read them, without a copy, and most of those start with data
+// right where the last line ended.
 bool CPanelLineReader::NextLineView(std::string_view& line)
 {
+    const std::string_view run = parse_.PeekFileRun();
+    if (!run.empty() && StartsData(static_cast<uint8_t>(run.front())) && parse_.TakeBufferedLine(line))
+        return true;
     if (SkipToData() != Line::fields)
         return false;
     if (!parse_.TakeBufferedLine(line))
@@ -82,15 +93,26 @@ bool CPanelLineReader::NextLineView(std::string_view& line)
 
 bool CPanelLineReader::NextFields(std::vector<std::string>& fields)
 {
-    return NextLeadingFields(fields, SIZE_MAX);
+    std::string_view line;
+    if (!NextLineView(line))
+        return false;
+    SplitInto(line, fields);
+    return true;
 }
 
-bool CPanelLineReader::NextLeadingFields(std::vector<std::string>& fields, size_t count)
+// A second field follows when anything but blanks comes after the first
+// comma: a comma starts one even when empty, and only an empty field at the
+// line's end is dropped.
+bool CPanelLineReader::NextFirstField(std::string_view& first, bool& more)
 {
     std::string_view line;
     if (!NextLineView(line))
         return false;
-    SplitInto(line, fields, count);
+    // The first field is short: a byte loop finds its end sooner than a
+    // search call.
+    const size_t comma = static_cast<size_t>(std::find(line.begin(), line.end(), ',') - line.begin());
+    first = Trimmed(line.substr(0, comma));
+    more = comma != line.size() && !Trimmed(line.substr(comma + 1)).empty();
     return true;
 }
 
@@ -162,7 +184,7 @@ std::vector<std::string> CPanelLineReader::SplitFields(const std::string& line)
 
 // Fields are cut and trimmed as views and copied once, into the strings the
 // vector already holds: device sections run to thousands of lines.
-void CPanelLineReader::SplitInto(std::string_view line, std::vector<std::string>& fields, size_t most)
+void CPanelLineReader::SplitInto(std::string_view line, std::vector<std::string>& fields)
 {
     size_t count = 0;
     const auto add = [&fields, &count](std::string_view field)
@@ -174,18 +196,13 @@ void CPanelLineReader::SplitInto(std::string_view line, std::vector<std::string>
         ++count;
     };
     size_t start = 0;
-    // The next comma is looked for only while fields are still wanted.
-    for (size_t comma = 0; count < most && (comma = line.find(',', start)) != std::string_view::npos;)
+    for (size_t comma = 0; (comma = line.find(',', start)) != std::string_view::npos;)
     {
         add(Trimmed(line.substr(start, comma - start)));
         start = comma + 1;
     }
-    if (count < most)
-    {
-        const std::string_view last = Trimmed(line.substr(start));
-        if (!last.empty())
-            add(last);
-    }
+    if (const std::string_view last = Trimmed(line.substr(start)); !last.empty())
+        add(last);
     fields.resize(count);
 }
 

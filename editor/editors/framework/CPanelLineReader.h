@@ -30,9 +30,10 @@ public:
     // The line split at "," into trimmed fields; an empty field at the end
     // of the line is dropped.
     bool NextFields(std::vector<std::string>& fields);
-    // Only the first fields of them, up to count; the rest of the line is
-    // not split.
-    bool NextLeadingFields(std::vector<std::string>& fields, size_t count);
+    // Only the first of them, as a view that holds until the next read
+    // (empty when there are none), and whether a second one follows; the
+    // rest of the line is not split.
+    bool NextFirstField(std::string_view& first, bool& more);
     // The first fieldCount fields of the next data line, the rest of the
     // line skipped; with keepRest it stays for the caller.
     Line ReadFields(int fieldCount, std::vector<std::string>& fields, bool keepRest = false);
@@ -68,12 +69,12 @@ public:
 private:
     // Moves to the first character of the next data line.
     Line SkipToData();
+    static bool StartsData(uint8_t c);
     // NextLine as a view: into the parser's bytes read ahead when they hold
     // the line whole, else into line_. It holds until the next read.
     bool NextLineView(std::string_view& line);
-    // SplitFields into the vector given, reusing its strings, up to the
-    // most fields asked for.
-    static void SplitInto(std::string_view line, std::vector<std::string>& fields, size_t most = SIZE_MAX);
+    // SplitFields into the vector given, reusing its strings.
+    static void SplitInto(std::string_view line, std::vector<std::string>& fields);
     static std::string_view Trimmed(std::string_view text);
 
     CConfParse& parse_;

@@ -4,7 +4,11 @@
 #include "CSrcDestDeviceDef.h"
 #include "Format.h"
 #include "LevelColumn.h"
+#include "TextFileWriter.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace KorTextLines
@@ -20,11 +24,80 @@ std::array<int, kLevels> SlotValues(const CSrcDestDeviceDef& device)
     return values;
 }
 
-void AppendPadded(std::string& text, const std::string& name, size_t width)
+// How a device line's LF bytes reach the text: as they are, or as the
+// file writer turns them, into CR LF.
+enum class LineFeeds
 {
-    text += name;
-    if (name.size() < width)
-        text.append(width - name.size(), ' ');
+    kept,
+    asCrLf
+};
+
+// The name padded with blanks to the width. The bytes are copied one by
+// one: names are short, and a copy call costs more.
+char* PutPadded(char* out, const std::string& name, size_t width, LineFeeds lineFeeds)
+{
+    for (const char c : name)
+    {
+        if (c == '\n' && lineFeeds == LineFeeds::asCrLf)
+            *out++ = '\r';
+        *out++ = c;
+    }
+    for (size_t padding = name.size(); padding < width; ++padding)
+        *out++ = ' ';
+    return out;
+}
+
+static_assert(std::endian::native == std::endian::little, "a column's word starts with its comma");
+
+// A column is formatted into a buffer of this size and copied whole.
+constexpr size_t kColumnBuffer = 16;
+static_assert(kColumnBuffer >= LevelColumn::kMostChars);
+
+// The most characters a device line takes without its LF, with room behind
+// its last column for a whole column buffer; twice the names, for LF
+// bytes written as CR LF.
+size_t MostDeviceLineChars(const CSrcDestDeviceDef& device)
+{
+    return 2 * (device.longName.size() + device.shortName.size()) + 8 + 1 + 4 +
+           kLevels * (LevelColumn::kMostChars + 1) + kColumnBuffer;
+}
+
+// The device line without its LF. A line holds runs of one value (the
+// device's key, or -1), so a column is formatted once per run and copied
+// for the rest of it.
+char* PutDeviceLine(char* out, const CSrcDestDeviceDef& device, const std::array<int, kLevels>& values,
+                    bool leftAligned, LineFeeds lineFeeds)
+{
+    out = PutPadded(out, device.longName, 8, lineFeeds);
+    *out++ = ',';
+    out = PutPadded(out, device.shortName, 4, lineFeeds);
+    std::array<char, kColumnBuffer> column{};
+    size_t columnSize = 0;
+    // A column of four characters, the usual width, is read back as the
+    // one word it was formatted in and stored with its comma as one word:
+    // read back as a wider block, the processor would wait for the bytes.
+    std::uint64_t fourWithComma = 0;
+    for (size_t level = 0; level < values.size(); ++level)
+    {
+        if (level == 0 || values[level] != values[level - 1])
+        {
+            columnSize =
+                static_cast<size_t>(LevelColumn::Put(column.data(), values[level], leftAligned) - column.data());
+            std::uint32_t four = 0;
+            std::memcpy(&four, column.data(), sizeof four);
+            fourWithComma = static_cast<std::uint64_t>(four) << 8 | ',';
+        }
+        if (columnSize == 4)
+        {
+            std::memcpy(out, &fourWithComma, sizeof fourWithComma);
+            out += 5;
+            continue;
+        }
+        *out++ = ',';
+        std::memcpy(out, column.data(), kColumnBuffer);
+        out += columnSize;
+    }
+    return out;
 }
 
 } // namespace
@@ -77,8 +150,10 @@ std::string Aligned(const std::string& name, int width)
 
 std::string DeviceLine(const CSrcDestDeviceDef& device, const std::array<int, kLevels>& values, bool leftAligned)
 {
-    std::string line;
-    AppendDeviceLine(line, device, values, leftAligned);
+    std::string line(MostDeviceLineChars(device), '\0');
+    char* const end = PutDeviceLine(line.data(), device, values, leftAligned, LineFeeds::kept);
+    *end = '\n';
+    line.resize(static_cast<size_t>(end + 1 - line.data()));
     return line;
 }
 
@@ -87,39 +162,10 @@ std::string DeviceLine(const CSrcDestDeviceDef& device, bool leftAligned)
     return DeviceLine(device, SlotValues(device), leftAligned);
 }
 
-void AppendDeviceLine(std::string& text, const CSrcDestDeviceDef& device, const std::array<int, kLevels>& values,
-                      bool leftAligned)
+void WriteDeviceLine(TextFileWriter& file, const CSrcDestDeviceDef& device, bool leftAligned)
 {
-    AppendPadded(text, device.longName, 8);
-    text += ',';
-    AppendPadded(text, device.shortName, 4);
-    // A line holds runs of one value (the device's key, or -1), so a column
-    // is formatted once per run and copied for the rest of it, always as a
-    // whole buffer, which the columns have room for behind the last one.
-    // They are made apart and appended at once: the text then neither
-    // grows nor clears its room once per column.
-    constexpr size_t kColumnBuffer = 16;
-    static_assert(kColumnBuffer >= LevelColumn::kMostChars);
-    std::array<char, kLevels*(LevelColumn::kMostChars + 1) + 1 + kColumnBuffer> columns;
-    char* out = columns.data();
-    std::array<char, kColumnBuffer> column{};
-    size_t columnSize = 0;
-    for (size_t level = 0; level < values.size(); ++level)
-    {
-        *out++ = ',';
-        if (level == 0 || values[level] != values[level - 1])
-            columnSize =
-                static_cast<size_t>(LevelColumn::Put(column.data(), values[level], leftAligned) - column.data());
-        std::memcpy(out, column.data(), kColumnBuffer);
-        out += columnSize;
-    }
-    *out++ = '\n';
-    text.append(columns.data(), static_cast<size_t>(out - columns.data()));
-}
-
-void AppendDeviceLine(std::string& text, const CSrcDestDeviceDef& device, bool leftAligned)
-{
-    AppendDeviceLine(text, device, SlotValues(device), leftAligned);
+    file.WriteLine(MostDeviceLineChars(device), [&device, leftAligned](char* out)
+                   { return PutDeviceLine(out, device, SlotValues(device), leftAligned, LineFeeds::asCrLf); });
 }
 
 std::array<int, kLevels> MappedValues(const CSrcDestDeviceDef& device, const std::array<int, kLevels>& levelMap)

@@ -6,6 +6,7 @@
 #include <vector>
 
 class CSrcDestDeviceDef;
+class TextFileWriter;
 
 // Lines that the KOR and DYM panel texts share: section comments, device
 // lines with sixteen level columns, key lines and placeholders. Each text
@@ -39,10 +40,9 @@ std::string Aligned(const std::string& name, int width);
 std::string DeviceLine(const CSrcDestDeviceDef& device, const std::array<int, kLevels>& values, bool leftAligned);
 // The line with the device's key on each level slot it is on, -1 elsewhere.
 std::string DeviceLine(const CSrcDestDeviceDef& device, bool leftAligned);
-// The same lines appended to a text, for sections of thousands of them.
-void AppendDeviceLine(std::string& text, const CSrcDestDeviceDef& device, const std::array<int, kLevels>& values,
-                      bool leftAligned);
-void AppendDeviceLine(std::string& text, const CSrcDestDeviceDef& device, bool leftAligned);
+// The same line written straight into the file's gathered text, for
+// sections of thousands of them.
+void WriteDeviceLine(TextFileWriter& file, const CSrcDestDeviceDef& device, bool leftAligned);
 // The device's key on each logical level whose mapped physical level the
 // device is on, -1 elsewhere (and for unmapped levels).
 std::array<int, kLevels> MappedValues(const CSrcDestDeviceDef& device, const std::array<int, kLevels>& levelMap);

@@ -73,12 +73,6 @@ std::string CKorSD16::GroupNameFor(const std::string& name, int group, bool four
     return Model().GetGroupName(group, record, table) != 0 ? record.name : name;
 }
 
-bool CKorSD16::HasNamedGroup(const CSrcDestDeviceDef& device) const
-{
-    GroupName record;
-    return device.group != -1 && Model().GetGroupName(device.group, record, 0) != 0;
-}
-
 std::string CKorSD16::GroupNameOf(const CSrcDestDeviceDef& device, bool fourChar) const
 {
     return fourChar ? GroupNameFor(device.shortName, device.shortGroup, true)

@@ -51,9 +51,6 @@ public:
     // without a group its name without the trailing number. fourChar picks
     // the four-character group, table and name.
     std::string GroupNameOf(const CSrcDestDeviceDef& device, bool fourChar) const;
-    // Whether the device's 8-character group name is that of its group
-    // (and not taken from its own name).
-    bool HasNamedGroup(const CSrcDestDeviceDef& device) const;
 
     std::array<std::string, kGroupCount> destinationGroups;
     std::array<std::string, kGroupCount> sourceGroups;

@@ -10,6 +10,10 @@
 #include "KorTextLines.h"
 #include "TextFileWriter.h"
 
+#include <algorithm>
+#include <functional>
+#include <span>
+
 namespace
 {
 
@@ -31,7 +35,6 @@ constexpr const char* kStatusLine = "STAT";
 constexpr const char* kFixFormat = "00.05";
 constexpr int kDescriptionFlag = 1;
 constexpr int kDescriptionReason = 3;
-constexpr int kMostGroupIdKept = 4095;
 
 CSrcDestDeviceList& DevicesOf(CJR4Editor& model, bool sources)
 {
@@ -90,52 +93,46 @@ std::string CKorSD16::KeypadGroupOfUnit(int unit, bool sources, const KeypadKeys
                      : CPanelLineReader::Trim(sources ? keyList.GetButtonLabel2(key) : keyList.GetButtonText(key, 3));
 }
 
-// One walk over the devices in key order, so that each section looks its
-// groups up instead of walking every device once per group; only the
-// groups asked for are collected, and the walk ends once each has its most
-// devices. A named group is looked up once, at its first device, and kept
-// by its id in a table (ids up to kMostGroupIdKept; a device of a larger id
-// is looked up every time).
+// The devices in key order, taken group by group from the walk's devices
+// by group: a named group gives all its devices one name, so only the
+// records of the groups asked for are read, and those of devices without a
+// named group. A name met in more than one group id or device comes from
+// runs that are put back in walk order, which is that of the records.
 CKorSD16::DevicesByGroup CKorSD16::GroupDevices(bool sources, const std::vector<std::string>& groups, size_t most) const
 {
     DevicesByGroup byGroup;
     for (const std::string& group : groups)
         byGroup.try_emplace(group);
-    size_t groupsToFill = byGroup.size();
     using Members = std::vector<const CSrcDestDeviceDef*>;
-    // The members of each named group met so far, by id; null for a group
-    // not asked for.
-    struct NamedGroup
+    std::vector<Members*> joined;
+    const CSrcDestDeviceList& devices = sources ? Model().Sources() : Model().Destinations();
+    const auto take = [&](const std::string& name, std::span<const CSrcDestDeviceList::KeyWalkStep> steps)
     {
-        bool met = false;
-        Members* members = nullptr;
+        const auto listed = byGroup.find(name);
+        if (listed == byGroup.end())
+            return;
+        Members& members = listed->second;
+        if (!members.empty() && std::find(joined.begin(), joined.end(), &members) == joined.end())
+            joined.push_back(&members);
+        const size_t count = std::min(steps.size(), most);
+        members.reserve(members.size() + count);
+        for (size_t step = 0; step < count; ++step)
+            members.push_back(&devices.DeviceOf(steps[step]));
     };
-    std::vector<NamedGroup> namedGroups;
-    const auto membersOf = [&](const CSrcDestDeviceDef& device) -> Members*
-    {
-        const bool kept = device.group >= 0 && device.group <= kMostGroupIdKept;
-        const auto id = static_cast<size_t>(device.group);
-        if (kept && id < namedGroups.size() && namedGroups[id].met)
-            return namedGroups[id].members;
-        const auto listed = byGroup.find(GroupNameOf(device, false));
-        Members* members = listed != byGroup.end() ? &listed->second : nullptr;
-        if (kept && HasNamedGroup(device))
+    devices.ForEachGroupOfKeyWalk(
+        [&](int group, std::span<const CSrcDestDeviceList::KeyWalkStep> steps)
         {
-            if (id >= namedGroups.size())
-                namedGroups.resize(id + 1);
-            namedGroups[id] = {true, members};
-        }
-        return members;
-    };
-    const auto add = [&](const CSrcDestDeviceDef& device)
+            GroupName record;
+            if (group != -1 && Model().GetGroupName(group, record, 0) != 0)
+                return take(record.name, steps);
+            for (size_t step = 0; step < steps.size(); ++step)
+                take(GroupNameOf(devices.DeviceOf(steps[step]), false), steps.subspan(step, 1));
+        });
+    for (Members* members : joined)
     {
-        Members* members = membersOf(device);
-        if (members == nullptr || members->size() == most)
-            return true;
-        members->push_back(&device);
-        return members->size() < most || --groupsToFill > 0;
-    };
-    (sources ? Model().Sources() : Model().Destinations()).ForEachDeviceOfKeyWalk(add);
+        std::sort(members->begin(), members->end(), std::less<>());
+        members->resize(std::min(members->size(), most));
+    }
     return byGroup;
 }
 
@@ -155,18 +152,12 @@ void CKorSD16::WriteDeviceSection(TextFileWriter& file, const char* header, bool
     const auto& groups = sources ? sourceGroups : destinationGroups;
     if (groups.front().empty() || DevicesOf(Model(), sources).GetUsedCount() == 0)
         file.Write(KorTextLines::Placeholder(16));
-    // The writer gathers the lines itself; one line's room is reused.
-    std::string line;
     for (const std::string& group : groups)
     {
         if (group.empty())
             break;
         for (const CSrcDestDeviceDef* device : DevicesOfGroup(byGroup, group))
-        {
-            line.clear();
-            KorTextLines::AppendDeviceLine(line, *device, false);
-            file.Write(line);
-        }
+            KorTextLines::WriteDeviceLine(file, *device, false);
     }
     if (sources && customStatusSource == 1)
         WriteSourceCustomStatusList(file);
@@ -263,12 +254,13 @@ void CKorSD16::ReadDeviceSection(CConfParse& parse, bool sources)
     std::vector<std::string>& listed = sources ? listedSourceNames : listedDestinationNames;
     listed.clear();
     CPanelLineReader reader(parse);
-    std::vector<std::string> fields;
-    while (reader.NextLeadingFields(fields, 2))
+    std::string_view name;
+    bool more = false;
+    while (reader.NextFirstField(name, more))
     {
-        if (fields.size() < 2 || fields[0] == kStatusLine)
+        if (!more || name == kStatusLine)
             return;
-        listed.push_back(sources ? Renamed(fields[0], true) : fields[0]);
+        listed.push_back(sources ? Renamed(std::string(name), true) : std::string(name));
     }
 }
 

@@ -100,28 +100,25 @@ TEST(PanelLineSplitTest, FieldsAreTrimmedAndOnlyAnEmptyLastFieldIsDropped)
         EXPECT_EQ(fields, CPanelLineReader::SplitFields(line)) << '"' << line << '"';
 }
 
-// The leading fields are those the whole split gives, cut to the count; a
-// line that has fewer gives all it has.
-TEST_F(PanelLineReaderTest, LeadingFieldsAreTheFirstFieldsOfTheWholeSplit)
+// The first field is the first the whole split gives (empty when it gives
+// none), and a second one follows when the split gives two or more.
+TEST_F(PanelLineReaderTest, TheFirstFieldIsTheWholeSplitsFirst)
 {
-    const std::string text = " \t \na\n a ,\tb\v,\fc\r\na,,b\n,a\na,\na, \n,\na b , c d\nx,y,z,\nSTAT,1\n";
-    for (size_t count = 0; count <= 4; ++count)
+    const std::string text = " \t \na\n a ,\tb\v,\fc\r\na,,b\n,a\na,\na, \n,\n, \t,\na b , c d\nx,y,z,\nSTAT,1\n";
+    CPanelLineReader whole(Parse(text));
+    CConfParse firstParse;
+    TextFileReader firstFile;
+    ASSERT_TRUE(firstFile.Open(dir.File("text.txt")));
+    firstParse.AttachFile(&firstFile);
+    CPanelLineReader first(firstParse);
+    std::vector<std::string> all;
+    std::string_view field = "stale";
+    bool more = false;
+    while (whole.NextFields(all))
     {
-        CPanelLineReader whole(Parse(text));
-        CConfParse leadingParse;
-        TextFileReader leadingFile;
-        ASSERT_TRUE(leadingFile.Open(dir.File("text.txt")));
-        leadingParse.AttachFile(&leadingFile);
-        CPanelLineReader leading(leadingParse);
-        std::vector<std::string> all;
-        std::vector<std::string> first{"stale", "stale", "stale", "stale", "stale"};
-        while (whole.NextFields(all))
-        {
-            ASSERT_TRUE(leading.NextLeadingFields(first, count));
-            all.resize(std::min(all.size(), count));
-            EXPECT_EQ(first, all) << "count " << count;
-        }
-        EXPECT_FALSE(leading.NextLeadingFields(first, count));
-        file.Close();
+        ASSERT_TRUE(first.NextFirstField(field, more));
+        EXPECT_EQ(field, all.empty() ? "" : all.front()) << ::testing::PrintToString(all);
+        EXPECT_EQ(more, all.size() > 1) << ::testing::PrintToString(all);
     }
+    EXPECT_FALSE(first.NextFirstField(field, more));
 }

@@ -1,10 +1,14 @@
 #include "CSrcDestDeviceDef.h"
 #include "KorTextLines.h"
+#include "TestFiles.h"
+#include "TestTempDir.h"
+#include "TextFileWriter.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstdio>
+#include <vector>
 
 namespace
 {
@@ -49,6 +53,33 @@ TEST(KorTextLinesTest, LevelColumnsAreThoseOfPrintfForAnyValue)
         }
         EXPECT_EQ(expected + "\n", KorTextLines::DeviceLine(Device(7, "CAM 7", "C7", {}), values, leftAligned));
     }
+}
+
+// A device line made straight in the file's text comes out as the line
+// written through Write: long, empty and odd names (an LF becomes CR LF),
+// runs of any value, either alignment.
+TEST(KorTextLinesTest, ALineWrittenInPlaceIsTheLineWrittenAsText)
+{
+    TestTempDir dir;
+    std::vector<CSrcDestDeviceDef> devices = {Device(7, "CAM 7", "C7", {0, 2}), Device(3072, "", "", {}),
+                                              Device(12345, "A LONGER NAME", "LONGER", {0, 1, 2, 15}),
+                                              Device(-1, "LF\nIN", "\n", {5}), Device(42, "\r\n\n", "FOUR", {})};
+    devices[1].levels.fill(0);
+    TextFileWriter asText;
+    TextFileWriter inPlace;
+    ASSERT_TRUE(asText.Open(dir.File("text.txt")));
+    ASSERT_TRUE(inPlace.Open(dir.File("inplace.txt")));
+    for (const CSrcDestDeviceDef& device : devices)
+    {
+        for (const bool leftAligned : {false, true})
+        {
+            asText.Write(KorTextLines::DeviceLine(device, leftAligned));
+            KorTextLines::WriteDeviceLine(inPlace, device, leftAligned);
+        }
+    }
+    ASSERT_TRUE(asText.Close());
+    ASSERT_TRUE(inPlace.Close());
+    EXPECT_EQ(ReadWholeFile(dir.File("inplace.txt")), ReadWholeFile(dir.File("text.txt")));
 }
 
 TEST(KorTextLinesTest, LevelMapPicksThePhysicalSlotAndUnmappedLevelsGiveMinusOne)
