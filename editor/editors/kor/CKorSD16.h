@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -73,7 +75,14 @@ protected:
     // The used devices of one side in key order, under the 8-character
     // group name each lists under, for the groups given only and at most
     // the first most of each.
-    using DevicesByGroup = std::unordered_map<std::string, std::vector<const CSrcDestDeviceDef*>>;
+    // Group names are looked up once for each group of the installation:
+    // always by their hash, which the standard map does with its own string
+    // hash only for maps of more than a few names.
+    struct GroupNameHash
+    {
+        std::size_t operator()(const std::string& name) const noexcept { return std::hash<std::string_view>{}(name); }
+    };
+    using DevicesByGroup = std::unordered_map<std::string, std::vector<const CSrcDestDeviceDef*>, GroupNameHash>;
     DevicesByGroup GroupDevices(bool sources, const std::vector<std::string>& groups, size_t most = SIZE_MAX) const;
     static const std::vector<const CSrcDestDeviceDef*>& DevicesOfGroup(const DevicesByGroup& byGroup,
                                                                        const std::string& group);

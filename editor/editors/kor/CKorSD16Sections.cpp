@@ -41,6 +41,13 @@ CSrcDestDeviceList& DevicesOf(CJR4Editor& model, bool sources)
     return sources ? model.Sources() : model.Destinations();
 }
 
+// A keypad unit as "%02d" writes it.
+std::string UnitText(int unit)
+{
+    static_assert(CKorSD16::kGroupCount <= 100);
+    return {static_cast<char>('0' + unit / 10), static_cast<char>('0' + unit % 10)};
+}
+
 const int* DirectKeysBegin(bool sources)
 {
     return sources ? std::begin(CKorPanelFace::kDirectSourceKeys) : std::begin(CKorPanelFace::kDirectDestinationKeys);
@@ -189,7 +196,8 @@ void CKorSD16::WriteButtonSection(TextFileWriter& file, const char* header, bool
 void CKorSD16::WriteKeypadSection(TextFileWriter& file, const char* header, bool sources, const DevicesByGroup& byGroup,
                                   const KeypadKeys& keyOfValue)
 {
-    file.Printf("%s\n", header);
+    file.Write(header);
+    file.Write("\n");
     file.Write(CKorPanelFace::kKeypadComments);
     for (int unit = 0; unit < kGroupCount; ++unit)
     {
@@ -202,8 +210,7 @@ void CKorSD16::WriteKeypadSection(TextFileWriter& file, const char* header, bool
             name8 = group;
             name4 = GroupNameOf(*members.front(), true);
         }
-        file.Printf("%s,%s,%02d\n", KorTextLines::Padded(name8, 8).c_str(), KorTextLines::Padded(name4, 4).c_str(),
-                    unit);
+        file.Write(KorTextLines::KeypadLine(name8, name4, UnitText(unit)));
     }
     file.Write("\n\n");
 }
