@@ -261,13 +261,17 @@ void CKorSD16::ReadDeviceSection(CConfParse& parse, bool sources)
     std::vector<std::string>& listed = sources ? listedSourceNames : listedDestinationNames;
     listed.clear();
     CPanelLineReader reader(parse);
+    // Without a journal no name is renamed: each is kept as it is read.
+    const bool renames = sources && RenameJournal() != nullptr;
     std::string_view name;
     bool more = false;
     while (reader.NextFirstField(name, more))
     {
         if (!more || name == kStatusLine)
             return;
-        listed.push_back(sources ? Renamed(std::string(name), true) : std::string(name));
+        listed.emplace_back(name);
+        if (renames)
+            listed.back() = Renamed(listed.back(), true);
     }
 }
 
