@@ -14,7 +14,16 @@ public:
     CDeviceTallyDef(CDeviceTallyDef&&) noexcept = default;
     CDeviceTallyDef& operator=(CDeviceTallyDef&&) noexcept = default;
 
-    void Reset() { *this = CDeviceTallyDef(); }
+    // In place: the texts keep their room.
+    void Reset()
+    {
+        number1 = -1;
+        text1.clear();
+        number2 = -1;
+        text2.clear();
+        number3 = -1;
+        text3.clear();
+    }
 
     int number1 = -1;
     std::string text1;

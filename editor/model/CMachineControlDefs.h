@@ -27,6 +27,9 @@ public:
     // Frees the relays, then sets every word to -1 but word 21 (0) and the
     // three texts to kUnsetText.
     void Reset();
+    // Every word and text as a new definition has them; the relays it named
+    // stay taken, as when a definition is dropped.
+    void SetResetValues();
 
     // Word by its number 1-33; -1 for another number.
     int GetWord(int number) const;
@@ -40,7 +43,6 @@ public:
 
 private:
     void SetResetWords();
-    void SetResetValues();
 
     // Every constructor sets them: a zero fill first costs more than the rest.
     std::array<int, kWordCount> words_;

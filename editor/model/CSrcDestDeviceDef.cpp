@@ -23,6 +23,33 @@ void CSrcDestDeviceDef::OnNewDocument()
     machineControl.Reset();
 }
 
+void CSrcDestDeviceDef::ResetToNew()
+{
+    key = -1;
+    inUse = 0;
+    group = -1;
+    shortGroup = -1;
+    ClearLevels();
+    shortName.clear();
+    longName.clear();
+    optionA = 0;
+    optionB = 0;
+    optionC = 0;
+    optionD = -1;
+    tally.Reset();
+    machineControl.SetResetValues();
+    category.clear();
+    linkA = -1;
+    linkB = -1;
+    linkText.clear();
+    extraText.clear();
+    description.clear();
+    state = 0;
+    optionE = 0;
+    sync = 0;
+    lookupName_.clear();
+}
+
 void CSrcDestDeviceDef::ClearLevels()
 {
     levels.fill(-1);

@@ -30,6 +30,10 @@ public:
     void Reset();
     // Reset of everything; the machine-control reset gives its relays back.
     void OnNewDocument();
+    // Every member as a newly made record has it, in place: the names keep
+    // their room, and the relays the machine-control words named stay taken,
+    // as when a record is dropped.
+    void ResetToNew();
     void ClearLevels();
     // Copies every member of other except the lookup name, option E and sync.
     void Assign(const CSrcDestDeviceDef& other);

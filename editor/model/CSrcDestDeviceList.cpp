@@ -25,13 +25,15 @@ constexpr int kLongNameKind = 2;
 } // namespace
 
 CSrcDestDeviceList::CSrcDestDeviceList(const CSrcDestDeviceList& other)
-    : slots_(other.slots_), changeCounter_(other.changeCounter_), keyMarks_(other.keyMarks_)
+    : slots_(other.slots_.begin(), other.SlotsEnd()), slotCount_(other.slotCount_),
+      changeCounter_(other.changeCounter_), keyMarks_(other.keyMarks_)
 {
     IndexAllSlots();
 }
 
 CSrcDestDeviceList::CSrcDestDeviceList(CSrcDestDeviceList&& other) noexcept
-    : slots_(std::move(other.slots_)), changeCounter_(other.changeCounter_), keyMarks_(other.keyMarks_)
+    : slots_(std::move(other.slots_)), slotCount_(other.slotCount_), changeCounter_(other.changeCounter_),
+      keyMarks_(other.keyMarks_)
 {
     IndexAllSlots();
     other.RemoveAll();
@@ -41,7 +43,8 @@ CSrcDestDeviceList& CSrcDestDeviceList::operator=(const CSrcDestDeviceList& othe
 {
     if (&other != this)
     {
-        slots_ = other.slots_;
+        slots_.assign(other.slots_.begin(), other.SlotsEnd());
+        slotCount_ = other.slotCount_;
         changeCounter_ = other.changeCounter_;
         keyMarks_ = other.keyMarks_;
         IndexAllSlots();
@@ -54,6 +57,7 @@ CSrcDestDeviceList& CSrcDestDeviceList::operator=(CSrcDestDeviceList&& other) no
     if (&other != this)
     {
         slots_ = std::move(other.slots_);
+        slotCount_ = other.slotCount_;
         changeCounter_ = other.changeCounter_;
         keyMarks_ = other.keyMarks_;
         IndexAllSlots();
@@ -83,15 +87,13 @@ int CSrcDestDeviceList::AddDevice(CSrcDestDeviceDef&& record)
 int CSrcDestDeviceList::GetFreeSlot()
 {
     const auto lock = IndexEditedSlots();
-    const auto free = std::find_if(slots_.begin() + static_cast<std::ptrdiff_t>(freeSearchStart_), slots_.end(),
-                                   [](const CSrcDestDeviceDef& device) { return device.inUse == 0; });
-    freeSearchStart_ = static_cast<std::size_t>(free - slots_.begin());
-    if (freeSearchStart_ == slots_.size())
+    const auto free = std::find_if(std::as_const(slots_).begin() + static_cast<std::ptrdiff_t>(freeSearchStart_),
+                                   SlotsEnd(), [](const CSrcDestDeviceDef& device) { return device.inUse == 0; });
+    freeSearchStart_ = static_cast<std::size_t>(free - slots_.cbegin());
+    if (freeSearchStart_ == slotCount_)
     {
-        // The vector's own capacity grows geometrically and moves the
-        // records, so growing by a step at a time copies nothing.
-        slots_.resize(slots_.size() + kGrowStep);
-        indexed_.resize(slots_.size());
+        SetSlotCount(slotCount_ + kGrowStep);
+        indexed_.resize(slotCount_);
         // A list grown too large for key look-ups has no walk by keys.
         ForgetKeyWalk();
     }
@@ -227,7 +229,7 @@ int CSrcDestDeviceList::NameExists(const std::string& name) const
 {
     if (name.empty())
         return 0;
-    return std::any_of(slots_.begin(), slots_.end(),
+    return std::any_of(slots_.begin(), SlotsEnd(),
                        [&](const CSrcDestDeviceDef& device) { return device.longName == name; })
                ? 1
                : 0;
@@ -237,9 +239,9 @@ int CSrcDestDeviceList::FindIndexByTrimmedName(const std::string& name) const
 {
     const std::string trimmed = WithoutTrailingSpace(name);
     const auto found =
-        std::find_if(slots_.begin(), slots_.end(),
+        std::find_if(slots_.begin(), SlotsEnd(),
                      [&](const CSrcDestDeviceDef& device) { return WithoutTrailingSpace(device.longName) == trimmed; });
-    return found != slots_.end() ? static_cast<int>(found - slots_.begin()) : -1;
+    return found != SlotsEnd() ? static_cast<int>(found - slots_.begin()) : -1;
 }
 
 int CSrcDestDeviceList::FindKeyByTrimmedName(const std::string& name) const
@@ -256,8 +258,9 @@ int CSrcDestDeviceList::GetUsedCount() const
 
 void CSrcDestDeviceList::Clear()
 {
-    for (CSrcDestDeviceDef& device : slots_)
+    for (std::size_t slot = 0; slot < slotCount_; ++slot)
     {
+        CSrcDestDeviceDef& device = slots_[slot];
         device.inUse = 0;
         device.ClearLevels();
     }
@@ -268,7 +271,7 @@ void CSrcDestDeviceList::Clear()
 
 void CSrcDestDeviceList::RemoveAll()
 {
-    slots_.clear();
+    SetSlotCount(0);
     keyMarks_.ReleaseAll();
     IndexAllSlots();
 }
@@ -282,8 +285,8 @@ void CSrcDestDeviceList::CopyFrom(const CSrcDestDeviceList& other)
 {
     if (&other == this)
         return;
-    slots_.resize(other.slots_.size());
-    for (std::size_t slot = 0; slot < slots_.size(); ++slot)
+    SetSlotCount(other.slotCount_);
+    for (std::size_t slot = 0; slot < slotCount_; ++slot)
     {
         CSrcDestDeviceDef& target = slots_[slot];
         const CSrcDestDeviceDef& source = other.slots_[slot];
@@ -300,6 +303,17 @@ void CSrcDestDeviceList::CopyFrom(const CSrcDestDeviceList& other)
         target.levels = source.levels;
     }
     IndexAllSlots();
+}
+
+void CSrcDestDeviceList::SetSlotCount(std::size_t count)
+{
+    for (std::size_t slot = slotCount_; slot < std::min(count, slots_.size()); ++slot)
+        slots_[slot].ResetToNew();
+    // The vector's own capacity grows geometrically and moves the records,
+    // so growing by a step at a time copies nothing.
+    if (count > slots_.size())
+        slots_.resize(count);
+    slotCount_ = count;
 }
 
 CSrcDestDeviceDef* CSrcDestDeviceList::RecordInSlot(int slot)
@@ -403,12 +417,12 @@ void CSrcDestDeviceList::IndexAllSlots()
     ForgetKeyWalk();
     keyIndex_.Clear();
     nameIndex_.Clear();
-    keyIndex_.Reserve(slots_.size());
-    nameIndex_.Reserve(slots_.size());
-    indexed_.assign(slots_.size(), IndexedSlot());
+    keyIndex_.Reserve(slotCount_);
+    nameIndex_.Reserve(slotCount_);
+    indexed_.assign(slotCount_, IndexedSlot());
     usedCount_ = 0;
     freeSearchStart_ = 0;
-    unchangedSlotsStart_ = slots_.size();
+    unchangedSlotsStart_ = slotCount_;
     for (int slot = 0; slot < GetDeviceSlotCount(); ++slot)
         IndexSlot(slot);
     freeSearchStart_ = 0;
@@ -416,7 +430,7 @@ void CSrcDestDeviceList::IndexAllSlots()
 
 int CSrcDestDeviceList::FirstSlotWithKey(int key) const
 {
-    if (slots_.empty() || GetDeviceSlotCount() >= kMaxSlotsForKeyLookup)
+    if (slotCount_ == 0 || GetDeviceSlotCount() >= kMaxSlotsForKeyLookup)
         return -1;
     return keyIndex_.First(key, [this, key](int slot) { return indexed_[static_cast<std::size_t>(slot)].key == key; });
 }

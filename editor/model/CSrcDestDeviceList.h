@@ -124,7 +124,7 @@ public:
     int FindKeyByTrimmedName(const std::string& name) const;
 
     int GetUsedCount() const;
-    int GetDeviceSlotCount() const { return static_cast<int>(slots_.size()); }
+    int GetDeviceSlotCount() const { return static_cast<int>(slotCount_); }
 
     void Clear();
     void RemoveAll();
@@ -149,6 +149,13 @@ private:
     };
 
     bool IsSlot(int slot) const { return slot >= 0 && slot < GetDeviceSlotCount(); }
+    std::vector<CSrcDestDeviceDef>::const_iterator SlotsEnd() const
+    {
+        return slots_.begin() + static_cast<std::ptrdiff_t>(slotCount_);
+    }
+    // That many slots; slots added hold new records, taken back from the
+    // records kept past the slots where there are.
+    void SetSlotCount(std::size_t count);
     CSrcDestDeviceDef* RecordInSlot(int slot);
     // A free slot's record as a new record is, the slot's option E and sync
     // kept.
@@ -174,7 +181,11 @@ private:
     void ForgetKeyWalk() const { keyWalkKept_.store(false, std::memory_order_relaxed); }
     void ForgetKeyWalkIfGroupChanged(int slot, int group) const;
 
+    // The records of the slots, then records kept from slots removed, so
+    // that a list emptied and filled again (each read of a text) makes and
+    // drops no record.
     std::vector<CSrcDestDeviceDef> slots_;
+    std::size_t slotCount_ = 0;
     int changeCounter_ = 0;
     CIndexAllocator keyMarks_;
 

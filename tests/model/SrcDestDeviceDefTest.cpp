@@ -1,5 +1,6 @@
 #include "CSrcDestDeviceDef.h"
 #include "CVarcDocData.h"
+#include "DeviceRecordFields.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,35 @@ TEST(SrcDestDeviceDef, NewDocumentResetAlsoFreesTheRelays)
     EXPECT_EQ(device.tally.number1, -1);
     EXPECT_EQ(device.machineControl.GetWord(11), -1);
     EXPECT_EQ(TheDocData().relayTableA.IsRelayActive(4), 0);
+}
+
+// A record made new in place holds what a newly made one holds, every member,
+// and the relays its machine-control words named stay taken, as when a
+// record is dropped.
+TEST(SrcDestDeviceDef, ResetToNewGivesANewRecordAndKeepsTheRelaysTaken)
+{
+    TheDocData() = CVarcDocData();
+    TheDocData().relayTableA.SetRelayActive(4, 1);
+    CSrcDestDeviceDef device = FilledDevice();
+    device.shortGroup = 3;
+    device.levels.fill(7);
+    device.optionA = 1;
+    device.optionB = 2;
+    device.optionC = 16;
+    device.linkText = "VTR 11";
+    device.description = "a description longer than any short text";
+    device.tally.number2 = 1;
+    device.tally.text3 = "green";
+    for (int number = 1; number <= CMachineControlDefs::kWordCount; ++number)
+        device.machineControl.SetWord(number, number + 100);
+    device.machineControl.wordAfterTextA = 9;
+    device.machineControl.textA = "deck";
+    device.machineControl.textC.clear();
+
+    device.ResetToNew();
+
+    EXPECT_EQ(AllFieldsOf(device), AllFieldsOf(CSrcDestDeviceDef()));
+    EXPECT_EQ(TheDocData().relayTableA.IsRelayActive(4), 1);
 }
 
 TEST(SrcDestDeviceDef, AssignLeavesOptionEAndSyncWhileCopyToTakesThem)

@@ -1,4 +1,5 @@
 #include "CSrcDestDeviceList.h"
+#include "DeviceRecordFields.h"
 
 #include <gtest/gtest.h>
 
@@ -358,6 +359,79 @@ TEST(SrcDestDeviceList, GrowingKeepsTheRecords)
         EXPECT_EQ(device->GetLookupName(), device->longName);
         EXPECT_EQ(device->levels[15], key);
         EXPECT_EQ(device->machineControl.textB, "RELAY");
+    }
+}
+
+// A list emptied and filled again holds, slot by slot, what a new list filled
+// the same way holds, whatever its removed records held: by adding, by
+// making in the slot and by copying from a larger list.
+TEST(SrcDestDeviceList, AListEmptiedAndFilledAgainIsANewListFilledSo)
+{
+    const auto fillWhole = [](CSrcDestDeviceList& list)
+    {
+        for (int key = 0; key < 25; ++key)
+        {
+            CSrcDestDeviceDef device = Device(key, "OLD DEVICE NAME LONGER THAN SHORT " + std::to_string(key), "OLD");
+            device.levels.fill(key);
+            device.description = "old";
+            device.tally.text2 = "old tally";
+            device.machineControl.SetWord(11, 3);
+            device.machineControl.textB = "old";
+            device.linkA = 2;
+            list.AddDevice(device);
+            list.GetDeviceAt(key)->optionE = 4;
+            list.GetDeviceAt(key)->sync = 5;
+        }
+    };
+    CSrcDestDeviceList larger;
+    fillWhole(larger);
+    for (int key = 100; key < 110; ++key)
+        larger.AddDevice(Device(key, "MORE " + std::to_string(key)));
+    const std::vector<std::pair<const char*, std::function<void(CSrcDestDeviceList&)>>> refills = {
+        {"added",
+         [](CSrcDestDeviceList& list)
+         {
+             for (int key = 40; key < 73; ++key)
+                 list.AddDevice(Device(key, "NEW " + std::to_string(key)));
+         }},
+        {"made",
+         [](CSrcDestDeviceList& list)
+         {
+             for (int key = 40; key < 73; ++key)
+                 list.MakeDevice("NEW " + std::to_string(key), [key](CSrcDestDeviceDef& device) { device.key = key; });
+         }},
+        {"copied",
+         [&larger](CSrcDestDeviceList& list)
+         {
+             list.CopyFrom(larger);
+         }},
+    };
+    for (const auto& [how, refill] : refills)
+    {
+        SCOPED_TRACE(how);
+        CSrcDestDeviceList reused;
+        fillWhole(reused);
+        reused.RemoveAll();
+        EXPECT_EQ(reused.GetDeviceSlotCount(), 0);
+        EXPECT_EQ(reused.NameExists("OLD DEVICE NAME LONGER THAN SHORT 3"), 0);
+        EXPECT_EQ(reused.FindIndexByTrimmedName("OLD DEVICE NAME LONGER THAN SHORT 3"), -1);
+        CSrcDestDeviceList fresh;
+        refill(reused);
+        refill(fresh);
+        ASSERT_EQ(reused.GetDeviceSlotCount(), fresh.GetDeviceSlotCount());
+        for (int slot = 0; slot < fresh.GetDeviceSlotCount(); ++slot)
+        {
+            EXPECT_EQ(AllFieldsOf(*std::as_const(reused).GetDeviceAt(slot)),
+                      AllFieldsOf(*std::as_const(fresh).GetDeviceAt(slot)))
+                << "slot " << slot;
+        }
+        EXPECT_EQ(reused.GetUsedCount(), fresh.GetUsedCount());
+        EXPECT_EQ(KeysByKeyWalk(reused), KeysByKeyWalk(fresh));
+        EXPECT_EQ(reused.FindIndexByKey(3), fresh.FindIndexByKey(3));
+        EXPECT_EQ(reused.NameExists("OLD DEVICE NAME LONGER THAN SHORT 24"),
+                  fresh.NameExists("OLD DEVICE NAME LONGER THAN SHORT 24"));
+        const CSrcDestDeviceList copy(reused);
+        EXPECT_EQ(copy.GetDeviceSlotCount(), fresh.GetDeviceSlotCount());
     }
 }
 
