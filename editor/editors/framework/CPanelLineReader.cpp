@@ -4,7 +4,12 @@
 #include "CConfParse.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace
 {
@@ -32,6 +37,60 @@ bool ToNumber(const std::string& text, int base, int& value)
     }
     value = static_cast<int>(negative ? -result : result);
     return anyDigit;
+}
+
+// Where a line of a run has its first comma and where it ends: at a line
+// end or an end mark, or at the run's end (the size) when it has neither.
+// No comma before its end gives the end. One pass finds both, sixteen bytes
+// at a time where the processor compares sixteen at once.
+struct CommaAndEnd
+{
+    size_t comma;
+    size_t end;
+};
+
+bool IsStop(uint8_t c)
+{
+    return c == '\n' || c == '\r' || c == kEnd;
+}
+
+CommaAndEnd FindCommaAndEnd(std::string_view run)
+{
+    size_t comma = run.size();
+    size_t at = 0;
+#if defined(__SSE2__)
+    const __m128i commas = _mm_set1_epi8(',');
+    const __m128i crs = _mm_set1_epi8('\r');
+    const __m128i lfs = _mm_set1_epi8('\n');
+    const __m128i ends = _mm_set1_epi8(static_cast<char>(kEnd));
+    for (; run.size() - at >= 16; at += 16)
+    {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(run.data() + at));
+        const auto stops = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, crs), _mm_cmpeq_epi8(bytes, lfs)), _mm_cmpeq_epi8(bytes, ends))));
+        // The commas before the first stop of the block.
+        const auto found =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, commas))) & ((stops & -stops) - 1);
+        if (comma == run.size() && found != 0)
+            comma = at + static_cast<size_t>(std::countr_zero(found));
+        if (stops != 0)
+        {
+            const size_t end = at + static_cast<size_t>(std::countr_zero(stops));
+            return {std::min(comma, end), end};
+        }
+    }
+#endif
+    for (; at < run.size() && !IsStop(static_cast<uint8_t>(run[at])); ++at)
+    {
+        if (run[at] == ',' && comma == run.size())
+            comma = at;
+    }
+    return {std::min(comma, at), at};
+}
+
+bool IsBlank(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 } // namespace
@@ -105,15 +164,37 @@ bool CPanelLineReader::NextFields(std::vector<std::string>& fields)
 // line's end is dropped.
 bool CPanelLineReader::NextFirstField(std::string_view& first, bool& more)
 {
+    if (TakeFirstFieldInRun(first, more))
+        return true;
     std::string_view line;
     if (!NextLineView(line))
         return false;
-    // The first field is short: a byte loop finds its end sooner than a
-    // search call.
-    const size_t comma = static_cast<size_t>(std::find(line.begin(), line.end(), ',') - line.begin());
-    first = Trimmed(line.substr(0, comma));
-    more = comma != line.size() && !Trimmed(line.substr(comma + 1)).empty();
+    const size_t comma = std::min(line.find(','), line.size());
+    SplitFirstField(line, comma, first, more);
     return true;
+}
+
+// The usual case of a device section's thousands of lines: the next line
+// starts with data right where the parser is, and its bytes read ahead
+// hold it up to its line end. Its comma and its end are found together.
+bool CPanelLineReader::TakeFirstFieldInRun(std::string_view& first, bool& more)
+{
+    const std::string_view run = parse_.PeekFileRun();
+    if (run.empty() || !StartsData(static_cast<uint8_t>(run.front())))
+        return false;
+    const auto [comma, end] = FindCommaAndEnd(run);
+    if (end == run.size() || static_cast<uint8_t>(run[end]) == kEnd)
+        return false;
+    SplitFirstField(run.substr(0, end), comma, first, more);
+    parse_.SkipFileRun(end + 1);
+    return true;
+}
+
+void CPanelLineReader::SplitFirstField(std::string_view line, size_t comma, std::string_view& first, bool& more)
+{
+    first = Trimmed(line.substr(0, comma));
+    more = comma != line.size() && std::any_of(line.begin() + static_cast<std::ptrdiff_t>(comma) + 1, line.end(),
+                                               [](char c) { return !IsBlank(c); });
 }
 
 CPanelLineReader::Line CPanelLineReader::ReadFields(int fieldCount, std::vector<std::string>& fields, bool keepRest)
@@ -208,13 +289,9 @@ void CPanelLineReader::SplitInto(std::string_view line, std::vector<std::string>
 
 std::string_view CPanelLineReader::Trimmed(std::string_view text)
 {
-    const auto isSpace = [](char c)
-    {
-        return c == ' ' || (c >= '\t' && c <= '\r');
-    };
-    while (!text.empty() && isSpace(text.front()))
+    while (!text.empty() && IsBlank(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back()))
+    while (!text.empty() && IsBlank(text.back()))
         text.remove_suffix(1);
     return text;
 }

@@ -52,6 +52,8 @@ public:
 
     static std::vector<std::string> SplitFields(const std::string& line);
     static std::string Trim(const std::string& text);
+    // The same as a view into the text.
+    static std::string_view Trimmed(std::string_view text);
     static std::string WithoutAtSigns(const std::string& text);
     // A "%d" conversion: leading blanks, a sign, then digits up to the first
     // other character; false when no digit came.
@@ -75,7 +77,10 @@ private:
     bool NextLineView(std::string_view& line);
     // SplitFields into the vector given, reusing its strings.
     static void SplitInto(std::string_view line, std::vector<std::string>& fields);
-    static std::string_view Trimmed(std::string_view text);
+    // NextFirstField from the parser's bytes read ahead, when they hold the
+    // next data line whole; false, with nothing taken, when they do not.
+    bool TakeFirstFieldInRun(std::string_view& first, bool& more);
+    static void SplitFirstField(std::string_view line, size_t comma, std::string_view& first, bool& more);
 
     CConfParse& parse_;
     // The line NextLineView read last when the parser's bytes read ahead

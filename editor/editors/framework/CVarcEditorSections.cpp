@@ -25,7 +25,7 @@ void WriteExcludeSection(TextFileWriter& file, const char* header, const std::ve
     file.Printf("%s\n\n", header);
     for (const std::string& name : names)
     {
-        if (!CPanelLineReader::Trim(name).empty())
+        if (!CPanelLineReader::Trimmed(name).empty())
             file.Printf("%8s\n", name.c_str());
     }
     file.Write("\n\n");

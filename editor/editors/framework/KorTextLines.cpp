@@ -1,5 +1,6 @@
 #include "KorTextLines.h"
 
+#include "ByteWords.h"
 #include "CConfNameFormatter.h"
 #include "CSrcDestDeviceDef.h"
 #include "Format.h"
@@ -100,6 +101,80 @@ char* PutDeviceLine(char* out, const CSrcDestDeviceDef& device, const std::array
     return out;
 }
 
+// A column word: the column's comma and the four characters of a value
+// from -999 to 9999, as they are stored, little end first. It is built in
+// a register: read back from bytes just stored, the word would wait for
+// them.
+constexpr std::uint64_t ColumnWord(int value, bool leftAligned)
+{
+    const auto magnitude = static_cast<std::uint64_t>(value < 0 ? -value : value);
+    // The four digits with their leading zeros, the first in the lowest
+    // byte; the zeros are shifted out, without a branch on the length.
+    const std::uint64_t digits = (magnitude / 1000 % 10) | (magnitude / 100 % 10) << 8 | (magnitude / 10 % 10) << 16 |
+                                 (magnitude % 10) << 24 | 0x30303030;
+    const int digitCount = 1 + (magnitude >= 10 ? 1 : 0) + (magnitude >= 100 ? 1 : 0) + (magnitude >= 1000 ? 1 : 0);
+    const std::uint64_t unsignedText = digits >> 8 * (4 - digitCount);
+    const std::uint64_t text = value < 0 ? unsignedText << 8 | '-' : unsignedText;
+    const int length = digitCount + (value < 0 ? 1 : 0);
+    constexpr std::uint64_t kBlanks = 0x20202020;
+    const int blanks = 8 * (4 - length);
+    const std::uint64_t four =
+        leftAligned ? text | (kBlanks << 8 * length & 0xFFFFFFFF) : text << blanks | (kBlanks >> (32 - blanks));
+    return four << 8 | ',';
+}
+
+static_assert(ColumnWord(-1, false) == 0x312D20202CULL, "\",  -1\"");
+static_assert(ColumnWord(-1, true) == 0x2020312D2CULL, "\",-1  \"");
+static_assert(ColumnWord(1234, false) == 0x343332312CULL, "\",1234\"");
+static_assert(ColumnWord(-999, true) == 0x3939392D2CULL, "\",-999\"");
+static_assert(ColumnWord(0, false) == 0x302020202CULL, "\",   0\"");
+static_assert(ColumnWord(56, true) == 0x202036352CULL, "\",56  \"");
+
+// Whether every column of the device's line is four characters wide: its
+// key, like -1, fits "%4d" and "%-4d" without widening them.
+bool HasFourCharColumns(const CSrcDestDeviceDef& device)
+{
+    return device.key >= -999 && device.key <= 9999;
+}
+
+// The name filled with blanks to the width, as PutPadded writes it for a
+// writer that turns LF into CR LF. A name of the full width, the usual
+// one, is copied as one word when it has no LF.
+template <class Word>
+char* PutPaddedWord(char* out, const std::string& name)
+{
+    if (name.size() == sizeof(Word))
+    {
+        Word word = 0;
+        std::memcpy(&word, name.data(), sizeof word);
+        if (byte_words::BytesEqualTo(word, '\n') == 0)
+        {
+            std::memcpy(out, &word, sizeof word);
+            return out + sizeof word;
+        }
+    }
+    return PutPadded(out, name, sizeof(Word), LineFeeds::asCrLf);
+}
+
+// The device line as written to a file, when all its columns are four
+// characters wide: the sixteen columns are words of the key or of -1,
+// picked by whether the device is on the level.
+char* PutFourCharDeviceLine(char* out, const CSrcDestDeviceDef& device, bool leftAligned)
+{
+    out = PutPaddedWord<std::uint64_t>(out, device.longName);
+    *out++ = ',';
+    out = PutPaddedWord<std::uint32_t>(out, device.shortName);
+    const std::uint64_t on = ColumnWord(device.key, leftAligned);
+    const std::uint64_t off = leftAligned ? ColumnWord(-1, true) : ColumnWord(-1, false);
+    for (const int level : device.levels)
+    {
+        const std::uint64_t word = level != -1 ? on : off;
+        std::memcpy(out, &word, sizeof word);
+        out += 5;
+    }
+    return out;
+}
+
 } // namespace
 
 std::string DeviceSectionStart(const char* header)
@@ -164,8 +239,12 @@ std::string DeviceLine(const CSrcDestDeviceDef& device, bool leftAligned)
 
 void WriteDeviceLine(TextFileWriter& file, const CSrcDestDeviceDef& device, bool leftAligned)
 {
-    file.WriteLine(MostDeviceLineChars(device), [&device, leftAligned](char* out)
-                   { return PutDeviceLine(out, device, SlotValues(device), leftAligned, LineFeeds::asCrLf); });
+    if (HasFourCharColumns(device))
+        file.WriteLine(MostDeviceLineChars(device),
+                       [&device, leftAligned](char* out) { return PutFourCharDeviceLine(out, device, leftAligned); });
+    else
+        file.WriteLine(MostDeviceLineChars(device), [&device, leftAligned](char* out)
+                       { return PutDeviceLine(out, device, SlotValues(device), leftAligned, LineFeeds::asCrLf); });
 }
 
 std::array<int, kLevels> MappedValues(const CSrcDestDeviceDef& device, const std::array<int, kLevels>& levelMap)

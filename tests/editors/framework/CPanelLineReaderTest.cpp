@@ -13,6 +13,7 @@ namespace
 class PanelLineReaderTest : public ::testing::Test
 {
 protected:
+    void ExpectFirstFieldsOfSplits(const std::string& text);
     CConfParse& Parse(const std::string& text)
     {
         const std::string path = dir.File("text.txt");
@@ -102,9 +103,8 @@ TEST(PanelLineSplitTest, FieldsAreTrimmedAndOnlyAnEmptyLastFieldIsDropped)
 
 // The first field is the first the whole split gives (empty when it gives
 // none), and a second one follows when the split gives two or more.
-TEST_F(PanelLineReaderTest, TheFirstFieldIsTheWholeSplitsFirst)
+void PanelLineReaderTest::ExpectFirstFieldsOfSplits(const std::string& text)
 {
-    const std::string text = " \t \na\n a ,\tb\v,\fc\r\na,,b\n,a\na,\na, \n,\n, \t,\na b , c d\nx,y,z,\nSTAT,1\n";
     CPanelLineReader whole(Parse(text));
     CConfParse firstParse;
     TextFileReader firstFile;
@@ -121,4 +121,35 @@ TEST_F(PanelLineReaderTest, TheFirstFieldIsTheWholeSplitsFirst)
         EXPECT_EQ(more, all.size() > 1) << ::testing::PrintToString(all);
     }
     EXPECT_FALSE(first.NextFirstField(field, more));
+}
+
+TEST_F(PanelLineReaderTest, TheFirstFieldIsTheWholeSplitsFirst)
+{
+    ExpectFirstFieldsOfSplits(" \t \na\n a ,\tb\v,\fc\r\na,,b\n,a\na,\na, \n,\n, \t,\na b , c d\nx,y,z,\nSTAT,1\n");
+}
+
+// Lines longer than the blocks the reader compares at once, with their
+// first comma, a lone CR, an end mark or the line end on either side of a
+// block's edge, many times over so that lines also cross the parser's
+// reads from the file.
+TEST_F(PanelLineReaderTest, TheFirstFieldOfLongAndOddLinesIsTheWholeSplitsFirst)
+{
+    const std::vector<std::string> lines = {
+        std::string(15, 'n') + ",x",
+        std::string(16, 'n') + ",x",
+        std::string(17, 'n') + ", ",
+        std::string(31, 'n') + ",\t,",
+        "G10   10,AK10,  10,  10,  10,  10,  10,  10,  10,  10,  10,  10,  10,  10,  10,  10,  10,  10",
+        std::string(20, ' ') + std::string(20, 'n') + std::string(20, ' '),
+        std::string(14, 'n') + "\r" + std::string(10, 'n') + ",x",
+        std::string(18, 'n') + "\xff," + std::string(20, 'x'),
+        std::string(3, 'n') + "\xff" + std::string(30, 'x'),
+        std::string(40, 'n') + "," + std::string(40, ' '),
+        "STAT," + std::string(30, 'y'),
+    };
+    std::string text;
+    for (int copy = 0; copy < 100; ++copy)
+        for (const std::string& line : lines)
+            text += line + (copy % 2 == 0 ? "\r\n" : "\n");
+    ExpectFirstFieldsOfSplits(text);
 }
