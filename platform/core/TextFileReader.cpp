@@ -21,27 +21,58 @@ namespace
 
 constexpr size_t kRawBufferSize = 256 * 1024;
 
-// Copies the bytes before the first CR of a span (all of them when it has
-// none) and gives their count. A text has a CR at every line end, so they
-// are compared sixteen at a time where the processor compares sixteen at
-// once; whole blocks are copied, so bytes after the CR may be copied too.
-size_t CopyUpToCr(const char* from, size_t span, char* to)
+// How much of a span CopyFoldingCrLf read and how much text it wrote.
+struct Folded
 {
-    size_t done = 0;
+    size_t read;
+    size_t written;
+};
+
+// The one byte that a CR not ending the span gives with the byte after it:
+// an LF for CR LF (two bytes read), else the CR itself.
+void FoldCr(const char* from, char* to, Folded& folded)
+{
+    const bool lf = from[folded.read + 1] == '\n';
+    to[folded.written++] = lf ? '\n' : '\r';
+    folded.read += lf ? 2 : 1;
+}
+
+// Copies a span with each CR LF in it turned into one LF, stopping only
+// before a CR that ends the span: whether an LF follows it is in the bytes
+// after. A text has a CR at every line end, so the bytes are compared
+// sixteen at a time where the processor compares sixteen at once, and the
+// copy goes on past each line end; whole blocks are copied, so bytes after
+// a CR may be copied too and written over next.
+Folded CopyFoldingCrLf(const char* from, size_t span, char* to)
+{
+    Folded folded{0, 0};
 #if defined(__SSE2__)
     const __m128i crs = _mm_set1_epi8('\r');
-    for (; span - done >= 16; done += 16)
+    while (span - folded.read >= 16)
     {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + done));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + done), bytes);
-        if (const int marks = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, crs)); marks != 0)
-            return done + static_cast<size_t>(std::countr_zero(static_cast<unsigned>(marks)));
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + folded.read));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + folded.written), bytes);
+        const int marks = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, crs));
+        const size_t plain = marks == 0 ? 16 : static_cast<size_t>(std::countr_zero(static_cast<unsigned>(marks)));
+        folded.read += plain;
+        folded.written += plain;
+        if (plain == 16)
+            continue;
+        if (folded.read + 1 == span)
+            return folded;
+        FoldCr(from, to, folded);
     }
 #endif
-    const void* cr = std::memchr(from + done, '\r', span - done);
-    const size_t plain = cr != nullptr ? static_cast<size_t>(static_cast<const char*>(cr) - from) : span;
-    std::memcpy(to + done, from + done, plain - done);
-    return plain;
+    while (folded.read < span)
+    {
+        if (from[folded.read] != '\r')
+            to[folded.written++] = from[folded.read++];
+        else if (folded.read + 1 == span)
+            break;
+        else
+            FoldCr(from, to, folded);
+    }
+    return folded;
 }
 
 } // namespace
@@ -110,10 +141,10 @@ size_t TextFileReader::Read(char* buffer, size_t size)
     while (done < size && (rawPosition_ < rawCount_ || FillRaw()))
     {
         const size_t span = std::min(size - done, rawCount_ - rawPosition_);
-        const size_t plain = CopyUpToCr(raw_.data.get() + rawPosition_, span, buffer + done);
-        done += plain;
-        rawPosition_ += plain;
-        if (plain == span)
+        const Folded folded = CopyFoldingCrLf(raw_.data.get() + rawPosition_, span, buffer + done);
+        done += folded.written;
+        rawPosition_ += folded.read;
+        if (folded.read == span)
             continue;
         ++rawPosition_;
         const bool lf = (rawPosition_ < rawCount_ || FillRaw()) && raw_.data[rawPosition_] == '\n';

@@ -143,8 +143,10 @@ TEST(TextFile, ReaderFoldsEachCrLfWhereverItLies)
     std::string text;
     for (size_t length = 0; length <= 40; ++length)
     {
-        disk += std::string(length, 'x') + "\r\n" + std::string(length % 17, 'y') + "\r";
-        text += std::string(length, 'x') + "\n" + std::string(length % 17, 'y') + "\r";
+        disk += std::string(length, 'x') + "\r\n" + std::string(length % 17, 'y') + "\r" +
+                std::string(length % 5, 'z') + "\r\r\n";
+        text += std::string(length, 'x') + "\n" + std::string(length % 17, 'y') + "\r" + std::string(length % 5, 'z') +
+                "\r\n";
     }
     WriteWholeFile(dir.File("crs.txt"), disk);
     for (const size_t size : {1, 15, 16, 17, 33, 4000})
