@@ -332,15 +332,7 @@ void StoreDevice(CJR4Editor& model, CSrcDestDeviceList& list, std::string_view n
     PadName(longName, 8);
     PadName(shortName, 4);
     list.MakeDevice(std::move(longName),
-                    [&](CSrcDestDeviceDef& device)
-                    {
-                        device.key = key;
-                        device.shortName = std::move(shortName);
-                        device.group = columns.group;
-                        device.shortGroup = columns.shortGroup;
-                        device.levels = columns.levels;
-                        device.optionC = kOptionCFromTable;
-                    });
+                    {key, std::move(shortName), columns.group, columns.shortGroup, columns.levels, kOptionCFromTable});
 }
 
 // One data line: the key, the two names, the group columns and the levels.

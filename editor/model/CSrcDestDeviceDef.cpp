@@ -25,16 +25,9 @@ void CSrcDestDeviceDef::OnNewDocument()
 
 void CSrcDestDeviceDef::ResetToNew()
 {
-    key = -1;
-    inUse = 0;
-    group = -1;
-    shortGroup = -1;
-    ClearLevels();
-    shortName.clear();
-    longName.clear();
+    ResetRowMembers();
     optionA = 0;
     optionB = 0;
-    optionC = 0;
     optionD = -1;
     tally.Reset();
     machineControl.SetResetValues();
@@ -47,6 +40,18 @@ void CSrcDestDeviceDef::ResetToNew()
     state = 0;
     optionE = 0;
     sync = 0;
+}
+
+void CSrcDestDeviceDef::ResetRowMembers()
+{
+    key = -1;
+    inUse = 0;
+    group = -1;
+    shortGroup = -1;
+    ClearLevels();
+    shortName.clear();
+    longName.clear();
+    optionC = 0;
     lookupName_.clear();
 }
 

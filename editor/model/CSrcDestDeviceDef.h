@@ -20,6 +20,13 @@ public:
     static constexpr std::size_t kLookupNameLength = 50;
 
     CSrcDestDeviceDef();
+    // Every level slot of a device on no level.
+    static constexpr std::array<int, kLevelCount> NoLevels()
+    {
+        std::array<int, kLevelCount> levels{};
+        levels.fill(-1);
+        return levels;
+    }
     virtual ~CSrcDestDeviceDef() = default;
     CSrcDestDeviceDef(const CSrcDestDeviceDef&) = default;
     CSrcDestDeviceDef& operator=(const CSrcDestDeviceDef&) = default;
@@ -34,6 +41,10 @@ public:
     // their room, and the relays the machine-control words named stay taken,
     // as when a record is dropped.
     void ResetToNew();
+    // The members a device row of the controller text sets (key, names,
+    // groups, levels, option C) and those the list sets when it stores the
+    // record, as a newly made record has them; the others are left alone.
+    void ResetRowMembers();
     void ClearLevels();
     // Copies every member of other except the lookup name, option E and sync.
     void Assign(const CSrcDestDeviceDef& other);

@@ -25,16 +25,18 @@ constexpr int kLongNameKind = 2;
 } // namespace
 
 CSrcDestDeviceList::CSrcDestDeviceList(const CSrcDestDeviceList& other)
-    : slots_(other.slots_.begin(), other.SlotsEnd()), slotCount_(other.slotCount_),
+    : slots_(other.slots_.begin(), other.SlotsEnd()), slotCount_(other.slotCount_), restAsNew_(other.slotCount_, false),
       changeCounter_(other.changeCounter_), keyMarks_(other.keyMarks_)
 {
     IndexAllSlots();
 }
 
 CSrcDestDeviceList::CSrcDestDeviceList(CSrcDestDeviceList&& other) noexcept
-    : slots_(std::move(other.slots_)), slotCount_(other.slotCount_), changeCounter_(other.changeCounter_),
-      keyMarks_(other.keyMarks_)
+    : slots_(std::move(other.slots_)), slotCount_(other.slotCount_), restAsNew_(std::move(other.restAsNew_)),
+      changeCounter_(other.changeCounter_), keyMarks_(other.keyMarks_)
 {
+    other.slots_.clear();
+    other.restAsNew_.clear();
     IndexAllSlots();
     other.RemoveAll();
 }
@@ -45,6 +47,7 @@ CSrcDestDeviceList& CSrcDestDeviceList::operator=(const CSrcDestDeviceList& othe
     {
         slots_.assign(other.slots_.begin(), other.SlotsEnd());
         slotCount_ = other.slotCount_;
+        restAsNew_.assign(slotCount_, false);
         changeCounter_ = other.changeCounter_;
         keyMarks_ = other.keyMarks_;
         IndexAllSlots();
@@ -58,6 +61,9 @@ CSrcDestDeviceList& CSrcDestDeviceList::operator=(CSrcDestDeviceList&& other) no
     {
         slots_ = std::move(other.slots_);
         slotCount_ = other.slotCount_;
+        restAsNew_ = std::move(other.restAsNew_);
+        other.slots_.clear();
+        other.restAsNew_.clear();
         changeCounter_ = other.changeCounter_;
         keyMarks_ = other.keyMarks_;
         IndexAllSlots();
@@ -81,6 +87,23 @@ int CSrcDestDeviceList::AddDevice(CSrcDestDeviceDef&& record)
     record.sync = stored.sync;
     stored = std::move(record);
     StoreInSlot(slot);
+    return slot;
+}
+
+int CSrcDestDeviceList::MakeDevice(std::string longName, RowValues&& row)
+{
+    if (!longName.empty() && FindIndexByName(longName) >= 0)
+        return -1;
+    const int slot = GetFreeSlot();
+    CSrcDestDeviceDef& record = NewRecordAt(slot);
+    record.longName = std::move(longName);
+    record.key = row.key;
+    record.shortName = std::move(row.shortName);
+    record.group = row.group;
+    record.shortGroup = row.shortGroup;
+    record.levels = row.levels;
+    record.optionC = row.optionC;
+    StoreRowInSlot(slot);
     return slot;
 }
 
@@ -301,6 +324,7 @@ void CSrcDestDeviceList::CopyFrom(const CSrcDestDeviceList& other)
         target.tally = source.tally;
         target.inUse = source.inUse;
         target.levels = source.levels;
+        restAsNew_[slot] = false;
     }
     IndexAllSlots();
 }
@@ -308,11 +332,20 @@ void CSrcDestDeviceList::CopyFrom(const CSrcDestDeviceList& other)
 void CSrcDestDeviceList::SetSlotCount(std::size_t count)
 {
     for (std::size_t slot = slotCount_; slot < std::min(count, slots_.size()); ++slot)
-        slots_[slot].ResetToNew();
+    {
+        if (restAsNew_[slot])
+            slots_[slot].ResetRowMembers();
+        else
+            slots_[slot].ResetToNew();
+        restAsNew_[slot] = true;
+    }
     // The vector's own capacity grows geometrically and moves the records,
     // so growing by a step at a time copies nothing.
     if (count > slots_.size())
+    {
         slots_.resize(count);
+        restAsNew_.resize(count, true);
+    }
     slotCount_ = count;
 }
 
@@ -328,6 +361,11 @@ CSrcDestDeviceDef& CSrcDestDeviceList::NewRecordAt(int slot)
     CSrcDestDeviceDef& stored = slots_[static_cast<std::size_t>(slot)];
     if (static_cast<std::size_t>(slot) >= unchangedSlotsStart_)
         return stored;
+    if (restAsNew_[static_cast<std::size_t>(slot)])
+    {
+        stored.ResetRowMembers();
+        return stored;
+    }
     CSrcDestDeviceDef record;
     record.optionE = stored.optionE;
     record.sync = stored.sync;
@@ -342,6 +380,12 @@ void CSrcDestDeviceList::NoteChangeableSlot(int slot)
 
 void CSrcDestDeviceList::StoreInSlot(int slot)
 {
+    restAsNew_[static_cast<std::size_t>(slot)] = false;
+    StoreRowInSlot(slot);
+}
+
+void CSrcDestDeviceList::StoreRowInSlot(int slot)
+{
     NoteChangeableSlot(slot);
     CSrcDestDeviceDef& stored = slots_[static_cast<std::size_t>(slot)];
     stored.inUse = 1;
@@ -353,6 +397,7 @@ void CSrcDestDeviceList::StoreInSlot(int slot)
 void CSrcDestDeviceList::BeginEdit(int slot)
 {
     NoteChangeableSlot(slot);
+    restAsNew_[static_cast<std::size_t>(slot)] = false;
     editedSlots_.push_back(slot);
 }
 

@@ -6,6 +6,7 @@
 #include "SrcDestDeviceEdit.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <mutex>
 #include <span>
@@ -44,11 +45,19 @@ public:
     int AddDevice(const CSrcDestDeviceDef& record);
     // The same, moving the record into the slot.
     int AddDevice(CSrcDestDeviceDef&& record);
-    // The same with the record made in its slot: make gets the slot's record
-    // with the long name and otherwise as a new record is, but for the
-    // slot's option E and sync, and sets what else the device has.
-    template <class Make>
-    int MakeDevice(std::string longName, Make&& make);
+    // What a device row of the controller text gives its device.
+    struct RowValues
+    {
+        int key = -1;
+        std::string shortName;
+        int group = -1;
+        int shortGroup = -1;
+        std::array<int, CSrcDestDeviceDef::kLevelCount> levels = CSrcDestDeviceDef::NoLevels();
+        int optionC = 0;
+    };
+    // The same with the record made in its slot from the long name and the
+    // row: otherwise as a new record is, but for the slot's option E and sync.
+    int MakeDevice(std::string longName, RowValues&& row);
     int GetFreeSlot();
     int SetDeviceAt(int slot, const CSrcDestDeviceDef& record);
     int SetDeviceByKey(int key, const CSrcDestDeviceDef& record);
@@ -164,6 +173,8 @@ private:
     void NoteChangeableSlot(int slot);
     // Marks a stored record used and indexes it under its key and name.
     void StoreInSlot(int slot);
+    // The same for a record of which only the row members changed.
+    void StoreRowInSlot(int slot);
     void BeginEdit(int slot);
     void EndEdit(int slot);
 
@@ -186,6 +197,11 @@ private:
     // drops no record.
     std::vector<CSrcDestDeviceDef> slots_;
     std::size_t slotCount_ = 0;
+    // Per record of slots_: every member but the row members
+    // (CSrcDestDeviceDef::ResetRowMembers) is as a new record has it, so that
+    // making it new again touches only those. Records the controller text
+    // made keep it; a record handed out, stored or copied into loses it.
+    std::vector<bool> restAsNew_;
     int changeCounter_ = 0;
     CIndexAllocator keyMarks_;
 
@@ -206,16 +222,3 @@ private:
     mutable std::vector<KeyWalkStep> keyWalk_;
     mutable std::vector<KeyWalkStep> keyWalkByGroup_;
 };
-
-template <class Make>
-int CSrcDestDeviceList::MakeDevice(std::string longName, Make&& make)
-{
-    if (!longName.empty() && FindIndexByName(longName) >= 0)
-        return -1;
-    const int slot = GetFreeSlot();
-    CSrcDestDeviceDef& record = NewRecordAt(slot);
-    record.longName = std::move(longName);
-    make(record);
-    StoreInSlot(slot);
-    return slot;
-}

@@ -24,6 +24,15 @@ CSrcDestDeviceDef Device(int key, const std::string& longName = "", const std::s
     return device;
 }
 
+// The values of a device row with the key and short name, the rest as new.
+CSrcDestDeviceList::RowValues Row(int key, const std::string& shortName = "")
+{
+    CSrcDestDeviceList::RowValues row;
+    row.key = key;
+    row.shortName = shortName;
+    return row;
+}
+
 CSrcDestDeviceList ListWithKeys(const std::vector<int>& keys)
 {
     CSrcDestDeviceList list;
@@ -363,30 +372,83 @@ TEST(SrcDestDeviceList, GrowingKeepsTheRecords)
 }
 
 // A list emptied and filled again holds, slot by slot, what a new list filled
-// the same way holds, whatever its removed records held: by adding, by
-// making in the slot and by copying from a larger list.
+// the same way holds, whatever its removed records held and however they got
+// it: stored by adding, by setting, by copying or assigning a list, or changed
+// in place after the record was made from a row (a record made from a row
+// and left alone is made new again by its row members only).
 TEST(SrcDestDeviceList, AListEmptiedAndFilledAgainIsANewListFilledSo)
 {
-    const auto fillWhole = [](CSrcDestDeviceList& list)
+    const auto oldDevice = [](int key)
+    {
+        CSrcDestDeviceDef device = Device(key, "OLD DEVICE NAME LONGER THAN SHORT " + std::to_string(key), "OLD");
+        device.levels.fill(key);
+        device.description = "old";
+        device.tally.text2 = "old tally";
+        device.machineControl.SetWord(11, 3);
+        device.machineControl.textB = "old";
+        device.linkA = 2;
+        device.optionA = 7;
+        return device;
+    };
+    const auto madeFromRows = [](CSrcDestDeviceList& list)
     {
         for (int key = 0; key < 25; ++key)
         {
-            CSrcDestDeviceDef device = Device(key, "OLD DEVICE NAME LONGER THAN SHORT " + std::to_string(key), "OLD");
-            device.levels.fill(key);
-            device.description = "old";
-            device.tally.text2 = "old tally";
-            device.machineControl.SetWord(11, 3);
-            device.machineControl.textB = "old";
-            device.linkA = 2;
-            list.AddDevice(device);
+            CSrcDestDeviceList::RowValues row = Row(key, "ROW");
+            row.optionC = 16;
+            list.MakeDevice("ROW " + std::to_string(key), std::move(row));
+        }
+    };
+    const auto editedInPlace = [&madeFromRows](CSrcDestDeviceList& list)
+    {
+        madeFromRows(list);
+        for (int key = 0; key < 25; ++key)
+        {
+            list.GetDeviceAt(key)->description = "old";
             list.GetDeviceAt(key)->optionE = 4;
             list.GetDeviceAt(key)->sync = 5;
         }
     };
     CSrcDestDeviceList larger;
-    fillWhole(larger);
+    for (int key = 0; key < 25; ++key)
+        larger.AddDevice(oldDevice(key));
     for (int key = 100; key < 110; ++key)
         larger.AddDevice(Device(key, "MORE " + std::to_string(key)));
+    const std::vector<std::pair<const char*, std::function<void(CSrcDestDeviceList&)>>> fills = {
+        {"added and edited",
+         [&](CSrcDestDeviceList& list)
+         {
+             for (int key = 0; key < 25; ++key)
+                 list.AddDevice(oldDevice(key));
+             list.GetDeviceAt(3)->optionE = 4;
+         }},
+        {"made from rows, then edited", editedInPlace},
+        {"made from rows, then set",
+         [&](CSrcDestDeviceList& list)
+         {
+             madeFromRows(list);
+             for (int slot = 0; slot < 25; ++slot)
+                 list.SetDeviceAt(slot, oldDevice(slot));
+         }},
+        {"made from rows, then copied into",
+         [&](CSrcDestDeviceList& list)
+         {
+             madeFromRows(list);
+             list.CopyFrom(larger);
+         }},
+        {"assigned",
+         [&](CSrcDestDeviceList& list)
+         {
+             list = larger;
+         }},
+        {"moved",
+         [&](CSrcDestDeviceList& list)
+         {
+             CSrcDestDeviceList edited;
+             editedInPlace(edited);
+             list = std::move(edited);
+         }},
+    };
     const std::vector<std::pair<const char*, std::function<void(CSrcDestDeviceList&)>>> refills = {
         {"added",
          [](CSrcDestDeviceList& list)
@@ -398,7 +460,7 @@ TEST(SrcDestDeviceList, AListEmptiedAndFilledAgainIsANewListFilledSo)
          [](CSrcDestDeviceList& list)
          {
              for (int key = 40; key < 73; ++key)
-                 list.MakeDevice("NEW " + std::to_string(key), [key](CSrcDestDeviceDef& device) { device.key = key; });
+                 list.MakeDevice("NEW " + std::to_string(key), Row(key));
          }},
         {"copied",
          [&larger](CSrcDestDeviceList& list)
@@ -406,32 +468,35 @@ TEST(SrcDestDeviceList, AListEmptiedAndFilledAgainIsANewListFilledSo)
              list.CopyFrom(larger);
          }},
     };
-    for (const auto& [how, refill] : refills)
+    for (const auto& [howFilled, fill] : fills)
     {
-        SCOPED_TRACE(how);
-        CSrcDestDeviceList reused;
-        fillWhole(reused);
-        reused.RemoveAll();
-        EXPECT_EQ(reused.GetDeviceSlotCount(), 0);
-        EXPECT_EQ(reused.NameExists("OLD DEVICE NAME LONGER THAN SHORT 3"), 0);
-        EXPECT_EQ(reused.FindIndexByTrimmedName("OLD DEVICE NAME LONGER THAN SHORT 3"), -1);
-        CSrcDestDeviceList fresh;
-        refill(reused);
-        refill(fresh);
-        ASSERT_EQ(reused.GetDeviceSlotCount(), fresh.GetDeviceSlotCount());
-        for (int slot = 0; slot < fresh.GetDeviceSlotCount(); ++slot)
+        for (const auto& [how, refill] : refills)
         {
-            EXPECT_EQ(AllFieldsOf(*std::as_const(reused).GetDeviceAt(slot)),
-                      AllFieldsOf(*std::as_const(fresh).GetDeviceAt(slot)))
-                << "slot " << slot;
+            SCOPED_TRACE(std::string(howFilled) + ", refilled " + how);
+            CSrcDestDeviceList reused;
+            fill(reused);
+            reused.RemoveAll();
+            EXPECT_EQ(reused.GetDeviceSlotCount(), 0);
+            EXPECT_EQ(reused.NameExists("OLD DEVICE NAME LONGER THAN SHORT 3"), 0);
+            EXPECT_EQ(reused.FindIndexByTrimmedName("OLD DEVICE NAME LONGER THAN SHORT 3"), -1);
+            CSrcDestDeviceList fresh;
+            refill(reused);
+            refill(fresh);
+            ASSERT_EQ(reused.GetDeviceSlotCount(), fresh.GetDeviceSlotCount());
+            for (int slot = 0; slot < fresh.GetDeviceSlotCount(); ++slot)
+            {
+                EXPECT_EQ(AllFieldsOf(*std::as_const(reused).GetDeviceAt(slot)),
+                          AllFieldsOf(*std::as_const(fresh).GetDeviceAt(slot)))
+                    << "slot " << slot;
+            }
+            EXPECT_EQ(reused.GetUsedCount(), fresh.GetUsedCount());
+            EXPECT_EQ(KeysByKeyWalk(reused), KeysByKeyWalk(fresh));
+            EXPECT_EQ(reused.FindIndexByKey(3), fresh.FindIndexByKey(3));
+            EXPECT_EQ(reused.NameExists("OLD DEVICE NAME LONGER THAN SHORT 24"),
+                      fresh.NameExists("OLD DEVICE NAME LONGER THAN SHORT 24"));
+            const CSrcDestDeviceList copy(reused);
+            EXPECT_EQ(copy.GetDeviceSlotCount(), fresh.GetDeviceSlotCount());
         }
-        EXPECT_EQ(reused.GetUsedCount(), fresh.GetUsedCount());
-        EXPECT_EQ(KeysByKeyWalk(reused), KeysByKeyWalk(fresh));
-        EXPECT_EQ(reused.FindIndexByKey(3), fresh.FindIndexByKey(3));
-        EXPECT_EQ(reused.NameExists("OLD DEVICE NAME LONGER THAN SHORT 24"),
-                  fresh.NameExists("OLD DEVICE NAME LONGER THAN SHORT 24"));
-        const CSrcDestDeviceList copy(reused);
-        EXPECT_EQ(copy.GetDeviceSlotCount(), fresh.GetDeviceSlotCount());
     }
 }
 
@@ -610,15 +675,10 @@ TEST(SrcDestDeviceList, ADeviceMadeInItsSlotIsTheOneAddDeviceStores)
         device.levels[1] = key;
         device.group = 2;
         const int addedSlot = added.AddDevice(device);
-        const int madeSlot = made.MakeDevice(device.longName,
-                                             [&](CSrcDestDeviceDef& record)
-                                             {
-                                                 EXPECT_EQ(record.longName, device.longName);
-                                                 record.key = key;
-                                                 record.shortName = "S";
-                                                 record.levels[1] = key;
-                                                 record.group = 2;
-                                             });
+        CSrcDestDeviceList::RowValues row = Row(key, "S");
+        row.group = 2;
+        row.levels = device.levels;
+        const int madeSlot = made.MakeDevice(device.longName, std::move(row));
         ASSERT_EQ(madeSlot, addedSlot);
         const CSrcDestDeviceDef& a = *std::as_const(added).GetDeviceAt(addedSlot);
         const CSrcDestDeviceDef& m = *std::as_const(made).GetDeviceAt(madeSlot);
@@ -632,7 +692,7 @@ TEST(SrcDestDeviceList, ADeviceMadeInItsSlotIsTheOneAddDeviceStores)
         };
         EXPECT_EQ(fields(m), fields(a)) << "slot " << madeSlot;
     }
-    EXPECT_EQ(made.MakeDevice("SRC 10", [](CSrcDestDeviceDef&) { ADD_FAILURE() << "a name in use was made"; }), -1);
+    EXPECT_EQ(made.MakeDevice("SRC 10", Row(99)), -1);
     EXPECT_EQ(made.GetUsedCount(), added.GetUsedCount());
     EXPECT_EQ(made.FindIndexByName("SRC 12"), added.FindIndexByName("SRC 12"));
     EXPECT_EQ(made.FindIndexByKey(12), added.FindIndexByKey(12));
