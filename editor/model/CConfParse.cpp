@@ -246,18 +246,6 @@ uint8_t CConfParse::GetChar()
     return static_cast<uint8_t>(readBuffer_[readPosition_++]);
 }
 
-std::string_view CConfParse::PeekFileRun() const
-{
-    if (readPosition_ >= byteCount_)
-        return {};
-    return {readBuffer_.get() + readPosition_, static_cast<size_t>(byteCount_ - readPosition_)};
-}
-
-void CConfParse::SkipFileRun(size_t count)
-{
-    readPosition_ += static_cast<int>(count);
-}
-
 bool CConfParse::TakeBufferedLine(std::string_view& line)
 {
     const std::string_view run = PeekFileRun();

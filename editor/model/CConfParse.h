@@ -35,8 +35,13 @@ public:
     void UngetChar();
     // The bytes of the file read ahead and not yet taken (none before the
     // first GetChar), and passing over the first count of them.
-    std::string_view PeekFileRun() const;
-    void SkipFileRun(size_t count);
+    std::string_view PeekFileRun() const
+    {
+        if (readPosition_ >= byteCount_)
+            return {};
+        return {readBuffer_.get() + readPosition_, static_cast<size_t>(byteCount_ - readPosition_)};
+    }
+    void SkipFileRun(size_t count) { readPosition_ += static_cast<int>(count); }
     // What ReadLine would give, as a view into the bytes read ahead, when
     // they hold the line up to its line end: the line and its line end are
     // passed over. False, with nothing taken, when they do not or when an

@@ -1,5 +1,6 @@
 #include "TextFileReader.h"
 
+#include "ByteBlocks.h"
 #include "PathMapping.h"
 
 #include <fcntl.h>
@@ -9,12 +10,9 @@
 #include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <utility>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace
 {
@@ -37,26 +35,55 @@ void FoldCr(const char* from, char* to, Folded& folded)
     folded.read += lf ? 2 : 1;
 }
 
+// Whole blocks while the block and the one after it lie in the span: each
+// block is copied, and the CR of each CR LF pair in it is dropped by
+// copying the bytes after it one place towards the start. No block waits
+// for the CRs of the one before, only for its count of text bytes.
+template <class Blocks>
+[[gnu::always_inline]] inline void FoldBlocks(const char* from, size_t span, char* to, Folded& folded)
+{
+#if defined(__x86_64__)
+    constexpr size_t kWidth = Blocks::kWidth;
+    while (span - folded.read > 2 * kWidth)
+    {
+        const char* block = from + folded.read;
+        char* text = to + folded.written;
+        // Bit i: byte i is a CR and byte i + 1 an LF.
+        std::uint64_t drops = std::uint64_t{Blocks::CopyMarks(block, text, '\r')} & Blocks::Marks(block + 1, '\n');
+        // With no CR LF the copy lands past the block's text, which the next
+        // block writes over.
+        const auto first = static_cast<size_t>(std::countr_zero(drops | (std::uint64_t{1} << kWidth)));
+        std::memcpy(text + first, block + first + 1, kWidth);
+        folded.read += kWidth;
+        folded.written += kWidth - static_cast<size_t>(std::popcount(drops));
+        drops &= drops - 1;
+        for (size_t dropped = 1; drops != 0; drops &= drops - 1, ++dropped)
+        {
+            const auto at = static_cast<size_t>(std::countr_zero(drops));
+            std::memcpy(text + at - dropped, block + at + 1, kWidth);
+        }
+    }
+#endif
+}
+
 // Copies a span with each CR LF in it turned into one LF, stopping only
 // before a CR that ends the span: whether an LF follows it is in the bytes
-// after. A text has a CR at every line end, so the bytes are compared
-// sixteen at a time where the processor compares sixteen at once, and the
-// copy goes on past each line end; whole blocks are copied, so bytes after
-// a CR may be copied too and written over next.
-Folded CopyFoldingCrLf(const char* from, size_t span, char* to)
+// after. A text has a CR at every line end, so the bytes are compared a
+// block at a time and the copy goes on past each line end; whole blocks are
+// copied, so bytes after a CR may be copied too and written over next.
+template <class Blocks>
+[[gnu::always_inline]] inline Folded CopyFoldingCrLfBy(const char* from, size_t span, char* to)
 {
     Folded folded{0, 0};
-#if defined(__SSE2__)
-    const __m128i crs = _mm_set1_epi8('\r');
-    while (span - folded.read >= 16)
+    FoldBlocks<Blocks>(from, span, to, folded);
+#if defined(__x86_64__)
+    while (span - folded.read >= Blocks::kWidth)
     {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + folded.read));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + folded.written), bytes);
-        const int marks = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, crs));
-        const size_t plain = marks == 0 ? 16 : static_cast<size_t>(std::countr_zero(static_cast<unsigned>(marks)));
+        const std::uint32_t crs = Blocks::CopyMarks(from + folded.read, to + folded.written, '\r');
+        const size_t plain = crs == 0 ? Blocks::kWidth : static_cast<size_t>(std::countr_zero(crs));
         folded.read += plain;
         folded.written += plain;
-        if (plain == 16)
+        if (crs == 0)
             continue;
         if (folded.read + 1 == span)
             return folded;
@@ -73,6 +100,24 @@ Folded CopyFoldingCrLf(const char* from, size_t span, char* to)
             FoldCr(from, to, folded);
     }
     return folded;
+}
+
+#if defined(__x86_64__)
+VARC_WIDE_BLOCKS Folded CopyFoldingCrLfWide(const char* from, size_t span, char* to)
+{
+    return CopyFoldingCrLfBy<ByteBlocks::Wide>(from, span, to);
+}
+#endif
+
+Folded CopyFoldingCrLf(const char* from, size_t span, char* to)
+{
+#if defined(__x86_64__)
+    if (ByteBlocks::WideRuns())
+        return CopyFoldingCrLfWide(from, span, to);
+    return CopyFoldingCrLfBy<ByteBlocks::Narrow>(from, span, to);
+#else
+    return CopyFoldingCrLfBy<void>(from, span, to);
+#endif
 }
 
 } // namespace

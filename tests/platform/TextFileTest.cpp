@@ -1,3 +1,4 @@
+#include "ByteBlocks.h"
 #include "TextFileReader.h"
 #include "TextFileWriter.h"
 
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <vector>
 
 TEST(TextFile, WriterTurnsEveryLfIntoCrLf)
@@ -134,14 +136,44 @@ TEST(TextFile, ReaderFoldsCrLfOnly)
     EXPECT_EQ(reader.GetChar(), EOF);
 }
 
-// CR bytes are looked for sixteen at a time: each CR LF folds and every
-// other CR stays wherever it lies in a block, and whatever the size read.
+namespace
+{
+
+std::string ReadInChunksOf(const std::string& path, size_t size)
+{
+    TextFileReader reader;
+    EXPECT_TRUE(reader.Open(path));
+    std::string read;
+    // Exactly the size asked for, so that a write past it is caught.
+    std::vector<char> chunk(size);
+    while (size_t count = reader.Read(chunk.data(), size))
+        read.append(chunk.data(), count);
+    return read;
+}
+
+// The text of the bytes on disk: each CR right before an LF is dropped.
+std::string Folded(const std::string& disk)
+{
+    std::string text;
+    for (size_t at = 0; at < disk.size(); ++at)
+    {
+        if (disk[at] != '\r' || at + 1 == disk.size() || disk[at + 1] != '\n')
+            text += disk[at];
+    }
+    return text;
+}
+
+} // namespace
+
+// CR bytes are looked for a block at a time, with the blocks of either
+// width: each CR LF folds and every other CR stays wherever it lies in a
+// block, and whatever the size read.
 TEST(TextFile, ReaderFoldsEachCrLfWhereverItLies)
 {
     TestTempDir dir;
     std::string disk;
     std::string text;
-    for (size_t length = 0; length <= 40; ++length)
+    for (size_t length = 0; length <= 70; ++length)
     {
         disk += std::string(length, 'x') + "\r\n" + std::string(length % 17, 'y') + "\r" +
                 std::string(length % 5, 'z') + "\r\r\n";
@@ -149,16 +181,40 @@ TEST(TextFile, ReaderFoldsEachCrLfWhereverItLies)
                 "\r\n";
     }
     WriteWholeFile(dir.File("crs.txt"), disk);
-    for (const size_t size : {1, 15, 16, 17, 33, 4000})
+    for (const bool narrow : {false, true})
     {
-        TextFileReader reader;
-        ASSERT_TRUE(reader.Open(dir.File("crs.txt")));
-        std::string read;
-        std::vector<char> chunk(size);
-        while (size_t count = reader.Read(chunk.data(), size))
-            read.append(chunk.data(), count);
-        EXPECT_EQ(read, text) << "read " << size << " at a time";
+        ByteBlocks::KeepNarrow(narrow);
+        for (const size_t size : {1, 15, 16, 17, 33, 64, 65, 66, 97, 4000})
+            EXPECT_EQ(ReadInChunksOf(dir.File("crs.txt"), size), text)
+                << "read " << size << " at a time, narrow " << narrow;
     }
+    ByteBlocks::KeepNarrow(false);
+}
+
+// Texts made of line ends, lone and doubled CRs, end marks and zero bytes
+// in every order: CR LF pairs close together, several in one block and on
+// both sides of its edges.
+TEST(TextFile, ReaderFoldsOddTextsAsTheDiskBytesSay)
+{
+    TestTempDir dir;
+    const std::vector<std::string> pieces = {"\r",  "\n", "\r\n", "\r\r\n", "a", "bcdefgh", std::string(1, '\0'),
+                                             "\xff"};
+    std::mt19937 random(52);
+    for (int text = 0; text < 40; ++text)
+    {
+        std::string disk;
+        while (disk.size() < 3000)
+            disk += pieces[random() % pieces.size()];
+        WriteWholeFile(dir.File("odd.txt"), disk);
+        for (const bool narrow : {false, true})
+        {
+            ByteBlocks::KeepNarrow(narrow);
+            for (const size_t size : {1, 7, 64, 65, 130, 4000})
+                EXPECT_EQ(ReadInChunksOf(dir.File("odd.txt"), size), Folded(disk))
+                    << "text " << text << ", read " << size << " at a time, narrow " << narrow;
+        }
+    }
+    ByteBlocks::KeepNarrow(false);
 }
 
 TEST(TextFile, ReaderFoldsACrLfSplitAcrossItsInternalChunks)

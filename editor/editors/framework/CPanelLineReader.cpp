@@ -1,15 +1,13 @@
 #include "CPanelLineReader.h"
 
+#include "ByteBlocks.h"
 #include "CBufferMgr.h"
 #include "CConfParse.h"
 
 #include <algorithm>
 #include <bit>
 #include <cctype>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <cstdint>
 
 namespace
 {
@@ -39,53 +37,72 @@ bool ToNumber(const std::string& text, int base, int& value)
     return anyDigit;
 }
 
-// Where a line of a run has its first comma and where it ends: at a line
-// end or an end mark, or at the run's end (the size) when it has neither.
-// No comma before its end gives the end. One pass finds both, sixteen bytes
-// at a time where the processor compares sixteen at once.
-struct CommaAndEnd
+bool IsStop(char c)
 {
-    size_t comma;
-    size_t end;
-};
-
-bool IsStop(uint8_t c)
-{
-    return c == '\n' || c == '\r' || c == kEnd;
+    return c == '\n' || c == '\r' || static_cast<uint8_t>(c) == kEnd;
 }
 
-CommaAndEnd FindCommaAndEnd(std::string_view run)
+// What SkipToData passes over or stops at: the end, a line end, a comment
+// or a header.
+bool StartsData(char c)
 {
-    size_t comma = run.size();
+    return !IsStop(c) && c != '#' && c != '[';
+}
+
+// Where a line of a run ends: at its first line end or end mark, or at the
+// run's end (the size) when it has neither.
+template <class Blocks>
+[[gnu::always_inline]] inline size_t LineEnd(std::string_view run)
+{
     size_t at = 0;
-#if defined(__SSE2__)
-    const __m128i commas = _mm_set1_epi8(',');
-    const __m128i crs = _mm_set1_epi8('\r');
-    const __m128i lfs = _mm_set1_epi8('\n');
-    const __m128i ends = _mm_set1_epi8(static_cast<char>(kEnd));
-    for (; run.size() - at >= 16; at += 16)
+#if defined(__x86_64__)
+    for (; run.size() - at >= Blocks::kWidth; at += Blocks::kWidth)
     {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(run.data() + at));
-        const auto stops = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(
-            _mm_or_si128(_mm_cmpeq_epi8(bytes, crs), _mm_cmpeq_epi8(bytes, lfs)), _mm_cmpeq_epi8(bytes, ends))));
-        // The commas before the first stop of the block.
-        const auto found =
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, commas))) & ((stops & -stops) - 1);
-        if (comma == run.size() && found != 0)
-            comma = at + static_cast<size_t>(std::countr_zero(found));
-        if (stops != 0)
-        {
-            const size_t end = at + static_cast<size_t>(std::countr_zero(stops));
-            return {std::min(comma, end), end};
-        }
+        if (const std::uint32_t stops = Blocks::MarksOfAny(run.data() + at, '\n', '\r', static_cast<char>(kEnd)))
+            return at + static_cast<size_t>(std::countr_zero(stops));
     }
 #endif
-    for (; at < run.size() && !IsStop(static_cast<uint8_t>(run[at])); ++at)
+    while (at < run.size() && !IsStop(run[at]))
+        ++at;
+    return at;
+}
+
+// Whether a line of a run ends with an LF at end, checked block by block
+// with no search: the lines of a device section are mostly as long as the
+// one before, and a search would make each line wait for the end of the
+// one before it. Blocks of printable text, the usual case, are told apart
+// with one comparison; others are looked at for stops.
+template <class Blocks>
+[[gnu::always_inline]] inline bool EndsAt(std::string_view run, size_t end)
+{
+#if defined(__x86_64__)
+    if (end < Blocks::kWidth || end >= run.size() || run[end] != '\n')
+        return false;
+    std::uint32_t unprintable = 0;
+    size_t at = 0;
+    for (; end - at > Blocks::kWidth; at += Blocks::kWidth)
+        unprintable |= Blocks::MarksBelow(run.data() + at, ' ');
+    unprintable |= Blocks::MarksBelow(run.data() + end - Blocks::kWidth, ' ');
+    return unprintable == 0 || LineEnd<Blocks>(run) == end;
+#else
+    return false;
+#endif
+}
+
+// The first comma of a line of a run that ends at end; end when it has none.
+template <class Blocks>
+[[gnu::always_inline]] inline size_t FirstComma(std::string_view run, size_t end)
+{
+#if defined(__x86_64__)
+    if (run.size() >= Blocks::kWidth)
     {
-        if (run[at] == ',' && comma == run.size())
-            comma = at;
+        if (const std::uint32_t commas = Blocks::Marks(run.data(), ','))
+            return std::min(static_cast<size_t>(std::countr_zero(commas)), end);
+        if (end <= Blocks::kWidth)
+            return end;
     }
-    return {std::min(comma, at), at};
+#endif
+    return std::min(run.substr(0, end).find(','), end);
 }
 
 bool IsBlank(char c)
@@ -93,14 +110,79 @@ bool IsBlank(char c)
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-} // namespace
-
-// What SkipToData passes over or stops at: the end, a line end, a comment
-// or a header.
-bool CPanelLineReader::StartsData(uint8_t c)
+[[gnu::always_inline]] inline std::string_view TrimmedText(std::string_view text)
 {
-    return c != kEnd && c != '\n' && c != '\r' && c != '#' && c != '[';
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
 }
+
+// A second field follows when anything but blanks comes after the first
+// comma: a comma starts one even when empty, and only an empty field at the
+// line's end is dropped.
+[[gnu::always_inline]] inline void SplitFirstField(std::string_view line, size_t comma, std::string_view& first,
+                                                   bool& more)
+{
+    first = TrimmedText(line.substr(0, comma));
+    const size_t next = comma + 1;
+    more = (next < line.size() && !IsBlank(line[next])) ||
+           (comma != line.size() && std::any_of(line.begin() + static_cast<std::ptrdiff_t>(comma) + 1, line.end(),
+                                                [](char c) { return !IsBlank(c); }));
+}
+
+// The usual case of a device section's thousands of lines: each starts with
+// data right where the one before ended, and the parser's bytes read ahead
+// hold it up to its line end. Takes such lines from the run's start as
+// ReadFirstFields does, up to the first other line (left in the run) or the
+// first stop line (taken, and stopped set); the count of bytes taken.
+template <class Blocks>
+[[gnu::always_inline]] inline size_t TakeFirstFieldsBy(std::string_view run, std::string_view stopField,
+                                                       std::vector<std::string>& names, bool& stopped)
+{
+    size_t at = 0;
+    size_t length = 0;
+    while (at < run.size() && StartsData(run[at]))
+    {
+        const std::string_view rest = run.substr(at);
+        if (!EndsAt<Blocks>(rest, length))
+            length = LineEnd<Blocks>(rest);
+        if (length == rest.size() || static_cast<uint8_t>(rest[length]) == kEnd)
+            break;
+        std::string_view first;
+        bool more = false;
+        SplitFirstField(rest.substr(0, length), FirstComma<Blocks>(rest, length), first, more);
+        at += length + 1;
+        stopped = !more || first == stopField;
+        if (stopped)
+            break;
+        names.emplace_back(first);
+    }
+    return at;
+}
+
+#if defined(__x86_64__)
+VARC_WIDE_BLOCKS size_t TakeFirstFieldsWide(std::string_view run, std::string_view stopField,
+                                            std::vector<std::string>& names, bool& stopped)
+{
+    return TakeFirstFieldsBy<ByteBlocks::Wide>(run, stopField, names, stopped);
+}
+
+size_t TakeFirstFields(std::string_view run, std::string_view stopField, std::vector<std::string>& names, bool& stopped)
+{
+    if (ByteBlocks::WideRuns())
+        return TakeFirstFieldsWide(run, stopField, names, stopped);
+    return TakeFirstFieldsBy<ByteBlocks::Narrow>(run, stopField, names, stopped);
+}
+#else
+size_t TakeFirstFields(std::string_view run, std::string_view stopField, std::vector<std::string>& names, bool& stopped)
+{
+    return TakeFirstFieldsBy<void>(run, stopField, names, stopped);
+}
+#endif
+
+} // namespace
 
 CPanelLineReader::Line CPanelLineReader::SkipToData()
 {
@@ -138,7 +220,7 @@ bool CPanelLineReader::NextLine(std::string& line)
 bool CPanelLineReader::NextLineView(std::string_view& line)
 {
     const std::string_view run = parse_.PeekFileRun();
-    if (!run.empty() && StartsData(static_cast<uint8_t>(run.front())) && parse_.TakeBufferedLine(line))
+    if (!run.empty() && StartsData(run.front()) && parse_.TakeBufferedLine(line))
         return true;
     if (SkipToData() != Line::fields)
         return false;
@@ -159,42 +241,27 @@ bool CPanelLineReader::NextFields(std::vector<std::string>& fields)
     return true;
 }
 
-// A second field follows when anything but blanks comes after the first
-// comma: a comma starts one even when empty, and only an empty field at the
-// line's end is dropped.
 bool CPanelLineReader::NextFirstField(std::string_view& first, bool& more)
 {
-    if (TakeFirstFieldInRun(first, more))
-        return true;
     std::string_view line;
     if (!NextLineView(line))
         return false;
-    const size_t comma = std::min(line.find(','), line.size());
-    SplitFirstField(line, comma, first, more);
+    SplitFirstField(line, std::min(line.find(','), line.size()), first, more);
     return true;
 }
 
-// The usual case of a device section's thousands of lines: the next line
-// starts with data right where the parser is, and its bytes read ahead
-// hold it up to its line end. Its comma and its end are found together.
-bool CPanelLineReader::TakeFirstFieldInRun(std::string_view& first, bool& more)
+void CPanelLineReader::ReadFirstFields(std::vector<std::string>& names, std::string_view stopField)
 {
-    const std::string_view run = parse_.PeekFileRun();
-    if (run.empty() || !StartsData(static_cast<uint8_t>(run.front())))
-        return false;
-    const auto [comma, end] = FindCommaAndEnd(run);
-    if (end == run.size() || static_cast<uint8_t>(run[end]) == kEnd)
-        return false;
-    SplitFirstField(run.substr(0, end), comma, first, more);
-    parse_.SkipFileRun(end + 1);
-    return true;
-}
-
-void CPanelLineReader::SplitFirstField(std::string_view line, size_t comma, std::string_view& first, bool& more)
-{
-    first = Trimmed(line.substr(0, comma));
-    more = comma != line.size() && std::any_of(line.begin() + static_cast<std::ptrdiff_t>(comma) + 1, line.end(),
-                                               [](char c) { return !IsBlank(c); });
+    for (;;)
+    {
+        bool stopped = false;
+        parse_.SkipFileRun(TakeFirstFields(parse_.PeekFileRun(), stopField, names, stopped));
+        std::string_view first;
+        bool more = false;
+        if (stopped || !NextFirstField(first, more) || !more || first == stopField)
+            return;
+        names.emplace_back(first);
+    }
 }
 
 CPanelLineReader::Line CPanelLineReader::ReadFields(int fieldCount, std::vector<std::string>& fields, bool keepRest)
@@ -289,11 +356,7 @@ void CPanelLineReader::SplitInto(std::string_view line, std::vector<std::string>
 
 std::string_view CPanelLineReader::Trimmed(std::string_view text)
 {
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
+    return TrimmedText(text);
 }
 
 std::string CPanelLineReader::Trim(const std::string& text)

@@ -34,6 +34,10 @@ public:
     // (empty when there are none), and whether a second one follows; the
     // rest of the line is not split.
     bool NextFirstField(std::string_view& first, bool& more);
+    // The first fields of the section's data lines, appended to names, up
+    // to the section's end or up to the first line that has no second field
+    // or whose first field is stopField (that line is passed over).
+    void ReadFirstFields(std::vector<std::string>& names, std::string_view stopField);
     // The first fieldCount fields of the next data line, the rest of the
     // line skipped; with keepRest it stays for the caller.
     Line ReadFields(int fieldCount, std::vector<std::string>& fields, bool keepRest = false);
@@ -71,16 +75,11 @@ public:
 private:
     // Moves to the first character of the next data line.
     Line SkipToData();
-    static bool StartsData(uint8_t c);
     // NextLine as a view: into the parser's bytes read ahead when they hold
     // the line whole, else into line_. It holds until the next read.
     bool NextLineView(std::string_view& line);
     // SplitFields into the vector given, reusing its strings.
     static void SplitInto(std::string_view line, std::vector<std::string>& fields);
-    // NextFirstField from the parser's bytes read ahead, when they hold the
-    // next data line whole; false, with nothing taken, when they do not.
-    bool TakeFirstFieldInRun(std::string_view& first, bool& more);
-    static void SplitFirstField(std::string_view line, size_t comma, std::string_view& first, bool& more);
 
     CConfParse& parse_;
     // The line NextLineView read last when the parser's bytes read ahead

@@ -260,18 +260,12 @@ void CKorSD16::ReadDeviceSection(CConfParse& parse, bool sources)
 {
     std::vector<std::string>& listed = sources ? listedSourceNames : listedDestinationNames;
     listed.clear();
-    CPanelLineReader reader(parse);
+    CPanelLineReader(parse).ReadFirstFields(listed, kStatusLine);
     // Without a journal no name is renamed: each is kept as it is read.
-    const bool renames = sources && RenameJournal() != nullptr;
-    std::string_view name;
-    bool more = false;
-    while (reader.NextFirstField(name, more))
+    if (sources && RenameJournal() != nullptr)
     {
-        if (!more || name == kStatusLine)
-            return;
-        listed.emplace_back(name);
-        if (renames)
-            listed.back() = Renamed(listed.back(), true);
+        for (std::string& name : listed)
+            name = Renamed(name, true);
     }
 }
 

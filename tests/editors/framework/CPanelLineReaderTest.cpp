@@ -1,3 +1,4 @@
+#include "ByteBlocks.h"
 #include "CConfParse.h"
 #include "CPanelLineReader.h"
 #include "TestTempDir.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 
 namespace
 {
@@ -22,10 +24,19 @@ protected:
         parser.AttachFile(&file);
         return parser;
     }
+    // A second parse of the text Parse wrote.
+    CConfParse& ParseAgain()
+    {
+        EXPECT_TRUE(secondFile.Open(dir.File("text.txt")));
+        secondParser.AttachFile(&secondFile);
+        return secondParser;
+    }
 
     TestTempDir dir;
     TextFileReader file;
     CConfParse parser;
+    TextFileReader secondFile;
+    CConfParse secondParser;
 };
 
 } // namespace
@@ -106,11 +117,7 @@ TEST(PanelLineSplitTest, FieldsAreTrimmedAndOnlyAnEmptyLastFieldIsDropped)
 void PanelLineReaderTest::ExpectFirstFieldsOfSplits(const std::string& text)
 {
     CPanelLineReader whole(Parse(text));
-    CConfParse firstParse;
-    TextFileReader firstFile;
-    ASSERT_TRUE(firstFile.Open(dir.File("text.txt")));
-    firstParse.AttachFile(&firstFile);
-    CPanelLineReader first(firstParse);
+    CPanelLineReader first(ParseAgain());
     std::vector<std::string> all;
     std::string_view field = "stale";
     bool more = false;
@@ -152,4 +159,85 @@ TEST_F(PanelLineReaderTest, TheFirstFieldOfLongAndOddLinesIsTheWholeSplitsFirst)
         for (const std::string& line : lines)
             text += line + (copy % 2 == 0 ? "\r\n" : "\n");
     ExpectFirstFieldsOfSplits(text);
+}
+
+namespace
+{
+
+// The first fields of one section as the whole split gives them: up to the
+// section's end or up to a line with fewer than two fields or with "STAT"
+// first.
+std::vector<std::string> FirstFieldsOfSplits(CPanelLineReader& reader)
+{
+    std::vector<std::string> names;
+    std::vector<std::string> fields;
+    while (reader.NextFields(fields) && fields.size() > 1 && fields[0] != "STAT")
+        names.push_back(fields[0]);
+    return names;
+}
+
+// Device lines as long as each other, some with an odd byte in place of
+// one or put in at a random place (a line end, a lone CR, an end mark, a zero byte, a comma or
+// a blank), with comments, empty lines, short lines, stop lines and headers
+// between them, ending in CR LF, LF or CR.
+std::string OddDeviceSections(std::mt19937& random)
+{
+    const std::string line = "G10   10,AK10,  10,  10,  10,  10,  10,  10,  10,  10,  10,  10,  10,  10,  10,  10";
+    const std::string odd = std::string("\n\r\xff,\t ") + '\0';
+    const std::vector<std::string> others = {"# note", "", "a", " x ,", ",", "STAT,1", "[NEXT]", "  ,  ,3", "n,\t"};
+    const std::vector<std::string> ends = {"\r\n", "\r\n", "\n", "\r", "\r\r\n"};
+    std::string text;
+    while (text.size() < 20000)
+    {
+        std::string next = line.substr(0, 20 + random() % 3 * 30);
+        if (random() % 4 == 0)
+            next[random() % next.size()] = odd[random() % odd.size()];
+        if (random() % 8 == 0)
+            next.insert(random() % (next.size() + 1), 1, odd[random() % odd.size()]);
+        if (random() % 12 == 0)
+            next = others[random() % others.size()];
+        text += next + ends[random() % ends.size()];
+    }
+    return text;
+}
+
+std::string RestOf(CConfParse& parse)
+{
+    std::string rest;
+    for (int count = 0; count < 30000; ++count)
+        rest += static_cast<char>(parse.GetChar());
+    return rest;
+}
+
+} // namespace
+
+// Sections read a block at a time, with the blocks of either width, give
+// the names the whole split gives and stop where it stops, so that what
+// follows reads alike: lines as long as the one before with an odd byte
+// inside, lines across the parser's reads from the file.
+TEST_F(PanelLineReaderTest, TheFirstFieldsOfOddSectionsAreTheWholeSplitsFirsts)
+{
+    std::mt19937 random(52);
+    for (int text = 0; text < 12; ++text)
+    {
+        const std::string odd = OddDeviceSections(random);
+        for (const bool narrow : {false, true})
+        {
+            ByteBlocks::KeepNarrow(narrow);
+            CPanelLineReader whole(Parse(odd));
+            CConfParse& blockParse = ParseAgain();
+            CPanelLineReader blocks(blockParse);
+            for (int section = 0; section < 40; ++section)
+            {
+                std::vector<std::string> names = {"kept"};
+                blocks.ReadFirstFields(names, "STAT");
+                names.erase(names.begin());
+                EXPECT_EQ(names, FirstFieldsOfSplits(whole)) << "text " << text << ", narrow " << narrow;
+                EXPECT_EQ(blockParse.GetChar(), parser.GetChar());
+            }
+            EXPECT_EQ(RestOf(blockParse), RestOf(parser));
+            file.Close();
+        }
+    }
+    ByteBlocks::KeepNarrow(false);
 }
