@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -64,11 +65,10 @@ char* PutGroupColumns(char* at, const CSrcDestDeviceDef& device, bool sources)
 // ",  %4d" per level slot.
 char* PutLevelColumns(char* at, const CSrcDestDeviceDef& device)
 {
-    for (int level : device.levels)
-    {
-        at = Line::PutText(at, ",  ");
-        at = Line::PutNumber(at, level, 4);
-    }
+    static_assert(CSrcDestDeviceDef::kLevelCount % Line::kColumnGroup == 0);
+    const std::span<const int> levels(device.levels);
+    for (std::size_t first = 0; first < levels.size(); first += Line::kColumnGroup)
+        at = Line::PutColumns(at, levels.subspan(first).first<Line::kColumnGroup>());
     return at;
 }
 

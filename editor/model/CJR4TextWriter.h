@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,12 @@ public:
         std::memcpy(at, text.data(), text.size());
         return at + text.size();
     }
+    static constexpr std::size_t kColumnGroup = 8;
+    // What printf's ",  %4d" prints for each value; at has room for
+    // kNumberRoom + 3 characters per value and one more. Each column is
+    // made at once where every value of the group is -1 or 0-9999, most
+    // columns of the device tables.
+    static char* PutColumns(char* at, std::span<const int, kColumnGroup> values);
 
 private:
     static constexpr int kFourDigitLimit = 10000;

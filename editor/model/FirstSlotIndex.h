@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -133,7 +134,37 @@ private:
             return false;
     }
 
-    static std::uint32_t HashOf(Lookup value) { return static_cast<std::uint32_t>(std::hash<Lookup>{}(value)); }
+    static std::uint32_t HashOf(Lookup value)
+    {
+        if constexpr (std::is_same_v<Lookup, std::string_view>)
+            return TextHash(value);
+        else
+            return static_cast<std::uint32_t>(std::hash<Lookup>{}(value));
+    }
+
+    // A text taken eight bytes at a time, each word mixed in by a multiply;
+    // the high half of the last product, to which every byte contributes,
+    // is the hash. Device names mostly fit one or two words, where a
+    // general byte hash costs several times more.
+    static std::uint32_t TextHash(std::string_view text)
+    {
+        constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
+        constexpr std::size_t kWord = sizeof(std::uint64_t);
+        std::uint64_t hash = text.size() * kMultiplier;
+        std::size_t at = 0;
+        for (; at + kWord <= text.size(); at += kWord)
+            hash = (hash ^ (hash >> 29) ^ WordAt(text, at, kWord)) * kMultiplier;
+        if (at < text.size())
+            hash = (hash ^ (hash >> 29) ^ WordAt(text, at, text.size() - at)) * kMultiplier;
+        return static_cast<std::uint32_t>(hash >> 32);
+    }
+
+    static std::uint64_t WordAt(std::string_view text, std::size_t at, std::size_t length)
+    {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, length);
+        return word;
+    }
 
     Slots& DenseSlots(Lookup value)
     {
