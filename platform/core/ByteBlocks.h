@@ -33,11 +33,16 @@ public:
                 _mm_or_si128(_mm_or_si128(Equal(block, first), Equal(block, second)), Equal(block, third));
             return static_cast<std::uint32_t>(_mm_movemask_epi8(any));
         }
-        // Marks the bytes below byte taken as signed: with a blank, the
-        // control bytes and every byte from 0x80 on.
-        static std::uint32_t MarksBelow(const char* at, char byte)
+        // Whether no byte of the size bytes at at (at least kWidth) is below
+        // byte, taken as signed: with a blank, no control byte and no byte
+        // from 0x80 on.
+        static bool NoneBelow(const char* at, std::size_t size, char byte)
         {
-            return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(_mm_set1_epi8(byte), Load(at))));
+            const __m128i bound = _mm_set1_epi8(byte);
+            __m128i below = _mm_cmpgt_epi8(bound, Load(at + size - kWidth));
+            for (std::size_t block = 0; size - block > kWidth; block += kWidth)
+                below = _mm_or_si128(below, _mm_cmpgt_epi8(bound, Load(at + block)));
+            return _mm_movemask_epi8(below) == 0;
         }
         // Also copies the block to to.
         static std::uint32_t CopyMarks(const char* from, char* to, char byte)
@@ -68,10 +73,12 @@ public:
                 _mm256_or_si256(_mm256_or_si256(Equal(block, first), Equal(block, second)), Equal(block, third));
             return static_cast<std::uint32_t>(_mm256_movemask_epi8(any));
         }
-        VARC_WIDE_BLOCKS static std::uint32_t MarksBelow(const char* at, char byte)
+        VARC_WIDE_BLOCKS static bool NoneBelow(const char* at, std::size_t size, char byte)
         {
-            return static_cast<std::uint32_t>(
-                _mm256_movemask_epi8(_mm256_cmpgt_epi8(_mm256_set1_epi8(byte), Load(at))));
+            __m256i least = Load(at + size - kWidth);
+            for (std::size_t block = 0; size - block > kWidth; block += kWidth)
+                least = _mm256_min_epi8(least, Load(at + block));
+            return _mm256_movemask_epi8(_mm256_cmpgt_epi8(_mm256_set1_epi8(byte), least)) == 0;
         }
         VARC_WIDE_BLOCKS static std::uint32_t CopyMarks(const char* from, char* to, char byte)
         {

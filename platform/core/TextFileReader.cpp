@@ -35,32 +35,39 @@ void FoldCr(const char* from, char* to, Folded& folded)
     folded.read += lf ? 2 : 1;
 }
 
-// Whole blocks while the block and the one after it lie in the span: each
-// block is copied, and the CR of each CR LF pair in it is dropped by
-// copying the bytes after it one place towards the start. No block waits
+// Two blocks at a time while they and the two after them lie in the span:
+// both are copied, and the CR of each CR LF pair in them is dropped by
+// copying the bytes after it one place towards the start. No step waits
 // for the CRs of the one before, only for its count of text bytes.
 template <class Blocks>
 [[gnu::always_inline]] inline void FoldBlocks(const char* from, size_t span, char* to, Folded& folded)
 {
 #if defined(__x86_64__)
     constexpr size_t kWidth = Blocks::kWidth;
-    while (span - folded.read > 2 * kWidth)
+    constexpr size_t kStep = 2 * kWidth;
+    const auto marks = [](std::uint32_t low, std::uint32_t high)
     {
-        const char* block = from + folded.read;
+        return low | std::uint64_t{high} << kWidth;
+    };
+    while (span - folded.read > 2 * kStep)
+    {
+        const char* bytes = from + folded.read;
         char* text = to + folded.written;
+        const std::uint64_t crs =
+            marks(Blocks::CopyMarks(bytes, text, '\r'), Blocks::CopyMarks(bytes + kWidth, text + kWidth, '\r'));
         // Bit i: byte i is a CR and byte i + 1 an LF.
-        std::uint64_t drops = std::uint64_t{Blocks::CopyMarks(block, text, '\r')} & Blocks::Marks(block + 1, '\n');
-        // With no CR LF the copy lands past the block's text, which the next
-        // block writes over.
-        const auto first = static_cast<size_t>(std::countr_zero(drops | (std::uint64_t{1} << kWidth)));
-        std::memcpy(text + first, block + first + 1, kWidth);
-        folded.read += kWidth;
-        folded.written += kWidth - static_cast<size_t>(std::popcount(drops));
+        std::uint64_t drops = crs & marks(Blocks::Marks(bytes + 1, '\n'), Blocks::Marks(bytes + 1 + kWidth, '\n'));
+        // With no CR LF the copy lands past the step's text, which the next
+        // step writes over.
+        const size_t first = std::min(static_cast<size_t>(std::countr_zero(drops)), kStep);
+        std::memcpy(text + first, bytes + first + 1, kStep);
+        folded.read += kStep;
+        folded.written += kStep - static_cast<size_t>(std::popcount(drops));
         drops &= drops - 1;
         for (size_t dropped = 1; drops != 0; drops &= drops - 1, ++dropped)
         {
             const auto at = static_cast<size_t>(std::countr_zero(drops));
-            std::memcpy(text + at - dropped, block + at + 1, kWidth);
+            std::memcpy(text + at - dropped, bytes + at + 1, kStep);
         }
     }
 #endif

@@ -70,7 +70,7 @@ template <class Blocks>
 // Whether a line of a run ends with an LF at end, checked block by block
 // with no search: the lines of a device section are mostly as long as the
 // one before, and a search would make each line wait for the end of the
-// one before it. Blocks of printable text, the usual case, are told apart
+// one before it. A line of printable text, the usual case, is told apart
 // with one comparison; others are looked at for stops.
 template <class Blocks>
 [[gnu::always_inline]] inline bool EndsAt(std::string_view run, size_t end)
@@ -78,12 +78,7 @@ template <class Blocks>
 #if defined(__x86_64__)
     if (end < Blocks::kWidth || end >= run.size() || run[end] != '\n')
         return false;
-    std::uint32_t unprintable = 0;
-    size_t at = 0;
-    for (; end - at > Blocks::kWidth; at += Blocks::kWidth)
-        unprintable |= Blocks::MarksBelow(run.data() + at, ' ');
-    unprintable |= Blocks::MarksBelow(run.data() + end - Blocks::kWidth, ' ');
-    return unprintable == 0 || LineEnd<Blocks>(run) == end;
+    return Blocks::NoneBelow(run.data(), end, ' ') || LineEnd<Blocks>(run) == end;
 #else
     return false;
 #endif

@@ -177,7 +177,7 @@ std::vector<std::string> FirstFieldsOfSplits(CPanelLineReader& reader)
 }
 
 // Device lines as long as each other, some with an odd byte in place of
-// one or put in at a random place (a line end, a lone CR, an end mark, a zero byte, a comma or
+// one (often the last) or put in at a random place (a line end, a lone CR, an end mark, a zero byte, a comma or
 // a blank), with comments, empty lines, short lines, stop lines and headers
 // between them, ending in CR LF, LF or CR.
 std::string OddDeviceSections(std::mt19937& random)
@@ -193,9 +193,14 @@ std::string OddDeviceSections(std::mt19937& random)
         if (random() % 4 == 0)
             next[random() % next.size()] = odd[random() % odd.size()];
         if (random() % 8 == 0)
+            next.back() = odd[random() % odd.size()];
+        if (random() % 8 == 0)
             next.insert(random() % (next.size() + 1), 1, odd[random() % odd.size()]);
         if (random() % 12 == 0)
             next = others[random() % others.size()];
+        // A line ending in its first comma and an odd byte after one as long.
+        if (random() % 12 == 0)
+            next = std::string(40, 'n') + ",x\n" + std::string(40, 'n') + ',' + odd[random() % odd.size()];
         text += next + ends[random() % ends.size()];
     }
     return text;
