@@ -1,5 +1,8 @@
 #include "CommaSplitLine.h"
 
+#include "ByteBlocks.h"
+#include "ByteWords.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -133,6 +136,127 @@ __m128i MinusLanes(const LanePair& ab, const LanePair& cd)
     const __m128i sumsCD = _mm_sad_epu8(_mm_and_si128(_mm_cmpeq_epi8(cd.bytes, minus), cd.signPlace), zero);
     return _mm_cmpgt_epi32(_mm_packs_epi32(sumsAB, sumsCD), zero);
 }
+
+// Groups of four fields read sixteen bytes at a time; ends are the positions
+// of the commas that end the fields.
+unsigned ShortNumbersBy16(const char* text, const std::uint16_t* ends, std::size_t count, int* values)
+{
+    unsigned read = 0;
+    for (std::size_t group = 0; group + 4 <= count; group += 4)
+    {
+        const LanePair ab = LanesEndingAt(text + ends[group], text + ends[group + 1]);
+        const LanePair cd = LanesEndingAt(text + ends[group + 2], text + ends[group + 3]);
+        read |= (ReadableLanes(ab) | (ReadableLanes(cd) << 2)) << group;
+        const __m128i minus = MinusLanes(ab, cd);
+        const __m128i magnitudes = LaneMagnitudes(ab, cd);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(values + group),
+                         _mm_sub_epi32(_mm_xor_si128(magnitudes, minus), minus));
+    }
+    return read;
+}
+
+#if defined(VARC_WIDE_BLOCKS)
+// The same four fields at once, thirty-two bytes at a time, for processors
+// that have the registers: the same steps as above on four lanes, whose
+// results the 256-bit packing leaves in the order 0, 1, 4, 5, 2, 3, 6, 7.
+struct LaneQuad
+{
+    __m256i bytes;
+    __m256i outside;
+    __m256i nonDigits;
+    __m256i signPlace;
+};
+
+VARC_WIDE_BLOCKS __m256i MarkedDownwards(__m256i marks)
+{
+    marks = _mm256_or_si256(marks, _mm256_srli_epi64(marks, 8));
+    marks = _mm256_or_si256(marks, _mm256_srli_epi64(marks, 16));
+    return _mm256_or_si256(marks, _mm256_srli_epi64(marks, 32));
+}
+
+VARC_WIDE_BLOCKS long long LaneEndingAt(const char* end)
+{
+    return static_cast<long long>(byte_words::Load(end - 8));
+}
+
+VARC_WIDE_BLOCKS LaneQuad LanesEndingAt(const char* text, const std::uint16_t* ends)
+{
+    LaneQuad lanes{};
+    lanes.bytes = _mm256_set_epi64x(LaneEndingAt(text + ends[3]), LaneEndingAt(text + ends[2]),
+                                    LaneEndingAt(text + ends[1]), LaneEndingAt(text + ends[0]));
+    const __m256i digits = _mm256_and_si256(_mm256_cmpgt_epi8(lanes.bytes, _mm256_set1_epi8('0' - 1)),
+                                            _mm256_cmpgt_epi8(_mm256_set1_epi8('9' + 1), lanes.bytes));
+    lanes.outside = MarkedDownwards(_mm256_cmpeq_epi8(lanes.bytes, _mm256_set1_epi8(',')));
+    lanes.nonDigits = _mm256_or_si256(_mm256_xor_si256(digits, _mm256_set1_epi8(-1)), lanes.outside);
+    lanes.signPlace = _mm256_andnot_si256(_mm256_srli_epi64(lanes.nonDigits, 8), lanes.nonDigits);
+    return lanes;
+}
+
+VARC_WIDE_BLOCKS unsigned ReadableLanes(const LaneQuad& lanes)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i signs = _mm256_or_si256(_mm256_cmpeq_epi8(lanes.bytes, _mm256_set1_epi8('-')),
+                                          _mm256_cmpeq_epi8(lanes.bytes, _mm256_set1_epi8('+')));
+    const __m256i stray = _mm256_andnot_si256(
+        lanes.outside,
+        _mm256_andnot_si256(_mm256_cmpeq_epi8(lanes.bytes, _mm256_set1_epi8(' ')),
+                            _mm256_andnot_si256(_mm256_and_si256(signs, lanes.signPlace), lanes.nonDigits)));
+    const __m256i runEnd = _mm256_and_si256(lanes.nonDigits, _mm256_add_epi64(lanes.nonDigits, _mm256_set1_epi64x(1)));
+    const auto good = static_cast<unsigned>(
+        _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(stray, zero), _mm256_cmpeq_epi32(runEnd, zero))));
+    const auto ends = ((static_cast<unsigned>(_mm256_movemask_epi8(lanes.outside)) & 0x01010101U) << 7) &
+                      ~static_cast<unsigned>(_mm256_movemask_epi8(lanes.nonDigits));
+    unsigned readable = 0;
+    for (unsigned lane = 0; lane < 4; ++lane)
+        readable |= ((((good >> (8 * lane)) & 0xFFU) + 1) >> 8 & (ends >> (8 * lane + 7)) & 1U) << lane;
+    return readable;
+}
+
+VARC_WIDE_BLOCKS __m256i LaneMagnitudes(const LaneQuad& low, const LaneQuad& high)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i digitZero = _mm256_set1_epi8('0');
+    const __m256i digitsLow = _mm256_andnot_si256(low.nonDigits, _mm256_sub_epi8(low.bytes, digitZero));
+    const __m256i digitsHigh = _mm256_andnot_si256(high.nonDigits, _mm256_sub_epi8(high.bytes, digitZero));
+    const __m256i tens = _mm256_set1_epi32((1 << 16) | 10);
+    const __m256i pairsLow = _mm256_packs_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi8(digitsLow, zero), tens),
+                                                _mm256_madd_epi16(_mm256_unpackhi_epi8(digitsLow, zero), tens));
+    const __m256i pairsHigh = _mm256_packs_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi8(digitsHigh, zero), tens),
+                                                 _mm256_madd_epi16(_mm256_unpackhi_epi8(digitsHigh, zero), tens));
+    const __m256i hundreds = _mm256_set1_epi32((1 << 16) | 100);
+    const __m256i fours =
+        _mm256_packs_epi32(_mm256_madd_epi16(pairsLow, hundreds), _mm256_madd_epi16(pairsHigh, hundreds));
+    return _mm256_madd_epi16(fours, _mm256_set1_epi32((1 << 16) | 10000));
+}
+
+VARC_WIDE_BLOCKS __m256i MinusLanes(const LaneQuad& low, const LaneQuad& high)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i minus = _mm256_set1_epi8('-');
+    const __m256i sumsLow = _mm256_sad_epu8(_mm256_and_si256(_mm256_cmpeq_epi8(low.bytes, minus), low.signPlace), zero);
+    const __m256i sumsHigh =
+        _mm256_sad_epu8(_mm256_and_si256(_mm256_cmpeq_epi8(high.bytes, minus), high.signPlace), zero);
+    return _mm256_cmpgt_epi32(_mm256_packs_epi32(sumsLow, sumsHigh), zero);
+}
+
+// Eight fields at a time, then a last group of four sixteen bytes at a time.
+VARC_WIDE_BLOCKS unsigned ShortNumbersBy32(const char* text, const std::uint16_t* ends, std::size_t count, int* values)
+{
+    unsigned read = 0;
+    std::size_t group = 0;
+    for (; group + 8 <= count; group += 8)
+    {
+        const LaneQuad low = LanesEndingAt(text, ends + group);
+        const LaneQuad high = LanesEndingAt(text, ends + group + 4);
+        read |= (ReadableLanes(low) | (ReadableLanes(high) << 4)) << group;
+        const __m256i minus = MinusLanes(low, high);
+        const __m256i numbers = _mm256_sub_epi32(_mm256_xor_si256(LaneMagnitudes(low, high), minus), minus);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(values + group),
+                            _mm256_permute4x64_epi64(numbers, _MM_SHUFFLE(3, 1, 2, 0)));
+    }
+    return read | (ShortNumbersBy16(text, ends + group, count - group, values + group) << group);
+}
+#endif
 #endif
 
 bool IsStopByte(char c)
@@ -218,25 +342,19 @@ void CommaSplitLine::SplitRest(std::size_t& at)
 unsigned CommaSplitLine::ShortNumbers([[maybe_unused]] std::size_t first, [[maybe_unused]] std::size_t count,
                                       [[maybe_unused]] int* values) const
 {
-    unsigned read = 0;
 #if defined(__SSE2__)
     // Each lane ends with its field: the fields must end eight bytes or more
     // into the line.
     if (commas_[first] < 8)
         return 0;
-    for (std::size_t group = 0; group + 4 <= count; group += 4)
-    {
-        const std::uint16_t* const ends = commas_.data() + first + group;
-        const LanePair ab = LanesEndingAt(text_ + ends[0], text_ + ends[1]);
-        const LanePair cd = LanesEndingAt(text_ + ends[2], text_ + ends[3]);
-        read |= (ReadableLanes(ab) | (ReadableLanes(cd) << 2)) << group;
-        const __m128i minus = MinusLanes(ab, cd);
-        const __m128i magnitudes = LaneMagnitudes(ab, cd);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(values + group),
-                         _mm_sub_epi32(_mm_xor_si128(magnitudes, minus), minus));
-    }
+#if defined(VARC_WIDE_BLOCKS)
+    if (ByteBlocks::WideRuns())
+        return ShortNumbersBy32(text_, commas_.data() + first, count, values);
 #endif
-    return read;
+    return ShortNumbersBy16(text_, commas_.data() + first, count, values);
+#else
+    return 0;
+#endif
 }
 
 // The line is plain when its first stop byte, at at, is a line feed, or a

@@ -51,12 +51,13 @@ public:
     }
 
     // The fields from first on (first at least 1, all count fields within
-    // the line, count at most 32) read four at a time as ShortNumber reads them where each is
-    // one to seven bytes of blanks, a sign and digits up to its end: bit i of
-    // the result tells that field first + i was so read, its value in
-    // values[i]. The fields of a last group of fewer than four and those not
-    // so read are left to ShortNumber; the values of the latter are written
-    // over too.
+    // the line, count at most 32) read four at a time as ShortNumber reads
+    // them where each is one to seven bytes of blanks, a sign and digits up
+    // to its end: bit i of the result tells that field first + i was so
+    // read, its value in values[i]. The fields of a last group of fewer than
+    // four and those not so read are left to ShortNumber; the values of the
+    // latter are written over too. Eight fields at a time where
+    // ByteBlocks::WideRuns().
     unsigned ShortNumbers(std::size_t first, std::size_t count, int* values) const;
 
 private:

@@ -1,3 +1,4 @@
+#include "ByteBlocks.h"
 #include "CJR4LineReader.h"
 #include "CommaSplitLine.h"
 
@@ -46,17 +47,23 @@ void ExpectNumbersAsScanShortInt(const std::string& line)
             EXPECT_EQ(value, expected[index]) << line << " field " << index;
         }
     }
+    // Eight at a time where the processor can, the same fields are read.
     for (std::size_t first = 1; first < fields.size(); ++first)
     {
         const std::size_t count = std::min<std::size_t>(fields.size() - first, 32);
         std::vector<int> values(count);
+        std::vector<int> wideValues(count);
+        ByteBlocks::KeepNarrow(true);
         const unsigned read = split.ShortNumbers(first, count, values.data());
+        ByteBlocks::KeepNarrow(false);
+        EXPECT_EQ(split.ShortNumbers(first, count, wideValues.data()), read) << line << " from field " << first;
         for (std::size_t i = 0; i < count; ++i)
         {
             if ((read & (1U << i)) == 0)
                 continue;
             EXPECT_TRUE(scanned[first + i]) << line << " field " << first + i;
             EXPECT_EQ(values[i], expected[first + i]) << line << " field " << first + i;
+            EXPECT_EQ(wideValues[i], expected[first + i]) << line << " field " << first + i;
         }
     }
 }
