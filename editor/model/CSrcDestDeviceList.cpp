@@ -504,6 +504,22 @@ void CSrcDestDeviceList::KeepKeyWalk() const
     keyWalkKept_.store(true, std::memory_order_release);
 }
 
+CSrcDestDeviceList::KeyWalkSteps::const_iterator CSrcDestDeviceList::GroupRunEnd(KeyWalkSteps::const_iterator first,
+                                                                                 KeyWalkSteps::const_iterator end)
+{
+    const int group = first->group;
+    // The run goes past last; it ends within the stride after it.
+    auto last = first;
+    std::ptrdiff_t stride = 1;
+    while (stride < end - last && last[stride].group == group)
+    {
+        last += stride;
+        stride *= 2;
+    }
+    return std::partition_point(last + 1, last + std::min(stride, end - last),
+                                [group](const KeyWalkStep& step) { return step.group == group; });
+}
+
 // Most records handed out for changing come back as they were: the walk is
 // kept unless the slot's group changed.
 void CSrcDestDeviceList::ForgetKeyWalkIfGroupChanged(int slot, int group) const

@@ -113,10 +113,8 @@ public:
         const auto end = keyWalkByGroup_.cend();
         for (auto first = keyWalkByGroup_.cbegin(); first != end;)
         {
-            const int group = first->group;
-            const auto last =
-                std::find_if(first, end, [group](const KeyWalkStep& step) { return step.group != group; });
-            visit(group, std::span<const KeyWalkStep>(first, last));
+            const auto last = GroupRunEnd(first, end);
+            visit(first->group, std::span<const KeyWalkStep>(first, last));
             first = last;
         }
     }
@@ -191,6 +189,12 @@ private:
     void KeepKeyWalk() const;
     void ForgetKeyWalk() const { keyWalkKept_.store(false, std::memory_order_relaxed); }
     void ForgetKeyWalkIfGroupChanged(int slot, int group) const;
+    using KeyWalkSteps = std::vector<KeyWalkStep>;
+    // The end of the run of first's group among steps sorted by group,
+    // found with strides that double and then halve: a walk by group costs
+    // the logarithms of its groups' sizes, not a look at every step.
+    static KeyWalkSteps::const_iterator GroupRunEnd(KeyWalkSteps::const_iterator first,
+                                                    KeyWalkSteps::const_iterator end);
 
     // The records of the slots, then records kept from slots removed, so
     // that a list emptied and filled again (each read of a text) makes and

@@ -175,6 +175,16 @@ char* PutFourCharDeviceLine(char* out, const CSrcDestDeviceDef& device, bool lef
     return out;
 }
 
+// Asks for the bytes of the members a device line reads, ahead of their use.
+void FetchLineMembers(const CSrcDestDeviceDef& device)
+{
+    const auto* first = reinterpret_cast<const char*>(&device.key);
+    const auto* last = reinterpret_cast<const char*>(&device.longName + 1) - 1;
+    for (const char* at = first; at < last; at += 64)
+        __builtin_prefetch(at);
+    __builtin_prefetch(last);
+}
+
 } // namespace
 
 std::string DeviceSectionStart(const char* header)
@@ -247,6 +257,20 @@ void WriteDeviceLine(TextFileWriter& file, const CSrcDestDeviceDef& device, bool
                        { return PutDeviceLine(out, device, SlotValues(device), leftAligned, LineFeeds::asCrLf); });
 }
 
+// Records of devices listed one after the other lie far apart: the next
+// records are fetched while a line is written, so that the lines do not
+// wait for them one by one.
+void WriteDeviceLines(TextFileWriter& file, std::span<const CSrcDestDeviceDef* const> devices, bool leftAligned)
+{
+    constexpr std::size_t kAhead = 4;
+    for (std::size_t at = 0; at < devices.size(); ++at)
+    {
+        if (at + kAhead < devices.size())
+            FetchLineMembers(*devices[at + kAhead]);
+        WriteDeviceLine(file, *devices[at], leftAligned);
+    }
+}
+
 std::array<int, kLevels> MappedValues(const CSrcDestDeviceDef& device, const std::array<int, kLevels>& levelMap)
 {
     std::array<int, kLevels> values{};
@@ -275,7 +299,7 @@ std::string KeyLine(const CSrcDestDeviceDef& device, int number)
 
 std::string BlankKeyLine()
 {
-    return Format("%8s,%4s,%2s,Y\n", "", "", "");
+    return "        ,    ,  ,Y\n";
 }
 
 std::string KeySection(const char* header, const std::vector<KeyedDevice>& keys)
@@ -295,6 +319,20 @@ std::string KeySection(const char* header, const std::vector<KeyedDevice>& keys)
 std::string KeypadLine(const std::string& group, const std::string& group4, const std::string& unit)
 {
     return Padded(group, 8) + "," + Padded(group4, 4) + "," + unit + "\n";
+}
+
+void WriteKeypadLine(TextFileWriter& file, const std::string& group, const std::string& group4, const std::string& unit)
+{
+    const std::size_t most = 2 * (group.size() + group4.size() + unit.size()) + 8 + 4 + 2;
+    file.WriteLine(most,
+                   [&](char* out)
+                   {
+                       out = PutPadded(out, group, 8, LineFeeds::asCrLf);
+                       *out++ = ',';
+                       out = PutPadded(out, group4, 4, LineFeeds::asCrLf);
+                       *out++ = ',';
+                       return PutPadded(out, unit, 0, LineFeeds::asCrLf);
+                   });
 }
 
 } // namespace KorTextLines

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,6 +44,9 @@ std::string DeviceLine(const CSrcDestDeviceDef& device, bool leftAligned);
 // The same line written straight into the file's gathered text, for
 // sections of thousands of them.
 void WriteDeviceLine(TextFileWriter& file, const CSrcDestDeviceDef& device, bool leftAligned);
+// The lines of the devices in order, each written as WriteDeviceLine
+// writes it.
+void WriteDeviceLines(TextFileWriter& file, std::span<const CSrcDestDeviceDef* const> devices, bool leftAligned);
 // The device's key on each logical level whose mapped physical level the
 // device is on, -1 elsewhere (and for unmapped levels).
 std::array<int, kLevels> MappedValues(const CSrcDestDeviceDef& device, const std::array<int, kLevels>& levelMap);
@@ -60,4 +64,7 @@ using KeyedDevice = std::pair<const CSrcDestDeviceDef*, int>;
 std::string KeySection(const char* header, const std::vector<KeyedDevice>& keys);
 // A keypad line: the group names filled to 8 and 4 columns, then the unit.
 std::string KeypadLine(const std::string& group, const std::string& group4, const std::string& unit);
+// The same line written straight into the file's gathered text.
+void WriteKeypadLine(TextFileWriter& file, const std::string& group, const std::string& group4,
+                     const std::string& unit);
 } // namespace KorTextLines

@@ -1,9 +1,9 @@
 #include "CKorSD16.h"
 
-#include "CConfNameFormatter.h"
 #include "CKorPanelFace.h"
 #include "CPanelLineReader.h"
 #include "CVarcAppData.h"
+#include "DevicesByGroupName.h"
 #include "IEditorHost.h"
 #include "KorFacePainter.h"
 #include "MessageBox.h"
@@ -63,11 +63,7 @@ void CKorSD16::DrawPanel(QPainter& painter, const QRect& client)
 std::string CKorSD16::GroupNameFor(const std::string& name, int group, bool fourChar) const
 {
     if (group == -1)
-    {
-        std::string stripped = name;
-        CConfNameFormatter().StripNumberSuffix(stripped);
-        return CPanelLineReader::Trim(stripped);
-    }
+        return DevicesByGroupName::UngroupedName(name);
     GroupName record;
     const int table = fourChar ? 1 : 0;
     return Model().GetGroupName(group, record, table) != 0 ? record.name : name;

@@ -4,14 +4,11 @@
 #include "CKorPanelFace.h"
 
 #include <array>
-#include <cstdint>
-#include <functional>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class CSrcDestDeviceDef;
+class DevicesByGroupName;
 class CSrcDestDeviceList;
 
 // Editor of the KOR-SD16 panel: eight direct source keys, four direct
@@ -72,20 +69,6 @@ protected:
     using KeypadKeys = CKorPanelFace::KeypadKeys;
     // The keypad key a unit of a keypad line selects; -1 none.
     virtual int KeypadKeyOfUnit(const std::string& unit, const KeypadKeys& keyOfValue) const;
-    // The used devices of one side in key order, under the 8-character
-    // group name each lists under, for the groups given only and at most
-    // the first most of each.
-    // Group names are looked up once for each group of the installation:
-    // always by their hash, which the standard map does with its own string
-    // hash only for maps of more than a few names.
-    struct GroupNameHash
-    {
-        std::size_t operator()(const std::string& name) const noexcept { return std::hash<std::string_view>{}(name); }
-    };
-    using DevicesByGroup = std::unordered_map<std::string, std::vector<const CSrcDestDeviceDef*>, GroupNameHash>;
-    DevicesByGroup GroupDevices(bool sources, const std::vector<std::string>& groups, size_t most = SIZE_MAX) const;
-    static const std::vector<const CSrcDestDeviceDef*>& DevicesOfGroup(const DevicesByGroup& byGroup,
-                                                                       const std::string& group);
     void ReadDeviceSection(CConfParse& parse, bool sources);
     void ReadButtonSection(CConfParse& parse, bool sources);
     void ReadKeypadSection(CConfParse& parse, bool sources);
@@ -107,7 +90,7 @@ private:
     std::vector<std::string> GroupsWritten(bool sources, const KeypadKeys& keyOfValue) const;
     // The trimmed group on the keypad key of the unit; empty without a key.
     std::string KeypadGroupOfUnit(int unit, bool sources, const KeypadKeys& keyOfValue) const;
-    void WriteDeviceSection(TextFileWriter& file, const char* header, bool sources, const DevicesByGroup& byGroup);
-    void WriteKeypadSection(TextFileWriter& file, const char* header, bool sources, const DevicesByGroup& byGroup,
-                            const KeypadKeys& keyOfValue);
+    void WriteDeviceSection(TextFileWriter& file, const char* header, bool sources, const DevicesByGroupName& byGroup);
+    void WriteKeypadSection(TextFileWriter& file, const char* header, const std::vector<std::string>& groupsWritten,
+                            const DevicesByGroupName& byGroup);
 };

@@ -7,12 +7,9 @@
 #include "CKorSD16.h"
 #include "CPanelLineReader.h"
 #include "CVarcApp.h"
+#include "DevicesByGroupName.h"
 #include "KorTextLines.h"
 #include "TextFileWriter.h"
-
-#include <algorithm>
-#include <functional>
-#include <span>
 
 namespace
 {
@@ -69,21 +66,23 @@ void CKorSD16::WriteConfigText(TextFileWriter& file, const std::string&)
     const KeypadKeys keyOfValue = CKorPanelFace::KeypadKeysByValue(keyList);
     BuildGroupTable(sourceGroups, sourceKeypadIndex, true, keyOfValue);
     BuildGroupTable(destinationGroups, destinationKeypadIndex, false, keyOfValue);
-    const DevicesByGroup sourcesByGroup = GroupDevices(true, GroupsWritten(true, keyOfValue));
-    const DevicesByGroup destinationsByGroup = GroupDevices(false, GroupsWritten(false, keyOfValue));
+    const std::vector<std::string> sourceGroupsWritten = GroupsWritten(true, keyOfValue);
+    const std::vector<std::string> destinationGroupsWritten = GroupsWritten(false, keyOfValue);
+    const DevicesByGroupName sourcesByGroup(Model(), Model().Sources(), sourceGroupsWritten);
+    const DevicesByGroupName destinationsByGroup(Model(), Model().Destinations(), destinationGroupsWritten);
     WriteDeviceSection(file, kSourceHeader, true, sourcesByGroup);
     WriteDeviceSection(file, kOutputHeader, false, destinationsByGroup);
     WriteButtonSection(file, kButtonHeader, true);
     WriteButtonSection(file, kDirectHeader, false);
-    WriteKeypadSection(file, kKeypadSourceHeader, true, sourcesByGroup, keyOfValue);
-    WriteKeypadSection(file, kKeypadDestinationHeader, false, destinationsByGroup, keyOfValue);
+    WriteKeypadSection(file, kKeypadSourceHeader, sourceGroupsWritten, sourcesByGroup);
+    WriteKeypadSection(file, kKeypadDestinationHeader, destinationGroupsWritten, destinationsByGroup);
     WriteSourceExcludeSection(file);
     WriteDestExcludeSection(file);
     WriteEndOfFile(file);
 }
 
-// The groups of the group table and of the keypad units, which the device
-// and keypad sections look up.
+// The groups of the group table, then those of the keypad units, which the
+// device and keypad sections look up.
 std::vector<std::string> CKorSD16::GroupsWritten(bool sources, const KeypadKeys& keyOfValue) const
 {
     const auto& table = sources ? sourceGroups : destinationGroups;
@@ -100,71 +99,18 @@ std::string CKorSD16::KeypadGroupOfUnit(int unit, bool sources, const KeypadKeys
                      : CPanelLineReader::Trim(sources ? keyList.GetButtonLabel2(key) : keyList.GetButtonText(key, 3));
 }
 
-// The devices in key order, taken group by group from the walk's devices
-// by group: a named group gives all its devices one name, so only the
-// records of the groups asked for are read, and those of devices without a
-// named group. A name met in more than one group id or device comes from
-// runs that are put back in walk order, which is that of the records.
-CKorSD16::DevicesByGroup CKorSD16::GroupDevices(bool sources, const std::vector<std::string>& groups, size_t most) const
-{
-    DevicesByGroup byGroup;
-    for (const std::string& group : groups)
-        byGroup.try_emplace(group);
-    using Members = std::vector<const CSrcDestDeviceDef*>;
-    std::vector<Members*> joined;
-    const CSrcDestDeviceList& devices = sources ? Model().Sources() : Model().Destinations();
-    const auto take = [&](const std::string& name, std::span<const CSrcDestDeviceList::KeyWalkStep> steps)
-    {
-        const auto listed = byGroup.find(name);
-        if (listed == byGroup.end())
-            return;
-        Members& members = listed->second;
-        if (!members.empty() && std::find(joined.begin(), joined.end(), &members) == joined.end())
-            joined.push_back(&members);
-        const size_t count = std::min(steps.size(), most);
-        members.reserve(members.size() + count);
-        for (size_t step = 0; step < count; ++step)
-            members.push_back(&devices.DeviceOf(steps[step]));
-    };
-    devices.ForEachGroupOfKeyWalk(
-        [&](int group, std::span<const CSrcDestDeviceList::KeyWalkStep> steps)
-        {
-            GroupName record;
-            if (group != -1 && Model().GetGroupName(group, record, 0) != 0)
-                return take(record.name, steps);
-            for (size_t step = 0; step < steps.size(); ++step)
-                take(GroupNameOf(devices.DeviceOf(steps[step]), false), steps.subspan(step, 1));
-        });
-    for (Members* members : joined)
-    {
-        std::sort(members->begin(), members->end(), std::less<>());
-        members->resize(std::min(members->size(), most));
-    }
-    return byGroup;
-}
-
-const std::vector<const CSrcDestDeviceDef*>& CKorSD16::DevicesOfGroup(const DevicesByGroup& byGroup,
-                                                                      const std::string& group)
-{
-    static const std::vector<const CSrcDestDeviceDef*> none;
-    const auto found = byGroup.find(group);
-    return found != byGroup.end() ? found->second : none;
-}
-
 // The devices of each keypad group in group order; a group on two keys is
 // listed twice.
-void CKorSD16::WriteDeviceSection(TextFileWriter& file, const char* header, bool sources, const DevicesByGroup& byGroup)
+void CKorSD16::WriteDeviceSection(TextFileWriter& file, const char* header, bool sources,
+                                  const DevicesByGroupName& byGroup)
 {
     file.Write(KorTextLines::DeviceSectionStart(header));
     const auto& groups = sources ? sourceGroups : destinationGroups;
     if (groups.front().empty() || DevicesOf(Model(), sources).GetUsedCount() == 0)
         file.Write(KorTextLines::Placeholder(16));
-    for (const std::string& group : groups)
+    for (std::size_t group = 0; group < groups.size() && !groups[group].empty(); ++group)
     {
-        if (group.empty())
-            break;
-        for (const CSrcDestDeviceDef* device : DevicesOfGroup(byGroup, group))
-            KorTextLines::WriteDeviceLine(file, *device, false);
+        KorTextLines::WriteDeviceLines(file, byGroup.Of(group), false);
     }
     if (sources && customStatusSource == 1)
         WriteSourceCustomStatusList(file);
@@ -186,23 +132,22 @@ void CKorSD16::WriteButtonSection(TextFileWriter& file, const char* header, bool
             wrote = true;
         }
     }
-    if (!wrote)
-        file.Printf("%8s,%4s,%2s,Y", "", "", "");
-    file.Write("\n\n");
+    file.Write(wrote ? "\n\n" : KorTextLines::BlankKeyLine() + "\n");
 }
 
 // Each unit with its key's group and the four-character group of the
 // group's first device; blank names when no device is in the group.
-void CKorSD16::WriteKeypadSection(TextFileWriter& file, const char* header, bool sources, const DevicesByGroup& byGroup,
-                                  const KeypadKeys& keyOfValue)
+void CKorSD16::WriteKeypadSection(TextFileWriter& file, const char* header,
+                                  const std::vector<std::string>& groupsWritten, const DevicesByGroupName& byGroup)
 {
     file.Write(header);
     file.Write("\n");
     file.Write(CKorPanelFace::kKeypadComments);
     for (int unit = 0; unit < kGroupCount; ++unit)
     {
-        const std::string group = KeypadGroupOfUnit(unit, sources, keyOfValue);
-        const auto& members = DevicesOfGroup(byGroup, group);
+        const std::size_t written = kGroupCount + static_cast<std::size_t>(unit);
+        const std::string& group = groupsWritten[written];
+        const DevicesByGroupName::Devices members = byGroup.Of(written);
         std::string name8;
         std::string name4;
         if (!group.empty() && !members.empty())
@@ -210,7 +155,7 @@ void CKorSD16::WriteKeypadSection(TextFileWriter& file, const char* header, bool
             name8 = group;
             name4 = GroupNameOf(*members.front(), true);
         }
-        file.Write(KorTextLines::KeypadLine(name8, name4, UnitText(unit)));
+        KorTextLines::WriteKeypadLine(file, name8, name4, UnitText(unit));
     }
     file.Write("\n\n");
 }
@@ -320,11 +265,11 @@ void CKorSD16::ReadKeypadSection(CConfParse& parse, bool sources)
     std::vector<std::string> groups;
     for (const auto& [key, group] : groupOfKey)
         groups.push_back(group);
-    const DevicesByGroup byGroup = GroupDevices(sources, groups, 1);
-    for (const auto& [key, group] : groupOfKey)
+    const DevicesByGroupName byGroup(Model(), DevicesOf(Model(), sources), groups, 1);
+    for (std::size_t line = 0; line < groupOfKey.size(); ++line)
     {
-        if (!DevicesOfGroup(byGroup, group).empty())
-            keyList.SetButtonText(key, sources ? 2 : 3, group);
+        if (!byGroup.Of(line).empty())
+            keyList.SetButtonText(groupOfKey[line].first, sources ? 2 : 3, groupOfKey[line].second);
     }
 }
 

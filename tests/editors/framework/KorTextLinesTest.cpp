@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 #include <cstdio>
+#include <span>
+#include <string>
 #include <vector>
 
 namespace
@@ -55,31 +58,71 @@ TEST(KorTextLinesTest, LevelColumnsAreThoseOfPrintfForAnyValue)
     }
 }
 
-// A device line made straight in the file's text comes out as the line
-// written through Write: long, empty and odd names (an LF becomes CR LF),
-// runs of any value, either alignment.
+// A device line made straight in the file's text, alone or in a list of
+// them, comes out as the line written through Write: long, empty and odd
+// names (an LF becomes CR LF), runs of any value, either alignment.
 TEST(KorTextLinesTest, ALineWrittenInPlaceIsTheLineWrittenAsText)
 {
     TestTempDir dir;
-    std::vector<CSrcDestDeviceDef> devices = {Device(7, "CAM 7", "C7", {0, 2}), Device(3072, "", "", {}),
+    std::vector<CSrcDestDeviceDef> devices = {Device(7, "CAM 7", "C7", {0, 2}),
+                                              Device(3072, "", "", {}),
                                               Device(12345, "A LONGER NAME", "LONGER", {0, 1, 2, 15}),
-                                              Device(-1, "LF\nIN", "\n", {5}), Device(42, "\r\n\n", "FOUR", {})};
+                                              Device(-1, "LF\nIN", "\n", {5}),
+                                              Device(42, "\r\n\n", "FOUR", {}),
+                                              Device(9999, "EIGHTCHR", "ABCD", {3}),
+                                              Device(0, "CAM 0", "C0", {})};
     devices[1].levels.fill(0);
+    devices[4].levels.fill(7);
+    std::vector<const CSrcDestDeviceDef*> listed;
+    for (const CSrcDestDeviceDef& device : devices)
+        listed.push_back(&device);
     TextFileWriter asText;
     TextFileWriter inPlace;
+    TextFileWriter asList;
     ASSERT_TRUE(asText.Open(dir.File("text.txt")));
     ASSERT_TRUE(inPlace.Open(dir.File("inplace.txt")));
-    for (const CSrcDestDeviceDef& device : devices)
+    ASSERT_TRUE(asList.Open(dir.File("list.txt")));
+    for (const bool leftAligned : {false, true})
     {
-        for (const bool leftAligned : {false, true})
+        for (const CSrcDestDeviceDef& device : devices)
         {
             asText.Write(KorTextLines::DeviceLine(device, leftAligned));
             KorTextLines::WriteDeviceLine(inPlace, device, leftAligned);
         }
+        KorTextLines::WriteDeviceLines(asList, listed, leftAligned);
+        KorTextLines::WriteDeviceLines(asList, std::span(listed).first(1), leftAligned);
+        asText.Write(KorTextLines::DeviceLine(devices.front(), leftAligned));
+        KorTextLines::WriteDeviceLine(inPlace, devices.front(), leftAligned);
+    }
+    KorTextLines::WriteDeviceLines(asList, {}, false);
+    ASSERT_TRUE(asText.Close());
+    ASSERT_TRUE(inPlace.Close());
+    ASSERT_TRUE(asList.Close());
+    EXPECT_EQ(ReadWholeFile(dir.File("inplace.txt")), ReadWholeFile(dir.File("text.txt")));
+    EXPECT_EQ(ReadWholeFile(dir.File("list.txt")), ReadWholeFile(dir.File("text.txt")));
+}
+
+// A keypad line made straight in the file's text comes out as the line
+// written through Write: names filled, never cut, an LF as CR LF.
+TEST(KorTextLinesTest, AKeypadLineWrittenInPlaceIsTheLineWrittenAsText)
+{
+    const std::vector<std::array<std::string, 3>> lines = {{"CAM", "C", "01"},        {"", "", "19"},
+                                                           {"EIGHTCHR", "FOUR", "A"}, {"A LONGER NAME", "LONGER", "10"},
+                                                           {"LF\nIN", "\n", "03"},    {"\r\n", "", ""}};
+    TestTempDir dir;
+    TextFileWriter asText;
+    TextFileWriter inPlace;
+    ASSERT_TRUE(asText.Open(dir.File("text.txt")));
+    ASSERT_TRUE(inPlace.Open(dir.File("inplace.txt")));
+    for (const auto& [group, group4, unit] : lines)
+    {
+        asText.Write(KorTextLines::KeypadLine(group, group4, unit));
+        KorTextLines::WriteKeypadLine(inPlace, group, group4, unit);
     }
     ASSERT_TRUE(asText.Close());
     ASSERT_TRUE(inPlace.Close());
     EXPECT_EQ(ReadWholeFile(dir.File("inplace.txt")), ReadWholeFile(dir.File("text.txt")));
+    EXPECT_EQ(KorTextLines::KeypadLine("CAM", "C", "01"), "CAM     ,C   ,01\n");
 }
 
 TEST(KorTextLinesTest, LevelMapPicksThePhysicalSlotAndUnmappedLevelsGiveMinusOne)
