@@ -4,6 +4,7 @@
 #include "CKeypadTable.h"
 #include "CustomStatus.h"
 #include "CVarcEditor.h"
+#include "ListedNames.h"
 
 #include <QRect>
 
@@ -209,16 +210,16 @@ protected:
     // the destinations when their names are given) whose listed names hold
     // "EXCLUDED" gets every device of its groups on the panel that the
     // text did not list.
-    void RebuildExcludeLists(const std::vector<std::string>& sourceNames,
-                             const std::vector<std::string>* destinationNames, const GroupTest& onPanel);
+    void RebuildExcludeLists(const ListedNames& sourceNames, const ListedNames* destinationNames,
+                             const GroupTest& onPanel);
     // Fills the side's exclude list from its first row with the side's
     // devices, in key order, that the test picks, until the rows are used
     // up.
     void FillExcludeList(bool destinations, const std::function<bool(const CSrcDestDeviceDef&)>& excluded);
     // The device names the source and destination sections of the last
     // text read listed (editors that read them).
-    std::vector<std::string> listedSourceNames;
-    std::vector<std::string> listedDestinationNames;
+    ListedNames listedSourceNames;
+    ListedNames listedDestinationNames;
 
 private:
     // The text written for a device name, as the bytes the store keeps.

@@ -4,6 +4,7 @@
 #include "CKorEditor.h"
 
 #include <algorithm>
+#include <string_view>
 #include <unordered_set>
 
 int CKorEditor::StoreReadBack(const std::string& name)
@@ -13,17 +14,19 @@ int CKorEditor::StoreReadBack(const std::string& name)
     return StoreDevice(name) != 0 ? 1 : 0;
 }
 
-void CKorEditor::RebuildExcludeLists(const std::vector<std::string>& sourceNames,
-                                     const std::vector<std::string>* destinationNames, const GroupTest& onPanel)
+void CKorEditor::RebuildExcludeLists(const ListedNames& sourceNames, const ListedNames* destinationNames,
+                                     const GroupTest& onPanel)
 {
     // Only the lists: the revision the text carried stays.
     std::fill(sourceExcludes.begin(), sourceExcludes.end(), std::string());
     std::fill(destExcludes.begin(), destExcludes.end(), std::string());
-    const auto rebuild = [&](const std::vector<std::string>& listed, bool destinations)
+    const auto rebuild = [&](const ListedNames& listed, bool destinations)
     {
-        if (std::find(listed.begin(), listed.end(), "EXCLUDED") == listed.end())
+        if (!listed.Contains("EXCLUDED"))
             return;
-        const std::unordered_set<std::string> names(listed.begin(), listed.end());
+        std::unordered_set<std::string_view> names;
+        for (std::size_t index = 0; index < listed.Size(); ++index)
+            names.insert(listed[index]);
         FillExcludeList(destinations, [&](const CSrcDestDeviceDef& device)
                         { return onPanel(device, destinations) && !names.contains(device.longName); });
     };

@@ -134,7 +134,7 @@ bool IsBlank(char c)
 // first stop line (taken, and stopped set); the count of bytes taken.
 template <class Blocks>
 [[gnu::always_inline]] inline size_t TakeFirstFieldsBy(std::string_view run, std::string_view stopField,
-                                                       std::vector<std::string>& names, bool& stopped)
+                                                       ListedNames& names, bool& stopped)
 {
     size_t at = 0;
     size_t length = 0;
@@ -152,26 +152,26 @@ template <class Blocks>
         stopped = !more || first == stopField;
         if (stopped)
             break;
-        names.emplace_back(first);
+        names.Add(first);
     }
     return at;
 }
 
 #if defined(__x86_64__)
-VARC_WIDE_BLOCKS size_t TakeFirstFieldsWide(std::string_view run, std::string_view stopField,
-                                            std::vector<std::string>& names, bool& stopped)
+VARC_WIDE_BLOCKS size_t TakeFirstFieldsWide(std::string_view run, std::string_view stopField, ListedNames& names,
+                                            bool& stopped)
 {
     return TakeFirstFieldsBy<ByteBlocks::Wide>(run, stopField, names, stopped);
 }
 
-size_t TakeFirstFields(std::string_view run, std::string_view stopField, std::vector<std::string>& names, bool& stopped)
+size_t TakeFirstFields(std::string_view run, std::string_view stopField, ListedNames& names, bool& stopped)
 {
     if (ByteBlocks::WideRuns())
         return TakeFirstFieldsWide(run, stopField, names, stopped);
     return TakeFirstFieldsBy<ByteBlocks::Narrow>(run, stopField, names, stopped);
 }
 #else
-size_t TakeFirstFields(std::string_view run, std::string_view stopField, std::vector<std::string>& names, bool& stopped)
+size_t TakeFirstFields(std::string_view run, std::string_view stopField, ListedNames& names, bool& stopped)
 {
     return TakeFirstFieldsBy<void>(run, stopField, names, stopped);
 }
@@ -245,7 +245,7 @@ bool CPanelLineReader::NextFirstField(std::string_view& first, bool& more)
     return true;
 }
 
-void CPanelLineReader::ReadFirstFields(std::vector<std::string>& names, std::string_view stopField)
+void CPanelLineReader::ReadFirstFields(ListedNames& names, std::string_view stopField)
 {
     for (;;)
     {
@@ -255,7 +255,7 @@ void CPanelLineReader::ReadFirstFields(std::vector<std::string>& names, std::str
         bool more = false;
         if (stopped || !NextFirstField(first, more) || !more || first == stopField)
             return;
-        names.emplace_back(first);
+        names.Add(first);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ListedNames.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -37,7 +39,7 @@ public:
     // The first fields of the section's data lines, appended to names, up
     // to the section's end or up to the first line that has no second field
     // or whose first field is stopField (that line is passed over).
-    void ReadFirstFields(std::vector<std::string>& names, std::string_view stopField);
+    void ReadFirstFields(ListedNames& names, std::string_view stopField);
     // The first fieldCount fields of the next data line, the rest of the
     // line skipped; with keepRest it stays for the caller.
     Line ReadFields(int fieldCount, std::vector<std::string>& fields, bool keepRest = false);

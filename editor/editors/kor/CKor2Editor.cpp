@@ -252,7 +252,7 @@ int CKor2Editor::ParseConfigSections(CConfParse& parser)
 // text lists: the sources follow from the keys.
 void CKor2Editor::ReadSourceSection(CConfParse& parser)
 {
-    listedSourceNames.clear();
+    listedSourceNames.Clear();
     CPanelLineReader reader(parser);
     std::vector<std::string> fields;
     for (;;)
@@ -264,7 +264,7 @@ void CKor2Editor::ReadSourceSection(CConfParse& parser)
             continue;
         if (fields[0] == "STAT")
             return;
-        listedSourceNames.push_back(ApplyRenameJournal(fields[0], true));
+        listedSourceNames.Add(ApplyRenameJournal(fields[0], true));
     }
 }
 

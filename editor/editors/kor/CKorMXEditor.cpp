@@ -260,8 +260,8 @@ int CKorMXEditor::ParseConfigSections(CConfParse& parser)
 // lists; the devices themselves are the model's.
 void CKorMXEditor::ReadDeviceSection(CConfParse& parser, bool sources)
 {
-    std::vector<std::string>& listed = sources ? listedSourceNames : listedDestinationNames;
-    listed.clear();
+    ListedNames& listed = sources ? listedSourceNames : listedDestinationNames;
+    listed.Clear();
     CPanelLineReader reader(parser);
     std::vector<std::string> fields;
     for (;;)
@@ -273,7 +273,7 @@ void CKorMXEditor::ReadDeviceSection(CConfParse& parser, bool sources)
             continue;
         if (fields[0] == "STAT")
             return;
-        listed.push_back(sources ? ApplyRenameJournal(fields[0], true) : fields[0]);
+        listed.Add(sources ? ApplyRenameJournal(fields[0], true) : fields[0]);
     }
 }
 

@@ -203,14 +203,16 @@ std::string CKorSD16::Renamed(const std::string& name, bool sources)
 // through the rename journal and are kept as the names the text lists.
 void CKorSD16::ReadDeviceSection(CConfParse& parse, bool sources)
 {
-    std::vector<std::string>& listed = sources ? listedSourceNames : listedDestinationNames;
-    listed.clear();
+    ListedNames& listed = sources ? listedSourceNames : listedDestinationNames;
+    listed.Clear();
     CPanelLineReader(parse).ReadFirstFields(listed, kStatusLine);
     // Without a journal no name is renamed: each is kept as it is read.
     if (sources && RenameJournal() != nullptr)
     {
-        for (std::string& name : listed)
-            name = Renamed(name, true);
+        ListedNames renamed;
+        for (std::size_t index = 0; index < listed.Size(); ++index)
+            renamed.Add(Renamed(std::string(listed[index]), true));
+        listed = std::move(renamed);
     }
 }
 

@@ -49,7 +49,8 @@ void CZebKeypadPanelEditor::RebuildExcludeListsFromText()
     const std::unordered_set<std::string> sourceGroups(keypadSourceGroups.begin(), keypadSourceGroups.end());
     const std::unordered_set<std::string> destinationGroups(keypadDestinationGroups.begin(),
                                                             keypadDestinationGroups.end());
-    RebuildExcludeLists(sourceNames, &destinationNames,
+    const ListedNames destinations = ListedNames::Of(destinationNames);
+    RebuildExcludeLists(ListedNames::Of(sourceNames), &destinations,
                         [&](const CSrcDestDeviceDef& device, bool destinations)
                         {
                             const std::string group = DeviceGroupName(device, CJR4GroupTables::kGroupTable);

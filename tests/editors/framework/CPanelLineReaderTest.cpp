@@ -234,9 +234,13 @@ TEST_F(PanelLineReaderTest, TheFirstFieldsOfOddSectionsAreTheWholeSplitsFirsts)
             CPanelLineReader blocks(blockParse);
             for (int section = 0; section < 40; ++section)
             {
-                std::vector<std::string> names = {"kept"};
-                blocks.ReadFirstFields(names, "STAT");
-                names.erase(names.begin());
+                ListedNames listed;
+                listed.Add("kept");
+                blocks.ReadFirstFields(listed, "STAT");
+                std::vector<std::string> names;
+                for (size_t index = 1; index < listed.Size(); ++index)
+                    names.emplace_back(listed[index]);
+                EXPECT_EQ(listed[0], "kept");
                 EXPECT_EQ(names, FirstFieldsOfSplits(whole)) << "text " << text << ", narrow " << narrow;
                 EXPECT_EQ(blockParse.GetChar(), parser.GetChar());
             }
