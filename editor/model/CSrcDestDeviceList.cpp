@@ -501,23 +501,13 @@ void CSrcDestDeviceList::KeepKeyWalk() const
     keyWalkByGroup_ = keyWalk_;
     std::stable_sort(keyWalkByGroup_.begin(), keyWalkByGroup_.end(),
                      [](const KeyWalkStep& a, const KeyWalkStep& b) { return a.group < b.group; });
-    keyWalkKept_.store(true, std::memory_order_release);
-}
-
-CSrcDestDeviceList::KeyWalkSteps::const_iterator CSrcDestDeviceList::GroupRunEnd(KeyWalkSteps::const_iterator first,
-                                                                                 KeyWalkSteps::const_iterator end)
-{
-    const int group = first->group;
-    // The run goes past last; it ends within the stride after it.
-    auto last = first;
-    std::ptrdiff_t stride = 1;
-    while (stride < end - last && last[stride].group == group)
+    groupRunEnds_.clear();
+    for (std::size_t step = 1; step <= keyWalkByGroup_.size(); ++step)
     {
-        last += stride;
-        stride *= 2;
+        if (step == keyWalkByGroup_.size() || keyWalkByGroup_[step].group != keyWalkByGroup_[step - 1].group)
+            groupRunEnds_.push_back(step);
     }
-    return std::partition_point(last + 1, last + std::min(stride, end - last),
-                                [group](const KeyWalkStep& step) { return step.group == group; });
+    keyWalkKept_.store(true, std::memory_order_release);
 }
 
 // Most records handed out for changing come back as they were: the walk is

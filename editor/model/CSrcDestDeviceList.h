@@ -110,12 +110,11 @@ public:
     {
         const auto lock = IndexEditedSlots();
         KeepKeyWalk();
-        const auto end = keyWalkByGroup_.cend();
-        for (auto first = keyWalkByGroup_.cbegin(); first != end;)
+        std::size_t first = 0;
+        for (const std::size_t end : groupRunEnds_)
         {
-            const auto last = GroupRunEnd(first, end);
-            visit(first->group, std::span<const KeyWalkStep>(first, last));
-            first = last;
+            visit(keyWalkByGroup_[first].group, std::span<const KeyWalkStep>(&keyWalkByGroup_[first], end - first));
+            first = end;
         }
     }
 
@@ -189,12 +188,6 @@ private:
     void KeepKeyWalk() const;
     void ForgetKeyWalk() const { keyWalkKept_.store(false, std::memory_order_relaxed); }
     void ForgetKeyWalkIfGroupChanged(int slot, int group) const;
-    using KeyWalkSteps = std::vector<KeyWalkStep>;
-    // The end of the run of first's group among steps sorted by group,
-    // found with strides that double and then halve: a walk by group costs
-    // the logarithms of its groups' sizes, not a look at every step.
-    static KeyWalkSteps::const_iterator GroupRunEnd(KeyWalkSteps::const_iterator first,
-                                                    KeyWalkSteps::const_iterator end);
 
     // The records of the slots, then records kept from slots removed, so
     // that a list emptied and filled again (each read of a text) makes and
@@ -225,4 +218,6 @@ private:
     mutable std::atomic<bool> keyWalkKept_{false};
     mutable std::vector<KeyWalkStep> keyWalk_;
     mutable std::vector<KeyWalkStep> keyWalkByGroup_;
+    // Where each group's steps end in keyWalkByGroup_.
+    mutable std::vector<std::size_t> groupRunEnds_;
 };

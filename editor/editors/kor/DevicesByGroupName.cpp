@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <functional>
 
 DevicesByGroupName::DevicesByGroupName(const CJR4Editor& model, const CSrcDestDeviceList& devices,
@@ -29,6 +30,22 @@ std::string DevicesByGroupName::UngroupedName(const std::string& name)
     return CPanelLineReader::Trim(stripped);
 }
 
+namespace
+{
+
+// A group name's hash from its length and first eight bytes, which tell
+// the names of 8-character groups apart; names that share them only probe
+// further.
+std::size_t GroupNameHash(std::string_view name)
+{
+    std::uint64_t word = 0;
+    std::memcpy(&word, name.data(), std::min(name.size(), sizeof word));
+    constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ULL;
+    return static_cast<std::size_t>(((word ^ name.size()) * kMix) >> 32);
+}
+
+} // namespace
+
 void DevicesByGroupName::IndexNames(const std::vector<std::string>& groups)
 {
     buckets_.assign(std::bit_ceil(2 * groups.size() + 1), 0);
@@ -41,7 +58,7 @@ void DevicesByGroupName::IndexNames(const std::vector<std::string>& groups)
             name = distinct_.size();
             distinct_.push_back(group);
             const std::size_t mask = buckets_.size() - 1;
-            std::size_t at = std::hash<std::string_view>{}(group)&mask;
+            std::size_t at = GroupNameHash(group) & mask;
             while (buckets_[at] != 0)
                 at = (at + 1) & mask;
             buckets_[at] = static_cast<std::uint32_t>(name + 1);
@@ -55,7 +72,7 @@ void DevicesByGroupName::IndexNames(const std::vector<std::string>& groups)
 std::size_t DevicesByGroupName::FindName(std::string_view name) const
 {
     const std::size_t mask = buckets_.size() - 1;
-    for (std::size_t at = std::hash<std::string_view>{}(name)&mask; buckets_[at] != 0; at = (at + 1) & mask)
+    for (std::size_t at = GroupNameHash(name) & mask; buckets_[at] != 0; at = (at + 1) & mask)
     {
         const std::size_t found = buckets_[at] - 1;
         if (distinct_[found] == name)
