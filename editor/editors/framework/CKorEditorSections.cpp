@@ -269,10 +269,15 @@ int CKorEditor::ReadPasswordSection(CConfParse& parse)
     std::vector<std::string> fields;
     while (reader.NextFields(fields))
     {
-        // A code written as the start of a comment or a header would be lost.
-        if (fields.empty() || !CPanelLineReader::StartsAsData(Format("%3s", fields[0].c_str())))
+        if (fields.empty())
             continue;
-        passcode = fields[0];
+        // The code is written as a C string: a zero byte ends it there, and
+        // the blanks before that byte would not be read back.
+        const std::string code = CPanelLineReader::Trim(fields[0].substr(0, fields[0].find('\0')));
+        // A code written as the start of a comment or a header would be lost.
+        if (!CPanelLineReader::StartsAsData(Format("%3s", code.c_str())))
+            continue;
+        passcode = code;
         if (fields.size() > 1)
             passcodeEnabled = fields[1] == "ENABLE" ? 1 : 0;
         return 1;

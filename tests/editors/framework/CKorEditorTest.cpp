@@ -403,6 +403,36 @@ TEST_F(KorEditorTest, APassCodeWrittenAsACommentOrHeaderIsPassedOver)
     }
 }
 
+// The code is written as a C string: what a zero byte in it would cut off
+// is not read either, so the written text reads back as the code read.
+TEST_F(KorEditorTest, AZeroByteEndsAPassCodeAsItEndsTheWrittenOne)
+{
+    using namespace std::string_literals;
+    const struct
+    {
+        std::string lines;
+        std::string code;
+        int enabled;
+    } cases[] = {
+        {"  140  \0 ,  0\n"s, "140", 0},
+        {"12\0 34,ENABLE\n"s, "12", 1},
+        {"\0abc,ENABLE\n"s, "", 1},
+        {"  #12\0 ,DISABLE\n 5,ENABLE\n"s, "5", 1},
+    };
+    for (const auto& c : cases)
+    {
+        FramePanel first;
+        ReadSectionText(c.lines, [&](CConfParse& parse) { EXPECT_EQ(1, first.ReadPasswordSection(parse)); });
+        EXPECT_EQ(c.code, first.passcode) << c.lines;
+        EXPECT_EQ(c.enabled, first.passcodeEnabled) << c.lines;
+        const std::string text = Written([&](TextFileWriter& file) { first.WritePasswordSection(file); });
+        FramePanel second;
+        ReadSectionText(text.substr(text.find('\n') + 1),
+                        [&](CConfParse& parse) { EXPECT_EQ(1, second.ReadPasswordSection(parse)); });
+        EXPECT_EQ(first.passcode, second.passcode) << c.lines;
+    }
+}
+
 TEST_F(KorEditorTest, StoreAndOpenGiveTheSameText)
 {
     store.Put("P1", "", "korsd16");
