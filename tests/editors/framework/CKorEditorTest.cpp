@@ -375,37 +375,11 @@ TEST_F(KorEditorTest, PassCodeAndOrientationRoundTrip)
     ReadSectionText("#\n[NEXT]\n", [&](CConfParse& parse) { EXPECT_EQ(0, other.ReadKeypadOrientation(parse)); });
 }
 
-// A code that would be written at the start of its line as a comment or a
-// header is passed over: the next code line is the panel's.
-TEST_F(KorEditorTest, APassCodeWrittenAsACommentOrHeaderIsPassedOver)
-{
-    const struct
-    {
-        const char* lines;
-        const char* code;
-        int enabled;
-    } cases[] = {
-        {"  #12,ENABLE\n345,DISABLE\n", "345", 0},
-        {"  [ab,DISABLE\n 77,ENABLE\n", "77", 1},
-        {"  #1,ENABLE\n", "#1", 1},
-    };
-    for (const auto& c : cases)
-    {
-        FramePanel first;
-        ReadSectionText(c.lines, [&](CConfParse& parse) { EXPECT_EQ(1, first.ReadPasswordSection(parse)); });
-        EXPECT_EQ(c.code, first.passcode) << c.lines;
-        EXPECT_EQ(c.enabled, first.passcodeEnabled) << c.lines;
-        const std::string text = Written([&](TextFileWriter& file) { first.WritePasswordSection(file); });
-        FramePanel second;
-        ReadSectionText(text.substr(text.find('\n') + 1),
-                        [&](CConfParse& parse) { EXPECT_EQ(1, second.ReadPasswordSection(parse)); });
-        EXPECT_EQ(first.passcode, second.passcode) << c.lines;
-    }
-}
-
-// The code is written as a C string: what a zero byte in it would cut off
-// is not read either, so the written text reads back as the code read.
-TEST_F(KorEditorTest, AZeroByteEndsAPassCodeAsItEndsTheWrittenOne)
+// A pass code read is one the written text gives back. A code that would be
+// written at the start of its line as a comment or a header is passed over:
+// the next code line is the panel's. The code is written as a C string, so
+// a zero byte ends it there, and the blanks before that byte are not kept.
+TEST_F(KorEditorTest, APassCodeReadIsOneTheWrittenTextGivesBack)
 {
     using namespace std::string_literals;
     const struct
@@ -414,6 +388,9 @@ TEST_F(KorEditorTest, AZeroByteEndsAPassCodeAsItEndsTheWrittenOne)
         std::string code;
         int enabled;
     } cases[] = {
+        {"  #12,ENABLE\n345,DISABLE\n", "345", 0},
+        {"  [ab,DISABLE\n 77,ENABLE\n", "77", 1},
+        {"  #1,ENABLE\n", "#1", 1},
         {"  140  \0 ,  0\n"s, "140", 0},
         {"12\0 34,ENABLE\n"s, "12", 1},
         {"\0abc,ENABLE\n"s, "", 1},
