@@ -14,9 +14,9 @@ class CSampleInstallation
 public:
     static constexpr const char* kDocumentName = "Sample.vrc";
     static constexpr const char* kController = "JR4";
-    static constexpr const char* kPanel = "QJ32 Panel";
-    static constexpr const char* kKorPanel = "KOR32 Panel";
-    static constexpr const char* kZebPanel = "ZEB48 Panel";
+    static constexpr const char* kPanel = "QJ32_Panel";
+    static constexpr const char* kKorPanel = "KOR32_Panel";
+    static constexpr const char* kZebPanel = "ZEB48_Panel";
 
     // Makes <folder>/Sample.vrc and its data store; false when it failed.
     static bool Make(const std::string& folder, const std::string& controllerText);

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 #include <utility>
 #include <vector>
@@ -65,14 +66,18 @@ int ClosedAnswer(const ButtonList& buttons)
 int ShowOnGuiThread(const MessageBoxCall& call)
 {
     QString caption = call.caption.empty() ? QApplication::applicationDisplayName() : FromWin1252(call.caption);
-    QMessageBox box(IconOf(call.type), caption, FromWin1252(call.text), QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    const QPointer<QWidget> owner = QApplication::activeWindow();
+    QMessageBox box(IconOf(call.type), caption, FromWin1252(call.text), QMessageBox::NoButton, owner);
     const ButtonList buttons = ButtonsOf(call.type);
     for (const auto& button : buttons)
         box.addButton(button.first);
     const std::size_t defaultIndex = (call.type & MB_DEFBUTTON2) != 0 && buttons.size() > 1 ? 1 : 0;
     box.setDefaultButton(buttons[defaultIndex].first);
     box.exec();
+    // Typing goes on where it was before the box: without a window manager
+    // nothing hands the keyboard back to the window the box came from.
+    if (owner && owner->isVisible())
+        owner->activateWindow();
     const QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());
     for (const auto& button : buttons)
     {

@@ -1,4 +1,4 @@
-// The sample installation's controller "JR4" and its panel "KOR32 Panel" on
+// The sample installation's controller "JR4" and its panel "KOR32_Panel" on
 // line, on loopback, for running the editor by hand against them: answers
 // the discovery request, lists both devices on the name service, and
 // carries out the transfer requests whose command files the editor writes
@@ -35,7 +35,7 @@ DiscoveryStandIn::Device Controller(uint16_t configPort)
 
 DiscoveryStandIn::Device Panel()
 {
-    return NameServiceStandIn::ListedDevice("KOR32 Panel", 21, "KOR-32", 4);
+    return NameServiceStandIn::ListedDevice("KOR32_Panel", 21, "KOR-32", 4);
 }
 
 // The name service sends its routers as one series and its panels as the

@@ -8,12 +8,15 @@
 #include "CEditCustomStatusDlg.h"
 #include "CEditDeviceDescDlg.h"
 #include "CQtDialogService.h"
+#include "CQtMessageBoxResponder.h"
 #include "CTargetDescDlg.h"
 #include "CopyObjPromptArgs.h"
 #include "DefinitionDialogRunners.h"
 #include "DialogProbe.h"
+#include "EventPump.h"
 #include "ScriptedMessageBoxResponder.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -105,6 +108,28 @@ TEST(CDeviceNameDlg, RefusesBlankAndInvalidNames)
                                                        "The name cannot start with a number sign (#).", invalid}));
     EXPECT_EQ(dialog.name, "CAM-01");
     EXPECT_EQ(DialogProbe(dialog).Find<QLineEdit>(CDeviceNameDlg::kName)->maxLength(), 16);
+}
+
+// The refusal is a real box here: once it is closed the keyboard is back
+// in the name field, so the corrected name is typed without a click.
+TEST(CDeviceNameDlg, TypingReachesTheNameFieldAgainAfterARefusal)
+{
+    CQtMessageBoxResponder boxes;
+    CDeviceNameDlg dialog;
+    bool typingReachesTheField = false;
+    DialogProbe::WhenModalShown(
+        [&typingReachesTheField](DialogProbe& modal)
+        {
+            auto* field = modal.Find<QLineEdit>(CDeviceNameDlg::kName);
+            modal.Edit(CDeviceNameDlg::kName, "KOR 32");
+            DialogProbe::WhenModalShown([](DialogProbe& box) { box.Dialog().close(); });
+            modal.Click(IDOK);
+            typingReachesTheField = PumpUntil(
+                [&] { return modal.Dialog().isActiveWindow() && QApplication::focusWidget() == field; }, 2000);
+            modal.Click(IDCANCEL);
+        });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_TRUE(typingReachesTheField) << "the keyboard is elsewhere after the box";
 }
 
 TEST(CAddMultipleFuncDlg, TheCountStopsAtTheRowLimit)

@@ -76,7 +76,7 @@ public:
 
     CDeviceTreePane& Pane(CPaneVisibility::Pane pane);
     // The item whose text path from the pane's root matches, e.g.
-    // {"DataStore Devices", "ZEB-QJ32", "QJ32 Panel"}; null when none.
+    // {"DataStore Devices", "ZEB-QJ32", "QJ32_Panel"}; null when none.
     QTreeWidgetItem* PaneItem(CPaneVisibility::Pane pane, const QStringList& path);
     // The texts of the item's children in the pane's order.
     static QStringList Children(const QTreeWidgetItem* item);
