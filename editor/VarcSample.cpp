@@ -4,7 +4,9 @@
 //
 // The document is <folder>/Sample.vrc; VARC_ROOT chooses the system root.
 
+#include "CDefColorAccess.h"
 #include "CSampleInstallation.h"
+#include "ProgramFolder.h"
 
 #include <QCoreApplication>
 
@@ -24,6 +26,16 @@ std::string ReadText(const std::string& path)
     return text.str();
 }
 
+// The sample's panels take the factory colours as the editor's new panels
+// do; without the file beside the program they have none, as there.
+void InstallFactoryColours(CDefColorAccess& colours)
+{
+    const std::string path = ProgramFolder::Path() + "/" + CDefColorAccess::kFileName;
+    if (colours.Load(path) == 0)
+        std::cerr << "VarcSample: no factory colours in " << path << "\n";
+    SetFactoryColourTable(&colours);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -34,6 +46,8 @@ int main(int argc, char* argv[])
         std::cerr << "usage: VarcSample <folder> <controller text>\n";
         return 2;
     }
+    CDefColorAccess colours;
+    InstallFactoryColours(colours);
     const std::string controllerText = ReadText(argv[2]);
     if (controllerText.empty() || !CSampleInstallation::Make(argv[1], controllerText))
     {

@@ -6,6 +6,7 @@
 #include "CProcessEnumerator.h"
 #include "Format.h"
 #include "IAppShell.h"
+#include "IFactoryColourTable.h"
 #include "IMainTabStrip.h"
 #include "IMessageTarget.h"
 #include "MessageBox.h"
@@ -55,6 +56,8 @@ CVarcApp::~CVarcApp()
 {
     if (LiveDeviceLists() == &liveLists_)
         SetLiveDeviceLists(nullptr);
+    if (TheFactoryColourTable() == &qjDefaultColors)
+        SetFactoryColourTable(nullptr);
     CVarcApp* self = this;
     g_app.compare_exchange_strong(self, nullptr);
 }
@@ -105,6 +108,9 @@ bool CVarcApp::LoadDefinitionFiles()
     const std::string colours = folder + CDefColorAccess::kFileName;
     if (qjDefaultColors.Load(colours) == 0)
         ShowMessageBox(Format("Error opening the Factory default Colors  definition file: %s", colours.c_str()), MB_OK);
+    // Every controller model built from here on fills its default colours
+    // from this table.
+    SetFactoryColourTable(&qjDefaultColors);
     return true;
 }
 

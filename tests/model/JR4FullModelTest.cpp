@@ -313,3 +313,20 @@ TEST_F(JR4FullModel, FreshModelWithTheShippedColourFile)
     SetFactoryColourTable(previous);
     EXPECT_EQ(text, Fixture("fresh_model_factory_colours.txt"));
 }
+
+TEST_F(JR4FullModel, TheSampleControllerTextCarriesTheFactoryColoursAndReadsBackAsWritten)
+{
+    TheAppData().expanderControllers.fill({});
+    CDefColorAccess factory;
+    ASSERT_EQ(factory.Load(std::string(varc_build::kBinDir) + "/" + CDefColorAccess::kFileName), 1);
+    const IFactoryColourTable* previous = SetFactoryColourTable(&factory);
+    const std::string shipped = ReadWholeFile(std::string(varc_build::kSourceDir) + "/data/sample/controller.txt");
+    CJR4Editor model;
+    ParseText(model, shipped);
+    const std::string written = WriteText(model);
+    SetFactoryColourTable(previous);
+    EXPECT_EQ(written, shipped);
+    const std::string colours = SectionOf(shipped, "[QJ32_DEF_ATTRB_COLORS]");
+    for (const CCfgColorAttrb& colour : factory.Definitions())
+        EXPECT_NE(colours.find(colour.name), std::string::npos) << colour.name;
+}
