@@ -15,6 +15,12 @@
 // editor adds to loading the libraries and starting Qt. A start that does
 // not reach an idle window, or an open or save that does not leave the
 // document in the main window, ends the program with an error.
+//
+// The editor starts its NFS server for the transfer folder as it does for
+// a user, so the program runs in a private network namespace (as root, like
+// the NFS tests) where the server's fixed ports are free and nothing leaves
+// the machine. Each start also reports when the folder was served; a start
+// whose server does not serve it ends the program with an error.
 #include "CJR4Editor.h"
 #include "CKor32Editor.h"
 #include "CKorEditor.h"
@@ -23,10 +29,12 @@
 #include "CSampleInstallation.h"
 #include "CSingleDocTemplate.h"
 #include "CVarcDoc.h"
+#include "CVarcAppData.h"
 #include "CVarcProgram.h"
 #include "Format.h"
 #include "Kor32Layout.h"
 #include "MaximalControllerModel.h"
+#include "PrivateNetworkNamespace.h"
 
 #include <benchmark/benchmark.h>
 
@@ -180,6 +188,10 @@ int RunEditor(const std::string& mode, const std::string& document)
         [&]
         {
             Report(Format("idle %ld", PeakResidentKiB()));
+            program.App().WaitForNfsStartUp();
+            if (!TheAppData().nfsServerReady)
+                Fail("the editor's NFS server does not serve the transfer folder");
+            Report("served");
             if (mode == "--open-save-close")
                 OpenSaveClose(program, document);
             else
@@ -275,7 +287,7 @@ struct Installations
         setenv("VARC_ROOT", (root / "root").c_str(), 1);
         setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        setenv("VARC_NFS_SERVER", "off", 1);
+        setenv("VARC_NFS_SERVER", "start", 1);
         setenv("VARC_MESSAGES_TO_STDERR", "1", 1);
         sample = MakeSampleInstallation(root / "sample");
         largest = MakeLargestInstallation(root / "largest");
@@ -304,11 +316,12 @@ Installations& TheInstallations()
 struct ChildRun
 {
     double idleMs = -1;
+    double servedMs = -1;
     std::map<std::string, double> figures;
 };
 
-// Reads the child's report lines until it ends; the time of the "idle" line
-// counts from the spawn.
+// Reads the child's report lines until it ends; the times of the "idle" and
+// "served" lines count from the spawn.
 ChildRun RunChild(const std::vector<std::string>& words)
 {
     int out[2];
@@ -349,6 +362,8 @@ ChildRun RunChild(const std::vector<std::string>& words)
             line >> what >> value;
             if (what == "idle")
                 run.idleMs = MillisecondsSince(start);
+            if (what == "served")
+                run.servedMs = MillisecondsSince(start);
             run.figures[what] = value;
         }
     }
@@ -363,16 +378,19 @@ ChildRun RunChild(const std::vector<std::string>& words)
 void Start(benchmark::State& state, const std::string& mode, const std::string& document)
 {
     double bare = 0;
+    double served = 0;
     double peakKiB = 0;
     for (auto _ : state)
     {
         bare += RunChild({"StartupBench", "--bare", "-"}).idleMs;
         const ChildRun run = RunChild({"StartupBench", mode, document});
         state.SetIterationTime(run.idleMs / 1000);
+        served += run.servedMs;
         peakKiB = std::max(peakKiB, run.figures.at("idle"));
     }
     state.counters["peak_rss_MiB"] = peakKiB / 1024;
     state.counters["bare_qt_ms"] = bare / static_cast<double>(state.iterations());
+    state.counters["nfs_served_ms"] = served / static_cast<double>(state.iterations());
 }
 
 void BM_StartOnTheSample(benchmark::State& state)
@@ -407,10 +425,14 @@ BENCHMARK(BM_OpenSaveCloseTheLargest)->UseManualTime()->Iterations(5)->Unit(benc
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && std::string(argv[1]) == "--bare")
+    const std::string mode = argc == 3 ? argv[1] : "";
+    if (mode == "--bare")
         return RunBare();
-    if (argc == 3)
-        return RunEditor(argv[1], argv[2]);
+    if (mode == "--start" || mode == "--open-save-close")
+        return RunEditor(mode, argv[2]);
+    const PrivateNetworkNamespace network;
+    if (!network.Entered())
+        Fail(network.Failure());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -54,6 +54,7 @@ CVarcApp::CVarcApp()
 
 CVarcApp::~CVarcApp()
 {
+    WaitForNfsStartUp();
     if (LiveDeviceLists() == &liveLists_)
         SetLiveDeviceLists(nullptr);
     if (TheFactoryColourTable() == &qjDefaultColors)
@@ -83,8 +84,7 @@ bool CVarcApp::InitInstance(IAppShell& shell)
     SelectView("mainview");
     TheAppData().sendAllRequested = 0;
     TheAppData().panelsOnlyRequested = 0;
-    TheAppData().nfsServerReady = false;
-    StartNfsServer();
+    StartNfsServerInBackground();
     KillStaleProcesses();
     return true;
 }
@@ -141,6 +141,7 @@ int CVarcApp::ExitInstance()
     programmingWorker.Stop(false);
     encodingImportThread.Stop(false);
     WaitForNmsThread();
+    WaitForNfsStartUp();
     nfsServer_.Stop();
     CloseAppFile();
     shell_ = nullptr;

@@ -19,8 +19,10 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -61,8 +63,15 @@ public:
     void StartNmsThread();
     // Makes sure that an NFS server serves the transfer folder to the
     // controller, starting the editor's own when none does; the first
-    // failure of a run is told to the user, later ones are silent.
+    // failure of a run is told to the user, later ones are silent. While
+    // start-up's check runs, it waits for that check to end.
     bool StartNfsServer();
+    // Start-up's check of the NFS server, on a thread of its own, so that
+    // the main window answers at once; a failure is told on the GUI thread
+    // without this thread waiting for the user's answer.
+    void StartNfsServerInBackground();
+    // Waits until start-up's check has ended.
+    void WaitForNfsStartUp();
     static bool IsOtherNfsServerRunning();
     // The document's mount directory on this PC and the path under which
     // the controller mounts it.
@@ -182,8 +191,15 @@ private:
     void WaitForNmsThread();
 
     std::unique_ptr<MgrNms> ownedNmsThread_;
+    // Serves the folder unless it is served already; postMessage tells a
+    // failure without waiting for the answer.
+    bool ServeTransferFolder(const CNfsServer::Folder& folder, bool postMessage);
+
     CNfsServer nfsServer_;
     std::atomic<bool> nfsProblemTold_{false};
+    // One check at a time: an operation waits for start-up's check.
+    std::mutex nfsCheckLock_;
+    std::thread nfsStartUp_;
     IAppShell* shell_ = nullptr;
     // The application's stdio file; nothing opens it today, exit closes it.
     std::FILE* appFile_ = nullptr;

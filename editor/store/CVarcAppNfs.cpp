@@ -8,6 +8,9 @@
 #include "MessageBox.h"
 #include "PathMapping.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
+
 #include <filesystem>
 
 namespace
@@ -16,6 +19,24 @@ namespace
 constexpr const char* kOtherNfsServer = "Nfs_serv.EXE";
 constexpr const char* kDefaultMountDirectory = "c:\\qvl";
 constexpr auto kNfsStartWait = std::chrono::milliseconds(1000);
+
+void TellNfsProblem(const std::string& problem)
+{
+    ShowMessageBox(problem, MB_OK | MB_ICONWARNING);
+}
+
+// Queued to the GUI thread: the caller never waits on a window, so the
+// editor's exit can wait for the caller without the two waiting on each
+// other. Without an application (tests of the core) it is told at once.
+void PostNfsProblem(const std::string& problem)
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application == nullptr)
+        TellNfsProblem(problem);
+    else
+        QMetaObject::invokeMethod(
+            application, [problem] { TellNfsProblem(problem); }, Qt::QueuedConnection);
+}
 
 } // namespace
 
@@ -26,14 +47,39 @@ bool CVarcApp::IsOtherNfsServerRunning()
 
 bool CVarcApp::StartNfsServer()
 {
+    return ServeTransferFolder(TransferFolder(), false);
+}
+
+// The folder is taken from the document here, on the GUI thread, so that
+// the check never reads a document that is being opened.
+void CVarcApp::StartNfsServerInBackground()
+{
+    WaitForNfsStartUp();
+    TheAppData().nfsServerReady = false;
+    nfsStartUp_ = std::thread([this, folder = TransferFolder()] { ServeTransferFolder(folder, true); });
+}
+
+void CVarcApp::WaitForNfsStartUp()
+{
+    if (nfsStartUp_.joinable())
+        nfsStartUp_.join();
+}
+
+bool CVarcApp::ServeTransferFolder(const CNfsServer::Folder& folder, bool postMessage)
+{
+    std::lock_guard<std::mutex> guard(nfsCheckLock_);
     if (TheAppData().nfsServerReady)
         return true;
     if (IsOtherNfsServerRunning())
         return false;
-    const std::string problem =
-        nfsServer_.Serve(TransferFolder(), CNfsServerSettings::FromEnvironment(), kNfsStartWait);
+    const std::string problem = nfsServer_.Serve(folder, CNfsServerSettings::FromEnvironment(), kNfsStartWait);
     if (!problem.empty() && !nfsProblemTold_.exchange(true))
-        ShowMessageBox(problem, MB_OK | MB_ICONWARNING);
+    {
+        if (postMessage)
+            PostNfsProblem(problem);
+        else
+            TellNfsProblem(problem);
+    }
     TheAppData().nfsServerReady = problem.empty();
     return problem.empty();
 }

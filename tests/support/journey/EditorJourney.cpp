@@ -78,6 +78,9 @@ EditorJourney::EditorJourney()
     program_ = std::make_unique<CVarcProgram>(QStringList{"VarcV4", QString::fromStdString(sample)});
     if (program_->Start())
         documentPath_ = sample;
+    // Start-up's file-server check ends, and what it tells is shown, before
+    // the journey counts the messages it sees.
+    program_->App().WaitForNfsStartUp();
     Settle();
 }
 
