@@ -39,6 +39,17 @@ std::string ExportYourself(const CNfsServer::Folder& folder)
                   folder.exportPath.c_str());
 }
 
+// The set-up command of the editor's source folder that has this PC's NFS
+// server export the folder, for a user who cannot serve it himself.
+std::string SetUpCommand(const CNfsServer::Folder& folder)
+{
+    std::string quoted = "'";
+    for (const char c : folder.hostPath)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return Format("sudo bash scripts/serve-transfer-folder.sh --folder %s' --as %s", quoted.c_str(),
+                  folder.exportPath.c_str());
+}
+
 std::string MissingPackage(const CNfsServer::Folder& folder, const std::string& program)
 {
     return Introduction(folder) +
@@ -121,7 +132,9 @@ std::string CNfsServer::CheckStartable(const Folder& folder, const CNfsServerSet
     if (ChildProcess::FindProgram(settings.program).empty())
         return MissingPackage(folder, settings.program);
     if (geteuid() != 0)
-        return Introduction(folder) + "Serving a folder over NFS needs root: start the editor as root, or " +
+        return Introduction(folder) +
+               "Serving a folder over NFS needs root: have this PC's NFS server export it, once, with the command \"" +
+               SetUpCommand(folder) + "\" in the editor's source folder, start the editor as root, or " +
                ExportYourself(folder) + ".";
     if (!CNfsServerConfig::CanCarry(folder.hostPath) || !CNfsServerConfig::CanCarry(folder.exportPath))
         return Introduction(folder) + "The server cannot be told the folder's name: choose a mount directory without "

@@ -2,6 +2,7 @@
 #include "CNfsServer.h"
 #include "KorEditorRegistry.h"
 #include "NfsExportList.h"
+#include "NfsTransferFiles.h"
 #include "PrivateNetworkNamespace.h"
 #include "ProgrammingFixture.h"
 
@@ -9,23 +10,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <sstream>
-
 namespace
 {
 
 constexpr const char* kInstallHint = "install the NFS packages with scripts/install-deps.sh";
 constexpr const char* kPanel = "PANEL";
-
-// What an NFS client reads at the URL; nothing while it cannot read it.
-std::optional<std::string> ReadOverNfs(const std::string& url, const std::filesystem::path& output)
-{
-    const std::string command = "timeout 10 nfs-cat '" + url + "' > '" + output.string() + "' 2>/dev/null";
-    if (std::system(command.c_str()) != 0)
-        return std::nullopt;
-    return ReadWholeFile(output.string());
-}
 
 // A program listening on the NFS port, on every address of the namespace.
 class PortBlocker
@@ -83,18 +72,6 @@ protected:
         const auto folders = NfsExportList::Query("127.0.0.1", std::chrono::milliseconds(500));
         return folders && std::find(folders->begin(), folders->end(), folder) != folders->end();
     }
-
-    // The transfer file that the command asks the controller to read,
-    // relative to the mount path.
-    static std::string RemoteFile(const std::string& command)
-    {
-        std::istringstream words(command);
-        std::string file;
-        for (std::string word; words >> word;)
-            if (word.size() > 5 && word.compare(word.size() - 5, 5, ".conf") == 0)
-                file = word;
-        return file;
-    }
 };
 
 } // namespace
@@ -105,7 +82,7 @@ TEST_F(NfsServedProgrammingTest, TheControllerReadsOverNfsExactlyThePanelFileThe
     ASSERT_EQ(messages.Texts(), std::vector<std::string>{});
     const std::vector<std::string> commands = Commands(1);
     ASSERT_EQ(commands.size(), 1u);
-    const std::string remoteFile = RemoteFile(commands[0]);
+    const std::string remoteFile = nfs_transfer::RemoteFile(commands[0]);
     ASSERT_FALSE(remoteFile.empty()) << commands[0];
     const std::string mountPath = controller.Connections().at(0).mountPath;
     ASSERT_EQ(mountPath, "127.0.0.1:/c/qvl");
@@ -117,7 +94,10 @@ TEST_F(NfsServedProgrammingTest, TheControllerReadsOverNfsExactlyThePanelFileThe
     {
         std::optional<std::string> read;
         EXPECT_TRUE(WaitForCondition(
-            [&] { return (read = ReadOverNfs(url + "?version=" + version, dir.Path() / "read.conf")).has_value(); },
+            [&] {
+                return (read = nfs_transfer::ReadOverNfs(url + "?version=" + version, dir.Path() / "read.conf"))
+                    .has_value();
+            },
             10000))
             << "NFSv" << version;
         EXPECT_EQ(read.value_or(""), written) << "NFSv" << version;
