@@ -12,7 +12,8 @@ std::string_view LookupNameOf(const std::string& name)
     return std::string_view(name).substr(0, CSrcDestDeviceDef::kLookupNameLength);
 }
 
-std::string WithoutTrailingSpace(const std::string& text)
+// A view, so that the search over every device copies no name.
+std::string_view WithoutTrailingSpace(std::string_view text)
 {
     std::size_t end = text.size();
     while (end > 0 && std::isspace(static_cast<unsigned char>(text[end - 1])))
@@ -260,7 +261,7 @@ int CSrcDestDeviceList::NameExists(const std::string& name) const
 
 int CSrcDestDeviceList::FindIndexByTrimmedName(const std::string& name) const
 {
-    const std::string trimmed = WithoutTrailingSpace(name);
+    const std::string_view trimmed = WithoutTrailingSpace(name);
     const auto found =
         std::find_if(slots_.begin(), SlotsEnd(),
                      [&](const CSrcDestDeviceDef& device) { return WithoutTrailingSpace(device.longName) == trimmed; });

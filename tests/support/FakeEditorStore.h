@@ -37,7 +37,8 @@ public:
     std::string Text(const std::string& name)
     {
         const Object* object = Find(name);
-        return object == nullptr ? std::string("<missing>") : std::string(object->data.begin(), object->data.end());
+        return object == nullptr ? std::string("<missing>")
+                                 : std::string(reinterpret_cast<const char*>(object->data.data()), object->data.size());
     }
     bool Has(const std::string& name) { return Find(name) != nullptr; }
 

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <unistd.h>
 #include <utility>
 
@@ -93,9 +92,16 @@ bool CPanelTempFile::WriteBytes(const std::vector<uint8_t>& data) const
 
 bool CPanelTempFile::ReadBytes(std::vector<uint8_t>& data) const
 {
-    std::ifstream file(path_, std::ios::binary);
+    std::ifstream file(path_, std::ios::binary | std::ios::ate);
     if (path_.empty() || !file)
         return false;
-    data.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return true;
+    // Read whole rather than byte by byte: a panel text of the largest
+    // installation runs to thousands of lines.
+    const std::streamoff size = file.tellg();
+    if (size < 0)
+        return false;
+    data.resize(static_cast<std::size_t>(size));
+    file.seekg(0);
+    return static_cast<bool>(
+        file.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size())));
 }

@@ -16,7 +16,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace
 {
@@ -35,6 +37,20 @@ const CSrcDestDeviceDef* AssignedDevice(const CSrcDestDeviceList& devices, int k
 bool ScanNumber(const std::string& field, int& number)
 {
     return std::sscanf(field.c_str(), "%d", &number) == 1;
+}
+
+// Every first and second assignment of the keys, sorted: the device
+// numbers that the source section looks up once per source.
+std::vector<int> AssignedNumbers(const CButtonList& keys)
+{
+    std::vector<int> numbers;
+    for (int index = 0; index < keys.GetSlotCount(); ++index)
+    {
+        numbers.push_back(keys.GetAssignment1(index));
+        numbers.push_back(keys.GetAssignment2(index));
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
 }
 
 } // namespace
@@ -97,11 +113,13 @@ void CKor64Editor::WriteSourceSection(TextFileWriter& file)
 {
     file.Write(KorTextLines::SourceSectionStart());
     const CSrcDestDeviceList& sources = Model().Sources();
+    // A number on any key counts, the default-destination key's too.
+    const std::vector<int> assigned = AssignedNumbers(keyList);
     bool written = false;
     for (int slot = sources.GetNextUsedSlot(-1); slot != -1; slot = sources.GetNextUsedSlot(slot))
     {
         const CSrcDestDeviceDef& device = *sources.GetDeviceAt(slot);
-        if (keyList.FindButtonByDevice(device.key) == -1)
+        if (!std::binary_search(assigned.begin(), assigned.end(), device.key))
             continue;
         file.Write(KorTextLines::DeviceLine(device, true));
         written = true;

@@ -1,0 +1,162 @@
+#include "CKor32Editor.h"
+#include "CKor64Editor.h"
+#include "CKorPanelFace.h"
+#include "CKorSD16.h"
+#include "FakeEditorStore.h"
+#include "KorRoundTripPanel.h"
+#include "ScriptedMessageBoxResponder.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+
+// Every panel model, filled on the largest installation as a user fills it
+// with the choices of many seeds, is stored, opened in a new editor and
+// stored again: the new editor shows what the first one showed and stores
+// the same bytes.
+namespace
+{
+
+using MakePanel = std::function<std::unique_ptr<RoundTripPanel>(FakeEditorStore&)>;
+
+struct RoundTripModel
+{
+    const char* model;
+    MakePanel make;
+    int seeds;
+};
+
+void PrintTo(const RoundTripModel& row, std::ostream* out)
+{
+    *out << row.model;
+}
+
+// The model text with every character a test name may not hold as "_".
+std::string RowName(const testing::TestParamInfo<RoundTripModel>& info)
+{
+    std::string name = info.param.model;
+    for (char& c : name)
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0)
+            c = '_';
+    return name;
+}
+
+constexpr int kSeeds = 300;
+
+// The first lines of two texts that differ, marked "-" for the first text
+// and "+" for the second; empty when the texts are the same.
+std::string LinesThatDiffer(const std::string& first, const std::string& second)
+{
+    std::istringstream a(first);
+    std::istringstream b(second);
+    std::string differences;
+    std::string lineA;
+    std::string lineB;
+    constexpr int kMostShown = 8;
+    int shown = 0;
+    for (int line = 1; (a.good() || b.good()) && shown < kMostShown; ++line)
+    {
+        lineA.clear();
+        lineB.clear();
+        std::getline(a, lineA);
+        std::getline(b, lineB);
+        if (lineA == lineB)
+            continue;
+        differences += "line " + std::to_string(line) + "\n-" + lineA + "\n+" + lineB + "\n";
+        ++shown;
+    }
+    return differences;
+}
+
+template <class Editor>
+MakePanel KorPanel(typename KorRoundTripPanel<Editor>::LayOut layOut)
+{
+    return [layOut](FakeEditorStore& store)
+    {
+        return std::make_unique<KorRoundTripPanel<Editor>>(store, layOut);
+    };
+}
+
+// The faces without exclude grids.
+template <class Editor>
+int KeysOnly(Editor& editor, const ButtonRect& client)
+{
+    editor.LayOutKeys(client);
+    return -1;
+}
+
+// The KOR-SD16 and KOR-XY/16 face: the keys under the standard buttons.
+int SeventyKeyFace(CKorSD16& editor, const ButtonRect& client)
+{
+    const ButtonRect taken = editor.standardButtons.Layout(client.left, client.top, client.right);
+    CKorPanelFace::PlaceKeys(editor.keyList, client.left, taken.bottom + 10, client.right - client.left);
+    int lowest = 0;
+    for (int key = 0; key < editor.keyList.GetButtonCount(); ++key)
+        lowest = std::max(lowest, editor.keyList.GetButtonRect(key).bottom);
+    return lowest;
+}
+
+const RoundTripModel kModels[] = {
+    {"KOR-32", KorPanel<CKor32Editor>(&KeysOnly<CKor32Editor>), kSeeds},
+    {"KOR-64/8", KorPanel<CKor64Editor>(&KeysOnly<CKor64Editor>), kSeeds},
+    {"KOR-SD16", KorPanel<CKorSD16>(&SeventyKeyFace), kSeeds},
+};
+
+// The row of a model; each runs as a suite of its own, so that the rows
+// run side by side.
+RoundTripModel Row(const std::string& model)
+{
+    for (const RoundTripModel& row : kModels)
+        if (model == row.model)
+            return row;
+    throw std::invalid_argument(model);
+}
+
+class PanelTextRoundTrip : public ::testing::TestWithParam<RoundTripModel>
+{
+protected:
+    static constexpr const char* kDevice = "RT PANEL";
+
+    // A new device of the model with an empty stored text.
+    void CatalogueEmptyPanel()
+    {
+        const std::string model = GetParam().model;
+        store.Catalogue(kDevice, FakeEditorStore::Record{model, 4, 1});
+        store.Put(kDevice, "", CVarcEditor::ModelToPluginName(model));
+    }
+
+    FakeEditorStore store;
+    ScriptedMessageBoxResponder messages;
+};
+
+} // namespace
+
+// Each seed edits further the panel the seed before stored and a new editor
+// opened, as a user edits a stored panel again; the first starts empty.
+TEST_P(PanelTextRoundTrip, WhatAUserFilledReadsBackAndIsStoredAgainByteForByte)
+{
+    const RoundTripModel& row = GetParam();
+    CatalogueEmptyPanel();
+    std::unique_ptr<RoundTripPanel> panel = row.make(store);
+    panel->Open(kDevice);
+    for (int seed = 1; seed <= row.seeds; ++seed)
+    {
+        SCOPED_TRACE(testing::Message() << row.model << " seed " << seed);
+        RoundTripChoices choices(static_cast<unsigned>(seed), RoundTripInstallation::Instance());
+        panel->Fill(choices);
+        const std::string text = panel->Store();
+        std::unique_ptr<RoundTripPanel> reopened = row.make(store);
+        reopened->Open(kDevice);
+        ASSERT_EQ(LinesThatDiffer(panel->State(), reopened->State()), "");
+        ASSERT_EQ(LinesThatDiffer(text, reopened->Store()), "");
+        panel = std::move(reopened);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kor32, PanelTextRoundTrip, ::testing::Values(Row("KOR-32")), RowName);
+INSTANTIATE_TEST_SUITE_P(Kor64, PanelTextRoundTrip, ::testing::Values(Row("KOR-64/8")), RowName);
+INSTANTIATE_TEST_SUITE_P(KorSD16, PanelTextRoundTrip, ::testing::Values(Row("KOR-SD16")), RowName);

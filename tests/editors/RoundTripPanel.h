@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+class RoundTripChoices;
+
+// One panel of the round-trip test, driven as a user drives it: opened from
+// its stored entry in a new editor of its model, filled through the
+// editor's own operations with the choices of one seed, stored, and
+// described as the user sees it.
+class RoundTripPanel
+{
+public:
+    virtual ~RoundTripPanel() = default;
+    // Opens the stored entry of the device in a new editor.
+    virtual void Open(const std::string& device) = 0;
+    // What a user does to the open panel: drops, picks, clicks.
+    virtual void Fill(RoundTripChoices& choices) = 0;
+    // Stores the open panel; the text the store now holds.
+    virtual std::string Store() = 0;
+    // Everything the panel shows the user, as text to compare.
+    virtual std::string State() const = 0;
+};
