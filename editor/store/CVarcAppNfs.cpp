@@ -11,6 +11,9 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 namespace
@@ -19,6 +22,14 @@ namespace
 constexpr const char* kOtherNfsServer = "Nfs_serv.EXE";
 constexpr const char* kDefaultMountDirectory = "c:\\qvl";
 constexpr auto kNfsStartWait = std::chrono::milliseconds(1000);
+// Start-up's check, and the server and port mapper it starts, yield to the
+// window on a busy machine: only programming needs them.
+constexpr int kStartUpCheckNiceness = 10;
+
+void YieldToTheWindow()
+{
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kStartUpCheckNiceness);
+}
 
 void TellNfsProblem(const std::string& problem)
 {
@@ -56,7 +67,12 @@ void CVarcApp::StartNfsServerInBackground()
 {
     WaitForNfsStartUp();
     TheAppData().nfsServerReady = false;
-    nfsStartUp_ = std::thread([this, folder = TransferFolder()] { ServeTransferFolder(folder, true); });
+    nfsStartUp_ = std::thread(
+        [this, folder = TransferFolder()]
+        {
+            YieldToTheWindow();
+            ServeTransferFolder(folder, true);
+        });
 }
 
 void CVarcApp::WaitForNfsStartUp()
