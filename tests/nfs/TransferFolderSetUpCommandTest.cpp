@@ -166,7 +166,7 @@ TEST_F(TransferFolderSetUpCommand, ANormalUsersEditorFindsTheExportAndTheControl
     EXPECT_EQ(owner.st_uid, uid_) << "the editor writes there as the user";
 
     EXPECT_EQ(RunEditorAsTheUser(), 0) << ReadWholeFile(dir.File("editor.out"));
-    EXPECT_NE(ReadWholeFile(dir.File("editor.out")).find("[  PASSED  ] 1 test"), std::string::npos)
+    EXPECT_NE(ReadWholeFile(dir.File("editor.out")).find("[  PASSED  ] 2 tests"), std::string::npos)
         << ReadWholeFile(dir.File("editor.out"));
 
     std::vector<std::string> servers;

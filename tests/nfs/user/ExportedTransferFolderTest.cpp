@@ -86,3 +86,17 @@ TEST_F(ExportedTransferFolderTest, TheEditorUsesTheExportAndTheControllerReadsTh
     EXPECT_EQ(read.value_or(""), written);
     EXPECT_FALSE(app.NfsServer().IsOwnServerRunning());
 }
+
+TEST_F(ExportedTransferFolderTest, AMountPathNoServerExportsNamesTheSetUpCommandForTheDocumentsFolder)
+{
+    document->mountPath = "127.0.0.1:/c/other";
+    EXPECT_FALSE(app.StartNfsServer());
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    const std::string command = "\"sudo bash scripts/serve-transfer-folder.sh --folder '" +
+                                (dir.Path() / "root/c/qvl").string() + "' --as /c/other\"";
+    EXPECT_NE(
+        messages.Texts()[0].find("needs root: have this PC's NFS server export it, once, with the command " + command),
+        std::string::npos)
+        << messages.Texts()[0];
+    EXPECT_FALSE(app.NfsServer().IsOwnServerRunning());
+}
