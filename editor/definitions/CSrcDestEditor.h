@@ -104,7 +104,6 @@ public:
     int ValidateNames4();
     int ValidateNames8();
     void CommitList();
-    void DropParkedControllerEdit() const;
     void NotifyTreePanes() const;
 
     // The report viewer started by Verify (the report's path is its argument).

@@ -5,7 +5,6 @@
 #include "CVarcSettings.h"
 #include "DeviceLevelText.h"
 #include "Format.h"
-#include "IEditorStore.h"
 #include "ISrcDestView.h"
 #include "MainWindowTarget.h"
 #include "MessageBox.h"
@@ -169,21 +168,8 @@ void CSrcDestEditor::CommitList()
     if (modified)
         DeviceList().NoteChange();
     model_.SaveToStore(objectName_);
-    if (modified)
-        DropParkedControllerEdit();
     ClearChangeMarks();
     NotifyTreePanes();
-}
-
-// The controller's edit parked when its tab was left holds the lists as
-// they were: shown again and confirmed it would write them back over the
-// ones saved now. Its tab shows the stored controller instead.
-void CSrcDestEditor::DropParkedControllerEdit() const
-{
-    std::string key = objectName_;
-    MakeStoreKey(key);
-    if (IEditorStore* store = TheEditorStore())
-        store->DeleteEditCopy(key);
 }
 
 void CSrcDestEditor::NotifyTreePanes() const

@@ -8,6 +8,7 @@
 #include "CJR4RouterSections.h"
 #include "CJR4SectionTable.h"
 #include "CJR4SignalCodes.h"
+#include "CParkedControllerEdit.h"
 #include "IEditorStore.h"
 #include "IFactoryColourTable.h"
 #include "MessageBox.h"
@@ -27,7 +28,7 @@ constexpr int kFreeIndexRange = 2000;
 constexpr int kNotedKeyRange = 5000;
 constexpr int kSectionFound = 1;
 constexpr const char* kFileFormat = "00.01";
-constexpr const char* kEndLine = "[JR4_END]";
+constexpr const char* kEndLine = CJR4SectionTable::kEndHeader;
 // The documentation enterprise number: the maker's own id is set at the site.
 constexpr const char* kDefaultSnmpObjectId = "1.3.6.1.4.1.32473";
 
@@ -450,7 +451,19 @@ int CJR4Editor::SaveToStore(const std::string& deviceName)
     const std::vector<uint8_t> data(bytes, bytes + count);
     buffer.EndTransfer(1);
     IEditorStore* store = TheEditorStore();
-    return store != nullptr ? store->WriteDeviceData(deviceName, data) : 0;
+    if (store == nullptr)
+    {
+        return 0;
+    }
+    // Whoever stores the controller, an edit of it parked on its tab keeps
+    // what is stored now when it is confirmed later.
+    CParkedControllerEdit parked(*store, deviceName);
+    const int written = store->WriteDeviceData(deviceName, data);
+    if (written != 0)
+    {
+        parked.TakeOver(data);
+    }
+    return written;
 }
 
 int CJR4Editor::LoadByName(const std::string& deviceName)

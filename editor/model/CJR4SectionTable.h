@@ -21,6 +21,9 @@ struct JR4Section
 class CJR4SectionTable
 {
 public:
+    // The line after the last section; the reader stops there.
+    static constexpr const char* kEndHeader = "[JR4_END]";
+
     static const std::vector<JR4Section>& Sections();
     // Null for a header that is not a section of the text.
     static const JR4Section* Find(const std::string& header);

@@ -141,8 +141,10 @@ void CWorkingView::EditorSave(int editorId, std::string deviceName)
     bool saved = currentEditor_ == nullptr || currentEditor_->Save();
     if (saved && lists)
         saved = SaveSourceDestinationLists();
+    // The lists belong to the controller: their save leaves the controller's
+    // own tab, and the edit it may hold parked, open.
     if (saved)
-        CloseDeviceTab(deviceName, false);
+        CloseDeviceTab(lists ? std::string() : deviceName, false);
     TheAppData().saveInProgress = false;
 }
 
@@ -191,6 +193,10 @@ void CWorkingView::CloseDeviceTab(const std::string& deviceName, bool sessionFir
     SelectEditorForModel("mainview");
     if (tabStrip_ != nullptr)
         tabStrip_->ResetToSystem();
+    // A page covering the whole view keeps its paint from running: the
+    // overview's windows show now, not at the next paint.
+    ShowModeWindows(CurrentMode());
+    update();
 }
 
 void CWorkingView::EditorProgram(int, std::string)
