@@ -10,6 +10,7 @@
 #include "Format.h"
 #include "MessageBox.h"
 #include "QJMgrMsg.h"
+#include "TransferFileNames.h"
 #include "ZebTemplateLoads.h"
 
 #include <chrono>
@@ -278,6 +279,12 @@ int CVarcDoc::VerifyDevices(int /*unused*/)
 // missing or off-line controller ends the run with nothing more sent.
 int CVarcDoc::RunOverAllDevices(const AllDevicesRun& run)
 {
+    const std::string shared = TransferFileNames::RunRefusal(dataStore);
+    if (!shared.empty())
+    {
+        ShowMessageBox(shared);
+        return 1;
+    }
     CJR4Editor controllerText;
     if (!StartNfsServer())
         return 1;

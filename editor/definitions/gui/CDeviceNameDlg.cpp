@@ -1,7 +1,9 @@
 #include "CDeviceNameDlg.h"
 
+#include "CVarcDoc.h"
 #include "DeviceNameRules.h"
 #include "MessageBox.h"
+#include "TransferFileNames.h"
 #include "Win1252.h"
 
 #include <QLineEdit>
@@ -40,7 +42,9 @@ void CDeviceNameDlg::DoDataExchange(bool saveAndValidate)
 void CDeviceNameDlg::OnOK()
 {
     const std::string typed = ToWin1252(Control<QLineEdit>(kName)->text());
-    const std::string refusal = DeviceNameRules::CheckNewDeviceName(typed);
+    std::string refusal = DeviceNameRules::CheckNewDeviceName(typed);
+    if (refusal.empty() && CVarcDoc::TheDocument() != nullptr)
+        refusal = TransferFileNames::NameRefusal(CVarcDoc::TheDocument()->dataStore, typed);
     if (!refusal.empty())
     {
         ShowMessageBox(refusal);

@@ -17,6 +17,7 @@
 #include "RenameDeviceRules.h"
 #include "TargetDescArgs.h"
 #include "Win1252.h"
+#include "TransferFileNames.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -402,7 +403,7 @@ bool CActiveDevView::AddDeviceToSystem(const std::string& name, bool& controller
         return false;
     }
     CVarcDoc* document = CVarcDoc::TheDocument();
-    if (document == nullptr)
+    if (document == nullptr || TransferFileNames::Refuses(document->dataStore, name, name))
         return false;
     document->SetModifiedFlag(true);
     CQnsData record;

@@ -18,6 +18,7 @@
 #include "MessageBox.h"
 #include "MsgRouteTable.h"
 #include "Win1252.h"
+#include "TransferFileNames.h"
 
 #include <QMenu>
 
@@ -233,7 +234,8 @@ void CDataView::AddStoredDevice(const std::string& name, const std::string& pare
         return;
     }
     CVarcDoc* document = CVarcDoc::TheDocument();
-    if (document == nullptr || RefusesSecondController(name, parentText))
+    if (document == nullptr || RefusesSecondController(name, parentText) ||
+        TransferFileNames::Refuses(document->dataStore, name, name))
         return;
     const int type = parentText == kControllerModel ? kControllerType : kPanelType;
     if (document->dataStore.AddDeviceByFields(name, type, kRouterFamily, parentText) != 0)

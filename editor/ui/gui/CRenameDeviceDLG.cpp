@@ -5,6 +5,7 @@
 #include "MessageBox.h"
 #include "MsgRouteTable.h"
 #include "RenameDeviceRules.h"
+#include "TransferFileNames.h"
 #include "Win1252.h"
 
 #include <QComboBox>
@@ -108,7 +109,11 @@ void CRenameDeviceDLG::OnOK()
         {
             return document->dataStore.FindDevice(name) >= 0;
         };
-    const std::string refusal = RenameDeviceRules::Check(request);
+    std::string refusal = RenameDeviceRules::Check(request);
+    // A physical rename may take the name of the stored device it is to
+    // become; a rename in the store keeps the renamed device's own file.
+    if (refusal.empty() && document != nullptr)
+        refusal = TransferFileNames::NameRefusal(document->dataStore, newName, checkUnique ? currentName : newName);
     if (!refusal.empty())
     {
         ShowMessageBox(refusal, MB_OK);

@@ -13,6 +13,9 @@
 #include "ProgMultiColListBox.h"
 #include "TransferControllerStandIn.h"
 
+#include <QMenu>
+#include <QTreeWidgetItem>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -79,6 +82,19 @@ protected:
     CActiveDevView& Pane()
     {
         return *dynamic_cast<CActiveDevView*>(Frame().Bar(CPaneVisibility::kActiveDevices).GetTreeView());
+    }
+
+    // Right-clicks the device's item in the Active Devices pane, as the
+    // user opens its menu, and closes the menu again.
+    void OpenActiveDeviceMenu(const std::string& device)
+    {
+        QTreeWidgetItem* item = nullptr;
+        for (QTreeWidgetItem* found :
+             Pane().Tree().findItems(QString::fromStdString(device), Qt::MatchStartsWith | Qt::MatchRecursive))
+            item = item == nullptr && found->childCount() == 0 ? found : item;
+        ASSERT_NE(item, nullptr) << device;
+        ASSERT_TRUE(Pane().OnRightButton(item, QPoint()));
+        Pane().ContextMenu()->hide();
     }
 
     DlgProgDevStatus& StatusPanel()

@@ -31,13 +31,7 @@ protected:
     // dialog gets the new name and OK.
     void Rename(const std::string& device, const std::string& newName)
     {
-        QTreeWidgetItem* item = nullptr;
-        for (QTreeWidgetItem* found :
-             Pane().Tree().findItems(QString::fromStdString(device), Qt::MatchStartsWith | Qt::MatchRecursive))
-            item = item == nullptr && found->childCount() == 0 ? found : item;
-        ASSERT_NE(item, nullptr) << device;
-        ASSERT_TRUE(Pane().OnRightButton(item, QPoint()));
-        Pane().ContextMenu()->hide();
+        ASSERT_NO_FATAL_FAILURE(OpenActiveDeviceMenu(device));
         DialogProbe::WhenModalShown(
             [newName](DialogProbe& dialog)
             {
