@@ -88,7 +88,7 @@ void CZeb1Editor::AssignDestination(const std::string& name)
 
 void CZeb1Editor::AssignFunction(const std::string& name, const std::string&)
 {
-    AssignFunctionTo((currentKey & kIndexBits) + 1, name);
+    AssignFunctionAfterCurrentKey(name);
 }
 
 void CZeb1Editor::OnPanelRButtonDown(unsigned, int x, int y)

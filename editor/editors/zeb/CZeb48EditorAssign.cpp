@@ -324,9 +324,13 @@ void CZeb48Editor::AssignSourceToGridRow(const std::string& name)
     nextExcludeRow = row + 1;
 }
 
+// The ZEB-32's text holds no key functions: its keys take none.
 void CZeb48Editor::AssignFunction(const std::string& name, const std::string&)
 {
-    AssignFunctionTo((currentKey & kIndexBits) + 1, name);
+    if (KeysTakeSourcesAndFunctions())
+    {
+        AssignFunctionTo((currentKey & kIndexBits) + 1, name);
+    }
 }
 
 bool CZeb48Editor::IsDestinationOnPanel(int destinationKey) const

@@ -72,6 +72,9 @@ protected:
     int OtherGroupFourth(const CButtonList& keys, int index) const override { return keys.GetAssignment1(index); }
     int NextKeyOf(int index) const override;
     int DeviceKeyFunction(int index) const override;
+    // Its text gives source and destination keys their positions as
+    // function numbers, whatever function put them there.
+    int SingleDeviceKeyFunction(int index, int) const override { return DeviceKeyFunction(index); }
     bool IsInherited(int index) const override { return Inherits(index) && TemplateUsable(); }
     const CButtonList& EffectiveKeys(int index) const override;
     bool KeypadKeysCount() const override { return true; }

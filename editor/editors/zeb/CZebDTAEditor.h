@@ -116,6 +116,7 @@ protected:
     void BeforeParse() override;
     int ParseConfigSections(CConfParse& parse) override;
     bool KnowsSection(const std::string& header) const override;
+    bool NamesKeypadKeysByUnit() const override { return true; }
     void ReadSection(const std::string& header, CConfParse& parse) override;
 
 private:

@@ -124,6 +124,19 @@ protected:
     // A function dropped on a key: its group and number, no devices; a
     // keypad function shows its name as text 3. The key is repainted.
     void PutFunction(int index, int group, int number, const std::string& keypadName);
+    // A record without a key number (a label, a display window, a record
+    // past the model's keys) gets no key line, so it takes no function;
+    // nor does a key a keypad unit that another key already has where the
+    // text names keypad keys by their units. Such a key keeps what it had.
+    bool RefusesFunction(int index, int group, int number) const;
+    // Whether the panel text names keypad keys by their units, so that no
+    // two keypad keys may share one.
+    virtual bool NamesKeypadKeysByUnit() const { return false; }
+    bool IsKeypadUnitTaken(int index, int group, int number) const;
+    // The function number a key takes when a function of the source or
+    // destination group is dropped on it or chosen for it: the number
+    // chosen, unless the panel text gives such keys a number of their own.
+    virtual int SingleDeviceKeyFunction(int, int chosen) const { return chosen; }
     // Dragged function-tree item number item put on the key: the device
     // branches name their own group, any other item takes the group of the
     // next dragged parent (parent counts the parents used); a device group

@@ -21,6 +21,11 @@ constexpr int kDestinationGroup = 2;
 constexpr int kDestinationPairGroup = 13;
 constexpr int kUpperBit = 0x8000;
 
+bool IsSingleDeviceGroup(int group)
+{
+    return group == kSourceGroup || group == kDestinationGroup;
+}
+
 bool IsDeviceGroup(int group)
 {
     return group == kSourceGroup || group == kSourcePairGroup || group == kDestinationGroup ||
@@ -82,7 +87,13 @@ void CZebKeyPictureEditor::PutKeypadGroup(int index, bool destinations, int key,
 void CZebKeyPictureEditor::AssignFunctionTo(int index, const std::string& name)
 {
     const int group = Functions().GetGroupNumberByName(TheAppData().lastDraggedParentText);
-    const int number = Functions().GetFunctionNumberByName(name);
+    int number = Functions().GetFunctionNumberByName(name);
+    number = number < -1 ? index : number;
+    number = IsSingleDeviceGroup(group) ? SingleDeviceKeyFunction(index, number) : number;
+    if (RefusesFunction(index, group, number))
+    {
+        return;
+    }
     const int oldGroup = keyList.GetFunctionGroup(index);
     if (oldGroup != group || (oldGroup == kKeypadGroup && keyList.GetFunctionNumber(index) != number))
     {
@@ -94,7 +105,7 @@ void CZebKeyPictureEditor::AssignFunctionTo(int index, const std::string& name)
             keyList.SetButtonText(index, 2, "");
         }
     }
-    keyList.SetFunctionNumber(index, number < -1 ? index : number);
+    keyList.SetFunctionNumber(index, number);
     keyList.SetFunctionGroup(index, group);
     currentKey = index | kUpperBit;
 }
@@ -180,8 +191,34 @@ bool CZebKeyPictureEditor::IsDestinationOnKeys(int destinationKey, int keyCount,
     return !destinationKeys;
 }
 
+bool CZebKeyPictureEditor::RefusesFunction(int index, int group, int number) const
+{
+    return keyList.GetKeyNumber(index) < 0 || IsKeypadUnitTaken(index, group, number);
+}
+
+bool CZebKeyPictureEditor::IsKeypadUnitTaken(int index, int group, int number) const
+{
+    if (group != kKeypadGroup || !NamesKeypadKeysByUnit())
+    {
+        return false;
+    }
+    for (int other = 0; other < keyList.GetButtonCount(); ++other)
+    {
+        if (other != index && keyList.GetFunctionGroup(other) == kKeypadGroup &&
+            keyList.GetFunctionNumber(other) == number)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 void CZebKeyPictureEditor::PutFunction(int index, int group, int number, const std::string& keypadName)
 {
+    if (RefusesFunction(index, group, number))
+    {
+        return;
+    }
     keyList.SetAssignment1(index, -1);
     keyList.SetAssignment2(index, -1);
     keyList.SetFunctionGroup(index, group);
@@ -203,6 +240,7 @@ void CZebKeyPictureEditor::PutDraggedFunction(const CVarcAppData& drag, int item
         group = Functions().GetGroupNumberByName(name);
     else if (parent < drag.draggedParentTexts.size())
         group = Functions().GetGroupNumberByName(drag.draggedParentTexts[parent++]);
-    const int number = IsDeviceGroup(group) ? index : Functions().GetFunctionNumberByName(name);
+    int number = IsDeviceGroup(group) ? index : Functions().GetFunctionNumberByName(name);
+    number = IsSingleDeviceGroup(group) ? SingleDeviceKeyFunction(index, number) : number;
     PutFunction(index, group, number, Functions().GetFunctionName(number, kKeypadGroup));
 }

@@ -96,10 +96,11 @@ void CZebKeypadPanelEditor::WriteSourceSection(TextFileWriter& text)
     ZebText::DeviceComments(text);
     const CSrcDestDeviceList& sources = Model().Sources();
     DeviceLines lines(text, sources, sourceNames);
+    const std::unordered_set<std::string> keypadGroups = KeypadKeyGroups(1);
     ForEachUsedDevice(sources,
                       [&](const CSrcDestDeviceDef& device)
                       {
-                          if (IsGroupOnKeypadKey(device.longName, device.group, 1))
+                          if (IsGroupOnKeypadKey(keypadGroups, device.longName, device.group))
                           {
                               lines.Add(device);
                           }
@@ -137,10 +138,12 @@ void CZebKeypadPanelEditor::WritePrimaryOutputSection(TextFileWriter& text)
     const int defaultKey = defaultDestination.assignment1;
     lines.AddKey(defaultKey);
     const bool defaultWritten = !destinationNames.empty();
+    const std::unordered_set<std::string> keypadGroups = KeypadKeyGroups(2);
     ForEachUsedDevice(destinations,
                       [&](const CSrcDestDeviceDef& device)
                       {
-                          if (device.key != defaultKey && IsGroupOnKeypadKey(device.longName, device.group, 2))
+                          if (device.key != defaultKey &&
+                              IsGroupOnKeypadKey(keypadGroups, device.longName, device.group))
                           {
                               lines.Add(device);
                           }
@@ -182,16 +185,24 @@ void CZebKeypadPanelEditor::WriteKeyFunctionSection(TextFileWriter& text) const
     ZebText::EmptyLines(text, 2);
 }
 
-bool CZebKeypadPanelEditor::IsGroupOnKeypadKey(const std::string& name8, int groupId, int line) const
+std::unordered_set<std::string> CZebKeypadPanelEditor::KeypadKeyGroups(int line) const
+{
+    std::unordered_set<std::string> groups;
+    const int keys = KeyCount();
+    for (int index = 0; index < keys; ++index)
+    {
+        if (keyList.GetFunctionGroup(index) == kKeypadGroup)
+        {
+            groups.insert(keyList.GetButtonText(index, line));
+        }
+    }
+    return groups;
+}
+
+bool CZebKeypadPanelEditor::IsGroupOnKeypadKey(const std::unordered_set<std::string>& keypadGroups,
+                                               const std::string& name8, int groupId) const
 {
     std::string groupText = name8;
     Model().Groups().GetGroupNameText(groupId, groupText, 0);
-    for (int index = 0; index < KeyCount(); ++index)
-    {
-        if (keyList.GetFunctionGroup(index) == kKeypadGroup && keyList.GetButtonText(index, line) == groupText)
-        {
-            return true;
-        }
-    }
-    return false;
+    return keypadGroups.contains(groupText);
 }

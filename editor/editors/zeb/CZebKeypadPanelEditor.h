@@ -3,6 +3,7 @@
 #include "CZebKeyPictureEditor.h"
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class CConfParse;
@@ -36,9 +37,11 @@ public:
     int WriteConfigFile(const std::string& path, const std::string& name) override;
     // The keys of the panel, from list index 0.
     virtual int KeyCount() const = 0;
-    // Whether a group's name text is a keypad key's text 1 (sources) or
-    // text 2 (destinations).
-    bool IsGroupOnKeypadKey(const std::string& name8, int groupId, int line) const;
+    // The texts 1 (sources) or 2 (destinations) of the keypad keys, and
+    // whether a device's group name text is one of them.
+    std::unordered_set<std::string> KeypadKeyGroups(int line) const;
+    bool IsGroupOnKeypadKey(const std::unordered_set<std::string>& keypadGroups, const std::string& name8,
+                            int groupId) const;
 
     void ClearDefaultDestination() override;
     void ShowDefaultDestination();
@@ -59,8 +62,13 @@ protected:
     void ReadSection(const std::string& header, CConfParse& parse) override;
     // Lines written between the misc section and the level map.
     virtual void WriteAfterMiscSection(TextFileWriter&) const {}
-    // Whether the key at the index gets a key line.
+    // Whether the key at the index gets a key line. A key without one
+    // takes no device or function: nothing would read it back.
     virtual bool WritesKeyLine(int index) const = 0;
+    bool NamesKeypadKeysByUnit() const override { return true; }
+    // A function chosen in the tree goes to the key after the last touched
+    // one.
+    void AssignFunctionAfterCurrentKey(const std::string& name);
     // The first key whose destinations are listed.
     virtual int FirstDestinationKey() const { return 0; }
     // Whether the destination section closes with the blank line, given
@@ -70,6 +78,7 @@ protected:
     // blanks before the keypad keys' text 2 is compared with it.
     virtual bool TrimsDestinationGroupLabel() const { return false; }
     virtual void ReadKeyFunctionSection(CConfParse& parse) { ReadKeyFunctionLines(parse, false); }
+    void ReadDestinationSection(CConfParse& text);
     // Whether a keypad key picked in a tree takes the device's group label
     // (else the group's name text).
     virtual bool PicksKeypadGroupLabel() const { return false; }

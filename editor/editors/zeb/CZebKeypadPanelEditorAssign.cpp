@@ -68,7 +68,7 @@ void CZebKeypadPanelEditor::DropDevices(const CVarcAppData& drag, int first, boo
         {
             continue;
         }
-        if (!PutDevice(index, first, upper, destinations, key))
+        if (!WritesKeyLine(index) || !PutDevice(index, first, upper, destinations, key))
         {
             break;
         }
@@ -99,12 +99,21 @@ void CZebKeypadPanelEditor::DropOnDefaultDestination(const CVarcAppData& drag)
 void CZebKeypadPanelEditor::DropFunctions(const CVarcAppData& drag, int first, int items)
 {
     std::size_t parent = 0;
-    for (int item = 0; item < items; ++item)
+    for (int item = 0; item < items && WritesKeyLine(first + item); ++item)
     {
         const int index = first + item;
         ShowDefaultDestination();
         PutDraggedFunction(drag, item, index, parent);
         currentKey = index;
+    }
+}
+
+void CZebKeypadPanelEditor::AssignFunctionAfterCurrentKey(const std::string& name)
+{
+    const int index = (currentKey & kIndexBits) + 1;
+    if (WritesKeyLine(index))
+    {
+        AssignFunctionTo(index, name);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "CJR4GroupTables.h"
 #include "ZebKeypadSections.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 void CZebKeypadPanelEditor::BeforeParse()
@@ -33,7 +34,7 @@ void CZebKeypadPanelEditor::ReadSection(const std::string& header, CConfParse& t
     if (header == "[ROUTER_SOURCE_DEFINITIONS_START]")
         ReadNameSection(text, false);
     else if (header == "[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]")
-        ReadNameSection(text, true);
+        ReadDestinationSection(text);
     else if (header == "[PANEL_KEY_FUNCTION_DEFINITIONS_START]")
         ReadKeyFunctionSection(text);
     else if (header == "[PANEL_KEYPAD_BUTTON_DEFINITIONS_START]")
@@ -42,6 +43,17 @@ void CZebKeypadPanelEditor::ReadSection(const std::string& header, CConfParse& t
         keypadDestinationGroups = ZebKeypadSections::Read(text, Model(), keyList, KeyCount(), Functions(), true);
     else
         CKorEditor::ReadSection(header, text);
+}
+
+// The blank line closes a destination section whose writer had no default
+// destination: its first device is then no default.
+void CZebKeypadPanelEditor::ReadDestinationSection(CConfParse& text)
+{
+    ReadNameSection(text, true);
+    if (std::find(destinationNames.begin(), destinationNames.end(), "") != destinationNames.end())
+    {
+        defaultDestination.assignment1 = -1;
+    }
 }
 
 void CZebKeypadPanelEditor::RebuildExcludeListsFromText()

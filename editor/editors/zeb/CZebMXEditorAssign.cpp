@@ -105,7 +105,7 @@ void CZebMXEditor::AssignPicked(bool destinations, const std::string& name)
 
 void CZebMXEditor::AssignFunction(const std::string& name, const std::string&)
 {
-    AssignFunctionTo((currentKey & kIndexBits) + 1, name);
+    AssignFunctionAfterCurrentKey(name);
     RepaintFace();
 }
 
