@@ -56,12 +56,14 @@ endfunction()
 # one suite per process (cmake/VarcSuiteTests.cmake).
 # Usage: varc_test_folder(<label> [TARGET <name>] LIBS <libs...> [ENVIRONMENT <k=v...>]
 #                         [RESOURCE_LOCK <name> [LOCKED_SUITES <regex>]]
-#                         [THREAD_SUITES <regex>] [NO_BATCH] [SOURCES <extra sources...>])
+#                         [THREAD_SUITES <regex>] [DAMAGE_SUITES <regex>] [NO_BATCH]
+#                         [SOURCES <extra sources...>])
 # RESOURCE_LOCK is taken by every suite, or only by those LOCKED_SUITES
-# matches; the suites THREAD_SUITES matches are also labelled "threads".
+# matches; the suites THREAD_SUITES matches are also labelled "threads",
+# those DAMAGE_SUITES matches "damage".
 # NO_BATCH compiles each source alone (tests of classes whose headers need moc).
 function(varc_test_folder label)
-  cmake_parse_arguments(ARG "NO_BATCH" "RESOURCE_LOCK;LOCKED_SUITES;THREAD_SUITES;TARGET"
+  cmake_parse_arguments(ARG "NO_BATCH" "RESOURCE_LOCK;LOCKED_SUITES;THREAD_SUITES;DAMAGE_SUITES;TARGET"
     "LIBS;ENVIRONMENT;SOURCES" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(target ${label}_tests)
@@ -89,6 +91,7 @@ function(varc_test_folder label)
     "set(VARC_LOCK [==[${ARG_RESOURCE_LOCK}]==])\n"
     "set(VARC_LOCKED_SUITES [==[${ARG_LOCKED_SUITES}]==])\n"
     "set(VARC_THREAD_SUITES [==[${ARG_THREAD_SUITES}]==])\n"
+    "set(VARC_DAMAGE_SUITES [==[${ARG_DAMAGE_SUITES}]==])\n"
     "include([==[${PROJECT_SOURCE_DIR}/cmake/VarcSuiteTests.cmake]==])\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()

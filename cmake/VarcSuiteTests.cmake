@@ -4,7 +4,10 @@
 # and costs more than most tests, is paid once per suite instead of once per
 # test. Set by the include file: VARC_EXE, VARC_LABEL, VARC_ENVIRONMENT,
 # VARC_LOCK and VARC_LOCKED_SUITES (the suites that take the lock; every
-# suite when empty), VARC_THREAD_SUITES (suites also labelled "threads").
+# suite when empty), VARC_THREAD_SUITES (suites also labelled "threads"),
+# VARC_DAMAGE_SUITES (suites also labelled "damage": what a crash, a full
+# disk or a damaged file does to saved data; a parameterised suite matches
+# by the name after its prefix).
 
 function(varc_register_suites)
   if(NOT EXISTS "${VARC_EXE}")
@@ -30,6 +33,9 @@ function(varc_register_suites)
     set(labels ${VARC_LABEL})
     if(VARC_THREAD_SUITES AND suite MATCHES "^(${VARC_THREAD_SUITES})$")
       list(APPEND labels threads)
+    endif()
+    if(VARC_DAMAGE_SUITES AND suite MATCHES "(^|/)(${VARC_DAMAGE_SUITES})$")
+      list(APPEND labels damage)
     endif()
     set_tests_properties(${suite} PROPERTIES LABELS "${labels}" ENVIRONMENT "${VARC_ENVIRONMENT}")
     if(VARC_LOCK AND (NOT VARC_LOCKED_SUITES OR suite MATCHES "^(${VARC_LOCKED_SUITES})$"))

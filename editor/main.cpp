@@ -65,8 +65,10 @@ void OnQuitRequest(CVarcAppShell& shell, QApplication& application)
     closer->start(100);
 }
 
-// SIGTERM and SIGINT end the editor through its normal exit, also while a
-// message box is open.
+// SIGTERM, SIGINT and SIGHUP (the terminal that started the editor closed)
+// end the editor through its normal exit, also while a message box is open:
+// the lock goes, the store returns to its last saved state and the file
+// server children end.
 std::unique_ptr<QSocketNotifier> QuitOnSignals(CVarcAppShell& shell, QApplication& application)
 {
     if (pipe2(g_signalPipe, O_NONBLOCK | O_CLOEXEC) != 0)
@@ -76,6 +78,7 @@ std::unique_ptr<QSocketNotifier> QuitOnSignals(CVarcAppShell& shell, QApplicatio
                      [&shell, &application] { OnQuitRequest(shell, application); });
     std::signal(SIGTERM, OnQuitSignal);
     std::signal(SIGINT, OnQuitSignal);
+    std::signal(SIGHUP, OnQuitSignal);
     return notifier;
 }
 

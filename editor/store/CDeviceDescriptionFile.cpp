@@ -64,7 +64,7 @@ std::string CDeviceDescriptionFile::Refusal(Field field, const std::string& text
 bool CDeviceDescriptionFile::Write(const std::string& path, const std::vector<DevInfo>& rows)
 {
     TextFileWriter file;
-    if (!file.Open(path))
+    if (!file.Open(path, TextFileWriter::replace))
         return false;
     WriteSection(file, rows);
     file.Write("\n[END_LIST]\n\n\n");

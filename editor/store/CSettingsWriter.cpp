@@ -66,7 +66,7 @@ CSettingsWriter::CSettingsWriter(const CVarcSettings& settings, const DocumentAd
 bool CSettingsWriter::Write(const std::string& path) const
 {
     TextFileWriter file;
-    if (!file.Open(path))
+    if (!file.Open(path, TextFileWriter::replace))
         return false;
     WriteBackupSections(file);
     WriteExportSections(file);

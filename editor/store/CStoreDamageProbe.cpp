@@ -7,9 +7,14 @@
 #include "PathMapping.h"
 #include "ShellFolder.h"
 
+#include <signal.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <set>
 
 namespace
@@ -19,12 +24,36 @@ namespace fs = std::filesystem;
 
 constexpr const char* kProbeOwner = "VarcStoreProbe";
 
+constexpr const char* kCopyPrefix = "varc-store-probe-";
+
+// Whether the folder is a probe's copy whose process has ended (a killed
+// editor leaves it): its name carries the process id after the prefix.
+bool IsLeftoverCopy(const std::string& name)
+{
+    if (!name.starts_with(kCopyPrefix))
+        return false;
+    const pid_t owner = static_cast<pid_t>(std::atol(name.c_str() + std::strlen(kCopyPrefix)));
+    return owner <= 0 || (kill(owner, 0) != 0 && errno == ESRCH);
+}
+
+void RemoveLeftoverCopies(const fs::path& temporary)
+{
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(temporary, error))
+        if (IsLeftoverCopy(entry.path().filename().string()))
+            fs::remove_all(entry.path(), error);
+}
+
 // A new, empty folder of this process's own; empty when none could be made.
 fs::path NewTemporaryFolder()
 {
     std::error_code error;
-    std::string pattern = (fs::temp_directory_path(error) / "varc-store-probe-XXXXXX").string();
-    if (error || mkdtemp(pattern.data()) == nullptr)
+    const fs::path temporary = fs::temp_directory_path(error);
+    if (error)
+        return {};
+    RemoveLeftoverCopies(temporary);
+    std::string pattern = (temporary / (kCopyPrefix + std::to_string(getpid()) + "-XXXXXX")).string();
+    if (mkdtemp(pattern.data()) == nullptr)
         return {};
     return pattern;
 }
@@ -56,7 +85,10 @@ void CStoreDamageProbe::Probe(const std::vector<std::string>& devices)
     DSMgr manager;
     manager.SetRoot(copyRoot_.string());
     const int connection = manager.OpenConnection(kProbeOwner);
-    if (connection < 0 || !manager.OpenDatabase(connection, CStoreFolders::kStoreName))
+    const bool tell = DSMgr::TellRepairsOnThisThread(false);
+    const bool opened = connection >= 0 && manager.OpenDatabase(connection, CStoreFolders::kStoreName);
+    DSMgr::TellRepairsOnThisThread(tell);
+    if (!opened)
         return;
     StoreDamage damage{manager.LostObjects(connection), {}, {}};
     DSObjectRef ref;
@@ -72,6 +104,7 @@ void CStoreDamageProbe::Probe(const std::vector<std::string>& devices)
         facts);
     devices_ = std::move(facts.devices);
     otherObjects_ = std::move(facts.otherObjects);
+    repairs_ = manager.LastRepair(connection);
 }
 
 void CStoreDamageProbe::Sort(const StoreDamage& damage, const NameTest& catalogued, const NameTest& stored,
@@ -91,6 +124,12 @@ void CStoreDamageProbe::Sort(const StoreDamage& damage, const NameTest& catalogu
 std::string CStoreDamageProbe::KeepOriginalsAside()
 {
     keptAside_ = DSDatabase::KeepFilesAsFound(storeFolder_ + "\\" + CStoreFolders::kStoreName);
+    // The line the repair of the copy would have told, naming where the
+    // store's own files are kept instead of the copy's.
+    DSRepairReport told = repairs_;
+    told.keptAside = keptAside_;
+    if (told.Any())
+        std::fprintf(stderr, "%s\n", told.Summary(CStoreFolders::kStoreName).c_str());
     return keptAside_;
 }
 

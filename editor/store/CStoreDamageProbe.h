@@ -2,6 +2,7 @@
 
 #include "CQvlDataStore.h"
 #include "CStoreDamageNotice.h"
+#include "DSRepairReport.h"
 
 #include <filesystem>
 #include <functional>
@@ -14,7 +15,7 @@
 // store itself stays as it is until the user has chosen. Damage is committed
 // data the repair loses and devices of the document the store has no object
 // for; what an interrupted run left and the repair mends without a loss is
-// none.
+// none. The copies that probes of killed editors left are removed.
 class CStoreDamageProbe
 {
 public:
@@ -59,4 +60,5 @@ private:
     std::vector<std::string> devices_;
     std::vector<std::string> otherObjects_;
     std::string keptAside_;
+    DSRepairReport repairs_;
 };

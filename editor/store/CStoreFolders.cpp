@@ -5,6 +5,7 @@
 #include "CVarcAppData.h"
 #include "CVarcSettings.h"
 #include "DialogService.h"
+#include "DurableFile.h"
 #include "FolderPath.h"
 #include "Format.h"
 #include "MessageBox.h"
@@ -78,6 +79,11 @@ int CStoreFolders::CopyFolder(const std::string& source, const std::string& dest
     }
     if (!FolderPath::Exists(from))
         return -1;
+    // The store and its working copy each hold one whole generation at any
+    // moment: a kill while one is refreshed from the other leaves it as it
+    // was or the complete copy.
+    if (mode == kToWorkingCopy || mode == kFromWorkingCopy)
+        return ShellFolder::ReplaceWithCopy(from, to);
     return ShellFolder::CopyContents(from, to);
 }
 
@@ -177,8 +183,21 @@ void CStoreFolders::TakeBackWorkingCopy(const std::string& folder)
     const std::string copy = InFolder(folder, kWorkingCopyName);
     if (!FolderPath::Exists(copy))
         return;
-    ShellFolder::DeleteTree(InFolder(folder, kStoreName));
-    ShellFolder::Rename(copy, InFolder(folder, kStoreName));
+    ShellFolder::MoveInPlaceOf(copy, InFolder(folder, kStoreName));
+}
+
+void CStoreFolders::FinishInterruptedReplacements(const std::string& folder)
+{
+    ShellFolder::FinishReplacement(InFolder(folder, kStoreName));
+    ShellFolder::FinishReplacement(InFolder(folder, kWorkingCopyName));
+    for (const char* inside : {"", kStoreName, kWorkingCopyName})
+        DurableFile::RemoveLeftovers(ResolvePath(InFolder(folder, inside)));
+}
+
+bool CStoreFolders::WorkingCopyDiffers(const std::string& folder)
+{
+    const std::string copy = InFolder(folder, kWorkingCopyName);
+    return FolderPath::Exists(copy) && !ShellFolder::HoldSameFiles(InFolder(folder, kStoreName), copy);
 }
 
 std::vector<std::string> CStoreFolders::BackupsOf(const std::string& storeDirectory,

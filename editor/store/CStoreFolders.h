@@ -51,8 +51,15 @@ public:
     static std::string BackupName(const std::string& sourceDirectory, int kind, int event, std::time_t now);
     static std::string InFolder(const std::string& folder, const std::string& name);
     // The working copy of the directory, when there is one, becomes its
-    // store folder, without reopening the store.
+    // store folder, without reopening the store; the store is set aside, not
+    // deleted, until the copy is in its place.
     static void TakeBackWorkingCopy(const std::string& folder);
+    // The store and the working copy of the directory each become the
+    // newest complete generation that a kill while one was replaced left.
+    static void FinishInterruptedReplacements(const std::string& folder);
+    // Whether the directory has a working copy that holds other files than
+    // its store (then reverting to it changes something).
+    static bool WorkingCopyDiffers(const std::string& folder);
     // The backup folders of a data-store directory that hold the document
     // file, newest first (their names carry date and time).
     std::vector<std::string> BackupsOf(const std::string& storeDirectory, const std::string& documentFile) const;

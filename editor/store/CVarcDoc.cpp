@@ -248,6 +248,9 @@ bool CVarcDoc::OnOpenDocument(const std::string& path)
         ShowMessageBox(Format("Failed to open document %s.", path.c_str()), MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
+    // A kill while the store or its working copy was replaced is finished
+    // first, so that what is probed and offered is a complete generation.
+    CStoreFolders::FinishInterruptedReplacements(FolderOf(path));
     const bool storeWasMissing = !FolderPath::Exists(FolderOf(path) + kStoreName);
     std::string backup;
     std::unique_ptr<CStoreDamageProbe> damage;
@@ -300,7 +303,9 @@ int CVarcDoc::OpenStoreBesideDocument(const std::string& path, int openMode)
         ResetWorkingCopy(oldFolder, 1);
         BackupOnEvent(kCloseEvent);
     }
-    const bool abruptEnd = FolderPath::Exists(newFolder + kWorkingCopyName);
+    // A working copy left by an abrupt end is offered only when reverting
+    // to it changes something; one equal to the store is simply renewed.
+    const bool abruptEnd = CStoreFolders::WorkingCopyDiffers(newFolder);
     if (!abruptEnd && WithoutSeparator(oldFolder) != WithoutSeparator(newFolder))
     {
         CopyDataStore(newFolder, "", CStoreFolders::kToWorkingCopy);
@@ -709,7 +714,7 @@ void CVarcDoc::WriteVersionFile()
     const std::string date =
         TwoDigits(local.tm_mon + 1) + "/" + TwoDigits(local.tm_mday) + "/" + TwoDigits(local.tm_year + 1900);
     TextFileWriter file;
-    if (!file.Open(path))
+    if (!file.Open(path, TextFileWriter::replace))
     {
         ShowMessageBox(Format("VARC version File failed in: %s", path.c_str()), MB_OK);
         return;

@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -19,6 +20,8 @@ using Guard = std::lock_guard<std::recursive_mutex>;
 
 std::mutex descriptionLock;
 DSMgr::DescriptionUpdate descriptionUpdate;
+
+thread_local bool tellRepairs = true;
 
 constexpr int kReasonEdited = 2;
 constexpr int kReasonSourceDestinationEdited = 3;
@@ -108,11 +111,16 @@ bool DSMgr::OpenDatabase(int id, const std::string& name)
 // Finishes what a killed run left in a database just opened: the record
 // store has repaired its files, the objects follow. Silent when nothing was
 // repaired, one line otherwise.
+bool DSMgr::TellRepairsOnThisThread(bool tell)
+{
+    return std::exchange(tellRepairs, tell);
+}
+
 DSRepairReport DSMgr::Repair(DSStoreFile& store, DSDatabase& database)
 {
     DSRepairReport report = database.Repairs();
     DSObjectRepair(store, &database, report).Run();
-    if (report.Any())
+    if (tellRepairs && report.Any())
         std::fprintf(stderr, "%s\n", report.Summary(database.Name()).c_str());
     return report;
 }

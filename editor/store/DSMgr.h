@@ -35,6 +35,10 @@ public:
     DSMgr& operator=(const DSMgr&) = delete;
 
     void SetRoot(const std::string& folder);
+    // Whether a repair at OpenDatabase on this thread is told on stderr (the
+    // default); a copy opened only to see what a repair would lose tells its
+    // own line. Gives the setting it replaces.
+    static bool TellRepairsOnThisThread(bool tell);
     int OpenConnection(const char* name);
     void CloseConnection(int id);
     // Opens the named database, creating it when missing. A database opened

@@ -1,6 +1,7 @@
 #include "CArchive.h"
 
 #include "ByteOrder.h"
+#include "DurableFile.h"
 #include "Format.h"
 
 #include <cstring>
@@ -46,10 +47,7 @@ CArchive CArchive::LoadFile(const std::string& path)
 void CArchive::StoreFile(const std::string& path) const
 {
     RequireMode(store);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes_.data(), static_cast<std::streamsize>(bytes_.size()));
-    out.close();
-    if (!out)
+    if (!DurableFile::Replace(path, bytes_))
         throw CArchiveException(CArchiveException::fileError, "cannot write " + path);
 }
 

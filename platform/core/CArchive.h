@@ -30,6 +30,8 @@ public:
     explicit CArchive(const std::vector<uint8_t>& bytes);
 
     static CArchive LoadFile(const std::string& path);
+    // Replaces the file with the stored bytes as one step (DurableFile):
+    // when that fails the file is as it was and CArchiveException is thrown.
     void StoreFile(const std::string& path) const;
 
     bool IsStoring() const { return mode_ == store; }

@@ -1,10 +1,78 @@
 #include "ShellFolder.h"
 
+#include "DurableFile.h"
 #include "PathMapping.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 
 namespace fs = std::filesystem;
+
+namespace
+{
+
+fs::path Beside(const fs::path& folder, const char* suffix)
+{
+    return folder.string() + suffix;
+}
+
+bool IsThere(const fs::path& path)
+{
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+void Remove(const fs::path& path)
+{
+    std::error_code error;
+    fs::remove_all(path, error);
+}
+
+bool RenameFolder(const fs::path& from, const fs::path& to)
+{
+    std::error_code error;
+    fs::rename(from, to, error);
+    return !error;
+}
+
+// The folder (resolved) renamed into the place of `to`, which is kept
+// beside as "<to>.old" until then and deleted after.
+bool PutInPlace(const fs::path& folder, const fs::path& to)
+{
+    const fs::path old = Beside(to, ".old");
+    Remove(old);
+    if (IsThere(to) && !RenameFolder(to, old))
+        return false;
+    if (!RenameFolder(folder, to))
+    {
+        RenameFolder(old, to);
+        return false;
+    }
+    DurableFile::Flush(to.parent_path().string());
+    Remove(old);
+    return true;
+}
+
+std::string ContentsOf(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The folder's regular files by their path below it, with their sizes; false
+// when it could not be read.
+bool ListFiles(const fs::path& folder, std::map<fs::path, std::uintmax_t>& files)
+{
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+        if (entry->is_regular_file(error))
+            files[fs::relative(entry->path(), folder, error)] = entry->file_size(error);
+    return !error;
+}
+
+} // namespace
 
 int ShellFolder::CopyContents(const std::string& from, const std::string& to)
 {
@@ -28,4 +96,55 @@ bool ShellFolder::Rename(const std::string& from, const std::string& to)
     std::error_code error;
     fs::rename(ResolvePath(from), ResolvePath(to), error);
     return !error;
+}
+
+int ShellFolder::ReplaceWithCopy(const std::string& from, const std::string& to)
+{
+    const fs::path target = ResolvePath(to);
+    const fs::path fresh = Beside(target, ".new");
+    Remove(fresh);
+    std::error_code error;
+    fs::create_directories(fresh, error);
+    if (!error)
+        fs::copy(ResolvePath(from), fresh, fs::copy_options::recursive, error);
+    if (!error && !DurableFile::FlushTree(fresh.string()))
+        error = std::make_error_code(std::errc::io_error);
+    if (!error && !PutInPlace(fresh, target))
+        error = std::make_error_code(std::errc::io_error);
+    if (error)
+        Remove(fresh);
+    return error.value();
+}
+
+bool ShellFolder::MoveInPlaceOf(const std::string& from, const std::string& to)
+{
+    const fs::path target = ResolvePath(to);
+    Remove(Beside(target, ".new"));
+    return PutInPlace(ResolvePath(from), target);
+}
+
+void ShellFolder::FinishReplacement(const std::string& path)
+{
+    const fs::path folder = ResolvePath(path);
+    const fs::path fresh = Beside(folder, ".new");
+    const fs::path old = Beside(folder, ".old");
+    // The old folder is set aside only once the new one is complete.
+    if (!IsThere(folder) && IsThere(old))
+        RenameFolder(IsThere(fresh) ? fresh : old, folder);
+    Remove(fresh);
+    Remove(old);
+}
+
+bool ShellFolder::HoldSameFiles(const std::string& first, const std::string& second)
+{
+    const fs::path one = ResolvePath(first);
+    const fs::path other = ResolvePath(second);
+    std::map<fs::path, std::uintmax_t> files;
+    std::map<fs::path, std::uintmax_t> otherFiles;
+    if (!ListFiles(one, files) || !ListFiles(other, otherFiles) || files != otherFiles)
+        return false;
+    for (const auto& [name, size] : files)
+        if (ContentsOf(one / name) != ContentsOf(other / name))
+            return false;
+    return true;
 }

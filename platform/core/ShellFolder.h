@@ -4,7 +4,14 @@
 
 // Whole-folder operations on path texts (see PathMapping.h), silent and
 // without questions: copy a folder's entries into another folder, delete a
-// folder tree, rename a folder.
+// folder tree, rename a folder, replace a folder as one step.
+//
+// A folder is replaced as one step through two names beside it: the new
+// folder is built, and flushed to disk, as "<folder>.new"; the folder is
+// then renamed "<folder>.old", the new one renamed into its place and the
+// old one deleted. Whatever point a kill interrupts, the folder or, while it
+// is missing, the complete one of those two holds a whole generation, which
+// FinishReplacement puts back in place.
 class ShellFolder
 {
 public:
@@ -14,4 +21,18 @@ public:
     static int CopyContents(const std::string& from, const std::string& to);
     static bool DeleteTree(const std::string& path);
     static bool Rename(const std::string& from, const std::string& to);
+
+    // Replaces the destination folder with a complete copy of the folder
+    // as one step. 0 on success, else the system's error number; the
+    // destination is then as it was.
+    static int ReplaceWithCopy(const std::string& from, const std::string& to);
+    // The folder takes the destination's place (renamed, not copied); the
+    // destination is deleted only once the folder is in its place.
+    static bool MoveInPlaceOf(const std::string& from, const std::string& to);
+    // Ends a replacement of the folder that a kill interrupted, so that the
+    // folder holds the newest complete generation, and removes what the
+    // replacement left beside it.
+    static void FinishReplacement(const std::string& path);
+    // Whether both folders hold the same files with the same bytes.
+    static bool HoldSameFiles(const std::string& first, const std::string& second);
 };

@@ -1,5 +1,6 @@
 #include "TextFileWriter.h"
 
+#include "DurableFile.h"
 #include "Format.h"
 #include "PathMapping.h"
 
@@ -10,6 +11,7 @@
 #include <bit>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -67,8 +69,10 @@ TextFileWriter::~TextFileWriter()
 bool TextFileWriter::Open(const std::string& path, Mode mode)
 {
     Close();
-    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == append ? O_APPEND : 0);
-    descriptor_ = ::open(ResolvePath(path).c_str(), flags, 0666);
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == append ? O_APPEND : 0) | (mode == replace ? O_EXCL : 0);
+    target_ = mode == replace ? ResolvePath(path) : std::string();
+    fresh_ = mode == replace ? DurableFile::NewNameBeside(target_) : std::string();
+    descriptor_ = ::open(mode == replace ? fresh_.c_str() : ResolvePath(path).c_str(), flags, 0666);
     failed_ = false;
     written_ = 0;
     used_ = 0;
@@ -91,9 +95,23 @@ bool TextFileWriter::Close()
     block_ = {};
     if (cutAtClose_ && ftruncate(descriptor_, static_cast<off_t>(written_)) != 0)
         failed_ = true;
+    if (!fresh_.empty() && ::fsync(descriptor_) != 0)
+        failed_ = true;
     const bool closed = ::close(descriptor_) == 0;
     descriptor_ = -1;
+    if (!fresh_.empty())
+        return ReplaceTarget(closed && !failed_);
     return closed && !failed_;
+}
+
+// The new file, complete, takes the file's place; one that failed goes.
+bool TextFileWriter::ReplaceTarget(bool complete)
+{
+    const std::string fresh = std::exchange(fresh_, std::string());
+    if (complete)
+        return DurableFile::PutInPlace(fresh, target_);
+    ::unlink(fresh.c_str());
+    return false;
 }
 
 // The lines go into the block with their CR LF, so that a text of many

@@ -21,10 +21,14 @@
 class TextFileWriter
 {
 public:
+    // replace: the text goes to a new file beside the file, which at Close
+    // reaches the disk and is renamed over it (DurableFile), so that a kill
+    // or a full disk leaves the old text or the new one.
     enum Mode
     {
         truncate,
-        append
+        append,
+        replace
     };
 
     TextFileWriter() = default;
@@ -66,8 +70,12 @@ private:
     void Put(const char* bytes, std::size_t count);
     void Flush();
     void WriteOut(const char* bytes, std::size_t count);
+    bool ReplaceTarget(bool complete);
 
     int descriptor_ = -1;
+    // In replace mode: the file (resolved) and the new file written for it.
+    std::string target_;
+    std::string fresh_;
     // Whether the file is cut to the length written when it is closed: a
     // file opened to be written over that can hold a length.
     bool cutAtClose_ = false;

@@ -22,7 +22,9 @@ namespace
 // The editor as a program, started in a network of its own with its NFS
 // server allowed, from a copy of the program folder (it writes its settings
 // beside itself).
-class EditorNfsServerTest : public PrivateNetworkNamespace, public ::testing::Test
+// Parameter: the signal that stops it (SIGHUP: the terminal that started it
+// closed).
+class EditorNfsServerTest : public PrivateNetworkNamespace, public ::testing::TestWithParam<int>
 {
 protected:
     void SetUp() override
@@ -76,7 +78,7 @@ protected:
 
 } // namespace
 
-TEST_F(EditorNfsServerTest, TheEditorServesTheFolderFromItsStartAndEndsItsServerWhenStopped)
+TEST_P(EditorNfsServerTest, TheEditorServesTheFolderFromItsStartAndEndsItsServerWhenStopped)
 {
     ChildProcess editor;
     ASSERT_TRUE(editor.Start({(program_ / "VarcV4").string()}, (dir.Path() / "editor.out").string()));
@@ -85,7 +87,7 @@ TEST_F(EditorNfsServerTest, TheEditorServesTheFolderFromItsStartAndEndsItsServer
     const pid_t server = ChildRunning(editor.Pid(), "ganesha.nfsd");
     ASSERT_GT(server, 0);
 
-    kill(editor.Pid(), SIGTERM);
+    kill(editor.Pid(), GetParam());
     ASSERT_TRUE(WaitForCondition([&] { return !editor.IsRunning(); }, 20000));
     EXPECT_FALSE(fs::exists("/proc/" + std::to_string(server)));
     EXPECT_FALSE(IsExported("/c/qvl"));
@@ -93,3 +95,7 @@ TEST_F(EditorNfsServerTest, TheEditorServesTheFolderFromItsStartAndEndsItsServer
     EXPECT_EQ(output.find("NFS"), std::string::npos) << output;
     EXPECT_EQ(output.find("C:\\"), std::string::npos) << output;
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, EditorNfsServerTest, ::testing::Values(SIGTERM, SIGHUP),
+                         [](const ::testing::TestParamInfo<int>& info)
+                         { return info.param == SIGHUP ? std::string("Hangup") : std::string("Terminate"); });

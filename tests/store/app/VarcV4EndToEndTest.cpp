@@ -130,8 +130,26 @@ protected:
                                          std::vector<std::string>{"VARC_ROOT=" + (dir.Path() / "root").string()});
     }
 
+    // The sample installation in "sample", made by the sample maker.
+    void MakeSample()
+    {
+        fs::copy_file(fs::path(varc_build::kBinDir) / "VarcSample", program_ / "VarcSample");
+        Process maker(
+            program_ / "VarcSample",
+            {(dir.Path() / "sample").string(), std::string(varc_build::kSourceDir) + "/data/sample/controller.txt"},
+            dir.Path() / "sample.out", {"VARC_ROOT=" + (dir.Path() / "root").string(), "VARC_MESSAGES_TO_STDERR=1"});
+        ASSERT_EQ(maker.WaitForExit(std::chrono::seconds(20)), 0)
+            << ReadWholeFile((dir.Path() / "sample.out").string());
+    }
+
     TestTempDir dir;
     fs::path program_ = dir.Path() / "program";
+};
+
+// A stop signal to the editor with a document open: a terminal closed under
+// it (SIGHUP) ends it as a stop request does.
+class StopSignalEndsTheEditor : public VarcV4EndToEnd, public ::testing::WithParamInterface<int>
+{
 };
 
 } // namespace
@@ -170,12 +188,7 @@ TEST_F(VarcV4EndToEnd, AStartWithADocumentKeepsTheSettingsFileByteForByte)
 {
     // The sample maker writes the settings beside itself, with addresses
     // other than the defaults.
-    fs::copy_file(fs::path(varc_build::kBinDir) / "VarcSample", program_ / "VarcSample");
-    Process maker(
-        program_ / "VarcSample",
-        {(dir.Path() / "sample").string(), std::string(varc_build::kSourceDir) + "/data/sample/controller.txt"},
-        dir.Path() / "sample.out", {"VARC_ROOT=" + (dir.Path() / "root").string(), "VARC_MESSAGES_TO_STDERR=1"});
-    ASSERT_EQ(maker.WaitForExit(std::chrono::seconds(20)), 0) << ReadWholeFile((dir.Path() / "sample.out").string());
+    ASSERT_NO_FATAL_FAILURE(MakeSample());
     const std::string settings = ReadWholeFile((program_ / "varc.ini").string());
     ASSERT_FALSE(settings.empty());
 
@@ -236,3 +249,22 @@ TEST_F(VarcV4EndToEnd, AStartWithoutAFileServerSaysOnceInLinuxTermsWhatToDo)
     EXPECT_NE(all.find("unset VARC_NFS_SERVER"), std::string::npos) << all;
     EXPECT_EQ(all.find("C:\\"), std::string::npos) << all;
 }
+
+TEST_P(StopSignalEndsTheEditor, WithItsLockGoneAndTheStoreBackAtItsLastSavedState)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeSample());
+    const fs::path sample = dir.Path() / "sample";
+    auto editor = StartEditor("editor.out", false, {(sample / "Sample.vrc").string()});
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(sample / "varc.lock") && fs::exists(sample / "varcdatastore_copy"); },
+                        std::chrono::seconds(20)))
+        << ReadWholeFile((dir.Path() / "editor.out").string());
+    kill(editor->Pid(), GetParam());
+    EXPECT_EQ(editor->WaitForExit(std::chrono::seconds(20)), 0) << ReadWholeFile((dir.Path() / "editor.out").string());
+    EXPECT_FALSE(fs::exists(sample / "varc.lock"));
+    EXPECT_FALSE(fs::exists(sample / "varcdatastore_copy"));
+    EXPECT_TRUE(fs::exists(sample / "varcdatastore/varcdatastore.dat"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StopSignalEndsTheEditor, ::testing::Values(SIGTERM, SIGHUP),
+                         [](const ::testing::TestParamInfo<int>& info)
+                         { return info.param == SIGHUP ? std::string("Hangup") : std::string("Terminate"); });

@@ -1,0 +1,87 @@
+#include "ShellFolder.h"
+#include "TestFiles.h"
+#include "TestTempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+// One folder's state: absent, or the generation its one file holds.
+struct LeftByKill
+{
+    const char* name;
+    const char* folder;
+    const char* fresh;
+    const char* old;
+    const char* finished;
+};
+
+void MakeGeneration(const fs::path& folder, const char* generation)
+{
+    if (generation == nullptr)
+        return;
+    fs::create_directories(folder);
+    WriteWholeFile((folder / "store.dat").string(), generation);
+}
+
+std::string Generation(const fs::path& folder)
+{
+    return fs::exists(folder) ? ReadWholeFile((folder / "store.dat").string()) : "absent";
+}
+
+} // namespace
+
+// What a kill at each step of a replacement leaves ("<folder>.new" built,
+// the folder renamed "<folder>.old", the new one renamed into its place, the
+// old one deleted), and the generation the folder then holds.
+TEST(FolderReplacement, AnInterruptedReplacementEndsWithTheNewestCompleteGeneration)
+{
+    const LeftByKill cases[] = {
+        {"while the new folder is built", "1", "2-partial", nullptr, "1"},
+        {"after the folder was set aside", nullptr, "2", "1", "2"},
+        {"after the new folder took its place", "2", nullptr, "1", "2"},
+        {"while a folder moved in is renamed", nullptr, nullptr, "1", "1"},
+        {"while the first folder is built", nullptr, "1-partial", nullptr, "absent"},
+        {"never", "1", nullptr, nullptr, "1"},
+    };
+    for (const LeftByKill& left : cases)
+    {
+        TestTempDir dir;
+        const fs::path folder = dir.Path() / "varcdatastore";
+        MakeGeneration(folder, left.folder);
+        MakeGeneration(folder.string() + ".new", left.fresh);
+        MakeGeneration(folder.string() + ".old", left.old);
+        ShellFolder::FinishReplacement(folder.string());
+        EXPECT_EQ(Generation(folder), left.finished) << left.name;
+        EXPECT_FALSE(fs::exists(folder.string() + ".new")) << left.name;
+        EXPECT_FALSE(fs::exists(folder.string() + ".old")) << left.name;
+    }
+}
+
+// A folder replaced with a copy holds exactly the copied files; a copy that
+// fails leaves it as it was.
+TEST(FolderReplacement, AReplacementTakesTheWholeCopyOrNothing)
+{
+    TestTempDir dir;
+    const fs::path source = dir.Path() / "varcdatastore";
+    const fs::path target = dir.Path() / "varcdatastore_copy";
+    MakeGeneration(source, "2");
+    MakeGeneration(target, "1");
+    WriteWholeFile((target / "only-in-target").string(), "x");
+    EXPECT_EQ(ShellFolder::ReplaceWithCopy((dir.Path() / "missing").string(), target.string()) != 0, true);
+    EXPECT_EQ(Generation(target), "1");
+    EXPECT_TRUE(fs::exists(target / "only-in-target"));
+    EXPECT_EQ(ShellFolder::ReplaceWithCopy(source.string(), target.string()), 0);
+    EXPECT_EQ(Generation(target), "2");
+    EXPECT_FALSE(fs::exists(target / "only-in-target"));
+    EXPECT_TRUE(ShellFolder::HoldSameFiles(source.string(), target.string()));
+    EXPECT_TRUE(ShellFolder::MoveInPlaceOf(target.string(), source.string()));
+    EXPECT_EQ(Generation(source), "2");
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
+}

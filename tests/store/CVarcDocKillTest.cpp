@@ -1,0 +1,289 @@
+#include "CStoreFolders.h"
+#include "DocumentFixture.h"
+#include "Format.h"
+#include "SyscallKiller.h"
+
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <functional>
+#include <random>
+#include <set>
+
+// A saved installation is opened, every device rewritten, saved and closed
+// in a child process that is killed on entry to one of its system calls
+// that change files; then the installation is opened again, once answering
+// every message box with its default button and once for each other answer
+// of each box that came up. The saved generation (1 before the save is
+// complete, 2 after) must never be lost, and the default answers must open
+// the newest one.
+namespace
+{
+
+namespace fs = std::filesystem;
+
+constexpr int kPlantDevices = 6;
+constexpr const char* kRevertQuestion = "Program terminated abruptly";
+constexpr const char* kDamageNotice = "The installation ";
+// A seeded sample of the calls outside the phases that replace stored data.
+constexpr unsigned kSampleSeed = 65537;
+constexpr size_t kSampleSize = 12;
+
+std::string PlantDevice(int i)
+{
+    return Format("P%03d", i);
+}
+
+std::string PlantDeviceText(int i, int generation)
+{
+    return Format("[KOR32_START] %s generation %d\n", PlantDevice(i).c_str(), generation) +
+           std::string(1500 + size_t(i * 337) % 3000, char('a' + (i + generation) % 26)) + "\n[END]\n";
+}
+
+// Answers the revert question and the damage notice as told, every other
+// box with its first button, and remembers which of the two came up.
+class AnswerPolicy : public IMessageBoxResponder
+{
+public:
+    AnswerPolicy(int revert, int damage) : revert_(revert), damage_(damage), previous_(SetMessageBoxResponder(this)) {}
+    ~AnswerPolicy() override { SetMessageBoxResponder(previous_); }
+    AnswerPolicy(const AnswerPolicy&) = delete;
+    AnswerPolicy& operator=(const AnswerPolicy&) = delete;
+
+    int Answer(const MessageBoxCall& call) override
+    {
+        boxes += call.text.substr(0, 60) + " | ";
+        if (call.text.starts_with(kRevertQuestion))
+        {
+            revertAsked = true;
+            return revert_ != 0 ? revert_ : FirstButtonOf(call.type);
+        }
+        if (call.text.starts_with(kDamageNotice))
+        {
+            damageTold = true;
+            return damage_ != 0 ? damage_ : FirstButtonOf(call.type);
+        }
+        return FirstButtonOf(call.type);
+    }
+
+    bool revertAsked = false;
+    bool damageTold = false;
+    std::string boxes;
+
+private:
+    int revert_;
+    int damage_;
+    IMessageBoxResponder* previous_;
+};
+
+// What an open found: the generation every device holds, or -1 when they
+// differ or some device is not intact.
+struct Opened
+{
+    bool opened = false;
+    int generation = -1;
+    std::string boxes;
+    bool revertAsked = false;
+    bool damageTold = false;
+};
+
+} // namespace
+
+class CVarcDocKillTest : public DocumentFixture
+{
+protected:
+    // Generation 0 is saved and backed up, generation 1 saved; both
+    // folders of the installation are kept as the template of every run.
+    void SetUp() override
+    {
+        DocumentFixture::SetUp();
+        if (!SyscallKiller::Available())
+            GTEST_SKIP() << "this machine lets no process trace its child";
+        path = Folder("plant") + "plant.vrc";
+        for (int i = 0; i < kPlantDevices; ++i)
+        {
+            ASSERT_EQ(document->dataStore.AddDevice(PlantDevice(i), "KOR-32"), 1);
+            ASSERT_EQ(document->dataStore.WriteDeviceData(PlantDevice(i), PlantDeviceText(i, 0)), 1);
+        }
+        ASSERT_TRUE(document->OnSaveDocument(path));
+        document->MakeBackup(CStoreFolders::kEventBackup, "", 1);
+        RewriteDevices(*document, 1);
+        ASSERT_TRUE(document->OnSaveDocument(path));
+        document->OnCloseDocument();
+        document.reset();
+        Keep("saved");
+    }
+
+    static void RewriteDevices(CVarcDoc& doc, int generation)
+    {
+        for (int i = 0; i < kPlantDevices; ++i)
+            doc.dataStore.WriteDeviceData(PlantDevice(i), PlantDeviceText(i, generation));
+    }
+
+    // The installation and the system root as they are now, kept as `name`.
+    void Keep(const std::string& name)
+    {
+        for (const char* folder : {"plant", "root"})
+        {
+            fs::remove_all(dir.Path() / name / folder);
+            fs::create_directories(dir.Path() / name);
+            fs::copy(dir.Path() / folder, dir.Path() / name / folder, fs::copy_options::recursive);
+        }
+    }
+
+    void Restore(const std::string& name)
+    {
+        for (const char* folder : {"plant", "root"})
+        {
+            fs::remove_all(dir.Path() / folder);
+            fs::copy(dir.Path() / name / folder, dir.Path() / folder, fs::copy_options::recursive);
+        }
+    }
+
+    // The child: opens the installation, rewrites every device as
+    // generation 2, counts its calls from here (or starts what is given),
+    // saves and closes.
+    void SaveAndClose(const std::function<void()>& beforeSave = SyscallKiller::Arm)
+    {
+        CVarcDoc doc;
+        doc.SetClock([this] { return now; });
+        doc.SetLocalAddressSource([] { return std::vector<std::string>{"10.1.1.2"}; });
+        if (!doc.OnOpenDocument(path))
+            _exit(3);
+        RewriteDevices(doc, 2);
+        beforeSave();
+        const bool saved = doc.OnSaveDocument(path);
+        doc.OnCloseDocument();
+        _exit(saved ? 0 : 4);
+    }
+
+    SyscallKiller::Run KillSaveAt(size_t call, bool describe = false)
+    {
+        Restore("saved");
+        return SyscallKiller::RunChild([this] { SaveAndClose(); }, call, describe);
+    }
+
+    Opened Open(const std::string& document, int revert, int damage)
+    {
+        Opened found;
+        AnswerPolicy answers(revert, damage);
+        MakeDocument();
+        found.opened = this->document->OnOpenDocument(document);
+        std::set<int> generations;
+        for (int i = 0; found.opened && i < kPlantDevices; ++i)
+        {
+            const std::string data = Data(PlantDevice(i));
+            int generation = -1;
+            for (int g = 0; g < 3; ++g)
+                if (data == PlantDeviceText(i, g))
+                    generation = g;
+            generations.insert(generation);
+        }
+        found.generation = generations.size() == 1 ? *generations.begin() : -1;
+        found.boxes = answers.boxes;
+        found.revertAsked = answers.revertAsked;
+        found.damageTold = answers.damageTold;
+        this->document->OnCloseDocument();
+        this->document.reset();
+        return found;
+    }
+
+    // The crash-recovery backup of the installation, or empty.
+    std::string CrashBackup()
+    {
+        for (const fs::directory_entry& entry : fs::directory_iterator(ResolvePath(TheSettings().backupDirectory)))
+            if (entry.path().filename().string().ends_with("_AUTOSAVE"))
+                return (entry.path() / "plant.vrc").string();
+        return "";
+    }
+
+    // Reopens what the kill at `call` left with every answer policy; the
+    // newest saved generation is `saved`.
+    void CheckReopen(size_t call, const std::string& where, int saved)
+    {
+        Keep("killed");
+        const Opened first = Open(path, 0, 0);
+        EXPECT_TRUE(first.opened && first.generation == saved)
+            << "kill at call " << call << " (" << where << "), default answers: opened " << first.opened
+            << " generation " << first.generation << ", boxes: " << first.boxes;
+        std::vector<std::pair<int, int>> others;
+        if (first.revertAsked)
+            others.emplace_back(IDNO, 0);
+        if (first.damageTold)
+            others.insert(others.end(), {{0, IDNO}, {0, IDCANCEL}});
+        for (const auto& [revert, damage] : others)
+        {
+            Restore("killed");
+            const Opened other = Open(path, revert, damage);
+            const bool keptAside =
+                other.opened && other.generation > saved && Open(CrashBackup(), 0, 0).generation == saved;
+            EXPECT_TRUE(other.generation == saved || keptAside)
+                << "kill at call " << call << " (" << where << "), revert " << revert << " damage " << damage
+                << ": opened " << other.opened << " generation " << other.generation << ", boxes: " << other.boxes;
+        }
+    }
+
+    std::string path;
+};
+
+TEST_F(CVarcDocKillTest, AKillAtAnyCallOfASaveAndCloseLosesNoSavedGeneration)
+{
+    const SyscallKiller::Run whole = KillSaveAt(0, true);
+    ASSERT_FALSE(whole.killed);
+    ASSERT_EQ(whole.exitCode, 0);
+    const std::vector<std::string>& calls = whole.calls;
+    // The save is complete once the old working copy is set aside: the new
+    // one, complete by then, takes its place on any later open.
+    const auto complete =
+        std::find_if(calls.begin(), calls.end(),
+                     [](const std::string& call)
+                     { return call.starts_with("rename") && call.ends_with("/varcdatastore_copy.old"); });
+    ASSERT_NE(complete, calls.end());
+    const size_t completeAt = size_t(complete - calls.begin()) + 1;
+    std::vector<size_t> points;
+    std::vector<size_t> rest;
+    for (size_t i = 0; i < calls.size(); ++i)
+    {
+        const bool replaces = calls[i].find("plant.vrc") != std::string::npos ||
+                              calls[i].find("/varcdatastore_copy") != std::string::npos ||
+                              calls[i].find("/varcdatastore.") != std::string::npos;
+        (replaces ? points : rest).push_back(i + 1);
+    }
+    std::mt19937 random(kSampleSeed);
+    std::shuffle(rest.begin(), rest.end(), random);
+    rest.resize(std::min(rest.size(), kSampleSize));
+    points.insert(points.end(), rest.begin(), rest.end());
+    for (const size_t point : points)
+    {
+        const SyscallKiller::Run run = KillSaveAt(point);
+        ASSERT_TRUE(run.killed) << point;
+        CheckReopen(point, calls[point - 1], point <= completeAt ? 1 : 2);
+    }
+    ASSERT_FALSE(KillSaveAt(0).killed);
+    CheckReopen(0, "no kill", 2);
+}
+
+// A document file that cannot be written (the disk full) leaves the saved one
+// as it was, and the save says it failed.
+TEST_F(CVarcDocKillTest, AFailedDocumentWriteKeepsTheSavedDocumentAndReportsAFailure)
+{
+    const std::string before = ReadWholeFile(ResolvePath(path));
+    const SyscallKiller::Run full = SyscallKiller::RunChild(
+        [this]
+        {
+            SaveAndClose(
+                []
+                {
+                    signal(SIGXFSZ, SIG_IGN);
+                    const rlimit small{16, RLIM_INFINITY};
+                    setrlimit(RLIMIT_FSIZE, &small);
+                });
+        },
+        0, false);
+    EXPECT_EQ(full.exitCode, 4) << "a failed write must make the save fail";
+    EXPECT_EQ(ReadWholeFile(ResolvePath(path)), before);
+    const Opened reopened = Open(path, 0, 0);
+    EXPECT_TRUE(reopened.opened);
+    EXPECT_EQ(reopened.generation, 1) << reopened.boxes;
+}

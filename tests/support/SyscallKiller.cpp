@@ -1,0 +1,303 @@
+#include "SyscallKiller.h"
+
+#include <fcntl.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/ptrace.h>
+#include <sys/syscall.h>
+#include <sys/user.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstddef>
+#include <map>
+
+namespace
+{
+
+#if defined(__x86_64__)
+
+// How a call's arguments name files: p a path, f a descriptor, d a folder
+// descriptor with the path that follows it, - an argument passed over.
+struct CallKind
+{
+    const char* name;
+    const char* arguments;
+};
+
+const std::map<long, CallKind>& MutatingCalls()
+{
+    static const std::map<long, CallKind> calls = {
+        {SYS_write, {"write", "f"}},
+        {SYS_pwrite64, {"pwrite64", "f"}},
+        {SYS_writev, {"writev", "f"}},
+        {SYS_pwritev, {"pwritev", "f"}},
+        {SYS_pwritev2, {"pwritev2", "f"}},
+        {SYS_ftruncate, {"ftruncate", "f"}},
+        {SYS_truncate, {"truncate", "p"}},
+        {SYS_fallocate, {"fallocate", "f"}},
+        {SYS_fsync, {"fsync", "f"}},
+        {SYS_fdatasync, {"fdatasync", "f"}},
+        {SYS_sync_file_range, {"sync_file_range", "f"}},
+        {SYS_copy_file_range, {"copy_file_range", "f--f"}},
+        {SYS_sendfile, {"sendfile", "f"}},
+        {SYS_rename, {"rename", "pp"}},
+        {SYS_renameat, {"renameat", "dd"}},
+        {SYS_renameat2, {"renameat2", "dd"}},
+        {SYS_unlink, {"unlink", "p"}},
+        {SYS_unlinkat, {"unlinkat", "d"}},
+        {SYS_rmdir, {"rmdir", "p"}},
+        {SYS_mkdir, {"mkdir", "p"}},
+        {SYS_mkdirat, {"mkdirat", "d"}},
+        {SYS_link, {"link", "pp"}},
+        {SYS_linkat, {"linkat", "dd"}},
+        {SYS_symlink, {"symlink", "pp"}},
+        {SYS_symlinkat, {"symlinkat", "pd"}},
+        {SYS_chmod, {"chmod", "p"}},
+        {SYS_fchmod, {"fchmod", "f"}},
+        {SYS_fchmodat, {"fchmodat", "d"}},
+        {SYS_creat, {"creat", "p"}},
+        {SYS_open, {"open", "p"}},
+        {SYS_openat, {"openat", "d"}},
+    };
+    return calls;
+}
+
+constexpr uint32_t kWritingOpen = O_WRONLY | O_RDWR | O_CREAT | O_TRUNC;
+
+// A filter program built with symbolic jump targets.
+class Filter
+{
+public:
+    static constexpr int kNext = -1;
+    static constexpr int kAllow = -2;
+    static constexpr int kTrace = -3;
+
+    void Load(uint32_t offset) { Add(BPF_LD | BPF_W | BPF_ABS, offset, kNext, kNext); }
+    void Jump(uint16_t test, uint32_t value, int whenTrue, int whenFalse)
+    {
+        Add(BPF_JMP | test | BPF_K, value, whenTrue, whenFalse);
+    }
+
+    std::vector<sock_filter> Program() const
+    {
+        std::vector<sock_filter> program;
+        const int allow = int(steps_.size());
+        for (int i = 0; i < allow; ++i)
+        {
+            const Step& step = steps_[i];
+            program.push_back(
+                {step.code, Offset(step.whenTrue, i, allow), Offset(step.whenFalse, i, allow), step.value});
+        }
+        program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+        program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRACE));
+        return program;
+    }
+
+private:
+    struct Step
+    {
+        uint16_t code;
+        uint32_t value;
+        int whenTrue;
+        int whenFalse;
+    };
+
+    void Add(uint16_t code, uint32_t value, int whenTrue, int whenFalse)
+    {
+        steps_.push_back({code, value, whenTrue, whenFalse});
+    }
+
+    // A target as a jump past the steps after this one; a target of zero
+    // or more is that many steps skipped.
+    static uint8_t Offset(int target, int index, int allow)
+    {
+        if (target >= 0)
+            return uint8_t(target);
+        if (target == kNext)
+            return 0;
+        return uint8_t((target == kAllow ? allow : allow + 1) - index - 1);
+    }
+
+    std::vector<Step> steps_;
+};
+
+constexpr uint32_t ArgumentLow(int index)
+{
+    return uint32_t(offsetof(seccomp_data, args) + sizeof(uint64_t) * size_t(index));
+}
+
+// Traces the counted calls; writes to the standard streams (reports of the
+// sanitizers among them) and opens for reading pass.
+std::vector<sock_filter> CountingFilter()
+{
+    Filter filter;
+    filter.Load(offsetof(seccomp_data, arch));
+    filter.Jump(BPF_JEQ, AUDIT_ARCH_X86_64, Filter::kNext, Filter::kAllow);
+    filter.Load(offsetof(seccomp_data, nr));
+    const std::pair<long, std::pair<int, std::pair<uint16_t, uint32_t>>> checked[] = {
+        {SYS_write, {0, {BPF_JGT, 2}}},
+        {SYS_open, {1, {BPF_JSET, kWritingOpen}}},
+        {SYS_openat, {2, {BPF_JSET, kWritingOpen}}}};
+    for (const auto& [call, check] : checked)
+    {
+        filter.Jump(BPF_JEQ, uint32_t(call), Filter::kNext, 2);
+        filter.Load(ArgumentLow(check.first));
+        filter.Jump(check.second.first, check.second.second, Filter::kTrace, Filter::kAllow);
+    }
+    for (const auto& [call, kind] : MutatingCalls())
+        if (call != SYS_write && call != SYS_open && call != SYS_openat)
+            filter.Jump(BPF_JEQ, uint32_t(call), Filter::kTrace, Filter::kNext);
+    return filter.Program();
+}
+
+std::string ReadLink(const std::string& link)
+{
+    char target[PATH_MAX];
+    const ssize_t length = readlink(link.c_str(), target, sizeof target);
+    return length > 0 ? std::string(target, size_t(length)) : "?";
+}
+
+std::string TraceeText(pid_t thread, unsigned long long address)
+{
+    char text[PATH_MAX] = {};
+    const int memory = open(("/proc/" + std::to_string(thread) + "/mem").c_str(), O_RDONLY | O_CLOEXEC);
+    if (memory < 0)
+        return "?";
+    const ssize_t length = pread(memory, text, sizeof text - 1, off_t(address));
+    close(memory);
+    return length > 0 ? std::string(text) : "?";
+}
+
+std::string Descriptor(pid_t thread, long long descriptor)
+{
+    const std::string proc = "/proc/" + std::to_string(thread);
+    return ReadLink(descriptor == AT_FDCWD ? proc + "/cwd" : proc + "/fd/" + std::to_string(descriptor));
+}
+
+std::string DescribeCall(pid_t thread)
+{
+    user_regs_struct registers{};
+    if (ptrace(PTRACE_GETREGS, thread, nullptr, &registers) != 0)
+        return "?";
+    const auto found = MutatingCalls().find(long(registers.orig_rax));
+    if (found == MutatingCalls().end())
+        return "?";
+    const unsigned long long arguments[] = {registers.rdi, registers.rsi, registers.rdx,
+                                            registers.r10, registers.r8,  registers.r9};
+    std::string text = found->second.name;
+    const char* separator = " ";
+    size_t argument = 0;
+    for (const char* kind = found->second.arguments; *kind != '\0'; ++kind, separator = " -> ")
+    {
+        std::string name;
+        if (*kind == 'f')
+            name = Descriptor(thread, (long long)arguments[argument++]);
+        else if (*kind == 'p')
+            name = TraceeText(thread, arguments[argument++]);
+        else if (*kind == 'd')
+        {
+            const std::string path = TraceeText(thread, arguments[argument + 1]);
+            name = path.starts_with("/") ? path : Descriptor(thread, (long long)(int)arguments[argument]) + "/" + path;
+            argument += 2;
+        }
+        else
+        {
+            ++argument;
+            continue;
+        }
+        text += separator + name;
+    }
+    return text;
+}
+
+#endif
+
+} // namespace
+
+#if defined(__x86_64__)
+
+bool SyscallKiller::Available()
+{
+    const Run run = RunChild([] { Arm(); }, 0, false);
+    return !run.killed && run.exitCode == 0;
+}
+
+void SyscallKiller::Arm()
+{
+    static const std::vector<sock_filter> program = CountingFilter();
+    sock_fprog filter{static_cast<unsigned short>(program.size()), const_cast<sock_filter*>(program.data())};
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+        syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_TSYNC, &filter) != 0)
+        _exit(121);
+}
+
+SyscallKiller::Run SyscallKiller::RunChild(const std::function<void()>& child, std::size_t killAt, bool describeCalls)
+{
+    Run run;
+    const pid_t pid = fork();
+    if (pid < 0)
+        return run;
+    if (pid == 0)
+    {
+        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
+            _exit(122);
+        raise(SIGSTOP);
+        child();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACESECCOMP | PTRACE_O_TRACECLONE | PTRACE_O_EXITKILL);
+    ptrace(PTRACE_CONT, pid, nullptr, nullptr);
+    std::size_t counted = 0;
+    for (;;)
+    {
+        const pid_t thread = waitpid(-1, &status, __WALL);
+        if (thread < 0)
+            break;
+        if (thread == pid && (WIFEXITED(status) || WIFSIGNALED(status)))
+        {
+            run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            break;
+        }
+        if (!WIFSTOPPED(status))
+            continue;
+        int signal = 0;
+        if (status >> 8 == (SIGTRAP | (PTRACE_EVENT_SECCOMP << 8)))
+        {
+            if (describeCalls)
+                run.calls.push_back(DescribeCall(thread));
+            if (++counted == killAt)
+            {
+                run.killed = true;
+                kill(pid, SIGKILL);
+                continue;
+            }
+        }
+        else if (status >> 16 == 0 && WSTOPSIG(status) != SIGSTOP)
+            signal = WSTOPSIG(status);
+        ptrace(PTRACE_CONT, thread, nullptr, reinterpret_cast<void*>(long(signal)));
+    }
+    return run;
+}
+
+#else
+
+bool SyscallKiller::Available()
+{
+    return false;
+}
+
+void SyscallKiller::Arm() {}
+
+SyscallKiller::Run SyscallKiller::RunChild(const std::function<void()>&, std::size_t, bool)
+{
+    return {};
+}
+
+#endif

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Kills a child process with SIGKILL on entry to its N-th system call that
+// changes files (writes, truncations, renames, deletions, new folders and
+// links, flushes, opens for writing), as a crash or a power cut there would
+// stop it: the call itself never runs. The child is traced (ptrace) and its
+// calls are picked out by a seccomp filter, so every such call is seen,
+// those of the C library, the C++ library and every thread included.
+class SyscallKiller
+{
+public:
+    struct Run
+    {
+        // Whether the child was killed at the call asked for; else it ran
+        // to its end and `exitCode` is its exit status.
+        bool killed = false;
+        int exitCode = -1;
+        // The calls the child entered after it armed the count, each as
+        // its name and the paths it works on ("renameat2 /a -> /b"), when
+        // asked for.
+        std::vector<std::string> calls;
+    };
+
+    // Whether this machine lets a process trace and filter its child.
+    static bool Available();
+    // In the child: counts from here on.
+    static void Arm();
+    // Runs `child` in a forked child that ends with _exit(0) after it;
+    // kills it on entry to its `killAt`-th counted call (1 is the first;
+    // 0 never).
+    static Run RunChild(const std::function<void()>& child, std::size_t killAt, bool describeCalls);
+};
