@@ -72,11 +72,13 @@ TEST_F(CStoreFoldersTest, TwoDigitsAndBackupNames)
     EXPECT_EQ(CStoreFolders::BackupName("/srv/plant", 0, 9, FixedTime()), "plant_20260312_143005_");
 }
 
-TEST_F(CStoreFoldersTest, AWorkingCopyMadeOverAnOldOneKeepsFilesOnlyTheOldHad)
+// The working copy is one whole generation: made over an old one, it holds
+// the store's files and nothing the old one had besides.
+TEST_F(CStoreFoldersTest, AWorkingCopyMadeOverAnOldOneHoldsExactlyTheStoresFiles)
 {
     SavedInstallation();
     WriteWholeFile(Folder("plant/varcdatastore_copy") + "only-in-copy.txt", "x");
     document->CopyDataStore(Folder("plant"), "", CStoreFolders::kToWorkingCopy);
-    EXPECT_TRUE(Exists(Folder("plant/varcdatastore_copy") + "only-in-copy.txt"));
+    EXPECT_FALSE(Exists(Folder("plant/varcdatastore_copy") + "only-in-copy.txt"));
     EXPECT_TRUE(Exists(Folder("plant/varcdatastore_copy") + "varcdatastore.dat"));
 }
