@@ -8,13 +8,22 @@ void CProgramDeviceThread::SetProgramAllRoutine(ProgramAllRoutine routine)
     routine_ = std::move(routine);
 }
 
+void CProgramDeviceThread::Request(int panelsOnly)
+{
+    (panelsOnly != 0 ? TheAppData().panelsOnlyRequested : TheAppData().sendAllRequested) = 1;
+    Wake();
+}
+
 void CProgramDeviceThread::SetAutoProgram(bool on)
 {
     const Clock::time_point now = Now();
-    std::lock_guard<std::mutex> guard(lock_);
-    if (on && !autoProgram_)
-        nextDue_ = now;
-    autoProgram_ = on;
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        if (on && !autoProgram_)
+            nextDue_ = now;
+        autoProgram_ = on;
+    }
+    Wake();
 }
 
 bool CProgramDeviceThread::IsAutoProgramOn() const
@@ -105,12 +114,15 @@ void CProgramDeviceThread::AdvanceAutoCycle()
     nextDue_ += std::chrono::minutes(intervalMinutes_);
 }
 
+// Without the automatic cycle nothing but a request or a stop has to wake
+// the worker; the day-long pause only bounds the wait.
 void CProgramDeviceThread::WaitForNextPass()
 {
-    std::chrono::milliseconds pass;
+    std::chrono::milliseconds pass = std::chrono::hours(24);
     {
         std::lock_guard<std::mutex> guard(lock_);
-        pass = passInterval_;
+        if (autoProgram_)
+            pass = passInterval_;
     }
-    SleepUnlessStopped(pass);
+    SleepUntilWoken(pass);
 }

@@ -6,10 +6,12 @@
 #include <functional>
 #include <mutex>
 
-// The programming worker: it runs the document's program-all routine when
-// the send-to-all or panels-only request flag is raised, so that
+// The programming worker: it runs the document's program-all routine as
+// soon as a send-to-all or panels-only request is made, so that
 // programming the whole installation never blocks the user interface, and
-// it raises the send-to-all request itself on the automatic cycle.
+// it raises the send-to-all request itself on the automatic cycle. It
+// sleeps until a request wakes it; only while the automatic cycle is on
+// does it also look at the clock, once per pass interval.
 class CProgramDeviceThread : public QVThread
 {
 public:
@@ -23,6 +25,9 @@ public:
     ~CProgramDeviceThread() override { Stop(true); }
 
     void SetProgramAllRoutine(ProgramAllRoutine routine);
+    // Raises the program-all (0) or panels-only (1) request and wakes the
+    // worker for it.
+    void Request(int panelsOnly);
     // Switching on while on keeps the due time; switching on makes the first
     // program-all due at once.
     void SetAutoProgram(bool on);
@@ -31,7 +36,8 @@ public:
     bool SetInterval(int minutes);
     int GetInterval() const;
 
-    // Test seams: the time between passes and the clock.
+    // Test seams: the time between looks at the automatic cycle's clock
+    // and the clock.
     void SetPassInterval(std::chrono::milliseconds interval);
     void SetClock(std::function<Clock::time_point()> clock);
 

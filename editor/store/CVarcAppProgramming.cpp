@@ -72,16 +72,18 @@ void CVarcApp::OnProgramPanelsByArea()
         document->ProgramPanelsByArea(names);
 }
 
-// The worker sees the flag within its next pass; a request made while the
-// flag is set, also during the run it started, is absorbed by that run.
+// The worker wakes for the request at once; a request made while the flag
+// is set, also during the run it started, is absorbed by that run. The
+// document is marked first: the run it wakes clears the mark when done.
 void CVarcApp::RequestProgramAll(int panelsOnly)
 {
     CVarcDoc* document = GetDocument();
     if (document != nullptr)
+    {
         document->BackupOnEvent(kProgramBackupEvent);
-    (panelsOnly != 0 ? TheAppData().panelsOnlyRequested : TheAppData().sendAllRequested) = 1;
-    if (document != nullptr)
         document->programmingUnderWay = 1;
+    }
+    programmingWorker.Request(panelsOnly);
 }
 
 void CVarcApp::SetupAutoReprogram()

@@ -19,6 +19,22 @@ void QVThread::SleepUnlessStopped(std::chrono::milliseconds duration)
     wake_.wait_for(guard, duration, [this] { return IsStopRequested(); });
 }
 
+void QVThread::SleepUntilWoken(std::chrono::milliseconds duration)
+{
+    std::unique_lock<std::mutex> guard(wakeLock_);
+    wake_.wait_for(guard, duration, [this] { return woken_ || IsStopRequested(); });
+    woken_ = false;
+}
+
+void QVThread::Wake()
+{
+    {
+        const std::lock_guard<std::mutex> guard(wakeLock_);
+        woken_ = true;
+    }
+    wake_.notify_all();
+}
+
 bool QVThread::Start()
 {
     Stop(true);

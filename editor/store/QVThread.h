@@ -37,6 +37,11 @@ protected:
     // Waits for the duration unless a stop is requested first, and wakes at
     // once when it is; the body's pause between its passes.
     void SleepUnlessStopped(std::chrono::milliseconds duration);
+    // The same pause, ended early also by Wake: a body that waits for work
+    // sleeps here and its producers wake it. A Wake before the pause ends
+    // the next pause at once, so none is lost.
+    void SleepUntilWoken(std::chrono::milliseconds duration);
+    void Wake();
     // Creates the thread that runs ThreadProc(this); throws std::system_error
     // when the system cannot create one.
     virtual std::unique_ptr<std::thread> CreateThread();
@@ -52,6 +57,7 @@ private:
     std::mutex wakeLock_;
     std::condition_variable wake_;
     bool stopRequested_ = false;
+    bool woken_ = false;
     bool running_ = false;
     int result_ = 0;
     std::unique_ptr<std::thread> thread_;

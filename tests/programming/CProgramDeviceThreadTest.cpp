@@ -71,8 +71,8 @@ protected:
 
 TEST_F(CProgramDeviceThreadTest, ProgramAllRunsBeforePanelsOnlyWhenBothAreRequested)
 {
-    TheAppData().panelsOnlyRequested = 1;
-    TheAppData().sendAllRequested = 1;
+    worker.Request(1);
+    worker.Request(0);
     ASSERT_TRUE(worker.Start());
     ASSERT_TRUE(WaitUntil(Idle));
     EXPECT_EQ(routine.Runs(), (std::vector<int>{0, 1}));
@@ -81,14 +81,14 @@ TEST_F(CProgramDeviceThreadTest, ProgramAllRunsBeforePanelsOnlyWhenBothAreReques
 TEST_F(CProgramDeviceThreadTest, RequestRaisedDuringARunIsAbsorbedByIt)
 {
     routine.Hold();
-    TheAppData().sendAllRequested = 1;
+    worker.Request(0);
     ASSERT_TRUE(worker.Start());
     ASSERT_TRUE(WaitUntil([&] { return routine.Runs().size() == 1; }));
-    TheAppData().sendAllRequested = 1;
-    TheAppData().sendAllRequested = 1;
+    worker.Request(0);
+    worker.Request(0);
     routine.Release();
     ASSERT_TRUE(WaitUntil(Idle));
-    TheAppData().panelsOnlyRequested = 1;
+    worker.Request(1);
     ASSERT_TRUE(WaitUntil(Idle));
     EXPECT_EQ(routine.Runs(), (std::vector<int>{0, 1}));
 }
@@ -102,7 +102,7 @@ TEST_F(CProgramDeviceThreadTest, AutomaticCycleRunsAtOnceThenEveryInterval)
     seconds += 30;
     worker.SetAutoProgram(true); // already on: the due time stays at 60 s after the start
     seconds += 29;
-    TheAppData().panelsOnlyRequested = 1;
+    worker.Request(1);
     ASSERT_TRUE(WaitUntil([&] { return routine.Runs().size() == 2; }));
     EXPECT_EQ(routine.Runs().back(), 1);
     seconds += 1;
@@ -112,7 +112,7 @@ TEST_F(CProgramDeviceThreadTest, AutomaticCycleRunsAtOnceThenEveryInterval)
     worker.SetAutoProgram(false);
     EXPECT_FALSE(worker.IsAutoProgramOn());
     seconds += 600;
-    TheAppData().panelsOnlyRequested = 1;
+    worker.Request(1);
     ASSERT_TRUE(WaitUntil([&] { return routine.Runs().size() == 4; }));
     EXPECT_EQ(routine.Runs().back(), 1);
 }
@@ -125,4 +125,20 @@ TEST_F(CProgramDeviceThreadTest, IntervalsUnderOneMinuteAreRefused)
     EXPECT_EQ(worker.GetInterval(), 10);
     EXPECT_TRUE(worker.SetInterval(1));
     EXPECT_EQ(worker.GetInterval(), 1);
+}
+
+TEST_F(CProgramDeviceThreadTest, ARequestWakesTheWaitingWorkerAtOnce)
+{
+    // The clock is looked at once an hour: only the request can wake it.
+    worker.SetPassInterval(std::chrono::hours(1));
+    worker.Request(0);
+    ASSERT_TRUE(worker.Start());
+    ASSERT_TRUE(WaitUntil([&] { return routine.Runs().size() == 1; }));
+    ASSERT_TRUE(WaitUntil(Idle));
+    const auto asked = std::chrono::steady_clock::now();
+    worker.Request(1);
+    ASSERT_TRUE(WaitUntil([&] { return routine.Runs().size() == 2; }));
+    // Far under the hour; generous for a loaded machine under the sanitizers.
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(5));
+    EXPECT_EQ(routine.Runs().back(), 1);
 }
