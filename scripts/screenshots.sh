@@ -7,9 +7,10 @@
 # and a ZEB panel opened in the main window; the definition dialogs; the
 # ends of the first-hour journeys through the main window; the label
 # dialog and the printed label pages of a KOR-32 and a ZEB-48.
-# With --check it only makes sure that every suite named below exists (a
-# test of the test command runs that), so that no picture silently stops
-# being taken.
+# With --check [BUILD_FOLDER] it only makes sure that every suite named
+# below exists in that build folder (build/dev by default; a test of the
+# test command runs it on its own build folder), so that no picture silently
+# stops being taken.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 suites=(EmulatorWithZebqj SampleInstallationTest SettingsDialogsScreenshot CDeviceInfoDlgTest
@@ -20,7 +21,7 @@ suites=(EmulatorWithZebqj SampleInstallationTest SettingsDialogsScreenshot CDevi
   CMainFrameQJPanelTest PanelLabelPrintingTest ShadedDialogButtons)
 pattern="^($(IFS='|'; echo "${suites[*]}"))\$"
 if [ "${1:-}" = "--check" ]; then
-  listed=$(ctest --test-dir build/dev -N)
+  listed=$(ctest --test-dir "${2:-build/dev}" -N)
   missing=0
   for suite in "${suites[@]}"; do
     if ! grep -qE "Test +#[0-9]+: ${suite}\$" <<<"$listed"; then

@@ -69,10 +69,12 @@ bool IsOwnProcess(const std::string& procEntry)
     return stat(procEntry.c_str(), &info) == 0 && info.st_uid == getuid();
 }
 
-bool IsDottedQuad(const std::string& text)
+// A dotted IPv4 quad that names a machine: the store keeps "0.0.0.0" for a
+// controller whose address is not known, and no controller answers there.
+bool IsControllerAddress(const std::string& text)
 {
     in_addr address{};
-    return inet_pton(AF_INET, text.c_str(), &address) == 1;
+    return inet_pton(AF_INET, text.c_str(), &address) == 1 && address.s_addr != htonl(INADDR_ANY);
 }
 
 std::vector<char*> ArgumentVector(const std::string& program, const std::vector<std::string>& args)
@@ -125,7 +127,7 @@ std::string QJSimulationLauncher::SimulatorFolder()
 std::string QJSimulationLauncher::FallbackAddress()
 {
     const char* configured = std::getenv(kAddressVariable);
-    return configured != nullptr && IsDottedQuad(configured) ? configured : kDefaultAddress;
+    return configured != nullptr && IsControllerAddress(configured) ? configured : kDefaultAddress;
 }
 
 std::string QJSimulationLauncher::ControllerAddress(CJR4Editor* controller, CQvlDataStore* store)
@@ -138,7 +140,7 @@ std::string QJSimulationLauncher::ControllerAddress(CJR4Editor* controller, CQvl
     store->IsDeviceActive(name);
     std::string address;
     store->GetDeviceIpAddress(name, address);
-    return IsDottedQuad(address) ? address : FallbackAddress();
+    return IsControllerAddress(address) ? address : FallbackAddress();
 }
 
 void QJSimulationLauncher::Launch(const std::string& deviceName, const std::string& modelText,

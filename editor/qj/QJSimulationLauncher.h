@@ -38,8 +38,9 @@ public:
     // zebqj's arguments for the model's panel type.
     static std::vector<std::string> FirmwareArguments(const std::string& modelText);
     static std::string SimulatorFolder();
-    // The stored address of the controller when it is a dotted IPv4 quad,
-    // else the fallback of the environment (or the built-in default).
+    // The stored address of the controller when it is a dotted IPv4 quad
+    // other than 0.0.0.0, else the fallback of the environment (or the
+    // built-in default).
     static std::string ControllerAddress(CJR4Editor* controller, CQvlDataStore* store);
     static std::string FallbackAddress();
 

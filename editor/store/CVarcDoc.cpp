@@ -243,9 +243,10 @@ bool CVarcDoc::OnOpenDocument(const std::string& path)
         return false;
     }
     std::vector<std::string> devices;
-    if (!ReadsAsDocument(path, devices))
+    if (const std::string whyNot = WhyNotADocument(path, devices); !whyNot.empty())
     {
-        ShowMessageBox(Format("Failed to open document %s.", path.c_str()), MB_OK | MB_ICONEXCLAMATION);
+        ShowMessageBox(Format("Failed to open document %s.\n%s", path.c_str(), whyNot.c_str()),
+                       MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     // A kill while the store or its working copy was replaced is finished
@@ -506,25 +507,30 @@ void CVarcDoc::SerializeLoading(CArchive& archive)
 
 // Reads the whole file as a document into nothing, so that a file that is
 // not one is found out before the open document is given up for it.
-bool CVarcDoc::ReadsAsDocument(const std::string& path, std::vector<std::string>& devices)
+std::string CVarcDoc::WhyNotADocument(const std::string& path, std::vector<std::string>& devices)
 {
+    constexpr const char* kNotADocument = "It is not a document of this program.";
     try
     {
         CArchive archive = CArchive::LoadFile(ResolvePath(path));
         const int version = ReadFileHeader(archive).version;
         if (version < 1 || version > kFileVersion)
-            return false;
+            return kNotADocument;
         CDeviceList catalogue;
         CQvlDataStore::ReadCatalogue(archive, version, catalogue);
         std::string name;
         for (int slot = 0; slot < catalogue.GetDeviceSlotCount(); ++slot)
             if (catalogue.IsSlotUsed(slot) && catalogue.GetNameAt(slot, name) != 0)
                 devices.push_back(name);
-        return true;
+        return std::string();
     }
-    catch (const CArchiveException&)
+    catch (const CArchiveException& failure)
     {
-        return false;
+        if (failure.GetCause() == CArchiveException::fileError)
+            return "The file cannot be read.";
+        if (failure.GetCause() == CArchiveException::endOfFile)
+            return "The file is cut short.";
+        return kNotADocument;
     }
 }
 

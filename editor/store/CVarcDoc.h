@@ -331,6 +331,7 @@ private:
     bool SendChassisCommand(const ChassisCommand& command, const std::string& controller);
     PanelStep AddPanelToImport(CJR4Editor& controllerText, DevMgrMsgXferDevCfg& request, const std::string& name);
     void HandQJRequestsOver();
+    bool HasActiveDeviceToProgram(int panelsOnly);
 
     void SerializeStoring(CArchive& archive);
     // The fields before the store's catalogue, as the file holds them.
@@ -346,9 +347,9 @@ private:
         std::string notesText;
     };
     static FileHeader ReadFileHeader(CArchive& archive);
-    // Whether the file reads whole as a document; the names its catalogue
-    // holds when it does.
-    static bool ReadsAsDocument(const std::string& path, std::vector<std::string>& devices);
+    // Empty when the file reads whole as a document, with the names its
+    // catalogue holds; else why it does not, in the user's words.
+    static std::string WhyNotADocument(const std::string& path, std::vector<std::string>& devices);
     void SerializeLoading(CArchive& archive);
     void StartNewTemporaryStore();
     void EnsureChassisTable();

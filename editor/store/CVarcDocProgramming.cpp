@@ -25,6 +25,7 @@ namespace
 constexpr const char* kCouldNotStart = "Could not start configuration transfers.";
 constexpr const char* kProgramNeedsController = "Program requires a Controller to be defined.";
 constexpr const char* kProgramNeedsControllerOnLine = "Program requires a Controller on line and a unique name.";
+constexpr const char* kProgramFoundNoDevice = "No device is ACTIVE: nothing was sent. Program failed.";
 constexpr const char* kVerifyNeedsController = "Verify requires a Controller to be defined.";
 constexpr const char* kVerifyNeedsControllerOnLine = "Verify requires a Controller on line and a unique name.";
 
@@ -253,11 +254,28 @@ int CVarcDoc::ProgramAll()
 int CVarcDoc::ProgramAllDevices(int panelsOnly)
 {
     programmingUnderWay = 1;
-    RunOverAllDevices({false, panelsOnly, DevMgrMsgXferDevCfg::kProgramPanel, kProgramNeedsController,
-                       kProgramNeedsControllerOnLine, kCouldNotStart});
+    // As Program on one device, a run with no device on line says so
+    // before it asks anything else, instead of ending without a word.
+    if (HasActiveDeviceToProgram(panelsOnly))
+        RunOverAllDevices({false, panelsOnly, DevMgrMsgXferDevCfg::kProgramPanel, kProgramNeedsController,
+                           kProgramNeedsControllerOnLine, kCouldNotStart});
+    else
+        ShowMessageBox(kProgramFoundNoDevice);
     CPanelTempFile::RemoveKeptFiles();
     programmingUnderWay = 0;
     return 1;
+}
+
+// An active device that is not an edit session's copy; a panel, when the
+// controller's text is not sent.
+bool CVarcDoc::HasActiveDeviceToProgram(int panelsOnly)
+{
+    std::string name;
+    for (int index = dataStore.GetNextDevice(-1, name); index >= 0; index = dataStore.GetNextDevice(index, name))
+        if (!CVarcEditor::IsStoreKey(name) && dataStore.IsDeviceActive(name) == 1 &&
+            (panelsOnly == 0 || !IsControllerModel(dataStore.GetDeviceModel(name))))
+            return true;
+    return false;
 }
 
 int CVarcDoc::VerifyAllPanels()

@@ -27,7 +27,9 @@ enum class Rule
     kRestoreTieLines,
     kControllerNamed,
     kAlways,
-    kQJModesOnly
+    kQJModesOnly,
+    kToolBarShown,
+    kStatusBarShown
 };
 
 struct ItemRule
@@ -70,6 +72,8 @@ constexpr ItemRule kRules[] = {
     {32877, Rule::kQJModesOnly},
     {32878, Rule::kQJModesOnly},
     {32889, Rule::kQJModesOnly},
+    {59392, Rule::kToolBarShown},
+    {59393, Rule::kStatusBarShown},
 };
 
 // Panels whose editors have nothing to print.
@@ -131,6 +135,10 @@ FileCommandRules::State Apply(Rule rule, const FileCommandRules::Context& contex
         return Enabled(context.controllerNamed);
     case Rule::kQJModesOnly:
         return Enabled(IsQJMode(context.mode));
+    case Rule::kToolBarShown:
+        return Checked(context.toolBarShown);
+    case Rule::kStatusBarShown:
+        return Checked(context.statusBarShown);
     case Rule::kAlways:
         break;
     }

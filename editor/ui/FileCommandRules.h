@@ -22,6 +22,8 @@ public:
         bool newGroupMessage = false;
         bool restoreTieLines = false;
         bool controllerNamed = false;
+        bool toolBarShown = false;
+        bool statusBarShown = false;
     };
 
     struct State

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <ios>
 #include <iterator>
 
 namespace
@@ -38,7 +39,17 @@ CArchive CArchive::LoadFile(const std::string& path)
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw CArchiveException(CArchiveException::fileError, "cannot open " + path);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    try
+    {
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    catch (const std::ios_base::failure&)
+    {
+        // The stream buffer reports a failed read (a disk error, a folder) by
+        // throwing, not through the stream's state.
+        throw CArchiveException(CArchiveException::fileError, "cannot read " + path);
+    }
     if (in.bad())
         throw CArchiveException(CArchiveException::fileError, "cannot read " + path);
     return CArchive(std::move(bytes));

@@ -46,8 +46,9 @@ TEST_F(DocumentJourney, SaveWritesTheDocumentFileAndLeavesNothingToAskAtTheEnd)
         << "nothing marks the saved document changed again";
 }
 
-// A file that is not a document, or is cut short, is refused before the
-// open installation is given up for it.
+// A file that is not a document, is cut short or cannot be read is refused
+// before the open installation is given up for it, and the refusal says
+// which of the three it is.
 TEST_F(DocumentJourney, AFileThatIsNotADocumentLeavesTheOpenInstallationAsItWas)
 {
     ASSERT_TRUE(journey.AddPanel("DESK1", "KOR-32")) << journey.MessageTexts();
@@ -56,22 +57,35 @@ TEST_F(DocumentJourney, AFileThatIsNotADocumentLeavesTheOpenInstallationAsItWas)
     for (char& byte : garbage)
         byte = static_cast<char>(random());
     const std::string whole = Bytes(journey.StartedOn());
-    const std::vector<std::pair<std::string, std::string>> files = {
-        {"garbage/plant.vrc", garbage}, {"truncated/plant.vrc", whole.substr(0, whole.size() / 2)}};
-    for (const auto& [name, bytes] : files)
+    struct Case
     {
-        const fs::path path = journey.Folder().Path() / name;
+        std::string name;
+        std::string bytes;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"garbage/plant.vrc", garbage, "It is not a document of this program."},
+        {"truncated/plant.vrc", whole.substr(0, whole.size() / 2), "The file is cut short."},
+        // Opens, but its read fails with an I/O error as a failing disk's does.
+        {"unreadable/plant.vrc", "", "The file cannot be read."},
+    };
+    for (const Case& file : cases)
+    {
+        const fs::path path = journey.Folder().Path() / file.name;
         fs::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << bytes;
+        if (file.bytes.empty())
+            fs::create_symlink("/proc/self/mem", path);
+        else
+            std::ofstream(path, std::ios::binary) << file.bytes;
         const size_t shown = journey.Messages().Texts().size();
         journey.Messages().Push(IDNO);
 
         journey.Open(path.string());
 
-        SCOPED_TRACE(name);
+        SCOPED_TRACE(file.name);
         const std::vector<std::string> texts = journey.Messages().Texts();
         ASSERT_EQ(texts.size(), shown + 2) << journey.MessageTexts();
-        EXPECT_EQ(texts.back(), "Failed to open document " + path.string() + ".");
+        EXPECT_EQ(texts.back(), "Failed to open document " + path.string() + ".\n" + file.why);
         EXPECT_EQ(journey.Document().GetPathName(), journey.StartedOn());
         EXPECT_TRUE(journey.Document().IsModified()) << "the unsaved change is still there";
         EXPECT_GE(journey.Document().dataStore.FindDevice("DESK1"), 0);

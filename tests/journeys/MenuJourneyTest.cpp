@@ -130,4 +130,33 @@ TEST(MenuJourney, EveryEnabledMenuItemShowsTheUserSomething)
     EXPECT_TRUE(silent.empty()) << list;
 }
 
+// View > Toolbar and View > Status Bar carry a check mark while their bar
+// shows, and lose it when the item hides the bar.
+TEST(MenuJourney, ToolbarAndStatusBarAreCheckedWhileTheyShow)
+{
+    EditorJourney journey;
+    ASSERT_FALSE(journey.StartedOn().empty()) << journey.MessageTexts();
+    const auto checkedInMenu = [&journey](int id)
+    {
+        for (QMenu* menu : journey.Frame().findChildren<QMenu*>())
+            if (menu->actions().contains(journey.MenuItem(id)))
+                Q_EMIT menu->aboutToShow();
+        return journey.MenuItem(id)->isCheckable() && journey.MenuItem(id)->isChecked();
+    };
+    const std::pair<int, QWidget*> items[] = {
+        {CMainFrame::ID_VIEW_TOOLBAR, journey.Frame().findChild<QToolBar*>()},
+        {CMainFrame::ID_VIEW_STATUS_BAR, journey.Frame().statusBar()},
+    };
+    for (const auto& [id, bar] : items)
+    {
+        SCOPED_TRACE(id);
+        ASSERT_NE(bar, nullptr);
+        ASSERT_TRUE(bar->isVisible());
+        EXPECT_TRUE(checkedInMenu(id));
+        ASSERT_TRUE(journey.Click(id));
+        EXPECT_FALSE(bar->isVisible());
+        EXPECT_FALSE(checkedInMenu(id));
+    }
+}
+
 } // namespace

@@ -230,6 +230,10 @@ TEST(CArchive, StoresToAndLoadsFromFiles)
     EXPECT_EQ(in.ReadInt32(), 42);
     EXPECT_EQ(in.ReadString(), "name");
     EXPECT_EQ(CauseOf([&] { CArchive::LoadFile(dir.File("missing.dat")); }), CArchiveException::fileError);
+    // Files that open but whose read fails: a folder, and memory that a
+    // read of /proc/self/mem at its start cannot reach (an I/O error).
+    EXPECT_EQ(CauseOf([&] { CArchive::LoadFile(dir.Path().string()); }), CArchiveException::fileError);
+    EXPECT_EQ(CauseOf([&] { CArchive::LoadFile("/proc/self/mem"); }), CArchiveException::fileError);
     EXPECT_EQ(CauseOf([&] { ar.StoreFile(dir.File("no/such/folder/a.dat")); }), CArchiveException::fileError);
 }
 

@@ -203,8 +203,10 @@ TEST(QJSimulationLauncherAddress, FallbackIsTheEnvironmentsDottedQuadElseTheBuil
 {
     const char* saved = std::getenv(QJSimulationLauncher::kAddressVariable);
     const std::string kept = saved != nullptr ? saved : "";
-    const std::pair<const char*, std::string> cases[] = {
-        {"127.0.0.1", "127.0.0.1"}, {"not an address", "192.168.5.31"}, {nullptr, "192.168.5.31"}};
+    const std::pair<const char*, std::string> cases[] = {{"127.0.0.1", "127.0.0.1"},
+                                                         {"not an address", "192.168.5.31"},
+                                                         {"0.0.0.0", "192.168.5.31"},
+                                                         {nullptr, "192.168.5.31"}};
     for (const auto& [value, expected] : cases)
     {
         if (value != nullptr)

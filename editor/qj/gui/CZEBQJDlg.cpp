@@ -332,8 +332,11 @@ void CZEBQJDlg::OnCancel()
     hide();
 }
 
+// The simulation belongs to the panel's tab: left running, its emulator
+// would stay on screen with no tab to end it from.
 void CZEBQJDlg::LeavePanel()
 {
+    CloseSimulation();
     if (closePanel)
         closePanel(deviceName_);
     if (storeChanged_ && CVarcDoc::TheDocument() != nullptr)

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QScreen>
 
 CVarcAppShell::CVarcAppShell(QStringList arguments) : arguments_(std::move(arguments)), instance_(CVarcApp::kTitle) {}
 
@@ -60,8 +61,18 @@ QMainWindow* CVarcAppShell::MainWindow() const
     return window_.get();
 }
 
+// No window size is kept from an earlier run, so the window's own size
+// would be its smallest: it is given most of the screen, centred, which is
+// what a desktop without a window manager to maximise it shows.
 void CVarcAppShell::ShowMainWindow()
 {
+    if (const QScreen* screen = window_->screen())
+    {
+        const QRect available = screen->availableGeometry();
+        QRect fitted(QPoint(), available.size() * kFirstStartShare);
+        fitted.moveCenter(available.center());
+        window_->setGeometry(fitted);
+    }
     window_->showMaximized();
 }
 

@@ -19,6 +19,8 @@ class CVarcAppShell : public QObject, public IAppShell
 {
 public:
     static constexpr const char* kFileFilter = "Vrc file(*.vrc);;All files(*.*)";
+    // The part of the screen a first start gives the main window.
+    static constexpr double kFirstStartShare = 0.9;
 
     explicit CVarcAppShell(QStringList arguments);
     ~CVarcAppShell() override;

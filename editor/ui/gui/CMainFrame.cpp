@@ -326,11 +326,18 @@ void CMainFrame::BindHelpKeys()
 void CMainFrame::OnToggleToolBar()
 {
     toolBar_->setVisible(!toolBar_->isVisible());
+    UpdateFileActions();
+}
+
+bool CMainFrame::IsToolBarShown() const
+{
+    return toolBar_->isVisible();
 }
 
 void CMainFrame::OnToggleStatusBar()
 {
     statusBar()->setVisible(!statusBar()->isVisible());
+    UpdateFileActions();
 }
 
 void CMainFrame::OnExit()

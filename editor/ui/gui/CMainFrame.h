@@ -90,6 +90,7 @@ public:
     void ShowDocumentInViews();
     void SetHelpOpener(HelpOpener opener) { helpOpener_ = std::move(opener); }
     MenuTipWindow& MenuTips() { return *menuTips_; }
+    bool IsToolBarShown() const;
 
     // Command handlers.
     void OnHelp();

@@ -61,7 +61,11 @@ const CCommandTable<CMainFrame> kFileCommands{kFileCommandEntries};
 FileCommandRules::Context CurrentContext(CMainFrame& frame)
 {
     const std::string mode = TheAppData().currentView.empty() ? "mainview" : TheAppData().currentView;
-    return FileCommandRules::Current(mode, !frame.WorkingView().GetJR4Editor()->FindControllerName().empty());
+    FileCommandRules::Context context =
+        FileCommandRules::Current(mode, !frame.WorkingView().GetJR4Editor()->FindControllerName().empty());
+    context.toolBarShown = frame.IsToolBarShown();
+    context.statusBarShown = frame.statusBar()->isVisible();
+    return context;
 }
 
 template <std::size_t Count>

@@ -124,8 +124,8 @@ TEST(CDeviceNameDlg, TypingReachesTheNameFieldAgainAfterARefusal)
             modal.Edit(CDeviceNameDlg::kName, "KOR 32");
             DialogProbe::WhenModalShown([](DialogProbe& box) { box.Dialog().close(); });
             modal.Click(IDOK);
-            typingReachesTheField = PumpUntil(
-                [&] { return modal.Dialog().isActiveWindow() && QApplication::focusWidget() == field; }, 2000);
+            typingReachesTheField =
+                PumpUntil([&] { return modal.Dialog().isActiveWindow() && QApplication::focusWidget() == field; });
             modal.Click(IDCANCEL);
         });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);

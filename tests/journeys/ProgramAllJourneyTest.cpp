@@ -1,0 +1,31 @@
+#include "EditorJourney.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+constexpr int kSendToAllDevices = 32771;
+constexpr int kSendToPanelsOnly = 32779;
+
+// On the sample nothing is on line: each command that programs the whole
+// installation says that nothing went, as Program on one device does,
+// instead of ending without a word.
+TEST(ProgramAllJourney, WithNothingOnLineEachSendToAllSaysThatNothingWasSent)
+{
+    EditorJourney journey;
+    ASSERT_FALSE(journey.StartedOn().empty()) << journey.MessageTexts();
+    for (const int command : {kSendToAllDevices, kSendToPanelsOnly})
+    {
+        SCOPED_TRACE(command);
+        const size_t shown = journey.Messages().Texts().size();
+
+        ASSERT_TRUE(journey.Click(command));
+
+        ASSERT_TRUE(journey.Settle([&] { return journey.Messages().Texts().size() > shown; }, 10000))
+            << "no word after the command";
+        EXPECT_EQ(journey.Messages().Texts().back(), "No device is ACTIVE: nothing was sent. Program failed.");
+    }
+}
+
+} // namespace
