@@ -25,7 +25,7 @@ std::string NameList(const std::vector<std::string>& names)
 std::string CStoreDamageNotice::Text() const
 {
     std::string text = Format("The installation %s could not be read intact.\n\n", facts_.documentPath.c_str());
-    text += WhatWasLost();
+    text += facts_.unreadableFiles.empty() ? WhatWasLost() : WhatCannotBeRead();
     if (!facts_.keptAside.empty())
         text += Format("The damaged files were kept as they were found in %s.\n\n", facts_.keptAside.c_str());
     return text + WhatCanBeOpened();
@@ -45,22 +45,38 @@ std::string CStoreDamageNotice::WhatWasLost() const
     return text + "\n\n";
 }
 
+std::string CStoreDamageNotice::WhatCannotBeRead() const
+{
+    std::string text = Format("Files of its data store %s cannot be read: %s. Nothing was changed or kept aside.",
+                              facts_.storeFolder.c_str(), NameList(facts_.unreadableFiles).c_str());
+    if (!facts_.devices.empty())
+        text += Format(" The data of %zu device%s is stored there (%s).", facts_.devices.size(),
+                       facts_.devices.size() == 1 ? "" : "s", NameList(facts_.devices).c_str());
+    return text + " Once the disk, the network or the file's permissions are mended, the installation opens again.\n\n";
+}
+
 std::string CStoreDamageNotice::WhatCanBeOpened() const
 {
+    const bool canContinue = facts_.unreadableFiles.empty();
     if (facts_.backups.empty())
-        return "No backup of this installation was found.\n\nOK continues with what was recovered, Cancel cancels "
-               "the open.";
+        return canContinue ? "No backup of this installation was found.\n\nOK continues with what was recovered, "
+                             "Cancel cancels the open."
+                           : "No backup of this installation was found.\n\nThe open is cancelled.";
     std::string text = "Backups of this installation, newest first:\n";
     for (size_t i = 0; i < facts_.backups.size() && i < kMostBackupsListed; ++i)
         text += facts_.backups[i] + "\n";
-    return text + "\nYes opens the newest backup, No continues with what was recovered, Cancel cancels the open.";
+    return text + (canContinue ? "\nYes opens the newest backup, No continues with what was recovered, Cancel cancels "
+                                 "the open."
+                               : "\nYes opens the newest backup, No or Cancel cancels the open.");
 }
 
 CStoreDamageNotice::Choice CStoreDamageNotice::Ask() const
 {
     const bool offersBackup = !facts_.backups.empty();
-    const int answer = ShowMessageBox(Text(), (offersBackup ? MB_YESNOCANCEL : MB_OKCANCEL) | MB_ICONWARNING);
-    if (answer == IDCANCEL)
-        return Choice::Cancel;
-    return answer == IDYES && offersBackup ? Choice::OpenBackup : Choice::Continue;
+    const bool canContinue = facts_.unreadableFiles.empty();
+    const unsigned buttons = offersBackup ? MB_YESNOCANCEL : canContinue ? MB_OKCANCEL : MB_OK;
+    const int answer = ShowMessageBox(Text(), buttons | MB_ICONWARNING);
+    if (answer == IDYES && offersBackup)
+        return Choice::OpenBackup;
+    return answer == IDCANCEL || !canContinue ? Choice::Cancel : Choice::Continue;
 }

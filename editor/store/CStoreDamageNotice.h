@@ -8,7 +8,9 @@
 // installation, which devices could not be read intact, where the damaged
 // files were kept, and the backups that can be opened instead, newest
 // first. The user chooses to open the newest backup, to continue with what
-// was recovered, or to cancel the open.
+// was recovered, or to cancel the open. A store file that cannot be read
+// leaves nothing to continue with: every file stays as it is, and the
+// choice is the newest backup or no open.
 class CStoreDamageNotice
 {
 public:
@@ -25,7 +27,8 @@ public:
         std::string storeFolder;
         bool storeMissing = false;
         std::vector<std::string> devices;
-        std::vector<std::string> otherObjects; // stored lists and tables of the installation
+        std::vector<std::string> otherObjects;    // stored lists and tables of the installation
+        std::vector<std::string> unreadableFiles; // "<file name> (<reason>)"
         std::string keptAside;
         std::vector<std::string> backups; // newest first
     };
@@ -38,6 +41,7 @@ public:
 
 private:
     std::string WhatWasLost() const;
+    std::string WhatCannotBeRead() const;
     std::string WhatCanBeOpened() const;
 
     Facts facts_;

@@ -7,6 +7,7 @@
 #include "PathMapping.h"
 #include "ShellFolder.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -58,13 +59,55 @@ fs::path NewTemporaryFolder()
     return pattern;
 }
 
+// Why the whole file cannot be read, or empty when it can.
+std::string ReadFailure(const fs::path& file)
+{
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return std::strerror(errno);
+    std::vector<char> buffer(1 << 16);
+    ssize_t got = 0;
+    while ((got = ::read(descriptor, buffer.data(), buffer.size())) > 0)
+    {
+    }
+    const int readError = got < 0 ? errno : 0;
+    ::close(descriptor);
+    return readError != 0 ? std::strerror(readError) : std::string();
+}
+
 } // namespace
 
 CStoreDamageProbe::CStoreDamageProbe(const std::string& documentFolder, const std::vector<std::string>& devices)
     : storeFolder_(documentFolder + CStoreFolders::kStoreName), copyRoot_(NewTemporaryFolder())
 {
-    if (!copyRoot_.empty() && ShellFolder::CopyContents(storeFolder_, CopyOfStore().string()) == 0)
+    if (copyRoot_.empty())
+        return;
+    if (ShellFolder::CopyContents(storeFolder_, CopyOfStore().string()) == 0)
         Probe(devices);
+    else
+        FindUnreadableFiles(devices);
+}
+
+// The copy failed: a file that cannot be read is told with its reason; the
+// devices of the document lose their data with a record file.
+void CStoreDamageProbe::FindUnreadableFiles(const std::vector<std::string>& devices)
+{
+    std::error_code error;
+    bool recordFile = false;
+    for (const fs::directory_entry& file : fs::directory_iterator(ResolvePath(storeFolder_), error))
+    {
+        const std::string reason = file.is_directory(error) ? std::string() : ReadFailure(file.path());
+        if (reason.empty())
+            continue;
+        unreadableFiles_.push_back(file.path().filename().string() + " (" + reason + ")");
+        recordFile = recordFile || file.path().stem() == CStoreFolders::kStoreName;
+    }
+    std::sort(unreadableFiles_.begin(), unreadableFiles_.end());
+    if (recordFile)
+    {
+        devices_ = devices;
+        std::sort(devices_.begin(), devices_.end());
+    }
 }
 
 CStoreDamageProbe::~CStoreDamageProbe()

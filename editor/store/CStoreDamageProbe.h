@@ -15,7 +15,9 @@
 // store itself stays as it is until the user has chosen. Damage is committed
 // data the repair loses and devices of the document the store has no object
 // for; what an interrupted run left and the repair mends without a loss is
-// none. The copies that probes of killed editors left are removed.
+// none. The copies that probes of killed editors left are removed. A file
+// of the store that cannot be read is damage of its own: the
+// store is not probed then, and nothing can be kept aside or repaired.
 class CStoreDamageProbe
 {
 public:
@@ -28,7 +30,9 @@ public:
     CStoreDamageProbe(const CStoreDamageProbe&) = delete;
     CStoreDamageProbe& operator=(const CStoreDamageProbe&) = delete;
 
-    bool FoundDamage() const { return !devices_.empty() || !otherObjects_.empty(); }
+    bool FoundDamage() const { return !devices_.empty() || !otherObjects_.empty() || !unreadableFiles_.empty(); }
+    // The store's files that cannot be read, each with the system's reason.
+    const std::vector<std::string>& UnreadableFiles() const { return unreadableFiles_; }
     // The devices that could not be read intact, in name order.
     const std::vector<std::string>& Devices() const { return devices_; }
     // The other objects that lost stored data and are still in the store.
@@ -53,12 +57,14 @@ public:
 
 private:
     void Probe(const std::vector<std::string>& devices);
+    void FindUnreadableFiles(const std::vector<std::string>& devices);
     std::filesystem::path CopyOfStore() const;
 
     std::string storeFolder_;
     std::filesystem::path copyRoot_;
     std::vector<std::string> devices_;
     std::vector<std::string> otherObjects_;
+    std::vector<std::string> unreadableFiles_;
     std::string keptAside_;
     DSRepairReport repairs_;
 };

@@ -16,7 +16,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <fstream>
 
 namespace
 {
@@ -42,6 +44,43 @@ std::string WithoutTrailingSeparator(std::string path)
 bool IsPlainFolderName(const std::string& name)
 {
     return !name.empty() && name != "." && name != ".." && name.find_first_of("\\/:") == std::string::npos;
+}
+
+// Whether `name` is a backup folder name made for a folder named `folder`:
+// "<folder>_<yyyymmdd>_<hhmmss>_<suffix>"; `stamp` gets its date and time.
+bool IsBackupNameOf(const std::string& name, const std::string& folder, std::string& stamp)
+{
+    static const char* const suffixes[] = {"", "_MENU", "_OPEN", "_PGM", "_CLOSE", "_AUTOSAVE"};
+    if (!name.starts_with(folder + "_"))
+        return false;
+    const std::string rest = name.substr(folder.size() + 1);
+    static const std::string shape = "dddddddd_dddddd_";
+    if (rest.size() < shape.size())
+        return false;
+    for (size_t i = 0; i < shape.size(); ++i)
+        if (shape[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(rest[i])) : rest[i] != '_')
+            return false;
+    stamp = rest.substr(0, shape.size() - 1);
+    return std::find(std::begin(suffixes), std::end(suffixes), rest.substr(shape.size())) != std::end(suffixes);
+}
+
+// Where a folder lives, as its backups record it: the whole path, with
+// links followed as far as the folder exists.
+std::string OriginOf(const std::string& folder)
+{
+    std::error_code error;
+    const std::filesystem::path resolved = ResolvePath(WithoutTrailingSeparator(folder));
+    const std::filesystem::path canonical = std::filesystem::weakly_canonical(resolved, error);
+    return (error ? resolved.lexically_normal() : canonical).string();
+}
+
+// A backup made before backups recorded their origin counts as the
+// folder's by its name alone.
+bool IsFromOrigin(const std::filesystem::path& backup, const std::string& origin)
+{
+    std::ifstream recorded(backup / CStoreFolders::kOriginFileName);
+    std::string line;
+    return !recorded.is_open() || (std::getline(recorded, line) && line == origin);
 }
 
 void DeleteFileWithoutAttributes(const std::string& path)
@@ -162,6 +201,7 @@ std::string CStoreFolders::MakeBackup(int kind, const std::string& folder, int e
         CloseStore();
         copyResult = CopyFolder(source, backup, kBackupCopy);
         DeleteFileWithoutAttributes(backup + "\\varc.lock");
+        RecordOrigin(backup, source);
         if (kind == kEventBackup)
         {
             ShellFolder::DeleteTree(InFolder(backup, kWorkingCopyName));
@@ -200,24 +240,36 @@ bool CStoreFolders::WorkingCopyDiffers(const std::string& folder)
     return FolderPath::Exists(copy) && !ShellFolder::HoldSameFiles(InFolder(folder, kStoreName), copy);
 }
 
+// A backup is the folder's when its name is one made for the folder's name
+// and it records the folder's place as its origin, so that neither a folder
+// whose name only starts the same nor one of the same name elsewhere lends
+// it backups.
 std::vector<std::string> CStoreFolders::BackupsOf(const std::string& storeDirectory,
                                                   const std::string& documentFile) const
 {
     namespace fs = std::filesystem;
-    const std::string prefix = CConfNameFormatter().SplitPath(WithoutTrailingSeparator(storeDirectory), 1) + "_";
-    std::vector<std::string> names;
+    const std::string folderName = CConfNameFormatter().SplitPath(WithoutTrailingSeparator(storeDirectory), 1);
+    const std::string origin = OriginOf(storeDirectory);
+    std::vector<std::pair<std::string, std::string>> found; // date and time, name
     std::error_code error;
     for (const fs::directory_entry& folder : fs::directory_iterator(ResolvePath(settings_.backupDirectory), error))
     {
         const std::string name = folder.path().filename().string();
-        if (name.starts_with(prefix) && fs::is_regular_file(folder.path() / documentFile, error))
-            names.push_back(name);
+        std::string stamp;
+        if (IsBackupNameOf(name, folderName, stamp) && fs::is_regular_file(folder.path() / documentFile, error) &&
+            IsFromOrigin(folder.path(), origin))
+            found.emplace_back(stamp, name);
     }
-    std::sort(names.rbegin(), names.rend());
+    std::sort(found.rbegin(), found.rend());
     std::vector<std::string> backups;
-    for (const std::string& name : names)
-        backups.push_back(settings_.backupDirectory + "\\" + name);
+    for (const auto& backup : found)
+        backups.push_back(settings_.backupDirectory + "\\" + backup.second);
     return backups;
+}
+
+void CStoreFolders::RecordOrigin(const std::string& backup, const std::string& source)
+{
+    std::ofstream(std::filesystem::path(ResolvePath(backup)) / kOriginFileName) << OriginOf(source) << "\n";
 }
 
 void CStoreFolders::BackupOnEvent(int event)

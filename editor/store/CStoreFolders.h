@@ -19,6 +19,9 @@ public:
     static constexpr const char* kStoreName = "varcdatastore";
     static constexpr const char* kWorkingCopyName = "varcdatastore_copy";
     static constexpr const char* kTemporaryDirectory = "c:\\qvl\\temp\\varcdatastore\\";
+    // The file in each backup folder that records where the backed-up
+    // folder lives.
+    static constexpr const char* kOriginFileName = "BackupOrigin.txt";
 
     enum BackupKind
     {
@@ -61,7 +64,8 @@ public:
     // its store (then reverting to it changes something).
     static bool WorkingCopyDiffers(const std::string& folder);
     // The backup folders of a data-store directory that hold the document
-    // file, newest first (their names carry date and time).
+    // file, newest first (their names carry date and time): made for a
+    // folder of the directory's name in the directory's place.
     std::vector<std::string> BackupsOf(const std::string& storeDirectory, const std::string& documentFile) const;
 
 private:
@@ -69,6 +73,7 @@ private:
     // worked, else the system's error number.
     static int CopyFolder(const std::string& source, const std::string& destination, int mode);
     static void ReportBackupCopy(int result, const std::string& destination);
+    static void RecordOrigin(const std::string& backup, const std::string& source);
     std::string ChosenBackupName(const std::string& generated, int event) const;
     void CloseStore() const;
     void ReopenStore(const std::string& directory) const;

@@ -237,6 +237,7 @@ void CVarcDoc::StartNewTemporaryStore()
 bool CVarcDoc::OnOpenDocument(const std::string& path)
 {
     openedInstead_.clear();
+    continuedAfterDamage_ = false;
     if (!FileExists(path))
     {
         ShowMessageBox(Format("%s was not found", path.c_str()), MB_OK);
@@ -278,6 +279,7 @@ bool CVarcDoc::OnOpenDocument(const std::string& path)
     CreateDefaultStoreObjects();
     LoadLayoutCatalogue();
     LoadCrosspointLists();
+    KeepWhatWasRecovered(path);
     BackupOnEvent(kOpenEvent);
     ShowPathInStatusBar(path);
     LoadDeviceDescriptions();

@@ -54,6 +54,9 @@ public:
     bool OnOpenDocument(const std::string& path) override;
     // The backup that the open of a damaged installation opened instead.
     std::string PathOpened(const std::string& requested) const override;
+    // A document opened from a backup in place of a damaged installation
+    // says so: its file has the installation's name.
+    std::string GetTitle() const override;
     bool OnSaveDocument(const std::string& path) override;
     void OnCloseDocument() override;
     void Serialize(CArchive& archive) override;
@@ -367,6 +370,7 @@ private:
     bool OpenBackupInstead(const std::string& backup);
     void SortDamaged(const StoreDamage& damage, CStoreDamageNotice::Facts& facts);
     bool LeaveDamagedInstallation(const std::string& path, const std::string& backup);
+    void KeepWhatWasRecovered(const std::string& path);
     bool HasOpenStore() const;
     std::string StoreDirectoryWithSeparator() const;
     std::vector<std::string> LocalAddresses() const;
@@ -389,6 +393,8 @@ private:
     CDocumentLock lock_;
     CStoreFolders folders_;
     std::string openedInstead_;
+    // The user chose to continue with what a damaged store gave back.
+    bool continuedAfterDamage_ = false;
     std::unique_ptr<CCfgLayoutEditor> layoutCatalogue_;
     std::unique_ptr<CXPointListEditor> crosspointLists_;
     std::function<std::time_t()> clock_;

@@ -47,6 +47,9 @@ bool CVarcDoc::RestoreFromBackup(const std::string& backupDocument)
     ReleaseLock();
     ClearDocumentFolder(documentFolder);
     CopyDataStore(backupFolder, documentFolder, CStoreFolders::kRestoreCopy);
+    // Where the backup came from is the backup's own record, not the installation's.
+    std::error_code error;
+    std::filesystem::remove(ResolvePath(documentFolder + CStoreFolders::kOriginFileName), error);
     const std::string restored = documentFolder + CConfNameFormatter().SplitPath(backupDocument, 1);
     OnNewDocument();
     if (!OnOpenDocument(restored))

@@ -9,6 +9,17 @@ std::string CVarcDoc::PathOpened(const std::string& requested) const
     return openedInstead_.empty() ? requested : openedInstead_;
 }
 
+std::string CVarcDoc::GetTitle() const
+{
+    const std::string title = CDocument::GetTitle();
+    if (openedInstead_.empty() || GetPathName() != openedInstead_)
+        return title;
+    const CConfNameFormatter names;
+    const std::string backupFolder =
+        names.SplitPath(names.StripTrailingBackslash(names.SplitPath(openedInstead_, 0)), 1);
+    return title + " (backup " + backupFolder + ")";
+}
+
 // Damage that opening the store and reading the document found is told to
 // the user once; silent when every device was read intact or the damage was
 // told before the open began.
@@ -44,7 +55,9 @@ CStoreDamageNotice::Choice CVarcDoc::AskAboutProbedDamage(const std::string& pat
     CStoreDamageNotice::Facts facts;
     facts.devices = probe->Devices();
     facts.otherObjects = probe->OtherObjects();
-    facts.keptAside = probe->KeepOriginalsAside();
+    facts.unreadableFiles = probe->UnreadableFiles();
+    if (facts.unreadableFiles.empty())
+        facts.keptAside = probe->KeepOriginalsAside();
     const CStoreDamageNotice::Choice choice = TellDamage(path, false, facts, backup);
     if (choice == CStoreDamageNotice::Choice::Cancel)
         probe->ForgetOriginals();
@@ -67,7 +80,7 @@ CStoreDamageNotice::Choice CVarcDoc::AskAboutMissingStore(const std::string& pat
 CStoreDamageNotice::Choice CVarcDoc::TellDamage(const std::string& path, bool storeMissing,
                                                 CStoreDamageNotice::Facts& facts, std::string& backup)
 {
-    if (facts.devices.empty() && facts.otherObjects.empty())
+    if (facts.devices.empty() && facts.otherObjects.empty() && facts.unreadableFiles.empty())
         return CStoreDamageNotice::Choice::Continue;
     const std::string folder = CConfNameFormatter().SplitPath(path, 0);
     const std::string documentFile = CConfNameFormatter().SplitPath(path, 1);
@@ -76,9 +89,20 @@ CStoreDamageNotice::Choice CVarcDoc::TellDamage(const std::string& path, bool st
     facts.storeMissing = storeMissing;
     facts.backups = folders_.BackupsOf(folder, documentFile);
     const CStoreDamageNotice::Choice choice = CStoreDamageNotice(facts).Ask();
+    continuedAfterDamage_ = choice == CStoreDamageNotice::Choice::Continue;
     if (choice == CStoreDamageNotice::Choice::OpenBackup)
         backup = CStoreFolders::InFolder(facts.backups.front(), documentFile);
     return choice;
+}
+
+// Continuing accepts what the store gave back, with the devices that lost
+// their objects made again, as the installation's saved state: the damaged
+// files are kept aside, so the same loss is not told at every open again.
+// Damage found later is new and is told.
+void CVarcDoc::KeepWhatWasRecovered(const std::string& path)
+{
+    if (continuedAfterDamage_)
+        ResetWorkingCopy(CConfNameFormatter().SplitPath(path, 0), 0);
 }
 
 bool CVarcDoc::OpenBackupInstead(const std::string& backup)

@@ -12,6 +12,8 @@ namespace
 
 constexpr uint64_t kHeaderSize = 8;
 constexpr uint32_t kReadAhead = 16;
+// The blocks one read of the damage check takes.
+constexpr uint32_t kCheckRun = 256;
 
 uint64_t OffsetOf(uint32_t i)
 {
@@ -68,6 +70,7 @@ void DSBlockFile::Close()
     count_ = 0;
     diskCount_ = 0;
     cacheCount_ = 0;
+    damaged_.clear();
 }
 
 const RawBlock* DSBlockFile::Pending(uint32_t i) const
@@ -81,6 +84,8 @@ bool DSBlockFile::ReadRaw(uint32_t first, uint32_t n, uint8_t* raw) const
     if (n == 0 || first >= count_ || n > count_ - first)
         return false;
     uint32_t onDisk = first < diskCount_ ? std::min(n, diskCount_ - first) : 0;
+    if (HoldsDamaged(first, onDisk))
+        return false;
     if (onDisk > 0 && !Cached(first, onDisk) && !ReadAhead(first, onDisk))
         return false;
     if (onDisk > 0)
@@ -88,6 +93,43 @@ bool DSBlockFile::ReadRaw(uint32_t first, uint32_t n, uint8_t* raw) const
     for (uint32_t k = 0; k < n && !at_.empty(); ++k)
         if (const RawBlock* waiting = Pending(first + k))
             std::memcpy(raw + size_t(k) * kDSBlockSize, waiting->data(), kDSBlockSize);
+    return true;
+}
+
+bool DSBlockFile::HoldsDamaged(uint32_t first, uint32_t n) const
+{
+    for (auto at = damaged_.lower_bound(first); at != damaged_.end() && *at - first < n; ++at)
+        if (Pending(*at) == nullptr)
+            return true;
+    return false;
+}
+
+void DSBlockFile::ForgetDamage(uint32_t first, uint32_t n)
+{
+    damaged_.erase(damaged_.lower_bound(first),
+                   damaged_.lower_bound(uint32_t(std::min<uint64_t>(uint64_t(first) + n, UINT32_MAX))));
+}
+
+// One pass over the whole file in long reads: a block's checksum covers its
+// header and data, so a changed byte, a changed chain pointer or a zeroed
+// stretch all show.
+bool DSBlockFile::FindDamaged()
+{
+    damaged_.clear();
+    std::vector<uint8_t> run;
+    for (uint32_t first = 0; first < diskCount_; first += kCheckRun)
+    {
+        const uint32_t n = std::min(kCheckRun, diskCount_ - first);
+        run.resize(size_t(n) * kDSBlockSize);
+        if (!file_.ReadAt(OffsetOf(first), run.data(), run.size()))
+            return false;
+        for (uint32_t k = 0; k < n; ++k)
+        {
+            const uint8_t* raw = run.data() + size_t(k) * kDSBlockSize;
+            if (ByteOrder::GetBE32(raw) != BlockCrc(raw))
+                damaged_.insert(first + k);
+        }
+    }
     return true;
 }
 
@@ -194,6 +236,7 @@ bool DSBlockFile::WriteRuns(const std::vector<DSPendingSlots::Run>& runs, bool r
         }
         if (!WriteStep(kHeaderSize, kDSBlockSize, run, bytes))
             return false;
+        ForgetDamage(run.first, run.cut ? UINT32_MAX : run.count);
         if (remember)
         {
             cache_.assign(bytes, bytes + size_t(run.count) * kDSBlockSize);
@@ -211,7 +254,10 @@ bool DSBlockFile::WriteUsed()
 
 bool DSBlockFile::WriteFreed()
 {
-    return WriteRuns(pending_.FreedRuns(count_), false) && (count_ >= diskCount_ || file_.Truncate(OffsetOf(count_)));
+    if (!WriteRuns(pending_.FreedRuns(count_), false) || (count_ < diskCount_ && !file_.Truncate(OffsetOf(count_))))
+        return false;
+    ForgetDamage(count_, UINT32_MAX);
+    return true;
 }
 
 void DSBlockFile::Settle()

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -38,7 +39,7 @@ using RawBlock = std::array<uint8_t, kDSBlockSize>;
 //
 //   offset    size         field
 //   0         4            CRC-32 (IEEE) of bytes 4..1023 as stored;
-//                          written, never verified
+//                          checked when the database opens
 //   4         1            flags: 1 first block of an entry, 2 last block
 //   5         2            used: data bytes held in the block
 //   7         4            next: the next block of the chain, 0xFFFFFFFE
@@ -57,8 +58,14 @@ public:
     uint32_t Count() const { return count_; }
 
     bool Read(uint32_t i, DSBlock& block) const;
-    // The stored bytes of blocks first .. first + n - 1, one after another.
+    // The stored bytes of blocks first .. first + n - 1, one after another;
+    // false when one of them is a damaged block the file still holds.
     bool ReadRaw(uint32_t first, uint32_t n, uint8_t* raw) const;
+
+    // Reads every block the file holds and keeps those whose bytes do not
+    // match their checksum as damaged, until they are written or freed.
+    bool FindDamaged();
+    bool IsDamaged(uint32_t i) const { return damaged_.count(i) > 0 && Pending(i) == nullptr; }
     // Stores a block of a chain in use and returns its CRC in block.crc.
     bool Write(uint32_t i, DSBlock& block) { return Put(i, block, false); }
     // The same for a block that takes a free slot.
@@ -85,6 +92,10 @@ private:
     bool ReadAhead(uint32_t first, uint32_t n) const;
     bool WriteRuns(const std::vector<DSPendingSlots::Run>& runs, bool remember);
     bool CountFromFile();
+    bool HoldsDamaged(uint32_t first, uint32_t n) const;
+    // The file no longer holds what was damaged from block `first` on, for
+    // `n` blocks.
+    void ForgetDamage(uint32_t first, uint32_t n);
 
     uint32_t count_ = 0;
     uint32_t diskCount_ = 0;
@@ -97,4 +108,5 @@ private:
     mutable std::vector<uint8_t> cache_;
     mutable uint32_t cacheFirst_ = 0;
     mutable uint32_t cacheCount_ = 0;
+    std::set<uint32_t> damaged_;
 };

@@ -6,7 +6,7 @@
 bool DSFileRepair::Run()
 {
     MatchLengths();
-    return WalkChains() && FreeUnreached();
+    return blocks_.FindDamaged() && WalkChains() && FreeUnreached();
 }
 
 bool DSFileRepair::CutPartialRecords()
@@ -49,19 +49,16 @@ bool DSFileRepair::WalkChains()
 
 // Marks the chain of entry d as reached; an entry whose first block is gone
 // was never completed and is freed, a chain that runs into a missing record
-// ends at the block before it.
+// ends at the block before it. A block that fails its checksum is damage:
+// the chain ends before it, and an entry whose first block it is has nothing
+// intact left and is freed.
 bool DSFileRepair::WalkChain(uint32_t d)
 {
     DSDirEntry entry;
     if (!directory_.ReadDir(d, entry))
         return false;
-    if (index_.IsFree(entry.first))
-    {
-        ++report_.entriesFreed;
-        if (entry.size > 0)
-            Lose(entry);
-        return directory_.Free(d);
-    }
+    if (index_.IsFree(entry.first) || blocks_.IsDamaged(entry.first))
+        return FreeEntry(d, entry);
     DSIndexEntry head;
     if (!index_.ReadIndex(entry.first, head))
         return false;
@@ -76,13 +73,21 @@ bool DSFileRepair::WalkChain(uint32_t d)
         reached_[block] = true;
         if (link.next == kDSEnd)
             return true;
-        if (index_.IsFree(link.next))
+        if (index_.IsFree(link.next) || blocks_.IsDamaged(link.next))
             return CutChain(d, block, size);
         size += link.used;
         block = link.next;
     }
     Lose(entry); // a loop or a shared block: not what a kill leaves
     return true;
+}
+
+bool DSFileRepair::FreeEntry(uint32_t d, const DSDirEntry& entry)
+{
+    ++report_.entriesFreed;
+    if (entry.size > 0)
+        Lose(entry);
+    return directory_.Free(d);
 }
 
 void DSFileRepair::Lose(const DSDirEntry& entry)

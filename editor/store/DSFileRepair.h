@@ -15,8 +15,10 @@
 // The repair changes memory only; the database writes it as a batch. Intact
 // files are left exactly as they are. Damage that no kill leaves (a chain
 // that loops, blocks shared by two chains) is left for the operations to
-// refuse. Every entry that loses bytes it had committed, or keeps a chain
-// that cannot be read, is named in the report.
+// refuse. A block whose checksum does not match its bytes is damage the
+// chain through it loses from that block on. Every entry that loses bytes it
+// had committed, or keeps a chain that cannot be read, is named in the
+// report.
 class DSFileRepair
 {
 public:
@@ -34,6 +36,7 @@ private:
     void MatchLengths();
     bool WalkChains();
     bool WalkChain(uint32_t d);
+    bool FreeEntry(uint32_t d, const DSDirEntry& entry);
     bool CutChain(uint32_t d, uint32_t last, uint64_t sizeBefore);
     bool EmptyChain(uint32_t first);
     bool FreeUnreached();

@@ -48,7 +48,7 @@ public:
     const std::string& GetPathName() const { return pathName_; }
     void SetPathName(const std::string& path) { pathName_ = path; }
     // The file name of the path, or "Untitled".
-    std::string GetTitle() const;
+    virtual std::string GetTitle() const;
     void SetSavePathAsker(SavePathAsker asker) { askSavePath_ = std::move(asker); }
 
 private:

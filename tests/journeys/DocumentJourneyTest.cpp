@@ -5,9 +5,11 @@
 #include "CVarcDoc.h"
 #include "EditorJourney.h"
 #include "MessageBox.h"
+#include "PathMapping.h"
 #include "StoreDamageKinds.h"
 #include "TestFiles.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +21,8 @@ namespace
 {
 
 namespace fs = std::filesystem;
+
+constexpr int kBackupDataStore = 32789; // Data Store > Backup DataStore
 
 class DocumentJourney : public ::testing::Test
 {
@@ -124,20 +128,26 @@ TEST_F(DocumentJourney, CancellingTheOpenOfAnInstallationWithoutItsStoreLeavesTh
 }
 
 // An installation whose store a disk or a copy damaged, opened while the
-// sample is open and changed. Its folder has the sample's folder name, so
-// the sample's backups are its backups.
+// sample is open and changed: a copy of the sample in a folder of the same
+// name elsewhere, so the sample's backups are not its backups.
 class DamagedStoreJourney : public DocumentJourney
 {
 protected:
-    // A copy of the sample as saved, its store damaged; the copy's
-    // document path.
-    fs::path DamagedCopy(const StoreDamageKind& kind)
+    // A copy of the sample as saved; the copy's document path.
+    fs::path CopyOfSample(const std::string& name)
     {
-        const fs::path document = journey.Folder().Path() / "damaged" / DamageTestName(kind) /
-                                  SampleFolder().filename() / fs::path(journey.StartedOn()).filename();
+        const fs::path document = journey.Folder().Path() / "damaged" / name / SampleFolder().filename() /
+                                  fs::path(journey.StartedOn()).filename();
         fs::create_directories(document.parent_path());
         fs::copy_file(journey.StartedOn(), document);
         fs::copy(SampleFolder() / CStoreFolders::kStoreName, document.parent_path() / CStoreFolders::kStoreName);
+        return document;
+    }
+
+    // A copy of the sample as saved, its store damaged.
+    fs::path DamagedCopy(const StoreDamageKind& kind)
+    {
+        const fs::path document = CopyOfSample(DamageTestName(kind));
         kind.damage(document.parent_path() / CStoreFolders::kStoreName);
         return document;
     }
@@ -232,21 +242,44 @@ TEST_F(DamagedStoreJourney, ContinuingOpensWhatWasRecoveredWithTheDamagedFilesKe
     EXPECT_TRUE(fs::exists(document.parent_path() / CDocumentLock::kFileName));
 }
 
-// The newest backup opens instead; the damaged store stays as it was.
+// The copy, opened and backed up through the menu, then damaged inside its
+// block file where only the blocks' checksums show it: the notice offers
+// the copy's own backup, not the sample's; the backup opens, the window's
+// title says it is the backup, and the damaged store stays as it was.
 TEST_F(DamagedStoreJourney, ChoosingTheBackupOpensItAndLeavesTheDamagedStoreAsItWas)
 {
-    ASSERT_FALSE(journey.Document().MakeBackup(CStoreFolders::kEventBackup, "", 0).empty());
-    const fs::path document = DamagedCopy(DamagedStoreFiles().back());
+    const std::string samples = journey.Document().MakeBackup(CStoreFolders::kEventBackup, "", 0);
+    ASSERT_FALSE(samples.empty());
+    const std::string samplesOwn = "sample_20200101_000000__MENU"; // apart from the copy's, made in the same second
+    fs::rename(ResolvePath(samples), fs::path(ResolvePath(samples)).parent_path() / samplesOwn);
+    const fs::path document = CopyOfSample("backed-up");
+    journey.Open(document.string());
+    ASSERT_EQ(journey.Document().GetPathName(), document.string()) << journey.MessageTexts();
+    ASSERT_TRUE(journey.Click(kBackupDataStore)) << journey.MessageTexts();
+    journey.Open(journey.StartedOn());
+    ASSERT_EQ(journey.Document().GetPathName(), journey.StartedOn()) << journey.MessageTexts();
+    const StoreDamageKind checksumOnly = DamagedStoreFiles().back();
+    checksumOnly.damage(document.parent_path() / CStoreFolders::kStoreName);
     const std::map<std::string, std::string> damaged =
         FolderSnapshot(document.parent_path() / CStoreFolders::kStoreName);
     ASSERT_TRUE(journey.AddPanel("DESK1", "KOR-32")) << journey.MessageTexts();
 
     const std::string text = OpenAnswering(document, IDYES);
 
-    ASSERT_NE(text.find("Backups of this installation"), std::string::npos) << text;
+    const size_t listed = text.find("Backups of this installation, newest first:\n");
+    ASSERT_NE(listed, std::string::npos) << text;
+    EXPECT_EQ(text.find("\n\n", listed), text.find("\n", text.find("\n", listed) + 1)) << "one backup:" << text;
     const std::string opened = journey.Document().GetPathName();
+    const std::string backupFolder = opened.substr(0, opened.find_last_of("\\/"));
+    const std::string backupName = backupFolder.substr(backupFolder.find_last_of("\\/") + 1);
+    EXPECT_TRUE(backupName.ends_with("__MENU")) << opened;
+    EXPECT_NE(text.find(backupFolder + "\n\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find(samplesOwn), std::string::npos) << "the sample's backup is not the copy's" << text;
     EXPECT_NE(opened, document.string());
     EXPECT_NE(opened, journey.StartedOn());
+    EXPECT_EQ(journey.Frame().windowTitle().toStdString(), fs::path(journey.StartedOn()).filename().string() +
+                                                               " (backup " + backupName + ") - " +
+                                                               QCoreApplication::applicationName().toStdString());
     EXPECT_GE(journey.Document().dataStore.FindDevice("JR4"), 0);
     EXPECT_TRUE(FolderSnapshot(document.parent_path() / CStoreFolders::kStoreName) == damaged);
     EXPECT_FALSE(fs::exists(document.parent_path() / CDocumentLock::kFileName));

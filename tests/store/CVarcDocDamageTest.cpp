@@ -1,7 +1,10 @@
 #include "CStoreFolders.h"
 #include "DocumentFixture.h"
 #include "Format.h"
+#include "OpenCallHook.h"
 #include "StoreDamageKinds.h"
+
+#include <cerrno>
 
 #include <map>
 #include <set>
@@ -115,7 +118,7 @@ TEST_P(CVarcDocDamageTest, ContinuingTellsWhichDevicesWereLostAndKeepsTheDamaged
     ASSERT_FALSE(lost.empty());
     ASSERT_EQ(DamageMessages().size(), 1u);
     const std::string text = DamageMessages().front();
-    EXPECT_NE(text.find(Format("%zu devices", lost.size())), std::string::npos) << text;
+    EXPECT_NE(text.find(Format("%zu device%s ", lost.size(), lost.size() == 1 ? "" : "s")), std::string::npos) << text;
     for (const std::string& name : lost)
         EXPECT_NE(text.find(name), std::string::npos) << name;
     EXPECT_NE(text.find(kNewestBackup + "\n" + kOlderBackup + "\n"), std::string::npos) << text;
@@ -143,6 +146,8 @@ TEST_P(CVarcDocDamageTest, ChoosingTheNewestBackupOpensItWithEveryDeviceIntact)
     EXPECT_EQ(DamageMessages().size(), 1u);
     const std::string opened = CStoreFolders::InFolder(kNewestBackup, "plant.vrc");
     EXPECT_EQ(document->PathOpened(path), opened);
+    document->SetPathName(document->PathOpened(path));
+    EXPECT_EQ(document->GetTitle(), "plant.vrc (backup plant_20260312_143100__OPEN)") << "the title names what is open";
     EXPECT_EQ(document->dataStore.GetDirectory(), CConfNameFormatter().SplitPath(opened, 0));
     EXPECT_EQ(document->dataStore.GetDeviceCount(), kDevices);
     EXPECT_TRUE(DevicesNotIntact().empty());
@@ -160,6 +165,22 @@ TEST_P(CVarcDocDamageTest, CancellingLeavesTheInstallationAsFoundAndTheBackupsUn
     EXPECT_EQ(FolderSnapshot(Store()), damaged);
     EXPECT_FALSE(fs::exists(dir.Path() / "plant" / "varc.lock"));
     EXPECT_EQ(FolderSnapshot(Resolved("c:\\qvl\\temp\\varcdatastore\\Backup")), backupsBefore);
+}
+
+// The loss told once and accepted is the installation's state from then
+// on: closing and opening again tells nothing and gives the same devices.
+TEST_P(CVarcDocDamageTest, WhatContinuingAcceptedIsNotToldAgainAtTheNextOpen)
+{
+    GetParam().damage(Store());
+    messages.Push(IDNO);
+    ASSERT_TRUE(document->OnOpenDocument(path));
+    const std::set<std::string> lost = DevicesNotIntact();
+    document->OnCloseDocument();
+    NewDocument();
+    ASSERT_TRUE(document->OnOpenDocument(path));
+    EXPECT_EQ(DamageMessages().size(), 1u) << "told once";
+    EXPECT_EQ(DevicesNotIntact(), lost);
+    EXPECT_EQ(KeptFolders().size(), GetParam().storeMissing ? 0u : 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(DamageCases, CVarcDocDamageTest, ::testing::ValuesIn(DamageKinds()),
@@ -181,3 +202,76 @@ TEST_F(CVarcDocInterruptedRunTest, ARepairThatLosesNothingStaysSilent)
     EXPECT_TRUE(KeptFolders().empty());
     EXPECT_TRUE(DevicesNotIntact().empty());
 }
+
+// Only the installation's own backups are offered: not those of a folder
+// whose name starts with its name, nor those of a folder of the same name
+// elsewhere, however new; a backup made before backups recorded their
+// origin still counts by its name.
+class CVarcDocOtherBackupsTest : public DamagedInstallationFixture
+{
+protected:
+    // An installation of one device saved in `folder` and backed up on
+    // the 20th of March, after the damaged installation's backups.
+    void SavedAndBackedUpElsewhere(const std::string& folder)
+    {
+        NewDocument();
+        ASSERT_EQ(document->dataStore.AddDevice("OTHER", "KOR-32"), 1);
+        ASSERT_TRUE(document->OnSaveDocument(Folder(folder) + "plant.vrc"));
+        ASSERT_TRUE(document->OnSaveDocument(Folder(folder) + "plant.vrc"));
+        now = FixedTime(20, 9, 0, 0);
+        document->MakeBackup(CStoreFolders::kEventBackup, "", 1);
+        document->OnCloseDocument();
+        NewDocument();
+    }
+};
+
+TEST_F(CVarcDocOtherBackupsTest, TheNewestBackupOfferedIsTheInstallationsOwn)
+{
+    SavedAndBackedUpElsewhere("plant_old");
+    SavedAndBackedUpElsewhere("elsewhere/plant");
+    fs::remove(Resolved(kOlderBackup) / CStoreFolders::kOriginFileName);
+    DamagedStoreFiles().front().damage(Store());
+    messages.Push(IDYES);
+    ASSERT_TRUE(document->OnOpenDocument(path));
+    ASSERT_EQ(DamageMessages().size(), 1u);
+    const std::string text = DamageMessages().front();
+    EXPECT_NE(text.find("newest first:\n" + kNewestBackup + "\n" + kOlderBackup + "\n\n"), std::string::npos) << text;
+    EXPECT_EQ(document->PathOpened(path), CStoreFolders::InFolder(kNewestBackup, "plant.vrc"));
+    EXPECT_TRUE(DevicesNotIntact().empty());
+}
+
+// A block file that cannot be read (a disk error; a file the user may not
+// read does the same) is told before anything is given up, and no answer
+// changes, deletes or copies a file of the installation: there is nothing
+// to continue with, so No cancels as Cancel does, and Yes opens the newest
+// backup where it lies.
+class CVarcDocUnreadableStoreTest : public DamagedInstallationFixture, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(CVarcDocUnreadableStoreTest, EveryAnswerLeavesEveryFileOfTheInstallationAsItWas)
+{
+    const std::map<std::string, std::string> installation = FolderSnapshot(dir.Path() / "plant");
+    OpenCallHook::FailOpensOf(Store() / "varcdatastore.dat", EIO);
+    messages.Push(GetParam());
+    const bool opened = document->OnOpenDocument(path);
+    OpenCallHook::Disarm();
+    EXPECT_TRUE(FolderSnapshot(dir.Path() / "plant") == installation) << "every file as it was, nothing added";
+    ASSERT_EQ(DamageMessages().size(), 1u);
+    const std::string text = DamageMessages().front();
+    EXPECT_NE(text.find("varcdatastore.dat (Input/output error)"), std::string::npos) << text;
+    EXPECT_NE(text.find(Format("The data of %d devices", kDevices)), std::string::npos) << text;
+    EXPECT_EQ(opened, GetParam() == IDYES);
+    if (GetParam() == IDYES)
+    {
+        EXPECT_EQ(document->PathOpened(path), CStoreFolders::InFolder(kNewestBackup, "plant.vrc"));
+        return;
+    }
+    EXPECT_EQ(document->dataStore.GetDirectory(), CVarcDoc::kTemporaryDirectory);
+    EXPECT_TRUE(FolderSnapshot(Resolved("c:\\qvl\\temp\\varcdatastore\\Backup")) == backupsBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, CVarcDocUnreadableStoreTest, ::testing::Values(IDYES, IDNO, IDCANCEL),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param == IDYES ? "Yes" : info.param == IDNO ? "No" : "Cancel";
+                         });

@@ -1,6 +1,7 @@
 #include "DSEntryChain.h"
 #include "DSStoreFile.h"
 
+#include "PathMapping.h"
 #include "TestFiles.h"
 #include "TestTempDir.h"
 #include "VarcBuildPaths.h"
@@ -8,8 +9,10 @@
 #include <filesystem>
 #include <csignal>
 #include <functional>
+#include <set>
 #include <sys/resource.h>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 namespace
 {
@@ -84,6 +87,13 @@ protected:
         }
         bytes.resize(read);
         return bytes;
+    }
+
+    // The entry's bytes, or "<gone>" when there is no such entry.
+    std::string Kept(const std::string& name)
+    {
+        const int32_t entry = store.FindEntry(db, name);
+        return entry < 0 ? "<gone>" : ReadAll(entry);
     }
 
     void Write(int32_t entry, const std::string& bytes, uint32_t offset)
@@ -252,17 +262,57 @@ TEST_F(DSStoreFileTest, NamesCompareWithoutCaseOverThirtyTwoCharacters)
     EXPECT_EQ(store.FindEntry(db, "missing"), -1);
 }
 
-TEST_F(DSStoreFileTest, BlockCrcIsNotVerifiedOnRead)
+// A block whose bytes no longer match its checksum is damage: the chain
+// through it keeps the blocks before it, the entry is named in the repair
+// and the files are kept aside as found; the entries it does not reach stay
+// whole. Entry A holds blocks 0-2, entry B blocks 3-4.
+struct DamagedBlock
 {
-    int32_t entry = store.CreateEntry(db, "ABC");
-    Write(entry, "payload", 0);
-    Reopen();
-    std::string dat = ReadWholeFile(FileOf(".dat"));
-    store.CloseDatabase(db);
-    dat[8] ^= 0x5A;
-    WriteWholeFile(FileOf(".dat"), dat);
-    Open();
-    EXPECT_EQ(ReadAll(entry), "payload");
+    const char* name;
+    size_t offset;
+    std::string bytes;
+    std::set<std::string> lost;
+    std::string keptOfA; // "<gone>" when the entry has nothing intact left
+    std::string keptOfB;
+};
+
+TEST_F(DSStoreFileTest, ABlockThatFailsItsChecksumIsDamageTheChainLosesFromThereOn)
+{
+    const std::string a = Pattern(3000);
+    const std::string b(1500, 'b');
+    const DamagedBlock cases[] = {
+        {"a changed data byte", 8 + 1024 + 300, "Z", {"A"}, a.substr(0, 981), b},
+        {"a changed chain pointer", 8 + 1024 + 7, std::string("\0\0\0\4", 4), {"A"}, a.substr(0, 981), b},
+        {"a changed checksum", 8 + 2048, "\x5a", {"A"}, a.substr(0, 981 + 1013), b},
+        {"a changed first block", 8 + 3 * 1024 + 100, "Z", {"B"}, a, "<gone>"},
+        {"4 KB zeroed", 8 + 1024, std::string(4096, '\0'), {"A", "B"}, a.substr(0, 981), "<gone>"},
+    };
+    for (const DamagedBlock& damage : cases)
+    {
+        SCOPED_TRACE(damage.name);
+        store.CloseDatabase(db);
+        ASSERT_TRUE(store.DeleteDatabase("db"));
+        ASSERT_TRUE(store.CreateDatabase("db"));
+        Open();
+        Write(store.CreateEntry(db, "A"), a, 0);
+        Write(store.CreateEntry(db, "B"), b, 0);
+        store.CloseDatabase(db);
+        std::string dat = ReadWholeFile(FileOf(".dat"));
+        dat.replace(damage.offset, damage.bytes.size(), damage.bytes);
+        WriteWholeFile(FileOf(".dat"), dat);
+        const std::string ndx = ReadWholeFile(FileOf(".ndx"));
+
+        Open();
+        EXPECT_EQ(db->Repairs().lostEntries, damage.lost);
+        EXPECT_EQ(Kept("A"), damage.keptOfA);
+        EXPECT_EQ(Kept("B"), damage.keptOfB);
+        const std::filesystem::path kept = ResolvePath(db->Repairs().keptAside);
+        EXPECT_EQ(ReadWholeFile((kept / "db.dat").string()), dat) << "kept as found";
+        EXPECT_EQ(ReadWholeFile((kept / "db.ndx").string()), ndx);
+        Reopen();
+        EXPECT_FALSE(db->Repairs().Any()) << "the repaired files hold no damage";
+        std::filesystem::remove_all(kept);
+    }
 }
 
 TEST_F(DSStoreFileTest, DamagedChainThatLoopsFailsInsteadOfHanging)
@@ -272,9 +322,11 @@ TEST_F(DSStoreFileTest, DamagedChainThatLoopsFailsInsteadOfHanging)
     store.CloseDatabase(db);
     std::string ndx = ReadWholeFile(FileOf(".ndx"));
     std::string dat = ReadWholeFile(FileOf(".dat"));
-    ndx.replace(12 + 6, 4, std::string("\0\0\0\0", 4));       // index 1 -> 0
-    dat.replace(8 + 1024 + 7, 4, std::string("\0\0\0\0", 4)); // block 1 -> 0
-    ndx.replace(12 + 6 + 4, 2, std::string("\x03\xf5", 2));   // used 1013
+    ndx.replace(12 + 6, 4, std::string("\0\0\0\0", 4));                        // index 1 -> 0
+    dat.replace(8 + 1024 + 7, 4, std::string("\0\0\0\0", 4));                  // block 1 -> 0
+    ndx.replace(12 + 6 + 4, 2, std::string("\x03\xf5", 2));                    // used 1013
+    const uint32_t crc = uint32_t(crc32(0L, Bytes(dat) + 8 + 1024 + 4, 1020)); // a loop, not a damaged block
+    dat.replace(8 + 1024, 4, std::string{char(crc >> 24), char(crc >> 16), char(crc >> 8), char(crc)});
     WriteWholeFile(FileOf(".ndx"), ndx);
     WriteWholeFile(FileOf(".dat"), dat);
     Open();

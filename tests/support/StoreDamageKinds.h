@@ -18,7 +18,9 @@ struct StoreDamageKind
 };
 
 // The index or the directory replaced by random bytes, the block file cut
-// in half or missing.
+// in half or missing, and damage inside the block file that only the blocks'
+// checksums show: 8 KB zeroed, one data byte or one chain pointer changed
+// in a device's configuration.
 std::vector<StoreDamageKind> DamagedStoreFiles();
 // The whole store folder missing.
 StoreDamageKind MissingStoreFolder();
