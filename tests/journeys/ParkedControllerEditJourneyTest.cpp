@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@
 namespace
 {
 
-class ParkedControllerJourney;
+class ParkedJourneySteps;
 
 // A writer of the controller record other than the controller's own tab:
 // what the user does to save through it, and whether the stored
@@ -42,7 +43,7 @@ class ParkedControllerJourney;
 struct ControllerWriter
 {
     const char* name;
-    void (*save)(ParkedControllerJourney& test);
+    void (*save)(ParkedJourneySteps& test);
     bool (*kept)(const CJR4Editor& stored, const std::string& text);
 };
 
@@ -59,7 +60,7 @@ void PrintTo(const ParkedCase& parked, std::ostream* out)
     *out << parked.writer.name << (parked.unconfirmedChange ? " with a change" : "");
 }
 
-class ParkedControllerJourney : public ::testing::TestWithParam<ParkedCase>
+class ParkedJourneySteps : public ::testing::Test
 {
 public:
     EditorJourney journey;
@@ -147,29 +148,29 @@ public:
     }
 };
 
-void SaveBins(ParkedControllerJourney& test)
+void SaveBins(ParkedJourneySteps& test)
 {
     test.SaveMembership("Bins", "bineditor", CBinEditor::kSourceNames, CBinNameEditor::kName, CBinNameEditor::kAdd,
                         CBinPropertyPageSrc::kSave, "NEWS");
 }
 
-void SaveCategories(ParkedControllerJourney& test)
+void SaveCategories(ParkedJourneySteps& test)
 {
     test.SaveMembership("Categories", "categoryeditor", CCategoryEditor::kEditNames, CCategoryNameDlg::kName,
                         CCategoryNameDlg::kAdd, CCatPropPageSrc::kSave, "SPORT");
 }
 
-void SaveSources(ParkedControllerJourney& test)
+void SaveSources(ParkedJourneySteps& test)
 {
     test.SaveRenamedFirstRow("Sources", "CAM    7");
 }
 
-void SaveDestinations(ParkedControllerJourney& test)
+void SaveDestinations(ParkedJourneySteps& test)
 {
     test.SaveRenamedFirstRow("Destinations", "MIC    7");
 }
 
-void SaveAlternatePort(ParkedControllerJourney& test)
+void SaveAlternatePort(ParkedJourneySteps& test)
 {
     test.journey.ChooseTab("System");
     test.journey.Messages().Push(IDYES);
@@ -184,7 +185,7 @@ void SaveAlternatePort(ParkedControllerJourney& test)
     ASSERT_TRUE(test.journey.Click(32892)) << "Setup Additonal JR4 Port";
 }
 
-void SaveExpansion(ParkedControllerJourney& test)
+void SaveExpansion(ParkedJourneySteps& test)
 {
     test.journey.ChooseTab("System");
     test.journey.Dialogs().Answer<ExpansionDevicesArgs>(
@@ -196,7 +197,7 @@ void SaveExpansion(ParkedControllerJourney& test)
     ASSERT_TRUE(test.journey.Click(32890)) << "expansion set-up";
 }
 
-void ImportPdkList(ParkedControllerJourney& test)
+void ImportPdkList(ParkedJourneySteps& test)
 {
     test.journey.ChooseTab("System");
     const std::string path = test.journey.Folder().File("list.qsm");
@@ -205,7 +206,7 @@ void ImportPdkList(ParkedControllerJourney& test)
     ASSERT_TRUE(test.journey.Click(32780)) << "Load PDK Device List";
 }
 
-void ImportDatatek(ParkedControllerJourney& test)
+void ImportDatatek(ParkedJourneySteps& test)
 {
     test.journey.ChooseTab("System");
     const std::string path = test.journey.Folder().File("router.cfg");
@@ -265,6 +266,10 @@ const ControllerWriter kWriters[] = {
      }},
 };
 
+class ParkedControllerJourney : public ParkedJourneySteps, public ::testing::WithParamInterface<ParkedCase>
+{
+};
+
 std::vector<ParkedCase> AllParkedCases()
 {
     std::vector<ParkedCase> cases;
@@ -318,3 +323,37 @@ INSTANTIATE_TEST_SUITE_P(Writers, ParkedControllerJourney, testing::ValuesIn(All
                          });
 
 } // namespace
+
+namespace
+{
+
+class ListSaveJourney : public ParkedJourneySteps
+{
+};
+
+} // namespace
+
+// With the controller's tab open, the Sources tab's Save goes back to the
+// overview: the strip selects "System", the working view draws the
+// overview and nothing of the list, a double click opens the device under
+// it, and the controller's tab is still there with its unconfirmed edit.
+TEST_F(ListSaveJourney, AfterTheListSaveTheViewShowsTheOverviewTheStripSelects)
+{
+    ASSERT_FALSE(journey.StartedOn().empty()) << journey.MessageTexts();
+    ASSERT_TRUE(journey.DoubleClickDevice(CSampleInstallation::kController));
+    DialogProbe(*ShownControllerDialog()).Edit(CJR4EditDlg::kMaxInputs, "96");
+    journey.ChooseTab("Sources");
+    ASSERT_TRUE(journey.Settle([&] { return ShownList() != nullptr; }));
+    journey.ViewButton("Save")->click();
+    journey.Settle();
+
+    QTabBar& strip = journey.Frame().TabStrip().TabBar();
+    EXPECT_EQ(strip.tabText(strip.currentIndex()).toStdString(), "System");
+    EXPECT_EQ(ShownList(), nullptr) << "the source list is hidden";
+    EXPECT_EQ(journey.ViewButton("Save"), nullptr) << "and its buttons";
+    ASSERT_TRUE(journey.OpenPanel(CSampleInstallation::kKorPanel)) << "a double click opens the panel under it";
+
+    journey.ChooseTab(CSampleInstallation::kController);
+    ASSERT_NE(ShownControllerDialog(), nullptr) << "the controller's tab stays";
+    EXPECT_EQ(DialogProbe(*ShownControllerDialog()).Text(CJR4EditDlg::kMaxInputs), "96") << "with its edit";
+}
