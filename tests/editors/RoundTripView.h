@@ -1,30 +1,18 @@
 #pragma once
 
-#include "IEditorHost.h"
+#include "SilentView.h"
 
 #include <array>
 #include <string>
 
-// The working view of a round-trip panel: it shows nothing, places the two
+// The working view of a round-trip panel: it shows nothing as SilentView does, places the two
 // exclude grids where the editor asks, 200 pixels wide, and tells the row
 // under a point as a grid of 10-pixel rows would.
-class RoundTripView : public IEditorHost
+class RoundTripView : public SilentView
 {
 public:
     static constexpr int kGridWidth = 200;
     static constexpr int kRowHeight = 10;
-
-    void CreateStandardButtons(int) override {}
-    void SetStandardTemplateText(const std::string&) override {}
-    void RedrawSourceCustomStatusToggle(int) override {}
-    bool HasCommandButton(int) const override { return true; }
-    void CreateCommandButton(const EditorCommandButton&) override {}
-    void SetCommandContext(int, int, const std::string&, const std::string&) override {}
-    void ClearExcludeGrids() override {}
-    void SetCurrentEditor(int, const std::string&) override {}
-    bool IsDeviceTabShown() const override { return false; }
-    void ShowFirstTab() override {}
-    bool EditLevelMap(const std::array<std::string, 16>&, bool, std::array<int, 16>&) override { return false; }
 
     int PlaceExcludeGrid(int list, const ButtonRect& rect) override
     {
