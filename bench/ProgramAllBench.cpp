@@ -1,7 +1,7 @@
 // Times "Send Configurations to All Devices" over an installation of one
 // controller (the largest controller text) and 500 KOR-32 panels or 50
-// KOR-SD16 panels, from the start
-// of the programming worker's run to the controller stand-in's last 100 %:
+// KOR-SD16 panels, from the user's request (the worker wakes for it) to the
+// controller stand-in's last 100 %:
 // the controller's transfer file, every panel's refresh through its own
 // editor and its file, the one request naming all panel files, and the
 // device manager's transfers on loopback. The name service that tells
@@ -11,7 +11,9 @@
 // The reference, timed in the same run, writes the same files and queues
 // the same two requests with no editor work, and waits for the same
 // completions. Each run checks that every transfer file holds the bytes
-// the store holds; a wrong result ends the program with an error.
+// the store held before the first run (a run refreshes the stored texts,
+// so the store after it proves nothing); a wrong result ends the program
+// with an error.
 #include "CKor32Editor.h"
 #include "CKorSD16.h"
 #include "CVarcApp.h"
@@ -21,6 +23,7 @@
 #include "DevMgrMsgXferDevCfg.h"
 #include "FixedLiveDeviceLists.h"
 #include "Format.h"
+#include "Kor32Layout.h"
 #include "KorEditorRegistry.h"
 #include "MaximalControllerModel.h"
 #include "MessageBox.h"
@@ -179,12 +182,8 @@ public:
             completions_.Report(*message);
         };
         app_.ConnectTransferThreads();
-        app_.programmingWorker.SetProgramAllRoutine(
-            [this](int panelsOnly)
-            {
-                runStart_ = Clock::now();
-                document_.ProgramAllDevices(panelsOnly);
-            });
+        app_.programmingWorker.SetProgramAllRoutine([this](int panelsOnly)
+                                                    { document_.ProgramAllDevices(panelsOnly); });
         app_.GetDeviceManager().Start();
         app_.programmingWorker.Start();
         boxes_.strict = true;
@@ -202,13 +201,14 @@ public:
     Installation(const Installation&) = delete;
     Installation& operator=(const Installation&) = delete;
 
-    // Seconds from the start of the worker's run to the last completion.
+    // Seconds from the request to the last completion.
     double ProgramAll()
     {
         ClearTransferFolder();
+        const auto requested = Clock::now();
         app_.RequestProgramAll(0);
         completions_.WaitFor(Devices());
-        const double seconds = std::chrono::duration<double>(Clock::now() - runStart_.load()).count();
+        const double seconds = std::chrono::duration<double>(Clock::now() - requested).count();
         CheckTransfers();
         return seconds;
     }
@@ -254,6 +254,15 @@ private:
             }
         }
         nameService_.List(listed);
+        for (const std::string& name : DeviceNames())
+            document_.dataStore.ReadDeviceData(name, storedBefore_[name]);
+    }
+
+    std::vector<std::string> DeviceNames() const
+    {
+        std::vector<std::string> names = panelNames_;
+        names.emplace_back(kController);
+        return names;
     }
 
     static CDeviceRecord Discovered(const DiscoveryStandIn::Device& device)
@@ -262,8 +271,10 @@ private:
                                            device.configPort, device.nodeId);
     }
 
-    // A panel text as its editor writes it: a KOR-32 with a source on every
-    // key, a KOR-SD16 with a group on every keypad key.
+    // A panel text as its editor stores it (its own line ends, which the
+    // editor reads back): a KOR-32 with a source on every source key, a
+    // KOR-SD16 with a group on every keypad key. A refresh before sending
+    // reads it back unchanged.
     std::string PanelText(CJR4Editor& controller, const std::string& model)
     {
         document_.dataStore.AddDeviceByFields("Template", kPanelType, kFamily, model);
@@ -285,13 +296,12 @@ private:
             CKor32Editor editor;
             editor.OpenDeviceWithModel("Template", CVarcEditor::kReadStoredEntry, false, &controller);
             for (int key = 0; key < editor.keyList.GetButtonCount(); ++key)
-                editor.keyList.SetExtraText(key, 1, controller.Sources().GetName8ByKey(key * 90));
+                if (Kor32Layout::IsSourceKey(key))
+                    editor.keyList.SetExtraText(key, 1, controller.Sources().GetName8ByKey(key * 90));
             editor.WriteConfigFile(path, "Template");
         }
         document_.dataStore.RemoveFromList("Template");
-        std::string text = ReadFile(path);
-        std::erase(text, '\r');
-        return text;
+        return ReadFile(path);
     }
 
     void QueueReferenceRequest(int type, const std::vector<std::string>& names)
@@ -303,11 +313,9 @@ private:
         request->SetType(type);
         for (const std::string& name : names)
         {
-            std::string bytes;
-            document_.dataStore.ReadDeviceData(name, bytes);
             std::string path;
             CVarcDoc::MakeFilePath(path, request->GetLocalFolder(), "", "", CVarcDoc::ConfFileName(name), "");
-            CVarcDoc::WriteBytesToFile(path, bytes);
+            CVarcDoc::WriteBytesToFile(path, storedBefore_[name]);
             request->AddFile(name.c_str(), CVarcDoc::ConfFileName(name).c_str());
         }
         app_.GetDeviceManager().QueueMessage(std::move(request));
@@ -340,14 +348,11 @@ private:
             for (const auto& entry : std::filesystem::directory_iterator(folder))
                 if (entry.path().extension() == ".conf")
                     files[entry.path().filename().string()] = ReadFile(entry.path());
-        std::vector<std::string> names = panelNames_;
-        names.emplace_back(kController);
+        const std::vector<std::string> names = DeviceNames();
         for (const std::string& name : names)
         {
-            std::string stored;
-            document_.dataStore.ReadDeviceData(name, stored);
             const auto file = files.find(CVarcDoc::ConfFileName(name));
-            if (file == files.end() || file->second != TransferBytes(stored))
+            if (file == files.end() || file->second != TransferBytes(storedBefore_[name]))
                 Fail("wrong or missing transfer file for " + name);
         }
         if (standIn_.CommandFiles().size() - commandFilesBefore_ != names.size())
@@ -363,7 +368,7 @@ private:
     FixedLiveDeviceLists discovery_;
     CompletionCounter completions_;
     std::vector<std::string> panelNames_;
-    std::atomic<Clock::time_point> runStart_{};
+    std::map<std::string, std::string> storedBefore_;
     int referenceSerial_ = 0;
     size_t commandFilesBefore_ = 0;
 };
