@@ -1,8 +1,8 @@
 #include "CKor32Editor.h"
 #include "CKor64Editor.h"
-#include "CKorPanelFace.h"
 #include "CKorSD16.h"
 #include "FakeEditorStore.h"
+#include "KorRoundTripFaces.h"
 #include "KorRoundTripPanel.h"
 #include "ScriptedMessageBoxResponder.h"
 
@@ -79,25 +79,6 @@ MakePanel KorPanel(typename KorRoundTripPanel<Editor>::LayOut layOut)
     {
         return std::make_unique<KorRoundTripPanel<Editor>>(store, layOut);
     };
-}
-
-// The faces without exclude grids.
-template <class Editor>
-int KeysOnly(Editor& editor, const ButtonRect& client)
-{
-    editor.LayOutKeys(client);
-    return -1;
-}
-
-// The KOR-SD16 and KOR-XY/16 face: the keys under the standard buttons.
-int SeventyKeyFace(CKorSD16& editor, const ButtonRect& client)
-{
-    const ButtonRect taken = editor.standardButtons.Layout(client.left, client.top, client.right);
-    CKorPanelFace::PlaceKeys(editor.keyList, client.left, taken.bottom + 10, client.right - client.left);
-    int lowest = 0;
-    for (int key = 0; key < editor.keyList.GetButtonCount(); ++key)
-        lowest = std::max(lowest, editor.keyList.GetButtonRect(key).bottom);
-    return lowest;
 }
 
 const RoundTripModel kModels[] = {
