@@ -36,10 +36,11 @@ std::string Quoted(std::string text)
     return text;
 }
 
-// Blanks inside the quotes go as well. The writer drops enclosing quotes
-// and blanks before it quotes a text, so they go as often as they enclose
-// it: the text read is the text its written form reads as.
-std::string Unquoted(std::string text)
+// Quotes around quotes, which no writer makes, go with the blanks between
+// them. The writer drops enclosing quotes and blanks before it quotes a
+// text, so they go as often as they enclose it: the text read is the text
+// its written form reads as.
+std::string WithoutNestedQuotes(std::string text)
 {
     for (;;)
     {
@@ -50,6 +51,18 @@ std::string Unquoted(std::string text)
             return text;
         text = std::move(inner);
     }
+}
+
+// A name or a description: unquoted and trimmed on the right, so that
+// blanks a hand-edited line holds inside the quotes before the text stay.
+std::string QuotedText(const std::string& field)
+{
+    std::string text = field;
+    CConfNameFormatter().Unquote(text);
+    text = Reader::TrimRight(text);
+    const std::string trimmed = Reader::TrimLeft(text);
+    const bool quoteAtAnEdge = !trimmed.empty() && (trimmed.front() == '"' || trimmed.back() == '"');
+    return quoteAtAnEdge ? WithoutNestedQuotes(text) : text;
 }
 
 std::string FormatRecord(const chassisDef& c)
@@ -64,13 +77,13 @@ chassisDef MakeRecord(const std::array<std::string, kFieldCount>& f)
 {
     chassisDef c;
     c.index = Reader::ParseInt(Reader::Trim(f[0]), 0);
-    c.name = Unquoted(f[1]);
+    c.name = QuotedText(f[1]);
     c.status = Reader::TrimLeft(f[2]);
     c.type = Reader::TrimLeft(f[3]);
     c.router = Reader::TrimLeft(f[4]);
     c.inputOffset = Reader::TrimLeft(f[5]);
     c.outputOffset = Reader::TrimLeft(f[6]);
-    c.description = Unquoted(f[7]);
+    c.description = QuotedText(f[7]);
     c.boardMask1 = Reader::TrimLeft(f[8]);
     c.boardMask2 = Reader::TrimLeft(f[9]);
     c.boardMask3 = Reader::TrimLeft(f[10]);

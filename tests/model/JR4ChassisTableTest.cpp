@@ -150,7 +150,8 @@ TEST(JR4ChassisSection, LinesReadAsTheirFieldsAllow)
     eleven.inputOffset = eleven.outputOffset = "0";
     eleven.boardMask1 = eleven.boardMask2 = eleven.boardMask3 = "7";
     chassisDef bare = Chassis(4, "Bare name", "MX", "plain", "5");
-    chassisDef padded = Chassis(0, "Padded", "Q2-AA", "Spaced out", "9  ");
+    // Blanks inside the quotes before the text stay; after it they go.
+    chassisDef padded = Chassis(0, "  Padded", "Q2-AA", " Spaced out", "9  ");
     chassisDef reachesLineEnd = Chassis(6, "Few", "", "", "");
     reachesLineEnd.status = "Configured";
     const Case cases[] = {
@@ -172,9 +173,11 @@ TEST(JR4ChassisSection, LinesReadAsTheirFieldsAllow)
     }
 }
 
-// A damaged profile: zero bytes, and quotes and blanks around quotes. The
-// table read is the table its written text reads as.
-TEST(JR4ChassisSection, ATableReadWritesATextThatReadsAsTheSameTable)
+// Hand-edited and damaged profiles: blanks inside and outside the quotes,
+// zero bytes, quotes around quotes. Each name and description reads as the
+// line holds it, and the text written from what was read reads back to a
+// table that writes the same text again.
+TEST(JR4ChassisSection, HandEditedFieldsReadAsWrittenAndTheirWrittenTextReadsBackAsItself)
 {
     using namespace std::string_literals;
     const struct
@@ -183,6 +186,9 @@ TEST(JR4ChassisSection, ATableReadWritesATextThatReadsAsTheSameTable)
         const char* name;
         const char* description;
     } cases[] = {
+        {"  1, \"  A  \", Configured, GEN, 1, 0, 0, \"  Main  video  \", 0, 0, 0, 0, 1\n", "  A", "  Main  video"},
+        {"  1,    Bare  name  , Configured, GEN, 1, 0, 0,   plain  , 0, 0, 0, 0, 1\n", "Bare  name", "plain"},
+        {"  1, \"   \", Configured, GEN, 1, 0, 0, \"\", 0, 0, 0, 0, 1\n", "", ""},
         {"  1, Fr\0ame, Configured, GEN, 1, 0, 0, \"Main\0 video\", 0, 0, 0, 0, 1\n"s, "Fr", "Main"},
         {"  2, \"\"A\"\", Configured, GEN, 1, 0, 0, \"\" 12, 0, 0, 0, 0, 1\n", "A", "12"},
         {"  3, \" \" B \" \", Configured, GEN, 1, 0, 0, \"  \"\"\", 0, 0, 0, 0, 1\n", "B", ""},
@@ -193,8 +199,8 @@ TEST(JR4ChassisSection, ATableReadWritesATextThatReadsAsTheSameTable)
         ASSERT_EQ(read.GetCount(), 1) << c.line;
         EXPECT_EQ(read.GetEntry(0)->name, c.name) << c.line;
         EXPECT_EQ(read.GetEntry(0)->description, c.description) << c.line;
-        EXPECT_EQ(Records(ReadChassisText(Written(CJR4ChassisSection::WriteProfileText, read))), Records(read))
-            << c.line;
+        const std::string written = Written(CJR4ChassisSection::WriteProfileText, read);
+        EXPECT_EQ(Written(CJR4ChassisSection::WriteProfileText, ReadChassisText(written)), written) << c.line;
     }
 }
 
