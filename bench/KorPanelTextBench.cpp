@@ -53,8 +53,8 @@ Model Kor(const char* model, typename KorRoundTripPanel<Editor>::LayOut layOut)
 const Model kModels[] = {
     Kor<CKor32Editor>("KOR-32", &KeysOnly<CKor32Editor>),
     Kor<CKor64Editor>("KOR-64/8", &KeysOnly<CKor64Editor>),
-    Kor<CKorMXEditor>("KOR-MX/16", &MxFace),
-    Kor<CKorSXEditor>("KOR-SX/16", &MxFace),
+    Kor<CKorMXEditor>("KOR-MX/16", &KeypadFace),
+    Kor<CKorSXEditor>("KOR-SX/16", &KeypadFace),
     Kor<CKorSD16>("KOR-SD16", &SeventyKeyFace),
     Kor<CKorXYEditor>("KOR-XY/16", &SeventyKeyFace),
     Kor<CKor2Editor>("KOR-2", &Kor2Face),

@@ -4,7 +4,6 @@
 #include "CKorMXEditor.h"
 #include "CKorPanelFace.h"
 #include "CKorSD16.h"
-#include "Kor2Keys.h"
 
 #include <algorithm>
 
@@ -31,15 +30,18 @@ inline int SeventyKeyFace(CKorSD16& editor, const ButtonRect& client)
     return lowest;
 }
 
-// The KOR-MX/16 and KOR-SX/16 face: the grids under the panel's body.
-inline int MxFace(CKorMXEditor& editor, const ButtonRect& client)
+// The KOR-MX/16 and KOR-SX/16 face; its drawing shows the default
+// destination its record holds.
+inline int KeypadFace(CKorMXEditor& editor, const ButtonRect& client)
 {
-    return editor.LayOutKeys(client).body.bottom;
+    const int bottom = editor.LayOutKeys(client).body.bottom;
+    editor.SetDefaultDestination(editor.secondKeyList.GetExtraText(0, 1));
+    return bottom;
 }
 
 // The KOR-2 face: the grids under its last key.
 inline int Kor2Face(CKor2Editor& editor, const ButtonRect& client)
 {
     editor.LayOutKeys(client);
-    return editor.keyList.GetButtonRect(Kor2Keys::kKeyCount - 1).bottom;
+    return editor.keyList.GetButtonRect(editor.keyList.GetButtonCount() - 1).bottom;
 }
