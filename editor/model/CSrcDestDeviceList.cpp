@@ -249,10 +249,24 @@ std::string CSrcDestDeviceList::GetName8ByKey(int key) const
     return GetNameByKey(key, kLongNameKind);
 }
 
+// The used slots are found through the name index: a panel text asks for
+// every key's name. Only a list with unused slots, whose records keep their
+// names, is searched further.
 int CSrcDestDeviceList::NameExists(const std::string& name) const
 {
     if (name.empty())
         return 0;
+    {
+        const auto lock = IndexEditedSlots();
+        const auto hasName = [this, &name](int slot)
+        {
+            return slots_[static_cast<std::size_t>(slot)].longName == name;
+        };
+        if (nameIndex_.First(LookupNameOf(name), hasName) >= 0)
+            return 1;
+        if (usedCount_ == GetDeviceSlotCount())
+            return 0;
+    }
     return std::any_of(slots_.begin(), SlotsEnd(),
                        [&](const CSrcDestDeviceDef& device) { return device.longName == name; })
                ? 1

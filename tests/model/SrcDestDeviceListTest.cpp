@@ -731,6 +731,29 @@ TEST(SrcDestDeviceList, ClearFreesSlotsButKeepsTheirNames)
     EXPECT_EQ(list.NameExists("MON 1   "), 0);
 }
 
+// The exact long name counts, through the name index for used slots and
+// by the kept names of freed ones: a name that shares its first fifty
+// characters with a device's, a trailing blank, a renamed and a freed
+// device.
+TEST(SrcDestDeviceList, NameExistsTakesExactLongNamesOfUsedAndFreedSlots)
+{
+    const std::string shared(50, 'S');
+    CSrcDestDeviceList list;
+    list.AddDevice(Device(1, "CAM 1"));
+    list.AddDevice(Device(2, shared + "-ONE"));
+    list.AddDevice(Device(4, "OLD NAME"));
+    list.AddDevice(Device(5, "FREED"));
+    list.GetDeviceByKey(4)->longName = "NEW NAME";
+    list.GetDeviceByKey(5)->inUse = 0;
+
+    const std::pair<std::string, int> cases[] = {
+        {"CAM 1", 1},    {"CAM 1 ", 0},   {shared + "-ONE", 1}, {shared + "-TWO", 0}, {shared, 0},
+        {"NEW NAME", 1}, {"OLD NAME", 0}, {"FREED", 1},         {"MISSING", 0},
+    };
+    for (const auto& [name, exists] : cases)
+        EXPECT_EQ(list.NameExists(name), exists) << name;
+}
+
 TEST(SrcDestDeviceList, ChangeCounterWrapsFromFourThousandToOne)
 {
     CSrcDestDeviceList list;

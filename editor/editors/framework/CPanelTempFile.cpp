@@ -2,7 +2,9 @@
 
 #include "PathMapping.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -83,11 +85,29 @@ void CPanelTempFile::RemoveKeptFiles()
     ThreadKeptFiles().RemoveAll();
 }
 
+// The kept file is written over in place and then cut to the new length:
+// emptied on opening instead, the file system would give back its blocks,
+// take them again and start writing it to disk on closing, for every panel
+// of a run.
 bool CPanelTempFile::WriteBytes(const std::vector<uint8_t>& data) const
 {
-    std::ofstream file(path_, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-    return !path_.empty() && file.good();
+    if (path_.empty())
+        return false;
+    const int descriptor = open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        return false;
+    size_t done = 0;
+    while (done < data.size())
+    {
+        const ssize_t written = pwrite(descriptor, data.data() + done, data.size() - done, static_cast<off_t>(done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            break;
+        done += static_cast<size_t>(written);
+    }
+    const bool cut = done == data.size() && ftruncate(descriptor, static_cast<off_t>(done)) == 0;
+    return close(descriptor) == 0 && cut;
 }
 
 bool CPanelTempFile::ReadBytes(std::vector<uint8_t>& data) const
