@@ -29,14 +29,14 @@ bool ShowsNoPane(const std::string& mode)
 
 } // namespace
 
-CPaneVisibility::Layout CPaneVisibility::ForMode(const std::string& mode)
+CPaneVisibility::Layout CPaneVisibility::ForMode(const std::string& mode, bool destinationList)
 {
     if (mode == "mainview")
         return Showing({kActiveDevices}, {kDataStoreDevices});
     if (ShowsNoPane(mode))
         return Showing({});
     if (mode == "srcdesteditor")
-        return Showing({kSources}, {kDestinations});
+        return destinationList ? Showing({kDestinations}, {kSources}) : Showing({kSources}, {kDestinations});
     if (IsQJModel(mode))
         return Showing({kControlFunctions, kSourcesChecked, kDestinationsChecked});
     if (mode == "ZEB-GPIO")

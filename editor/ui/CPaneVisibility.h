@@ -30,6 +30,8 @@ public:
 
     using Layout = std::array<PaneState, kPaneCount>;
 
-    static Layout ForMode(const std::string& mode);
+    // The Sources and Destinations tabs share one view mode; the tab that
+    // shows the destination list brings the destination pane to the front.
+    static Layout ForMode(const std::string& mode, bool destinationList = false);
     static const char* Caption(Pane pane);
 };

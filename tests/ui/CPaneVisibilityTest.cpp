@@ -10,10 +10,10 @@ namespace
 using P = CPaneVisibility;
 
 // "s" shown, "t" shown and raised, "-" hidden, per pane in creation order.
-std::string Pattern(const std::string& mode)
+std::string Pattern(const std::string& mode, bool destinationList = false)
 {
     std::string pattern;
-    for (const P::PaneState& state : P::ForMode(mode))
+    for (const P::PaneState& state : P::ForMode(mode, destinationList))
         pattern += state.raised ? 't' : state.shown ? 's' : '-';
     return pattern;
 }
@@ -32,4 +32,13 @@ TEST(CPaneVisibility, EachModeShowsItsPanes)
     };
     for (const auto& [mode, pattern] : cases)
         EXPECT_EQ(Pattern(mode), pattern) << mode;
+}
+
+// The Destinations tab shares the view mode of the Sources tab; its own
+// list's pane is the one in front. Other modes do not depend on the list.
+TEST(CPaneVisibility, TheDestinationListBringsItsPaneToTheFront)
+{
+    EXPECT_EQ(Pattern("srcdesteditor", true), "--st----");
+    EXPECT_EQ(Pattern("mainview", true), Pattern("mainview"));
+    EXPECT_EQ(Pattern("ZEB-64", true), Pattern("ZEB-64"));
 }

@@ -1,6 +1,7 @@
 #include "CMainFrame.h"
 
 #include "CDataView.h"
+#include "CSrcDestEditorPage.h"
 #include "CSrcDestPane.h"
 
 #include "CConfNameFormatter.h"
@@ -176,7 +177,7 @@ void CMainFrame::BuildBars()
 
 void CMainFrame::ShowPanesForMode(const std::string& mode)
 {
-    const CPaneVisibility::Layout layout = CPaneVisibility::ForMode(mode);
+    const CPaneVisibility::Layout layout = CPaneVisibility::ForMode(mode, ShowsDestinationList());
     for (int pane = 0; pane < CPaneVisibility::kPaneCount; ++pane)
         bars_[pane]->setVisible(layout[pane].shown);
     for (int pane = 0; pane < CPaneVisibility::kPaneCount; ++pane)
@@ -184,6 +185,14 @@ void CMainFrame::ShowPanesForMode(const std::string& mode)
         if (layout[pane].raised)
             bars_[pane]->raise();
     }
+}
+
+// The source/destination page has opened the list of the chosen tab before
+// its view mode is selected.
+bool CMainFrame::ShowsDestinationList()
+{
+    auto* page = dynamic_cast<CSrcDestEditorPage*>(WorkingView().PageForMode(CSrcDestEditor::kViewName));
+    return page != nullptr && page->SrcDestEditor().Mode() == CSrcDestEditor::kDestinations;
 }
 
 std::string CMainFrame::ShortenForPaneWidth(const std::string& text, int paneWidth)

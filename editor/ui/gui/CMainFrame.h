@@ -181,6 +181,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool ShowsDestinationList();
     void BuildMenu();
     void AddMenuItems(QMenu* menu, int& index);
     void BuildToolBar();

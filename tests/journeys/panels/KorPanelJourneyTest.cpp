@@ -139,6 +139,24 @@ TEST_F(KorPanelJourney, Kor64TakesTwoSourcesPerKeyAndTwoDefaultDestinations)
     EXPECT_EQ(reopened.keyList.GetAssignment2(CKor64Editor::kDestKey), destinations.FindKeyByName("VTR    2"));
 }
 
+// The box beside the standard buttons shows the names of the key under the
+// pointer: the dropped destination at once, then whatever key the pointer
+// moves on to, and nothing once it is off the keys.
+TEST_F(KorPanelJourney, Kor64HoverBoxFollowsThePointerAfterADropOnTheDestKey)
+{
+    auto& panel = Open<CKor64Editor>("KOR64 1");
+    Drag(kSources, "CAM    1", UpperHalf(panel.keyList.GetButtonRect(3)));
+    Drag(kDestinations, "MIC    1", LowerHalf(panel.keyList.GetButtonRect(CKor64Editor::kDestKey)));
+    EXPECT_EQ(panel.HoverTexts(), std::make_pair(std::string(), std::string("MIC    1")));
+
+    MoveTo(Centre(panel.keyList.GetButtonRect(3)));
+    EXPECT_EQ(panel.HoverTexts(), std::make_pair(std::string("CAM    1"), std::string(" ")));
+    const ButtonRect lastRow = panel.keyList.GetButtonRect(CKor64Editor::kDestKey);
+    MoveTo(QPoint(lastRow.left, lastRow.bottom + 20));
+    EXPECT_EQ(panel.HoveredKey(), -1);
+    EXPECT_EQ(panel.HoverTexts(), std::make_pair(std::string(" "), std::string(" ")));
+}
+
 TEST_F(KorPanelJourney, KorMxTakesGroupsOnItsNumberKeysADefaultDestinationAndExcludes)
 {
     auto& panel = Open<CKorMXEditor>("KORMX 1");

@@ -117,6 +117,12 @@ void PanelJourney::Pick(bool sources, const std::string& name)
     View().repaint();
 }
 
+void PanelJourney::MoveTo(QPoint viewPoint)
+{
+    SendMouse(View(), QEvent::MouseMove, View().mapToGlobal(viewPoint), Qt::NoButton, Qt::NoButton);
+    journey_.Settle();
+}
+
 std::string PanelJourney::SaveAndRead(const std::string& name)
 {
     View().OnCommand(CWorkingView::ID_OK);

@@ -49,6 +49,8 @@ protected:
     void Drag(bool sources, const std::string& name, QPoint viewPoint);
     // Double-clicks the device's item in its pane.
     void Pick(bool sources, const std::string& name);
+    // Moves the pointer, no button held, to the working view's point.
+    void MoveTo(QPoint viewPoint);
     // OK stores the edit and closes the panel's tab; the text stored.
     std::string SaveAndRead(const std::string& name);
     // The data lines of a section of a stored text, comments left out.

@@ -1,0 +1,64 @@
+#include "CMainFrame.h"
+#include "CSampleInstallation.h"
+#include "CTreeCtrlBar.h"
+#include "CVarcDoc.h"
+#include "CWorkingView.h"
+#include "EditorJourney.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using Pane = CPaneVisibility::Pane;
+
+// Whether the user sees the pane: shown and not behind another pane of its
+// dock.
+bool InFront(EditorJourney& journey, Pane pane)
+{
+    const CTreeCtrlBar& bar = journey.Frame().Bar(pane);
+    return bar.isVisible() && !bar.visibleRegion().isEmpty();
+}
+
+// The Sources and Destinations tabs share one page; each brings the pane of
+// its own list to the front, whichever tab was chosen before, and keeps the
+// other list's pane at hand.
+TEST(DevicePanesJourney, EachListTabBringsThePaneOfItsListToTheFront)
+{
+    EditorJourney journey;
+    ASSERT_FALSE(journey.StartedOn().empty()) << journey.MessageTexts();
+    const std::pair<const char*, Pane> tabs[] = {
+        {"Destinations", Pane::kDestinations}, {"Sources", Pane::kSources}, {"Destinations", Pane::kDestinations}};
+    for (const auto& [tab, pane] : tabs)
+    {
+        journey.ChooseTab(tab);
+        EXPECT_TRUE(InFront(journey, pane)) << tab;
+        EXPECT_FALSE(journey.Frame().Bar(pane == Pane::kSources ? Pane::kDestinations : Pane::kSources).isHidden())
+            << tab;
+    }
+}
+
+// A stored panel taken out of the installation comes back with a double
+// click on its name in the data-store pane, and the overview draws it.
+// (A device already in the installation has nothing to add.)
+TEST(DevicePanesJourney, ADoubleClickOnAStoredDeviceAddsItToTheInstallation)
+{
+    EditorJourney journey;
+    ASSERT_FALSE(journey.StartedOn().empty()) << journey.MessageTexts();
+    CQvlDataStore& store = journey.Document().dataStore;
+    ASSERT_EQ(store.RemoveFromList(CSampleInstallation::kKorPanel), 1);
+    journey.View().RedrawAll();
+    journey.Settle();
+    ASSERT_FALSE(journey.OverviewShows(CSampleInstallation::kKorPanel));
+    QTreeWidgetItem* stored =
+        journey.PaneItem(Pane::kDataStoreDevices, {"DataStore Devices", "KOR-32", CSampleInstallation::kKorPanel});
+    ASSERT_NE(stored, nullptr);
+    journey.Document().SetModifiedFlag(false);
+
+    journey.DoubleClick(Pane::kDataStoreDevices, stored);
+    EXPECT_GE(store.FindDevice(CSampleInstallation::kKorPanel), 0);
+    EXPECT_TRUE(journey.OverviewShows(CSampleInstallation::kKorPanel));
+    EXPECT_TRUE(journey.Document().IsModified()) << "Save must keep the device in the installation";
+}
+
+} // namespace
