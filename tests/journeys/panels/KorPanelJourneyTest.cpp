@@ -148,6 +148,7 @@ TEST_F(KorPanelJourney, Kor64HoverBoxFollowsThePointerAfterADropOnTheDestKey)
     Drag(kSources, "CAM    1", UpperHalf(panel.keyList.GetButtonRect(3)));
     Drag(kDestinations, "MIC    1", LowerHalf(panel.keyList.GetButtonRect(CKor64Editor::kDestKey)));
     EXPECT_EQ(panel.HoverTexts(), std::make_pair(std::string(), std::string("MIC    1")));
+    Screenshot("WorkingViewKor64.png");
 
     MoveTo(Centre(panel.keyList.GetButtonRect(3)));
     EXPECT_EQ(panel.HoverTexts(), std::make_pair(std::string("CAM    1"), std::string(" ")));

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTest>
 
 #include <algorithm>
 
@@ -117,9 +118,11 @@ void PanelJourney::Pick(bool sources, const std::string& name)
     View().repaint();
 }
 
+// Through the window, as the pointer moves: the widget under the point
+// gets the move first.
 void PanelJourney::MoveTo(QPoint viewPoint)
 {
-    SendMouse(View(), QEvent::MouseMove, View().mapToGlobal(viewPoint), Qt::NoButton, Qt::NoButton);
+    QTest::mouseMove(&View(), viewPoint);
     journey_.Settle();
 }
 
