@@ -154,6 +154,9 @@ void CMainFrame::BuildStatusBar()
     statusPanes_[1]->setFixedWidth(fontMetrics().horizontalAdvance(QString(197, ' ')));
 }
 
+// The bars stack in one column, none behind another: a mode that shows
+// several panes (a panel's functions, sources and destinations) shows each
+// of them at once.
 void CMainFrame::BuildBars()
 {
     for (int pane = 0; pane < CPaneVisibility::kPaneCount; ++pane)
@@ -164,15 +167,9 @@ void CMainFrame::BuildBars()
         auto* bar = new CTreeCtrlBar(CPaneVisibility::Caption(which), QSize(200, checkTree ? 120 : 100), this);
         bar->setObjectName(QString("bar%1").arg(pane + 1));
         bar->SetTreeView(MainFramePaneView(which)(*bar));
-        addDockWidget(Qt::RightDockWidgetArea, bar);
+        addDockWidget(Qt::RightDockWidgetArea, bar, Qt::Vertical);
         bars_[pane] = bar;
     }
-    tabifyDockWidget(bars_[CPaneVisibility::kButtonFunctions], bars_[CPaneVisibility::kSources]);
-    tabifyDockWidget(bars_[CPaneVisibility::kButtonFunctions], bars_[CPaneVisibility::kDestinations]);
-    tabifyDockWidget(bars_[CPaneVisibility::kButtonFunctions], bars_[CPaneVisibility::kDataStoreDevices]);
-    tabifyDockWidget(bars_[CPaneVisibility::kButtonFunctions], bars_[CPaneVisibility::kActiveDevices]);
-    tabifyDockWidget(bars_[CPaneVisibility::kControlFunctions], bars_[CPaneVisibility::kSourcesChecked]);
-    tabifyDockWidget(bars_[CPaneVisibility::kControlFunctions], bars_[CPaneVisibility::kDestinationsChecked]);
 }
 
 void CMainFrame::ShowPanesForMode(const std::string& mode)
