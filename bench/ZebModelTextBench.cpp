@@ -8,8 +8,9 @@
 #include "CEditorFactory.h"
 #include "CFxnAccess.h"
 #include "CZebKeyPictureEditor.h"
-#include "MaximalControllerModel.h"
 #include "MessageBox.h"
+#include "RoundTripChoices.h"
+#include "RoundTripInstallation.h"
 #include "ZebEditorRegistry.h"
 #include "ZebPanelFiller.h"
 
@@ -21,7 +22,6 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -37,10 +37,7 @@ constexpr unsigned kFillSeed = 1;
 
 CJR4Editor& Installation()
 {
-    static CJR4Editor model;
-    static const bool built = (bench_model::BuildMaximalModel(model), true);
-    (void)built;
-    return model;
+    return RoundTripInstallation::Instance().model;
 }
 
 const CFxnAccess& Functions()
@@ -80,8 +77,8 @@ std::unique_ptr<CZebKeyPictureEditor> FilledEditor(const std::string& model)
     std::unique_ptr<CZebKeyPictureEditor> panel = NewEditor(model);
     if (panel)
     {
-        std::mt19937 random(kFillSeed);
-        ZebPanelFiller(Installation(), Functions()).Fill(*panel, random, kFillSteps);
+        RoundTripChoices choices(kFillSeed, RoundTripInstallation::Instance());
+        ZebPanelFiller(Functions()).Fill(*panel, choices, kFillSteps);
     }
     return panel;
 }

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace
@@ -255,7 +256,8 @@ int CJR4Editor::IsStoreObjectName(const std::string& name) const
 
 int CJR4Editor::GetDeviceGroupLabel(int key, std::string& label, std::string& number, int table, int kind)
 {
-    const CSrcDestDeviceDef* device = DeviceList(kind).GetDeviceByKey(key);
+    // Read only: an edit of the list would index it again afterwards.
+    const CSrcDestDeviceDef* device = std::as_const(DeviceList(kind)).GetDeviceByKey(key);
     if (device == nullptr)
     {
         groups_.GetGroupNameText(-1, label, table);

@@ -5,6 +5,7 @@
 #include "KorRoundTripFaces.h"
 #include "KorRoundTripPanel.h"
 #include "ScriptedMessageBoxResponder.h"
+#include "ZebRoundTripPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -81,10 +82,42 @@ MakePanel KorPanel(typename KorRoundTripPanel<Editor>::LayOut layOut)
     };
 }
 
+MakePanel ZebPanel(const char* model, ZebRoundTripPanel::Carries carries = {})
+{
+    return [model, carries](FakeEditorStore& store)
+    {
+        ZebRoundTripPanel::Prepare();
+        return std::make_unique<ZebRoundTripPanel>(store, model, carries);
+    };
+}
+
+// The ZEB-48 and ZEB-32 records from 16 on are source slots.
+constexpr int kFirstZebSourceSlot = 16;
+
 const RoundTripModel kModels[] = {
     {"KOR-32", KorPanel<CKor32Editor>(&KeysOnly<CKor32Editor>), kSeeds},
     {"KOR-64/8", KorPanel<CKor64Editor>(&KeysOnly<CKor64Editor>), kSeeds},
     {"KOR-SD16", KorPanel<CKorSD16>(&SeventyKeyFace), kSeeds},
+    {"ZEB-1", ZebPanel("ZEB-1"), kSeeds},
+    {"ZEB-2", ZebPanel("ZEB-2"), kSeeds},
+    {"ZEB-XY", ZebPanel("ZEB-XY"), kSeeds},
+    {"ZEB-MX", ZebPanel("ZEB-MX"), kSeeds},
+    {"ZEB-SX", ZebPanel("ZEB-SX"), kSeeds},
+    {"ZEB-36", ZebPanel("ZEB-36"), kSeeds},
+    {"ZEB-36-2", ZebPanel("ZEB-36-2"), kSeeds},
+    {"ZEB-72", ZebPanel("ZEB-72"), kSeeds},
+    {"ZEB-72-2", ZebPanel("ZEB-72-2"), kSeeds},
+    {"ZEB-64", ZebPanel("ZEB-64"), kSeeds},
+    {"ZEB-128", ZebPanel("ZEB-128"), kSeeds},
+    {"ZEB-192", ZebPanel("ZEB-192"), kSeeds},
+    {"ZEB-48", ZebPanel("ZEB-48", {true, kFirstZebSourceSlot}), kSeeds},
+    {"ZEB-32", ZebPanel("ZEB-32", {false, kFirstZebSourceSlot}), kSeeds},
+    {"ZEBDTA", ZebPanel("ZEBDTA"), kSeeds},
+    {"ZEBDTB", ZebPanel("ZEBDTB"), kSeeds},
+    {"ZEBMMA", ZebPanel("ZEBMMA"), kSeeds},
+    {"ZEBMMB", ZebPanel("ZEBMMB"), kSeeds},
+    {"ZEB-GPIO", ZebPanel("ZEB-GPIO"), kSeeds},
+    {"ZEB-UMD", ZebPanel("ZEB-UMD"), kSeeds},
 };
 
 // The row of a model; each runs as a suite of its own, so that the rows
@@ -141,3 +174,14 @@ TEST_P(PanelTextRoundTrip, WhatAUserFilledReadsBackAndIsStoredAgainByteForByte)
 INSTANTIATE_TEST_SUITE_P(Kor32, PanelTextRoundTrip, ::testing::Values(Row("KOR-32")), RowName);
 INSTANTIATE_TEST_SUITE_P(Kor64, PanelTextRoundTrip, ::testing::Values(Row("KOR-64/8")), RowName);
 INSTANTIATE_TEST_SUITE_P(KorSD16, PanelTextRoundTrip, ::testing::Values(Row("KOR-SD16")), RowName);
+INSTANTIATE_TEST_SUITE_P(ZebKeypad, PanelTextRoundTrip,
+                         ::testing::Values(Row("ZEB-1"), Row("ZEB-2"), Row("ZEB-XY"), Row("ZEB-MX"), Row("ZEB-SX")),
+                         RowName);
+INSTANTIATE_TEST_SUITE_P(ZebKeyLine, PanelTextRoundTrip,
+                         ::testing::Values(Row("ZEB-36"), Row("ZEB-36-2"), Row("ZEB-72"), Row("ZEB-72-2")), RowName);
+INSTANTIATE_TEST_SUITE_P(ZebTemplate, PanelTextRoundTrip,
+                         ::testing::Values(Row("ZEB-64"), Row("ZEB-128"), Row("ZEB-192")), RowName);
+INSTANTIATE_TEST_SUITE_P(ZebSourceSlot, PanelTextRoundTrip, ::testing::Values(Row("ZEB-48"), Row("ZEB-32")), RowName);
+INSTANTIATE_TEST_SUITE_P(ZebGrid, PanelTextRoundTrip,
+                         ::testing::Values(Row("ZEBDTA"), Row("ZEBDTB"), Row("ZEBMMA"), Row("ZEBMMB")), RowName);
+INSTANTIATE_TEST_SUITE_P(ZebDisplay, PanelTextRoundTrip, ::testing::Values(Row("ZEB-GPIO"), Row("ZEB-UMD")), RowName);

@@ -88,6 +88,15 @@ protected:
     // Whether keypad keys count as destination keys for that rule.
     virtual bool KeypadKeysCount() const { return false; }
     virtual void ClearOwnDefaultDestination();
+    // The text has no keypad sections: a keypad key read shows no group
+    // names, whatever the layout labelled the key with.
+    bool TextHoldsKeypadGroupsOf(int) const override { return false; }
+    void StoreKeyFunction(int index, int group, int number) override;
+    // The text cannot say that a panel whose keys carry destinations has no
+    // default destination: its first destination line stands for it, on the
+    // panel as in a reader. So a default destination cleared while keys
+    // carry destinations is the destination written first.
+    void SettleDefaultDestination();
     // The hover tracking runs again at the last point after a key changed.
     void AfterKeyChange();
     int KeyAt(int x, int y) const { return KeyIn(x, y, 0, AssignableKeys()); }

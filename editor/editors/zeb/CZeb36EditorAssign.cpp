@@ -256,6 +256,7 @@ void CZeb36Editor::OnPanelMouseMove(unsigned, int x, int y)
 
 void CZeb36Editor::AfterKeyChange()
 {
+    SettleDefaultDestination();
     OnPanelMouseMove(0, hoverX_, hoverY_);
 }
 
@@ -304,10 +305,40 @@ void CZeb36Editor::ClearOwnDefaultDestination()
 void CZeb36Editor::ClearDefaultDestination()
 {
     defaultDestination.assignment1 = -1;
-    ShowDestinationBoxText("", false);
+    ShowDefaultDestination();
+}
+
+void CZeb36Editor::SettleDefaultDestination()
+{
+    if (defaultDestination.assignment1 != -1)
+    {
+        return;
+    }
+    std::vector<int> carried;
+    for (int index = 0; index < keyList.GetButtonCount(); ++index)
+    {
+        const int group = keyList.GetFunctionGroup(index);
+        if (group == kDestinationGroup || group == kDestinationPairGroup)
+        {
+            carried.push_back(keyList.GetAssignment1(index));
+            carried.push_back(keyList.GetAssignment2(index));
+        }
+    }
+    defaultDestination.assignment1 = FirstInListOrder(carried);
 }
 
 void CZeb36Editor::ShowDefaultDestination()
 {
+    SettleDefaultDestination();
     ShowDestinationBoxText(Model().Destinations().GetName8ByKey(defaultDestination.assignment1), false);
+}
+
+void CZeb36Editor::StoreKeyFunction(int index, int group, int number)
+{
+    CZebKeyPictureEditor::StoreKeyFunction(index, group, number);
+    if (group == kKeypadGroup)
+    {
+        keyList.SetButtonText(index, 1, "");
+        keyList.SetButtonText(index, 2, "");
+    }
 }

@@ -180,6 +180,25 @@ protected:
     };
     DestinationCarriers FindDestinationCarriers() const;
     bool IsCarried(int destinationKey, const DestinationCarriers& carriers) const;
+    // The text cannot say that a panel whose keys carry destinations has no
+    // default destination: its first destination line stands for it, on the
+    // panel as in a reader. So a default destination of its own cleared
+    // while keys carry destinations is the destination written first.
+    void SettleDefaultDestination();
+    // The text has no keypad sections.
+    bool TextHoldsKeypadGroupsOf(int) const override { return false; }
+    // Settles the default destination when an operation of the user ends.
+    class SettleOnExit
+    {
+    public:
+        explicit SettleOnExit(CZeb48Editor& editor) : editor_(editor) {}
+        ~SettleOnExit() { editor_.SettleDefaultDestination(); }
+        SettleOnExit(const SettleOnExit&) = delete;
+        SettleOnExit& operator=(const SettleOnExit&) = delete;
+
+    private:
+        CZeb48Editor& editor_;
+    };
 
 private:
     void ReadSourceSection(CConfParse& parse);

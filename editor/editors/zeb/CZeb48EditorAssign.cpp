@@ -37,6 +37,7 @@ bool IsPlain(int group)
 
 void CZeb48Editor::OnPanelLButtonUp(unsigned, int x, int y)
 {
+    const SettleOnExit settle(*this);
     CVarcAppData& drag = TheAppData();
     if (drag.dropPending == 0)
     {
@@ -198,6 +199,7 @@ void CZeb48Editor::ClearRefusedDefault()
 
 void CZeb48Editor::OnPanelRButtonDown(unsigned, int x, int y)
 {
+    const SettleOnExit settle(*this);
     if (HitsDestinationBox(x, y))
     {
         if (defaultDestination.highlight == 0 || !TemplateUsable())
@@ -229,6 +231,7 @@ void CZeb48Editor::OnPanelRButtonDown(unsigned, int x, int y)
 
 void CZeb48Editor::OnPanelLButtonDblClk(unsigned, int x, int y)
 {
+    const SettleOnExit settle(*this);
     const int index = KeyAt(x, y);
     if (!templatePanelName.empty() && index != -1)
     {
@@ -245,6 +248,7 @@ void CZeb48Editor::OnPanelMouseMove(unsigned, int x, int y)
 
 void CZeb48Editor::AssignSource(const std::string& name)
 {
+    const SettleOnExit settle(*this);
     if (pickTarget == kPickSourceExclude)
     {
         AssignSourceToGridRow(name);
@@ -255,6 +259,7 @@ void CZeb48Editor::AssignSource(const std::string& name)
 
 void CZeb48Editor::AssignDestination(const std::string& name)
 {
+    const SettleOnExit settle(*this);
     AssignChosenDevice(true, Model().Destinations().FindKeyByName(name));
 }
 
@@ -327,6 +332,7 @@ void CZeb48Editor::AssignSourceToGridRow(const std::string& name)
 // The ZEB-32's text holds no key functions: its keys take none.
 void CZeb48Editor::AssignFunction(const std::string& name, const std::string&)
 {
+    const SettleOnExit settle(*this);
     if (KeysTakeSourcesAndFunctions())
     {
         AssignFunctionTo((currentKey & kIndexBits) + 1, name);
@@ -368,11 +374,12 @@ bool CZeb48Editor::IsDestinationOnPanel(int destinationKey) const
 void CZeb48Editor::ClearDefaultDestination()
 {
     defaultDestination.assignment1 = -1;
-    ShowDestinationBoxText("", false);
+    ShowDefaultDestination();
 }
 
 void CZeb48Editor::ShowDefaultDestination()
 {
+    SettleDefaultDestination();
     const bool inherited = defaultDestination.highlight != 0 && TemplateUsable();
     ShowDestinationBoxText(Model().Destinations().GetName8ByKey(EffectiveDefaultDestination()), inherited);
 }

@@ -356,3 +356,27 @@ void CZeb48Editor::WriteAuxButtonList(TextFileWriter& text) const
     }
     ZebText::EmptyLines(text, 2);
 }
+
+void CZeb48Editor::SettleDefaultDestination()
+{
+    if (EffectiveDefaultDestination() != -1)
+    {
+        return;
+    }
+    std::vector<int> carried;
+    for (const CButtonList* keys : {&keyList, templateEditor_ ? &templateEditor_->keyList : nullptr})
+    {
+        for (int index = 0; keys != nullptr && index < keys->GetButtonCount(); ++index)
+        {
+            const int group = keys->GetFunctionGroup(index);
+            if (group == kDestinationGroup || group == kDestinationPairGroup)
+            {
+                carried.push_back(keys->GetAssignment1(index));
+                carried.push_back(keys->GetAssignment2(index));
+            }
+        }
+    }
+    const DestinationCarriers carriers = FindDestinationCarriers();
+    std::erase_if(carried, [&](int key) { return key == -1 || !IsCarried(key, carriers); });
+    defaultDestination.assignment1 = FirstInListOrder(carried);
+}

@@ -181,6 +181,7 @@ void CZeb64Editor::OnPanelLButtonDblClk(unsigned, int x, int y)
         {
             defaultDestination.assignment1 = -1;
         }
+        SettleDefaultDestination();
     }
     UpdateTemplateViewState();
 }
@@ -323,6 +324,7 @@ void CZeb64Editor::SelectTemplatePanel()
     {
         defaultDestination.assignment1 = -1;
     }
+    SettleDefaultDestination();
     if (chosen)
     {
         LoadTemplatePanel(0);

@@ -93,6 +93,7 @@ void CZeb64Editor::ShowDefaultDestination()
     {
         defaultDestination.assignment1 = -1;
     }
+    SettleDefaultDestination();
     const bool inherited = TemplateUsable() && defaultDestination.highlight != 0;
     ShowDestinationBoxText(Model().Destinations().GetName8ByKey(EffectiveDefaultDestination()), inherited);
 }

@@ -121,6 +121,13 @@ protected:
     // group label (fromLabel) or its group name text; text 3 the key's
     // function name.
     void PutKeypadGroup(int index, bool destinations, int key, bool fromLabel);
+    // Whether the panel text holds the group names of the keypad key: where
+    // it does not, the key takes none, as the panel will show none. The
+    // keypad sections name the keys from the second on.
+    virtual bool TextHoldsKeypadGroupsOf(int index) const { return index >= 1; }
+    // Of the destinations given, the one the destination list's walk by
+    // keys meets first, as the device sections are written; -1 none.
+    int FirstInListOrder(const std::vector<int>& destinationKeys) const;
     // A function dropped on a key: its group and number, no devices; a
     // keypad function shows its name as text 3. The key is repainted.
     void PutFunction(int index, int group, int number, const std::string& keypadName);

@@ -67,6 +67,10 @@ bool CZebKeyPictureEditor::InUpperHalf(int index, int y) const
 
 void CZebKeyPictureEditor::PutKeypadGroup(int index, bool destinations, int key, bool fromLabel)
 {
+    if (!TextHoldsKeypadGroupsOf(index))
+    {
+        return;
+    }
     CJR4Editor& model = Model();
     const CSrcDestDeviceList& list = destinations ? model.Destinations() : model.Sources();
     const CSrcDestDeviceDef* device = list.GetDeviceByKey(key);
@@ -243,4 +247,21 @@ void CZebKeyPictureEditor::PutDraggedFunction(const CVarcAppData& drag, int item
     int number = IsDeviceGroup(group) ? index : Functions().GetFunctionNumberByName(name);
     number = IsSingleDeviceGroup(group) ? SingleDeviceKeyFunction(index, number) : number;
     PutFunction(index, group, number, Functions().GetFunctionName(number, kKeypadGroup));
+}
+
+int CZebKeyPictureEditor::FirstInListOrder(const std::vector<int>& destinationKeys) const
+{
+    const CSrcDestDeviceList& destinations = Model().Destinations();
+    int first = -1;
+    int firstSlot = -1;
+    for (const int key : destinationKeys)
+    {
+        const int slot = key != -1 ? destinations.FindIndexByKey(key) : -1;
+        if (slot >= 0 && (firstSlot == -1 || slot < firstSlot))
+        {
+            first = key;
+            firstSlot = slot;
+        }
+    }
+    return first;
 }

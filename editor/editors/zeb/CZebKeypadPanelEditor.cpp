@@ -3,6 +3,7 @@
 #include "CJR4Editor.h"
 #include "Format.h"
 #include "ZebDeviceLine.h"
+#include "ZebGroupNameTexts.h"
 #include "ZebKeypadSections.h"
 #include "TextFileWriter.h"
 #include "ZebText.h"
@@ -49,16 +50,19 @@ private:
     std::unordered_set<std::string> written_;
 };
 
+// Visits the devices of the list's walk by keys whose group name text a
+// keypad key names.
 template <typename Visit>
-void ForEachUsedDevice(const CSrcDestDeviceList& list, Visit visit)
+void ForEachKeypadGroupDevice(const CJR4Editor& model, const CSrcDestDeviceList& list,
+                              const std::unordered_set<std::string>& keypadGroups, Visit visit)
 {
-    for (int key = list.GetNextUsedKey(-1); key != -1; key = list.GetNextUsedKey(key))
+    if (keypadGroups.empty())
     {
-        if (const CSrcDestDeviceDef* device = list.GetDeviceByKey(key))
-        {
-            visit(*device);
-        }
+        return;
     }
+    ZebGroupNameTexts groupTexts(model.Groups());
+    list.ForEachDeviceOfKeyWalk([&](const CSrcDestDeviceDef& device)
+                                { return !keypadGroups.contains(groupTexts.Of(device)) || visit(device); });
 }
 } // namespace
 
@@ -97,14 +101,12 @@ void CZebKeypadPanelEditor::WriteSourceSection(TextFileWriter& text)
     const CSrcDestDeviceList& sources = Model().Sources();
     DeviceLines lines(text, sources, sourceNames);
     const std::unordered_set<std::string> keypadGroups = KeypadKeyGroups(1);
-    ForEachUsedDevice(sources,
-                      [&](const CSrcDestDeviceDef& device)
-                      {
-                          if (IsGroupOnKeypadKey(keypadGroups, device.longName, device.group))
-                          {
-                              lines.Add(device);
-                          }
-                      });
+    ForEachKeypadGroupDevice(Model(), sources, keypadGroups,
+                             [&](const CSrcDestDeviceDef& device)
+                             {
+                                 lines.Add(device);
+                                 return true;
+                             });
     for (int index = 0; index < KeyCount(); ++index)
     {
         const int group = keyList.GetFunctionGroup(index);
@@ -139,15 +141,15 @@ void CZebKeypadPanelEditor::WritePrimaryOutputSection(TextFileWriter& text)
     lines.AddKey(defaultKey);
     const bool defaultWritten = !destinationNames.empty();
     const std::unordered_set<std::string> keypadGroups = KeypadKeyGroups(2);
-    ForEachUsedDevice(destinations,
-                      [&](const CSrcDestDeviceDef& device)
-                      {
-                          if (device.key != defaultKey &&
-                              IsGroupOnKeypadKey(keypadGroups, device.longName, device.group))
-                          {
-                              lines.Add(device);
-                          }
-                      });
+    ForEachKeypadGroupDevice(Model(), destinations, keypadGroups,
+                             [&](const CSrcDestDeviceDef& device)
+                             {
+                                 if (device.key != defaultKey)
+                                 {
+                                     lines.Add(device);
+                                 }
+                                 return true;
+                             });
     const bool keypadWritten = destinationNames.size() > (defaultWritten ? 1u : 0u);
     for (int index = FirstDestinationKey(); index < KeyCount(); ++index)
     {
@@ -199,10 +201,14 @@ std::unordered_set<std::string> CZebKeypadPanelEditor::KeypadKeyGroups(int line)
     return groups;
 }
 
-bool CZebKeypadPanelEditor::IsGroupOnKeypadKey(const std::unordered_set<std::string>& keypadGroups,
-                                               const std::string& name8, int groupId) const
+int CZebKeypadPanelEditor::FirstKeypadGroupDestination() const
 {
-    std::string groupText = name8;
-    Model().Groups().GetGroupNameText(groupId, groupText, 0);
-    return keypadGroups.contains(groupText);
+    int first = -1;
+    ForEachKeypadGroupDevice(Model(), Model().Destinations(), KeypadKeyGroups(2),
+                             [&first](const CSrcDestDeviceDef& device)
+                             {
+                                 first = device.key;
+                                 return false;
+                             });
+    return first;
 }

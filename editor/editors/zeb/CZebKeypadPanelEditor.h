@@ -37,14 +37,19 @@ public:
     int WriteConfigFile(const std::string& path, const std::string& name) override;
     // The keys of the panel, from list index 0.
     virtual int KeyCount() const = 0;
-    // The texts 1 (sources) or 2 (destinations) of the keypad keys, and
-    // whether a device's group name text is one of them.
+    // The texts 1 (sources) or 2 (destinations) of the keypad keys.
     std::unordered_set<std::string> KeypadKeyGroups(int line) const;
-    bool IsGroupOnKeypadKey(const std::unordered_set<std::string>& keypadGroups, const std::string& name8,
-                            int groupId) const;
 
     void ClearDefaultDestination() override;
     void ShowDefaultDestination();
+    // Gives a panel without default destination the default destination
+    // its text's reader will give it, where the text cannot say there is
+    // none.
+    virtual void SettleDefaultDestination() {}
+    // The first destination, in the list's walk by keys, whose group a
+    // keypad key's text 2 names: the first line the destination section
+    // writes when no default destination leads it; -1 none.
+    int FirstKeypadGroupDestination() const;
     // The default-destination rule: a destination may be the default
     // destination when a key carries it, when its group is a keypad key's
     // destination group, or while no key carries any destination.

@@ -198,11 +198,12 @@ bool CZebKeypadPanelEditor::IsDestinationOnPanel(int destinationKey) const
 void CZebKeypadPanelEditor::ClearDefaultDestination()
 {
     defaultDestination.assignment1 = -1;
-    ShowDestinationBoxText("", false);
+    ShowDefaultDestination();
 }
 
 void CZebKeypadPanelEditor::ShowDefaultDestination()
 {
+    SettleDefaultDestination();
     ShowDestinationBoxText(Model().Destinations().GetName8ByKey(defaultDestination.assignment1), false);
 }
 

@@ -80,6 +80,11 @@ protected:
     int PlaceFace(const QRect& view);
     // Repaints the face after a change.
     void RepaintFace() const;
+    // The text cannot say that a panel whose keypad keys name destination
+    // groups has no default destination: the first destination of those
+    // groups leads the destination section and stands for it, on the panel
+    // as in a reader. Without them a blank line says there is none.
+    void SettleDefaultDestination() override;
 
 private:
     void ReadProtectButtonLine(CConfParse& parse);

@@ -28,6 +28,7 @@ void CZebMXEditor::OnPanelLButtonUp(unsigned, int x, int y)
     {
         DropOnKeys(drag, x, y);
     }
+    SettleDefaultDestination();
     RepaintFace();
 }
 
@@ -100,12 +101,14 @@ void CZebMXEditor::AssignPicked(bool destinations, const std::string& name)
     }
     const CJR4Editor& model = Model();
     AssignChosenDevice(destinations, (destinations ? model.Destinations() : model.Sources()).FindKeyByName(name));
+    SettleDefaultDestination();
     RepaintFace();
 }
 
 void CZebMXEditor::AssignFunction(const std::string& name, const std::string&)
 {
     AssignFunctionAfterCurrentKey(name);
+    SettleDefaultDestination();
     RepaintFace();
 }
 
@@ -120,6 +123,7 @@ void CZebMXEditor::OnPanelRButtonDown(unsigned, int x, int y)
     {
         ClearKeyPartAt(x, y);
     }
+    SettleDefaultDestination();
     RepaintFace();
 }
 
@@ -155,5 +159,13 @@ void CZebMXEditor::RepaintFace() const
     if (IEditorHost* host = WorkingView())
     {
         host->RepaintFace();
+    }
+}
+
+void CZebMXEditor::SettleDefaultDestination()
+{
+    if (defaultDestination.assignment1 == -1)
+    {
+        defaultDestination.assignment1 = FirstKeypadGroupDestination();
     }
 }

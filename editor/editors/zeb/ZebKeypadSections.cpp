@@ -4,9 +4,11 @@
 #include "CFxnAccess.h"
 #include "CJR4Editor.h"
 #include "CPanelLineReader.h"
+#include "ZebGroupNameTexts.h"
 #include "ZebKeypadUnit.h"
 #include "ZebText.h"
 
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -22,27 +24,35 @@ std::string PadRight(std::string text, std::size_t width)
 }
 
 // The 8- and 4-character groups of the devices, each once, in list order;
-// devices without a group name none.
+// devices without a group name none. A label depends on the device's group
+// of its table only, so each group is labelled once.
 std::vector<std::pair<std::string, std::string>> DeviceGroups(CJR4Editor& model, bool destinations)
 {
     const int kind = destinations ? 2 : CJR4Editor::kDeviceKindSources;
     const CSrcDestDeviceList& list = destinations ? model.Destinations() : model.Sources();
     std::vector<std::pair<std::string, std::string>> groups;
     std::unordered_set<std::string> seen;
-    for (int key = list.GetNextUsedKey(-1); key != -1; key = list.GetNextUsedKey(key))
+    std::unordered_map<int, std::string> labels8;
+    std::unordered_map<int, std::string> labels4;
+    auto label = [&](std::unordered_map<int, std::string>& labels, int group, const CSrcDestDeviceDef& device,
+                     int table) -> const std::string&
     {
-        const CSrcDestDeviceDef* device = list.GetDeviceByKey(key);
-        if (device == nullptr)
-            continue;
-        std::string group8;
-        std::string group4;
-        std::string number = device->longName;
-        model.GetDeviceGroupLabel(device->key, group8, number, 0, kind);
-        number = device->shortName;
-        model.GetDeviceGroupLabel(device->key, group4, number, 1, kind);
-        if (!group8.empty() && seen.insert(group8).second)
-            groups.emplace_back(group8, group4);
-    }
+        auto [found, added] = labels.try_emplace(group);
+        if (added)
+        {
+            std::string number = table == 0 ? device.longName : device.shortName;
+            model.GetDeviceGroupLabel(device.key, found->second, number, table, kind);
+        }
+        return found->second;
+    };
+    list.ForEachDeviceOfKeyWalk(
+        [&](const CSrcDestDeviceDef& device)
+        {
+            const std::string& group8 = label(labels8, device.group, device, 0);
+            if (!group8.empty() && seen.insert(group8).second)
+                groups.emplace_back(group8, label(labels4, device.shortGroup, device, 1));
+            return true;
+        });
     return groups;
 }
 } // namespace
@@ -83,13 +93,9 @@ std::vector<std::string> ZebKeypadSections::Read(CConfParse& parse, const CJR4Ed
     std::vector<std::string> groups;
     std::unordered_set<std::string> usedGroups;
     const CSrcDestDeviceList& list = destinations ? model.Destinations() : model.Sources();
+    ZebGroupNameTexts groupTexts(model.Groups());
     for (int slot = list.GetNextUsedSlot(-1); slot != -1; slot = list.GetNextUsedSlot(slot))
-    {
-        const CSrcDestDeviceDef* device = list.GetDeviceAt(slot);
-        std::string groupText = device->longName;
-        model.Groups().GetGroupNameText(device->group, groupText, 0);
-        usedGroups.insert(groupText);
-    }
+        usedGroups.insert(groupTexts.Of(*list.GetDeviceAt(slot)));
     CPanelLineReader lines(parse);
     std::vector<std::string> fields;
     while (lines.NextFields(fields))

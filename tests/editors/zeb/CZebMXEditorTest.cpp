@@ -286,7 +286,11 @@ TEST_F(CZebMXEditorTest, TreePicksAndRightClicks)
     EXPECT_EQ(mx.keyList.GetFunctionGroup(0), 8) << "a right click on key 0 changes nothing";
     mx.defaultDestination.assignment1 = 0;
     mx.OnPanelRButtonDown(0, mx.defaultDestinationBox.left + 1, mx.defaultDestinationBox.top + 1);
-    EXPECT_EQ(mx.defaultDestination.assignment1, -1);
+    EXPECT_EQ(mx.defaultDestination.assignment1, 4)
+        << "REC 10 leads the text as a destination of a keypad group: it stands for the default destination";
+    mx.keyList.SetButtonText(3, 2, "");
+    mx.OnPanelRButtonDown(0, mx.defaultDestinationBox.left + 1, mx.defaultDestinationBox.top + 1);
+    EXPECT_EQ(mx.defaultDestination.assignment1, -1) << "without destinations of keypad groups the text says none";
 }
 
 TEST_F(CZebMXEditorTest, TheMouseTracksTheKeyUnderThePointer)
