@@ -1,7 +1,11 @@
 // Writes 2,000 objects of 8 KB through the data-store manager, closes the
 // store, reopens it and reads every object back; the same bytes written and
 // read as 2,000 plain files give the reference in the same iteration, and
-// "ratio" is the store's time over the reference's.
+// "ratio" is the store's time over the reference's. A second benchmark
+// opens the same store again and again: the open checks every block's
+// checksum, folded where the processor can (argument 0) or with zlib's
+// tables (argument 1), which shows what the folding saves.
+#include "Crc32.h"
 #include "DSMgr.h"
 #include "HostAllocator.h"
 
@@ -188,8 +192,22 @@ void BM_DataStoreWriteReopenRead(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * 2 * kObjects * int64_t(kObjectSize));
 }
 
+void BM_DataStoreReopen(benchmark::State& state)
+{
+    ScratchFolder storeFolder;
+    WriteThroughStore(storeFolder.Path().string());
+    Crc32::KeepTables(state.range(0) == 1);
+    for (auto _ : state)
+    {
+        DSMgr mgr;
+        OpenStore(mgr, storeFolder.Path().string());
+    }
+    Crc32::KeepTables(false);
+}
+
 } // namespace
 
 BENCHMARK(BM_DataStoreWriteReopenRead)->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_DataStoreReopen)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1)->Iterations(40);
 
 BENCHMARK_MAIN();

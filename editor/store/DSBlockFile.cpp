@@ -1,11 +1,11 @@
 #include "DSBlockFile.h"
 
 #include "ByteOrder.h"
+#include "Crc32.h"
 #include "DSEntryFile.h"
 
 #include <algorithm>
 #include <cstring>
-#include <zlib.h>
 
 namespace
 {
@@ -22,7 +22,7 @@ uint64_t OffsetOf(uint32_t i)
 
 uint32_t BlockCrc(const uint8_t* raw)
 {
-    return uint32_t(crc32(0L, raw + 4, uInt(kDSBlockSize - 4)));
+    return Crc32::Of(raw + 4, kDSBlockSize - 4);
 }
 
 // The bytes of a free block: zeros, next = free, and its CRC. Built once per
