@@ -103,7 +103,8 @@ std::string CStoreFolders::InFolder(const std::string& folder, const std::string
     return folder.empty() || IsSeparator(folder.back()) ? folder + name : folder + "\\" + name;
 }
 
-int CStoreFolders::CopyFolder(const std::string& source, const std::string& destination, int mode)
+int CStoreFolders::CopyFolder(const std::string& source, const std::string& destination, int mode,
+                              const ShellFolder::Completion& complete)
 {
     std::string from = source;
     std::string to = destination;
@@ -120,9 +121,10 @@ int CStoreFolders::CopyFolder(const std::string& source, const std::string& dest
         return -1;
     // The store and its working copy each hold one whole generation at any
     // moment: a kill while one is refreshed from the other leaves it as it
-    // was or the complete copy.
-    if (mode == kToWorkingCopy || mode == kFromWorkingCopy)
-        return ShellFolder::ReplaceWithCopy(from, to);
+    // was or the complete copy. A backup appears only once it is complete,
+    // so that a full disk or a kill never leaves one that is offered.
+    if (mode != kRestoreCopy)
+        return ShellFolder::ReplaceWithCopy(from, to, complete);
     return ShellFolder::CopyContents(from, to);
 }
 
@@ -199,23 +201,27 @@ std::string CStoreFolders::MakeBackup(int kind, const std::string& folder, int e
     {
         auto lock = store_.LockStore();
         CloseStore();
-        copyResult = CopyFolder(source, backup, kBackupCopy);
-        DeleteFileWithoutAttributes(backup + "\\varc.lock");
-        RecordOrigin(backup, source);
+        copyResult = CopyFolder(source, backup, kBackupCopy,
+                                [&](const std::string& fresh) { return CompleteBackup(fresh, source, kind); });
         if (kind == kEventBackup)
-        {
-            ShellFolder::DeleteTree(InFolder(backup, kWorkingCopyName));
             ReopenStore(store_.GetDirectory());
-        }
-        else
-        {
-            // In a crash-recovery backup the working copy (the last saved
-            // state) becomes the backup's store.
-            TakeBackWorkingCopy(backup);
-        }
     }
     ReportBackupCopy(copyResult, backup);
-    return backup;
+    return copyResult == 0 ? backup : "";
+}
+
+// The copy, before it becomes the backup: without the lock, with its
+// origin, and with one store. In a crash-recovery backup the working copy
+// (the last saved state) becomes the backup's store.
+bool CStoreFolders::CompleteBackup(const std::string& fresh, const std::string& source, int kind)
+{
+    DeleteFileWithoutAttributes(fresh + "/varc.lock");
+    if (!RecordOrigin(fresh, source))
+        return false;
+    if (kind == kEventBackup)
+        return ShellFolder::DeleteTree(InFolder(fresh, kWorkingCopyName));
+    TakeBackWorkingCopy(fresh);
+    return true;
 }
 
 void CStoreFolders::TakeBackWorkingCopy(const std::string& folder)
@@ -267,9 +273,10 @@ std::vector<std::string> CStoreFolders::BackupsOf(const std::string& storeDirect
     return backups;
 }
 
-void CStoreFolders::RecordOrigin(const std::string& backup, const std::string& source)
+bool CStoreFolders::RecordOrigin(const std::string& backup, const std::string& source)
 {
-    std::ofstream(std::filesystem::path(ResolvePath(backup)) / kOriginFileName) << OriginOf(source) << "\n";
+    return DurableFile::Replace((std::filesystem::path(ResolvePath(backup)) / kOriginFileName).string(),
+                                OriginOf(source) + "\n");
 }
 
 void CStoreFolders::BackupOnEvent(int event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ShellFolder.h"
+
 #include <ctime>
 #include <functional>
 #include <string>
@@ -71,9 +73,12 @@ public:
 private:
     // -1 when nothing was copied (no such source or mode), 0 when the copy
     // worked, else the system's error number.
-    static int CopyFolder(const std::string& source, const std::string& destination, int mode);
+    static int CopyFolder(const std::string& source, const std::string& destination, int mode,
+                          const ShellFolder::Completion& complete = {});
     static void ReportBackupCopy(int result, const std::string& destination);
-    static void RecordOrigin(const std::string& backup, const std::string& source);
+    static bool CompleteBackup(const std::string& fresh, const std::string& source, int kind);
+    // False when the record could not be written.
+    static bool RecordOrigin(const std::string& backup, const std::string& source);
     std::string ChosenBackupName(const std::string& generated, int event) const;
     void CloseStore() const;
     void ReopenStore(const std::string& directory) const;

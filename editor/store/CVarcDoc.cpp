@@ -326,9 +326,9 @@ int CVarcDoc::OpenStoreBesideDocument(const std::string& path, int openMode)
     {
         CopyDataStore(newFolder, "", CStoreFolders::kFromWorkingCopy);
     }
-    else
+    else if (!MakeBackup(CStoreFolders::kCrashRecovery, newFolder, kOpenEvent).empty())
     {
-        MakeBackup(CStoreFolders::kCrashRecovery, newFolder, kOpenEvent);
+        // The last saved state lives on in the backup; without one it stays.
         ShellFolder::DeleteTree(newFolder + kWorkingCopyName);
     }
     auto lock = dataStore.LockStore();

@@ -378,6 +378,13 @@ private:
     std::string ExportDate() const;
     std::string ExportFileName(const std::string& suffix) const;
     static bool MakeExportDirectory(const std::string& directory);
+    // Writes the export file of the directory (made when missing) with the
+    // body, which gives 0 for a blank list, and tells how it went in the
+    // words of `what` ("Src/Dest List File"); a blank list leaves the file
+    // empty. The file is replaced as one step: a failed write (the disk
+    // full) leaves the old one and is told as a failure.
+    void WriteExportFile(const std::string& directory, const std::string& fileName, const std::string& what,
+                         const std::function<int(TextFileWriter&)>& body);
     int LoadExportModel(CJR4Editor& model, std::string& name, std::string& address);
     void ValidateEditedEntry(devImpEntry& entry);
     void KeepUnrenamedDevice(int index);

@@ -86,25 +86,37 @@ void CVarcDoc::ExportSrcDestList(int event)
                            "Export failed.");
         return;
     }
-    if (!MakeExportDirectory(settings.exportDirectory))
+    const std::string fileName = ExportFileName("VarcExport.txt");
+    const int revision = GetNextRevision(settings.exportDirectory + "\\" + fileName);
+    WriteExportFile(settings.exportDirectory, fileName, "Src/Dest List File",
+                    [this, revision](TextFileWriter& file)
+                    {
+                        if (WriteSrcDestExport(file, revision) != 1)
+                            return 0;
+                        file.Write("\n[END_INI]\n\n\n");
+                        return 1;
+                    });
+}
+
+void CVarcDoc::WriteExportFile(const std::string& directory, const std::string& fileName, const std::string& what,
+                               const std::function<int(TextFileWriter&)>& body)
+{
+    if (!MakeExportDirectory(directory))
         return;
-    const std::string path = settings.exportDirectory + "\\" + ExportFileName("VarcExport.txt");
-    const int revision = GetNextRevision(path);
+    const std::string path = directory + "\\" + fileName;
     TextFileWriter file;
-    if (!file.Open(path))
+    if (!file.Open(path, TextFileWriter::replace))
     {
-        ShowMessageBox(Format("Export Src/Dest List File failed in: %s", path.c_str()));
+        ShowMessageBox(Format("Export %s failed in: %s", what.c_str(), path.c_str()));
         return;
     }
-    if (WriteSrcDestExport(file, revision) != 1)
-    {
-        file.Close();
-        ShowMessageBox(kBlankExport);
-        return;
-    }
-    file.Write("\n[END_INI]\n\n\n");
-    file.Close();
-    ShowMessageBox(Format("Export Src/Dest List File completed succesfully in: %s", path.c_str()));
+    const bool blank = body(file) != 1;
+    const bool written = file.Close();
+    if (!written)
+        ShowMessageBox(Format("Export %s failed in: %s", what.c_str(), path.c_str()));
+    else
+        ShowMessageBox(blank ? std::string(kBlankExport)
+                             : Format("Export %s completed succesfully in: %s", what.c_str(), path.c_str()));
 }
 
 int CVarcDoc::WriteSrcDestExport(TextFileWriter& file, int revision)
@@ -153,18 +165,6 @@ int CVarcDoc::ExportSrcDestCsv(TextFileWriter& file)
 
 void CVarcDoc::ExportSrcDestCsvCommand()
 {
-    const std::string& directory = TheSettings().exportDirectory;
-    if (!MakeExportDirectory(directory))
-        return;
-    const std::string path = directory + "\\" + ExportFileName("VarcCSVExport.csv");
-    TextFileWriter file;
-    if (!file.Open(path))
-    {
-        ShowMessageBox(Format("Export Src/Dest CSV File failed in: %s", path.c_str()));
-        return;
-    }
-    const int written = ExportSrcDestCsv(file);
-    file.Close();
-    ShowMessageBox(written == 1 ? Format("Export Src/Dest CSV File completed succesfully in: %s", path.c_str())
-                                : std::string(kBlankExport));
+    WriteExportFile(TheSettings().exportDirectory, ExportFileName("VarcCSVExport.csv"), "Src/Dest CSV File",
+                    [this](TextFileWriter& file) { return ExportSrcDestCsv(file); });
 }

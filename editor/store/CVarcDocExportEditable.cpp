@@ -68,25 +68,14 @@ int CVarcDoc::ExportEditableSrcDestList(TextFileWriter& file, int kind)
 void CVarcDoc::OnExportEditableList()
 {
     const int kind = srcDestTable_ != nullptr ? srcDestTable_->TableKind() : kSourceTable;
-    const std::string& directory = TheSettings().exportDirectory;
     const std::string fileName =
         ExportFileName(std::string(kind == kSourceTable ? "SRC_" : "DST_") + "VarcExportEditable.csv");
-    if (!MakeExportDirectory(directory))
-        return;
-    const std::string path = directory + "\\" + fileName;
-    TextFileWriter file;
-    if (!file.Open(path))
-    {
-        ShowMessageBox(Format("Export Editable Src/Dest List File failed in: %s", path.c_str()));
-        return;
-    }
-    if (ExportEditableSrcDestList(file, kind) != 1)
-    {
-        file.Close();
-        ShowMessageBox("You can not Export a blank Src/Dest List. Export failed.");
-        return;
-    }
-    file.Write("\n\n");
-    file.Close();
-    ShowMessageBox(Format("Export Editable Src/Dest List File completed succesfully in: %s", path.c_str()));
+    WriteExportFile(TheSettings().exportDirectory, fileName, "Editable Src/Dest List File",
+                    [this, kind](TextFileWriter& file)
+                    {
+                        if (ExportEditableSrcDestList(file, kind) != 1)
+                            return 0;
+                        file.Write("\n\n");
+                        return 1;
+                    });
 }

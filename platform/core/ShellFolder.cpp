@@ -98,7 +98,7 @@ bool ShellFolder::Rename(const std::string& from, const std::string& to)
     return !error;
 }
 
-int ShellFolder::ReplaceWithCopy(const std::string& from, const std::string& to)
+int ShellFolder::ReplaceWithCopy(const std::string& from, const std::string& to, const Completion& complete)
 {
     const fs::path target = ResolvePath(to);
     const fs::path fresh = Beside(target, ".new");
@@ -107,6 +107,8 @@ int ShellFolder::ReplaceWithCopy(const std::string& from, const std::string& to)
     fs::create_directories(fresh, error);
     if (!error)
         fs::copy(ResolvePath(from), fresh, fs::copy_options::recursive, error);
+    if (!error && complete && !complete(fresh.string()))
+        error = std::make_error_code(std::errc::io_error);
     if (!error && !DurableFile::FlushTree(fresh.string()))
         error = std::make_error_code(std::errc::io_error);
     if (!error && !PutInPlace(fresh, target))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // Whole-folder operations on path texts (see PathMapping.h), silent and
@@ -22,10 +23,14 @@ public:
     static bool DeleteTree(const std::string& path);
     static bool Rename(const std::string& from, const std::string& to);
 
+    // Completes the new folder (its resolved path) before it reaches the
+    // disk and takes its place; false fails the replacement.
+    using Completion = std::function<bool(const std::string& fresh)>;
+
     // Replaces the destination folder with a complete copy of the folder
     // as one step. 0 on success, else the system's error number; the
-    // destination is then as it was.
-    static int ReplaceWithCopy(const std::string& from, const std::string& to);
+    // destination is then as it was and no new folder is left beside it.
+    static int ReplaceWithCopy(const std::string& from, const std::string& to, const Completion& complete = {});
     // The folder takes the destination's place (renamed, not copied); the
     // destination is deleted only once the folder is in its place.
     static bool MoveInPlaceOf(const std::string& from, const std::string& to);

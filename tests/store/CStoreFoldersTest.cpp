@@ -1,5 +1,11 @@
 #include "DocumentFixture.h"
 #include "RenameBackupFileArgs.h"
+#include "SyscallKiller.h"
+
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <map>
 
 namespace
 {
@@ -81,4 +87,75 @@ TEST_F(CStoreFoldersTest, AWorkingCopyMadeOverAnOldOneHoldsExactlyTheStoresFiles
     document->CopyDataStore(Folder("plant"), "", CStoreFolders::kToWorkingCopy);
     EXPECT_FALSE(Exists(Folder("plant/varcdatastore_copy") + "only-in-copy.txt"));
     EXPECT_TRUE(Exists(Folder("plant/varcdatastore_copy") + "varcdatastore.dat"));
+}
+
+// What a full disk (a file size limit fails the writes as one does) or a
+// kill while a backup is made leaves in the backup folder.
+class CStoreFoldersFailureTest : public DocumentFixture
+{
+protected:
+    static constexpr const char* kMenuBackup = "plant_20260312_143005__MENU";
+
+    std::string BackupFolder() { return Folder("root/c/qvl/temp/varcdatastore/Backup"); }
+
+    // The backup folder's entries, each with its files and their bytes.
+    std::map<std::string, std::string> BackupFiles(const std::filesystem::path& folder)
+    {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+            files[std::filesystem::relative(entry.path(), folder).string()] =
+                entry.is_regular_file() ? ReadWholeFile(entry.path().string()) : "(folder)";
+        return files;
+    }
+};
+
+// A backup the disk cannot hold leaves no backup that could be offered and
+// is told as a failure; the installation stays open.
+TEST_F(CStoreFoldersFailureTest, ABackupTheDiskCannotHoldLeavesNothingAndIsToldAsAFailure)
+{
+    SavedInstallation(std::string(5000, 's'));
+    const SyscallKiller::Run run = SyscallKiller::RunChild(
+        [this]
+        {
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit small{1024, RLIM_INFINITY};
+            setrlimit(RLIMIT_FSIZE, &small);
+            const bool made = !document->MakeBackup(CStoreFolders::kEventBackup, "", 0).empty();
+            _exit(made || !messages.Texts().back().starts_with("SHCOPY gave error") ? 1 : 0);
+        },
+        0, false);
+    EXPECT_EQ(run.exitCode, 0) << "no backup is made and the failure is told";
+    EXPECT_TRUE(BackupFiles(BackupFolder()).empty());
+    EXPECT_EQ(Data("P1"), std::string(5000, 's'));
+}
+
+// A backup killed at any of its calls is either not there under its name
+// or whole.
+TEST_F(CStoreFoldersFailureTest, AKillAtAnyCallOfABackupLeavesNoBackupOrAWholeOne)
+{
+    if (!SyscallKiller::Available())
+        GTEST_SKIP() << "this machine lets no process trace its child";
+    SavedInstallation(std::string(5000, 's'));
+    std::vector<std::map<std::string, std::string>> kept;
+    const SyscallKiller::Run run = SyscallKiller::RunChildStopping(
+        [this]
+        {
+            SyscallKiller::Arm();
+            _exit(document->MakeBackup(CStoreFolders::kEventBackup, "", 0).empty() ? 1 : 0);
+        },
+        [&](size_t) { kept.push_back(BackupFiles(BackupFolder())); }, true);
+    ASSERT_EQ(run.exitCode, 0);
+    const std::filesystem::path whole = std::filesystem::path(BackupFolder()) / kMenuBackup;
+    const std::map<std::string, std::string> complete = BackupFiles(whole);
+    ASSERT_TRUE(complete.count("plant.vrc") == 1 && complete.count("varcdatastore/varcdatastore.dat") == 1);
+    for (size_t call = 0; call < kept.size(); ++call)
+    {
+        std::map<std::string, std::string> backup;
+        const std::string prefix = std::string(kMenuBackup) + "/";
+        for (const auto& [name, bytes] : kept[call])
+            if (name.starts_with(prefix))
+                backup[name.substr(prefix.size())] = bytes;
+        EXPECT_TRUE(backup.empty() || backup == complete)
+            << "killed at " << run.calls[call] << ": " << backup.size() << " entries of " << complete.size();
+    }
 }

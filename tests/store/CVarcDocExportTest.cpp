@@ -1,8 +1,13 @@
 #include "ExportModelFixture.h"
 
 #include "CVarcDoc.h"
+#include "SyscallKiller.h"
+
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace
 {
@@ -82,3 +87,49 @@ TEST_F(CVarcDocExportTest, ExportFolderThatCannotBeMadeStopsTheExport)
 }
 
 } // namespace
+
+// A file size limit fails the writes as a full disk does.
+class CVarcDocExportFailureTest : public CVarcDocExportTest
+{
+};
+
+// An export the disk cannot hold leaves the previous export as it was, with
+// no new file beside it, and is told as a failure.
+TEST_F(CVarcDocExportFailureTest, AnExportTheDiskCannotHoldKeepsTheOldFileAndIsToldAsAFailure)
+{
+    struct Export
+    {
+        std::function<void(CVarcDoc&)> command;
+        std::string fileName;
+        std::string what;
+    };
+    const Export exports[] = {
+        {[](CVarcDoc& doc) { doc.ExportSrcDestList(0); }, "varcdatastore_VarcExport.txt", "Src/Dest List File"},
+        {[](CVarcDoc& doc) { doc.ExportSrcDestCsvCommand(); }, "varcdatastore_VarcCSVExport.csv", "Src/Dest CSV File"},
+        {[](CVarcDoc& doc) { doc.OnExportEditableList(); }, "varcdatastore_SRC_VarcExportEditable.csv",
+         "Editable Src/Dest List File"},
+    };
+    StoreController();
+    const std::string previous = "the previous export\r\n";
+    for (const Export& file : exports)
+    {
+        const std::string path = ExportFolder() + file.fileName;
+        WriteWholeFile(path, previous);
+        const std::string failure =
+            "Export " + file.what + " failed in: c:\\qvl\\temp\\varcdatastore\\Export\\" + file.fileName;
+        const SyscallKiller::Run run = SyscallKiller::RunChild(
+            [&]
+            {
+                signal(SIGXFSZ, SIG_IGN);
+                const rlimit small{64, RLIM_INFINITY};
+                setrlimit(RLIMIT_FSIZE, &small);
+                file.command(*document);
+                _exit(messages.Texts().back() == failure ? 0 : 1);
+            },
+            0, false);
+        EXPECT_EQ(run.exitCode, 0) << file.what << ": the failure is told";
+        EXPECT_EQ(ReadWholeFile(path), previous) << file.what;
+        for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(ExportFolder()))
+            EXPECT_EQ(entry.path().filename().string().find(".new-"), std::string::npos) << entry.path();
+    }
+}

@@ -7,13 +7,18 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <map>
+#include <optional>
 #include <random>
+#include <regex>
 #include <set>
 
 // A saved installation is opened, every device rewritten, saved and closed
 // in a child process that is killed on entry to one of its system calls
-// that change files; then the installation is opened again, once answering
+// that change files (or whose files are kept as that call finds them, which
+// is what the kill leaves); then the installation is opened again, once answering
 // every message box with its default button and once for each other answer
 // of each box that came up. The saved generation (1 before the save is
 // complete, 2 after) must never be lost, and the default answers must open
@@ -24,6 +29,7 @@ namespace
 namespace fs = std::filesystem;
 
 constexpr int kPlantDevices = 6;
+constexpr const char* kMemoryFolder = "/dev/shm";
 constexpr const char* kRevertQuestion = "Program terminated abruptly";
 constexpr const char* kDamageNotice = "The installation ";
 // A seeded sample of the calls outside the phases that replace stored data.
@@ -93,6 +99,27 @@ struct Opened
 class CVarcDocKillTest : public DocumentFixture
 {
 protected:
+    // The test's folders and the probes' copies lie in memory where the
+    // system offers a memory file system: a kill leaves the page cache as
+    // it was, so the disk adds nothing the test checks, and on a busy disk
+    // the many folders kept and opened wait on it.
+    static void SetUpTestSuite()
+    {
+        const char* before = std::getenv("TMPDIR");
+        temporaryBefore = before != nullptr ? std::optional<std::string>(before) : std::nullopt;
+        std::error_code error;
+        if (fs::is_directory(kMemoryFolder, error))
+            setenv("TMPDIR", kMemoryFolder, 1);
+    }
+
+    static void TearDownTestSuite()
+    {
+        if (temporaryBefore)
+            setenv("TMPDIR", temporaryBefore->c_str(), 1);
+        else
+            unsetenv("TMPDIR");
+    }
+
     // Generation 0 is saved and backed up, generation 1 saved; both
     // folders of the installation are kept as the template of every run.
     void SetUp() override
@@ -158,10 +185,36 @@ protected:
         _exit(saved ? 0 : 4);
     }
 
-    SyscallKiller::Run KillSaveAt(size_t call, bool describe = false)
+    SyscallKiller::Run KillSaveAt(size_t call)
     {
         Restore("saved");
-        return SyscallKiller::RunChild([this] { SaveAndClose(); }, call, describe);
+        return SyscallKiller::RunChild([this] { SaveAndClose(); }, call, false);
+    }
+
+    static std::string KeptAt(size_t call) { return "at" + std::to_string(call); }
+
+    // Whether the installation and the system root hold what was kept as
+    // `name`.
+    bool HoldsKept(const std::string& name)
+    {
+        for (const char* folder : {"plant", "root"})
+            if (FilesBelow(dir.Path() / folder) != FilesBelow(dir.Path() / name / folder))
+                return false;
+        return true;
+    }
+
+    // The files below the folder with their bytes, named without the
+    // process id that the names of new files carry; the lock, which holds
+    // the process id, left out.
+    static std::map<std::string, std::string> FilesBelow(const fs::path& folder)
+    {
+        static const std::regex processId(R"(\.new-[0-9]+-)");
+        std::map<std::string, std::string> files;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+            if (entry.is_regular_file() && entry.path().filename() != "varc.lock")
+                files[std::regex_replace(fs::relative(entry.path(), folder).string(), processId, ".new-")] =
+                    ReadWholeFile(entry.path().string());
+        return files;
     }
 
     Opened Open(const std::string& document, int revert, int damage)
@@ -198,11 +251,11 @@ protected:
         return "";
     }
 
-    // Reopens what the kill at `call` left with every answer policy; the
-    // newest saved generation is `saved`.
+    // Reopens what the kill at `call` left (kept as KeptAt(call)) with
+    // every answer policy; the newest saved generation is `saved`.
     void CheckReopen(size_t call, const std::string& where, int saved)
     {
-        Keep("killed");
+        Restore(KeptAt(call));
         const Opened first = Open(path, 0, 0);
         EXPECT_TRUE(first.opened && first.generation == saved)
             << "kill at call " << call << " (" << where << "), default answers: opened " << first.opened
@@ -214,7 +267,7 @@ protected:
             others.insert(others.end(), {{0, IDNO}, {0, IDCANCEL}});
         for (const auto& [revert, damage] : others)
         {
-            Restore("killed");
+            Restore(KeptAt(call));
             const Opened other = Open(path, revert, damage);
             const bool keptAside =
                 other.opened && other.generation > saved && Open(CrashBackup(), 0, 0).generation == saved;
@@ -224,14 +277,21 @@ protected:
         }
     }
 
+    static inline std::optional<std::string> temporaryBefore;
     std::string path;
 };
 
+// One save runs to its end, its files kept as each call found them (what a
+// kill there leaves); every kept state is then reopened. A few real kills
+// show that a kill leaves what was kept.
 TEST_F(CVarcDocKillTest, AKillAtAnyCallOfASaveAndCloseLosesNoSavedGeneration)
 {
-    const SyscallKiller::Run whole = KillSaveAt(0, true);
+    Restore("saved");
+    const SyscallKiller::Run whole =
+        SyscallKiller::RunChildStopping([this] { SaveAndClose(); }, [this](size_t call) { Keep(KeptAt(call)); }, true);
     ASSERT_FALSE(whole.killed);
     ASSERT_EQ(whole.exitCode, 0);
+    Keep(KeptAt(0));
     const std::vector<std::string>& calls = whole.calls;
     // The save is complete once the old working copy is set aside: the new
     // one, complete by then, takes its place on any later open.
@@ -255,12 +315,12 @@ TEST_F(CVarcDocKillTest, AKillAtAnyCallOfASaveAndCloseLosesNoSavedGeneration)
     rest.resize(std::min(rest.size(), kSampleSize));
     points.insert(points.end(), rest.begin(), rest.end());
     for (const size_t point : points)
-    {
-        const SyscallKiller::Run run = KillSaveAt(point);
-        ASSERT_TRUE(run.killed) << point;
         CheckReopen(point, calls[point - 1], point <= completeAt ? 1 : 2);
+    for (const size_t point : {points.front(), completeAt, points.back()})
+    {
+        ASSERT_TRUE(KillSaveAt(point).killed) << point;
+        EXPECT_TRUE(HoldsKept(KeptAt(point))) << "a kill at call " << point << " leaves what was kept there";
     }
-    ASSERT_FALSE(KillSaveAt(0).killed);
     CheckReopen(0, "no kill", 2);
 }
 

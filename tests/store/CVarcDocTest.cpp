@@ -2,6 +2,10 @@
 #include "CDocumentLock.h"
 #include "DSOverwriteWarnArgs.h"
 #include "DocumentFixture.h"
+#include "SyscallKiller.h"
+
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 
@@ -181,32 +185,6 @@ TEST_F(CVarcDocTest, OpeningAMissingPathFails)
     EXPECT_EQ(messages.Texts().back(), dir.File("none.vrc") + " was not found");
 }
 
-TEST_F(CVarcDocTest, AfterAnAbruptEndYesRevertsToTheSavedStore)
-{
-    const std::string path = SavedInstallation();
-    ASSERT_EQ(document->dataStore.WriteDeviceData("P1", "unsaved"), 1);
-    document.reset();
-    NewDocument();
-    messages.Push(IDYES);
-    ASSERT_TRUE(document->OnOpenDocument(path));
-    EXPECT_NE(std::find(messages.Texts().begin(), messages.Texts().end(),
-                        "Program terminated abruptly. Do you want to revert to your last saved datastore?"),
-              messages.Texts().end());
-    EXPECT_EQ(Data("P1"), "saved");
-}
-
-TEST_F(CVarcDocTest, AfterAnAbruptEndNoKeepsTheStoreAndBacksItUp)
-{
-    const std::string path = SavedInstallation();
-    ASSERT_EQ(document->dataStore.WriteDeviceData("P1", "unsaved"), 1);
-    document.reset();
-    NewDocument();
-    messages.Push(IDNO);
-    ASSERT_TRUE(document->OnOpenDocument(path));
-    EXPECT_EQ(Data("P1"), "unsaved");
-    EXPECT_TRUE(Exists("c:\\qvl\\temp\\varcdatastore\\Backup\\plant_20260312_143005__AUTOSAVE\\varcdatastore"));
-}
-
 // The first document of a run has no store before it to take back, so
 // neither a new nor an opened one leaves a store at the root of the drive
 // (the drive folder exists after any earlier run).
@@ -256,4 +234,65 @@ TEST_F(CVarcDocTest, ClosingAsksOnlyWhileTheEditorsAreBusy)
     messages.Push(IDNO);
     EXPECT_TRUE(document->SaveModified()) << "the framework's save question, answered No";
     EXPECT_EQ(messages.Texts().size(), 2u);
+}
+
+// What an open finds after the editor ended without closing its document.
+class CVarcDocAbruptEndTest : public DocumentFixture
+{
+protected:
+    // A saved installation whose device P1 was changed without a save by
+    // an editor that then ended; a new document stands ready to open it.
+    std::string EndedAbruptly(const std::string& saved = "saved")
+    {
+        const std::string path = SavedInstallation(saved);
+        EXPECT_EQ(document->dataStore.WriteDeviceData("P1", "unsaved"), 1);
+        document.reset();
+        NewDocument();
+        return path;
+    }
+};
+
+TEST_F(CVarcDocAbruptEndTest, AfterAnAbruptEndYesRevertsToTheSavedStore)
+{
+    const std::string path = EndedAbruptly();
+    messages.Push(IDYES);
+    ASSERT_TRUE(document->OnOpenDocument(path));
+    EXPECT_NE(std::find(messages.Texts().begin(), messages.Texts().end(),
+                        "Program terminated abruptly. Do you want to revert to your last saved datastore?"),
+              messages.Texts().end());
+    EXPECT_EQ(Data("P1"), "saved");
+}
+
+TEST_F(CVarcDocAbruptEndTest, AfterAnAbruptEndNoKeepsTheStoreAndBacksItUp)
+{
+    const std::string path = EndedAbruptly();
+    messages.Push(IDNO);
+    ASSERT_TRUE(document->OnOpenDocument(path));
+    EXPECT_EQ(Data("P1"), "unsaved");
+    EXPECT_TRUE(Exists("c:\\qvl\\temp\\varcdatastore\\Backup\\plant_20260312_143005__AUTOSAVE\\varcdatastore"));
+}
+
+// A crash-recovery backup the disk cannot hold (a file size limit fails the
+// writes as a full disk does) leaves the working copy, the last saved state,
+// where it was: reverting to it at the next open still brings it back.
+TEST_F(CVarcDocAbruptEndTest, AfterAnAbruptEndNoWithABackupTheDiskCannotHoldKeepsTheSavedState)
+{
+    const std::string saved(5000, 's');
+    const std::string path = EndedAbruptly(saved);
+    const SyscallKiller::Run run = SyscallKiller::RunChild(
+        [&]
+        {
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit small{1024, RLIM_INFINITY};
+            setrlimit(RLIMIT_FSIZE, &small);
+            messages.Push(IDNO);
+            _exit(document->OnOpenDocument(path) ? 0 : 1);
+        },
+        0, false);
+    ASSERT_EQ(run.exitCode, 0);
+    document.reset();
+    NewDocument();
+    messages.Push(IDYES);
+    ASSERT_TRUE(document->OnOpenDocument(path));
+    EXPECT_EQ(Data("P1"), saved);
 }

@@ -262,6 +262,11 @@ TEST_F(DSStoreFileTest, NamesCompareWithoutCaseOverThirtyTwoCharacters)
     EXPECT_EQ(store.FindEntry(db, "missing"), -1);
 }
 
+// Damaged files and writes the disk refuses.
+class DSStoreDamageTest : public DSStoreFileTest
+{
+};
+
 // A block whose bytes no longer match its checksum is damage: the chain
 // through it keeps the blocks before it, the entry is named in the repair
 // and the files are kept aside as found; the entries it does not reach stay
@@ -276,7 +281,7 @@ struct DamagedBlock
     std::string keptOfB;
 };
 
-TEST_F(DSStoreFileTest, ABlockThatFailsItsChecksumIsDamageTheChainLosesFromThereOn)
+TEST_F(DSStoreDamageTest, ABlockThatFailsItsChecksumIsDamageTheChainLosesFromThereOn)
 {
     const std::string a = Pattern(3000);
     const std::string b(1500, 'b');
@@ -315,7 +320,7 @@ TEST_F(DSStoreFileTest, ABlockThatFailsItsChecksumIsDamageTheChainLosesFromThere
     }
 }
 
-TEST_F(DSStoreFileTest, DamagedChainThatLoopsFailsInsteadOfHanging)
+TEST_F(DSStoreDamageTest, DamagedChainThatLoopsFailsInsteadOfHanging)
 {
     int32_t entry = store.CreateEntry(db, "LOOP");
     Write(entry, Pattern(1500), 0);
@@ -419,7 +424,7 @@ TEST(DSStoreFileRoot, DrivePathsLieUnderTheSystemRoot)
     store.CloseDatabase(db);
 }
 
-TEST_F(DSStoreFileTest, AWriteTheDiskRefusesIsReportedAsAFailure)
+TEST_F(DSStoreDamageTest, AWriteTheDiskRefusesIsReportedAsAFailure)
 {
     int32_t entry = store.CreateEntry(db, "BIG");
     rlimit before{};

@@ -238,6 +238,26 @@ void SyscallKiller::Arm()
 
 SyscallKiller::Run SyscallKiller::RunChild(const std::function<void()>& child, std::size_t killAt, bool describeCalls)
 {
+    return Trace(
+        child, [killAt](std::size_t call) { return call == killAt; }, describeCalls);
+}
+
+SyscallKiller::Run SyscallKiller::RunChildStopping(const std::function<void()>& child,
+                                                   const std::function<void(std::size_t)>& atCall, bool describeCalls)
+{
+    return Trace(
+        child,
+        [&atCall](std::size_t call)
+        {
+            atCall(call);
+            return false;
+        },
+        describeCalls);
+}
+
+SyscallKiller::Run SyscallKiller::Trace(const std::function<void()>& child,
+                                        const std::function<bool(std::size_t)>& killsAt, bool describeCalls)
+{
     Run run;
     const pid_t pid = fork();
     if (pid < 0)
@@ -272,7 +292,7 @@ SyscallKiller::Run SyscallKiller::RunChild(const std::function<void()>& child, s
         {
             if (describeCalls)
                 run.calls.push_back(DescribeCall(thread));
-            if (++counted == killAt)
+            if (killsAt(++counted))
             {
                 run.killed = true;
                 kill(pid, SIGKILL);
@@ -296,6 +316,12 @@ bool SyscallKiller::Available()
 void SyscallKiller::Arm() {}
 
 SyscallKiller::Run SyscallKiller::RunChild(const std::function<void()>&, std::size_t, bool)
+{
+    return {};
+}
+
+SyscallKiller::Run SyscallKiller::RunChildStopping(const std::function<void()>&,
+                                                   const std::function<void(std::size_t)>&, bool)
 {
     return {};
 }

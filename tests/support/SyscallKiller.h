@@ -34,4 +34,17 @@ public:
     // kills it on entry to its `killAt`-th counted call (1 is the first;
     // 0 never).
     static Run RunChild(const std::function<void()>& child, std::size_t killAt, bool describeCalls);
+    // Runs `child` as RunChild does, to its end, and calls `atCall` with the
+    // number of each counted call while the child waits on entry to it.
+    // Every other call of the child that changes files waits too, so the
+    // files then hold what a kill at that call would leave them (the page
+    // cache outlives a killed process): one run shows them at every call.
+    static Run RunChildStopping(const std::function<void()>& child, const std::function<void(std::size_t)>& atCall,
+                                bool describeCalls);
+
+private:
+    // Kills the child on entry to the counted call for which `killsAt`
+    // says so.
+    static Run Trace(const std::function<void()>& child, const std::function<bool(std::size_t)>& killsAt,
+                     bool describeCalls);
 };
