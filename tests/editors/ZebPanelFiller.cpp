@@ -38,7 +38,8 @@ void ZebPanelFiller::Fill(CZebKeyPictureEditor& panel, RoundTripChoices& choices
         panel.DrawPanel(painter, QRect(0, 0, kFaceWidth, kFaceHeight));
     }
     keys_.clear();
-    for (int index = 0; index < panel.keyList.GetButtonCount(); ++index)
+    const int count = panel.keyList.GetButtonCount();
+    for (int index = 0; index < count; ++index)
     {
         const ButtonRect rect = panel.keyList.GetButtonRect(index);
         if (rect.right > rect.left && rect.bottom > rect.top)

@@ -67,7 +67,8 @@ public:
         if (carries_.defaultDestination)
             state << "default destination " << editor_->defaultDestination.assignment1 << '\n';
         const CButtonList& keys = editor_->keyList;
-        for (int index = 0; index < keys.GetButtonCount(); ++index)
+        const int count = keys.GetButtonCount();
+        for (int index = 0; index < count; ++index)
             state << "record " << index << ": " << KeyState(keys, index) << '\n';
         return state.str();
     }

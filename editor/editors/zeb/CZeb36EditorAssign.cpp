@@ -315,7 +315,8 @@ void CZeb36Editor::SettleDefaultDestination()
         return;
     }
     std::vector<int> carried;
-    for (int index = 0; index < keyList.GetButtonCount(); ++index)
+    const int count = keyList.GetButtonCount();
+    for (int index = 0; index < count; ++index)
     {
         const int group = keyList.GetFunctionGroup(index);
         if (group == kDestinationGroup || group == kDestinationPairGroup)

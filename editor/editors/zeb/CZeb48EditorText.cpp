@@ -366,7 +366,8 @@ void CZeb48Editor::SettleDefaultDestination()
     std::vector<int> carried;
     for (const CButtonList* keys : {&keyList, templateEditor_ ? &templateEditor_->keyList : nullptr})
     {
-        for (int index = 0; keys != nullptr && index < keys->GetButtonCount(); ++index)
+        const int count = keys != nullptr ? keys->GetButtonCount() : 0;
+        for (int index = 0; index < count; ++index)
         {
             const int group = keys->GetFunctionGroup(index);
             if (group == kDestinationGroup || group == kDestinationPairGroup)

@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <unordered_set>
+#include <vector>
 
 namespace
 {
@@ -55,12 +56,17 @@ void CZebGPIOEditor::WriteDeviceSection(TextFileWriter& text, bool destinations)
     {
         return destinations ? lines_.At(line).destination : lines_.At(line).source;
     };
+    const ZebDeviceNameIndex devices(list);
+    std::vector<int> keys(ZebGpioLines::kLines + 1, -1);
     int last = 0;
     for (int line = 1; line <= ZebGpioLines::kLines; ++line)
-        last = list.FindKeyByTrimmedName(nameOf(line)) != -1 ? line : last;
+    {
+        keys[static_cast<std::size_t>(line)] = devices.FindKey(nameOf(line));
+        last = keys[static_cast<std::size_t>(line)] != -1 ? line : last;
+    }
     for (int line = 1; line <= last; ++line)
     {
-        const CSrcDestDeviceDef* device = list.GetDeviceByKey(list.FindKeyByTrimmedName(nameOf(line)));
+        const CSrcDestDeviceDef* device = list.GetDeviceByKey(keys[static_cast<std::size_t>(line)]);
         ZebText::Line(text, device != nullptr ? ZebDeviceLine::KeyLine(*device) : ZebDeviceLine::EmptySlotLine());
     }
     if (last == 0)

@@ -206,7 +206,8 @@ bool CZebKeyPictureEditor::IsKeypadUnitTaken(int index, int group, int number) c
     {
         return false;
     }
-    for (int other = 0; other < keyList.GetButtonCount(); ++other)
+    const int count = keyList.GetButtonCount();
+    for (int other = 0; other < count; ++other)
     {
         if (other != index && keyList.GetFunctionGroup(other) == kKeypadGroup &&
             keyList.GetFunctionNumber(other) == number)

@@ -13,6 +13,7 @@ std::string WithoutTrailingBlanks(const std::string& name)
 
 ZebDeviceNameIndex::ZebDeviceNameIndex(const CSrcDestDeviceList& list)
 {
+    keys_.reserve(static_cast<std::size_t>(list.GetUsedCount()));
     for (int slot = list.GetNextUsedSlot(-1); slot != -1; slot = list.GetNextUsedSlot(slot))
     {
         const CSrcDestDeviceDef* device = list.GetDeviceAt(slot);

@@ -69,7 +69,12 @@ void ZebKeypadSections::Write(TextFileWriter& text, CJR4Editor& model, const CBu
     ZebText::Line(text, "# ----  ,----,--------");
     bool written = false;
     const int textLine = destinations ? 2 : 1;
-    for (const auto& [group8, group4] : DeviceGroups(model, destinations))
+    // Only a keypad key that names a group gives lines.
+    bool named = false;
+    for (int index = 1; index < keyCount && !named; ++index)
+        named = keys.GetFunctionGroup(index) == kKeypadGroup && !keys.GetButtonText(index, textLine).empty();
+    for (const auto& [group8, group4] :
+         named ? DeviceGroups(model, destinations) : std::vector<std::pair<std::string, std::string>>())
     {
         const std::string label = trimmedLabels ? group8.substr(0, group8.find_last_not_of(' ') + 1) : group8;
         for (int index = 1; index < keyCount; ++index)
