@@ -1,14 +1,33 @@
 #include "CQvlEditorStore.h"
 
 #include "CQvlDataStore.h"
+#include "CVarcEditor.h"
+
+#include <string_view>
 
 namespace
 {
 constexpr int kPanelType = 4;
 constexpr int kRouterFamily = 1;
-} // namespace
+constexpr std::string_view kDateLabel = "FILE_DATE:";
 
-#include <string_view>
+// A panel's text carries the day it was written: the same configuration
+// written on another day is no change.
+std::string WithoutWritingDay(std::string_view text)
+{
+    std::string kept;
+    kept.reserve(text.size());
+    for (size_t start = 0; start < text.size();)
+    {
+        const size_t newline = text.find('\n', start);
+        const size_t end = newline == std::string_view::npos ? text.size() : newline + 1;
+        const std::string_view line = text.substr(start, end - start);
+        kept.append(line.starts_with(kDateLabel) ? kDateLabel : line);
+        start = end;
+    }
+    return kept;
+}
+} // namespace
 
 bool CQvlEditorStore::ReadDeviceData(const std::string& name, std::vector<uint8_t>& data)
 {
@@ -21,7 +40,42 @@ bool CQvlEditorStore::ReadDeviceData(const std::string& name, std::vector<uint8_
 
 int CQvlEditorStore::WriteDeviceData(const std::string& name, const std::vector<uint8_t>& data)
 {
-    return store_.WriteDeviceData(name, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+    const bool changes = changeNotice_ && Changes(name, data);
+    const int written =
+        store_.WriteDeviceData(name, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+    if (written != 0 && changes)
+        changeNotice_();
+    return written;
+}
+
+// Opening a device and leaving it untouched changes nothing: its editor
+// writes back what was stored, or parks an edit copy equal to the saved
+// device.
+bool CQvlEditorStore::Changes(const std::string& name, const std::vector<uint8_t>& data)
+{
+    const std::string compared = CVarcEditor::IsStoreKey(name) ? DeviceOfEditCopy(name) : name;
+    std::string stored;
+    if (compared.empty() || store_.ReadDeviceData(compared, stored) != 1)
+        return true;
+    const std::string_view written(reinterpret_cast<const char*>(data.data()), data.size());
+    return stored != written && WithoutWritingDay(stored) != WithoutWritingDay(written);
+}
+
+// The key cuts or pads the device's name, so the device is found by making
+// each catalogued name's key; an edit is parked rarely, when its tab is
+// left.
+std::string CQvlEditorStore::DeviceOfEditCopy(const std::string& key)
+{
+    for (std::string name : CatalogueDeviceNames())
+    {
+        if (CVarcEditor::IsStoreKey(name))
+            continue;
+        const std::string device = name;
+        CVarcEditor::MakeStoreKey(name);
+        if (name == key)
+            return device;
+    }
+    return std::string();
 }
 
 void CQvlEditorStore::DeleteEditCopy(const std::string& name)

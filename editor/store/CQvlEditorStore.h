@@ -2,11 +2,15 @@
 
 #include "IEditorStore.h"
 
+#include <functional>
+
 class CQvlDataStore;
 
 // The data store as the editors reach it: the document installs one over
 // its open store, so that the device editors read and write devices, drop
-// edit copies and walk the store without knowing the document.
+// edit copies and walk the store without knowing the document. A write
+// that changes what the installation holds is told to the document, so
+// that closing it asks whether to keep the change.
 class CQvlEditorStore : public IEditorStore
 {
 public:
@@ -31,8 +35,16 @@ public:
     int AddDeviceOfModel(const std::string& name, const std::string& model, int type, int family) override;
     int AddPanelDevice(const std::string& name, const std::string& model) override;
 
+    // Called after a write that changed a device's saved data, or parked an
+    // edit copy that differs from the device it was taken from.
+    void SetChangeNotice(std::function<void()> notice) { changeNotice_ = std::move(notice); }
+
 private:
+    bool Changes(const std::string& name, const std::vector<uint8_t>& data);
+    std::string DeviceOfEditCopy(const std::string& key);
+
     CQvlDataStore& store_;
     const std::string* sourceListName_ = nullptr;
     const std::string* destListName_ = nullptr;
+    std::function<void()> changeNotice_;
 };

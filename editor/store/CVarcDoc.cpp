@@ -135,6 +135,7 @@ CVarcDoc::CVarcDoc()
     TheAppData().pipeJobs.clear();
     g_document = this;
     SetEditorStore(&editorStore_);
+    editorStore_.SetChangeNotice([this] { SetModifiedFlag(true); });
     folders_.SetPendingExport([this] { ExportSrcDestList(1); });
 }
 

@@ -10,14 +10,30 @@
 
 #include <algorithm>
 
-TEST(CQvlEditorStore, EditorsReachTheOpenDataStore)
+namespace
 {
-    ProgramFolder::Override(varc_build::kBinDir);
+
+// A data store opened in the test's folder with the program's plug-ins.
+class CQvlEditorStoreTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ProgramFolder::Override(varc_build::kBinDir);
+        ASSERT_GE(dataStore.OpenStore(folder.Path().string() + "/", "varcdatastore", 0), 0);
+    }
+    void TearDown() override { ProgramFolder::Override(""); }
+
     TestTempDir folder;
     ScriptedMessageBoxResponder messages;
     ScriptedDialogResponder dialogs;
     CQvlDataStore dataStore;
-    ASSERT_GE(dataStore.OpenStore(folder.Path().string() + "/", "varcdatastore", 0), 0);
+};
+
+} // namespace
+
+TEST_F(CQvlEditorStoreTest, EditorsReachTheOpenDataStore)
+{
     dataStore.AddDevice("JR4", "JR4-REV-02");
     dataStore.AddDevice("P1", "KOR-32");
     dataStore.CreateStoreObject("P1_____________$", "kor32");
@@ -42,5 +58,49 @@ TEST(CQvlEditorStore, EditorsReachTheOpenDataStore)
     EXPECT_EQ(objects, (std::vector<std::string>{"JR4:jr4", "P1:kor32"}));
     EXPECT_EQ(dialogs.CallCount(), 0u);
     EXPECT_TRUE(messages.Calls().empty());
-    ProgramFolder::Override("");
+}
+
+// The document hears of a write only when it changes what the installation
+// holds: a device's data other than a panel's date stamp, or an edit copy
+// parked with data its device does not have. An edit copy's key cuts or
+// pads its device's name.
+TEST_F(CQvlEditorStoreTest, OnlyAWriteThatChangesTheInstallationIsTold)
+{
+    dataStore.AddDevice("P1", "KOR-32");
+    dataStore.AddDevice("STUDIOPANELNORTH", "KOR-32");
+    dataStore.CreateStoreObject("P1_____________$", "kor32");
+    dataStore.CreateStoreObject("STUDIOPANELNORT$", "kor32");
+    CQvlEditorStore store(dataStore);
+    int told = 0;
+    store.SetChangeNotice([&told] { ++told; });
+    const auto panel = [](const std::string& key, const std::string& date)
+    {
+        return "[PANEL]\r\n" + key + "\r\nFILE_DATE:     @" + date + "\r\n[END]\r\n";
+    };
+    struct Write
+    {
+        const char* what;
+        const char* name;
+        std::string text;
+        bool told;
+    };
+    const Write writes[] = {
+        {"a first save", "P1", panel("CAM", "01/02/2025"), true},
+        {"the same data again", "P1", panel("CAM", "01/02/2025"), false},
+        {"only a new date", "P1", panel("CAM", "03/04/2026"), false},
+        {"an edit copy as saved", "P1_____________$", panel("CAM", "05/06/2026"), false},
+        {"an edit copy with a change", "P1_____________$", panel("VTR", "05/06/2026"), true},
+        {"a changed save", "P1", panel("VTR", "05/06/2026"), true},
+        {"a long name's save", "STUDIOPANELNORTH", panel("MIC", "01/02/2025"), true},
+        {"its edit copy as saved", "STUDIOPANELNORT$", panel("MIC", "01/02/2025"), false},
+        {"its edit copy with a change", "STUDIOPANELNORT$", panel("CAM", "01/02/2025"), true},
+    };
+    for (const Write& write : writes)
+    {
+        told = 0;
+        EXPECT_EQ(store.WriteDeviceData(write.name, std::vector<uint8_t>(write.text.begin(), write.text.end())), 1)
+            << write.what;
+        EXPECT_EQ(told, write.told ? 1 : 0) << write.what;
+    }
+    EXPECT_TRUE(messages.Calls().empty());
 }

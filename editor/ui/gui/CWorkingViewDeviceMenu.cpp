@@ -9,7 +9,6 @@
 #include "CVarcApp.h"
 #include "CVarcAppData.h"
 #include "CVarcDoc.h"
-#include "CViewModeRules.h"
 #include "CMainWinTab.h"
 #include "CLabeler.h"
 #include "DeviceMenuRules.h"
@@ -161,7 +160,6 @@ void CWorkingView::RunDeviceCommand(CVarcDoc& document, int id, const std::strin
     switch (id)
     {
     case Rules::ID_EDIT:
-        document.SetModifiedFlag(true);
         TheAppData().templateReloadCount = 0;
         if (!name.empty())
             OpenDeviceTab(document, name, model);
@@ -313,7 +311,9 @@ void CWorkingView::ShowProductView(const std::string& model)
 }
 
 // The device's tab, added when missing, shows the unfinished edit when the
-// tab was open already, else the stored configuration.
+// tab was open already, else the stored configuration. Opening changes
+// nothing: the document is marked modified by what the editor then saves
+// or leaves parked with changes.
 void CWorkingView::OpenDeviceTab(CVarcDoc& document, const std::string& name, const std::string& model)
 {
     document.sessionEditor.AddEditSession(name);
@@ -330,15 +330,12 @@ void CWorkingView::OpenDeviceTab(CVarcDoc& document, const std::string& name, co
         tabStrip_->ShowSelectedTab(selector);
 }
 
-// A QJ panel's dialog changes nothing by opening, so its double-click
-// leaves the document's modified flag as it was.
 void CWorkingView::OpenDeviceAt(QPoint point)
 {
     CVarcDoc* document = Document();
     const int index = SelectDeviceAt(point);
     if (document == nullptr || index < 0)
         return;
-    const bool wasModified = document->IsModified();
     const std::string name = document->dataStore.GetDeviceName(index);
     if (!MayGoOnWhileEditorsUpdate(name))
         return;
@@ -346,10 +343,7 @@ void CWorkingView::OpenDeviceAt(QPoint point)
     const std::string model = document->dataStore.GetDeviceModel(name);
     if (model.empty())
         return;
-    document->SetModifiedFlag(true);
     OpenDeviceTab(*document, name, model);
-    if (CViewModeRules::IsQJModel(model))
-        document->SetModifiedFlag(wasModified);
 }
 
 void CWorkingView::PasteDevice(const std::string& target)

@@ -7,9 +7,6 @@
 #include "EventPump.h"
 #include "LiveControllerOnSample.h"
 
-#include <QAction>
-#include <QMenu>
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -70,15 +67,7 @@ protected:
         DeviceRect icon;
         ASSERT_TRUE(
             PumpUntil([&] { return Document().dataStore.GetDeviceRect(name, icon) && icon.right > icon.left; }));
-        View().SetDevicePopup(
-            [command](QMenu& menu, QPoint)
-            {
-                QAction* item = menu.findChild<QAction*>(QString("id%1").arg(command));
-                ASSERT_NE(item, nullptr);
-                ASSERT_TRUE(item->isEnabled());
-                item->trigger();
-            });
-        View().OnRButtonDown(0, QPoint(icon.left + 2, icon.top + 2));
+        ASSERT_TRUE(journey.UseDeviceMenu(name, command));
     }
 
     std::string Stored(const std::string& name)

@@ -72,17 +72,7 @@ protected:
 
     void UseOverviewMenu(const std::string& device, int command)
     {
-        DeviceRect icon;
-        ASSERT_TRUE(journey.OverviewShows(device));
-        Document().dataStore.GetDeviceRect(device, icon);
-        View().SetDevicePopup(
-            [command](QMenu& menu, QPoint)
-            {
-                QAction* item = menu.findChild<QAction*>(QString("id%1").arg(command));
-                ASSERT_NE(item, nullptr);
-                item->trigger();
-            });
-        View().OnRButtonDown(0, QPoint(icon.left + 2, icon.top + 2));
+        ASSERT_TRUE(journey.UseDeviceMenu(device, command));
     }
 
     // Right-clicks the item in the DataStore pane and picks the command.

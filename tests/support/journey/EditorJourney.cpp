@@ -60,9 +60,10 @@ std::string MakeSample(const fs::path& folder)
     return (folder / CSampleInstallation::kDocumentName).string();
 }
 
-void SendMouse(QWidget* widget, QEvent::Type type, QPoint point, Qt::MouseButtons buttons, QPoint global)
+void SendMouse(QWidget* widget, QEvent::Type type, QPoint point, Qt::MouseButtons buttons, QPoint global,
+               Qt::MouseButton button = Qt::LeftButton)
 {
-    QMouseEvent event(type, point, global, Qt::LeftButton, buttons, Qt::NoModifier);
+    QMouseEvent event(type, point, global, button, buttons, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
 }
 
@@ -281,6 +282,31 @@ bool EditorJourney::DoubleClickDevice(const std::string& name)
     SendMouse(&View(), QEvent::MouseButtonRelease, point, Qt::NoButton, global);
     Settle();
     return true;
+}
+
+bool EditorJourney::UseDeviceMenu(const std::string& name, int command)
+{
+    DeviceRect icon;
+    if (!OverviewShows(name) || !Document().dataStore.GetDeviceRect(name, icon))
+        return false;
+    bool picked = false;
+    // The menu's own run would wait for a mouse that never comes; the item
+    // is picked as soon as the menu is built.
+    View().SetDevicePopup(
+        [command, &picked](QMenu& menu, QPoint)
+        {
+            QAction* item = menu.findChild<QAction*>(QString("id%1").arg(command));
+            picked = item != nullptr && item->isEnabled();
+            if (picked)
+                item->trigger();
+        });
+    const QPoint point(icon.left + 2, icon.top + 2);
+    const QPoint global = View().mapToGlobal(point);
+    SendMouse(&View(), QEvent::MouseButtonPress, point, Qt::RightButton, global, Qt::RightButton);
+    SendMouse(&View(), QEvent::MouseButtonRelease, point, Qt::NoButton, global, Qt::RightButton);
+    View().SetDevicePopup(nullptr);
+    Settle();
+    return picked;
 }
 
 bool EditorJourney::OpenPanel(const std::string& name)

@@ -90,6 +90,10 @@ public:
     // Double-clicks the device's icon in the system overview; false when
     // the overview does not show it.
     bool DoubleClickDevice(const std::string& name);
+    // Right-clicks the device's icon in the system overview and picks the
+    // item with the command id from its menu; false when the overview does
+    // not show the device or the item is missing or greyed.
+    bool UseDeviceMenu(const std::string& name, int command);
     // Opens the panel as a double click on its overview icon does; false
     // unless its editor shows in the working view with its OK button.
     bool OpenPanel(const std::string& name);

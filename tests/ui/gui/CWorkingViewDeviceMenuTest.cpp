@@ -156,7 +156,8 @@ TEST_F(CWorkingViewDeviceMenuTest, PreDefineNeedsAControllerAndCopyRemembersTheD
     EXPECT_EQ(CWorkingView::CopiedDevice(), "P1");
 }
 
-TEST_F(CWorkingViewDeviceMenuTest, DoubleClickOpensTheDeviceTabAndAQJPanelKeepsTheModifiedFlag)
+// Opening a device changes nothing of the document, whatever its model.
+TEST_F(CWorkingViewDeviceMenuTest, DoubleClickOpensTheDeviceTabAndMarksNothingModified)
 {
     Place("QJ", "ZEB-QJ80", 10, 10);
     Place("P1", "KOR-32", 100, 10);
@@ -169,7 +170,7 @@ TEST_F(CWorkingViewDeviceMenuTest, DoubleClickOpensTheDeviceTabAndAQJPanelKeepsT
     EXPECT_FALSE(document.IsModified()) << "empty space opens nothing";
 
     view.OnLButtonDblClk(0, QPoint(110, 20));
-    EXPECT_TRUE(document.IsModified());
+    EXPECT_FALSE(document.IsModified());
     EXPECT_NE(app.tabList.FindTab("P1"), nullptr);
     EXPECT_EQ(document.dataStore.IsDeviceSelectedAt(document.dataStore.FindDevice("P1")), 1);
 }
