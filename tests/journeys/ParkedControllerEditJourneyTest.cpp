@@ -185,16 +185,22 @@ void SaveAlternatePort(ParkedJourneySteps& test)
     ASSERT_TRUE(test.journey.Click(32892)) << "Setup Additonal JR4 Port";
 }
 
-void SaveExpansion(ParkedJourneySteps& test)
+// The expansion set-up from the menu, with one expander entered.
+void SetUpExpander(EditorJourney& journey)
 {
-    test.journey.ChooseTab("System");
-    test.journey.Dialogs().Answer<ExpansionDevicesArgs>(
+    journey.Dialogs().Answer<ExpansionDevicesArgs>(
         [](ExpansionDevicesArgs& args)
         {
             args.entries[0] = {6003, "127.0.0.3", "EXPANDER"};
             return IDOK;
         });
-    ASSERT_TRUE(test.journey.Click(32890)) << "expansion set-up";
+    ASSERT_TRUE(journey.Click(32890)) << "expansion set-up";
+}
+
+void SaveExpansion(ParkedJourneySteps& test)
+{
+    test.journey.ChooseTab("System");
+    SetUpExpander(test.journey);
 }
 
 void ImportPdkList(ParkedJourneySteps& test)
@@ -356,4 +362,34 @@ TEST_F(ListSaveJourney, AfterTheListSaveTheViewShowsTheOverviewTheStripSelects)
     journey.ChooseTab(CSampleInstallation::kController);
     ASSERT_NE(ShownControllerDialog(), nullptr) << "the controller's tab stays";
     EXPECT_EQ(DialogProbe(*ShownControllerDialog()).Text(CJR4EditDlg::kMaxInputs), "96") << "with its edit";
+}
+
+namespace
+{
+
+class ShowingControllerJourney : public ParkedJourneySteps
+{
+};
+
+} // namespace
+
+// The expansion set-up, chosen from the menu while the controller's tab
+// shows with "Max Inputs" typed and not confirmed, saves the controller;
+// the tab's OK afterwards keeps both the saved expansion and the typed
+// change.
+TEST_F(ShowingControllerJourney, WhatIsSavedWhileTheControllersTabShowsSurvivesItsOk)
+{
+    ASSERT_FALSE(journey.StartedOn().empty()) << journey.MessageTexts();
+    ASSERT_TRUE(journey.DoubleClickDevice(CSampleInstallation::kController));
+    ASSERT_NE(ShownControllerDialog(), nullptr);
+    DialogProbe(*ShownControllerDialog()).Edit(CJR4EditDlg::kMaxInputs, "96");
+    ASSERT_NO_FATAL_FAILURE(SetUpExpander(journey));
+    ASSERT_NE(StoredControllerText().find("EXPANDER"), std::string::npos) << "the set-up saved";
+    ASSERT_NE(ShownControllerDialog(), nullptr) << "the tab still shows";
+    journey.ViewButton("OK")->click();
+    journey.Settle();
+    CJR4Editor stored;
+    ASSERT_EQ(stored.LoadByName(CSampleInstallation::kController), 1);
+    EXPECT_NE(StoredControllerText().find("EXPANDER"), std::string::npos) << journey.MessageTexts();
+    EXPECT_EQ(stored.GetMxMaxInputs(), 96);
 }
