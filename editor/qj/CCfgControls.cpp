@@ -70,7 +70,7 @@ void CCfgControls::Serialize(CArchive& archive)
         lookupKey = 0;
         deviceKey = 0;
     }
-    ApplyDefaultStatus();
+    ApplyDefaultStatus(ICfgModelContext::Current());
 }
 
 void CCfgControls::LoadAttributes(CArchive& archive)
@@ -89,9 +89,8 @@ void CCfgControls::LoadAttributes(CArchive& archive)
     older.ConvertTo(attributes);
 }
 
-void CCfgControls::ApplyDefaultStatus()
+void CCfgControls::ApplyDefaultStatus(const ICfgModelContext* model)
 {
-    const ICfgModelContext* model = ICfgModelContext::Current();
     if (!model || function == kNoFunction || attributes.statusId != -1)
         return;
     int statusId = -1;

@@ -6,6 +6,7 @@
 #include <string>
 
 class CArchive;
+class ICfgModelContext;
 
 // One key of a QJ menu partition: its function, the assigned device and
 // its attribute record.
@@ -32,6 +33,10 @@ public:
     void SetDeviceName(const std::string& name) { deviceName = name; }
     std::string GetSecondDeviceName() const { return secondDeviceName; }
     void SetSecondDeviceName(const std::string& name) { secondDeviceName = name; }
+    // A key with a function and no status takes the default status of its
+    // function, as every read of a stored key gives it; none without a
+    // model.
+    void ApplyDefaultStatus(const ICfgModelContext* model);
 
     CCfgCtrlAttrib attributes;
     int word0 = 0;
@@ -48,5 +53,4 @@ public:
 private:
     void CopyStored(const CCfgControls& other);
     void LoadAttributes(CArchive& archive);
-    void ApplyDefaultStatus();
 };

@@ -193,8 +193,8 @@ void CCfgPanelQJ32::Store(CArchive& archive)
     for (const auto& menu : menus_)
         if (menu && menu->used)
             menu->Serialize(archive);
-    StoreTable(archive, sourceTableId, sources, sourceCount);
-    StoreTable(archive, destinationTableId, destinations, destinationCount);
+    StoreTable(archive, sources, sourceCount);
+    StoreTable(archive, destinations, destinationCount);
     archive << sourceStamp << destinationStamp;
     std::vector<CCfgColorAttrb*> stored;
     for (CCfgColorAttrb& colour : colours_)
@@ -206,10 +206,12 @@ void CCfgPanelQJ32::Store(CArchive& archive)
     archive << word9 << text;
 }
 
-void CCfgPanelQJ32::StoreTable(CArchive& archive, int& tableId, QJDeviceTable& table, int& count)
+// A table's id is read as none, so none is stored: a panel whose tables were
+// just imported stores what it stores once read back.
+void CCfgPanelQJ32::StoreTable(CArchive& archive, QJDeviceTable& table, int& count)
 {
     count = CountUsedEntries(table);
-    archive << tableId;
+    archive << kNoTableId;
     GroupHeader(1, count).SerializeFields(archive);
     for (CSrcDestDevQJ& entry : table.MadeRows())
         if (entry.key != -1)

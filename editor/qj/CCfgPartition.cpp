@@ -138,6 +138,15 @@ int CCfgPartition::CountUsedControls() const
     return used;
 }
 
+std::vector<CCfgControls*> CCfgPartition::UsedControls() const
+{
+    std::vector<CCfgControls*> used;
+    for (const auto& control : controls_)
+        if (control && control->HasFunction())
+            used.push_back(control.get());
+    return used;
+}
+
 bool CCfgPartition::UsesSource(int deviceKey) const
 {
     for (const auto& control : controls_)
@@ -243,9 +252,12 @@ void CCfgPartition::Store(CArchive& archive)
     header.version = 1;
     header.count = controlCount;
     header.SerializeFields(archive);
-    for (const auto& control : controls_)
-        if (control && control->HasFunction())
-            control->Serialize(archive);
+    // Only a partition of keys counts its keys, so only its keys follow the
+    // count that the reader goes by.
+    if (kind == 0)
+        for (const auto& control : controls_)
+            if (control && control->HasFunction())
+                control->Serialize(archive);
     archive.WriteString(text);
 }
 

@@ -31,6 +31,8 @@ public:
     // The key of the slot, made when first asked for; null outside the slots.
     CCfgControls* Control(int slot) const;
     int CountUsedControls() const;
+    // The keys that hold a function, in slot order.
+    std::vector<CCfgControls*> UsedControls() const;
     bool UsesSource(int deviceKey) const;
     bool HasSourceControls() const;
     bool UsesDestination(int deviceKey) const;

@@ -9,6 +9,7 @@
 #include "CVarcDoc.h"
 #include "Format.h"
 #include "MessageBox.h"
+#include "QJKeyTexts.h"
 #include "QJMenuRules.h"
 
 #include <ctime>
@@ -46,7 +47,9 @@ std::string TodayText()
     return Format("%02d/%02d/%4d", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
 }
 
-void MakeNavigationKey(CCfgControls& control, int function, int value)
+// A navigation key carries its function's default status from the start,
+// as reading it back gives it.
+void MakeNavigationKey(const ICfgModelContext& model, CCfgControls& control, int function, int value)
 {
     control.word0 = kNavigationWord;
     control.function = function;
@@ -55,6 +58,7 @@ void MakeNavigationKey(CCfgControls& control, int function, int value)
     control.deviceKey = value;
     control.deviceName.clear();
     control.word4 = -1;
+    control.ApplyDefaultStatus(&model);
 }
 
 void ResetAsNavigationMenu(CCfgMenu& menu, const char* name, const char* description, int layout, int word16, int slot)
@@ -441,11 +445,33 @@ void CCfgQJ32Editor::RefreshFromInstallation()
     }
 }
 
-void CCfgQJ32Editor::NameNewMenu(CCfgMenu& menu, const std::string& name)
+void CCfgQJ32Editor::RefreshKeyNames()
+{
+    const CCfgPanelQJ32* panel = GetFirstPanel();
+    for (int slot = 0; panel != nullptr && slot < panel->MenuSlotCount(); ++slot)
+    {
+        const CCfgMenu& menu = *panel->Menu(slot);
+        if (!menu.used)
+            continue;
+        int headerId = -1;
+        const QJKeyTexts texts(*this, installation_, FindLayout(menu.layout, headerId));
+        for (int index = 0; index < menu.SlotCount(); ++index)
+            if (const CCfgPartition* partition = menu.Partition(index); partition->inUse && partition->kind == 0)
+                for (CCfgControls* key : partition->UsedControls())
+                    texts.For(*key);
+    }
+}
+
+void CCfgQJ32Editor::GiveMenuIds(CCfgMenu& menu)
 {
     menu.uniqueId = AllocId();
     menu.entry0Menu = AllocId();
     RegisterMenu(menu.uniqueId, &menu);
+}
+
+void CCfgQJ32Editor::NameNewMenu(CCfgMenu& menu, const std::string& name)
+{
+    GiveMenuIds(menu);
     menu.used = true;
     menu.name = name;
     std::tie(menu.topLabel, menu.bottomLabel) = QJMenuRules::LabelsFromName(name);
@@ -480,9 +506,9 @@ void CCfgQJ32Editor::SetupNavigationMenu()
             continue;
         const bool sameForAllModels = key == 6 || key == 8;
         const int value = known || sameForAllModels ? (qj80 ? values80 : values32)[key] : -1;
-        MakeNavigationKey(*first->Control(key), key == 6 ? kHomeKeyFunction : kNavigationKeyFunction, value);
+        MakeNavigationKey(*this, *first->Control(key), key == 6 ? kHomeKeyFunction : kNavigationKeyFunction, value);
     }
-    MakeNavigationKey(*second->Control(0), kNavigationKeyFunction, 6);
+    MakeNavigationKey(*this, *second->Control(0), kNavigationKeyFunction, 6);
     menusById_[menu->uniqueId] = menu;
 }
 
@@ -505,7 +531,7 @@ void CCfgQJ32Editor::SetupSecondNavigationMenu()
         const int keys[] = {0, 1, 3, 4, 5, 7};
         const int values[] = {1, 2, 0, 4, 3, 5};
         for (int index = 0; index < 6; ++index)
-            MakeNavigationKey(*first->Control(keys[index]), kNavigationKeyFunction, values[index]);
+            MakeNavigationKey(*this, *first->Control(keys[index]), kNavigationKeyFunction, values[index]);
     }
     menusById_[menu->uniqueId] = menu;
 }
@@ -551,10 +577,19 @@ const CCfgLayout* CCfgQJ32Editor::RegisteredLayout(int headerId) const
     return found == layouts_.end() ? nullptr : found->second;
 }
 
+// Moves, clears and deletes in the menus grid leave a slot's old id behind
+// in the map; only a menu in use under that id is the menu of the id, the
+// one a reading of the stored panel finds.
 CCfgMenu* CCfgQJ32Editor::MenuById(int id) const
 {
     auto found = menusById_.find(id);
-    return found == menusById_.end() ? nullptr : found->second;
+    if (found != menusById_.end() && found->second->uniqueId == id && found->second->used)
+        return found->second;
+    const CCfgPanelQJ32* panel = GetFirstPanel();
+    for (int slot = 0; panel != nullptr && id != -1 && slot < panel->MenuSlotCount(); ++slot)
+        if (CCfgMenu* menu = panel->Menu(slot); menu->uniqueId == id && menu->used)
+            return menu;
+    return nullptr;
 }
 
 CCfgPartition* CCfgQJ32Editor::PartitionById(int id) const

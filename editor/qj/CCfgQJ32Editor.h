@@ -74,9 +74,16 @@ public:
     // a panel just added.
     void RebuildTables();
     void SetupNavigationMenu();
+    // Every key that names a menu, level or device keeps the name it shows
+    // now, as showing it in a later opening makes it keep; a save stores
+    // them so.
+    void RefreshKeyNames();
     // Makes a menu slot not yet in use a menu of the panel under the name:
     // its ids, and the labels its name gives it.
     void NameNewMenu(CCfgMenu& menu, const std::string& name);
+    // A menu slot not yet in use gets its ids; only a menu with ids is
+    // stored.
+    void GiveMenuIds(CCfgMenu& menu);
     void SetupSecondNavigationMenu();
     CCfgPanelQJ32* GetFirstPanel() const;
     // Paste: the first panel header takes the target's name texts and the

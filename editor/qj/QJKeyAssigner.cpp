@@ -67,6 +67,7 @@ QJKeyAssigner::Result QJKeyAssigner::Assign(CCfgPartition& partition, int row, c
         WriteSource(*key, name);
     else
         WriteDestination(*key, name);
+    key->ApplyDefaultStatus(model_);
     const int next =
         check ? QJKeyRules::NextCompatibleRow(partition, row, kind) : (row + 1 > QJKeyRules::kKeyRows ? 0 : row + 1);
     return {true, next, row};

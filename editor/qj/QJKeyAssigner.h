@@ -7,6 +7,7 @@ class CCfgBaseEditor;
 class CCfgControls;
 class CCfgPartition;
 class CJR4Editor;
+class ICfgModelContext;
 
 // Writes sources and destinations into the keys of a QJ partition: the
 // key's function, device and label source, and the row that the next
@@ -36,7 +37,11 @@ public:
         std::string name;
     };
 
-    explicit QJKeyAssigner(const CJR4Editor* controller) : controller_(controller) {}
+    // A key written takes its function's default status from the model's
+    // function definitions, as a read of the stored key gives it.
+    QJKeyAssigner(const CJR4Editor* controller, const ICfgModelContext* model) : controller_(controller), model_(model)
+    {
+    }
 
     // The group of the named source or destination in the controller's
     // lists, with the group's name; id -1 when the device is not there.
@@ -57,4 +62,5 @@ private:
     Result Assign(CCfgPartition& partition, int row, const std::string& name, bool check, bool source) const;
 
     const CJR4Editor* controller_;
+    const ICfgModelContext* model_;
 };

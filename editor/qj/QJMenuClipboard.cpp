@@ -122,11 +122,29 @@ bool QJMenuClipboard::PasteOne(CCfgQJ32Editor& model, CCfgMenu& destination, con
 }
 
 // A move hands the source's ids on; a replaced destination's ids are freed.
+// The menu the source was cut from gives its ids up with its slot: two
+// menus of one id are not stored apart. Ids freed since the cut are taken
+// again.
 void QJMenuClipboard::MoveInto(CCfgQJ32Editor& model, CCfgMenu& destination, const CCfgMenu& source, bool replaced)
 {
     if (replaced)
         ReleaseIds(model, destination);
+    if (CCfgPanelQJ32* panel = model.GetFirstPanel())
+        for (int slot = 0; source.uniqueId >= 0 && slot < QJMenuRules::kMenuRows; ++slot)
+            if (CCfgMenu* holder = panel->Menu(slot); holder != &destination && holder->uniqueId == source.uniqueId)
+                EmptySlot(*holder);
     CopyContent(destination, source);
+    TakeIds(model, destination);
+}
+
+void QJMenuClipboard::TakeIds(CCfgQJ32Editor& model, const CCfgMenu& menu)
+{
+    for (const int id : {menu.uniqueId, menu.entry0Menu})
+        if (id >= 0)
+            model.TakeId(id);
+    for (int p = 0; p < menu.SlotCount(); ++p)
+        if (menu.Partition(p)->uniqueId >= 0)
+            model.TakeId(menu.Partition(p)->uniqueId);
 }
 
 // A copy takes new ids; a replaced destination keeps the ids it has.

@@ -48,6 +48,7 @@ private:
     static void ShiftSlots(CCfgQJ32Editor& model, CCfgPanelQJ32& panel, int firstSlot, int offset);
     static void EmptySlot(CCfgMenu& menu);
     static void ReleaseIds(CCfgQJ32Editor& model, CCfgMenu& menu);
+    static void TakeIds(CCfgQJ32Editor& model, const CCfgMenu& menu);
     static void Register(CCfgQJ32Editor& model, CCfgMenu& menu);
 
     std::vector<std::unique_ptr<CCfgMenu>> menus_;

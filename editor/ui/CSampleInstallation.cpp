@@ -67,7 +67,7 @@ void AddQJ32MainMenu(CCfgQJ32Editor& panel, const CJR4Editor& installation)
     menu.layout = kSixteenByTwoAndNav;
     CCfgPartition& keys = *menu.Partition(0);
     QJKeyAssigner::ClaimPartition(panel, keys);
-    const QJKeyAssigner assigner(&installation);
+    const QJKeyAssigner assigner(&installation, &panel);
     int row = 1;
     for (const char* source : kSources)
         row = assigner.AssignSource(keys, row, source, false).nextRow;

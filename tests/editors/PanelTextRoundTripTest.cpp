@@ -4,6 +4,7 @@
 #include "FakeEditorStore.h"
 #include "KorRoundTripFaces.h"
 #include "KorRoundTripPanel.h"
+#include "QJRoundTripPanel.h"
 #include "ScriptedMessageBoxResponder.h"
 #include "ZebRoundTripPanel.h"
 
@@ -47,6 +48,9 @@ std::string RowName(const testing::TestParamInfo<RoundTripModel>& info)
 }
 
 constexpr int kSeeds = 300;
+// A QJ seed stores and reads the whole panel graph with both device tables
+// of the largest installation twice, through a new panel dialog.
+constexpr int kQJSeeds = 60;
 
 // The first lines of two texts that differ, marked "-" for the first text
 // and "+" for the second; empty when the texts are the same.
@@ -94,6 +98,14 @@ MakePanel ZebPanel(const char* model, ZebRoundTripPanel::Carries carries = {})
 // The ZEB-48 and ZEB-32 records from 16 on are source slots.
 constexpr int kFirstZebSourceSlot = 16;
 
+MakePanel QJPanel(const char* model)
+{
+    return [model](FakeEditorStore&)
+    {
+        return std::make_unique<QJRoundTripPanel>(model);
+    };
+}
+
 const RoundTripModel kModels[] = {
     {"KOR-32", KorPanel<CKor32Editor>(&KeysOnly<CKor32Editor>), kSeeds},
     {"KOR-64/8", KorPanel<CKor64Editor>(&KeysOnly<CKor64Editor>), kSeeds},
@@ -118,6 +130,9 @@ const RoundTripModel kModels[] = {
     {"ZEBMMB", ZebPanel("ZEBMMB"), kSeeds},
     {"ZEB-GPIO", ZebPanel("ZEB-GPIO"), kSeeds},
     {"ZEB-UMD", ZebPanel("ZEB-UMD"), kSeeds},
+    {"ZEB-QJ32", QJPanel("ZEB-QJ32"), kQJSeeds},
+    {"ZEB-QJ80", QJPanel("ZEB-QJ80"), kQJSeeds},
+    {"ZEB-QJ16", QJPanel("ZEB-QJ16"), kQJSeeds},
 };
 
 // The row of a model; each runs as a suite of its own, so that the rows
@@ -185,3 +200,6 @@ INSTANTIATE_TEST_SUITE_P(ZebSourceSlot, PanelTextRoundTrip, ::testing::Values(Ro
 INSTANTIATE_TEST_SUITE_P(ZebGrid, PanelTextRoundTrip,
                          ::testing::Values(Row("ZEBDTA"), Row("ZEBDTB"), Row("ZEBMMA"), Row("ZEBMMB")), RowName);
 INSTANTIATE_TEST_SUITE_P(ZebDisplay, PanelTextRoundTrip, ::testing::Values(Row("ZEB-GPIO"), Row("ZEB-UMD")), RowName);
+INSTANTIATE_TEST_SUITE_P(QJ32, PanelTextRoundTrip, ::testing::Values(Row("ZEB-QJ32")), RowName);
+INSTANTIATE_TEST_SUITE_P(QJ80, PanelTextRoundTrip, ::testing::Values(Row("ZEB-QJ80")), RowName);
+INSTANTIATE_TEST_SUITE_P(QJ16, PanelTextRoundTrip, ::testing::Values(Row("ZEB-QJ16")), RowName);

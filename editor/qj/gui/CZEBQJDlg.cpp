@@ -246,6 +246,7 @@ bool CZEBQJDlg::Save()
         ShowMessageBox(fault);
         return false;
     }
+    model_->RefreshKeyNames();
     if (!WritePanel(deviceName_, QJMenuRules::StoreType(modelText_)))
         return false;
     storeChanged_ = true;

@@ -66,6 +66,8 @@ public:
     static constexpr int kSoftBin = 1409;
     static constexpr int kEditCopy = 0xFEED;
     static constexpr int kStoredOnly = 0xBEEF;
+    // "Soft" on a partition whose keys hold functions.
+    static constexpr const char* kKeysBeforeSoft = "Clear the keys of this partition before making it soft";
 
     explicit CZEBQJDlg(QWidget* parent = nullptr);
     ~CZEBQJDlg() override;

@@ -41,7 +41,8 @@ bool DragHolds(int kind)
 CCfgPartition* CZEBQJDlg::StartAssignment()
 {
     CCfgPartition* partition = ComboPartition();
-    if (partition == nullptr || currentKey_ < 1 || currentKey_ > QJKeyRules::kKeyRows)
+    // A soft partition's keys come from its bin; it takes none.
+    if (partition == nullptr || partition->kind != 0 || currentKey_ < 1 || currentKey_ > QJKeyRules::kKeyRows)
         return nullptr;
     currentPartition_ = partition;
     ClaimComboPartition();
@@ -101,7 +102,7 @@ void CZEBQJDlg::AssignDevice(const std::string& name, bool takeNext, bool show, 
     CCfgPartition* partition = StartAssignment();
     if (partition == nullptr)
         return;
-    const QJKeyAssigner assigner(model_->Installation());
+    const QJKeyAssigner assigner(model_->Installation(), model_.get());
     const int row = currentKey_;
     const QJKeyAssigner::Result result = source ? assigner.AssignSource(*partition, row, name, check)
                                                 : assigner.AssignDestination(*partition, row, name, check);
@@ -201,7 +202,8 @@ void CZEBQJDlg::DropDevicePass(const std::vector<std::string>& names, bool sourc
     if (partition == nullptr)
         return;
     const int first = currentKey_;
-    const QJKeyAssigner::Result result = QJKeyAssigner(model_->Installation()).Drop(*partition, first, names, sources);
+    const QJKeyAssigner::Result result =
+        QJKeyAssigner(model_->Installation(), model_.get()).Drop(*partition, first, names, sources);
     for (int row = first; row <= result.lastRow; ++row)
         WriteKeyRow(row);
     buttonsGrid_->viewport()->update();

@@ -8,6 +8,7 @@
 #include "CPanelDetailDlg.h"
 #include "CCfgPartition.h"
 #include "CQJPanelFaceFrame.h"
+#include "MessageBox.h"
 #include "QJKeyRules.h"
 
 #include <QComboBox>
@@ -131,6 +132,13 @@ void CZEBQJDlg::OnSoft()
     currentPartition_ = ComboPartition();
     if (currentPartition_ == nullptr || currentPartition_->kind != 0)
         return;
+    // A soft partition stores no keys: assigned keys would be lost.
+    if (currentPartition_->CountUsedControls() > 0)
+    {
+        ShowMessageBox(kKeysBeforeSoft);
+        ShowPartitionMode(false);
+        return;
+    }
     ClaimComboPartition();
     currentPartition_->kind = 1;
     ShowPartitionMode(true);

@@ -255,6 +255,9 @@ void CZEBQJDlg::OnLayoutChosen(int row)
     for (size_t index = 0; index < layouts_.size(); ++index)
         if (layouts_[index]->name == text)
         {
+            // A menu put in use here, before it was named, is stored too.
+            if (currentMenu_->uniqueId == -1)
+                model_->GiveMenuIds(*currentMenu_);
             currentMenu_->layout = layouts_[index]->number;
             currentMenu_->used = true;
             ShowMenu(currentMenu_);

@@ -24,6 +24,14 @@ uint32_t Code(int type, int low)
     return static_cast<uint32_t>(type) << 16 | static_cast<uint32_t>(low);
 }
 
+// A partition is made soft only once its keys are cleared: the fixture
+// panel's first keys, cleared as the grid's Delete clears them.
+void ClearFixtureKeys(CZEBQJDlg& dialog)
+{
+    for (const int row : {1, 2})
+        dialog.ClearGridRow(row, &dialog.ButtonsGrid());
+}
+
 // The fixture panel's first partition: row 1 a source key (VTR7), row 2 a
 // destination key (MON3), the other rows unassigned.
 class CZEBQJDlgAssignTest : public QJPanelFixture
@@ -168,6 +176,7 @@ TEST_F(CZEBQJDlgAssignTest, TheDestinationPickerAssignsThePickedNamesAndKeepsIts
 
 TEST_F(CZEBQJDlgAssignTest, ASoftPartitionTakesABinOfTheChosenFunction)
 {
+    ClearFixtureKeys(dialog);
     DialogProbe probe(dialog);
     probe.Click(CZEBQJDlg::kSoft);
     CCfgPartition& partition = *dialog.Model().GetFirstPanel()->Menu(0)->Partition(0);
@@ -271,6 +280,7 @@ protected:
 
 TEST_F(CZEBQJDlgSoftColourTest, ChosenColoursAreKeptAsValuesAndShownAgain)
 {
+    ClearFixtureKeys(dialog);
     DialogProbe(dialog).Click(CZEBQJDlg::kSoft);
     CCfgPartition& partition = *dialog.Model().GetFirstPanel()->Menu(0)->Partition(0);
     EXPECT_EQ(Shown(CZEBQJDlg::kSoftOnColour), "<Default>") << "a new partition's colours are the default";

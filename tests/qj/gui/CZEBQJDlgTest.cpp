@@ -115,12 +115,9 @@ TEST_F(CZEBQJDlgTest, Qj80PanelSavesAndReloadsByteIdentical)
     Notify(CZEBQJDlg::kMenusGrid, GVN_ENDEDITCELL, 1, 2);
     EXPECT_EQ(Panel().Menu(0)->bottomLabel, "MENU");
     ASSERT_TRUE(dialog.Save());
-    // The first save carries the device tables' ids that opening gave them;
-    // the stored ids are read as none, so the form is stable from the
-    // second save on.
+    // The device tables' ids that opening gave them are read as none, so
+    // they are stored as none: the first save is the form of every later one.
     std::string stored;
-    Open("QJ80P", "ZEB-QJ80");
-    ASSERT_TRUE(dialog.Save());
     ASSERT_EQ(store.ReadDeviceData("QJ80P", stored), 1);
     Open("QJ80P", "ZEB-QJ80");
     EXPECT_EQ(dialog.MenusGrid().GetItemText(1, 1), "FIRST MENU");
@@ -155,6 +152,45 @@ TEST_F(CZEBQJDlgTest, ThreeMenusCopiedAndPastedAtRow31GiveTwo)
     EXPECT_EQ(Notify(CZEBQJDlg::kMenusGrid, GVN_PASTECELLS, 31, 31), 1);
     EXPECT_EQ(dialog.MenusGrid().GetItemText(31, 1), "MAIN");
     EXPECT_EQ(dialog.MenusGrid().GetItemText(32, 1), "EXIST");
+}
+
+// Ids are what the stored panel keeps its menus apart by: a menu put in use
+// by its layout before it was named is stored, and a cut menu pasted
+// elsewhere leaves its old row, so that no two menus share an id.
+TEST_F(CZEBQJDlgTest, MenusPutInUseOrMovedInTheGridKeepIdsOfTheirOwn)
+{
+    Open("QJFIX", "ZEB-QJ32");
+    dialog.SelectMenuRow(3);
+    dialog.MenuSheet().OnMenuNameChanged("THIRD");
+    dialog.MenuSheet().OnLabelTopChanged("T3");
+    dialog.MenusGrid().SetItemText(3, 2, dialog.Layouts().front()->name);
+    Notify(CZEBQJDlg::kMenusGrid, GVN_ENDEDITCELL, 3, 2);
+    EXPECT_GE(Panel().Menu(2)->uniqueId, 0);
+
+    const int mainId = Panel().Menu(0)->uniqueId;
+    Notify(CZEBQJDlg::kMenusGrid, GVN_CUTCELLS, 2, 2);
+    EXPECT_EQ(Notify(CZEBQJDlg::kMenusGrid, GVN_PASTECELLS, 5, 5), 1);
+    EXPECT_EQ(dialog.MenusGrid().GetItemText(5, 1), "EXIST");
+    EXPECT_FALSE(Panel().Menu(1)->used);
+    EXPECT_EQ(Panel().Menu(1)->uniqueId, -1);
+    dialog.SelectMenuRow(5);
+    dialog.MenuSheet().OnLabelTopChanged("EX");
+    ASSERT_TRUE(dialog.Save());
+
+    Open("QJFIX", "ZEB-QJ32");
+    EXPECT_EQ(dialog.MenusGrid().GetItemText(3, 1), "THIRD");
+    EXPECT_EQ(dialog.MenusGrid().GetItemText(5, 1), "EXIST");
+    EXPECT_EQ(dialog.Model().MenuById(mainId)->name, "MAIN");
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{}) << "no id is read twice";
+}
+
+TEST_F(CZEBQJDlgTest, APartitionWithAssignedKeysIsNotMadeSoft)
+{
+    Open("QJFIX", "ZEB-QJ32");
+    DialogProbe(dialog).Click(CZEBQJDlg::kSoft);
+    EXPECT_EQ(Panel().Menu(0)->Partition(0)->kind, 0);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{CZEBQJDlg::kKeysBeforeSoft});
+    EXPECT_TRUE(DialogProbe(dialog).IsChecked(CZEBQJDlg::kFixed));
 }
 
 TEST_F(CZEBQJDlgTest, ThreeKeysPastedOntoSevenRowsFillSix)
