@@ -144,3 +144,21 @@ TEST_F(Kor32EditorTest, ADefaultDestinationTheInstallationLacksIsDroppedWhenRead
     EXPECT_EQ(editor.DefaultDestination(), "");
     ExpectRoundTrip();
 }
+
+// A source dropped on a second key while it stays on its first: the text
+// carries one key line per key, so both keys come back after the store.
+TEST_F(Kor32EditorTest, ASourceDroppedOnASecondKeyIsKeptOnBothKeys)
+{
+    Drop(3, {"CAM   01", "CAM   02", "VTR   01"});
+    ASSERT_NE(editor.StoreDevice("K32"), 0);
+    Open("K32", "KOR-32", store.Text("K32"));
+    editor.LayOutKeys(ButtonRect{0, 0, 1000, 600});
+    for (const int key : {4, 7, 22})
+        Drop(key, {"VTR   01"});
+    const std::vector<std::string> expected = Assigned();
+    ASSERT_EQ(expected[5], "VTR   01");
+    ASSERT_EQ(expected[4], "VTR   01");
+    ExpectRoundTrip();
+    Open("K32", "KOR-32", store.Text("K32"));
+    EXPECT_EQ(Assigned(), expected);
+}
