@@ -15,7 +15,6 @@
 #include "QVConnectorThread.h"
 #include "ThreadLiveDeviceLists.h"
 
-#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -62,9 +61,10 @@ public:
     void StartThreads();
     void StartNmsThread();
     // Makes sure that an NFS server serves the transfer folder to the
-    // controller, starting the editor's own when none does; the first
-    // failure of a run is told to the user, later ones are silent. While
-    // start-up's check runs, it waits for that check to end.
+    // controller, starting the editor's own when none does; a failure is
+    // told to the user every time, so that no programming command ends
+    // without a word. While start-up's check runs, it waits for that check
+    // to end.
     bool StartNfsServer();
     // Start-up's check of the NFS server, on a thread of its own, so that
     // the main window answers at once; a failure is told on the GUI thread
@@ -196,7 +196,6 @@ private:
     bool ServeTransferFolder(const CNfsServer::Folder& folder, bool postMessage);
 
     CNfsServer nfsServer_;
-    std::atomic<bool> nfsProblemTold_{false};
     // One check at a time: an operation waits for start-up's check.
     std::mutex nfsCheckLock_;
     std::thread nfsStartUp_;

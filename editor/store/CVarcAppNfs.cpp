@@ -89,7 +89,7 @@ bool CVarcApp::ServeTransferFolder(const CNfsServer::Folder& folder, bool postMe
     if (IsOtherNfsServerRunning())
         return false;
     const std::string problem = nfsServer_.Serve(folder, CNfsServerSettings::FromEnvironment(), kNfsStartWait);
-    if (!problem.empty() && !nfsProblemTold_.exchange(true))
+    if (!problem.empty())
     {
         if (postMessage)
             PostNfsProblem(problem);

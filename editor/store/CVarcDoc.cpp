@@ -43,7 +43,6 @@ constexpr const char* kStoreName = CStoreFolders::kStoreName;
 constexpr const char* kWorkingCopyName = CStoreFolders::kWorkingCopyName;
 constexpr const char* kAllBroadcast = "255.255.255.255";
 constexpr const char* kChassisObject = "JR4HWProfile";
-constexpr const char* kLayoutType = "ZEBQJLayoutEditor";
 constexpr const char* kCrosspointObject = "CROSSPOINTLISTS";
 constexpr const char* kCrosspointType = "CROSSPOINTLISTEditor";
 constexpr int kCreateMode = 1;
@@ -120,9 +119,16 @@ void LoadSideObject(std::unique_ptr<Editor>& editor, CQvlDataStore& store, const
     editor->ReadObject(store, name);
 }
 
-bool IsDescribedObject(const StoreObject& object)
+// The store objects that are catalogued devices, edit copies aside: the
+// store also holds the device lists, the chassis table, the crosspoint
+// lists and the QJ layouts, which describe no device.
+std::vector<StoreObject> DescribedDevices(CQvlDataStore& store)
 {
-    return !object.type.empty() && object.type != "rostedit" && object.type != kLayoutType;
+    std::vector<StoreObject> objects = StoreObjects(store);
+    std::erase_if(
+        objects, [&store](const StoreObject& object)
+        { return object.type.empty() || CVarcEditor::IsStoreKey(object.name) || store.FindDevice(object.name) < 0; });
+    return objects;
 }
 
 } // namespace
@@ -659,24 +665,28 @@ std::string CVarcDoc::DeviceDescriptionsPath() const
     return FolderOf(dataStore.GetDirectory()) + "\\varcdatastore\\" + CDeviceDescriptionFile::kFileName;
 }
 
+// Every row names a device by its model text, as a device added later is
+// described: a row read with the store's type text (a plug-in name) gets
+// the catalogue's model text, and a new row is made with it.
 int CVarcDoc::LoadDeviceDescriptions()
 {
     std::vector<DevInfo>& rows = TheAppData().deviceDescriptions;
     const int key = TheAppData().currentDescription.key;
     rows.clear();
     const bool read = CDeviceDescriptionFile::Read(DeviceDescriptionsPath(), key, rows);
-    const std::vector<StoreObject> objects = StoreObjects(dataStore);
+    const std::vector<StoreObject> objects = DescribedDevices(dataStore);
     if (read)
         std::erase_if(rows,
                       [&](const DevInfo& row)
                       {
-                          return row.model == kLayoutType ||
-                                 std::none_of(objects.begin(), objects.end(),
+                          return std::none_of(objects.begin(), objects.end(),
                                               [&](const StoreObject& object) {
                                                   return object.name == row.name &&
                                                          ModelMatchesType(row.model, object.type);
                                               });
                       });
+    for (DevInfo& row : rows)
+        row.model = dataStore.GetDeviceModel(row.name);
     for (const StoreObject& object : objects)
     {
         const bool described = read && std::any_of(rows.begin(), rows.end(),
@@ -684,8 +694,8 @@ int CVarcDoc::LoadDeviceDescriptions()
                                                        return strcasecmp(row.name.c_str(), object.name.c_str()) == 0 &&
                                                               ModelMatchesType(row.model, object.type);
                                                    });
-        if (IsDescribedObject(object) && !described)
-            rows.push_back({key, object.name, object.type, "", "", 0, 0});
+        if (!described)
+            rows.push_back({key, object.name, dataStore.GetDeviceModel(object.name), "", "", 0, 0});
     }
     if (!read)
         return 0;

@@ -7,6 +7,7 @@ namespace
 
 constexpr int kSendToAllDevices = 32771;
 constexpr int kSendToPanelsOnly = 32779;
+constexpr int kProgramByArea = 32863;
 
 // On the sample nothing is on line: each command that programs the whole
 // installation says that nothing went, as Program on one device does,
@@ -26,6 +27,23 @@ TEST(ProgramAllJourney, WithNothingOnLineEachSendToAllSaysThatNothingWasSent)
             << "no word after the command";
         EXPECT_EQ(journey.Messages().Texts().back(), "No device is ACTIVE: nothing was sent. Program failed.");
     }
+}
+
+// The tests' editor has no file server: start-up has told so once. The
+// tool bar's program-by-area, with nothing on line, then says why nothing
+// went instead of ending without a word.
+TEST(ProgramAllJourney, WithoutAFileServerProgramByAreaSaysWhyNothingWasSent)
+{
+    EditorJourney journey;
+    ASSERT_FALSE(journey.StartedOn().empty()) << journey.MessageTexts();
+    const size_t shown = journey.Messages().Texts().size();
+
+    ASSERT_TRUE(journey.Click(kProgramByArea));
+
+    ASSERT_TRUE(journey.Settle([&] { return journey.Messages().Texts().size() > shown; }, 10000))
+        << "no word after the command";
+    EXPECT_NE(journey.Messages().Texts().back().find("No NFS server serves the transfer folder"), std::string::npos)
+        << journey.MessageTexts();
 }
 
 } // namespace

@@ -121,14 +121,15 @@ TEST_F(NfsServedProgrammingTest, AServerThatExportsTheFolderAlreadyIsUsedAsItIsA
     EXPECT_TRUE(messages.Texts().empty());
 }
 
-TEST_F(NfsServedProgrammingTest, APortTakenByAnotherProgramIsToldOnceAndEveryOperationTriesAgain)
+TEST_F(NfsServedProgrammingTest, APortTakenByAnotherProgramIsToldByEveryOperationThatTriesAgain)
 {
     PortBlocker blocker(2049);
     ASSERT_TRUE(blocker.Listening());
     EXPECT_FALSE(app.StartNfsServer());
     EXPECT_EQ(document->ProgramDevice(kPanel), 1);
     EXPECT_FALSE(TheAppData().nfsServerReady);
-    ASSERT_EQ(messages.Texts().size(), 1u);
-    EXPECT_NE(messages.Texts()[0].find("Port 2049 or 20048 is taken"), std::string::npos) << messages.Texts()[0];
+    ASSERT_EQ(messages.Texts().size(), 2u);
+    for (const std::string& text : messages.Texts())
+        EXPECT_NE(text.find("Port 2049 or 20048 is taken"), std::string::npos) << text;
     EXPECT_TRUE(controller.Connections().empty());
 }

@@ -129,12 +129,18 @@ TEST_F(CDeviceDescriptionFileTest, TypedTextsTheFileCannotHoldAreRefusedByTheirC
     EXPECT_EQ(CDeviceDescriptionFile::Refusal(Field::Area, "Studio A"), "");
 }
 
+// Rows are kept for the catalogued devices only, each under its model
+// text: a row written with the store's type text gets the model text, and
+// the store's objects that are no devices (device lists, tables, layouts)
+// get no row.
 TEST_F(CDeviceDescriptionFileTest, LoadingReconcilesTheRowsWithTheStore)
 {
     document->dataStore.AddDevice("KEPT", "KOR-32");
     document->dataStore.AddDevice("NEWONE", "ZEB-64");
+    document->dataStore.AddDevice("TYPED", "KOR-2");
     TheAppData().deviceDescriptions = {{0, "KEPT", "KOR-32", "desk", "A", 0, 0},
                                        {0, "GONE", "KOR-32", "old", "B", 0, 0},
+                                       {0, "TYPED", "kor2", "by type", "C", 0, 0},
                                        {0, "LAYOUT", "ZEBQJLayoutEditor", "", "", 0, 0}};
     document->SaveDeviceDescriptions();
     ASSERT_EQ(document->LoadDeviceDescriptions(), 1);
@@ -148,7 +154,12 @@ TEST_F(CDeviceDescriptionFileTest, LoadingReconcilesTheRowsWithTheStore)
     EXPECT_EQ(find("GONE"), rows.end());
     EXPECT_EQ(find("LAYOUT"), rows.end());
     ASSERT_NE(find("NEWONE"), rows.end());
-    EXPECT_EQ(find("NEWONE")->model, "zeb64") << "the store type, not the model text";
+    EXPECT_EQ(find("NEWONE")->model, "ZEB-64") << "the model text, as a device added later has";
+    ASSERT_NE(find("TYPED"), rows.end());
+    EXPECT_EQ(find("TYPED")->model, "KOR-2");
+    EXPECT_EQ(find("TYPED")->description, "by type");
+    for (const DevInfo& row : rows)
+        EXPECT_GE(document->dataStore.FindDevice(row.name), 0) << row.name << " is no device";
     EXPECT_EQ(ReadWholeFile(ResolvePath(document->DeviceDescriptionsPath())).find("GONE"), std::string::npos);
 }
 

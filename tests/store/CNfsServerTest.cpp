@@ -37,7 +37,9 @@ public:
 
 } // namespace
 
-TEST(CNfsServer, AFolderNoServerServesIsToldOnceARunWithItsCauseAndRemedy)
+// Every operation that needs the server tries again and, failing, says why,
+// so that no programming command ends without a word.
+TEST(CNfsServer, AFolderNoServerServesIsToldAtEveryTryWithItsCauseAndRemedy)
 {
     struct Case
     {
@@ -59,8 +61,9 @@ TEST(CNfsServer, AFolderNoServerServesIsToldOnceARunWithItsCauseAndRemedy)
         CVarcApp app;
         TheAppData().nfsServerReady = false;
         EXPECT_FALSE(app.StartNfsServer()) << test.server;
-        EXPECT_FALSE(app.StartNfsServer()) << "a later operation tries again, silently";
-        ASSERT_EQ(messages.Texts().size(), 1u) << test.server;
+        EXPECT_FALSE(app.StartNfsServer()) << "a later operation tries again";
+        ASSERT_EQ(messages.Texts().size(), 2u) << test.server;
+        EXPECT_EQ(messages.Texts()[1], messages.Texts()[0]);
         const std::string text = messages.Texts()[0];
         EXPECT_EQ(text.find("No NFS server serves the transfer folder " + (dir.Path() / "c/qvl").string() +
                             " to the controller (as /c/qvl), so devices cannot be programmed. "),

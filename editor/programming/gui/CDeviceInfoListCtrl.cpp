@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -97,6 +99,9 @@ void CDeviceInfoListCtrl::ShowRows()
             SetCellText(row, column, table_.Cell(row, column));
         item(row, 0)->setData(Qt::UserRole, table_.RowKey(row));
     }
+    // A model text wider than the column's title still shows whole.
+    setColumnWidth(DeviceInfoTable::kModel,
+                   std::max(columnWidth(DeviceInfoTable::kModel), sizeHintForColumn(DeviceInfoTable::kModel)));
 }
 
 std::vector<int> CDeviceInfoListCtrl::SelectedRows() const

@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 
 #include <algorithm>
@@ -53,6 +55,29 @@ TEST_F(JR4EditDialog, ShowsTheModel)
     EXPECT_EQ(dialog.RouterList().rowCount(), 2);
     EXPECT_EQ(dialog.LevelList().item(1, JR4ListRows::kLevelRouter)->text(), "AUX");
     EXPECT_EQ(dialog.LevelList().horizontalHeaderItem(4)->text(), "Router Name (from table above)");
+}
+
+// A label's text ends some pixels before every field that follows it on its
+// row, so that "Max Outputs" never reads as running into its number.
+TEST_F(JR4EditDialog, LabelsEndBeforeTheFieldsBesideThem)
+{
+    constexpr int kLeastGap = 4;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+    {
+        if (label->isHidden() || label->text().isEmpty())
+            continue;
+        const QRect box(label->mapTo(&dialog, QPoint(0, 0)), label->size());
+        const int textEnd = box.left() + label->fontMetrics().horizontalAdvance(label->text());
+        for (const QLineEdit* field : dialog.findChildren<QLineEdit*>())
+        {
+            const QRect fieldBox(field->mapTo(&dialog, QPoint(0, 0)), field->size());
+            const bool sameRow = fieldBox.top() < box.bottom() && box.top() < fieldBox.bottom();
+            if (!field->isHidden() && sameRow && fieldBox.left() > box.left())
+            {
+                EXPECT_GE(fieldBox.left() - textEnd, kLeastGap) << label->text().toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(JR4EditDialog, NoToLevelsWithoutRouterDropsEverything)
