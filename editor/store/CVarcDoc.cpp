@@ -777,17 +777,21 @@ bool CVarcDoc::EditDeviceLabels()
     return false;
 }
 
-void CVarcDoc::DeleteDevice(const std::string& name)
+// A delete the user cancels changes nothing: a controller's hardware
+// profile goes only with the controller.
+bool CVarcDoc::DeleteDevice(const std::string& name)
 {
     if (IsBeingEdited(name))
-        return;
+        return false;
     const std::string model = dataStore.GetDeviceModel(name);
-    dataStore.DeleteDevice(name);
+    if (dataStore.DeleteDevice(name) == 0)
+        return false;
     if (model == "JR4-REV-02" || model == "JR4-TOV3" || model == "PRE-DEFINED")
     {
         dataStore.DeleteDeviceNoPrompt(kChassisObject);
         CreateDefaultStoreObjects();
     }
+    return true;
 }
 
 int CVarcDoc::IsNodeIdDuplicated(std::string name, int& nodeId)

@@ -101,7 +101,7 @@ public:
     void SaveCrosspointLists();
     int LoadLayoutCatalogue();
     bool EditDeviceLabels();
-    void DeleteDevice(const std::string& name);
+    bool DeleteDevice(const std::string& name);
     CCfgLayoutEditor* GetLayoutCatalogue() const { return layoutCatalogue_.get(); }
     CXPointListEditor* GetCrosspointLists() const { return crosspointLists_.get(); }
     int IsNodeIdDuplicated(std::string name, int& nodeId);

@@ -82,6 +82,18 @@ TEST_F(CVarcDocHousekeepingTest, ADeviceWithAnOpenTabIsNotDeleted)
     EXPECT_EQ(Data("JR4HWProfile"), "changed");
 }
 
+TEST_F(CVarcDocHousekeepingTest, ACancelledDeleteKeepsTheControllerAndItsHardwareProfile)
+{
+    ASSERT_EQ(document->dataStore.AddDevice("CTRL", "JR4-REV-02"), 1);
+    ChangeHardwareProfile();
+    dialogs.Answer<DSObjectDeleteConfirmArgs>(IDCANCEL);
+
+    EXPECT_FALSE(document->DeleteDevice("CTRL"));
+
+    EXPECT_GE(document->dataStore.FindDevice("CTRL"), 0);
+    EXPECT_EQ(Data("JR4HWProfile"), "changed");
+}
+
 TEST_F(CVarcDocHousekeepingTest, EditDeviceLabelsTable)
 {
     struct Case

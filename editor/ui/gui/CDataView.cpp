@@ -193,11 +193,10 @@ void CDataView::DeleteStoredDevices()
         if (!names.empty())
             document->RemoveSelectedDevices(names);
     }
-    else
-    {
-        document->DeleteDevice(TextOf(contextItem_));
+    else if (document->DeleteDevice(TextOf(contextItem_)))
         app->RemoveDeviceDescription(TextOf(contextItem_));
-    }
+    else
+        return;
     PostToMainWindow(WM_DEVICE_LIST_CHANGED, kStoreChanged, 0);
     document->SetModifiedFlag(true);
     app->GetConnectorThread().RefreshPreDefined();

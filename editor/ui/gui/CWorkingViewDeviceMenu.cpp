@@ -278,8 +278,9 @@ void CWorkingView::RenameContextDevice(CVarcDoc& document, const std::string& na
 
 void CWorkingView::DeleteContextDevice(CVarcDoc& document, const std::string& name)
 {
+    if (!document.DeleteDevice(name))
+        return;
     document.SetModifiedFlag(true);
-    document.DeleteDevice(name);
     update();
     RefreshPreDefined();
     if (CVarcApp* app = CVarcApp::Instance())
