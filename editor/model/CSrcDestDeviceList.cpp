@@ -12,15 +12,6 @@ std::string_view LookupNameOf(const std::string& name)
     return std::string_view(name).substr(0, CSrcDestDeviceDef::kLookupNameLength);
 }
 
-// A view, so that the search over every device copies no name.
-std::string_view WithoutTrailingSpace(std::string_view text)
-{
-    std::size_t end = text.size();
-    while (end > 0 && std::isspace(static_cast<unsigned char>(text[end - 1])))
-        --end;
-    return text.substr(0, end);
-}
-
 constexpr int kShortNameKind = 1;
 constexpr int kLongNameKind = 2;
 } // namespace
@@ -280,6 +271,22 @@ int CSrcDestDeviceList::FindIndexByTrimmedName(const std::string& name) const
         std::find_if(slots_.begin(), SlotsEnd(),
                      [&](const CSrcDestDeviceDef& device) { return WithoutTrailingSpace(device.longName) == trimmed; });
     return found != SlotsEnd() ? static_cast<int>(found - slots_.begin()) : -1;
+}
+
+std::string_view CSrcDestDeviceList::WithoutTrailingSpace(std::string_view text)
+{
+    std::size_t end = text.size();
+    while (end > 0 && std::isspace(static_cast<unsigned char>(text[end - 1])))
+        --end;
+    return text.substr(0, end);
+}
+
+std::unordered_map<std::string_view, int> CSrcDestDeviceList::TrimmedNameSlots() const
+{
+    std::unordered_map<std::string_view, int> slots;
+    for (auto device = slots_.begin(); device != SlotsEnd(); ++device)
+        slots.try_emplace(WithoutTrailingSpace(device->longName), static_cast<int>(device - slots_.begin()));
+    return slots;
 }
 
 int CSrcDestDeviceList::FindKeyByTrimmedName(const std::string& name) const

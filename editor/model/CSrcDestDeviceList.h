@@ -11,6 +11,8 @@
 #include <mutex>
 #include <span>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -127,6 +129,12 @@ public:
     std::string GetName8ByKey(int key) const;
     int NameExists(const std::string& name) const;
     int FindIndexByTrimmedName(const std::string& name) const;
+    // For each 8-character name without its trailing blanks, the slot that
+    // FindIndexByTrimmedName gives: made once, for callers that look up
+    // many names. The views point into the list's names.
+    std::unordered_map<std::string_view, int> TrimmedNameSlots() const;
+    // The text without its trailing blanks, as the trimmed look-ups compare.
+    static std::string_view WithoutTrailingSpace(std::string_view text);
     int FindKeyByTrimmedName(const std::string& name) const;
 
     int GetUsedCount() const;

@@ -36,10 +36,14 @@ public:
             editor_.CreateExcludeListsBelow(kClient, faceBottom);
     }
 
+    // The view draws the face again after each step.
     void Fill(RoundTripChoices& choices) override
     {
         for (int step = 1 + choices.Below(kMostSteps); step > 0; --step)
+        {
             TakeStep(choices);
+            layOut_(editor_, kClient);
+        }
     }
 
     std::string Store() override
@@ -51,8 +55,10 @@ public:
     std::string State() const override
     {
         std::ostringstream state;
-        DescribeKeys(state, "key", editor_.keyList);
-        DescribeKeys(state, "second key", editor_.secondKeyList);
+        DescribeKeys(state, "key", editor_.keyList, true);
+        // The second key list is never drawn: the kinds of its records show
+        // nowhere.
+        DescribeKeys(state, "second key", editor_.secondKeyList, false);
         DescribeExcludes(state, "source exclude", editor_.sourceExcludes);
         DescribeExcludes(state, "destination exclude", editor_.destExcludes);
         if constexpr (requires { editor_.DefaultDestination(); })
@@ -156,26 +162,32 @@ private:
 
     // The fix flag a text's key lines carry is kept on the key but neither
     // shown nor written back (every line is written fixed): it is left out.
-    static void DescribeKeys(std::ostringstream& state, const char* what, const CButtonList& keys)
+    static void DescribeKeys(std::ostringstream& state, const char* what, const CButtonList& keys, bool kindsShown)
     {
         for (int index = 0; index < keys.GetSlotCount(); ++index)
         {
             CButtonDef key;
             keys.CopyButtonTo(index, key);
             state << what << ' ' << index << ": '" << key.label1 << "' '" << key.label2 << "' '" << key.thirdText
-                  << "' '" << key.extraText1 << "' '" << key.extraText2 << "' " << key.assignment1 << ' '
-                  << key.assignment2 << ' ' << key.altAssignment << " kind " << KindShown(key) << " number "
-                  << key.keyNumber << " keypad " << key.keypadIndex << " function " << key.functionNumber << ' '
-                  << key.functionGroup << " colours " << key.fillColor << ' ' << key.altColor << ' ' << key.textColor
-                  << '\n';
+                  << "' '" << Shown(key.extraText1) << "' '" << Shown(key.extraText2) << "' " << key.assignment1 << ' '
+                  << key.assignment2 << ' ' << key.altAssignment << " kind " << (kindsShown ? KindShown(key) : 0)
+                  << " number " << key.keyNumber << " keypad " << key.keypadIndex << " function " << key.functionNumber
+                  << ' ' << key.functionGroup << " colours " << key.fillColor << ' ' << key.altColor << ' '
+                  << key.textColor << '\n';
         }
+    }
+
+    // A key's device name cleared to a blank shows as none.
+    static std::string Shown(const std::string& name)
+    {
+        return name.find_first_not_of(' ') == std::string::npos ? std::string() : name;
     }
 
     // The kind of the device a key names; a key that names none shows no
     // kind.
     static int KindShown(const CButtonDef& key)
     {
-        return key.extraText1.empty() && key.extraText2.empty() ? 0 : key.assignmentKind;
+        return Shown(key.extraText1).empty() && Shown(key.extraText2).empty() ? 0 : key.assignmentKind;
     }
 
     // Rows left empty between names carry nothing: the text keeps the

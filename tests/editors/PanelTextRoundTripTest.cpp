@@ -1,6 +1,11 @@
+#include "CDymEditor.h"
+#include "CKor2Editor.h"
 #include "CKor32Editor.h"
 #include "CKor64Editor.h"
 #include "CKorSD16.h"
+#include "CKorSXEditor.h"
+#include "CKorXYEditor.h"
+#include "DymRoundTripPanel.h"
 #include "FakeEditorStore.h"
 #include "KorRoundTripFaces.h"
 #include "KorRoundTripPanel.h"
@@ -106,6 +111,14 @@ MakePanel QJPanel(const char* model)
     };
 }
 
+MakePanel DymPanel()
+{
+    return [](FakeEditorStore& store)
+    {
+        return std::make_unique<DymRoundTripPanel>(store);
+    };
+}
+
 const RoundTripModel kModels[] = {
     {"KOR-32", KorPanel<CKor32Editor>(&KeysOnly<CKor32Editor>), kSeeds},
     {"KOR-64/8", KorPanel<CKor64Editor>(&KeysOnly<CKor64Editor>), kSeeds},
@@ -133,6 +146,22 @@ const RoundTripModel kModels[] = {
     {"ZEB-QJ32", QJPanel("ZEB-QJ32"), kQJSeeds},
     {"ZEB-QJ80", QJPanel("ZEB-QJ80"), kQJSeeds},
     {"ZEB-QJ16", QJPanel("ZEB-QJ16"), kQJSeeds},
+    {"KOR-XY/16", KorPanel<CKorXYEditor>([](CKorXYEditor& e, const ButtonRect& c) { return SeventyKeyFace(e, c); }),
+     kSeeds},
+    {"KOR-MX/16", KorPanel<CKorMXEditor>(&KeypadFace), kSeeds},
+    {"KOR-SX/16", KorPanel<CKorSXEditor>(&KeypadFace), kSeeds},
+    {"KOR-2", KorPanel<CKor2Editor>(&Kor2Face), kSeeds},
+    {"DYM-16160", DymPanel(), kSeeds},
+    {"DYM-1602", DymPanel(), kSeeds},
+    {"DYM-260", DymPanel(), kSeeds},
+    {"DYM-1610", DymPanel(), kSeeds},
+    {"DYM-1600", DymPanel(), kSeeds},
+    {"DYMD", DymPanel(), kSeeds},
+    {"BE-4", DymPanel(), kSeeds},
+    {"DYM-1910", DymPanel(), kSeeds},
+    {"DYM-40", DymPanel(), kSeeds},
+    {"DYM-1605", DymPanel(), kSeeds},
+    {"DYM-30", DymPanel(), kSeeds},
 };
 
 // The row of a model; each runs as a suite of its own, so that the rows
@@ -203,3 +232,18 @@ INSTANTIATE_TEST_SUITE_P(ZebDisplay, PanelTextRoundTrip, ::testing::Values(Row("
 INSTANTIATE_TEST_SUITE_P(QJ32, PanelTextRoundTrip, ::testing::Values(Row("ZEB-QJ32")), RowName);
 INSTANTIATE_TEST_SUITE_P(QJ80, PanelTextRoundTrip, ::testing::Values(Row("ZEB-QJ80")), RowName);
 INSTANTIATE_TEST_SUITE_P(QJ16, PanelTextRoundTrip, ::testing::Values(Row("ZEB-QJ16")), RowName);
+INSTANTIATE_TEST_SUITE_P(KorXY, PanelTextRoundTrip, ::testing::Values(Row("KOR-XY/16")), RowName);
+INSTANTIATE_TEST_SUITE_P(KorMX, PanelTextRoundTrip, ::testing::Values(Row("KOR-MX/16")), RowName);
+INSTANTIATE_TEST_SUITE_P(KorSX, PanelTextRoundTrip, ::testing::Values(Row("KOR-SX/16")), RowName);
+INSTANTIATE_TEST_SUITE_P(Kor2, PanelTextRoundTrip, ::testing::Values(Row("KOR-2")), RowName);
+INSTANTIATE_TEST_SUITE_P(Dym16160, PanelTextRoundTrip, ::testing::Values(Row("DYM-16160")), RowName);
+INSTANTIATE_TEST_SUITE_P(Dym1602, PanelTextRoundTrip, ::testing::Values(Row("DYM-1602")), RowName);
+INSTANTIATE_TEST_SUITE_P(Dym260, PanelTextRoundTrip, ::testing::Values(Row("DYM-260")), RowName);
+INSTANTIATE_TEST_SUITE_P(Dym1610, PanelTextRoundTrip, ::testing::Values(Row("DYM-1610")), RowName);
+INSTANTIATE_TEST_SUITE_P(Dym1600, PanelTextRoundTrip, ::testing::Values(Row("DYM-1600")), RowName);
+INSTANTIATE_TEST_SUITE_P(DymD, PanelTextRoundTrip, ::testing::Values(Row("DYMD")), RowName);
+INSTANTIATE_TEST_SUITE_P(Be4, PanelTextRoundTrip, ::testing::Values(Row("BE-4")), RowName);
+INSTANTIATE_TEST_SUITE_P(Dym1910, PanelTextRoundTrip, ::testing::Values(Row("DYM-1910")), RowName);
+INSTANTIATE_TEST_SUITE_P(Dym40, PanelTextRoundTrip, ::testing::Values(Row("DYM-40")), RowName);
+INSTANTIATE_TEST_SUITE_P(Dym1605, PanelTextRoundTrip, ::testing::Values(Row("DYM-1605")), RowName);
+INSTANTIATE_TEST_SUITE_P(Dym30, PanelTextRoundTrip, ::testing::Values(Row("DYM-30")), RowName);

@@ -9,6 +9,8 @@
 #include <random>
 #include <span>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -752,6 +754,24 @@ TEST(SrcDestDeviceList, NameExistsTakesExactLongNamesOfUsedAndFreedSlots)
     };
     for (const auto& [name, exists] : cases)
         EXPECT_EQ(list.NameExists(name), exists) << name;
+}
+
+// The table made once for many look-ups answers as the trimmed look-up
+// does: the first slot, used or not, whose name without trailing blanks is
+// the name without trailing blanks.
+TEST(SrcDestDeviceList, TheTableOfTrimmedNamesAnswersAsTheTrimmedLookUp)
+{
+    CSrcDestDeviceList list;
+    for (const auto& [key, name] : std::vector<std::pair<int, std::string>>{
+             {1, "FREED   "}, {2, "MON 1   "}, {3, "MON 1"}, {4, "CAM\t"}, {5, " VTR"}, {6, ""}})
+        list.AddDevice(Device(key, name));
+    list.GetDeviceByKey(1)->inUse = 0;
+    const std::unordered_map<std::string_view, int> table = list.TrimmedNameSlots();
+    for (const std::string probe : {"FREED", "MON 1", "MON 1 \t", " MON 1", "CAM", " VTR", "VTR", "", "NONE"})
+    {
+        const auto found = table.find(CSrcDestDeviceList::WithoutTrailingSpace(probe));
+        EXPECT_EQ(found == table.end() ? -1 : found->second, list.FindIndexByTrimmedName(probe)) << probe;
+    }
 }
 
 TEST(SrcDestDeviceList, ChangeCounterWrapsFromFourThousandToOne)

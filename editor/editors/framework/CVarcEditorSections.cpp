@@ -10,7 +10,6 @@
 #include "IEditorStore.h"
 #include "TextFileWriter.h"
 
-#include <cctype>
 #include <string_view>
 #include <unordered_map>
 
@@ -35,24 +34,6 @@ void WriteExcludeSection(TextFileWriter& file, const char* header, const std::ve
     file.Write("\n\n");
 }
 
-std::string_view WithoutTrailingSpace(std::string_view text)
-{
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())) != 0)
-        text.remove_suffix(1);
-    return text;
-}
-
-// The first slot of each 8-character name without its trailing blanks, as
-// a search of the list from its first slot finds it; made once for a
-// section, so that its names are not each looked for among every device.
-std::unordered_map<std::string_view, int> FirstSlotByTrimmedName(const CSrcDestDeviceList& devices)
-{
-    std::unordered_map<std::string_view, int> slots;
-    for (int slot = 0; slot < devices.GetDeviceSlotCount(); ++slot)
-        slots.try_emplace(WithoutTrailingSpace(devices.GetDeviceAt(slot)->longName), slot);
-    return slots;
-}
-
 // A name kept in an exclude list: not "NOTHING", and the 8-character name
 // of a used device of the list.
 bool IsListedDevice(const std::string& name, const CSrcDestDeviceList& devices,
@@ -60,7 +41,7 @@ bool IsListedDevice(const std::string& name, const CSrcDestDeviceList& devices,
 {
     if (name == kNoDevice)
         return false;
-    const auto found = firstSlots.find(WithoutTrailingSpace(name));
+    const auto found = firstSlots.find(CSrcDestDeviceList::WithoutTrailingSpace(name));
     return found != firstSlots.end() && devices.GetDeviceAt(found->second)->inUse != 0;
 }
 
@@ -195,7 +176,7 @@ void CVarcEditor::ReadExcludeSection(CConfParse& parse, const CGlobalSrcDstEdit*
                 name = renamed;
             }
             if (firstSlots.empty())
-                firstSlots = FirstSlotByTrimmedName(devices);
+                firstSlots = devices.TrimmedNameSlots();
             if (row < rows.size())
                 rows[row] = IsListedDevice(name, devices, firstSlots) ? name : std::string();
             ++row;

@@ -108,9 +108,12 @@ void CDymEditor::WriteDeviceSection(TextFileWriter& file, ListId id)
                                                                : "[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]"));
     bool known = false;
     const CDymList& list = lists_[id];
+    const std::unordered_map<std::string_view, int> slots = devices.TrimmedNameSlots();
     for (int row = 1; row <= list.EntryCount(); ++row)
     {
-        const CSrcDestDeviceDef* device = devices.GetDeviceByKey(devices.FindKeyByTrimmedName(list.Text(row, 1)));
+        const auto slot = slots.find(CSrcDestDeviceList::WithoutTrailingSpace(list.Text(row, 1)));
+        const CSrcDestDeviceDef* named = slot == slots.end() ? nullptr : devices.GetDeviceAt(slot->second);
+        const CSrcDestDeviceDef* device = named == nullptr ? nullptr : devices.GetDeviceByKey(named->key);
         if (device == nullptr)
         {
             file.Write(

@@ -3,6 +3,7 @@
 #include "CConfParse.h"
 #include "CKor32Editor.h"
 #include "CLabeler.h"
+#include "CVarcAppData.h"
 #include "Format.h"
 #include "KeypadUnitField.h"
 #include "Kor2Keys.h"
@@ -19,6 +20,8 @@
 
 #include <cstdio>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -80,12 +83,20 @@ void CKor2Editor::AddKey(const char* label1, const char* label2, uint32_t fill, 
     keyList.SetButtonText(index, 3, label3);
 }
 
-int CKor2Editor::ClassifyDevice(const CSrcDestDeviceDef& device, int kind) const
+std::set<std::string> CKor2Editor::KeypadGroups(int kind) const
 {
-    const std::string group = DeviceGroupName(device, CJR4GroupTables::kGroupTable);
-    for (int key = 0; key < keyList.GetButtonCount(); ++key)
-        if (Kor2Keys::IsKeypadKey(key) && keyList.GetButtonText(key, kind == kSources ? 2 : 3) == group)
-            return 1;
+    std::set<std::string> groups;
+    for (int key = 0, count = keyList.GetButtonCount(); key < count; ++key)
+        if (Kor2Keys::IsKeypadKey(key))
+            groups.insert(keyList.GetButtonText(key, kind == kSources ? 2 : 3));
+    return groups;
+}
+
+int CKor2Editor::ClassifyDevice(const CSrcDestDeviceDef& device, int kind,
+                                const std::set<std::string>& keypadGroups) const
+{
+    if (keypadGroups.count(DeviceGroupName(device, CJR4GroupTables::kGroupTable)) != 0)
+        return 1;
     if (kind == kSources)
     {
         for (int key = 18; key <= 21; ++key)
@@ -122,11 +133,12 @@ void CKor2Editor::WriteDeviceSection(TextFileWriter& file, int kind)
     file.Write(sources ? KorTextLines::SourceSectionStart() : KorTextLines::OutputSectionStart());
     const CSrcDestDeviceList& devices = sources ? Model().Sources() : Model().Destinations();
     std::vector<const CSrcDestDeviceDef*> direct;
+    const std::set<std::string> keypadGroups = KeypadGroups(kind);
     bool written = false;
     for (int key = devices.GetNextUsedKey(-1); key != -1; key = devices.GetNextUsedKey(key))
     {
         const CSrcDestDeviceDef* device = devices.GetDeviceByKey(key);
-        const int deviceClass = ClassifyDevice(*device, kind);
+        const int deviceClass = ClassifyDevice(*device, kind, keypadGroups);
         if (deviceClass == 1)
         {
             file.Write(KorTextLines::DeviceLine(*device, false));
@@ -174,10 +186,14 @@ void CKor2Editor::WriteKeypadSection(TextFileWriter& file, int kind)
     const bool sources = kind == kSources;
     file.Write(KorTextLines::KeypadSectionStart(sources ? "[PANEL_KEYPAD_BUTTON_DEFINITIONS_START]"
                                                         : "[PANEL_KEYPAD_DESTINATIONS_BUTTON_DEFINITIONS_START]"));
+    std::vector<std::pair<int, std::string>> keypad;
+    for (int index = 0, count = keyList.GetButtonCount(); index < count; ++index)
+        if (Kor2Keys::IsKeypadKey(index))
+            keypad.emplace_back(index, keyList.GetButtonText(index, sources ? 2 : 3));
     bool written = false;
     for (const auto& [group, group4] : DistinctGroups(sources ? Model().Sources() : Model().Destinations()))
-        for (int index = 0; index < keyList.GetButtonCount(); ++index)
-            if (Kor2Keys::IsKeypadKey(index) && keyList.GetButtonText(index, sources ? 2 : 3) == group)
+        for (const auto& [index, text] : keypad)
+            if (text == group)
             {
                 file.Write(KorTextLines::KeypadLine(group, group4, Kor2Keys::UnitCode(index)));
                 written = true;
@@ -270,9 +286,10 @@ void CKor2Editor::ReadSourceSection(CConfParse& parser)
 
 void CKor2Editor::RebuildExcludeListsFromText()
 {
+    const std::set<std::string> keypadGroups = KeypadGroups(kSources);
     RebuildExcludeLists(listedSourceNames, nullptr,
-                        [this](const CSrcDestDeviceDef& device, bool)
-                        { return ClassifyDevice(device, kSources) == 1; });
+                        [this, &keypadGroups](const CSrcDestDeviceDef& device, bool)
+                        { return ClassifyDevice(device, kSources, keypadGroups) == 1; });
 }
 
 // The direct source keys, or the two destinations of the Dest key.
@@ -439,6 +456,21 @@ void CKor2Editor::AssignDestination(const std::string& name)
             return;
         }
     }
+}
+
+// The text keeps no destination exclude list, so destinations dropped on
+// its grid would be gone at the next store: the drop is refused there.
+void CKor2Editor::OnPanelLButtonUp(unsigned flags, int x, int y)
+{
+    const CVarcAppData& drag = TheAppData();
+    const bool onDestinationGrid =
+        x >= destListRect.left && x < destListRect.right && y >= destListRect.top && y < destListRect.bottom;
+    if (drag.dropPending != 0 && drag.dragKind == CVarcAppData::kDragDestinations && onDestinationGrid)
+    {
+        ShowMessageBox("The KOR-2 keeps no destination exclude list: the destinations were not added.", MB_OK);
+        return;
+    }
+    CKorEditor::OnPanelLButtonUp(flags, x, y);
 }
 
 void CKor2Editor::OnPanelRButtonDown(unsigned, int x, int y)

@@ -2,6 +2,7 @@
 
 #include "CKorEditor.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
     void DrawPanel(QPainter& painter, const QRect& client) override;
     // The standard buttons and the key rectangles for a view's client area.
     void LayOutKeys(const ButtonRect& client);
+    // A drop on the destination exclude grid is refused.
+    void OnPanelLButtonUp(unsigned flags, int x, int y) override;
     void DropNames(int x, int y, int kind, const std::vector<std::string>& names) override;
     void OnPanelRButtonDown(unsigned flags, int x, int y) override;
 
@@ -37,8 +40,10 @@ public:
 
     // 1 when a keypad key carries the device's group, 2 when the device
     // sits on a direct key (sources) or on the Dest key (destinations), else
-    // 0; kind 1 sources, 2 destinations.
-    int ClassifyDevice(const CSrcDestDeviceDef& device, int kind) const;
+    // 0; kind 1 sources, 2 destinations. The devices of a section are
+    // classified against the keypad keys' texts taken once (KeypadGroups).
+    int ClassifyDevice(const CSrcDestDeviceDef& device, int kind, const std::set<std::string>& keypadGroups) const;
+    std::set<std::string> KeypadGroups(int kind) const;
     // The sources only: the panel keeps no destination exclude list.
     void RebuildExcludeListsFromText() override;
 

@@ -20,6 +20,7 @@
 
 #include <cstdio>
 #include <set>
+#include <unordered_map>
 
 namespace
 {
@@ -107,11 +108,16 @@ void CKorMXEditor::WriteDeviceSection(TextFileWriter& file, bool sources)
 {
     file.Write(sources ? KorTextLines::SourceSectionStart() : KorTextLines::OutputSectionStart());
     const CSrcDestDeviceList& devices = sources ? Model().Sources() : Model().Destinations();
+    // Many devices share a group: each group's key is looked for once.
+    std::unordered_map<std::string, int> keyOfGroup;
     bool written = false;
     for (int key = devices.GetNextUsedKey(-1); key != -1; key = devices.GetNextUsedKey(key))
     {
         const CSrcDestDeviceDef& device = *devices.GetDeviceByKey(key);
-        if (FindKeyWithGroup(DeviceGroupName(device, CJR4GroupTables::kGroupTable), sources ? 1 : 2) == 0)
+        const auto [group, added] = keyOfGroup.try_emplace(DeviceGroupName(device, CJR4GroupTables::kGroupTable), 0);
+        if (added)
+            group->second = FindKeyWithGroup(group->first, sources ? 1 : 2);
+        if (group->second == 0)
             continue;
         file.Write(KorTextLines::DeviceLine(device, false));
         written = true;
@@ -426,27 +432,62 @@ void CKorMXEditor::DropNames(int x, int y, int kind, const std::vector<std::stri
     const bool sources = kind == 1;
     const CSrcDestDeviceList& devices = sources ? Model().Sources() : Model().Destinations();
     const size_t count = std::min(names.size(), static_cast<size_t>(keyList.GetButtonCount() - key));
+    std::string refusals;
     for (size_t taken = 0; taken < count; ++taken)
     {
         const int device = devices.FindKeyByName(names[taken]);
         if (device == -1)
             continue;
-        pickTarget = kPickKeys;
         const bool numberKey = KorMxKeys::IsNumberKey(key);
         if (numberKey)
         {
-            std::string label = names[taken];
-            std::string number = names[taken];
-            Model().GetDeviceGroupLabel(device, label, number, CJR4GroupTables::kGroupTable, sources ? 1 : 2);
+            const std::string label = GroupLabel(device, names[taken], sources);
+            const std::string refusal = GroupRefusal(key, label, device, sources);
+            if (!refusal.empty())
+            {
+                refusals += refusal;
+                continue;
+            }
             keyList.SetButtonText(key, sources ? 2 : 3, label);
             currentKey = key;
             lastAssignedName = names[taken];
         }
+        pickTarget = kPickKeys;
         KorFacePainter::Repaint(*this, keyList.GetButtonRect(key));
         if (!numberKey)
-            return;
+            break;
         key = KorMxKeys::NextKey(key);
     }
+    if (!refusals.empty())
+        ShowMessageBox(refusals, MB_OK);
+}
+
+std::string CKorMXEditor::GroupLabel(int device, const std::string& name, bool sources)
+{
+    std::string label = name;
+    std::string number = name;
+    Model().GetDeviceGroupLabel(device, label, number, CJR4GroupTables::kGroupTable, sources ? 1 : 2);
+    return label;
+}
+
+// The text names a key's group only as the group of a device; the source
+// groups (and the KOR-SX/16's destination groups) only when the group
+// table has them, and once, for the first number key that carries them.
+// Any other group would be gone when the panel is opened again.
+std::string CKorMXEditor::GroupRefusal(int key, const std::string& label, int device, bool sources) const
+{
+    const CSrcDestDeviceDef& named = *(sources ? Model().Sources() : Model().Destinations()).GetDeviceByKey(device);
+    const bool oncePerGroup = sources || variant_.sx;
+    ::GroupName found;
+    if (label != DeviceGroupName(named, CJR4GroupTables::kGroupTable) ||
+        (oncePerGroup && Model().FindGroupByName(label, found, CJR4GroupTables::kGroupTable) == 0))
+        return Format("%s is in no group of the group table, and a number key carries only such a group.\n",
+                      named.longName.c_str());
+    const int holder = oncePerGroup ? FindKeyWithGroup(label, sources ? 1 : 2) : 0;
+    if (holder == 0 || holder == key)
+        return std::string();
+    return Format("The %s group %s is on key \"%s\" already; the panel keeps it on one number key only.\n",
+                  sources ? "source" : "destination", label.c_str(), keyList.GetButtonLabel1(holder).c_str());
 }
 
 void CKorMXEditor::DropOnDefaultDestinationBox(const std::vector<std::string>& names)
@@ -529,10 +570,13 @@ void CKorMXEditor::PickInto(const std::string& name, bool sources)
         KorFacePainter::Repaint(*this, keyList.GetButtonRect(key));
         if (!fromNumberKey || !KorMxKeys::IsNumberKey(key))
             continue;
-        std::string label = device == -1 ? std::string() : name;
-        std::string number = label;
-        if (device != -1)
-            Model().GetDeviceGroupLabel(device, label, number, CJR4GroupTables::kGroupTable, sources ? 1 : 2);
+        const std::string label = device == -1 ? std::string() : GroupLabel(device, name, sources);
+        const std::string refusal = device == -1 ? std::string() : GroupRefusal(key, label, device, sources);
+        if (!refusal.empty())
+        {
+            ShowMessageBox(refusal, MB_OK);
+            return;
+        }
         keyList.SetButtonText(key, sources ? 2 : 3, label);
         currentKey = key;
         return;

@@ -1,4 +1,6 @@
+#include "../RoundTripView.h"
 #include "CKor2Editor.h"
+#include "CVarcAppData.h"
 #include "KorEditorFixture.h"
 
 using namespace KorGoldenText;
@@ -32,6 +34,18 @@ protected:
     {
         const ButtonRect rect = editor.keyList.GetButtonRect(key);
         editor.DropNames(rect.left + 2, lower ? rect.bottom - 2 : rect.top + 2, kind, names);
+    }
+
+    // Names dragged from a tree and let go at the point of the view.
+    void DropFromTree(int x, int y, int kind, const std::vector<std::string>& names)
+    {
+        CVarcAppData& drag = TheAppData();
+        drag.dragKind = kind;
+        drag.draggedTexts = names;
+        drag.dropPending = 1;
+        editor.OnPanelLButtonUp(0, x, y);
+        drag.dropPending = 0;
+        drag.draggedTexts.clear();
     }
 
     std::string Head() { return Banner() + FlashVersion(std::string(20, ' '), kDate) + Misc() + LevelMap(); }
@@ -107,4 +121,23 @@ TEST_F(Kor2EditorTest, SourcesKeepTheirPhysicalSlotsWhateverTheLevelMapSays)
     const std::string path = dir.File("k2.txt");
     ASSERT_EQ(editor.WriteConfigFile(path, "K2"), 1);
     EXPECT_NE(ReadFile(path).find("CAM   01,C 01" + Right(1, {1, 2}) + "\r\n"), std::string::npos);
+}
+
+// The text keeps no destination exclude list: destinations dropped on that
+// grid are refused, sources still go on theirs.
+TEST_F(Kor2EditorTest, DestinationsDroppedOnTheDestinationExcludeGridAreRefused)
+{
+    RoundTripView view;
+    editor.AttachWorkingView(&view);
+    editor.CreateExcludeListsBelow(ButtonRect{0, 0, 1000, 600}, editor.keyList.GetButtonRect(37).bottom);
+    DropFromTree(view.GridX(1), view.RowY(1, 1), CVarcAppData::kDragDestinations, {"MON   01"});
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{
+                                    "The KOR-2 keeps no destination exclude list: the destinations were not added."});
+    for (const std::string& row : editor.destExcludes)
+        EXPECT_EQ(row.find_first_not_of(' '), std::string::npos) << row;
+    DropFromTree(view.GridX(1), view.RowY(1, 1), CVarcAppData::kDragSources, {"CAM   01"});
+    DropFromTree(view.GridX(0), view.RowY(0, 1), CVarcAppData::kDragSources, {"VTR   01"});
+    EXPECT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(editor.sourceExcludes.front(), "VTR   01");
+    editor.AttachWorkingView(nullptr);
 }

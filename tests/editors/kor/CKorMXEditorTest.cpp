@@ -115,17 +115,55 @@ TEST_F(KorMXEditorTest, KeypadUnitsReadBackOntoTheirKeys)
 TEST_F(KorMXEditorTest, DropsRunOverTheNumberKeys)
 {
     OpenAndDraw("KOR-MX/16");
+    Drop(3, 2, {"MON   01", "REC   01", "MON   02", "MON   01", "REC   01"});
+    const std::pair<int, const char*> run[] = {{3, "MON"}, {4, "REC"}, {5, "MON"}, {8, "MON"}, {9, "REC"}};
+    for (const auto& [key, group] : run)
+        EXPECT_EQ(editor.keyList.GetButtonText(key, 3), group) << key;
+    Drop(1, 2, {"MON   01", "UNKNOWN", "REC   01"});
+    EXPECT_EQ(editor.keyList.GetButtonText(1, 3), "MON");
+    EXPECT_EQ(editor.keyList.GetButtonText(2, 3), "REC");
+    Drop(13, 1, {"CAM   01"});
+    EXPECT_EQ(editor.keyList.GetButtonText(13, 2), " ");
+    EXPECT_TRUE(messages.Texts().empty());
+    ExpectRoundTrip();
+}
+
+// The text keeps a source group once, for the first number key carrying
+// it, and only a group of the group table: any other is refused where it
+// is dropped or picked, and the rest of the drop goes on.
+TEST_F(KorMXEditorTest, SourceGroupsTheTextCannotKeepAreRefusedWhereTheyAreMade)
+{
+    OpenAndDraw("KOR-MX/16");
     Drop(3, 1, {"CAM   01", "VTR   01", "CAM   02", "SAT    1", "VTR   01"});
     EXPECT_EQ(editor.keyList.GetButtonText(3, 2), "CAM");
     EXPECT_EQ(editor.keyList.GetButtonText(4, 2), "VTR");
+    EXPECT_EQ(editor.keyList.GetButtonText(5, 2), " ");
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{
+                  "The source group CAM is on key \"3\" already; the panel keeps it on one number key only.\n"
+                  "SAT    1 is in no group of the group table, and a number key carries only such a group.\n"
+                  "The source group VTR is on key \"A\" already; the panel keeps it on one number key only.\n"});
+    editor.AssignSource("CAM   02");
+    EXPECT_EQ(editor.keyList.GetButtonText(5, 2), " ");
+    EXPECT_EQ(messages.Texts().size(), 2u);
+    // Cleared from its key, the group may go on another.
+    const ButtonRect key3 = editor.keyList.GetButtonRect(3);
+    editor.OnPanelRButtonDown(0, key3.left + 2, key3.top + 2);
+    editor.AssignSource("CAM   02");
     EXPECT_EQ(editor.keyList.GetButtonText(5, 2), "CAM");
-    EXPECT_EQ(editor.keyList.GetButtonText(8, 2), "SAT    1");
-    EXPECT_EQ(editor.keyList.GetButtonText(9, 2), "VTR");
-    Drop(1, 1, {"CAM   01", "UNKNOWN", "VTR   01"});
-    EXPECT_EQ(editor.keyList.GetButtonText(1, 2), "CAM");
-    EXPECT_EQ(editor.keyList.GetButtonText(2, 2), "VTR");
-    Drop(13, 1, {"CAM   01"});
-    EXPECT_EQ(editor.keyList.GetButtonText(13, 2), " ");
+    ExpectRoundTrip();
+}
+
+TEST_F(KorSXEditorTest, DestinationGroupOnASecondNumberKeyIsRefused)
+{
+    OpenAndDraw("KOR-SX/16");
+    Drop(1, 2, {"MON   01", "MON   02", "REC   01"});
+    EXPECT_EQ(editor.keyList.GetButtonText(1, 3), "MON");
+    EXPECT_EQ(editor.keyList.GetButtonText(2, 3), "REC");
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{"The destination group MON is on key \"1\" already; the panel keeps it on "
+                                       "one number key only.\n"});
+    ExpectRoundTrip();
 }
 
 TEST_F(KorMXEditorTest, DefaultDestinationMustBeOnTheKeysOnceKeysCarryDestinationGroups)
