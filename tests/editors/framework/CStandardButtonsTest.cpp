@@ -1,3 +1,4 @@
+#include "SilentView.h"
 #include "CStandardButtons.h"
 #include "IEditorHost.h"
 
@@ -27,20 +28,9 @@ struct Placement
 };
 
 // A host that records where the buttons go.
-class SilentHost : public IEditorHost
+class SilentHost : public SilentView
 {
 public:
-    void CreateStandardButtons(int) override {}
-    void SetStandardTemplateText(const std::string&) override {}
-    void RedrawSourceCustomStatusToggle(int) override {}
-    bool HasCommandButton(int) const override { return true; }
-    void CreateCommandButton(const EditorCommandButton&) override {}
-    void SetCommandContext(int, int, const std::string&, const std::string&) override {}
-    void ClearExcludeGrids() override {}
-    void SetCurrentEditor(int, const std::string&) override {}
-    bool IsDeviceTabShown() const override { return false; }
-    void ShowFirstTab() override {}
-    bool EditLevelMap(const std::array<std::string, 16>&, bool, std::array<int, 16>&) override { return false; }
     void PlaceStandardButton(int button, const ButtonRect& place, bool shown) override
     {
         placed[button] = shown ? place : ButtonRect{};

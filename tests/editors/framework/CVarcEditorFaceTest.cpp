@@ -1,3 +1,4 @@
+#include "SilentView.h"
 #include "CKor32Editor.h"
 #include "CVarcAppData.h"
 #include "CVarcEditor.h"
@@ -14,19 +15,9 @@ namespace
 
 // A working view whose exclude grids have 20-pixel rows under a 20-pixel
 // header and whose level dialog answers with a given map.
-class FaceHost : public IEditorHost
+class FaceHost : public SilentView
 {
 public:
-    void CreateStandardButtons(int) override {}
-    void SetStandardTemplateText(const std::string&) override {}
-    void RedrawSourceCustomStatusToggle(int) override {}
-    bool HasCommandButton(int) const override { return true; }
-    void CreateCommandButton(const EditorCommandButton&) override {}
-    void SetCommandContext(int, int, const std::string&, const std::string&) override {}
-    void ClearExcludeGrids() override {}
-    void SetCurrentEditor(int, const std::string&) override {}
-    bool IsDeviceTabShown() const override { return false; }
-    void ShowFirstTab() override {}
     bool EditLevelMap(const std::array<std::string, 16>&, bool, std::array<int, 16>& levelMap) override
     {
         if (answer.has_value())
