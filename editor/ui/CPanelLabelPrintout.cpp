@@ -117,7 +117,7 @@ void CPanelLabelPrintout::PrintPanelGrid(QPainter& painter, const Layout& layout
     const int lineHeight = DeviceLineHeight(layout);
     DrawLeftAligned(painter, 0, lineHeight, "Device Name:  " + deviceName);
     DrawLeftAligned(painter, lineHeight, lineHeight, "Device Type:  " + model);
-    const int cellWidth = table.columnWidth / 10 - 38;
+    const int cellWidth = CellWidth(layout, table);
     const int top = 3 * lineHeight;
     for (int row = 0; row < table.rowsToPrint; ++row)
         for (int col = 0; col < table.columnsToPrint; ++col)
@@ -126,6 +126,16 @@ void CPanelLabelPrintout::PrintPanelGrid(QPainter& painter, const Layout& layout
     painter.setPen(pen);
     DrawRules(painter, table, model, cellWidth, rowHeight, top);
     painter.restore();
+}
+
+// The dialog's column width, narrowed where the columns would run past the
+// header rule: a wide panel's keys share the page's width.
+int CPanelLabelPrintout::CellWidth(const Layout& layout, const LabelPrintTable& table)
+{
+    const int dialogWidth = table.columnWidth / 10 - 38;
+    if (table.columnsToPrint <= 0)
+        return dialogWidth;
+    return std::min(dialogWidth, CPrintPageFrame::BandWidth(layout.geometry) / table.columnsToPrint);
 }
 
 void CPanelLabelPrintout::DrawRules(QPainter& painter, const LabelPrintTable& table, const std::string& model,

@@ -1,6 +1,7 @@
 #include "CSingleDocTemplate.h"
 
 #include "CDocument.h"
+#include "PathMapping.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -8,6 +9,7 @@
 #include <QMenuBar>
 #include <QSettings>
 
+#include <filesystem>
 #include <functional>
 #include <utility>
 
@@ -100,7 +102,7 @@ void CSingleDocTemplate::UpdateRecentFileEntries()
         auto* entry = new QAction(QString("&%1 %2").arg(index + 1).arg(path), menu);
         entry->setObjectName(QString("id%1").arg(kFirstRecentFile + index));
         entry->setEnabled(rule.value_or(true));
-        QObject::connect(entry, &QAction::triggered, entry, [this, path] { OpenDocumentFile(path.toStdString()); });
+        QObject::connect(entry, &QAction::triggered, entry, [this, path] { OpenRecentFile(path.toStdString()); });
         menu->insertAction(recentPlace_, entry);
         recentEntries_.push_back(entry);
     }
@@ -137,7 +139,21 @@ bool CSingleDocTemplate::OnFileNew()
 
 bool CSingleDocTemplate::OpenDocumentFile(const std::string& path)
 {
-    if (!document_.SaveModified() || !document_.OnOpenDocument(path))
+    return document_.SaveModified() && OpenAfterSaveQuestion(path);
+}
+
+void CSingleDocTemplate::OpenRecentFile(const std::string& path)
+{
+    if (!document_.SaveModified() || OpenAfterSaveQuestion(path))
+        return;
+    std::error_code error;
+    if (!std::filesystem::exists(ResolvePath(path), error))
+        RemoveRecentFile(path);
+}
+
+bool CSingleDocTemplate::OpenAfterSaveQuestion(const std::string& path)
+{
+    if (!document_.OnOpenDocument(path))
         return false;
     document_.SetPathName(document_.PathOpened(path));
     AddRecentFile(document_.GetPathName());
@@ -205,6 +221,18 @@ void CSingleDocTemplate::AddRecentFile(const std::string& path)
     recent.prepend(QString::fromStdString(path));
     while (recent.size() > kRecentFileCount)
         recent.removeLast();
+    StoreRecentFiles(recent);
+}
+
+void CSingleDocTemplate::RemoveRecentFile(const std::string& path)
+{
+    QStringList recent = RecentFiles();
+    recent.removeAll(QString::fromStdString(path));
+    StoreRecentFiles(recent);
+}
+
+void CSingleDocTemplate::StoreRecentFiles(const QStringList& recent)
+{
     QSettings().setValue(kRecentKey, recent);
     FillRecentFiles();
     UpdateRecentFileEntries();
@@ -216,7 +244,7 @@ void CSingleDocTemplate::FillRecentFiles()
         return;
     recentMenu_->clear();
     for (const QString& path : RecentFiles())
-        recentMenu_->addAction(path, [this, path] { OpenDocumentFile(path.toStdString()); });
+        recentMenu_->addAction(path, [this, path] { OpenRecentFile(path.toStdString()); });
 }
 
 void CSingleDocTemplate::UpdateTitle()

@@ -56,6 +56,13 @@ private:
     void BindRecentFilePlace();
     void FillRecentFiles();
     void AddRecentFile(const std::string& path);
+    // A recent file that is gone leaves the list, and its setting, once the
+    // user picked it and was told it was not found.
+    void OpenRecentFile(const std::string& path);
+    void RemoveRecentFile(const std::string& path);
+    void StoreRecentFiles(const QStringList& recent);
+    // Opens the file once the save question was answered.
+    bool OpenAfterSaveQuestion(const std::string& path);
     void UpdateTitle();
     std::string AskSavePath() const;
 

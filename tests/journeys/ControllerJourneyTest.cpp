@@ -103,12 +103,16 @@ protected:
 
 TEST_F(ControllerJourney, ADoubleClickOnTheControllerInTheOverviewOpensItsConfiguration)
 {
+    // A window large enough for the whole configuration beside the panes.
+    journey.Frame().resize(1100, 800);
     ASSERT_TRUE(journey.DoubleClickDevice(CSampleInstallation::kController));
 
     CJR4EditDlg* dialog = ShownControllerDialog();
     ASSERT_NE(dialog, nullptr) << "the JR-4 configuration shows in the working view";
     EXPECT_EQ(dialog->RouterList().rowCount(), 2) << "the sample's two routers";
     EXPECT_EQ(dialog->LevelList().rowCount(), 3) << "the sample's three levels";
+    const QRect shown(dialog->mapTo(&journey.View(), QPoint(0, 0)), dialog->size());
+    EXPECT_TRUE(journey.View().rect().contains(shown)) << "the picture shows the whole configuration";
     Screenshot(journey.Frame(), "JourneyControllerConfiguration.png");
 }
 

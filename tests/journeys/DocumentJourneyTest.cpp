@@ -9,7 +9,9 @@
 #include "StoreDamageKinds.h"
 #include "TestFiles.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QSettings>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -125,6 +127,36 @@ TEST_F(DocumentJourney, CancellingTheOpenOfAnInstallationWithoutItsStoreLeavesTh
     EXPECT_TRUE(fs::exists(SampleFolder() / CStoreFolders::kWorkingCopyName));
     EXPECT_EQ(std::distance(fs::directory_iterator(path.parent_path()), fs::directory_iterator()), 1)
         << "nothing is made beside the document";
+}
+
+// An installation moved away since it was last open: picking it from the
+// File menu says it was not found, and the entry leaves the menu and the
+// stored list, so that it is not offered again.
+TEST_F(DocumentJourney, ARecentFileThatIsGoneLeavesTheListOnceChosen)
+{
+    const QString sample = QString::fromStdString(journey.StartedOn());
+    const auto recentEntryNaming = [this](const QString& path)
+    {
+        for (int entry = 0; entry < CSingleDocTemplate::kRecentFileCount; ++entry)
+            if (QAction* item = journey.MenuItem(CSingleDocTemplate::kFirstRecentFile + entry))
+                if (item->text().endsWith(" " + path))
+                    return item;
+        return static_cast<QAction*>(nullptr);
+    };
+    ASSERT_TRUE(journey.Click(CSingleDocTemplate::kFileNew));
+    const QAction* first = journey.MenuItem(CSingleDocTemplate::kFirstRecentFile);
+    ASSERT_TRUE(first != nullptr && first == recentEntryNaming(sample)) << "File > 1 names the sample";
+    fs::rename(journey.StartedOn(), journey.StartedOn() + ".moved");
+    const size_t shown = journey.Messages().Texts().size();
+
+    ASSERT_TRUE(journey.Click(CSingleDocTemplate::kFirstRecentFile));
+
+    const std::vector<std::string> texts = journey.Messages().Texts();
+    ASSERT_EQ(texts.size(), shown + 1) << journey.MessageTexts();
+    EXPECT_EQ(texts.back(), journey.StartedOn() + " was not found");
+    EXPECT_EQ(recentEntryNaming(sample), nullptr);
+    EXPECT_FALSE(QSettings().value("Recent File List").toStringList().contains(sample));
+    EXPECT_TRUE(journey.Document().GetPathName().empty()) << "the new installation stays open";
 }
 
 // An installation whose store a disk or a copy damaged, opened while the

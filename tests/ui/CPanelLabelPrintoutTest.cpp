@@ -131,6 +131,35 @@ TEST_F(PanelLabelPrintoutTest, WhiteBackgroundPrintsLikeNoneABlackOneIsFilled)
     EXPECT_EQ(device->Find("K00")->pen, QColor(Qt::white));
 }
 
+// The keys print inside the page's header rule however wide the label
+// dialog left its columns; columns that fit keep the dialog's width.
+TEST_F(PanelLabelPrintoutTest, KeysStayInsideTheHeaderRule)
+{
+    const struct
+    {
+        int columns;
+        int columnWidth;
+        int gridRight;
+    } cases[] = {
+        {10, 1000, 600}, // 62 units a key would end 20 past the rule
+        {10, 2000, 600},
+        {2, 1000, 124},
+    };
+    for (const auto& c : cases)
+    {
+        Fill(2, c.columns, c.columnWidth, 450);
+        Print("KOR-32");
+        SCOPED_TRACE(c.columnWidth);
+        ASSERT_EQ(CPrintPageFrame::BandWidth(layout.geometry), 600);
+        qreal right = 0;
+        for (const auto& line : device->Lines())
+            right = std::max({right, line.line.x1(), line.line.x2()});
+        EXPECT_EQ(right, c.gridRight);
+        for (const auto& fill : device->Fills())
+            EXPECT_LE(fill.rect.right(), c.gridRight) << "a text's background stays inside its key";
+    }
+}
+
 TEST_F(PanelLabelPrintoutTest, EmptyTablePrintsOnlyTheTwoLines)
 {
     Fill(0, 0, 0, 0);

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <set>
 #include <strings.h>
+#include <vector>
 
 namespace
 {
@@ -78,17 +79,22 @@ void CNameListEditor::SetUpList()
         titles << setup_.idTitles[static_cast<size_t>(id)];
     list_->setColumnCount(static_cast<int>(titles.size()));
     list_->setHorizontalHeaderLabels(titles);
-    list_->setColumnWidth(0, 55);
-    list_->setColumnWidth(1, 122);
-    for (int id = 0; id < setup_.idColumns; ++id)
-        list_->setColumnWidth(2 + id, setup_.idWidths[static_cast<size_t>(id)]);
-    for (int column = 0; column < list_->columnCount(); ++column)
-        list_->SetColumnEditor(column, ColumnEditor::kNone, 0, -1, "", kRowHeight);
     QFont headerFont("Courier New");
     headerFont.setPixelSize(13);
     headerFont.setBold(true);
     headerFont.setItalic(true);
     list_->horizontalHeader()->setFont(headerFont);
+    std::vector<int> widths{55, 122};
+    for (int id = 0; id < setup_.idColumns; ++id)
+        widths.push_back(setup_.idWidths[static_cast<size_t>(id)]);
+    for (int column = 0; column < list_->columnCount(); ++column)
+    {
+        // The header's font differs between machines: a title wider than
+        // its planned column widens the column rather than being cut.
+        list_->setColumnWidth(
+            column, std::max(widths[static_cast<size_t>(column)], list_->horizontalHeader()->sectionSizeHint(column)));
+        list_->SetColumnEditor(column, ColumnEditor::kNone, 0, -1, "", kRowHeight);
+    }
 }
 
 void CNameListEditor::FillList()

@@ -6,6 +6,7 @@
 #include "ScriptedMessageBoxResponder.h"
 
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -170,6 +171,28 @@ TEST(BinNameEditors, SortingStopsAfterAnAdd)
     editor.OnAdd();
     editor.OnColumnClick(1);
     EXPECT_EQ(list.item(2, 1)->text(), "GAMMA") << "no sort after an add";
+}
+
+// The header's bold italic font is wider on some machines than the column
+// widths planned for it: every title still shows whole.
+TEST(NameListEditors, EveryColumnTitleShowsWhole)
+{
+    CJR4Editor model;
+    std::unique_ptr<CNameListEditor> editors[] = {std::make_unique<CBinSrcNameEditor>(model),
+                                                  std::make_unique<CBinDestNameEditor>(model),
+                                                  std::make_unique<CCategoryNameDlg>(model)};
+    for (const std::unique_ptr<CNameListEditor>& editor : editors)
+    {
+        editor->Create();
+        const QHeaderView& header = *editor->findChild<QTableWidget*>()->horizontalHeader();
+        const int margins = 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+        for (int column = 0; column < header.count(); ++column)
+        {
+            const QString title = header.model()->headerData(column, Qt::Horizontal).toString();
+            EXPECT_GE(header.sectionSize(column), header.fontMetrics().horizontalAdvance(title) + margins)
+                << editor->windowTitle().toStdString() << ": " << title.toStdString();
+        }
+    }
 }
 
 TEST(CCategoryNameDlg, CategoriesTakeTwoIdsAndOkDropsBothSides)

@@ -1,3 +1,4 @@
+#include "CDeviceTreePane.h"
 #include "CGridCellCheck.h"
 #include "CGridWidget.h"
 #include "CKorEditor.h"
@@ -5,7 +6,9 @@
 #include "CKorSD16.h"
 #include "CMainFrame.h"
 #include "CMainWinTab.h"
+#include "CMultiTree.h"
 #include "CSampleInstallation.h"
+#include "CTreeCtrlBar.h"
 #include "CVarcApp.h"
 #include "CVarcAppData.h"
 #include "CVarcDoc.h"
@@ -64,6 +67,9 @@ protected:
             ASSERT_GE(
                 document().dataStore.AddDeviceByFields(name, CKorEditor::kPanelType, CKorEditor::kRouterFamily, model),
                 1);
+        // Loaded as the program loads them at its start, for the Button
+        // Functions pane and the function keys.
+        ASSERT_NE(app.functionDefs.Load(std::string(varc_build::kSourceDir) + "/data/VarcFunctionDef.txt"), 0);
         frame = std::make_unique<CMainFrame>(&document(), CWorkingViewTable::Program());
         app.SelectView("mainview");
         frame->resize(1400, 900);
@@ -220,6 +226,11 @@ TEST_F(PanelEditorsEndToEndTest, AZebFortyEightOpenedFromTheOverviewShowsItsFace
     ASSERT_GT(key.right, key.left);
     Drop(CVarcAppData::kDragSources, names, Centre(key, -(key.bottom - key.top) / 4));
     EXPECT_EQ(editor.keyList.GetAssignment1(0), editor.Model().Sources().FindKeyByName(names[0]));
+    const auto& functions =
+        dynamic_cast<CDeviceTreePane&>(*frame->Bar(CPaneVisibility::kButtonFunctions).GetTreeView());
+    const QTreeWidgetItem* root = functions.Tree().topLevelItem(0);
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(root->isExpanded() && root->childCount() > 0) << "the function groups are offered beside the panel";
     Save(*frame, "WorkingViewZeb48.png");
 }
 
@@ -280,7 +291,6 @@ TEST_F(PanelEditorsEndToEndTest, AZebThirtyTwoShowsItsGridSourcesAgainWhenReopen
 // stores is what it stored before the drop.
 TEST_F(PanelEditorsEndToEndTest, AZebThirtySixFaceHasNoExcludeGridsAndADropBelowItsKeysStoresNothing)
 {
-    ASSERT_NE(app.functionDefs.Load(std::string(varc_build::kSourceDir) + "/data/VarcFunctionDef.txt"), 0);
     struct Face
     {
         const char* name;
@@ -326,7 +336,6 @@ TEST_F(PanelEditorsEndToEndTest, AZebThirtySixFaceHasNoExcludeGridsAndADropBelow
 // or typed into it, and names dropped on a key, reach the text it stores.
 TEST_F(PanelEditorsEndToEndTest, AZebDtaOpenedFromTheOverviewShowsItsGridsAndStoresWhatTheyHold)
 {
-    ASSERT_NE(app.functionDefs.Load(std::string(varc_build::kSourceDir) + "/data/VarcFunctionDef.txt"), 0);
     OpenFromOverview("DTA 1", "ZEBDTA");
     auto& editor = dynamic_cast<CZebDTAEditor&>(*View().CurrentEditor());
     ASSERT_TRUE(PumpUntil([&] { return View().Grid(Grids::kDtaSources)->isVisible(); }));
