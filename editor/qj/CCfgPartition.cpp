@@ -130,6 +130,21 @@ CCfgControls* CCfgPartition::Control(int slot) const
     return control.get();
 }
 
+std::vector<int> CCfgPartition::KeyPositions() const
+{
+    std::vector<int> positions(controls_.size());
+    for (size_t slot = 0; slot < controls_.size(); ++slot)
+        positions[slot] = controls_[slot] ? controls_[slot]->position : static_cast<int>(slot);
+    return positions;
+}
+
+void CCfgPartition::SetKeyPositions(const std::vector<int>& positions)
+{
+    for (size_t slot = 0; slot < controls_.size() && slot < positions.size(); ++slot)
+        if (controls_[slot] || positions[slot] != static_cast<int>(slot))
+            Control(static_cast<int>(slot))->position = positions[slot];
+}
+
 int CCfgPartition::CountUsedControls() const
 {
     int used = 0;

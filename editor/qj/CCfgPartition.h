@@ -30,6 +30,12 @@ public:
     int SlotCount() const { return static_cast<int>(controls_.size()); }
     // The key of the slot, made when first asked for; null outside the slots.
     CCfgControls* Control(int slot) const;
+    // The position of the key of every slot; a key not made yet is at its
+    // own slot.
+    std::vector<int> KeyPositions() const;
+    // Gives the key of every slot the position; only the keys placed away
+    // from their own slot need to be made for it.
+    void SetKeyPositions(const std::vector<int>& positions);
     int CountUsedControls() const;
     // The keys that hold a function, in slot order.
     std::vector<CCfgControls*> UsedControls() const;

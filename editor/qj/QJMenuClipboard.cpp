@@ -32,22 +32,13 @@ QJMenuClipboard::~QJMenuClipboard() = default;
 void QJMenuClipboard::CopyContent(CCfgMenu& menu, const CCfgMenu& other)
 {
     const int slot = menu.slot;
-    std::vector<int> partitionPositions;
+    std::vector<std::vector<int>> keyPositions;
     for (int p = 0; p < menu.SlotCount(); ++p)
-        partitionPositions.push_back(menu.Partition(p)->position);
-    std::vector<std::vector<int>> keyIds(static_cast<size_t>(menu.SlotCount()));
-    for (int p = 0; p < menu.SlotCount(); ++p)
-        for (int k = 0; k < menu.Partition(p)->SlotCount(); ++k)
-        {
-            const CCfgControls* key = menu.Partition(p)->Control(k);
-            keyIds[static_cast<size_t>(p)].push_back(key != nullptr ? key->position : -1);
-        }
+        keyPositions.push_back(menu.Partition(p)->KeyPositions());
     menu = other;
     menu.slot = slot;
     for (int p = 0; p < menu.SlotCount(); ++p)
-        for (int k = 0; k < menu.Partition(p)->SlotCount(); ++k)
-            if (CCfgControls* key = menu.Partition(p)->Control(k))
-                key->position = keyIds[static_cast<size_t>(p)][static_cast<size_t>(k)];
+        menu.Partition(p)->SetKeyPositions(keyPositions[static_cast<size_t>(p)]);
 }
 
 void QJMenuClipboard::Take(const CCfgPanelQJ32& panel, int firstRow, int lastRow, bool cut)

@@ -409,18 +409,19 @@ std::string QJRoundTripPanel::Store()
     std::string data;
     store_.ReadDeviceData(device_, data);
     // The stored bytes in hexadecimal, 32 to a line, so that a difference
-    // shows as the lines that differ.
+    // shows as the lines that differ. Pointers, not the string's checked
+    // operator, walk the 400 KB: this runs twice a seed.
     static constexpr char kDigits[] = "0123456789abcdef";
     constexpr size_t kLine = 32;
     std::string text(data.size() * 2 + data.size() / kLine + 1, '\n');
-    size_t at = 0;
+    char* out = text.data();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data.data());
     for (size_t index = 0; index < data.size(); ++index)
     {
-        const auto byte = static_cast<unsigned char>(data[index]);
-        text[at++] = kDigits[byte >> 4];
-        text[at++] = kDigits[byte & 15];
+        *out++ = kDigits[bytes[index] >> 4];
+        *out++ = kDigits[bytes[index] & 15];
         if ((index + 1) % kLine == 0)
-            ++at;
+            ++out;
     }
     return text;
 }

@@ -106,4 +106,24 @@ TEST_F(QJMenuClipboardTest, InsertAndDeleteMoveMenusWithTheirIds)
     EXPECT_FALSE(panel->Menu(31)->used);
 }
 
+// A menu copied over another keeps the places its keys had, where the other
+// menu has a key there and where it has none.
+TEST_F(QJMenuClipboardTest, MenuCopiedOverAnotherKeepsThePlacesOfItsKeys)
+{
+    CCfgMenu& destination = *panel->Menu(1);
+    destination.Partition(0)->Control(0)->position = 7;
+    destination.Partition(0)->Control(4)->position = 9;
+    destination.Partition(0)->Control(4)->function = 6;
+
+    QJMenuClipboard::CopyContent(destination, *panel->Menu(0));
+
+    const CCfgPartition& partition = *destination.Partition(0);
+    EXPECT_EQ(destination.slot, 1);
+    EXPECT_EQ(partition.Control(0)->deviceName, "MENU1");
+    EXPECT_EQ(partition.Control(0)->position, 7);
+    EXPECT_FALSE(partition.Control(4)->HasFunction());
+    EXPECT_EQ(partition.Control(4)->position, 9);
+    EXPECT_EQ(partition.Control(5)->position, 5);
+}
+
 } // namespace
