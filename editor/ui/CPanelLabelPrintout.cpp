@@ -110,8 +110,9 @@ void CPanelLabelPrintout::PrintPanelGrid(QPainter& painter, const Layout& layout
     if (model == "ZEB-32")
     {
         pen.setWidth(kZeb32Pen);
-        const int pageLeft = -CPrintPageFrame::kLeftMargin * layout.geometry.cw;
-        painter.setWorldTransform(QTransform::fromTranslate(pageLeft + 1, 4 * std::min(rowHeight, kMaxOriginRow)));
+        // Its own distance from the top of the page; its left edge stays
+        // under the start of the header rule, as every other page's does.
+        painter.setWorldTransform(QTransform::fromTranslate(0, 4 * std::min(rowHeight, kMaxOriginRow)));
     }
     painter.setPen(Qt::black);
     const int lineHeight = DeviceLineHeight(layout);
