@@ -110,15 +110,14 @@ void CPanelLabelPrintout::PrintPanelGrid(QPainter& painter, const Layout& layout
     if (model == "ZEB-32")
     {
         pen.setWidth(kZeb32Pen);
-        // Its own distance from the top of the page; its left edge stays
-        // under the start of the header rule, as every other page's does.
-        painter.setWorldTransform(QTransform::fromTranslate(0, 4 * std::min(rowHeight, kMaxOriginRow)));
+        const int pageLeft = -CPrintPageFrame::kLeftMargin * layout.geometry.cw;
+        painter.setWorldTransform(QTransform::fromTranslate(pageLeft + 1, 4 * std::min(rowHeight, kMaxOriginRow)));
     }
     painter.setPen(Qt::black);
     const int lineHeight = DeviceLineHeight(layout);
     DrawLeftAligned(painter, 0, lineHeight, "Device Name:  " + deviceName);
     DrawLeftAligned(painter, lineHeight, lineHeight, "Device Type:  " + model);
-    const int cellWidth = CellWidth(layout, table);
+    const int cellWidth = table.columnWidth / 10 - 38;
     const int top = 3 * lineHeight;
     for (int row = 0; row < table.rowsToPrint; ++row)
         for (int col = 0; col < table.columnsToPrint; ++col)
@@ -127,16 +126,6 @@ void CPanelLabelPrintout::PrintPanelGrid(QPainter& painter, const Layout& layout
     painter.setPen(pen);
     DrawRules(painter, table, model, cellWidth, rowHeight, top);
     painter.restore();
-}
-
-// The dialog's column width, narrowed where the columns would run past the
-// header rule: a wide panel's keys share the page's width.
-int CPanelLabelPrintout::CellWidth(const Layout& layout, const LabelPrintTable& table)
-{
-    const int dialogWidth = table.columnWidth / 10 - 38;
-    if (table.columnsToPrint <= 0)
-        return dialogWidth;
-    return std::min(dialogWidth, CPrintPageFrame::BandWidth(layout.geometry) / table.columnsToPrint);
 }
 
 void CPanelLabelPrintout::DrawRules(QPainter& painter, const LabelPrintTable& table, const std::string& model,

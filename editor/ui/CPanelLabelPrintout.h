@@ -44,7 +44,6 @@ private:
     // The device lines take at least a line of the font, so that they
     // print whole before any label table was confirmed.
     static int DeviceLineHeight(const Layout& layout);
-    static int CellWidth(const Layout& layout, const LabelPrintTable& table);
     static void DrawRules(QPainter& painter, const LabelPrintTable& table, const std::string& model, int cellWidth,
                           int rowHeight, int top);
     static void DrawCell(QPainter& painter, const QRect& cell, int index, const LabelPrintTable& table);

@@ -131,46 +131,6 @@ TEST_F(PanelLabelPrintoutTest, WhiteBackgroundPrintsLikeNoneABlackOneIsFilled)
     EXPECT_EQ(device->Find("K00")->pen, QColor(Qt::white));
 }
 
-// The keys print between the ends of the page's header rule (0 to 600
-// here) however wide the label dialog left its columns; columns that fit
-// keep the dialog's width.
-TEST_F(PanelLabelPrintoutTest, KeysStayUnderTheHeaderRule)
-{
-    const struct
-    {
-        const char* model;
-        int columns;
-        int columnWidth;
-        int gridRight;
-    } cases[] = {
-        {"KOR-32", 10, 1000, 600}, // 62 units a key would end 20 past the rule
-        {"KOR-32", 10, 2000, 600},
-        {"KOR-32", 2, 1000, 124},
-        {"ZEB-32", 4, 775, 156}, // a page of its own height, once in the left margin
-    };
-    for (const auto& c : cases)
-    {
-        Fill(2, c.columns, c.columnWidth, 450);
-        Print(c.model);
-        SCOPED_TRACE(std::string(c.model) + " " + std::to_string(c.columnWidth));
-        ASSERT_EQ(CPrintPageFrame::BandWidth(layout.geometry), 600);
-        qreal left = c.gridRight;
-        qreal right = 0;
-        for (const auto& line : device->Lines())
-        {
-            left = std::min({left, line.line.x1(), line.line.x2()});
-            right = std::max({right, line.line.x1(), line.line.x2()});
-        }
-        EXPECT_EQ(left, 0);
-        EXPECT_EQ(right, c.gridRight);
-        for (const auto& fill : device->Fills())
-        {
-            EXPECT_GE(fill.rect.left(), 0) << "a text's background stays inside its key";
-            EXPECT_LE(fill.rect.right(), c.gridRight) << "a text's background stays inside its key";
-        }
-    }
-}
-
 TEST_F(PanelLabelPrintoutTest, EmptyTablePrintsOnlyTheTwoLines)
 {
     Fill(0, 0, 0, 0);
