@@ -287,6 +287,20 @@ void CStoreFolders::BackupOnEvent(int event)
         MakeBackup(kEventBackup, "", event);
 }
 
+CStoreRestore::Outcome CStoreFolders::RestoreBackup(const std::string& backupFolder, const std::string& folder)
+{
+    auto lock = store_.LockStore();
+    CloseStore();
+    // A restore stopped earlier is ended first, so that this one starts
+    // from a whole installation.
+    if (!CStoreRestore::Finish(folder) || CStoreRestore::Stage(backupFolder, folder) != 0)
+    {
+        ReopenStore(store_.GetDirectory());
+        return CStoreRestore::Outcome::kOldKept;
+    }
+    return CStoreRestore::Finish(folder) ? CStoreRestore::Outcome::kRestored : CStoreRestore::Outcome::kUnfinished;
+}
+
 void CStoreFolders::CloseStore() const
 {
     store_.CloseDatabase();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CStoreRestore.h"
 #include "ShellFolder.h"
 
 #include <ctime>
@@ -50,6 +51,10 @@ public:
     // The backup folder made, or empty when none was made.
     std::string MakeBackup(int kind, const std::string& folder, int event);
     void BackupOnEvent(int event);
+    // The installation in the folder replaced by the backup folder's copy
+    // (see CStoreRestore) while the store is closed; when the old one is
+    // kept, the store is open again.
+    CStoreRestore::Outcome RestoreBackup(const std::string& backupFolder, const std::string& folder);
 
     static std::string TwoDigits(int number);
     // "<last folder name>_<date>_<time>_<suffix>" at the given time.

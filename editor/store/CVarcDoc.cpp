@@ -78,6 +78,11 @@ CVarcApp* App()
     return CVarcApp::Instance();
 }
 
+void TellOpenFailed(const std::string& path, const std::string& why)
+{
+    ShowMessageBox(Format("Failed to open document %s.\n%s", path.c_str(), why.c_str()), MB_OK | MB_ICONEXCLAMATION);
+}
+
 bool FileExists(const std::string& path)
 {
     std::error_code error;
@@ -245,6 +250,13 @@ bool CVarcDoc::OnOpenDocument(const std::string& path)
 {
     openedInstead_.clear();
     continuedAfterDamage_ = false;
+    // A restore from a backup that was stopped is ended first: the document
+    // asked for is then the restored one, or gone with the old installation.
+    if (!CStoreRestore::Finish(FolderOf(path)))
+    {
+        TellOpenFailed(path, "A restore from a backup that was stopped could not be finished.");
+        return false;
+    }
     if (!FileExists(path))
     {
         ShowMessageBox(Format("%s was not found", path.c_str()), MB_OK);
@@ -253,8 +265,7 @@ bool CVarcDoc::OnOpenDocument(const std::string& path)
     std::vector<std::string> devices;
     if (const std::string whyNot = WhyNotADocument(path, devices); !whyNot.empty())
     {
-        ShowMessageBox(Format("Failed to open document %s.\n%s", path.c_str(), whyNot.c_str()),
-                       MB_OK | MB_ICONEXCLAMATION);
+        TellOpenFailed(path, whyNot);
         return false;
     }
     // A kill while the store or its working copy was replaced is finished

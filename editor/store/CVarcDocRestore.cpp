@@ -3,10 +3,6 @@
 #include "CVarcDoc.h"
 #include "Format.h"
 #include "MessageBox.h"
-#include "PathMapping.h"
-#include "ShellFolder.h"
-
-#include <filesystem>
 
 namespace
 {
@@ -16,20 +12,15 @@ std::string FolderPart(const std::string& path)
     return CConfNameFormatter().SplitPath(path, 0);
 }
 
-// The document's ".vrc" files and its store folders, so that the backup's
-// copy finds nothing of the replaced installation.
-void ClearDocumentFolder(const std::string& folder)
+void TellRestoreFailed(const std::string& folder)
 {
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(ResolvePath(folder), error))
-        if (entry.is_regular_file() && entry.path().extension() == ".vrc")
-            std::filesystem::remove(entry.path(), error);
-    ShellFolder::DeleteTree(folder + "varcdatastore");
-    ShellFolder::DeleteTree(folder + "varcdatastore_copy");
+    ShowMessageBox(Format("Restore DataStore from Backup failed in: %s", folder.c_str()), MB_OK | MB_ICONEXCLAMATION);
 }
 
 } // namespace
 
+// The installation is replaced as one step: a copy the disk cannot hold, or
+// a stop before the copy is complete, leaves the old one as it was and open.
 bool CVarcDoc::RestoreFromBackup(const std::string& backupDocument)
 {
     const std::string backupFolder = FolderPart(backupDocument);
@@ -39,19 +30,19 @@ bool CVarcDoc::RestoreFromBackup(const std::string& backupDocument)
                                         backupFolder.c_str(), dataStore.GetDirectory().c_str());
     if (ShowMessageBox(question, MB_YESNO) != IDYES)
         return false;
+    const CStoreRestore::Outcome outcome = folders_.RestoreBackup(backupFolder, documentFolder);
+    if (outcome == CStoreRestore::Outcome::kOldKept)
     {
-        auto lock = dataStore.LockStore();
-        dataStore.CloseDatabase();
-        dataStore.CloseSession();
+        TellRestoreFailed(documentFolder);
+        return false;
     }
-    ReleaseLock();
-    ClearDocumentFolder(documentFolder);
-    CopyDataStore(backupFolder, documentFolder, CStoreFolders::kRestoreCopy);
-    // Where the backup came from is the backup's own record, not the installation's.
-    std::error_code error;
-    std::filesystem::remove(ResolvePath(documentFolder + CStoreFolders::kOriginFileName), error);
-    const std::string restored = documentFolder + CConfNameFormatter().SplitPath(backupDocument, 1);
     OnNewDocument();
+    if (outcome == CStoreRestore::Outcome::kUnfinished)
+    {
+        TellRestoreFailed(documentFolder);
+        return false;
+    }
+    const std::string restored = documentFolder + CConfNameFormatter().SplitPath(backupDocument, 1);
     if (!OnOpenDocument(restored))
         return false;
     SetPathName(restored);

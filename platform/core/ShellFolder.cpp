@@ -55,6 +55,23 @@ bool PutInPlace(const fs::path& folder, const fs::path& to)
     return true;
 }
 
+bool IsFolder(const fs::path& path)
+{
+    std::error_code error;
+    return fs::is_directory(fs::symlink_status(path, error));
+}
+
+// One entry moved into the place of `to`: a folder into a folder of that
+// name entry by entry, anything else renamed over an entry of its kind.
+bool MoveEntry(const fs::path& from, const fs::path& to)
+{
+    if (!IsThere(to))
+        return RenameFolder(from, to);
+    if (IsFolder(from) != IsFolder(to))
+        return true;
+    return IsFolder(from) ? ShellFolder::MoveContents(from.string(), to.string()) : RenameFolder(from, to);
+}
+
 std::string ContentsOf(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
@@ -82,6 +99,26 @@ int ShellFolder::CopyContents(const std::string& from, const std::string& to)
     if (!error)
         fs::copy(ResolvePath(from), target, fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
     return error.value();
+}
+
+bool ShellFolder::MoveContents(const std::string& from, const std::string& to)
+{
+    const fs::path source = ResolvePath(from);
+    const fs::path target = ResolvePath(to);
+    std::error_code error;
+    bool moved = true;
+    for (fs::directory_iterator entry(source, error), end; !error && entry != end; entry.increment(error))
+        moved = MoveEntry(entry->path(), target / entry->path().filename()) && moved;
+    return !error && DurableFile::Flush(target.string()) && moved;
+}
+
+bool ShellFolder::ReplaceFileWithCopy(const std::string& from, const std::string& to)
+{
+    // A read that ends early (an I/O error) gives fewer bytes than the file has.
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(from, error);
+    const std::string bytes = ContentsOf(from);
+    return !error && bytes.size() == size && DurableFile::Replace(to, bytes);
 }
 
 bool ShellFolder::DeleteTree(const std::string& path)

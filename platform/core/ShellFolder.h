@@ -20,6 +20,15 @@ public:
     // folders and replacing files of the same name; entries only in the
     // destination stay. 0 on success, else the system's error number.
     static int CopyContents(const std::string& from, const std::string& to);
+    // Moves every entry of the folder into the destination as CopyContents
+    // copies them, each file or folder by one rename: folders merged, files
+    // replaced; an entry whose kind differs from the destination's entry of
+    // that name stays where it was. The folders moved into are flushed. Run
+    // again after a kill, it finishes the move. False when a rename failed.
+    static bool MoveContents(const std::string& from, const std::string& to);
+    // Replaces the file (resolved paths) with a copy of another as one step
+    // (see DurableFile). False when it could not be copied.
+    static bool ReplaceFileWithCopy(const std::string& from, const std::string& to);
     static bool DeleteTree(const std::string& path);
     static bool Rename(const std::string& from, const std::string& to);
 

@@ -97,16 +97,6 @@ protected:
     static constexpr const char* kMenuBackup = "plant_20260312_143005__MENU";
 
     std::string BackupFolder() { return Folder("root/c/qvl/temp/varcdatastore/Backup"); }
-
-    // The backup folder's entries, each with its files and their bytes.
-    std::map<std::string, std::string> BackupFiles(const std::filesystem::path& folder)
-    {
-        std::map<std::string, std::string> files;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-            files[std::filesystem::relative(entry.path(), folder).string()] =
-                entry.is_regular_file() ? ReadWholeFile(entry.path().string()) : "(folder)";
-        return files;
-    }
 };
 
 // A backup the disk cannot hold leaves no backup that could be offered and
@@ -125,7 +115,7 @@ TEST_F(CStoreFoldersFailureTest, ABackupTheDiskCannotHoldLeavesNothingAndIsToldA
         },
         0, false);
     EXPECT_EQ(run.exitCode, 0) << "no backup is made and the failure is told";
-    EXPECT_TRUE(BackupFiles(BackupFolder()).empty());
+    EXPECT_TRUE(EntriesBelow(BackupFolder()).empty());
     EXPECT_EQ(Data("P1"), std::string(5000, 's'));
 }
 
@@ -143,10 +133,10 @@ TEST_F(CStoreFoldersFailureTest, AKillAtAnyCallOfABackupLeavesNoBackupOrAWholeOn
             SyscallKiller::Arm();
             _exit(document->MakeBackup(CStoreFolders::kEventBackup, "", 0).empty() ? 1 : 0);
         },
-        [&](size_t) { kept.push_back(BackupFiles(BackupFolder())); }, true);
+        [&](size_t) { kept.push_back(EntriesBelow(BackupFolder())); }, true);
     ASSERT_EQ(run.exitCode, 0);
     const std::filesystem::path whole = std::filesystem::path(BackupFolder()) / kMenuBackup;
-    const std::map<std::string, std::string> complete = BackupFiles(whole);
+    const std::map<std::string, std::string> complete = EntriesBelow(whole);
     ASSERT_TRUE(complete.count("plant.vrc") == 1 && complete.count("varcdatastore/varcdatastore.dat") == 1);
     for (size_t call = 0; call < kept.size(); ++call)
     {

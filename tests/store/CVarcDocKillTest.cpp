@@ -22,7 +22,8 @@
 // every message box with its default button and once for each other answer
 // of each box that came up. The saved generation (1 before the save is
 // complete, 2 after) must never be lost, and the default answers must open
-// the newest one.
+// the newest one. A restore of the backup of generation 0 is killed and
+// reopened the same way.
 namespace
 {
 
@@ -148,10 +149,11 @@ protected:
             doc.dataStore.WriteDeviceData(PlantDevice(i), PlantDeviceText(i, generation));
     }
 
-    // The installation and the system root as they are now, kept as `name`.
+    // The installation and the system root (and the other folders named in
+    // `kept`) as they are now, kept as `name`.
     void Keep(const std::string& name)
     {
-        for (const char* folder : {"plant", "root"})
+        for (const std::string& folder : kept)
         {
             fs::remove_all(dir.Path() / name / folder);
             fs::create_directories(dir.Path() / name);
@@ -161,7 +163,7 @@ protected:
 
     void Restore(const std::string& name)
     {
-        for (const char* folder : {"plant", "root"})
+        for (const std::string& folder : kept)
         {
             fs::remove_all(dir.Path() / folder);
             fs::copy(dir.Path() / name / folder, dir.Path() / folder, fs::copy_options::recursive);
@@ -174,15 +176,33 @@ protected:
     void SaveAndClose(const std::function<void()>& beforeSave = SyscallKiller::Arm)
     {
         CVarcDoc doc;
-        doc.SetClock([this] { return now; });
-        doc.SetLocalAddressSource([] { return std::vector<std::string>{"10.1.1.2"}; });
-        if (!doc.OnOpenDocument(path))
-            _exit(3);
+        OpenInChild(doc);
         RewriteDevices(doc, 2);
         beforeSave();
         const bool saved = doc.OnSaveDocument(path);
         doc.OnCloseDocument();
         _exit(saved ? 0 : 4);
+    }
+
+    // The child: restores the backup of generation 0 over the installation
+    // and closes, counting its calls from the restore on.
+    void RestoreAndClose(const std::string& backup)
+    {
+        CVarcDoc doc;
+        OpenInChild(doc);
+        SyscallKiller::Arm();
+        messages.Push(IDYES);
+        const bool restored = doc.RestoreFromBackup(backup);
+        doc.OnCloseDocument();
+        _exit(restored ? 0 : 4);
+    }
+
+    void OpenInChild(CVarcDoc& doc)
+    {
+        doc.SetClock([this] { return now; });
+        doc.SetLocalAddressSource([] { return std::vector<std::string>{"10.1.1.2"}; });
+        if (!doc.OnOpenDocument(path))
+            _exit(3);
     }
 
     SyscallKiller::Run KillSaveAt(size_t call)
@@ -197,7 +217,7 @@ protected:
     // `name`.
     bool HoldsKept(const std::string& name)
     {
-        for (const char* folder : {"plant", "root"})
+        for (const std::string& folder : kept)
             if (FilesBelow(dir.Path() / folder) != FilesBelow(dir.Path() / name / folder))
                 return false;
         return true;
@@ -242,11 +262,12 @@ protected:
         return found;
     }
 
-    // The crash-recovery backup of the installation, or empty.
-    std::string CrashBackup()
+    // The document of the installation's backup whose name ends in the
+    // suffix ("_AUTOSAVE": the crash-recovery backup), or empty.
+    static std::string BackupDocument(const std::string& suffix)
     {
         for (const fs::directory_entry& entry : fs::directory_iterator(ResolvePath(TheSettings().backupDirectory)))
-            if (entry.path().filename().string().ends_with("_AUTOSAVE"))
+            if (entry.path().filename().string().ends_with(suffix))
                 return (entry.path() / "plant.vrc").string();
         return "";
     }
@@ -270,15 +291,58 @@ protected:
             Restore(KeptAt(call));
             const Opened other = Open(path, revert, damage);
             const bool keptAside =
-                other.opened && other.generation > saved && Open(CrashBackup(), 0, 0).generation == saved;
+                other.opened && other.generation > saved && Open(BackupDocument("_AUTOSAVE"), 0, 0).generation == saved;
             EXPECT_TRUE(other.generation == saved || keptAside)
                 << "kill at call " << call << " (" << where << "), revert " << revert << " damage " << damage
                 << ": opened " << other.opened << " generation " << other.generation << ", boxes: " << other.boxes;
         }
     }
 
+    // Reopens what a kill at `call` of a restore left as CheckReopen does;
+    // then the installation must be without the restore's own folders, and
+    // the user's files inside and beside it as they were.
+    void CheckReopenAfterRestore(size_t call, const std::string& where, int generation)
+    {
+        CheckReopen(call, where, generation);
+        const auto installation = EntriesBelow(dir.Path() / "plant");
+        EXPECT_EQ(installation.at("notes.txt"), "mine") << "kill at call " << call;
+        EXPECT_TRUE(std::none_of(installation.begin(), installation.end(),
+                                 [](const auto& entry) { return entry.first.starts_with("varcrestore"); }))
+            << "kill at call " << call << " (" << where << ")";
+        EXPECT_EQ(EntriesBelow(dir.Path() / "plant.old"),
+                  (std::map<std::string, std::string>{{"keep.txt", "mine too"}}))
+            << "kill at call " << call;
+    }
+
+    // The number (from 1) of the first call that renames something to a
+    // path ending in `suffix`, or 0.
+    static size_t FirstRenameTo(const std::vector<std::string>& calls, const std::string& suffix)
+    {
+        const auto found = std::find_if(calls.begin(), calls.end(),
+                                        [&suffix](const std::string& call)
+                                        { return call.starts_with("rename") && call.ends_with(suffix); });
+        return found == calls.end() ? 0 : size_t(found - calls.begin()) + 1;
+    }
+
+    // The numbers (from 1) of the calls whose index `inWindow` picks, then a
+    // seeded sample of the others.
+    static std::vector<size_t> PointsToCheck(const std::vector<std::string>& calls,
+                                             const std::function<bool(size_t)>& inWindow)
+    {
+        std::vector<size_t> points;
+        std::vector<size_t> rest;
+        for (size_t i = 0; i < calls.size(); ++i)
+            (inWindow(i) ? points : rest).push_back(i + 1);
+        std::mt19937 random(kSampleSeed);
+        std::shuffle(rest.begin(), rest.end(), random);
+        rest.resize(std::min(rest.size(), kSampleSize));
+        points.insert(points.end(), rest.begin(), rest.end());
+        return points;
+    }
+
     static inline std::optional<std::string> temporaryBefore;
     std::string path;
+    std::vector<std::string> kept = {"plant", "root"};
 };
 
 // One save runs to its end, its files kept as each call found them (what a
@@ -295,25 +359,16 @@ TEST_F(CVarcDocKillTest, AKillAtAnyCallOfASaveAndCloseLosesNoSavedGeneration)
     const std::vector<std::string>& calls = whole.calls;
     // The save is complete once the old working copy is set aside: the new
     // one, complete by then, takes its place on any later open.
-    const auto complete =
-        std::find_if(calls.begin(), calls.end(),
-                     [](const std::string& call)
-                     { return call.starts_with("rename") && call.ends_with("/varcdatastore_copy.old"); });
-    ASSERT_NE(complete, calls.end());
-    const size_t completeAt = size_t(complete - calls.begin()) + 1;
-    std::vector<size_t> points;
-    std::vector<size_t> rest;
-    for (size_t i = 0; i < calls.size(); ++i)
-    {
-        const bool replaces = calls[i].find("plant.vrc") != std::string::npos ||
-                              calls[i].find("/varcdatastore_copy") != std::string::npos ||
-                              calls[i].find("/varcdatastore.") != std::string::npos;
-        (replaces ? points : rest).push_back(i + 1);
-    }
-    std::mt19937 random(kSampleSeed);
-    std::shuffle(rest.begin(), rest.end(), random);
-    rest.resize(std::min(rest.size(), kSampleSize));
-    points.insert(points.end(), rest.begin(), rest.end());
+    const size_t completeAt = FirstRenameTo(calls, "/varcdatastore_copy.old");
+    ASSERT_NE(completeAt, 0u);
+    const std::vector<size_t> points =
+        PointsToCheck(calls,
+                      [&calls](size_t i)
+                      {
+                          return calls[i].find("plant.vrc") != std::string::npos ||
+                                 calls[i].find("/varcdatastore_copy") != std::string::npos ||
+                                 calls[i].find("/varcdatastore.") != std::string::npos;
+                      });
     for (const size_t point : points)
         CheckReopen(point, calls[point - 1], point <= completeAt ? 1 : 2);
     for (const size_t point : {points.front(), completeAt, points.back()})
@@ -346,4 +401,37 @@ TEST_F(CVarcDocKillTest, AFailedDocumentWriteKeepsTheSavedDocumentAndReportsAFai
     const Opened reopened = Open(path, 0, 0);
     EXPECT_TRUE(reopened.opened);
     EXPECT_EQ(reopened.generation, 1) << reopened.boxes;
+}
+
+// The backup of generation 0 is restored over the installation (generation
+// 1), whose folder holds a file of the user's and has a folder of the user's
+// named "plant.old" beside it. The restore runs to its end with its files
+// kept as each call found them; each kept state is reopened: until the
+// backup's copy is committed the old installation opens whole, from then on
+// the backup's.
+TEST_F(CVarcDocKillTest, AKillAtAnyCallOfARestoreLeavesTheOldInstallationOrTheBackupWhole)
+{
+    Restore("saved");
+    const std::string backup = BackupDocument("_OPEN");
+    ASSERT_FALSE(backup.empty());
+    WriteWholeFile(Folder("plant") + "notes.txt", "mine");
+    WriteWholeFile(Folder("plant.old") + "keep.txt", "mine too");
+    kept.push_back("plant.old");
+    const SyscallKiller::Run whole = SyscallKiller::RunChildStopping([&] { RestoreAndClose(backup); },
+                                                                     [this](size_t call) { Keep(KeptAt(call)); }, true);
+    ASSERT_FALSE(whole.killed);
+    ASSERT_EQ(whole.exitCode, 0);
+    const std::vector<std::string>& calls = whole.calls;
+    const size_t commitAt = FirstRenameTo(calls, "/varcrestore");
+    ASSERT_NE(commitAt, 0u);
+    // Every call up to the last one on the restore's own folders, and a
+    // sample of the reopen and close after them.
+    const size_t afterOwn =
+        size_t(std::find_if(calls.rbegin(), calls.rend(),
+                            [](const std::string& call) { return call.find("/varcrestore") != std::string::npos; }) -
+               calls.rbegin());
+    const std::vector<size_t> points =
+        PointsToCheck(calls, [&calls, afterOwn](size_t i) { return i < calls.size() - afterOwn; });
+    for (const size_t point : points)
+        CheckReopenAfterRestore(point, calls[point - 1], point <= commitAt ? 1 : 0);
 }

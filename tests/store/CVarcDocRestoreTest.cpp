@@ -1,9 +1,45 @@
 #include "DocumentFixture.h"
+#include "SyscallKiller.h"
+
+#include <signal.h>
+#include <sys/resource.h>
 
 namespace
 {
 
+constexpr const char* kRestoreFailed = "Restore DataStore from Backup failed in: ";
+
 class CVarcDocRestoreTest : public DocumentFixture
+{
+protected:
+    // The installation "plant" saved with P1 holding `backedUp`, backed up,
+    // then saved with P1 holding `changed`; the backup's document.
+    std::string BackedUpThenChanged(const std::string& backedUp = "saved", const std::string& changed = "changed")
+    {
+        path = SavedInstallation(backedUp);
+        backup = document->MakeBackup(CStoreFolders::kEventBackup, "", 0);
+        EXPECT_EQ(document->dataStore.WriteDeviceData("P1", changed), 1);
+        document->OnSaveDocument(path);
+        return backup + "\\plant.vrc";
+    }
+
+    std::filesystem::path Installation() { return dir.Path() / "plant"; }
+
+    // The entries of the installation folder that only a restore makes.
+    std::vector<std::string> RestoreLeftovers()
+    {
+        std::vector<std::string> names;
+        for (const auto& [name, bytes] : EntriesBelow(Installation()))
+            if (name.starts_with("varcrestore") || name == CStoreFolders::kOriginFileName)
+                names.push_back(name);
+        return names;
+    }
+
+    std::string path;
+    std::string backup;
+};
+
+class CVarcDocRestoreFailureTest : public CVarcDocRestoreTest
 {
 };
 
@@ -11,21 +47,113 @@ class CVarcDocRestoreTest : public DocumentFixture
 
 TEST_F(CVarcDocRestoreTest, YesBringsTheBackupBackAndNoChangesNothing)
 {
-    const std::string path = SavedInstallation("saved");
-    const std::string backup = document->MakeBackup(CStoreFolders::kEventBackup, "", 0);
-    ASSERT_EQ(document->dataStore.WriteDeviceData("P1", "changed"), 1);
-    document->OnSaveDocument(path);
+    const std::string backupDocument = BackedUpThenChanged();
     const std::string store = document->dataStore.GetDirectory();
 
     messages.Push(IDNO);
-    EXPECT_FALSE(document->RestoreFromBackup(backup + "\\plant.vrc"));
+    EXPECT_FALSE(document->RestoreFromBackup(backupDocument));
     EXPECT_EQ(Data("P1"), "changed");
     const std::string question = messages.Texts().back();
     EXPECT_EQ(question, "Do you want to restore the datastore : " + backup + "\\ into this one: " + store +
                             "? Please note that this operation will remove the existing data in the actual directory");
 
     messages.Push(IDYES);
-    EXPECT_TRUE(document->RestoreFromBackup(backup + "\\plant.vrc"));
+    EXPECT_TRUE(document->RestoreFromBackup(backupDocument));
     EXPECT_EQ(Data("P1"), "saved");
     EXPECT_EQ(document->dataStore.GetDirectory(), store) << "the document stays where it was";
+}
+
+// The installation's documents and store are replaced; the user's own files
+// in its folder and beside it, and the backup, stay as they were. Files the
+// backup holds besides come back as a copy brings them: into folders of
+// their name, over files of their name, never over an entry of another kind.
+TEST_F(CVarcDocRestoreTest, ARestoreReplacesTheInstallationOnlyAndLeavesNothingOfItsOwn)
+{
+    WriteWholeFile(Folder("plant/exports") + "a.csv", "backed up");
+    WriteWholeFile(Folder("plant") + "report", "backed up");
+    const std::string backupDocument = BackedUpThenChanged();
+    WriteWholeFile(Folder("plant/exports") + "a.csv", "changed");
+    WriteWholeFile(Folder("plant/exports") + "b.csv", "new");
+    std::filesystem::remove(Installation() / "report");
+    WriteWholeFile(Folder("plant/report") + "page.txt", "a folder now");
+    WriteWholeFile(Folder("plant") + "notes.txt", "mine");
+    WriteWholeFile(Folder("plant") + "draft.vrc", "a document the backup does not have");
+    WriteWholeFile(Folder("plant.old") + "keep.txt", "mine too");
+    const auto backupBefore = EntriesBelow(ResolvePath(backup));
+
+    messages.Push(IDYES);
+    ASSERT_TRUE(document->RestoreFromBackup(backupDocument));
+    EXPECT_EQ(Data("P1"), "saved");
+    const auto entries = EntriesBelow(Installation());
+    EXPECT_EQ(entries.at("notes.txt"), "mine");
+    EXPECT_EQ(entries.at("exports/a.csv"), "backed up");
+    EXPECT_EQ(entries.at("exports/b.csv"), "new");
+    EXPECT_EQ(entries.at("report/page.txt"), "a folder now");
+    EXPECT_EQ(entries.count("draft.vrc"), 0u) << "the installation's documents are the backup's";
+    EXPECT_TRUE(RestoreLeftovers().empty());
+    EXPECT_EQ(EntriesBelow(dir.Path() / "plant.old"), (std::map<std::string, std::string>{{"keep.txt", "mine too"}}));
+    EXPECT_EQ(EntriesBelow(ResolvePath(backup)), backupBefore);
+}
+
+// A backup folder that holds the installation folder cannot be copied into
+// it: the restore is refused and the installation stays open as it was.
+TEST_F(CVarcDocRestoreFailureTest, ABackupFolderHoldingTheInstallationIsRefused)
+{
+    SavedInstallation();
+    const auto before = EntriesBelow(Installation());
+    for (const std::string& chosen : {Folder("plant") + "plant.vrc", dir.Path().string() + "/plant.vrc"})
+    {
+        messages.Push(IDYES);
+        EXPECT_FALSE(document->RestoreFromBackup(chosen)) << chosen;
+        EXPECT_EQ(messages.Texts().back(), kRestoreFailed + Folder("plant"));
+        EXPECT_EQ(Data("P1"), "saved") << chosen;
+        EXPECT_EQ(EntriesBelow(Installation()), before) << chosen;
+    }
+}
+
+// A full disk (a file size limit fails the writes as one does) stops the
+// backup's copy: the installation stays byte for byte, nothing of the copy
+// is left, and the restore is told as a failure.
+TEST_F(CVarcDocRestoreFailureTest, ARestoreTheDiskCannotHoldKeepsTheInstallationAndIsToldAsAFailure)
+{
+    const std::string backupDocument = BackedUpThenChanged(std::string(5000, 's'), std::string(5000, 'c'));
+    const auto before = EntriesBelow(Installation());
+    const SyscallKiller::Run run = SyscallKiller::RunChild(
+        [&]
+        {
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit small{1024, RLIM_INFINITY};
+            setrlimit(RLIMIT_FSIZE, &small);
+            messages.Push(IDYES);
+            const bool restored = document->RestoreFromBackup(backupDocument);
+            const bool told = messages.Texts().back().starts_with(kRestoreFailed);
+            _exit(restored ? 1 : told ? 0 : 2);
+        },
+        0, false);
+    EXPECT_EQ(run.exitCode, 0) << "1: told as done, 2: not told";
+    EXPECT_EQ(EntriesBelow(Installation()), before);
+}
+
+// What a stop leaves is ended when the installation is opened: a copy never
+// committed is dropped, a committed one put in place.
+TEST_F(CVarcDocRestoreFailureTest, OpeningEndsACommittedRestoreAndDropsAnUncommittedOne)
+{
+    const std::string backupDocument = BackedUpThenChanged();
+    document->OnCloseDocument();
+    struct Case
+    {
+        const char* copyName;
+        const char* opened;
+    };
+    for (const Case& c : {Case{"varcrestore.new", "changed"}, Case{"varcrestore", "saved"}})
+    {
+        const std::filesystem::path copy = Installation() / c.copyName;
+        std::filesystem::copy(ResolvePath(backup), copy, std::filesystem::copy_options::recursive);
+        std::filesystem::remove(copy / CStoreFolders::kOriginFileName);
+        MakeDocument();
+        ASSERT_TRUE(document->OnOpenDocument(path)) << c.copyName;
+        EXPECT_EQ(Data("P1"), c.opened) << c.copyName;
+        EXPECT_TRUE(RestoreLeftovers().empty()) << c.copyName;
+        document->OnCloseDocument();
+    }
 }

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <map>
 #include <memory>
 
 // A document in a folder of its own: the system root, the program folder
@@ -89,6 +90,17 @@ protected:
         document->OnSaveDocument(path);
         document->OnSaveDocument(path);
         return path;
+    }
+
+    // Every entry below the folder by its path there: a file with its bytes,
+    // a folder as "(folder)".
+    static std::map<std::string, std::string> EntriesBelow(const std::filesystem::path& folder)
+    {
+        std::map<std::string, std::string> entries;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+            entries[std::filesystem::relative(entry.path(), folder).string()] =
+                entry.is_regular_file() ? ReadWholeFile(entry.path().string()) : "(folder)";
+        return entries;
     }
 
     std::string Data(const std::string& name)
