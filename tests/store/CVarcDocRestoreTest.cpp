@@ -25,6 +25,14 @@ protected:
 
     std::filesystem::path Installation() { return dir.Path() / "plant"; }
 
+    // The backup's copy under the name, as a restore stopped there leaves it.
+    void LeaveCopyOfBackup(const std::string& name)
+    {
+        const std::filesystem::path copy = Installation() / name;
+        std::filesystem::copy(ResolvePath(backup), copy, std::filesystem::copy_options::recursive);
+        std::filesystem::remove(copy / CStoreFolders::kOriginFileName);
+    }
+
     // The entries of the installation folder that only a restore makes.
     std::vector<std::string> RestoreLeftovers()
     {
@@ -147,13 +155,33 @@ TEST_F(CVarcDocRestoreFailureTest, OpeningEndsACommittedRestoreAndDropsAnUncommi
     };
     for (const Case& c : {Case{"varcrestore.new", "changed"}, Case{"varcrestore", "saved"}})
     {
-        const std::filesystem::path copy = Installation() / c.copyName;
-        std::filesystem::copy(ResolvePath(backup), copy, std::filesystem::copy_options::recursive);
-        std::filesystem::remove(copy / CStoreFolders::kOriginFileName);
+        LeaveCopyOfBackup(c.copyName);
         MakeDocument();
         ASSERT_TRUE(document->OnOpenDocument(path)) << c.copyName;
         EXPECT_EQ(Data("P1"), c.opened) << c.copyName;
         EXPECT_TRUE(RestoreLeftovers().empty()) << c.copyName;
         document->OnCloseDocument();
     }
+}
+
+// A committed restore that cannot be ended (here a file stands where the old
+// store folders are to be set aside) refuses the open rather than open half
+// of it; once the way is clear the next open ends it.
+TEST_F(CVarcDocRestoreFailureTest, AnOpenThatCannotEndARestoreRefusesAndLeavesItToTheNextOpen)
+{
+    BackedUpThenChanged();
+    document->OnCloseDocument();
+    LeaveCopyOfBackup("varcrestore");
+    WriteWholeFile((Installation() / "varcrestore.replaced").string(), "in the way");
+    const auto before = EntriesBelow(Installation());
+    MakeDocument();
+    EXPECT_FALSE(document->OnOpenDocument(path));
+    EXPECT_EQ(messages.Texts().back(),
+              "Failed to open document " + path + ".\nA restore from a backup that was stopped could not be finished.");
+    EXPECT_EQ(EntriesBelow(Installation()), before);
+
+    std::filesystem::remove(Installation() / "varcrestore.replaced");
+    MakeDocument();
+    ASSERT_TRUE(document->OnOpenDocument(path));
+    EXPECT_EQ(Data("P1"), "saved");
 }
