@@ -7,7 +7,9 @@
 #include <vector>
 
 // The largest installation, built once for the test program, with the
-// names of its sources and destinations as the trees offer them.
+// names of its sources and destinations as the trees offer them. About one
+// device in 101 is in a group the group tables lack, and as many are in no
+// group, as happens when groups are deleted or never given.
 class RoundTripInstallation
 {
 public:
@@ -25,8 +27,29 @@ private:
     RoundTripInstallation()
     {
         bench_model::BuildMaximalModel(model);
+        LeaveSomeOutOfTheGroupTables(model.Sources());
+        LeaveSomeOutOfTheGroupTables(model.Destinations());
         sourceNames = NamesOf(model.Sources());
         destinationNames = NamesOf(model.Destinations());
+    }
+
+    static void LeaveSomeOutOfTheGroupTables(CSrcDestDeviceList& devices)
+    {
+        constexpr int kEvery = 101;
+        constexpr int kGroupMissing = 37;
+        constexpr int kNoGroup = 74;
+        // Group numbers past the tables' last group.
+        constexpr int kMissingGroups = 3;
+        for (int key = devices.GetNextUsedKey(-1); key != -1; key = devices.GetNextUsedKey(key))
+        {
+            const int place = key % kEvery;
+            if (place != kGroupMissing && place != kNoGroup)
+                continue;
+            const int group = place == kNoGroup ? -1 : bench_model::kGroups + key % kMissingGroups;
+            SrcDestDeviceEdit device = devices.GetDeviceByKey(key);
+            device->group = group;
+            device->shortGroup = group;
+        }
     }
 
     static std::vector<std::string> NamesOf(const CSrcDestDeviceList& devices)

@@ -112,24 +112,30 @@ void CZebDTAEditor::DropOnDefaultDestination(const CVarcAppData& drag)
     pickTarget = kPickKeys;
 }
 
-// An unknown name uses no key; the drop ends at a key of another kind.
+// An unknown name uses no key, nor does a device whose group a keypad key
+// would lose; the drop ends at a key of another kind.
 void CZebDTAEditor::DropDevices(const CVarcAppData& drag, int first, bool upper)
 {
     const bool destinations = drag.dragKind == CVarcAppData::kDragDestinations;
     const CSrcDestDeviceList& list = destinations ? Model().Destinations() : Model().Sources();
     const int items = std::min(static_cast<int>(drag.draggedTexts.size()), KeyCount() - first);
+    const bool keypadDrop = keyList.GetFunctionGroup(first) == kKeypadGroup;
+    std::string refusals;
     int index = first;
     for (int item = 0; item < items && index < KeyCount(); ++item)
     {
         const int key = list.FindKeyByName(drag.draggedTexts[static_cast<size_t>(item)]);
-        if (key == -1)
+        const std::string refusal = keypadDrop ? KeypadGroupRefusal(index, destinations, key, false) : "";
+        refusals += refusal;
+        if (key == -1 || !refusal.empty())
             continue;
         if (!PutDevice(index, first, upper, destinations, key))
-            return;
+            break;
         if (destinations)
             SettleDefaultDestination();
         ++index;
     }
+    ShowRefusals(refusals);
 }
 
 bool CZebDTAEditor::PutDevice(int index, int first, bool upper, bool destinations, int key)
@@ -226,10 +232,10 @@ void CZebDTAEditor::ChooseDevice(bool destinations, const std::string& name)
         }
         if (keyList.GetFunctionGroup(index) != wanted)
             continue;
-        if (wanted == kKeypadGroup)
-            PutKeypadGroup(index, destinations, key, false);
-        else
+        if (wanted != kKeypadGroup)
             (wanted == singleGroup || upper ? keyList.SetAssignment1(index, key) : keyList.SetAssignment2(index, key));
+        else if (!PickKeypadGroup(index, destinations, key, false))
+            return;
         currentKey = index | (upper ? kUpperBit : 0);
         return;
     }

@@ -121,6 +121,18 @@ protected:
     // group label (fromLabel) or its group name text; text 3 the key's
     // function name.
     void PutKeypadGroup(int index, bool destinations, int key, bool fromLabel);
+    // Why the device, put on the keypad key as PutKeypadGroup puts it,
+    // would not be on it once the panel text is read again (a text ending
+    // in a line feed); empty when it would, or when the key takes no group.
+    std::string KeypadGroupRefusal(int index, bool destinations, int key, bool fromLabel);
+    // A device chosen in a tree for the keypad key: the key takes its
+    // group, or the user is told why it cannot (false).
+    bool PickKeypadGroup(int index, bool destinations, int key, bool fromLabel);
+    // The refusals of one drop or pick in one message, when there are any.
+    void ShowRefusals(const std::string& refusals);
+    // Whether a destination group's 8-character label loses its trailing
+    // blanks before the keypad keys' text 2 is compared with it.
+    virtual bool TrimsDestinationGroupLabel() const { return false; }
     // Whether the panel text holds the group names of the keypad key: where
     // it does not, the key takes none, as the panel will show none. The
     // keypad sections name the keys from the second on.
@@ -166,6 +178,8 @@ private:
     int SourcePosition(int sourceKey, int absent) const;
     int DestinationPosition(int destinationKey, int absent) const;
     int DeviceAtLine(bool destinations, int line) const;
+    // The text a keypad key shows for the device's group.
+    std::string KeypadGroupText(bool destinations, int key, bool fromLabel);
 
     const CFxnAccess* functions_ = nullptr;
     bool loaded_ = false;

@@ -7,7 +7,9 @@
 #include "CPanelLineReader.h"
 #include "CVarcAppData.h"
 #include "Format.h"
+#include "MessageBox.h"
 #include "TextFileWriter.h"
+#include "ZebKeypadSections.h"
 #include "ZebText.h"
 
 #include <array>
@@ -71,9 +73,33 @@ void CZebKeyPictureEditor::PutKeypadGroup(int index, bool destinations, int key,
     {
         return;
     }
+    keyList.SetButtonText(index, destinations ? 2 : 1, KeypadGroupText(destinations, key, fromLabel));
+    keyList.SetButtonText(index, 3, Functions().GetFunctionName(keyList.GetFunctionNumber(index), kKeypadGroup));
+}
+
+bool CZebKeyPictureEditor::PickKeypadGroup(int index, bool destinations, int key, bool fromLabel)
+{
+    const std::string refusal = KeypadGroupRefusal(index, destinations, key, fromLabel);
+    ShowRefusals(refusal);
+    if (refusal.empty())
+    {
+        PutKeypadGroup(index, destinations, key, fromLabel);
+    }
+    return refusal.empty();
+}
+
+void CZebKeyPictureEditor::ShowRefusals(const std::string& refusals)
+{
+    if (!refusals.empty())
+    {
+        ShowMessageBox(refusals, MB_OK);
+    }
+}
+
+std::string CZebKeyPictureEditor::KeypadGroupText(bool destinations, int key, bool fromLabel)
+{
     CJR4Editor& model = Model();
-    const CSrcDestDeviceList& list = destinations ? model.Destinations() : model.Sources();
-    const CSrcDestDeviceDef* device = list.GetDeviceByKey(key);
+    const CSrcDestDeviceDef* device = (destinations ? model.Destinations() : model.Sources()).GetDeviceByKey(key);
     std::string group = device != nullptr ? device->longName : "";
     if (fromLabel)
     {
@@ -84,8 +110,23 @@ void CZebKeyPictureEditor::PutKeypadGroup(int index, bool destinations, int key,
     {
         model.Groups().GetGroupNameText(device != nullptr ? device->group : -1, group, 0);
     }
-    keyList.SetButtonText(index, destinations ? 2 : 1, group);
-    keyList.SetButtonText(index, 3, Functions().GetFunctionName(keyList.GetFunctionNumber(index), kKeypadGroup));
+    return group;
+}
+
+std::string CZebKeyPictureEditor::KeypadGroupRefusal(int index, bool destinations, int key, bool fromLabel)
+{
+    const CSrcDestDeviceDef* device = (destinations ? Model().Destinations() : Model().Sources()).GetDeviceByKey(key);
+    if (device == nullptr || keyList.GetFunctionGroup(index) != kKeypadGroup || !TextHoldsKeypadGroupsOf(index))
+    {
+        return std::string();
+    }
+    const std::string group = KeypadGroupText(destinations, key, fromLabel);
+    if (ZebKeypadSections::KeepsGroupText(Model(), destinations, *device, group,
+                                          destinations && TrimsDestinationGroupLabel()))
+    {
+        return std::string();
+    }
+    return ZebText::RefusedKeypadGroup(device->longName);
 }
 
 void CZebKeyPictureEditor::AssignFunctionTo(int index, const std::string& name)

@@ -79,9 +79,6 @@ protected:
     // Whether the destination section closes with the blank line, given
     // what it wrote: by default when no default destination was written.
     virtual bool NeedsDestinationPlaceholder(bool defaultWritten, bool) const { return !defaultWritten; }
-    // Whether a destination group's 8-character label loses its trailing
-    // blanks before the keypad keys' text 2 is compared with it.
-    virtual bool TrimsDestinationGroupLabel() const { return false; }
     virtual void ReadKeyFunctionSection(CConfParse& parse) { ReadKeyFunctionLines(parse, false); }
     void ReadDestinationSection(CConfParse& text);
     // Whether a keypad key picked in a tree takes the device's group label

@@ -59,6 +59,8 @@ void CZebKeypadPanelEditor::DropDevices(const CVarcAppData& drag, int first, boo
 {
     const bool destinations = drag.dragKind == CVarcAppData::kDragDestinations;
     const CSrcDestDeviceList& list = destinations ? Model().Destinations() : Model().Sources();
+    const bool keypadDrop = keyList.GetFunctionGroup(first) == kKeypadGroup;
+    std::string refusals;
     int index = first;
     for (int item = 0; item < items && index < KeyCount(); ++item)
     {
@@ -68,7 +70,18 @@ void CZebKeypadPanelEditor::DropDevices(const CVarcAppData& drag, int first, boo
         {
             continue;
         }
-        if (!WritesKeyLine(index) || !PutDevice(index, first, upper, destinations, key))
+        if (!WritesKeyLine(index))
+        {
+            break;
+        }
+        // A device the key would lose takes no key, as an unknown name.
+        const std::string refusal = keypadDrop ? KeypadGroupRefusal(index, destinations, key, false) : "";
+        refusals += refusal;
+        if (!refusal.empty())
+        {
+            continue;
+        }
+        if (!PutDevice(index, first, upper, destinations, key))
         {
             break;
         }
@@ -78,6 +91,7 @@ void CZebKeypadPanelEditor::DropDevices(const CVarcAppData& drag, int first, boo
         ++index;
     }
     ShowDefaultDestination();
+    ShowRefusals(refusals);
 }
 
 void CZebKeypadPanelEditor::DropOnDefaultDestination(const CVarcAppData& drag)
@@ -152,7 +166,10 @@ void CZebKeypadPanelEditor::AssignChosenDevice(bool destinations, int key)
         }
         if (group == kKeypadGroup)
         {
-            PutKeypadGroup(index, destinations, key, PicksKeypadGroupLabel());
+            if (!PickKeypadGroup(index, destinations, key, PicksKeypadGroupLabel()))
+            {
+                return;
+            }
         }
         else
         {

@@ -8,6 +8,7 @@
 #include "ZebKeypadUnit.h"
 #include "ZebText.h"
 
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -23,37 +24,61 @@ std::string PadRight(std::string text, std::size_t width)
     return text;
 }
 
-// The 8- and 4-character groups of the devices, each once, in list order;
-// devices without a group name none. A label depends on the device's group
-// of its table only, so each group is labelled once.
+// The group labels of devices over one table, as
+// CJR4Editor::GetDeviceGroupLabel makes them from a device's name: a device
+// whose group the table has is labelled by its group alone, so each such
+// group is labelled once; any other device keeps its name as its label.
+class GroupLabels
+{
+public:
+    GroupLabels(CJR4Editor& model, bool destinations, int table)
+        : model_(model), kind_(destinations ? 2 : CJR4Editor::kDeviceKindSources), table_(table)
+    {
+    }
+
+    const std::string& Of(const CSrcDestDeviceDef& device)
+    {
+        const std::string& name = table_ == 0 ? device.longName : device.shortName;
+        auto [found, added] = byGroup_.try_emplace(table_ == 0 ? device.group : device.shortGroup);
+        if (added)
+        {
+            std::string label = name;
+            std::string number = name;
+            if (model_.GetDeviceGroupLabel(device.key, label, number, table_, kind_) == 1)
+                found->second = std::move(label);
+        }
+        return found->second ? *found->second : name;
+    }
+
+private:
+    CJR4Editor& model_;
+    const int kind_;
+    const int table_;
+    std::unordered_map<int, std::optional<std::string>> byGroup_;
+};
+
+// The 8- and 4-character groups of the devices, each once, in list order.
 std::vector<std::pair<std::string, std::string>> DeviceGroups(CJR4Editor& model, bool destinations)
 {
-    const int kind = destinations ? 2 : CJR4Editor::kDeviceKindSources;
     const CSrcDestDeviceList& list = destinations ? model.Destinations() : model.Sources();
     std::vector<std::pair<std::string, std::string>> groups;
     std::unordered_set<std::string> seen;
-    std::unordered_map<int, std::string> labels8;
-    std::unordered_map<int, std::string> labels4;
-    auto label = [&](std::unordered_map<int, std::string>& labels, int group, const CSrcDestDeviceDef& device,
-                     int table) -> const std::string&
-    {
-        auto [found, added] = labels.try_emplace(group);
-        if (added)
-        {
-            std::string number = table == 0 ? device.longName : device.shortName;
-            model.GetDeviceGroupLabel(device.key, found->second, number, table, kind);
-        }
-        return found->second;
-    };
+    GroupLabels labels8(model, destinations, 0);
+    GroupLabels labels4(model, destinations, 1);
     list.ForEachDeviceOfKeyWalk(
         [&](const CSrcDestDeviceDef& device)
         {
-            const std::string& group8 = label(labels8, device.group, device, 0);
+            const std::string& group8 = labels8.Of(device);
             if (!group8.empty() && seen.insert(group8).second)
-                groups.emplace_back(group8, label(labels4, device.shortGroup, device, 1));
+                groups.emplace_back(group8, labels4.Of(device));
             return true;
         });
     return groups;
+}
+
+std::string WithoutTrailingBlanks(const std::string& text)
+{
+    return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 } // namespace
 
@@ -76,7 +101,7 @@ void ZebKeypadSections::Write(TextFileWriter& text, CJR4Editor& model, const CBu
     for (const auto& [group8, group4] :
          named ? DeviceGroups(model, destinations) : std::vector<std::pair<std::string, std::string>>())
     {
-        const std::string label = trimmedLabels ? group8.substr(0, group8.find_last_not_of(' ') + 1) : group8;
+        const std::string label = trimmedLabels ? WithoutTrailingBlanks(group8) : group8;
         for (int index = 1; index < keyCount; ++index)
         {
             if (keys.GetFunctionGroup(index) == kKeypadGroup && keys.GetButtonText(index, textLine) == label)
@@ -131,4 +156,31 @@ int ZebKeypadSections::FindKeyByUnit(CButtonList& keys, int keyCount, const CFxn
         }
     }
     return -1;
+}
+
+bool ZebKeypadSections::KeepsGroupText(CJR4Editor& model, bool destinations, const CSrcDestDeviceDef& device,
+                                       const std::string& text, bool trimmedLabels)
+{
+    if (text.empty() || CPanelLineReader::Trim(text) != text)
+        return false;
+    GroupLabels labels(model, destinations, 0);
+    ZebGroupNameTexts groupTexts(model.Groups());
+    auto labelled = [&](const CSrcDestDeviceDef& other)
+    {
+        const std::string& label = labels.Of(other);
+        return (trimmedLabels ? WithoutTrailingBlanks(label) : label) == text;
+    };
+    // Most devices give their key a group that they alone write and read.
+    bool written = labelled(device);
+    bool read = groupTexts.Of(device) == text;
+    const CSrcDestDeviceList& list = destinations ? model.Destinations() : model.Sources();
+    if (!written || !read)
+        list.ForEachDeviceOfKeyWalk(
+            [&](const CSrcDestDeviceDef& other)
+            {
+                written = written || labelled(other);
+                read = read || groupTexts.Of(other) == text;
+                return !written || !read;
+            });
+    return written && read;
 }

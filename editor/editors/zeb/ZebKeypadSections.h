@@ -7,6 +7,7 @@ class CButtonList;
 class CConfParse;
 class CFxnAccess;
 class CJR4Editor;
+class CSrcDestDeviceDef;
 class TextFileWriter;
 
 // The two keypad sections of the ZEB panel texts: one line per keypad key
@@ -26,6 +27,12 @@ public:
     // of the installation is in that group; the groups of those lines.
     static std::vector<std::string> Read(CConfParse& parse, const CJR4Editor& model, CButtonList& keys, int keyCount,
                                          const CFxnAccess& functions, bool destinations);
+    // Whether a keypad key that shows the group text for the device keeps
+    // it when the text is written and read again: a device of the list must
+    // have it as group label, for a line to be written, and one as group
+    // name text, for the line to be read.
+    static bool KeepsGroupText(CJR4Editor& model, bool destinations, const CSrcDestDeviceDef& device,
+                               const std::string& text, bool trimmedLabels);
     // The first keypad key whose function name reads as the unit (its third
     // text becomes that name); -1 none, also for unit -1 (no unit read).
     static int FindKeyByUnit(CButtonList& keys, int keyCount, const CFxnAccess& functions, int unit);

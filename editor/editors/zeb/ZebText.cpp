@@ -29,6 +29,12 @@ void ZebText::LevelRuler(TextFileWriter& text)
     Line(text, "#             ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ---- ----");
 }
 
+std::string ZebText::RefusedKeypadGroup(const std::string& name)
+{
+    return Format("%s has no group the panel text can name, and a keypad key carries only such a group.\n",
+                  name.c_str());
+}
+
 std::string ZebText::RefusedDefaultDestination(const std::string& name)
 {
     const char* n = name.c_str();

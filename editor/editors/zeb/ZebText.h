@@ -22,6 +22,9 @@ public:
     static void DeviceComments(TextFileWriter& text);
     // Why a destination cannot become the panel's default destination.
     static std::string RefusedDefaultDestination(const std::string& name);
+    // Why a keypad key does not take the group of the device (a text ending
+    // in a line feed).
+    static std::string RefusedKeypadGroup(const std::string& name);
     // The level ruler and its dash line.
     static void LevelRuler(TextFileWriter& text);
 };
