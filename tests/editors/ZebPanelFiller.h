@@ -7,6 +7,7 @@
 #include <vector>
 
 class CFxnAccess;
+class CJR4Editor;
 class CZebKeyPictureEditor;
 class RoundTripChoices;
 
@@ -14,11 +15,12 @@ class RoundTripChoices;
 // sources, destinations and functions dragged from the trees onto keys,
 // grids and the default-destination box, tree picks onto the keys and the
 // exclude rows, and right clicks that clear a key or the default
-// destination.
+// destination. Drops and picks now and then take a device in no group of
+// the group table, which keypad keys keep or refuse.
 class ZebPanelFiller
 {
 public:
-    explicit ZebPanelFiller(const CFxnAccess& functions);
+    ZebPanelFiller(const CFxnAccess& functions, const CJR4Editor& installation);
 
     void Fill(CZebKeyPictureEditor& panel, RoundTripChoices& choices, int steps) const;
 
@@ -46,6 +48,10 @@ private:
     void Take(Step step, CZebKeyPictureEditor& panel, RoundTripChoices& choices) const;
     void DropFunctions(CZebKeyPictureEditor& panel, RoundTripChoices& choices) const;
     void DropDevices(CZebKeyPictureEditor& panel, RoundTripChoices& choices, bool sources, Point at) const;
+    void PickDevice(CZebKeyPictureEditor& panel, RoundTripChoices& choices) const;
+    // A name of the installation, now and then one of a device in no group
+    // of the group table.
+    std::string Name(RoundTripChoices& choices, bool sources) const;
     void PickFunction(CZebKeyPictureEditor& panel, RoundTripChoices& choices) const;
     static void DropOnDefaultDestination(CZebKeyPictureEditor& panel, RoundTripChoices& choices);
     static void ClearDefaultDestination(CZebKeyPictureEditor& panel, RoundTripChoices& choices);
@@ -55,6 +61,9 @@ private:
     Point KeyPoint(const CZebKeyPictureEditor& panel, RoundTripChoices& choices) const;
     static Point AnyPoint(RoundTripChoices& choices);
 
+    // The names of the sources [0] and destinations [1] in no group of the
+    // group table.
+    std::vector<std::string> outOfTable_[2];
     // The function tree: each function's name under its group's name.
     std::vector<std::pair<std::string, std::string>> functionItems_;
     mutable std::vector<int> keys_;

@@ -104,7 +104,7 @@ private:
 
     static const ZebPanelFiller& Filler()
     {
-        static const ZebPanelFiller filler(Functions());
+        static const ZebPanelFiller filler(Functions(), RoundTripInstallation::Instance().model);
         return filler;
     }
 
