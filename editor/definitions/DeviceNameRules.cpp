@@ -78,10 +78,10 @@ std::string DeviceNameRules::Name8Refusal(const std::string& name8)
 {
     const char* label = "8 character device name";
     const std::string refusal = SeparatedFieldText::LineMarkRefusal(label, name8);
-    return refusal.empty() ? SeparatedFieldText::CommaRefusal(label, name8) : refusal;
+    return refusal.empty() ? SeparatedFieldText::Refusal(label, name8, SeparatedFieldText::Commas::refused) : refusal;
 }
 
 std::string DeviceNameRules::Name4Refusal(const std::string& name4)
 {
-    return SeparatedFieldText::CommaRefusal("4 character device name", name4);
+    return SeparatedFieldText::Refusal("4 character device name", name4, SeparatedFieldText::Commas::refused);
 }

@@ -30,9 +30,11 @@ bool IndexTextAllowed(const std::string& text);
 std::string CheckNewDeviceName(const std::string& name);
 // Empty when a source's or destination's 8-character name can begin a line
 // of a panel text and be read back as that device, else the refusal: a
-// leading "#" or "[", or a comma, which splits the name wherever the panel
-// texts or the controller text hold it.
+// leading "#" or "[", a comma, which splits the name wherever the panel
+// texts or the controller text hold it, or a double quote, which ends the
+// name where a QJ panel's configuration text holds it.
 std::string Name8Refusal(const std::string& name8);
-// The same for a 4-character name, which never begins a line: a comma.
+// The same for a 4-character name, which never begins a line: a comma or a
+// double quote.
 std::string Name4Refusal(const std::string& name4);
 } // namespace DeviceNameRules

@@ -58,8 +58,9 @@ std::string GroupNameRules::UnreadableGroup(const std::string& name, int width)
     // An 8-character group begins the names of its devices, and so their
     // lines of the panel texts.
     const std::string refusal = eightCharacters ? SeparatedFieldText::LineMarkRefusal(label, name) : std::string();
-    // The panel texts split a group at a comma too.
-    return refusal.empty() ? SeparatedFieldText::QuotedNameRefusal(label, name) : refusal;
+    // The panel texts split a group at a comma too, and a QJ panel's
+    // configuration text ends it at a double quote.
+    return refusal.empty() ? SeparatedFieldText::Refusal(label, name, SeparatedFieldText::Commas::refused) : refusal;
 }
 
 int GroupNameRules::MinExtension(const std::vector<std::string>& deviceNames, int presentSize)

@@ -23,8 +23,8 @@ std::string CheckNewGroup(const std::string& name, const std::string& sizeText, 
                           const std::vector<std::string>& listedNames, bool& focusOnSize);
 // Empty when a group of the width can be written into the panel texts and
 // the controller text and be read back whole, else the refusal naming the
-// character: a comma, a double quote at either end, and for 8-character
-// groups, which begin their devices' lines, a leading "#" or "[".
+// character: a comma, a double quote, and for 8-character groups, which
+// begin their devices' lines, a leading "#" or "[".
 std::string UnreadableGroup(const std::string& name, int width);
 // The largest number of characters, leading blanks removed, in the last
 // presentSize characters of the names.

@@ -23,6 +23,11 @@ const char* const kWeekdays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Th
 const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
                                "July",    "August",   "September", "October", "November", "December"};
 constexpr size_t kUpperCaseLength = 8;
+// The widths of the read-out's records: a longer name or description would
+// run its header line past the reader's line limit, and the part beyond
+// the limit would be read as a line of its own.
+constexpr size_t kNameWidth = 80;
+constexpr size_t kDescriptionWidth = 120;
 // What zebqjConfig and zebqj take.
 constexpr int kMaxObjects = 256;
 constexpr int kMaxColours = 40;
@@ -57,6 +62,11 @@ std::string Quoted(const std::string& text)
     return "\"" + value + "\"";
 }
 
+std::string Cut(const std::string& text, size_t width)
+{
+    return text.substr(0, std::min(text.size(), width));
+}
+
 std::string TitleDate(const std::tm& local)
 {
     return Format("%s, %s %02d, %4d", kWeekdays[local.tm_wday % 7], kMonths[local.tm_mon % 12], local.tm_mday,
@@ -65,7 +75,7 @@ std::string TitleDate(const std::tm& local)
 
 std::string MemberLabel(const char* first, const std::string& name)
 {
-    std::string upper = name;
+    std::string upper = Cut(name, kNameWidth);
     for (size_t index = 0; index < upper.size() && index < kUpperCaseLength; ++index)
         upper[index] = static_cast<char>(std::toupper(static_cast<unsigned char>(upper[index])));
     return Format("BUTTON_LABEL, \"%s\", \" \" , %s ", first, Quoted(upper + " ").c_str());
@@ -227,13 +237,14 @@ void CQJConfigurator::ObjectStart(int type, const std::string& name, const std::
     Line(kDashes);
     Line("{HEADER}");
     Line("#");
-    Line("NAME," + Quoted(name));
+    Line("NAME," + Quoted(Cut(name, kNameWidth)));
+    const std::string descriptionLine = "DESC," + Quoted(Cut(description, kDescriptionWidth));
     if (!descriptionAfterLabel)
-        Line("DESC," + Quoted(description));
+        Line(descriptionLine);
     Line("#             TOP      MIDDLE   BOTTOM");
     Line(label);
     if (descriptionAfterLabel)
-        Line("DESC," + Quoted(description));
+        Line(descriptionLine);
     Line(Format("UNIQID, %d", id));
     Line("REV, 1");
     Line(Format("TYPE, %d", type));

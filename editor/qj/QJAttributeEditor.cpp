@@ -1,6 +1,7 @@
 #include "QJAttributeEditor.h"
 
 #include "CCfgControls.h"
+#include "QJTypedText.h"
 
 void QJAttributeEditor::Show(CCfgControls* control, CCfgPanelQJ32* panel, int row, bool keepSelection)
 {
@@ -39,19 +40,27 @@ void QJAttributeEditor::OnCmdStatusChanged(int statusId, const std::string& stat
         });
 }
 
-void QJAttributeEditor::OnPrimaryTextChanged(const std::string& text)
+bool QJAttributeEditor::OnPrimaryTextChanged(const std::string& text)
 {
-    WriteAll([&](CCfgControls& key) { key.attributes.primaryText = text; });
+    return WriteKeyText(text, &CCfgCtrlAttrib::primaryText);
 }
 
-void QJAttributeEditor::OnSecondaryTextChanged(const std::string& text)
+bool QJAttributeEditor::OnSecondaryTextChanged(const std::string& text)
 {
-    WriteAll([&](CCfgControls& key) { key.attributes.secondaryText = text; });
+    return WriteKeyText(text, &CCfgCtrlAttrib::secondaryText);
 }
 
-void QJAttributeEditor::OnAuxTextChanged(const std::string& text)
+bool QJAttributeEditor::OnAuxTextChanged(const std::string& text)
 {
-    WriteAll([&](CCfgControls& key) { key.attributes.auxText = text; });
+    return WriteKeyText(text, &CCfgCtrlAttrib::auxText);
+}
+
+bool QJAttributeEditor::WriteKeyText(const std::string& text, std::string CCfgCtrlAttrib::*field)
+{
+    if (!QJTypedText::Taken("key text", text))
+        return false;
+    WriteAll([&](CCfgControls& key) { key.attributes.*field = text; });
+    return true;
 }
 
 void QJAttributeEditor::OnStatusTypeChanged(int statusType)

@@ -95,11 +95,16 @@ TEST_F(DevicePageStateTest, RefusalsLeaveTheGroupTablesAndTheListAlone)
         // controller text's reader splits them at a comma too.
         {"CA,M", "01", "7", "The group name cannot contain a comma (,).", CDevicePageState::Focus::group8},
         {"CAM", "0,", "7", "The 8 character device name cannot contain a comma (,).", CDevicePageState::Focus::group8},
-        {"CAM\"", "01", "7", "The group name cannot end with a double quote (\").", CDevicePageState::Focus::group8},
+        // A QJ panel's configuration text ends a name at any double quote.
+        {"CAM\"", "01", "7", "The group name cannot contain a double quote (\").", CDevicePageState::Focus::group8},
+        {"CAM", "0\"", "7", "The 8 character device name cannot contain a double quote (\").",
+         CDevicePageState::Focus::group8},
         {"CAM", "01", "7", "The 4 character group name cannot contain a comma (,).", CDevicePageState::Focus::group4,
          "", "", "N,"},
         {"CAM", "01", "7", "The 4 character device name cannot contain a comma (,).", CDevicePageState::Focus::group4,
          "", "", "NEW", ","},
+        {"CAM", "01", "7", "The 4 character device name cannot contain a double quote (\").",
+         CDevicePageState::Focus::group4, "", "", "NEW", "\""},
     };
     for (const auto& c : cases)
     {

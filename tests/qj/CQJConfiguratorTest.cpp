@@ -1,4 +1,5 @@
 #include "CQJConfigurator.h"
+#include "ConfigTextReadBack.h"
 #include "QJPanelFixture.h"
 #include "TestFiles.h"
 
@@ -68,6 +69,37 @@ TEST_F(CQJConfiguratorTest, ATextBeyondTheReaderIsRefusedWithTheTableNamed)
     ASSERT_EQ(messages.Calls().size(), 1u);
     EXPECT_NE(messages.Calls()[0].text.find("colour table"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(writer.GetFileName()));
+}
+
+// The menus grid and the menu sheet take names and descriptions of any
+// length; the text keeps them to the widths of the read-out's records
+// (80 and 120 characters), so that no header line runs past the reader's
+// line limit and the rest of it is never read as a line of its own.
+TEST_F(CQJConfiguratorTest, LongNamesAndDescriptionsAreCutToTheirRecords)
+{
+    CCfgQJ32Editor model;
+    Attach(model);
+    model.SetName("QJLONG");
+    model.AddPanel("QJLONG");
+    CCfgMenu& menu = *model.GetFirstPanel()->Menu(0);
+    const std::string name = std::string(90, 'N') + "TYPE 9";
+    SetMenu(menu, 2100, name, 1);
+    menu.description = std::string(180, 'D') + "[OBJECT_END]";
+    ASSERT_EQ(model.SaveNewPanel("QJLONG", "ZEB-QJ32"), 1);
+    ASSERT_EQ(writer.CreateConfigFile("QJLONG", "ZEB-QJ32", false), 1);
+    const std::string text = ReadWholeFile(writer.GetFileName());
+    EXPECT_NE(text.find("NAME,\"" + name.substr(0, 80) + "\"\r\n"), std::string::npos);
+    EXPECT_NE(text.find("DESC,\"" + std::string(120, 'D') + "\"\r\n"), std::string::npos);
+    EXPECT_NE(text.find("NAME,\"Menu: " + name.substr(0, 74) + "\"\r\n"), std::string::npos);
+    ConfigTextReadBack read;
+    ASSERT_TRUE(read.Read(text)) << read.Fault();
+    const ConfigTextReadBack::Object* panelMenu = read.Find(CONFIG_OBJECT_TYPE_PANEL_MENU, 2100);
+    ASSERT_NE(panelMenu, nullptr) << read.Console();
+    EXPECT_EQ(panelMenu->header.type, CONFIG_OBJECT_TYPE_PANEL_MENU);
+    EXPECT_EQ(std::string(panelMenu->header.description), std::string(119, 'D'));
+    const ConfigTextReadBack::Object* keys = read.Find(CONFIG_OBJECT_TYPE_LOGICAL_MENU_CONTROL, 2102);
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(std::string(keys->header.name), "Menu: " + name.substr(0, 25));
 }
 
 TEST(CQJConfigurator, SafeFileNames)

@@ -2,6 +2,7 @@
 
 #include "CCfgControls.h"
 #include "RecordingMessageTarget.h"
+#include "ScriptedMessageBoxResponder.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,46 @@ TEST_F(QJAttributeEditorTest, StatusAndTextsGoToTheWholeSelectionWithoutAMessage
     }
     EXPECT_EQ(keys[0].attributes.statusId, -1);
     EXPECT_TRUE(dialog.Messages().empty());
+}
+
+// The configuration text splits a key text at a comma and ends it at a
+// double quote: such a text is refused with a message, and no key of the
+// selection takes it; other separators and Windows-1252 letters are taken.
+TEST_F(QJAttributeEditorTest, KeyTextsThePanelCouldNotGetBackAreRefused)
+{
+    using Setter = bool (QJAttributeEditor::*)(const std::string&);
+    const struct
+    {
+        Setter setter;
+        std::string CCfgCtrlAttrib::*field;
+    } texts[] = {
+        {&QJAttributeEditor::OnPrimaryTextChanged, &CCfgCtrlAttrib::primaryText},
+        {&QJAttributeEditor::OnSecondaryTextChanged, &CCfgCtrlAttrib::secondaryText},
+        {&QJAttributeEditor::OnAuxTextChanged, &CCfgCtrlAttrib::auxText},
+    };
+    const struct
+    {
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {"CAM,1", "The key text cannot contain a comma (,)."},
+        {"\"CAM1", "The key text cannot contain a double quote (\")."},
+        {"CA\"M1", "The key text cannot contain a double quote (\")."},
+        {" [C;M] ", nullptr},
+        {"CAM\xE9\x80", nullptr},
+    };
+    editor.Show(&keys[0], nullptr, 1, false);
+    editor.SetSelection({&keys[1], &keys[2]}, nullptr, 2, 3);
+    for (const auto& text : texts)
+        for (const auto& c : cases)
+        {
+            ScriptedMessageBoxResponder boxes;
+            keys[1].attributes.*text.field = "OLD";
+            const bool taken = (editor.*text.setter)(c.typed);
+            EXPECT_EQ(taken, c.message == nullptr) << c.typed;
+            EXPECT_EQ(keys[1].attributes.*text.field, taken ? c.typed : "OLD") << c.typed;
+            EXPECT_EQ(boxes.Texts(), c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+        }
 }
 
 TEST_F(QJAttributeEditorTest, DeviceChangesRedrawTheShownRowOrTheSelectedRange)

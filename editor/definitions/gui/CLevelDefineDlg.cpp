@@ -138,7 +138,8 @@ void CLevelDefineDlg::OnOK()
     type = ToWin1252(Control<QComboBox>(kType)->currentText());
     router = ToWin1252(Control<QComboBox>(kRouter)->currentText());
     follow = CheckedFollowLevels();
-    const std::string unwritable = SeparatedFieldText::QuotedNameRefusal("level name", name);
+    // A QJ panel's configuration text ends a level name at any double quote.
+    const std::string unwritable = SeparatedFieldText::Refusal("level name", name, SeparatedFieldText::Commas::refused);
     if ((name.empty() && Refuse("The Level name can't be blank", kName)) ||
         (!unwritable.empty() && Refuse(unwritable.c_str(), kName)) ||
         (type.empty() && Refuse("You have to select a Level type", kType)) ||

@@ -161,7 +161,7 @@ void CNameListEditor::OnAdd()
     const bool duplicate = std::any_of(rows.begin(), rows.end(), [&name](const Row& row) { return row.name == name; });
     std::string refusal = name.empty() ? setup_.blankMessage : (duplicate ? setup_.duplicateMessage : "");
     if (refusal.empty())
-        refusal = SeparatedFieldText::QuotedNameRefusal(setup_.nameLabel, name);
+        refusal = SeparatedFieldText::Refusal(setup_.nameLabel, name, SeparatedFieldText::Commas::refused);
     Row added{std::to_string(rows.size()), name, {}};
     if (refusal.empty() && !AllocateIds(added))
         refusal = "No more names can be added";

@@ -43,19 +43,19 @@ CMainMenuPropPage::CMainMenuPropPage(CMenuPropertySheet& sheet) : CPropertyPage(
 
 void CMainMenuPropPage::ConnectEdits()
 {
-    Forward(kName, [this](const std::string& text) { sheet_.OnMenuNameChanged(text); });
-    Forward(kDescription, [this](const std::string& text) { sheet_.OnDescriptionChanged(text); });
-    Forward(kLabelTop, [this](const std::string& text) { sheet_.OnLabelTopChanged(text); });
-    Forward(kLabelBottom, [this](const std::string& text) { sheet_.OnLabelBottomChanged(text); });
+    Forward(kName, [this](const std::string& text) { return sheet_.OnMenuNameChanged(text); });
+    Forward(kDescription, [this](const std::string& text) { return sheet_.OnDescriptionChanged(text); });
+    Forward(kLabelTop, [this](const std::string& text) { return sheet_.OnLabelTopChanged(text); });
+    Forward(kLabelBottom, [this](const std::string& text) { return sheet_.OnLabelBottomChanged(text); });
 }
 
-void CMainMenuPropPage::Forward(int id, std::function<void(const std::string&)> change)
+void CMainMenuPropPage::Forward(int id, std::function<bool(const std::string&)> change)
 {
     connect(Control<QLineEdit>(id), &QLineEdit::textChanged, this,
             [this, id, change = std::move(change)]
             {
-                if (ready_)
-                    change(Text(id));
+                if (ready_ && !change(Text(id)))
+                    sheet_.ShowMenu(sheet_.CurrentMenu());
             });
 }
 

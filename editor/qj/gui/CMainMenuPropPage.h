@@ -31,7 +31,8 @@ public:
 
 private:
     void ConnectEdits();
-    void Forward(int id, std::function<void(const std::string&)> change);
+    // A refused text gives way to the menu's own texts again.
+    void Forward(int id, std::function<bool(const std::string&)> change);
     std::string Text(int id) const;
 
     CMenuPropertySheet& sheet_;

@@ -4,6 +4,7 @@
 #include "CJR4LineReader.h"
 #include "CVarcApp.h"
 #include "IMessageTarget.h"
+#include "QJTypedText.h"
 
 #include <QTabBar>
 
@@ -42,29 +43,41 @@ void CMenuPropertySheet::SetBottomLabelText(CCfgMenu& menu, const std::string& t
     menu.bottomLabel = text;
 }
 
-void CMenuPropertySheet::OnMenuNameChanged(const std::string& text)
+bool CMenuPropertySheet::OnMenuNameChanged(const std::string& text)
 {
+    if (!QJTypedText::Taken("menu name", text))
+        return false;
     if (menu_ == nullptr)
-        return;
+        return true;
     menu_->name = CJR4LineReader::Trim(text);
     if (dialog_ != nullptr)
         dialog_->PostMessage(kMenuNameChanged, menu_->slot + 1, menu_->slot + 1);
+    return true;
 }
 
-void CMenuPropertySheet::OnDescriptionChanged(const std::string& text)
+bool CMenuPropertySheet::OnDescriptionChanged(const std::string& text)
 {
+    if (!QJTypedText::Taken("menu description", text))
+        return false;
     if (menu_ != nullptr)
         menu_->description = text;
+    return true;
 }
 
-void CMenuPropertySheet::OnLabelTopChanged(const std::string& text)
+bool CMenuPropertySheet::OnLabelTopChanged(const std::string& text)
 {
+    if (!QJTypedText::Taken("button label", text))
+        return false;
     if (menu_ != nullptr)
         SetTopLabelText(*menu_, text);
+    return true;
 }
 
-void CMenuPropertySheet::OnLabelBottomChanged(const std::string& text)
+bool CMenuPropertySheet::OnLabelBottomChanged(const std::string& text)
 {
+    if (!QJTypedText::Taken("button label", text))
+        return false;
     if (menu_ != nullptr)
         SetBottomLabelText(*menu_, text);
+    return true;
 }

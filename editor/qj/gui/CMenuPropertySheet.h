@@ -30,11 +30,12 @@ public:
     static void SetTopLabelText(CCfgMenu& menu, const std::string& text);
     static void SetBottomLabelText(CCfgMenu& menu, const std::string& text);
 
-    // From the page, on every keystroke.
-    void OnMenuNameChanged(const std::string& text);
-    void OnDescriptionChanged(const std::string& text);
-    void OnLabelTopChanged(const std::string& text);
-    void OnLabelBottomChanged(const std::string& text);
+    // From the page, on every keystroke. A text the panel could not get
+    // back is refused with a message and not written; false then.
+    bool OnMenuNameChanged(const std::string& text);
+    bool OnDescriptionChanged(const std::string& text);
+    bool OnLabelTopChanged(const std::string& text);
+    bool OnLabelBottomChanged(const std::string& text);
 
 private:
     IMessageTarget* dialog_;

@@ -1,5 +1,6 @@
 #include "CQJCommandPage.h"
 
+#include "CCfgControls.h"
 #include "CSrcDstSelectDlg.h"
 #include "MessageBox.h"
 #include "QJAttributeEditor.h"
@@ -36,15 +37,25 @@ void CQJCommandPage::ForwardChoice(int id, std::function<void(QJAttributeEditor&
             });
 }
 
-void CQJCommandPage::ForwardText(int id, std::function<void(QJAttributeEditor&, const std::string&)> change)
+void CQJCommandPage::ForwardText(int id, std::function<bool(QJAttributeEditor&, const std::string&)> change)
 {
     auto* edit = Control<QLineEdit>(id);
     connect(edit, &QLineEdit::textChanged, this,
             [this, edit, change = std::move(change)]
             {
-                if (ready_ && editor_ != nullptr)
-                    change(*editor_, ToWin1252(edit->text()));
+                if (ready_ && editor_ != nullptr && !change(*editor_, ToWin1252(edit->text())))
+                    ShowKeyTexts();
             });
+}
+
+void CQJCommandPage::ShowKeyTexts()
+{
+    const CCfgControls* key = editor_->Current();
+    if (key == nullptr)
+        return;
+    ready_ = false;
+    SetKeyTexts(key->attributes.primaryText, key->attributes.secondaryText, key->attributes.auxText);
+    ready_ = true;
 }
 
 void CQJCommandPage::BindFontList(int fontList)
@@ -57,10 +68,11 @@ void CQJCommandPage::BindFontList(int fontList)
 void CQJCommandPage::BindKeyTexts()
 {
     ForwardText(kPrimaryText,
-                [](QJAttributeEditor& editor, const std::string& text) { editor.OnPrimaryTextChanged(text); });
+                [](QJAttributeEditor& editor, const std::string& text) { return editor.OnPrimaryTextChanged(text); });
     ForwardText(kSecondaryText,
-                [](QJAttributeEditor& editor, const std::string& text) { editor.OnSecondaryTextChanged(text); });
-    ForwardText(kAuxText, [](QJAttributeEditor& editor, const std::string& text) { editor.OnAuxTextChanged(text); });
+                [](QJAttributeEditor& editor, const std::string& text) { return editor.OnSecondaryTextChanged(text); });
+    ForwardText(kAuxText,
+                [](QJAttributeEditor& editor, const std::string& text) { return editor.OnAuxTextChanged(text); });
 }
 
 void CQJCommandPage::SetKeyTexts(const std::string& primary, const std::string& secondary, const std::string& aux)

@@ -69,13 +69,17 @@ protected:
     void BindKeyTexts();
     // A list's choice (data and text) or an edit's text, while ready.
     void ForwardChoice(int id, std::function<void(QJAttributeEditor&, int, const std::string&)> change);
-    void ForwardText(int id, std::function<void(QJAttributeEditor&, const std::string&)> change);
+    // A refused text gives way to the shown key's texts again.
+    void ForwardText(int id, std::function<bool(QJAttributeEditor&, const std::string&)> change);
     // The sheet's writer while the page is ready, else null.
     QJAttributeEditor* Editor() const { return ready_ ? editor_ : nullptr; }
     // The page's own fields to empty on reset.
     virtual void ResetControls() {}
 
 private:
+    // The shown key's texts, without telling the sheet.
+    void ShowKeyTexts();
+
     int functionEdit_;
     QJAttributeEditor* editor_ = nullptr;
     DeviceRoute route_;

@@ -12,6 +12,7 @@
 #include "GridNotify.h"
 #include "QJKeyRules.h"
 #include "QJMenuRules.h"
+#include "QJTypedText.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -272,6 +273,11 @@ void CZEBQJDlg::OnMenuNameEdited(int row)
     const std::string text = Trimmed(MenusGrid().GetItemText(row, 1));
     if (menu == nullptr || (menu->uniqueId >= 0 && model_->IsReleased(menu->uniqueId) && text.empty()))
         return;
+    if (!QJTypedText::Taken("menu name", text))
+    {
+        MenusGrid().SetItemText(row, 1, menu->used ? menu->name : std::string());
+        return;
+    }
     if (menu->uniqueId == -1)
         model_->NameNewMenu(*menu, text);
     menu->used = true;

@@ -129,8 +129,10 @@ TEST_F(JR4EditDialog, AddingARouterRefusesADuplicateNameAndTakesTheFreeIndex)
 // Router and level names are written into the controller text between
 // quotes and read split at every comma: a comma, or a double quote at
 // either end, is refused at OK, naming the character, with the dialog open
-// and the name in its field; a double quote inside is kept.
-TEST_F(JR4EditDialog, RouterAndLevelNamesTheControllerTextCouldNotGiveBackAreRefused)
+// and the name in its field. A double quote inside is kept in a router
+// name; a level name, which a QJ panel's configuration text ends at any
+// double quote, refuses it too.
+TEST_F(JR4EditDialog, RouterAndLevelNamesTheTextsCouldNotGiveBackAreRefused)
 {
     const struct
     {
@@ -139,9 +141,11 @@ TEST_F(JR4EditDialog, RouterAndLevelNamesTheControllerTextCouldNotGiveBackAreRef
         int type;
         int router;
         const char* label;
+        bool quoteInsideKept;
     } dialogs[] = {
-        {CJR4EditDlg::kAddRouter, CRouterDefDlg::kName, CRouterDefDlg::kType, CRouterDefDlg::kModel, "router"},
-        {CJR4EditDlg::kAddLevel, CLevelDefineDlg::kName, CLevelDefineDlg::kType, CLevelDefineDlg::kRouter, "level"},
+        {CJR4EditDlg::kAddRouter, CRouterDefDlg::kName, CRouterDefDlg::kType, CRouterDefDlg::kModel, "router", true},
+        {CJR4EditDlg::kAddLevel, CLevelDefineDlg::kName, CLevelDefineDlg::kType, CLevelDefineDlg::kRouter, "level",
+         false},
     };
     for (const auto& d : dialogs)
     {
@@ -160,20 +164,25 @@ TEST_F(JR4EditDialog, RouterAndLevelNamesTheControllerTextCouldNotGiveBackAreRef
                     stayedOpen.push_back(modal.Dialog().isVisible());
                     kept.push_back(modal.Text(d.name));
                 }
+                if (modal.Dialog().isVisible())
+                    modal.Click(IDCANCEL);
             });
         probe.Click(d.add);
-        const std::string label = d.label;
-        EXPECT_EQ(boxes.Texts(),
-                  (std::vector<std::string>{"The " + label + " name cannot contain a comma (,).",
-                                            "The " + label + " name cannot start with a double quote (\").",
-                                            "The " + label + " name cannot end with a double quote (\")."}));
-        EXPECT_EQ(stayedOpen, (std::vector<bool>{true, true, true, false})) << label;
-        EXPECT_EQ(kept, (std::vector<std::string>{"NE,W", "\"NEW", "NEW\"", "NE\"W"})) << label;
+        const std::string name = std::string("The ") + d.label + " name cannot ";
+        const std::vector<std::string> quoteRefusals =
+            d.quoteInsideKept ? std::vector<std::string>{name + "start with a double quote (\").",
+                                                         name + "end with a double quote (\")."}
+                              : std::vector<std::string>(3, name + "contain a double quote (\").");
+        std::vector<std::string> refusals{name + "contain a comma (,)."};
+        refusals.insert(refusals.end(), quoteRefusals.begin(), quoteRefusals.end());
+        EXPECT_EQ(boxes.Texts(), refusals);
+        EXPECT_EQ(stayedOpen, (std::vector<bool>{true, true, true, !d.quoteInsideKept})) << d.label;
+        EXPECT_EQ(kept, (std::vector<std::string>{"NE,W", "\"NEW", "NEW\"", "NE\"W"})) << d.label;
     }
     const std::vector<std::string> routers = Column(dialog.Session().Routers(), JR4ListRows::kRouterName);
     const std::vector<std::string> levels = Column(dialog.Session().Levels(), JR4ListRows::kLevelName);
     EXPECT_EQ(std::count(routers.begin(), routers.end(), "NE\"W"), 1);
-    EXPECT_EQ(std::count(levels.begin(), levels.end(), "NE\"W"), 1);
+    EXPECT_EQ(std::count(levels.begin(), levels.end(), "NE\"W"), 0);
 }
 
 TEST_F(JR4EditDialog, TheRouterLimitIsSixteen)

@@ -104,10 +104,10 @@ TEST(BinNameEditors, RefusalsAndCancel)
     EXPECT_NE(model.SourceBinMembers().Find(301), nullptr);
 }
 
-// The controller text writes bin and category names between quotes, taken
-// out of any quotes at their ends, and its reader splits a line at every
-// comma: such names are refused at Add, naming the character, with the name
-// left in the field; a double quote inside a name is kept.
+// The controller text's reader splits a line at every comma, and a QJ
+// panel's configuration text ends a bin or category name at any double
+// quote: such names are refused at Add, naming the character, with the name
+// left in the field.
 TEST(BinNameEditors, NamesTheControllerTextCouldNotGiveBackAreRefused)
 {
     const struct
@@ -117,12 +117,12 @@ TEST(BinNameEditors, NamesTheControllerTextCouldNotGiveBackAreRefused)
         const char* message;
     } cases[] = {
         {false, "NE,WS", "The bin name cannot contain a comma (,)."},
-        {false, "\"NEWS", "The bin name cannot start with a double quote (\")."},
-        {false, "NEWS\"", "The bin name cannot end with a double quote (\")."},
-        {false, "NE\"WS", nullptr},
+        {false, "\"NEWS", "The bin name cannot contain a double quote (\")."},
+        {false, "NE\"WS", "The bin name cannot contain a double quote (\")."},
+        {false, "NE;[WS]", nullptr},
         {true, "SP,ORT", "The category name cannot contain a comma (,)."},
-        {true, "SPORT\"", "The category name cannot end with a double quote (\")."},
-        {true, "SP\"ORT", nullptr},
+        {true, "SPORT\"", "The category name cannot contain a double quote (\")."},
+        {true, "SP\"ORT", "The category name cannot contain a double quote (\")."},
     };
     for (const auto& c : cases)
     {

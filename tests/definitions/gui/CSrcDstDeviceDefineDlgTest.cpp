@@ -192,8 +192,8 @@ TEST_F(DeviceDefineDlgTest, OkTakesTheLevelsAndTheNamesAndRefusesADuplicate)
 // The first device's names and groups go into the panel texts unquoted and
 // begin its lines there: a group or name the texts could not give back is
 // refused, naming the character, with the dialog open, the focus on the
-// group of the name concerned and no group registered; inside the name the
-// marks and a double quote are kept.
+// group of the name concerned and no group registered (a QJ panel's text
+// ends a name at any double quote); inside the name the marks are kept.
 TEST_F(DeviceDefineDlgTest, NamesAndGroupsTheTextsCouldNotGiveBackAreRefused)
 {
     ScriptedMessageBoxResponder boxes;
@@ -214,7 +214,7 @@ TEST_F(DeviceDefineDlgTest, NamesAndGroupsTheTextsCouldNotGiveBackAreRefused)
         {"#CAM", "1", "C", group8, "The group name cannot start with a number sign (#)."},
         {"[CAM", "1", "C", group8, "The group name cannot start with an opening bracket ([)."},
         {"CA,M", "1", "C", group8, "The group name cannot contain a comma (,)."},
-        {"\"CAM", "1", "C", group8, "The group name cannot start with a double quote (\")."},
+        {"C\"AM", "1", "C", group8, "The group name cannot contain a double quote (\")."},
         {"CAM", ",1", "C", group8, "The 8 character device name cannot contain a comma (,)."},
         {"CAM", "1", "C,", group4, "The 4 character group name cannot contain a comma (,)."},
     };
@@ -237,14 +237,14 @@ TEST_F(DeviceDefineDlgTest, NamesAndGroupsTheTextsCouldNotGiveBackAreRefused)
     }
     EXPECT_EQ(boxes.Texts(), expected);
     EXPECT_TRUE(args.name8.empty());
-    group8->setEditText("C\"#[");
+    group8->setEditText("C;#[");
     probe.Edit(Dlg::kExtension8, "1");
-    group4->setEditText("C\"D");
+    group4->setEditText("C;D");
     probe.Click(IDOK);
     EXPECT_EQ(dialog.result(), IDOK);
-    EXPECT_EQ(args.name8, "C\"#[   1");
+    EXPECT_EQ(args.name8, "C;#[   1");
     GroupName group;
-    EXPECT_TRUE(model.FindGroupByName("C\"D", group, CJR4GroupTables::kGroup4Table));
+    EXPECT_TRUE(model.FindGroupByName("C;D", group, CJR4GroupTables::kGroup4Table));
 }
 
 TEST_F(DeviceDefineDlgTest, ADestinationPoolSpansItsLevelsAndTheAttributesFollowTheSignalType)

@@ -214,9 +214,9 @@ TEST(CAddGrpNameDlg, ChecksNameAndSizeAgainstTheList)
 }
 
 // A group the panel texts or the controller text could not give back is
-// refused, naming the character: a comma splits it in both, the group
-// tables take a double quote at either end for a quote around it, and an
-// 8-character group begins its devices' names, which must not begin with a
+// refused, naming the character: a comma splits it in both, a QJ panel's
+// configuration text ends it at a double quote, and an 8-character group
+// begins its devices' names, which must not begin with a
 // comment or header mark (the 4-character names never begin a line).
 TEST(CAddGrpNameDlg, AGroupTheTextsCouldNotGiveBackIsRefused)
 {
@@ -230,14 +230,12 @@ TEST(CAddGrpNameDlg, AGroupTheTextsCouldNotGiveBackIsRefused)
         {0, "[CAM", {"The group name cannot start with an opening bracket ([)."}},
         {0, "CA,M", {"The group name cannot contain a comma (,)."}},
         {0, ",", {"The group name cannot contain a comma (,)."}},
-        {0, "\"CAM", {"The group name cannot start with a double quote (\")."}},
-        {0, "CAM\"", {"The group name cannot end with a double quote (\")."}},
-        {0, "C#[", {}},
-        {0, "C\"A;M", {}},
+        {0, "\"CAM", {"The group name cannot contain a double quote (\")."}},
+        {0, "C\"A;M", {"The group name cannot contain a double quote (\")."}},
+        {0, "C#[;", {}},
         {1, "#C", {}},
         {1, "C,", {"The 4 character group name cannot contain a comma (,)."}},
-        {1, "\"C", {"The 4 character group name cannot start with a double quote (\")."}},
-        {1, "C\"D", {}},
+        {1, "C\"D", {"The 4 character group name cannot contain a double quote (\")."}},
     };
     for (const auto& c : cases)
     {
@@ -306,9 +304,9 @@ TEST(CAssignGroupName, AGroupTheTextsCouldNotGiveBackIsRefused)
         {"#AB", "#A", "The group name cannot start with a number sign (#)."},
         {"[AB", "#A", "The group name cannot start with an opening bracket ([)."},
         {"A,B", "#A", "The group name cannot contain a comma (,)."},
-        {"AB\"", "#A", "The group name cannot end with a double quote (\")."},
-        {"A\"B", "A,", "The 4 character group name cannot contain a comma (,)."},
-        {"A\"B", "#A", nullptr},
+        {"A\"B", "#A", "The group name cannot contain a double quote (\")."},
+        {"A;B", "A,", "The 4 character group name cannot contain a comma (,)."},
+        {"A;B", "#A", nullptr},
     };
     std::vector<std::string> expected;
     DialogProbe::WhenModalShown(
@@ -334,7 +332,7 @@ TEST(CAssignGroupName, AGroupTheTextsCouldNotGiveBackIsRefused)
         });
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(boxes.Texts(), expected);
-    EXPECT_EQ(dialog.group8.name, "A\"B");
+    EXPECT_EQ(dialog.group8.name, "A;B");
     EXPECT_EQ(dialog.group4.name, "#A");
 }
 

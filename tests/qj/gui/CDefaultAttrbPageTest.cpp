@@ -2,6 +2,9 @@
 
 #include "CVarcAppData.h"
 #include "QJPickerPageFixture.h"
+#include "ScriptedMessageBoxResponder.h"
+
+#include <QLineEdit>
 
 namespace
 {
@@ -36,6 +39,27 @@ TEST_F(CDefaultAttrbPageTest, TheDeviceButtonPicksANewSourceForTheKey)
     EXPECT_EQ(key.deviceName, "CAM   01");
     EXPECT_EQ(DialogProbe(sheet.DefaultPage()).Text(CDefaultAttrbPage::kDevice), "CAM   01");
     EXPECT_EQ(dialog.Messages(), (std::vector<RecordedMessage>{{QJAttributeEditor::kRowsChanged, 3, 3, false}}));
+}
+
+// A keystroke that brings a comma or a double quote into a key text is
+// refused with a message; the key keeps its texts and the page shows them.
+TEST_F(CDefaultAttrbPageTest, AKeyTextThePanelCouldNotGetBackGivesWayToTheKeysText)
+{
+    key.attributes.primaryText = "VTR";
+    key.attributes.auxText = "A";
+    Show(key);
+    DialogProbe page(sheet.DefaultPage());
+    ScriptedMessageBoxResponder boxes;
+    page.Find<QLineEdit>(CQJCommandPage::kPrimaryText)->insert(",");
+    page.Find<QLineEdit>(CQJCommandPage::kAuxText)->insert("\"");
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"The key text cannot contain a comma (,).",
+                                                       "The key text cannot contain a double quote (\")."}));
+    EXPECT_EQ(key.attributes.primaryText, "VTR");
+    EXPECT_EQ(key.attributes.auxText, "A");
+    EXPECT_EQ(page.Text(CQJCommandPage::kPrimaryText), "VTR");
+    EXPECT_EQ(page.Text(CQJCommandPage::kAuxText), "A");
+    page.Find<QLineEdit>(CQJCommandPage::kPrimaryText)->insert(" 2;");
+    EXPECT_EQ(key.attributes.primaryText, "VTR 2;");
 }
 
 TEST_F(CDefaultAttrbPageTest, TheSameDeviceAgainOrCancelChangesNothing)

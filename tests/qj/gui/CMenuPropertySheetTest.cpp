@@ -3,6 +3,7 @@
 #include "CCfgMenu.h"
 #include "DialogProbe.h"
 #include "RecordingMessageTarget.h"
+#include "ScriptedMessageBoxResponder.h"
 
 #include <QLineEdit>
 
@@ -80,6 +81,39 @@ TEST_F(CMenuPropertySheetTest, AfterAResetTypingReachesNoMenu)
     EXPECT_EQ(menu.name, "MAIN");
     EXPECT_EQ(menu.bottomLabel, "A");
     EXPECT_TRUE(dialog.Messages().empty());
+}
+
+// The configuration text splits the menu's texts at a comma and ends them
+// at a double quote: a keystroke that brings one is refused with a message,
+// the menu keeps its text and the edit shows it again.
+TEST_F(CMenuPropertySheetTest, TextsThePanelCouldNotGetBackAreRefusedAsTheyAreTyped)
+{
+    const struct
+    {
+        int edit;
+        std::string CCfgMenu::*field;
+        const char* label;
+    } edits[] = {
+        {CMainMenuPropPage::kName, &CCfgMenu::name, "menu name"},
+        {CMainMenuPropPage::kDescription, &CCfgMenu::description, "menu description"},
+        {CMainMenuPropPage::kLabelTop, &CCfgMenu::topLabel, "button label"},
+        {CMainMenuPropPage::kLabelBottom, &CCfgMenu::bottomLabel, "button label"},
+    };
+    sheet.ShowMenu(&menu);
+    for (const auto& e : edits)
+        for (const auto& [typed, character] :
+             {std::pair<const char*, const char*>{",", "a comma (,)"}, {"\"", "a double quote (\")"}})
+        {
+            ScriptedMessageBoxResponder boxes;
+            const std::string before = menu.*e.field;
+            Type(e.edit, typed);
+            EXPECT_EQ(boxes.Texts(),
+                      std::vector<std::string>{std::string("The ") + e.label + " cannot contain " + character + "."});
+            EXPECT_EQ(menu.*e.field, before);
+            EXPECT_EQ(DialogProbe(sheet.Page()).Text(e.edit), before);
+        }
+    Type(CMainMenuPropPage::kDescription, "; [A]");
+    EXPECT_EQ(menu.description, "Studio A; [A]");
 }
 
 } // namespace

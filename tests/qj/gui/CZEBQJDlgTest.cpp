@@ -283,6 +283,24 @@ TEST_F(CZEBQJDlgTest, AMenuNameTypedIntoTheMenuSheetReachesItsGridRow)
     EXPECT_TRUE(PumpUntil([this] { return dialog.MenusGrid().GetItemText(1, 1) == "NEWS"; }));
 }
 
+// A name typed into the menus grid that the configuration text would cut
+// is refused with a message: the row shows the menu's name again, and a row
+// not in use stays empty and unused.
+TEST_F(CZEBQJDlgTest, AMenuNameThePanelCouldNotGetBackIsRefusedInTheGrid)
+{
+    Open("QJFIX", "ZEB-QJ32");
+    for (const int row : {1, 3})
+    {
+        dialog.MenusGrid().SetItemText(row, 1, "NEW,S");
+        Notify(CZEBQJDlg::kMenusGrid, GVN_ENDLABELEDIT, row, 1);
+    }
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>(2, "The menu name cannot contain a comma (,)."));
+    EXPECT_EQ(Panel().Menu(0)->name, "MAIN");
+    EXPECT_EQ(dialog.MenusGrid().GetItemText(1, 1), "MAIN");
+    EXPECT_FALSE(Panel().Menu(2)->used);
+    EXPECT_EQ(dialog.MenusGrid().GetItemText(3, 1), "");
+}
+
 TEST_F(CZEBQJDlgTest, ClearingAMenuRowLeavesNothingOfTheMenuShown)
 {
     Open("QJFIX", "ZEB-QJ32");
