@@ -165,8 +165,17 @@ void CMainFrame::OnRestoreDataStore()
     std::filesystem::create_directories(folder, error);
     const QString chosen = QFileDialog::getOpenFileName(this, "Restore vrc file from Datastore",
                                                         QString::fromStdString(folder), "Vrc file(*.vrc)");
-    if (!chosen.isEmpty() && document_->RestoreFromBackup(chosen.toStdString()))
+    if (chosen.isEmpty())
+        return;
+    const std::string shown = document_->GetPathName();
+    // A restore replaces the open installation, or leaves a new one when it
+    // cannot be ended: either way the panes and the overview show what is
+    // open now, as after an open.
+    if (document_->RestoreFromBackup(chosen.toStdString()) || document_->GetPathName() != shown)
+    {
+        ShowDocumentInViews();
         UpdateStatusPath();
+    }
 }
 
 // ---- data store pane ---------------------------------------------------------

@@ -74,23 +74,38 @@ EditorJourney::EditorJourney()
     setenv("VARC_ROOT", (dir_.Path() / "root").c_str(), 1);
     MakeProgramFolder(dir_.Path() / "program");
     const std::string sample = MakeSample(dir_.Path() / "sample");
-    if (sample.empty())
-        return;
-    program_ = std::make_unique<CVarcProgram>(QStringList{"VarcV4", QString::fromStdString(sample)});
-    if (program_->Start())
+    if (!sample.empty() && StartOn(sample))
         documentPath_ = sample;
-    // Start-up's file-server check ends, and what it tells is shown, before
-    // the journey counts the messages it sees.
-    program_->App().WaitForNfsStartUp();
-    Settle();
 }
 
 EditorJourney::~EditorJourney()
 {
+    Stop();
+    ProgramFolder::Override("");
+}
+
+bool EditorJourney::StartOn(const std::string& document)
+{
+    program_ = std::make_unique<CVarcProgram>(QStringList{"VarcV4", QString::fromStdString(document)});
+    const bool started = program_->Start();
+    // Start-up's file-server check ends, and what it tells is shown, before
+    // the journey counts the messages it sees.
+    program_->App().WaitForNfsStartUp();
+    Settle();
+    return started;
+}
+
+void EditorJourney::Stop()
+{
     if (program_ && CVarcDoc::TheDocument() != nullptr)
         CVarcDoc::TheDocument()->OnCloseDocument();
     program_.reset();
-    ProgramFolder::Override("");
+}
+
+bool EditorJourney::Restart()
+{
+    Stop();
+    return StartOn(documentPath_);
 }
 
 CVarcApp& EditorJourney::App()
@@ -334,15 +349,23 @@ bool EditorJourney::AddPanel(const std::string& name, const std::string& model)
 
 void EditorJourney::Open(const std::string& path)
 {
+    EXPECT_FALSE(ClickChoosingFile(CSingleDocTemplate::kFileOpen, path).empty()) << "File > Open shows a file dialog";
+}
+
+std::string EditorJourney::ClickChoosingFile(int id, const std::string& path)
+{
+    std::string caption;
     DialogProbe::WhenModalShown(
-        [path](DialogProbe& modal)
+        [path, &caption](DialogProbe& modal)
         {
             auto* chooser = qobject_cast<QFileDialog*>(&modal.Dialog());
-            ASSERT_NE(chooser, nullptr) << "File > Open shows a file dialog";
+            ASSERT_NE(chooser, nullptr) << "a file dialog is shown";
+            caption = chooser->windowTitle().toStdString();
             chooser->selectFile(QString::fromStdString(path));
             static_cast<QDialog*>(chooser)->accept();
         });
-    Click(CSingleDocTemplate::kFileOpen);
+    Click(id);
+    return caption;
 }
 
 std::string EditorJourney::MessageTexts() const

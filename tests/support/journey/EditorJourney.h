@@ -101,12 +101,22 @@ public:
     bool AddPanel(const std::string& name, const std::string& model);
     // File > Open, choosing the file in the open dialog.
     void Open(const std::string& path);
+    // Clicks the menu item and chooses the file in the file dialog it
+    // shows; the dialog's caption, empty when it showed none.
+    std::string ClickChoosingFile(int id, const std::string& path);
+    // Ends the program and starts it again on the document it started on,
+    // as the user does after closing the window; false when it did not
+    // start.
+    bool Restart();
 
     // The texts of the message boxes shown so far, joined for a failure
     // report.
     std::string MessageTexts() const;
 
 private:
+    bool StartOn(const std::string& document);
+    void Stop();
+
     TestTempDir dir_;
     ScriptedMessageBoxResponder messages_;
     ScriptedDialogResponder dialogs_;
