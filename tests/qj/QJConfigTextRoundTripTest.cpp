@@ -335,11 +335,15 @@ void QJConfigTextRoundTrip::CompareKeys(const TypedMenu& menu, const ConfigTextR
         const char* const read[] = {control.text8_1, control.text8_2, control.text8_3};
         for (size_t line = 0; line < 3; ++line)
         {
-            const std::string shown = Cut(CJR4LineReader::Trim(key.texts[line]), kText8);
-            differences.Expect(at + " text " + std::to_string(line + 1), read[line], WithoutTrailingBlanks(shown));
+            // The reader drops a caption's trailing blanks; the editor takes
+            // the leading ones too, so that a caption typed between blanks
+            // stays centred on the key.
+            const std::string shown = WithoutTrailingBlanks(Cut(CJR4LineReader::Trim(key.texts[line]), kText8));
+            differences.Expect(at + " text " + std::to_string(line + 1), read[line], shown);
+            // The menu's label shows its first key's texts.
             if (index == 0)
-                differences.Expect(where + "label " + std::to_string(line + 1), object.header.buttonLabel[line],
-                                   Cut(shown + " ", kFlashLabel));
+                differences.Expect(where + "label " + std::to_string(line + 1),
+                                   WithoutTrailingBlanks(object.header.buttonLabel[line]), shown);
         }
     }
 }
