@@ -4,6 +4,7 @@
 #include "CLabeler.h"
 #include "CVarcAppData.h"
 #include "DymKeypadPictures.h"
+#include "KeyGroupLabel.h"
 #include "IDymListHost.h"
 #include "MessageBox.h"
 #include "NameChangeArgs.h"
@@ -277,9 +278,15 @@ void CDymEditor::DropOnList(ListId id, int row, int kind, const std::vector<std:
     TheAppData().lastDraggedText.clear();
     // A drop on the header row fills from the first entry row.
     int next = std::max(row, 1);
+    std::string refusals;
     for (size_t taken = 0; taken < names.size() && next <= lists_[id].EntryCount(); ++taken)
-        FillRow(id, next++, names[taken]);
+    {
+        if (FillRow(id, next, names[taken], refusals))
+            ++next;
+    }
     nextExcludeRow = next;
+    if (!refusals.empty())
+        ShowMessageBox(refusals, MB_OK);
 }
 
 void CDymEditor::AssignSource(const std::string& name)
@@ -299,11 +306,17 @@ void CDymEditor::AssignToList(const std::string& name, ListId devices, ListId gr
                                                           : kListCount;
     if (target == kListCount || nextExcludeRow < 1 || nextExcludeRow > lists_[target].EntryCount())
         return;
-    FillRow(target, nextExcludeRow++, name);
+    std::string refusal;
+    if (FillRow(target, nextExcludeRow, name, refusal))
+        ++nextExcludeRow;
+    else
+        ShowMessageBox(refusal, MB_OK);
     ShowLists();
 }
 
-void CDymEditor::FillRow(ListId id, int row, const std::string& name)
+// The text names a keypad button's group only as the long group name of a
+// device: a label that is none is refused and the row left as it was.
+bool CDymEditor::FillRow(ListId id, int row, const std::string& name, std::string& refusals)
 {
     const bool sources = id == kSources || id == kSourceGroups;
     CSrcDestDeviceList& devices = sources ? Model().Sources() : Model().Destinations();
@@ -312,16 +325,20 @@ void CDymEditor::FillRow(ListId id, int row, const std::string& name)
     {
         const CSrcDestDeviceDef* device = devices.GetDeviceByKey(key);
         lists_[id].SetRow(row, name, device != nullptr ? device->shortName : std::string());
-        return;
+        return true;
     }
     const int kind = sources ? kKindSources : kKindDestinations;
-    std::string longLabel = name;
-    std::string longNumber = name;
-    Model().GetDeviceGroupLabel(key, longLabel, longNumber, CJR4GroupTables::kGroupTable, kind);
+    const KeyGroupLabel longLabel(Model(), kind, key, name);
+    if (!longLabel.IsGroupName())
+    {
+        refusals += longLabel.Refusal("keypad button");
+        return false;
+    }
     std::string shortLabel = name;
     std::string shortNumber = name;
     Model().GetDeviceGroupLabel(key, shortLabel, shortNumber, CJR4GroupTables::kGroup4Table, kind);
-    lists_[id].SetRow(row, longLabel, shortLabel);
+    lists_[id].SetRow(row, longLabel.Text(), shortLabel);
+    return true;
 }
 
 void CDymEditor::DrawPanel(QPainter& painter, const QRect& area)

@@ -84,7 +84,9 @@ private:
     // The name passed through the rename journal; "NOTHING" when it removed it.
     std::string ApplyJournal(const std::string& name, ListId id) const;
     std::unordered_set<std::string> KnownNames(int kind, bool groupNames) const;
-    void FillRow(ListId id, int row, const std::string& name);
+    // Fills the row with the name, or for a keypad list its groups; false
+    // when refused, the message joining the refusals.
+    bool FillRow(ListId id, int row, const std::string& name, std::string& refusals);
     void AssignToList(const std::string& name, ListId devices, ListId groups);
 
     std::vector<std::string> OtherDeviceNames() const;

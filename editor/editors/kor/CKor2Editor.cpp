@@ -5,6 +5,7 @@
 #include "CLabeler.h"
 #include "CVarcAppData.h"
 #include "Format.h"
+#include "KeyGroupLabel.h"
 #include "KeypadUnitField.h"
 #include "Kor2Keys.h"
 #include "IEditorHost.h"
@@ -360,13 +361,18 @@ bool CKor2Editor::InUpperHalf(int key, int y) const
     return y < rect.top + (rect.bottom - rect.top) / 2;
 }
 
-std::string CKor2Editor::GroupLabel(const std::string& name, int kind)
+KeyGroupLabel CKor2Editor::GroupLabel(const std::string& name, int kind)
 {
     const CSrcDestDeviceList& devices = kind == kSources ? Model().Sources() : Model().Destinations();
-    std::string label = name;
-    std::string number = name;
-    Model().GetDeviceGroupLabel(devices.FindKeyByName(name), label, number, CJR4GroupTables::kGroupTable, kind);
-    return label;
+    return KeyGroupLabel(Model(), kind, devices.FindKeyByName(name), name);
+}
+
+bool CKor2Editor::RefusesGroup(const KeyGroupLabel& label, std::string& refusals)
+{
+    if (label.IsGroupName())
+        return false;
+    refusals += label.Refusal("keypad key");
+    return true;
 }
 
 void CKor2Editor::DropNames(int x, int y, int kind, const std::vector<std::string>& names)
@@ -376,6 +382,7 @@ void CKor2Editor::DropNames(int x, int y, int kind, const std::vector<std::strin
         return;
     bool upperHalf = InUpperHalf(key, y);
     const size_t count = std::min(names.size(), static_cast<size_t>(keyList.GetButtonCount() - key));
+    std::string refusals;
     for (size_t step = 0; step < count; ++step)
     {
         CSrcDestDeviceList& devices = kind == kSources ? Model().Sources() : Model().Destinations();
@@ -383,14 +390,18 @@ void CKor2Editor::DropNames(int x, int y, int kind, const std::vector<std::strin
         if (device == nullptr || device->inUse == 0)
             continue;
         pickTarget = kPickKeys;
+        if (Kor2Keys::IsKeypadKey(key) && RefusesGroup(GroupLabel(names[step], kind), refusals))
+            continue;
         const bool destUpper = key == Kor2Keys::kDestKey && upperHalf;
         if (!DropOne(key, upperHalf, kind, names[step]))
-            return;
+            break;
         lastAssignedName = names[step];
         KorFacePainter::Repaint(*this, keyList.GetButtonRect(key));
         if (!destUpper)
             key = Kor2Keys::NextKey(key);
     }
+    if (!refusals.empty())
+        ShowMessageBox(refusals, MB_OK);
 }
 
 // Puts one dragged name on the key; false when the key takes none.
@@ -399,7 +410,7 @@ bool CKor2Editor::DropOne(int key, bool& upperHalf, int kind, const std::string&
     if (kind == kSources && Kor2Keys::IsDirectKey(key))
         keyList.SetExtraText(key, 1, name);
     else if (Kor2Keys::IsKeypadKey(key))
-        keyList.SetButtonText(key, kind == kSources ? 2 : 3, GroupLabel(name, kind));
+        keyList.SetButtonText(key, kind == kSources ? 2 : 3, GroupLabel(name, kind).Text());
     else if (kind == kDestinations && key == Kor2Keys::kDestKey && Model().Destinations().NameExists(name))
     {
         keyList.SetExtraText(key, upperHalf ? 1 : 2, name);
@@ -427,8 +438,8 @@ void CKor2Editor::AssignSource(const std::string& name)
         {
             if (direct)
                 keyList.SetExtraText(key, 1, name);
-            else
-                keyList.SetButtonText(key, 2, GroupLabel(name, kSources));
+            else if (!PickGroupOnto(key, name, kSources))
+                return;
             currentKey = key;
             return;
         }
@@ -451,11 +462,25 @@ void CKor2Editor::AssignDestination(const std::string& name)
         KorFacePainter::Repaint(*this, keyList.GetButtonRect(key));
         if (Kor2Keys::IsKeypadKey(key))
         {
-            keyList.SetButtonText(key, 3, GroupLabel(name, kDestinations));
+            if (!PickGroupOnto(key, name, kDestinations))
+                return;
             currentKey = key;
             return;
         }
     }
+}
+
+bool CKor2Editor::PickGroupOnto(int key, const std::string& name, int kind)
+{
+    const KeyGroupLabel label = GroupLabel(name, kind);
+    std::string refusal;
+    if (RefusesGroup(label, refusal))
+    {
+        ShowMessageBox(refusal, MB_OK);
+        return false;
+    }
+    keyList.SetButtonText(key, kind == kSources ? 2 : 3, label.Text());
+    return true;
 }
 
 // The text keeps no destination exclude list, so destinations dropped on

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CKorEditor.h"
+#include "KeyGroupLabel.h"
 
 #include <set>
 #include <string>
@@ -56,7 +57,12 @@ private:
     void ReadSourceSection(CConfParse& parser);
     void ReadKeyLines(CConfParse& parser, bool destinations);
     void ReadKeypadSection(CConfParse& parser, int kind);
-    std::string GroupLabel(const std::string& name, int kind);
+    KeyGroupLabel GroupLabel(const std::string& name, int kind);
+    // Whether the text could not keep the label on a keypad key; its
+    // message then joins the refusals.
+    static bool RefusesGroup(const KeyGroupLabel& label, std::string& refusals);
+    // Puts the picked device's group on the keypad key; false when refused.
+    bool PickGroupOnto(int key, const std::string& name, int kind);
     int KeyAt(int x, int y) const;
     bool InUpperHalf(int key, int y) const;
     bool DropOne(int key, bool& upperHalf, int kind, const std::string& name);

@@ -6,6 +6,7 @@
 #include "Format.h"
 #include "KeypadUnitField.h"
 #include "IEditorHost.h"
+#include "KeyGroupLabel.h"
 #include "KorFacePainter.h"
 #include "CPanelLineReader.h"
 #include "KorMxFace.h"
@@ -441,14 +442,14 @@ void CKorMXEditor::DropNames(int x, int y, int kind, const std::vector<std::stri
         const bool numberKey = KorMxKeys::IsNumberKey(key);
         if (numberKey)
         {
-            const std::string label = GroupLabel(device, names[taken], sources);
-            const std::string refusal = GroupRefusal(key, label, device, sources);
+            const KeyGroupLabel label(Model(), sources ? 1 : 2, device, names[taken]);
+            const std::string refusal = GroupRefusal(key, label, sources);
             if (!refusal.empty())
             {
                 refusals += refusal;
                 continue;
             }
-            keyList.SetButtonText(key, sources ? 2 : 3, label);
+            keyList.SetButtonText(key, sources ? 2 : 3, label.Text());
             currentKey = key;
             lastAssignedName = names[taken];
         }
@@ -462,32 +463,22 @@ void CKorMXEditor::DropNames(int x, int y, int kind, const std::vector<std::stri
         ShowMessageBox(refusals, MB_OK);
 }
 
-std::string CKorMXEditor::GroupLabel(int device, const std::string& name, bool sources)
-{
-    std::string label = name;
-    std::string number = name;
-    Model().GetDeviceGroupLabel(device, label, number, CJR4GroupTables::kGroupTable, sources ? 1 : 2);
-    return label;
-}
-
 // The text names a key's group only as the group of a device; the source
 // groups (and the KOR-SX/16's destination groups) only when the group
 // table has them, and once, for the first number key that carries them.
 // Any other group would be gone when the panel is opened again.
-std::string CKorMXEditor::GroupRefusal(int key, const std::string& label, int device, bool sources) const
+std::string CKorMXEditor::GroupRefusal(int key, const KeyGroupLabel& label, bool sources) const
 {
-    const CSrcDestDeviceDef& named = *(sources ? Model().Sources() : Model().Destinations()).GetDeviceByKey(device);
     const bool oncePerGroup = sources || variant_.sx;
     ::GroupName found;
-    if (label != DeviceGroupName(named, CJR4GroupTables::kGroupTable) ||
-        (oncePerGroup && Model().FindGroupByName(label, found, CJR4GroupTables::kGroupTable) == 0))
-        return Format("%s is in no group of the group table, and a number key carries only such a group.\n",
-                      named.longName.c_str());
-    const int holder = oncePerGroup ? FindKeyWithGroup(label, sources ? 1 : 2) : 0;
+    if (!label.IsGroupName() ||
+        (oncePerGroup && Model().FindGroupByName(label.Text(), found, CJR4GroupTables::kGroupTable) == 0))
+        return label.Refusal("number key");
+    const int holder = oncePerGroup ? FindKeyWithGroup(label.Text(), sources ? 1 : 2) : 0;
     if (holder == 0 || holder == key)
         return std::string();
     return Format("The %s group %s is on key \"%s\" already; the panel keeps it on one number key only.\n",
-                  sources ? "source" : "destination", label.c_str(), keyList.GetButtonLabel1(holder).c_str());
+                  sources ? "source" : "destination", label.Text().c_str(), keyList.GetButtonLabel1(holder).c_str());
 }
 
 void CKorMXEditor::DropOnDefaultDestinationBox(const std::vector<std::string>& names)
@@ -570,14 +561,19 @@ void CKorMXEditor::PickInto(const std::string& name, bool sources)
         KorFacePainter::Repaint(*this, keyList.GetButtonRect(key));
         if (!fromNumberKey || !KorMxKeys::IsNumberKey(key))
             continue;
-        const std::string label = device == -1 ? std::string() : GroupLabel(device, name, sources);
-        const std::string refusal = device == -1 ? std::string() : GroupRefusal(key, label, device, sources);
-        if (!refusal.empty())
+        std::string text;
+        if (device != -1)
         {
-            ShowMessageBox(refusal, MB_OK);
-            return;
+            const KeyGroupLabel label(Model(), sources ? 1 : 2, device, name);
+            const std::string refusal = GroupRefusal(key, label, sources);
+            if (!refusal.empty())
+            {
+                ShowMessageBox(refusal, MB_OK);
+                return;
+            }
+            text = label.Text();
         }
-        keyList.SetButtonText(key, sources ? 2 : 3, label);
+        keyList.SetButtonText(key, sources ? 2 : 3, text);
         currentKey = key;
         return;
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 class CConfParse;
+class KeyGroupLabel;
 class QPainter;
 class TextFileWriter;
 
@@ -74,11 +75,9 @@ private:
     void ReadDirectDestinationSection(CConfParse& parser);
     void ReadKeypadSection(CConfParse& parser, bool sources);
     bool HasDeviceInGroup(const std::string& group, bool sources) const;
-    // The group part of a device's label, as a number key shows it.
-    std::string GroupLabel(int device, const std::string& name, bool sources);
-    // Why the group label of the device (by key) may not go on the number
-    // key (a text ending in a line feed), or empty when it may.
-    std::string GroupRefusal(int key, const std::string& label, int device, bool sources) const;
+    // Why the group label may not go on the number key (a text ending in a
+    // line feed), or empty when it may.
+    std::string GroupRefusal(int key, const KeyGroupLabel& label, bool sources) const;
     bool IsGroupOnNumberKey(const CSrcDestDeviceDef& device, bool destinations) const;
 
     void DropOnDefaultDestinationBox(const std::vector<std::string>& names);

@@ -5,6 +5,7 @@
 #include "CVarcAppData.h"
 #include "DevicesByGroupName.h"
 #include "IEditorHost.h"
+#include "KeyGroupLabel.h"
 #include "KorFacePainter.h"
 #include "MessageBox.h"
 
@@ -16,6 +17,8 @@ namespace
 constexpr const char* kNoSourceGroup = "Cannot assign direct source until the corresponding group is defined on keypad";
 constexpr const char* kNoDestinationGroup =
     "Cannot assign direct destination until the corresponding group is defined on keypad";
+// What a refusal calls the keys that carry groups.
+constexpr const char* kKeypadKey = "keypad key";
 constexpr int kFaceGap = 10;
 // Keys a tree pick looks past the current key at most.
 constexpr int kMostKeysVisited = 68;
@@ -73,14 +76,6 @@ std::string CKorSD16::GroupNameOf(const CSrcDestDeviceDef& device, bool fourChar
 {
     return fourChar ? GroupNameFor(device.shortName, device.shortGroup, true)
                     : GroupNameFor(device.longName, device.group, false);
-}
-
-std::string CKorSD16::GroupLabelOf(const CSrcDestDeviceDef& device, const std::string& draggedName, int kind)
-{
-    std::string label = draggedName;
-    std::string number = draggedName;
-    Model().GetDeviceGroupLabel(device.key, label, number, 0, kind);
-    return label;
 }
 
 int CKorSD16::IsGroupOnKeypad(const std::string& name, int group, int kind) const
@@ -156,20 +151,27 @@ void CKorSD16::DropOnKey(int hitKey, bool sources, const std::vector<std::string
     }
     const size_t count = std::min(names.size(), static_cast<size_t>(keyList.GetSlotCount() - hitKey));
     int key = hitKey;
+    std::string refusals;
     for (size_t n = 0; n < count; ++n)
     {
         const CSrcDestDeviceDef* device = FindUsedDevice(devices, names[n]);
         if (device == nullptr)
             continue;
         pickTarget = kPickKeys;
-        if (!AssignToKey(key, *device, names[n], sources))
-            return;
+        const Placed placed = PlaceOnKey(key, *device, names[n], sources, refusals);
+        if (placed == Placed::noKey)
+            break;
+        if (placed == Placed::refused)
+            continue;
         RepaintKey(key);
         key = sources ? CKorPanelFace::NextSourceKey(key) : CKorPanelFace::NextDestinationKey(key);
     }
+    if (!refusals.empty())
+        ShowMessageBox(refusals, MB_OK);
 }
 
-bool CKorSD16::AssignToKey(int key, const CSrcDestDeviceDef& device, const std::string& name, bool sources)
+CKorSD16::Placed CKorSD16::PlaceOnKey(int key, const CSrcDestDeviceDef& device, const std::string& name, bool sources,
+                                      std::string& refusals)
 {
     const bool direct = sources ? CKorPanelFace::IsDirectSource(key) : CKorPanelFace::IsDirectDestination(key);
     if (direct)
@@ -178,12 +180,20 @@ bool CKorSD16::AssignToKey(int key, const CSrcDestDeviceDef& device, const std::
         keyList.SetAssignmentKind(key, sources ? 1 : 2);
     }
     else if (CKorPanelFace::IsKeypad(key))
-        keyList.SetButtonText(key, sources ? 2 : 3, GroupLabelOf(device, name, sources ? 1 : 2));
+    {
+        const KeyGroupLabel label(Model(), sources ? 1 : 2, device.key, name);
+        if (!label.IsGroupName())
+        {
+            refusals += label.Refusal(kKeypadKey);
+            return Placed::refused;
+        }
+        keyList.SetButtonText(key, sources ? 2 : 3, label.Text());
+    }
     else
-        return false;
+        return Placed::noKey;
     currentKey = key;
     lastAssignedName = name;
-    return true;
+    return Placed::onKey;
 }
 
 void CKorSD16::OnPanelRButtonDown(unsigned, int x, int y)
@@ -240,10 +250,27 @@ void CKorSD16::PickName(const std::string& name, bool sources)
             continue;
         if (direct)
             keyList.SetExtraText(key, 1, name);
-        else
-            keyList.SetButtonText(key, sources ? 2 : 3,
-                                  device != nullptr ? GroupLabelOf(*device, name, sources ? 1 : 2) : "");
+        else if (!PickGroupOnto(key, device, name, sources))
+            return;
         currentKey = key;
         return;
     }
+}
+
+// A name of no device empties the key's group.
+bool CKorSD16::PickGroupOnto(int key, const CSrcDestDeviceDef* device, const std::string& name, bool sources)
+{
+    if (device == nullptr)
+    {
+        keyList.SetButtonText(key, sources ? 2 : 3, "");
+        return true;
+    }
+    const KeyGroupLabel label(Model(), sources ? 1 : 2, device->key, name);
+    if (!label.IsGroupName())
+    {
+        ShowMessageBox(label.Refusal(kKeypadKey), MB_OK);
+        return false;
+    }
+    keyList.SetButtonText(key, sources ? 2 : 3, label.Text());
+    return true;
 }

@@ -80,12 +80,24 @@ protected:
 
 private:
     std::string GroupNameFor(const std::string& name, int group, bool fourChar) const;
-    std::string GroupLabelOf(const CSrcDestDeviceDef& device, const std::string& draggedName, int kind);
     int BuildGroupTable(std::array<std::string, kGroupCount>& groups, std::array<int, kGroupCount>& keypadIndex,
                         bool sources, const KeypadKeys& keyOfValue);
     void DropOnKey(int hitKey, bool sources, const std::vector<std::string>& names);
     void PickName(const std::string& name, bool sources);
-    bool AssignToKey(int key, const CSrcDestDeviceDef& device, const std::string& name, bool sources);
+    enum class Placed
+    {
+        onKey,
+        // A group the text cannot keep: the key stays as it was.
+        refused,
+        // The key takes no device of the side.
+        noKey,
+    };
+    // Puts the dropped device on the key; the message of a refusal joins
+    // the refusals.
+    Placed PlaceOnKey(int key, const CSrcDestDeviceDef& device, const std::string& name, bool sources,
+                      std::string& refusals);
+    // Puts the picked device's group on the keypad key; false when refused.
+    bool PickGroupOnto(int key, const CSrcDestDeviceDef* device, const std::string& name, bool sources);
 
     std::vector<std::string> GroupsWritten(bool sources, const KeypadKeys& keyOfValue) const;
     // The trimmed group on the keypad key of the unit; empty without a key.

@@ -141,3 +141,32 @@ TEST_F(Kor2EditorTest, DestinationsDroppedOnTheDestinationExcludeGridAreRefused)
     EXPECT_EQ(editor.sourceExcludes.front(), "VTR   01");
     editor.AttachWorkingView(nullptr);
 }
+
+// The text names a keypad key's group only as the group name of a device:
+// the label of a device without a group, its name with the number, is
+// refused where it is dropped or picked, and the rest of the drop goes on;
+// what the keys took reads back onto them.
+TEST_F(Kor2EditorTest, GroupsTheTextCannotNameAreRefusedWhereTheyAreMade)
+{
+    installation.AddDevicesOutsideTheGroupTables();
+    const std::string blank = editor.keyList.GetButtonText(10, 2);
+    Drop(7, 1, {"CAM   01", "SAT    1", "ODD   01", "TALKBACK"});
+    Drop(7, 2, {"SPARE  1"}, true);
+    editor.AssignSource("SAT    1");
+    const std::pair<int, std::string> keys[] = {{7, "CAM"}, {8, "ODD   01"}, {9, "TALKBACK"}, {10, blank}};
+    for (const auto& [key, group] : keys)
+        EXPECT_EQ(editor.keyList.GetButtonText(key, 2), group) << key;
+    EXPECT_EQ(editor.keyList.GetButtonText(7, 3), blank);
+    EXPECT_EQ(editor.currentKey, 9);
+    editor.AssignDestination("SPARE  1");
+    EXPECT_EQ(editor.keyList.GetButtonText(10, 3), blank);
+    const char* const refusal = " is in no group of the group table, and a keypad key carries only such a group.\n";
+    EXPECT_EQ(messages.Texts(),
+              (std::vector<std::string>{std::string("SAT    1") + refusal, std::string("SPARE  1") + refusal,
+                                        std::string("SAT    1") + refusal, std::string("SPARE  1") + refusal}));
+    ExpectRoundTrip();
+    CKor2Editor reopened;
+    reopened.OpenDeviceWithModel("K2", CVarcEditor::kReadStoredEntry, false, &installation.model);
+    for (const auto& [key, group] : keys)
+        EXPECT_EQ(reopened.keyList.GetButtonText(key, 2), group) << key;
+}

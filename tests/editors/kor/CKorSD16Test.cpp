@@ -4,6 +4,8 @@
 #include "CKorPanelFace.h"
 #include "KorPanelFixture.h"
 
+#include <tuple>
+
 using namespace PanelTextTest;
 
 namespace
@@ -159,14 +161,15 @@ TEST_F(KorSD16DropTest, ThreeSourcesOnSrc4FillItAndTheNextRow)
 
 TEST_F(KorSD16DropTest, FiveSourcesOnKeypadAFillTheKeypadRowByRow)
 {
-    AddDevice(panel.Model().Sources(), 5, "GFX   01", "G01");
-    Drop(13, {"CAM   01", "VTR   01", "SAT   01", "GFX   01", "CAM   02"});
-    // A source without a group labels the key with its own name.
-    EXPECT_EQ("CAM   01", panel.keyList.GetButtonLabel2(13));
-    EXPECT_EQ("VTR   01", panel.keyList.GetButtonLabel2(14));
-    EXPECT_EQ("SAT   01", panel.keyList.GetButtonLabel2(27));
-    EXPECT_EQ("GFX   01", panel.keyList.GetButtonLabel2(28));
-    EXPECT_EQ("CAM   02", panel.keyList.GetButtonLabel2(29));
+    // Sources without a group and without a number are their own group.
+    for (const auto& [key, name] : {std::pair{5, "GFX"}, {6, "CAMERA"}, {7, "TAPE"}, {8, "FEED"}, {9, "STILLS"}})
+        AddDevice(panel.Model().Sources(), key, name, name);
+    Drop(13, {"GFX", "CAMERA", "TAPE", "FEED", "STILLS"});
+    EXPECT_EQ("GFX", panel.keyList.GetButtonLabel2(13));
+    EXPECT_EQ("CAMERA", panel.keyList.GetButtonLabel2(14));
+    EXPECT_EQ("TAPE", panel.keyList.GetButtonLabel2(27));
+    EXPECT_EQ("FEED", panel.keyList.GetButtonLabel2(28));
+    EXPECT_EQ("STILLS", panel.keyList.GetButtonLabel2(29));
     EXPECT_EQ(" ", panel.keyList.GetButtonLabel2(30));
 }
 
@@ -193,6 +196,81 @@ TEST_F(KorSD16DropTest, RightClickClearsOneHalfOfAKeypadKeyOrADirectKey)
     panel.OnPanelRButtonDown(0, dest2.left + 2, dest2.top + 2);
     EXPECT_EQ("", panel.keyList.GetExtraText(17, 1));
     EXPECT_EQ(2, panel.keyList.GetAssignmentKind(17));
+}
+
+// The KOR-SD16 and KOR-XY/16 texts name a keypad key's group only as the
+// group name of a device: the label of a device without a group, its name
+// with the number, is refused where it is dropped or picked, and the rest
+// of the drop goes on; what the keys took reads back onto them.
+template <class Editor>
+class KeypadGroupRefusalTest : public KorPanelFixture<Editor>
+{
+protected:
+    static void AddGroups(CJR4Editor& model)
+    {
+        GroupName studio{0, "STUDIO", 3};
+        GroupName studio4{0, "ST", 2};
+        model.AddGroup(studio);
+        model.AddGroup4(studio4);
+    }
+
+    // A named group, a group number the table does not name and a device
+    // without a group or number; the fixture's devices have no group.
+    static void AddGroupedDevices(CJR4Editor& model)
+    {
+        AddGroups(model);
+        for (const auto& [key, name, group] : {std::tuple{5, "STU   01", 0}, {6, "ODD   01", 7}, {7, "TALKBACK", -1}})
+        {
+            KorPanelFixture<Editor>::AddDevice(model.Sources(), key, name, std::string(name).substr(0, 3));
+            CSrcDestDeviceDef device;
+            model.Sources().GetDeviceCopy(key, device);
+            device.group = group;
+            device.shortGroup = group;
+            model.Sources().SetDeviceByKey(key, device);
+        }
+    }
+
+    void Drop(int key, int kind, std::vector<std::string> names)
+    {
+        CKorPanelFace::PlaceKeys(this->panel.keyList, 0, 160, 1000);
+        CVarcAppData& drag = TheAppData();
+        drag.dragKind = kind;
+        drag.dropPending = 1;
+        drag.draggedTexts = std::move(names);
+        const ButtonRect r = this->panel.keyList.GetButtonRect(key);
+        this->panel.OnPanelLButtonUp(0, r.left + 1, r.top + 1);
+        drag.dropPending = 0;
+        drag.draggedTexts.clear();
+    }
+};
+
+using SeventyKeyEditors = ::testing::Types<CKorSD16, CKorXYEditor>;
+TYPED_TEST_SUITE(KeypadGroupRefusalTest, SeventyKeyEditors);
+
+TYPED_TEST(KeypadGroupRefusalTest, GroupsTheTextCannotNameAreRefusedWhereTheyAreMade)
+{
+    TypeParam& panel = this->panel;
+    this->AddGroupedDevices(panel.Model());
+    this->Drop(10, CVarcAppData::kDragSources, {"STU   01", "CAM   01", "ODD   01", "TALKBACK"});
+    this->Drop(10, CVarcAppData::kDragDestinations, {"MON   01"});
+    panel.AssignSource("CAM   02");
+    const std::pair<int, const char*> keys[] = {{10, "STUDIO"}, {11, "ODD   01"}, {12, "TALKBACK"}, {13, " "}};
+    for (const auto& [key, group] : keys)
+        EXPECT_EQ(group, panel.keyList.GetButtonLabel2(key)) << key;
+    EXPECT_EQ(" ", panel.keyList.GetButtonText(10, 3));
+    EXPECT_EQ(12, panel.currentKey);
+    const char* const refusal = " is in no group of the group table, and a keypad key carries only such a group.\n";
+    EXPECT_EQ(this->boxes.Texts(),
+              (std::vector<std::string>{std::string("CAM   01") + refusal, std::string("MON   01") + refusal,
+                                        std::string("CAM   02") + refusal}));
+    ASSERT_EQ(1, panel.StoreDevice("SD1"));
+    TypeParam reopened;
+    this->AddGroups(reopened.Model());
+    reopened.Model().Sources() = panel.Model().Sources();
+    reopened.Model().Destinations() = panel.Model().Destinations();
+    reopened.OpenDevice("SD1", CVarcEditor::kReadStoredEntry, false, false);
+    for (const auto& [key, group] : keys)
+        EXPECT_EQ(group, reopened.keyList.GetButtonLabel2(key)) << key;
 }
 
 // Named groups, a group number the table does not name (each device then

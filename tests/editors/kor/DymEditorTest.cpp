@@ -198,3 +198,31 @@ TEST_F(DymEditorTest, DropsFillFromTheRowAndHeaderDropsFromRowOne)
     editor.AssignSource("VTR   01");
     EXPECT_EQ(editor.List(CDymEditor::kSourceGroups).Text(2, 1), "VTR");
 }
+
+// The text names a keypad button's group only as the long group name of a
+// device: the label of a device without a group, its name with the number,
+// is refused where it is dropped or picked, the row kept for the next name;
+// what the rows took reads back into them.
+TEST_F(DymEditorTest, GroupsTheTextCannotNameAreRefusedWhereTheyAreMade)
+{
+    installation.AddDevicesOutsideTheGroupTables();
+    Open("DYM 1", "DYM-16160");
+    editor.DropOnList(CDymEditor::kSourceGroups, 1, 1, {"CAM   01", "SAT    1", "ODD   01", "TALKBACK"});
+    editor.AssignSource("SAT    1");
+    EXPECT_EQ(CVarcEditor::nextExcludeRow, 4);
+    editor.DropOnList(CDymEditor::kDestGroups, 1, 2, {"SPARE  1"});
+    const std::pair<int, const char*> rows[] = {{1, "CAM"}, {2, "ODD   01"}, {3, "TALKBACK"}};
+    for (const auto& [row, group] : rows)
+        EXPECT_EQ(editor.List(CDymEditor::kSourceGroups).Text(row, 1), group) << row;
+    EXPECT_EQ(editor.List(CDymEditor::kSourceGroups).Text(4, 1), " ");
+    EXPECT_EQ(editor.List(CDymEditor::kDestGroups).Text(1, 1), " ");
+    const char* const refusal = " is in no group of the group table, and a keypad button carries only such a group.\n";
+    EXPECT_EQ(messages.Texts(),
+              (std::vector<std::string>{std::string("SAT    1") + refusal, std::string("SAT    1") + refusal,
+                                        std::string("SPARE  1") + refusal}));
+    ExpectRoundTrip();
+    CDymEditor reopened;
+    reopened.OpenDeviceWithModel("DYM 1", CVarcEditor::kReadStoredEntry, false, &installation.model);
+    for (const auto& [row, group] : rows)
+        EXPECT_EQ(reopened.List(CDymEditor::kSourceGroups).Text(row, 1), group) << row;
+}

@@ -28,6 +28,16 @@ struct KorModelFixture
         AddDevice(model.Destinations(), 3, "REC   01", "R 01", rec, {{0, 3}, {1, 3}});
     }
 
+    // A source in a group the tables do not name, a source without a group
+    // or number (its own group) and a destination without a group.
+    void AddDevicesOutsideTheGroupTables()
+    {
+        constexpr int kUnnamedGroup = 9;
+        AddDevice(model.Sources(), 5, "ODD   01", "O 01", kUnnamedGroup, {{0, 105}});
+        AddDevice(model.Sources(), 6, "TALKBACK", "TB", -1, {{0, 106}});
+        AddDevice(model.Destinations(), 4, "SPARE  1", "SP 1", -1, {{0, 4}});
+    }
+
     int AddGroup(const std::string& name8, const std::string& name4)
     {
         GroupName group8{-1, name8, -1};
