@@ -1,7 +1,9 @@
-// Store + open of each KOR-family panel text over the largest installation
-// (3072 sources and destinations in 64 groups): each panel is filled the
-// way a user fills it (names dropped on keys, on the default-destination
-// box and on the exclude grids, tree picks, right clicks; seeded choices),
+// Store + open of each KOR-family and DYM-family panel text over the
+// largest installation (3072 sources and destinations in 64 groups, a few
+// devices outside the group tables): each panel is filled the way a user
+// fills it (names dropped on keys, on the default-destination box, on the
+// exclude grids and on the DYM lists, tree picks, right clicks; seeded
+// choices),
 // stored, and opened from its stored entry in a fresh editor. Reports the
 // median processor time of one store + open beside that of a KOR-32 timed
 // in the same iterations, their ratio, and whether the fresh editor shows
@@ -14,6 +16,7 @@
 #include "CKorSD16.h"
 #include "CKorSXEditor.h"
 #include "CKorXYEditor.h"
+#include "DymRoundTripPanel.h"
 #include "FakeEditorStore.h"
 #include "KorRoundTripFaces.h"
 #include "KorRoundTripPanel.h"
@@ -49,6 +52,14 @@ Model Kor(const char* model, typename KorRoundTripPanel<Editor>::LayOut layOut)
             }};
 }
 
+Model Dym(const char* model)
+{
+    return {model, [](FakeEditorStore& store)
+            {
+                return std::make_unique<DymRoundTripPanel>(store);
+            }};
+}
+
 // The first is the reference each is timed beside.
 const Model kModels[] = {
     Kor<CKor32Editor>("KOR-32", &KeysOnly<CKor32Editor>),
@@ -58,6 +69,17 @@ const Model kModels[] = {
     Kor<CKorSD16>("KOR-SD16", &SeventyKeyFace),
     Kor<CKorXYEditor>("KOR-XY/16", &SeventyKeyFace),
     Kor<CKor2Editor>("KOR-2", &Kor2Face),
+    Dym("DYM-16160"),
+    Dym("DYM-1602"),
+    Dym("DYM-260"),
+    Dym("DYM-1610"),
+    Dym("DYM-1600"),
+    Dym("DYMD"),
+    Dym("BE-4"),
+    Dym("DYM-1910"),
+    Dym("DYM-40"),
+    Dym("DYM-1605"),
+    Dym("DYM-30"),
 };
 const Model& kKor32 = kModels[0];
 
