@@ -6,6 +6,8 @@
 #include "TextFileWriter.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace
@@ -87,20 +89,57 @@ void CKorXYEditor::WriteConfigText(TextFileWriter& file, const std::string&)
     WriteEndOfFile(file);
 }
 
-// Every device whose group sits on the keypad, in key order.
+// The exact texts the keypad keys carry as groups of the side.
+std::unordered_set<std::string> CKorXYEditor::KeypadGroupTexts(bool sources) const
+{
+    std::unordered_set<std::string> texts;
+    for (int key : CKorPanelFace::kKeypadKeys)
+        texts.insert(sources ? keyList.GetButtonLabel2(key) : keyList.GetButtonText(key, 3));
+    return texts;
+}
+
+const std::string* CKorXYEditor::TableGroupName(int group, TableGroupNames& kept) const
+{
+    if (group == -1)
+        return nullptr;
+    const auto [at, added] = kept.try_emplace(group);
+    GroupName record;
+    if (added && Model().GetGroupName(group, record, CJR4GroupTables::kGroupTable) != 0)
+        at->second = record.name;
+    return at->second ? &*at->second : nullptr;
+}
+
+// Every device whose group sits on the keypad, in key order. The devices
+// of a group the table names share its name: the keypad is asked once for
+// them.
 void CKorXYEditor::WriteXYDeviceSection(TextFileWriter& file, bool sources)
 {
     file.Write(sources ? KorTextLines::SourceSectionStart() : KorTextLines::OutputSectionStart());
-    CSrcDestDeviceList& devices = sources ? Model().Sources() : Model().Destinations();
-    bool wrote = false;
-    for (int key = devices.GetNextUsedKey(-1); key != -1; key = devices.GetNextUsedKey(key))
+    const CSrcDestDeviceList& devices = sources ? Model().Sources() : Model().Destinations();
+    const std::unordered_set<std::string> keypadGroups = KeypadGroupTexts(sources);
+    TableGroupNames kept;
+    std::unordered_map<int, bool> tableGroupOnKeypad;
+    const auto onKeypad = [&](const CSrcDestDeviceDef& device)
     {
-        const CSrcDestDeviceDef* device = devices.GetDeviceByKey(key);
-        if (device == nullptr || IsGroupOnKeypad(device->longName, device->group, sources ? 1 : 2) == 0)
-            continue;
-        file.Write(KorTextLines::DeviceLine(*device, false));
-        wrote = true;
-    }
+        const std::string* named = TableGroupName(device.group, kept);
+        if (named == nullptr)
+            return keypadGroups.count(GroupNameOf(device, false)) != 0;
+        const auto [at, added] = tableGroupOnKeypad.try_emplace(device.group);
+        if (added)
+            at->second = keypadGroups.count(*named) != 0;
+        return at->second;
+    };
+    bool wrote = false;
+    devices.ForEachDeviceOfKeyWalk(
+        [&](const CSrcDestDeviceDef& device)
+        {
+            if (onKeypad(device))
+            {
+                file.Write(KorTextLines::DeviceLine(device, false));
+                wrote = true;
+            }
+            return true;
+        });
     if (sources && devices.GetUsedCount() == 0)
         file.Write(KorTextLines::Placeholder(16));
     if (!sources && !wrote)
@@ -116,32 +155,35 @@ void CKorXYEditor::WriteXYKeypadSection(TextFileWriter& file, const char* header
 {
     file.Printf("%s\n", header);
     file.Write(CKorPanelFace::kKeypadComments);
-    CSrcDestDeviceList& devices = sources ? Model().Sources() : Model().Destinations();
-    std::vector<std::string> groups;
-    std::vector<std::string> groups4;
-    for (int key = devices.GetNextUsedKey(-1); key != -1; key = devices.GetNextUsedKey(key))
-    {
-        const CSrcDestDeviceDef* device = devices.GetDeviceByKey(key);
-        const std::string group = device != nullptr ? GroupNameOf(*device, false) : std::string();
-        if (device != nullptr && std::find(groups.begin(), groups.end(), group) == groups.end())
-        {
-            groups.push_back(group);
-            groups4.push_back(GroupNameOf(*device, true));
-        }
-    }
+    const CSrcDestDeviceList& devices = sources ? Model().Sources() : Model().Destinations();
+    std::vector<std::string> carried;
+    for (int key : CKorPanelFace::kKeypadKeys)
+        carried.push_back(sources ? keyList.GetButtonLabel2(key) : keyList.GetButtonText(key, 3));
+    TableGroupNames kept;
+    std::unordered_set<int> tableGroupsSeen;
+    std::unordered_set<std::string> seen;
     bool wrote = false;
-    for (size_t g = 0; g < groups.size(); ++g)
-    {
-        for (int key : CKorPanelFace::kKeypadKeys)
+    devices.ForEachDeviceOfKeyWalk(
+        [&](const CSrcDestDeviceDef& device)
         {
-            const std::string carried = sources ? keyList.GetButtonLabel2(key) : keyList.GetButtonText(key, 3);
-            if (carried != groups[g])
-                continue;
-            file.Printf("%s,%s,%s\n", KorTextLines::Padded(groups[g], 8).c_str(),
-                        KorTextLines::Padded(groups4[g], 4).c_str(), KeyUnitText(key).c_str());
-            wrote = true;
-        }
-    }
+            const std::string* named = TableGroupName(device.group, kept);
+            if (named != nullptr && !tableGroupsSeen.insert(device.group).second)
+                return true;
+            std::string group = named != nullptr ? *named : GroupNameOf(device, false);
+            if (!seen.insert(group).second)
+                return true;
+            const std::string group4 = GroupNameOf(device, true);
+            for (std::size_t at = 0; at < carried.size(); ++at)
+            {
+                if (carried[at] != group)
+                    continue;
+                file.Printf("%s,%s,%s\n", KorTextLines::Padded(group, 8).c_str(),
+                            KorTextLines::Padded(group4, 4).c_str(),
+                            KeyUnitText(CKorPanelFace::kKeypadKeys[at]).c_str());
+                wrote = true;
+            }
+            return true;
+        });
     if (!wrote)
         file.Printf("%8s,%4s,%2s", "", "", "");
     file.Write("\n\n");

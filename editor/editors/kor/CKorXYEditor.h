@@ -2,7 +2,10 @@
 
 #include "CKorSD16.h"
 
+#include <optional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 // Editor of the KOR-XY/16 panel: the KOR-SD16 face and editing with its own
 // keypad labels, a drop that needs no group on the keypad, and a text that
@@ -35,6 +38,12 @@ protected:
     int KeypadKeyOfUnit(const std::string& unit, const KeypadKeys& keyOfValue) const override;
 
 private:
+    std::unordered_set<std::string> KeypadGroupTexts(bool sources) const;
+    // The names of the groups the group table names, by group number, as
+    // looked up so far; none for a number the table does not name.
+    using TableGroupNames = std::unordered_map<int, std::optional<std::string>>;
+    // The name the table gives the group, looked up once; null for none.
+    const std::string* TableGroupName(int group, TableGroupNames& kept) const;
     void WriteXYDeviceSection(TextFileWriter& file, bool sources);
     void WriteXYKeypadSection(TextFileWriter& file, const char* header, bool sources);
 };
