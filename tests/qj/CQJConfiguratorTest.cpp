@@ -29,6 +29,17 @@ protected:
         QJPanelFixture::TearDown();
     }
 
+    // The first menu (id 2100, layout 1) of a new panel of that name.
+    CCfgMenu& FirstMenu(CCfgQJ32Editor& model, const std::string& device, const std::string& name)
+    {
+        Attach(model);
+        model.SetName(device);
+        model.AddPanel(device);
+        CCfgMenu& menu = *model.GetFirstPanel()->Menu(0);
+        SetMenu(menu, 2100, name, 1);
+        return menu;
+    }
+
     CQJConfigurator writer;
 };
 
@@ -78,12 +89,8 @@ TEST_F(CQJConfiguratorTest, ATextBeyondTheReaderIsRefusedWithTheTableNamed)
 TEST_F(CQJConfiguratorTest, LongNamesAndDescriptionsAreCutToTheirRecords)
 {
     CCfgQJ32Editor model;
-    Attach(model);
-    model.SetName("QJLONG");
-    model.AddPanel("QJLONG");
-    CCfgMenu& menu = *model.GetFirstPanel()->Menu(0);
     const std::string name = std::string(90, 'N') + "TYPE 9";
-    SetMenu(menu, 2100, name, 1);
+    CCfgMenu& menu = FirstMenu(model, "QJLONG", name);
     menu.description = std::string(180, 'D') + "[OBJECT_END]";
     ASSERT_EQ(model.SaveNewPanel("QJLONG", "ZEB-QJ32"), 1);
     ASSERT_EQ(writer.CreateConfigFile("QJLONG", "ZEB-QJ32", false), 1);
@@ -100,6 +107,24 @@ TEST_F(CQJConfiguratorTest, LongNamesAndDescriptionsAreCutToTheirRecords)
     const ConfigTextReadBack::Object* keys = read.Find(CONFIG_OBJECT_TYPE_LOGICAL_MENU_CONTROL, 2102);
     ASSERT_NE(keys, nullptr);
     EXPECT_EQ(std::string(keys->header.name), "Menu: " + name.substr(0, 25));
+}
+
+// Names stored before commas and double quotes were refused where they are
+// typed (older installations, imports) have those characters written as
+// blanks, so that the reader still takes the object whole.
+TEST_F(CQJConfiguratorTest, StoredCommasAndQuotesAreWrittenAsBlanks)
+{
+    CCfgQJ32Editor model;
+    CCfgMenu& menu = FirstMenu(model, "QJOLD", "NEWS,\"A\"");
+    menu.topLabel = "A,B";
+    ASSERT_EQ(model.SaveNewPanel("QJOLD", "ZEB-QJ32"), 1);
+    ASSERT_EQ(writer.CreateConfigFile("QJOLD", "ZEB-QJ32", false), 1);
+    ConfigTextReadBack read;
+    ASSERT_TRUE(read.Read(ReadWholeFile(writer.GetFileName()))) << read.Fault();
+    const ConfigTextReadBack::Object* panelMenu = read.Find(CONFIG_OBJECT_TYPE_PANEL_MENU, 2100);
+    ASSERT_NE(panelMenu, nullptr) << read.Console();
+    EXPECT_EQ(std::string(panelMenu->header.name), "NEWS  A ");
+    EXPECT_EQ(std::string(panelMenu->header.buttonLabel[0]), "A B");
 }
 
 TEST(CQJConfigurator, SafeFileNames)
