@@ -1,28 +1,38 @@
 #include "CSrcDestDevQJ.h"
 
+#include "ByteOrder.h"
 #include "CArchive.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace
 {
-void SerializeInt(CArchive& archive, int& value)
-{
-    if (archive.IsStoring())
-        archive.WriteInt32(value);
-    else
-        value = archive.ReadInt32();
-}
-
-void SerializeText(CArchive& archive, std::string& text)
-{
-    if (archive.IsStoring())
-        archive.WriteString(text);
-    else
-        text = archive.ReadString();
-}
-
 constexpr uint16_t kSchema = 1;
+constexpr size_t kWordSize = 4;
+
+// A run of words that follow each other in the stored form goes to the
+// archive in one piece: the tables of a panel hold thousands of entries,
+// stored and read at every save and open.
+template <size_t N>
+void WriteWords(CArchive& archive, const std::array<int, N>& words)
+{
+    std::array<uint8_t, N * kWordSize> bytes;
+    for (size_t index = 0; index < N; ++index)
+        ByteOrder::PutLE32(bytes.data() + index * kWordSize, static_cast<uint32_t>(words[index]));
+    archive.Write(bytes.data(), bytes.size());
+}
+
+template <size_t N>
+std::array<int, N> ReadWords(CArchive& archive)
+{
+    std::array<uint8_t, N * kWordSize> bytes;
+    archive.Read(bytes.data(), bytes.size());
+    std::array<int, N> words;
+    for (size_t index = 0; index < N; ++index)
+        words[index] = static_cast<int>(ByteOrder::GetLE32(bytes.data() + index * kWordSize));
+    return words;
+}
 } // namespace
 
 const CArchiveClass CSrcDestDevQJ::kClass("CSrcDestDevQJ", kSchema);
@@ -40,14 +50,43 @@ void CSrcDestDevQJ::Reset()
 void CSrcDestDevQJ::Serialize(CArchive& archive)
 {
     archive.SerializeClass(kClass);
-    SerializeInt(archive, kindWord);
-    SerializeInt(archive, key);
-    SerializeText(archive, longName);
-    SerializeText(archive, shortName);
-    SerializeInt(archive, group);
-    SerializeInt(archive, shortGroup);
-    for (int& level : levels)
-        SerializeInt(archive, level);
-    SerializeInt(archive, definedFlag);
-    SerializeText(archive, text);
+    if (archive.IsStoring())
+        Store(archive);
+    else
+        Load(archive);
+}
+
+void CSrcDestDevQJ::Store(CArchive& archive) const
+{
+    WriteWords(archive, std::array<int, 2>{kindWord, key});
+    archive.WriteString(longName);
+    archive.WriteString(shortName);
+    WriteWords(archive, GroupAndLevelWords());
+    archive.WriteString(text);
+}
+
+void CSrcDestDevQJ::Load(CArchive& archive)
+{
+    const auto head = ReadWords<2>(archive);
+    kindWord = head[0];
+    key = head[1];
+    longName = archive.ReadString();
+    shortName = archive.ReadString();
+    const auto words = ReadWords<kGroupAndLevelWords>(archive);
+    group = words[0];
+    shortGroup = words[1];
+    std::copy_n(words.begin() + 2, kLevelCount, levels.begin());
+    definedFlag = words.back();
+    text = archive.ReadString();
+}
+
+// The groups, the levels and the defined flag, in their stored order.
+std::array<int, CSrcDestDevQJ::kGroupAndLevelWords> CSrcDestDevQJ::GroupAndLevelWords() const
+{
+    std::array<int, kGroupAndLevelWords> words;
+    words[0] = group;
+    words[1] = shortGroup;
+    std::copy(levels.begin(), levels.end(), words.begin() + 2);
+    words.back() = definedFlag;
+    return words;
 }

@@ -19,6 +19,9 @@ public:
     virtual ~CSrcDestDevQJ() = default;
     CSrcDestDevQJ(const CSrcDestDevQJ&) = default;
     CSrcDestDevQJ& operator=(const CSrcDestDevQJ&) = default;
+    // A table that grows moves its entries rather than copying their names.
+    CSrcDestDevQJ(CSrcDestDevQJ&&) noexcept = default;
+    CSrcDestDevQJ& operator=(CSrcDestDevQJ&&) noexcept = default;
 
     void Reset();
     // Class tag, then every member but the present flag; throws
@@ -38,4 +41,12 @@ public:
     int definedFlag = 0; // 1 once filled from the model's device list
     std::string text;
     int presentFlag = 1; // kept in memory only
+
+private:
+    // The two groups, the levels and the defined flag follow each other.
+    static constexpr size_t kGroupAndLevelWords = 2 + kLevelCount + 1;
+
+    void Store(CArchive& archive) const;
+    void Load(CArchive& archive);
+    std::array<int, kGroupAndLevelWords> GroupAndLevelWords() const;
 };

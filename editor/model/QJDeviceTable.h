@@ -2,6 +2,7 @@
 
 #include "CSrcDestDevQJ.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <span>
@@ -61,6 +62,9 @@ public:
     std::span<const CSrcDestDevQJ> MadeRows() const { return rows_; }
     // Every row a reset row again.
     void Clear() { rows_.clear(); }
+    // Room for the rows up to this many, so that a table read in key order
+    // does not move its rows as it grows.
+    void Reserve(size_t rows) { rows_.reserve(std::min(rows, size_t{kRows})); }
 
 private:
     std::vector<CSrcDestDevQJ> rows_;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 namespace
 {
@@ -283,12 +284,13 @@ void CCfgPanelQJ32::LoadTable(CArchive& archive, QJDeviceTable& table, int& coun
     CCfgHeader header;
     header.SerializeFields(archive);
     count = header.count;
+    table.Reserve(static_cast<size_t>(std::max(header.count, 0)));
     for (int read = 0; read < header.count; ++read)
     {
         CSrcDestDevQJ entry;
         entry.Serialize(archive);
         if (entry.key >= 0 && entry.key < kTableSize)
-            table[static_cast<size_t>(entry.key)] = entry;
+            table[static_cast<size_t>(entry.key)] = std::move(entry);
     }
 }
 

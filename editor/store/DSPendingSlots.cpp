@@ -4,22 +4,32 @@
 
 void DSPendingSlots::Changed(uint32_t slot, bool freeOnDisk, bool nowFree)
 {
-    auto [at, added] = slots_.try_emplace(slot);
-    if (added)
-        at->second.fresh = freeOnDisk;
-    at->second.freed = nowFree;
-    at->second.lastChange = ++changes_;
+    if (slot >= states_.size())
+        states_.resize(size_t(slot) + 1);
+    State& state = states_[slot];
+    if (!state.changed)
+    {
+        state.changed = true;
+        state.fresh = freeOnDisk;
+        changedSlots_.push_back(slot);
+    }
+    state.freed = nowFree;
+    state.lastChange = ++changes_;
 }
 
 void DSPendingSlots::Cut(uint32_t count)
 {
-    slots_.erase(slots_.lower_bound(count), slots_.end());
+    std::erase_if(changedSlots_, [count](uint32_t slot) { return slot >= count; });
+    if (states_.size() > count)
+        states_.resize(count);
     cuts_.emplace_back(++changes_, count);
 }
 
 void DSPendingSlots::Clear()
 {
-    slots_.clear();
+    for (uint32_t slot : changedSlots_)
+        states_[slot] = State{};
+    changedSlots_.clear();
     cuts_.clear();
     changes_ = 0;
 }
@@ -30,8 +40,14 @@ bool DSPendingSlots::IsReserved(uint32_t slot, uint32_t count, uint32_t diskCoun
         return false;
     if (slot >= count)
         return true;
-    auto at = slots_.find(slot);
-    return at != slots_.end() && !at->second.fresh && at->second.freed;
+    return slot < states_.size() && states_[slot].changed && !states_[slot].fresh && states_[slot].freed;
+}
+
+std::vector<uint32_t> DSPendingSlots::SortedSlots() const
+{
+    std::vector<uint32_t> slots = changedSlots_;
+    std::sort(slots.begin(), slots.end());
+    return slots;
 }
 
 // Maximal runs of adjacent slots whose freed state is `freed`; with
@@ -49,8 +65,9 @@ std::vector<DSPendingSlots::Run> DSPendingSlots::RunsOf(bool freed, bool freshFi
         run = Run{};
         allFresh = true;
     };
-    for (const auto& [slot, state] : slots_)
+    for (uint32_t slot : SortedSlots())
     {
+        const State& state = states_[slot];
         if (state.freed != freed)
             continue;
         if (run.count > 0 && slot != run.first + run.count)
@@ -80,8 +97,8 @@ std::vector<DSPendingSlots::Run> DSPendingSlots::FreedRuns(uint32_t count) const
 std::vector<DSPendingSlots::Run> DSPendingSlots::ChangeOrder() const
 {
     std::vector<std::pair<uint32_t, Run>> steps; // change number, step
-    for (const auto& [slot, state] : slots_)
-        steps.push_back({state.lastChange, Run{slot, 1, false}});
+    for (uint32_t slot : changedSlots_)
+        steps.push_back({states_[slot].lastChange, Run{slot, 1, false}});
     for (const auto& [change, count] : cuts_)
         steps.push_back({change, Run{count, 0, true}});
     std::sort(steps.begin(), steps.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

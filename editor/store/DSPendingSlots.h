@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <vector>
 
 // The records of one store file that the running batch changed in memory and
@@ -44,14 +43,20 @@ public:
 private:
     struct State
     {
+        bool changed = false;
         bool fresh = false;
         bool freed = false;
         uint32_t lastChange = 0;
     };
 
     std::vector<Run> RunsOf(bool freed, bool fresh) const;
+    // The changed slots in slot order.
+    std::vector<uint32_t> SortedSlots() const;
 
-    std::map<uint32_t, State> slots_;
+    // A batch changes thousands of records: their states sit at their slots
+    // rather than in a node each, and the changed slots are listed apart.
+    std::vector<State> states_;
+    std::vector<uint32_t> changedSlots_;
     std::vector<std::pair<uint32_t, uint32_t>> cuts_; // change number, count
     uint32_t changes_ = 0;
 };

@@ -20,8 +20,10 @@
 #include "RoundTripChoices.h"
 #include "RoundTripInstallation.h"
 
+#include <QByteArray>
 #include <QComboBox>
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
@@ -409,20 +411,14 @@ std::string QJRoundTripPanel::Store()
     std::string data;
     store_.ReadDeviceData(device_, data);
     // The stored bytes in hexadecimal, 32 to a line, so that a difference
-    // shows as the lines that differ. Pointers, not the string's checked
-    // operator, walk the 400 KB: this runs twice a seed.
-    static constexpr char kDigits[] = "0123456789abcdef";
-    constexpr size_t kLine = 32;
-    std::string text(data.size() * 2 + data.size() / kLine + 1, '\n');
-    char* out = text.data();
-    const auto* bytes = reinterpret_cast<const unsigned char*>(data.data());
-    for (size_t index = 0; index < data.size(); ++index)
-    {
-        *out++ = kDigits[bytes[index] >> 4];
-        *out++ = kDigits[bytes[index] & 15];
-        if ((index + 1) % kLine == 0)
-            ++out;
-    }
+    // shows as the lines that differ. The library turns the 400 KB into
+    // digits: this runs twice a seed.
+    const QByteArray digits = QByteArray::fromRawData(data.data(), static_cast<qsizetype>(data.size())).toHex();
+    constexpr qsizetype kLine = 64;
+    std::string text;
+    text.reserve(static_cast<size_t>(digits.size() + digits.size() / kLine + 1));
+    for (qsizetype at = 0; at < digits.size(); at += kLine)
+        text.append(digits.constData() + at, static_cast<size_t>(std::min(kLine, digits.size() - at))).push_back('\n');
     return text;
 }
 
