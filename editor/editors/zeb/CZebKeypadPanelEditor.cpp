@@ -1,6 +1,7 @@
 #include "CZebKeypadPanelEditor.h"
 
 #include "CJR4Editor.h"
+#include "CJR4GroupTables.h"
 #include "Format.h"
 #include "ZebDeviceLine.h"
 #include "ZebGroupNameTexts.h"
@@ -9,6 +10,8 @@
 #include "ZebText.h"
 
 #include <algorithm>
+#include <functional>
+#include <span>
 #include <unordered_set>
 
 namespace
@@ -51,7 +54,8 @@ private:
 };
 
 // Visits the devices of the list's walk by keys whose group name text a
-// keypad key names.
+// keypad key names. A group of the table is named or not as a whole, so
+// its name is looked for once.
 template <typename Visit>
 void ForEachKeypadGroupDevice(const CJR4Editor& model, const CSrcDestDeviceList& list,
                               const std::unordered_set<std::string>& keypadGroups, Visit visit)
@@ -60,9 +64,35 @@ void ForEachKeypadGroupDevice(const CJR4Editor& model, const CSrcDestDeviceList&
     {
         return;
     }
+    const CGroupNameTable& table = model.Groups().Table(CJR4GroupTables::kGroupTable);
     ZebGroupNameTexts groupTexts(model.Groups());
-    list.ForEachDeviceOfKeyWalk([&](const CSrcDestDeviceDef& device)
-                                { return !keypadGroups.contains(groupTexts.Of(device)) || visit(device); });
+    std::vector<const CSrcDestDeviceDef*> named;
+    list.ForEachGroupOfKeyWalk(
+        [&](int group, std::span<const CSrcDestDeviceList::KeyWalkStep> steps)
+        {
+            const GroupName* shared = group != -1 ? table.FindById(group) : nullptr;
+            if (shared != nullptr && !keypadGroups.contains(shared->name))
+            {
+                return;
+            }
+            for (const CSrcDestDeviceList::KeyWalkStep& step : steps)
+            {
+                const CSrcDestDeviceDef& device = list.DeviceOf(step);
+                if (shared != nullptr || keypadGroups.contains(groupTexts.Of(device)))
+                {
+                    named.push_back(&device);
+                }
+            }
+        });
+    // The walk goes through the records in order.
+    std::sort(named.begin(), named.end(), std::less<>());
+    for (const CSrcDestDeviceDef* device : named)
+    {
+        if (!visit(*device))
+        {
+            return;
+        }
+    }
 }
 } // namespace
 

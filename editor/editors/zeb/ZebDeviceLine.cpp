@@ -17,15 +17,22 @@ std::string PadRight(std::string text, std::size_t width)
     return text;
 }
 
-template <typename Column>
-std::string LevelColumns(const CSrcDestDeviceDef& device, Column column)
+// The names, then "," and the column of each level's value; each column is
+// written in place, as a section writes thousands of them.
+template <typename Value>
+std::string LevelColumns(const CSrcDestDeviceDef& device, bool leftAligned, Value value)
 {
     std::string line = ZebDeviceLine::Names(device.longName, device.shortName);
+    const std::size_t names = line.size();
+    line.resize(names + device.levels.size() * (1 + LevelColumn::kMostChars));
+    char* const start = line.data();
+    char* out = start + names;
     for (int level : device.levels)
     {
-        line += ',';
-        line += column(level);
+        *out++ = ',';
+        out = LevelColumn::Put(out, value(level), leftAligned);
     }
+    line.resize(static_cast<std::size_t>(out - start));
     return line;
 }
 
@@ -42,12 +49,12 @@ std::string ZebDeviceLine::Names(const std::string& name8, const std::string& na
 
 std::string ZebDeviceLine::KeyLine(const CSrcDestDeviceDef& device)
 {
-    return LevelColumns(device, [&device](int level) { return LevelColumn::Text(KeyOnLevel(device, level), false); });
+    return LevelColumns(device, false, [&device](int level) { return KeyOnLevel(device, level); });
 }
 
 std::string ZebDeviceLine::LeftKeyLine(const CSrcDestDeviceDef& device)
 {
-    return LevelColumns(device, [&device](int level) { return LevelColumn::Text(KeyOnLevel(device, level), true); });
+    return LevelColumns(device, true, [&device](int level) { return KeyOnLevel(device, level); });
 }
 
 std::string ZebDeviceLine::BlankLine(int columns)

@@ -2,12 +2,14 @@
 
 #include "CSrcDestDeviceList.h"
 
+#include <algorithm>
+
 namespace
 {
-std::string WithoutTrailingBlanks(const std::string& name)
+std::string_view WithoutTrailingBlanks(std::string_view name)
 {
     const std::size_t end = name.find_last_not_of(' ');
-    return end == std::string::npos ? std::string() : name.substr(0, end + 1);
+    return end == std::string_view::npos ? std::string_view() : name.substr(0, end + 1);
 }
 } // namespace
 
@@ -17,12 +19,15 @@ ZebDeviceNameIndex::ZebDeviceNameIndex(const CSrcDestDeviceList& list)
     for (int slot = list.GetNextUsedSlot(-1); slot != -1; slot = list.GetNextUsedSlot(slot))
     {
         const CSrcDestDeviceDef* device = list.GetDeviceAt(slot);
-        keys_.emplace(WithoutTrailingBlanks(device->longName), device->key);
+        keys_.emplace_back(WithoutTrailingBlanks(device->longName), device->key);
     }
+    std::stable_sort(keys_.begin(), keys_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
 int ZebDeviceNameIndex::FindKey(const std::string& name) const
 {
-    const auto found = keys_.find(WithoutTrailingBlanks(name));
-    return found != keys_.end() ? found->second : -1;
+    const std::string_view wanted = WithoutTrailingBlanks(name);
+    const auto found = std::lower_bound(keys_.begin(), keys_.end(), wanted,
+                                        [](const auto& entry, std::string_view value) { return entry.first < value; });
+    return found != keys_.end() && found->first == wanted ? found->second : -1;
 }

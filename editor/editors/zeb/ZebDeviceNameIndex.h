@@ -1,13 +1,18 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 class CSrcDestDeviceList;
 
 // The used devices of a list by their 8-character name without trailing
 // blanks, built once for the thousands of look-ups of a long device
 // section; a name several devices share gives the first in list order.
+// The index refers to the names in the list: the list stays as it is
+// while the index is used. It is one sorted array, made without an
+// allocation per device.
 class ZebDeviceNameIndex
 {
 public:
@@ -18,5 +23,6 @@ public:
     int FindKey(const std::string& name) const;
 
 private:
-    std::unordered_map<std::string, int> keys_;
+    // Name and key, by name and then in list order.
+    std::vector<std::pair<std::string_view, int>> keys_;
 };

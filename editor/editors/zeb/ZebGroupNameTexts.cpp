@@ -5,18 +5,11 @@
 
 const std::string& ZebGroupNameTexts::Of(const CSrcDestDeviceDef& device)
 {
-    if (device.group != -1)
+    const GroupName* group =
+        device.group != -1 ? groups_.Table(CJR4GroupTables::kGroupTable).FindById(device.group) : nullptr;
+    if (group != nullptr)
     {
-        auto [found, added] = byGroup_.try_emplace(device.group);
-        GroupName group;
-        if (added && groups_.GetGroupName(device.group, group, CJR4GroupTables::kGroupTable) != 0)
-        {
-            found->second = group.name;
-        }
-        if (found->second)
-        {
-            return *found->second;
-        }
+        return group->name;
     }
     ownText_ = device.longName;
     groups_.GetGroupNameText(device.group, ownText_, CJR4GroupTables::kGroupTable);

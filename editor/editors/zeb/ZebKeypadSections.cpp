@@ -8,7 +8,10 @@
 #include "ZebKeypadUnit.h"
 #include "ZebText.h"
 
+#include <algorithm>
+#include <functional>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -57,7 +60,27 @@ private:
     std::unordered_map<int, std::optional<std::string>> byGroup_;
 };
 
-// The 8- and 4-character groups of the devices, each once, in list order.
+// The devices whose group labels may be new to a walk of the list: the
+// first device of each group the group table has (the others share its
+// label), and every other device (labelled by its name), in walk order.
+std::vector<const CSrcDestDeviceDef*> LabellingDevices(const CJR4Editor& model, const CSrcDestDeviceList& list)
+{
+    const CGroupNameTable& table = model.Groups().Table(CJR4GroupTables::kGroupTable);
+    std::vector<const CSrcDestDeviceDef*> devices;
+    list.ForEachGroupOfKeyWalk(
+        [&](int group, std::span<const CSrcDestDeviceList::KeyWalkStep> steps)
+        {
+            const bool shared = table.FindById(group) != nullptr;
+            for (const CSrcDestDeviceList::KeyWalkStep& step : shared ? steps.first(1) : steps)
+                devices.push_back(&list.DeviceOf(step));
+        });
+    // The walk goes through the records in order.
+    std::sort(devices.begin(), devices.end(), std::less<>());
+    return devices;
+}
+
+// The 8- and 4-character groups of the devices, each once, in the order
+// they first occur in the list's walk by keys.
 std::vector<std::pair<std::string, std::string>> DeviceGroups(CJR4Editor& model, bool destinations)
 {
     const CSrcDestDeviceList& list = destinations ? model.Destinations() : model.Sources();
@@ -65,14 +88,12 @@ std::vector<std::pair<std::string, std::string>> DeviceGroups(CJR4Editor& model,
     std::unordered_set<std::string> seen;
     GroupLabels labels8(model, destinations, 0);
     GroupLabels labels4(model, destinations, 1);
-    list.ForEachDeviceOfKeyWalk(
-        [&](const CSrcDestDeviceDef& device)
-        {
-            const std::string& group8 = labels8.Of(device);
-            if (!group8.empty() && seen.insert(group8).second)
-                groups.emplace_back(group8, labels4.Of(device));
-            return true;
-        });
+    for (const CSrcDestDeviceDef* device : LabellingDevices(model, list))
+    {
+        const std::string& group8 = labels8.Of(*device);
+        if (!group8.empty() && seen.insert(group8).second)
+            groups.emplace_back(group8, labels4.Of(*device));
+    }
     return groups;
 }
 
