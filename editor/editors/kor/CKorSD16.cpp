@@ -248,8 +248,13 @@ void CKorSD16::PickName(const std::string& name, bool sources)
                    : CKorPanelFace::IsKeypad(key);
         if (!sameSort)
             continue;
+        // A picked device shows on its key as a dropped one does and as the
+        // text reads it back: with the kind of its side.
         if (direct)
+        {
             keyList.SetExtraText(key, 1, name);
+            keyList.SetAssignmentKind(key, sources ? 1 : 2);
+        }
         else if (!PickGroupOnto(key, device, name, sources))
             return;
         currentKey = key;

@@ -159,6 +159,23 @@ TEST_F(KorSD16DropTest, ThreeSourcesOnSrc4FillItAndTheNextRow)
     EXPECT_EQ(CVarcEditor::kPickKeys, CVarcEditor::pickTarget);
 }
 
+// A source picked onto the next direct key has the kind a drop gives and
+// the text reads back.
+TEST_F(KorSD16DropTest, PickedDirectSourceHasTheKindItReadsBackWith)
+{
+    panel.keyList.SetButtonText(10, 2, "CAM");
+    Drop(34, {"CAM   01"});
+    panel.AssignSource("CAM   02");
+    EXPECT_EQ("CAM   02", panel.keyList.GetExtraText(35, 1));
+    EXPECT_EQ(1, panel.keyList.GetAssignmentKind(35));
+    ASSERT_EQ(1, panel.StoreDevice("SD1"));
+    CKorSD16 reopened;
+    reopened.Model().Sources() = panel.Model().Sources();
+    reopened.Model().Destinations() = panel.Model().Destinations();
+    reopened.OpenDevice("SD1", CVarcEditor::kReadStoredEntry, false, false);
+    EXPECT_EQ(1, reopened.keyList.GetAssignmentKind(35));
+}
+
 TEST_F(KorSD16DropTest, FiveSourcesOnKeypadAFillTheKeypadRowByRow)
 {
     // Sources without a group and without a number are their own group.
