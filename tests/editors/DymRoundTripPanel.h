@@ -11,7 +11,8 @@
 
 // A DYM-family panel in the round trip: its four lists filled as a user
 // fills them, by names dragged from the trees onto a row of a list and by
-// names picked in the trees after it.
+// names picked in the trees after it; now and then a name is of a device
+// in no group of the group table.
 class DymRoundTripPanel : public RoundTripPanel
 {
 public:
@@ -33,12 +34,12 @@ public:
             {
                 const auto list = static_cast<CDymEditor::ListId>(choices.Below(CDymEditor::kListCount));
                 const int row = choices.Below(editor_.List(list).EntryCount() + 1);
-                editor_.DropOnList(list, row, sources ? 1 : 2, choices.Names(sources, kMostDragged));
+                editor_.DropOnList(list, row, sources ? 1 : 2, choices.KeypadNames(sources, kMostDragged));
             }
             else if (sources)
-                editor_.AssignSource(choices.Name(true));
+                editor_.AssignSource(choices.KeypadName(true));
             else
-                editor_.AssignDestination(choices.Name(false));
+                editor_.AssignDestination(choices.KeypadName(false));
         }
     }
 

@@ -15,7 +15,8 @@
 // as the editor lays it out when drawn, and filled as a user fills it:
 // names dragged from the trees onto keys, the default-destination box and
 // the exclude grids, names picked in the trees, keys cleared by a right
-// click.
+// click. Names dropped on keys or picked now and then are of devices in no
+// group of the group table.
 template <class Editor>
 class KorRoundTripPanel : public RoundTripPanel
 {
@@ -123,7 +124,7 @@ private:
     void DropOnKey(RoundTripChoices& choices, bool sources)
     {
         const auto [x, y] = KeyPoint(choices);
-        Drop(x, y, sources, choices.Names(sources, kMostDragged));
+        Drop(x, y, sources, choices.KeypadNames(sources, kMostDragged));
     }
 
     void RightClickKey(RoundTripChoices& choices)
@@ -135,9 +136,9 @@ private:
     void Pick(RoundTripChoices& choices, bool sources)
     {
         if (sources)
-            editor_.AssignSource(choices.Name(true));
+            editor_.AssignSource(choices.KeypadName(true));
         else
-            editor_.AssignDestination(choices.Name(false));
+            editor_.AssignDestination(choices.KeypadName(false));
     }
 
     void DropOnDestinationBox(RoundTripChoices& choices)

@@ -28,13 +28,37 @@ public:
     // One to most names of one kind, as a drag of several carries them.
     std::vector<std::string> Names(bool sources, int most)
     {
-        std::vector<std::string> names(static_cast<size_t>(1 + Below(most)));
-        for (std::string& name : names)
-            name = Name(sources);
-        return names;
+        return Several(most, [&] { return Name(sources); });
+    }
+    // A name as Name gives it, but one in eight that of a device in no
+    // group of the group table, which keys that carry groups keep or
+    // refuse.
+    const std::string& KeypadName(bool sources)
+    {
+        const std::vector<std::string>& outOfTable =
+            sources ? installation_.sourceNamesOutOfTable : installation_.destinationNamesOutOfTable;
+        if (outOfTable.empty() || Below(kOutOfTableOneIn) != 0)
+            return Name(sources);
+        return outOfTable[static_cast<size_t>(Below(static_cast<int>(outOfTable.size())))];
+    }
+    // One to most names as KeypadName gives them.
+    std::vector<std::string> KeypadNames(bool sources, int most)
+    {
+        return Several(most, [&] { return KeypadName(sources); });
     }
 
 private:
+    static constexpr int kOutOfTableOneIn = 8;
+
+    template <class Pick>
+    std::vector<std::string> Several(int most, Pick pick)
+    {
+        std::vector<std::string> names(static_cast<size_t>(1 + Below(most)));
+        for (std::string& name : names)
+            name = pick();
+        return names;
+    }
+
     std::mt19937 random_;
     const RoundTripInstallation& installation_;
 };

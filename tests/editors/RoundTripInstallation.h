@@ -22,6 +22,10 @@ public:
     CJR4Editor model;
     std::vector<std::string> sourceNames;
     std::vector<std::string> destinationNames;
+    // The names of the devices in no group of the group table, which keys
+    // that carry groups keep or refuse.
+    std::vector<std::string> sourceNamesOutOfTable;
+    std::vector<std::string> destinationNamesOutOfTable;
 
 private:
     RoundTripInstallation()
@@ -31,6 +35,8 @@ private:
         LeaveSomeOutOfTheGroupTables(model.Destinations());
         sourceNames = NamesOf(model.Sources());
         destinationNames = NamesOf(model.Destinations());
+        sourceNamesOutOfTable = NamesOutOfTable(model.Sources());
+        destinationNamesOutOfTable = NamesOutOfTable(model.Destinations());
     }
 
     static void LeaveSomeOutOfTheGroupTables(CSrcDestDeviceList& devices)
@@ -50,6 +56,20 @@ private:
             device->group = group;
             device->shortGroup = group;
         }
+    }
+
+    std::vector<std::string> NamesOutOfTable(const CSrcDestDeviceList& devices) const
+    {
+        std::vector<std::string> names;
+        GroupName named;
+        devices.ForEachDeviceOfKeyWalk(
+            [&](const CSrcDestDeviceDef& device)
+            {
+                if (model.GetGroupName(device.group, named, CJR4GroupTables::kGroupTable) == 0)
+                    names.push_back(devices.GetName8ByKey(device.key));
+                return true;
+            });
+        return names;
     }
 
     static std::vector<std::string> NamesOf(const CSrcDestDeviceList& devices)
