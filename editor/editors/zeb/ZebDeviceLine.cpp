@@ -3,18 +3,31 @@
 #include "CSrcDestDeviceDef.h"
 #include "LevelColumn.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr std::size_t kName8Width = 8;
 constexpr std::size_t kName4Width = 4;
 
-std::string PadRight(std::string text, std::size_t width)
+void AppendPadded(std::string& line, const std::string& text, std::size_t width)
 {
+    line += text;
     if (text.size() < width)
     {
-        text.append(width - text.size(), ' ');
+        line.append(width - text.size(), ' ');
     }
-    return text;
+}
+
+// The names, with room for the level columns that follow them.
+std::string NamesWithRoom(const std::string& name8, const std::string& name4, std::size_t room)
+{
+    std::string line;
+    line.reserve(std::max(name8.size(), kName8Width) + 1 + std::max(name4.size(), kName4Width) + room);
+    AppendPadded(line, name8, kName8Width);
+    line += ',';
+    AppendPadded(line, name4, kName4Width);
+    return line;
 }
 
 // The names, then "," and the column of each level's value; each column is
@@ -22,9 +35,10 @@ std::string PadRight(std::string text, std::size_t width)
 template <typename Value>
 std::string LevelColumns(const CSrcDestDeviceDef& device, bool leftAligned, Value value)
 {
-    std::string line = ZebDeviceLine::Names(device.longName, device.shortName);
+    const std::size_t room = device.levels.size() * (1 + LevelColumn::kMostChars);
+    std::string line = NamesWithRoom(device.longName, device.shortName, room);
     const std::size_t names = line.size();
-    line.resize(names + device.levels.size() * (1 + LevelColumn::kMostChars));
+    line.resize(names + room);
     char* const start = line.data();
     char* out = start + names;
     for (int level : device.levels)
@@ -44,7 +58,7 @@ int KeyOnLevel(const CSrcDestDeviceDef& device, int level)
 
 std::string ZebDeviceLine::Names(const std::string& name8, const std::string& name4)
 {
-    return PadRight(name8, kName8Width) + "," + PadRight(name4, kName4Width);
+    return NamesWithRoom(name8, name4, 0);
 }
 
 std::string ZebDeviceLine::KeyLine(const CSrcDestDeviceDef& device)

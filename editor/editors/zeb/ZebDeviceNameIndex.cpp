@@ -2,7 +2,8 @@
 
 #include "CSrcDestDeviceList.h"
 
-#include <algorithm>
+#include <bit>
+#include <functional>
 
 namespace
 {
@@ -15,19 +16,32 @@ std::string_view WithoutTrailingBlanks(std::string_view name)
 
 ZebDeviceNameIndex::ZebDeviceNameIndex(const CSrcDestDeviceList& list)
 {
-    keys_.reserve(static_cast<std::size_t>(list.GetUsedCount()));
+    const auto used = static_cast<std::size_t>(list.GetUsedCount());
+    keys_.reserve(used);
+    buckets_.assign(std::bit_ceil(2 * used + 1), 0);
     for (int slot = list.GetNextUsedSlot(-1); slot != -1; slot = list.GetNextUsedSlot(slot))
     {
         const CSrcDestDeviceDef* device = list.GetDeviceAt(slot);
-        keys_.emplace_back(WithoutTrailingBlanks(device->longName), device->key);
+        const std::string_view name = WithoutTrailingBlanks(device->longName);
+        std::uint32_t& bucket = buckets_[BucketOf(name)];
+        if (bucket != 0)
+            continue;
+        keys_.emplace_back(name, device->key);
+        bucket = static_cast<std::uint32_t>(keys_.size());
     }
-    std::stable_sort(keys_.begin(), keys_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
 int ZebDeviceNameIndex::FindKey(const std::string& name) const
 {
-    const std::string_view wanted = WithoutTrailingBlanks(name);
-    const auto found = std::lower_bound(keys_.begin(), keys_.end(), wanted,
-                                        [](const auto& entry, std::string_view value) { return entry.first < value; });
-    return found != keys_.end() && found->first == wanted ? found->second : -1;
+    const std::uint32_t bucket = buckets_[BucketOf(WithoutTrailingBlanks(name))];
+    return bucket != 0 ? keys_[bucket - 1].second : -1;
+}
+
+std::size_t ZebDeviceNameIndex::BucketOf(std::string_view name) const
+{
+    const std::size_t mask = buckets_.size() - 1;
+    std::size_t at = std::hash<std::string_view>()(name) & mask;
+    while (buckets_[at] != 0 && keys_[buckets_[at] - 1].first != name)
+        at = (at + 1) & mask;
+    return at;
 }

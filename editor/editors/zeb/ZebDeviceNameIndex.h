@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,8 +12,8 @@ class CSrcDestDeviceList;
 // blanks, built once for the thousands of look-ups of a long device
 // section; a name several devices share gives the first in list order.
 // The index refers to the names in the list: the list stays as it is
-// while the index is used. It is one sorted array, made without an
-// allocation per device.
+// while the index is used. It is one open-addressed table, made without
+// an allocation per device.
 class ZebDeviceNameIndex
 {
 public:
@@ -23,6 +24,11 @@ public:
     int FindKey(const std::string& name) const;
 
 private:
-    // Name and key, by name and then in list order.
+    // The bucket that holds the name, or the empty one where it would go.
+    std::size_t BucketOf(std::string_view name) const;
+
+    // Name and key of each distinct name, in list order.
     std::vector<std::pair<std::string_view, int>> keys_;
+    // A place in keys_ plus one; 0 for an empty bucket.
+    std::vector<std::uint32_t> buckets_;
 };

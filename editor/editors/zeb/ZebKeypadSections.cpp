@@ -141,24 +141,47 @@ void ZebKeypadSections::Write(TextFileWriter& text, CJR4Editor& model, const CBu
 std::vector<std::string> ZebKeypadSections::Read(CConfParse& parse, const CJR4Editor& model, CButtonList& keys,
                                                  int keyCount, const CFxnAccess& functions, bool destinations)
 {
-    std::vector<std::string> groups;
-    std::unordered_set<std::string> usedGroups;
-    const CSrcDestDeviceList& list = destinations ? model.Destinations() : model.Sources();
-    ZebGroupNameTexts groupTexts(model.Groups());
-    for (int slot = list.GetNextUsedSlot(-1); slot != -1; slot = list.GetNextUsedSlot(slot))
-        usedGroups.insert(groupTexts.Of(*list.GetDeviceAt(slot)));
-    CPanelLineReader lines(parse);
+    std::vector<std::vector<std::string>> lines;
+    CPanelLineReader reader(parse);
     std::vector<std::string> fields;
-    while (lines.NextFields(fields))
+    while (reader.NextFields(fields))
     {
-        if (fields.size() < 3 || !usedGroups.contains(fields[0]))
+        if (fields.size() >= 3)
+            lines.push_back(fields);
+    }
+    const std::unordered_set<std::string> usedGroups =
+        GroupsInUse(model, destinations ? model.Destinations() : model.Sources(), lines);
+    std::vector<std::string> groups;
+    for (const std::vector<std::string>& line : lines)
+    {
+        if (!usedGroups.contains(line[0]))
             continue;
-        const int index = FindKeyByUnit(keys, keyCount, functions, ZebKeypadUnit::Parse(fields[2]));
+        const int index = FindKeyByUnit(keys, keyCount, functions, ZebKeypadUnit::Parse(line[2]));
         if (index != -1)
-            keys.SetButtonText(index, destinations ? 2 : 1, fields[0]);
-        groups.push_back(fields[0]);
+            keys.SetButtonText(index, destinations ? 2 : 1, line[0]);
+        groups.push_back(line[0]);
     }
     return groups;
+}
+
+// Of the lines' group names, those that some used device has as its group
+// name text; the devices are looked at until each name is found.
+std::unordered_set<std::string> ZebKeypadSections::GroupsInUse(const CJR4Editor& model, const CSrcDestDeviceList& list,
+                                                               const std::vector<std::vector<std::string>>& lines)
+{
+    std::unordered_set<std::string> wanted;
+    for (const std::vector<std::string>& line : lines)
+        wanted.insert(line[0]);
+    std::unordered_set<std::string> found;
+    ZebGroupNameTexts groupTexts(model.Groups());
+    for (int slot = list.GetNextUsedSlot(-1); slot != -1 && found.size() < wanted.size();
+         slot = list.GetNextUsedSlot(slot))
+    {
+        const std::string& text = groupTexts.Of(*list.GetDeviceAt(slot));
+        if (wanted.contains(text))
+            found.insert(text);
+    }
+    return found;
 }
 
 int ZebKeypadSections::FindKeyByUnit(CButtonList& keys, int keyCount, const CFxnAccess& functions, int unit)

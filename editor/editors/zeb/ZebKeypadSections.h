@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class CButtonList;
@@ -8,6 +9,7 @@ class CConfParse;
 class CFxnAccess;
 class CJR4Editor;
 class CSrcDestDeviceDef;
+class CSrcDestDeviceList;
 class TextFileWriter;
 
 // The two keypad sections of the ZEB panel texts: one line per keypad key
@@ -36,4 +38,8 @@ public:
     // The first keypad key whose function name reads as the unit (its third
     // text becomes that name); -1 none, also for unit -1 (no unit read).
     static int FindKeyByUnit(CButtonList& keys, int keyCount, const CFxnAccess& functions, int unit);
+
+private:
+    static std::unordered_set<std::string> GroupsInUse(const CJR4Editor& model, const CSrcDestDeviceList& list,
+                                                       const std::vector<std::vector<std::string>>& lines);
 };
