@@ -155,12 +155,12 @@ TEST_F(ControllerJourney, ASourceAddedOnTheDevicePageIsKeptAndGoesOntoAPanelKeyA
 }
 
 // The panel texts write a source's groups into their lines unquoted and
-// the controller text's reader splits its fields at every comma: a group
-// typed with a comma on the device page is refused at OK, naming the
-// character, and the page stays open with what was typed. Marks and a
-// double quote inside a group are kept: the source is stored with its
-// groups and read back whole after the installation is saved and opened
-// again.
+// the controller text's reader splits its fields at every comma, and a QJ
+// panel's configuration text ends a name at a double quote: a group typed
+// with a comma or a double quote on the device page is refused at OK,
+// naming the character, and the page stays open with what was typed. Marks
+// inside a group are kept: the source is stored with its groups and read
+// back whole after the installation is saved and opened again.
 TEST_F(ControllerJourney, AGroupWithACommaIsRefusedOnTheDevicePageAndOneWithMarksInsideIsReadBackWhole)
 {
     bool stayedOpen = false;
@@ -177,8 +177,11 @@ TEST_F(ControllerJourney, AGroupWithACommaIsRefusedOnTheDevicePageAndOneWithMark
             modal.Click(IDOK);
             stayedOpen = modal.Dialog().isVisible();
             keptGroup = group8.currentText();
-            TypeInto(group8, "C\"#[");
-            TypeInto(group4, "C\"D");
+            TypeInto(group8, "C\"M");
+            modal.Click(IDOK);
+            stayedOpen = stayedOpen && modal.Dialog().isVisible();
+            TypeInto(group8, "C;#[");
+            TypeInto(group4, "C;D");
             modal.Click(IDOK);
         }));
     EXPECT_TRUE(stayedOpen);
@@ -186,17 +189,19 @@ TEST_F(ControllerJourney, AGroupWithACommaIsRefusedOnTheDevicePageAndOneWithMark
     const std::vector<std::string> texts = journey.Messages().Texts();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "The group name cannot contain a comma (,)."), 1)
         << journey.MessageTexts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "The group name cannot contain a double quote (\")."), 1)
+        << journey.MessageTexts();
 
     ASSERT_NO_FATAL_FAILURE(SaveAndReopen());
-    EXPECT_NE(journey.PaneItem(Pane::kSources, {"Sources", "C\"#[   3  (C\"D3)"}), nullptr);
+    EXPECT_NE(journey.PaneItem(Pane::kSources, {"Sources", "C;#[   3  (C;D3)"}), nullptr);
     const CJR4Editor& model = *journey.View().GetJR4Editor();
-    const CSrcDestDeviceDef* source = model.Sources().GetDeviceByKey(model.Sources().FindKeyByName("C\"#[   3"));
+    const CSrcDestDeviceDef* source = model.Sources().GetDeviceByKey(model.Sources().FindKeyByName("C;#[   3"));
     ASSERT_NE(source, nullptr);
-    EXPECT_EQ(source->shortName, "C\"D3");
+    EXPECT_EQ(source->shortName, "C;D3");
     GroupName group;
-    ASSERT_TRUE(model.FindGroupByName("C\"#[", group, CJR4GroupTables::kGroupTable));
+    ASSERT_TRUE(model.FindGroupByName("C;#[", group, CJR4GroupTables::kGroupTable));
     EXPECT_EQ(source->group, group.id);
-    ASSERT_TRUE(model.FindGroupByName("C\"D", group, CJR4GroupTables::kGroup4Table));
+    ASSERT_TRUE(model.FindGroupByName("C;D", group, CJR4GroupTables::kGroup4Table));
     EXPECT_EQ(source->shortGroup, group.id);
     for (const std::string& text : journey.Messages().Texts())
         EXPECT_EQ(text.find("CA,M"), std::string::npos) << text;
