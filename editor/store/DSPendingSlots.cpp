@@ -11,6 +11,8 @@ void DSPendingSlots::Changed(uint32_t slot, bool freeOnDisk, bool nowFree)
     {
         state.changed = true;
         state.fresh = freeOnDisk;
+        lowest_ = changedSlots_.empty() ? slot : std::min(lowest_, slot);
+        highest_ = changedSlots_.empty() ? slot : std::max(highest_, slot);
         changedSlots_.push_back(slot);
     }
     state.freed = nowFree;
@@ -22,6 +24,7 @@ void DSPendingSlots::Cut(uint32_t count)
     std::erase_if(changedSlots_, [count](uint32_t slot) { return slot >= count; });
     if (states_.size() > count)
         states_.resize(count);
+    highest_ = std::min(highest_, count > 0 ? count - 1 : 0);
     cuts_.emplace_back(++changes_, count);
 }
 
@@ -43,13 +46,6 @@ bool DSPendingSlots::IsReserved(uint32_t slot, uint32_t count, uint32_t diskCoun
     return slot < states_.size() && states_[slot].changed && !states_[slot].fresh && states_[slot].freed;
 }
 
-std::vector<uint32_t> DSPendingSlots::SortedSlots() const
-{
-    std::vector<uint32_t> slots = changedSlots_;
-    std::sort(slots.begin(), slots.end());
-    return slots;
-}
-
 // Maximal runs of adjacent slots whose freed state is `freed`; with
 // `freshFirst`, the runs made of fresh records only come first.
 std::vector<DSPendingSlots::Run> DSPendingSlots::RunsOf(bool freed, bool freshFirst) const
@@ -65,10 +61,10 @@ std::vector<DSPendingSlots::Run> DSPendingSlots::RunsOf(bool freed, bool freshFi
         run = Run{};
         allFresh = true;
     };
-    for (uint32_t slot : SortedSlots())
+    for (uint32_t slot = lowest_; !changedSlots_.empty() && slot <= highest_; ++slot)
     {
         const State& state = states_[slot];
-        if (state.freed != freed)
+        if (!state.changed || state.freed != freed)
             continue;
         if (run.count > 0 && slot != run.first + run.count)
             close();

@@ -50,13 +50,15 @@ private:
     };
 
     std::vector<Run> RunsOf(bool freed, bool fresh) const;
-    // The changed slots in slot order.
-    std::vector<uint32_t> SortedSlots() const;
 
     // A batch changes thousands of records: their states sit at their slots
-    // rather than in a node each, and the changed slots are listed apart.
+    // rather than in a node each, the changed slots are listed apart, and
+    // the runs are found by walking the slots from the lowest changed one
+    // to the highest.
     std::vector<State> states_;
     std::vector<uint32_t> changedSlots_;
+    uint32_t lowest_ = 0;
+    uint32_t highest_ = 0;
     std::vector<std::pair<uint32_t, uint32_t>> cuts_; // change number, count
     uint32_t changes_ = 0;
 };

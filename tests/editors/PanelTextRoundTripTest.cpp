@@ -53,9 +53,6 @@ std::string RowName(const testing::TestParamInfo<RoundTripModel>& info)
 }
 
 constexpr int kSeeds = 300;
-// A QJ seed stores and reads the whole panel graph with both device tables
-// of the largest installation twice, through a new panel dialog.
-constexpr int kQJSeeds = 60;
 
 // The first lines of two texts that differ, marked "-" for the first text
 // and "+" for the second; empty when the texts are the same.
@@ -143,9 +140,9 @@ const RoundTripModel kModels[] = {
     {"ZEBMMB", ZebPanel("ZEBMMB"), kSeeds},
     {"ZEB-GPIO", ZebPanel("ZEB-GPIO"), kSeeds},
     {"ZEB-UMD", ZebPanel("ZEB-UMD"), kSeeds},
-    {"ZEB-QJ32", QJPanel("ZEB-QJ32"), kQJSeeds},
-    {"ZEB-QJ80", QJPanel("ZEB-QJ80"), kQJSeeds},
-    {"ZEB-QJ16", QJPanel("ZEB-QJ16"), kQJSeeds},
+    {"ZEB-QJ32", QJPanel("ZEB-QJ32"), kSeeds},
+    {"ZEB-QJ80", QJPanel("ZEB-QJ80"), kSeeds},
+    {"ZEB-QJ16", QJPanel("ZEB-QJ16"), kSeeds},
     {"KOR-XY/16", KorPanel<CKorXYEditor>([](CKorXYEditor& e, const ButtonRect& c) { return SeventyKeyFace(e, c); }),
      kSeeds},
     {"KOR-MX/16", KorPanel<CKorMXEditor>(&KeypadFace), kSeeds},
