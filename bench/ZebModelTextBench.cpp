@@ -78,7 +78,7 @@ std::unique_ptr<CZebKeyPictureEditor> FilledEditor(const std::string& model)
     if (panel)
     {
         RoundTripChoices choices(kFillSeed, RoundTripInstallation::Instance());
-        ZebPanelFiller(Functions(), Installation()).Fill(*panel, choices, kFillSteps);
+        ZebPanelFiller(Functions()).Fill(*panel, choices, kFillSteps);
     }
     return panel;
 }

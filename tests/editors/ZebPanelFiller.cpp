@@ -1,7 +1,6 @@
 #include "ZebPanelFiller.h"
 
 #include "CFxnAccess.h"
-#include "CJR4Editor.h"
 #include "CVarcAppData.h"
 #include "CZebKeyPictureEditor.h"
 #include "RoundTripChoices.h"
@@ -14,28 +13,9 @@ constexpr int kFaceWidth = 1400;
 constexpr int kFaceHeight = 1000;
 constexpr int kMostDragged = 4;
 constexpr int kExcludeRowsTried = 40;
-// One name in this many is one of a device in no group of the table.
-constexpr int kOutOfTableOneIn = 8;
-
-std::vector<std::string> NamesOutOfTheGroupTable(const CJR4Editor& installation, const CSrcDestDeviceList& devices)
-{
-    std::vector<std::string> names;
-    GroupName group;
-    devices.ForEachDeviceOfKeyWalk(
-        [&](const CSrcDestDeviceDef& device)
-        {
-            if (installation.GetGroupName(device.group, group, 0) == 0)
-                names.push_back(device.longName);
-            return true;
-        });
-    return names;
-}
 } // namespace
 
-ZebPanelFiller::ZebPanelFiller(const CFxnAccess& functions, const CJR4Editor& installation)
-    : outOfTable_{NamesOutOfTheGroupTable(installation, installation.Sources()),
-                  NamesOutOfTheGroupTable(installation, installation.Destinations())},
-      face_(kFaceWidth, kFaceHeight, QImage::Format_RGB32)
+ZebPanelFiller::ZebPanelFiller(const CFxnAccess& functions) : face_(kFaceWidth, kFaceHeight, QImage::Format_RGB32)
 {
     for (int index = 0; index < functions.Functions().GetCount(); ++index)
     {
@@ -173,29 +153,15 @@ void ZebPanelFiller::ClearDefaultDestination(CZebKeyPictureEditor& panel, RoundT
 
 void ZebPanelFiller::DropDevices(CZebKeyPictureEditor& panel, RoundTripChoices& choices, bool sources, Point at) const
 {
-    std::vector<std::string> names(static_cast<std::size_t>(1 + choices.Below(kMostDragged)));
-    for (std::string& name : names)
-    {
-        name = Name(choices, sources);
-    }
-    Drop(panel, sources ? CVarcAppData::kDragSources : CVarcAppData::kDragDestinations, std::move(names), at);
+    Drop(panel, sources ? CVarcAppData::kDragSources : CVarcAppData::kDragDestinations,
+         choices.KeypadNames(sources, kMostDragged), at);
 }
 
-void ZebPanelFiller::PickDevice(CZebKeyPictureEditor& panel, RoundTripChoices& choices) const
+void ZebPanelFiller::PickDevice(CZebKeyPictureEditor& panel, RoundTripChoices& choices)
 {
     const bool sources = choices.Coin();
-    const std::string name = Name(choices, sources);
+    const std::string& name = choices.KeypadName(sources);
     (sources ? panel.AssignSource(name) : panel.AssignDestination(name));
-}
-
-std::string ZebPanelFiller::Name(RoundTripChoices& choices, bool sources) const
-{
-    const std::vector<std::string>& outOfTable = outOfTable_[sources ? 0 : 1];
-    if (outOfTable.empty() || choices.Below(kOutOfTableOneIn) != 0)
-    {
-        return choices.Name(sources);
-    }
-    return outOfTable[static_cast<std::size_t>(choices.Below(static_cast<int>(outOfTable.size())))];
 }
 
 void ZebPanelFiller::PickExcludeRow(CZebKeyPictureEditor& panel, RoundTripChoices& choices)

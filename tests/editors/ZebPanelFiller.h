@@ -7,7 +7,6 @@
 #include <vector>
 
 class CFxnAccess;
-class CJR4Editor;
 class CZebKeyPictureEditor;
 class RoundTripChoices;
 
@@ -20,7 +19,7 @@ class RoundTripChoices;
 class ZebPanelFiller
 {
 public:
-    ZebPanelFiller(const CFxnAccess& functions, const CJR4Editor& installation);
+    explicit ZebPanelFiller(const CFxnAccess& functions);
 
     void Fill(CZebKeyPictureEditor& panel, RoundTripChoices& choices, int steps) const;
 
@@ -48,10 +47,7 @@ private:
     void Take(Step step, CZebKeyPictureEditor& panel, RoundTripChoices& choices) const;
     void DropFunctions(CZebKeyPictureEditor& panel, RoundTripChoices& choices) const;
     void DropDevices(CZebKeyPictureEditor& panel, RoundTripChoices& choices, bool sources, Point at) const;
-    void PickDevice(CZebKeyPictureEditor& panel, RoundTripChoices& choices) const;
-    // A name of the installation, now and then one of a device in no group
-    // of the group table.
-    std::string Name(RoundTripChoices& choices, bool sources) const;
+    static void PickDevice(CZebKeyPictureEditor& panel, RoundTripChoices& choices);
     void PickFunction(CZebKeyPictureEditor& panel, RoundTripChoices& choices) const;
     static void DropOnDefaultDestination(CZebKeyPictureEditor& panel, RoundTripChoices& choices);
     static void ClearDefaultDestination(CZebKeyPictureEditor& panel, RoundTripChoices& choices);
@@ -61,9 +57,6 @@ private:
     Point KeyPoint(const CZebKeyPictureEditor& panel, RoundTripChoices& choices) const;
     static Point AnyPoint(RoundTripChoices& choices);
 
-    // The names of the sources [0] and destinations [1] in no group of the
-    // group table.
-    std::vector<std::string> outOfTable_[2];
     // The function tree: each function's name under its group's name.
     std::vector<std::pair<std::string, std::string>> functionItems_;
     mutable std::vector<int> keys_;

@@ -104,7 +104,7 @@ private:
 
     static const ZebPanelFiller& Filler()
     {
-        static const ZebPanelFiller filler(Functions(), RoundTripInstallation::Instance().model);
+        static const ZebPanelFiller filler(Functions());
         return filler;
     }
 
