@@ -2,8 +2,6 @@
 
 #include "CJR4TextWriter.h"
 
-#include <array>
-
 namespace LevelColumn
 {
 
@@ -17,12 +15,6 @@ char* Put(char* out, int value, bool leftAligned)
     while (out - start < kWidth)
         *out++ = ' ';
     return out;
-}
-
-std::string Text(int value, bool leftAligned)
-{
-    std::array<char, kMostChars> column{};
-    return std::string(column.data(), Put(column.data(), value, leftAligned));
 }
 
 } // namespace LevelColumn

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 // A level column of a panel text's device line: the value as "%4d" or
 // "%-4d" would print it. Device sections have thousands of them, too many
 // for a formatted print each.
@@ -12,5 +10,4 @@ constexpr int kMostChars = 11;
 
 // Writes the column from out on and returns its end.
 char* Put(char* out, int value, bool leftAligned);
-std::string Text(int value, bool leftAligned);
 } // namespace LevelColumn
