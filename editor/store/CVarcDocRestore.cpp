@@ -4,6 +4,8 @@
 #include "Format.h"
 #include "MessageBox.h"
 
+#include <vector>
+
 namespace
 {
 
@@ -17,18 +19,38 @@ void TellRestoreFailed(const std::string& folder)
     ShowMessageBox(Format("Restore DataStore from Backup failed in: %s", folder.c_str()), MB_OK | MB_ICONEXCLAMATION);
 }
 
+void TellBackupRefused(const std::string& backupDocument, const std::string& why)
+{
+    ShowMessageBox(Format("The backup %s cannot be restored.\n%s", backupDocument.c_str(), why.c_str()),
+                   MB_OK | MB_ICONEXCLAMATION);
+}
+
+bool UserWantsRestore(const std::string& backupFolder, const std::string& storeFolder)
+{
+    const std::string question = Format("Do you want to restore the datastore : %s into this one: %s? Please note "
+                                        "that this operation will remove the existing data in the actual directory",
+                                        backupFolder.c_str(), storeFolder.c_str());
+    return ShowMessageBox(question, MB_YESNO) == IDYES;
+}
+
 } // namespace
 
 // The installation is replaced as one step: a copy the disk cannot hold, or
 // a stop before the copy is complete, leaves the old one as it was and open.
 bool CVarcDoc::RestoreFromBackup(const std::string& backupDocument)
 {
+    // A backup whose document does not read whole would leave in place of
+    // the installation one that cannot be opened: it is refused before
+    // anything is asked or given up.
+    std::vector<std::string> devices;
+    if (const std::string whyNot = WhyNotADocument(backupDocument, devices); !whyNot.empty())
+    {
+        TellBackupRefused(backupDocument, whyNot);
+        return false;
+    }
     const std::string backupFolder = FolderPart(backupDocument);
     const std::string documentFolder = FolderPart(GetPathName().empty() ? dataStore.GetDirectory() : GetPathName());
-    const std::string question = Format("Do you want to restore the datastore : %s into this one: %s? Please note "
-                                        "that this operation will remove the existing data in the actual directory",
-                                        backupFolder.c_str(), dataStore.GetDirectory().c_str());
-    if (ShowMessageBox(question, MB_YESNO) != IDYES)
+    if (!UserWantsRestore(backupFolder, dataStore.GetDirectory()))
         return false;
     const CStoreRestore::Outcome outcome = folders_.RestoreBackup(backupFolder, documentFolder);
     if (outcome == CStoreRestore::Outcome::kOldKept)

@@ -5,6 +5,7 @@
 #include "MessageBox.h"
 #include "PathMapping.h"
 #include "StoreDamageKinds.h"
+#include "TestFiles.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -172,6 +173,25 @@ TEST_F(RestoreFailureJourney, ARestoreTheDiskCannotHoldSaysSoAndKeepsTheInstalla
 
     ASSERT_EQ(Restore(IDYES).size(), 1u) << journey.MessageTexts();
     EXPECT_FALSE(WindowShows(kAdded));
+}
+
+// A backup whose document is cut short would leave an installation that
+// cannot be opened: the restore is refused before it asks, and the
+// installation stays.
+TEST_F(RestoreFailureJourney, ABackupWhoseDocumentIsCutShortIsRefused)
+{
+    const std::string whole = ReadWholeFile(backupDocument);
+    WriteWholeFile(backupDocument, whole.substr(0, whole.size() / 2));
+    const std::map<std::string, std::string> before = FolderSnapshot(SampleFolder());
+
+    const std::vector<std::string> texts = Restore(IDYES);
+
+    ASSERT_EQ(texts.size(), 1u) << journey.MessageTexts();
+    EXPECT_EQ(texts.front(), "The backup " + backupDocument + " cannot be restored.\nThe file is cut short.");
+    EXPECT_TRUE(WindowShows(kAdded));
+    EXPECT_EQ(journey.Document().GetPathName(), journey.StartedOn());
+    EXPECT_EQ(journey.Frame().windowTitle().toStdString(), Title());
+    EXPECT_TRUE(FolderSnapshot(SampleFolder()) == before) << "the installation's files are as they were";
 }
 
 } // namespace

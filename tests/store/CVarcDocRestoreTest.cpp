@@ -107,7 +107,8 @@ TEST_F(CVarcDocRestoreTest, ARestoreReplacesTheInstallationOnlyAndLeavesNothingO
 // it: the restore is refused and the installation stays open as it was.
 TEST_F(CVarcDocRestoreFailureTest, ABackupFolderHoldingTheInstallationIsRefused)
 {
-    SavedInstallation();
+    const std::string saved = SavedInstallation();
+    std::filesystem::copy_file(saved, dir.Path() / "plant.vrc");
     const auto before = EntriesBelow(Installation());
     for (const std::string& chosen : {Folder("plant") + "plant.vrc", dir.Path().string() + "/plant.vrc"})
     {
