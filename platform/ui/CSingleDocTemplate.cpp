@@ -247,7 +247,12 @@ void CSingleDocTemplate::FillRecentFiles()
         recentMenu_->addAction(path, [this, path] { OpenRecentFile(path.toStdString()); });
 }
 
+QString CSingleDocTemplate::WindowTitle(const CDocument& document)
+{
+    return QString::fromStdString(document.GetTitle()) + " - " + QCoreApplication::applicationName();
+}
+
 void CSingleDocTemplate::UpdateTitle()
 {
-    window_.setWindowTitle(QString::fromStdString(document_.GetTitle()) + " - " + QCoreApplication::applicationName());
+    window_.setWindowTitle(WindowTitle(document_));
 }

@@ -49,6 +49,9 @@ public:
     // Puts the recent files in place of the window menu's recent-file item
     // ("Recent File", greyed, while there are none).
     void UpdateRecentFileEntries();
+    // The main window's title for the document: its title, then the
+    // program's name.
+    static QString WindowTitle(const CDocument& document);
 
 private:
     void BuildFileMenu();

@@ -138,6 +138,22 @@ TEST_F(RestoreJourney, YesShowsTheBackedUpInstallationNowAndAfterARestart)
     EXPECT_FALSE(WindowShows(kAdded)) << "the restored installation is the one saved";
 }
 
+// A backup whose document has another name: the window names the document
+// the restore opened, not the one it replaced.
+TEST_F(RestoreJourney, TheTitleNamesTheRestoredDocument)
+{
+    const fs::path earlier = fs::path(backupDocument).parent_path() / "Earlier.vrc";
+    fs::rename(backupDocument, earlier);
+    backupDocument = earlier.string();
+
+    ASSERT_EQ(Restore(IDYES).size(), 1u) << journey.MessageTexts();
+
+    EXPECT_EQ(journey.Document().GetPathName(), (SampleFolder() / "Earlier.vrc").string());
+    EXPECT_EQ(journey.Frame().windowTitle().toStdString(),
+              "Earlier.vrc - " + QCoreApplication::applicationName().toStdString());
+    EXPECT_FALSE(WindowShows(kAdded));
+}
+
 TEST_F(RestoreJourney, NoChangesNothing)
 {
     const std::map<std::string, std::string> before = FolderSnapshot(SampleFolder());

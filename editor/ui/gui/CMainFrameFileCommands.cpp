@@ -7,6 +7,7 @@
 #include "CDataView.h"
 #include "CDsConfigDlg.h"
 #include "CProcessEnumerator.h"
+#include "CSingleDocTemplate.h"
 #include "CTreeCtrlBar.h"
 #include "CVarcApp.h"
 #include "CVarcAppData.h"
@@ -169,12 +170,13 @@ void CMainFrame::OnRestoreDataStore()
         return;
     const std::string shown = document_->GetPathName();
     // A restore replaces the open installation, or leaves a new one when it
-    // cannot be ended: either way the panes and the overview show what is
-    // open now, as after an open.
+    // cannot be ended: either way the panes, the overview and the title show
+    // what is open now, as after an open.
     if (document_->RestoreFromBackup(chosen.toStdString()) || document_->GetPathName() != shown)
     {
         ShowDocumentInViews();
         UpdateStatusPath();
+        setWindowTitle(CSingleDocTemplate::WindowTitle(*document_));
     }
 }
 
