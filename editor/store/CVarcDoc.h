@@ -324,6 +324,7 @@ private:
     bool ImportControllerFirst(CJR4Editor& controllerText, std::unique_ptr<DevMgrMsgXferDevCfg>& request);
     void QueueControllerImport(std::unique_ptr<DevMgrMsgXferDevCfg>& request, const std::string& controller,
                                const ControllerLink& link);
+    void TellNothingToImport();
     void ProgramListedDevices(const std::vector<std::string>& names);
     PanelStep AddListedDevice(CJR4Editor& controllerText, CJR4Editor& panelModel, ControllerLink& link,
                               std::unique_ptr<DevMgrMsgXferDevCfg>& request, const std::string& name);

@@ -25,6 +25,8 @@ constexpr const char* kOneDeviceWarning =
     "WARNING...\nImport Encoding Will Overwrite Any Changes Made To The Device.\nAre You Sure?";
 constexpr const char* kAllDevicesWarning =
     "WARNING...\nImport All Encoding Will Overwrite Any Changes Made To The Device's.\nAre You Sure?";
+constexpr const char* kNeedsController = "Import Encoding requires a Controller to be defined.";
+constexpr const char* kNeedsControllerOnLine = "Import Encoding requires a Controller on line and a unique name.";
 constexpr std::chrono::milliseconds kPauseBeforeWalk{1000};
 
 // The device's file that the controller left in the folder; false when it
@@ -112,7 +114,10 @@ int CVarcDoc::ImportAllEncodings()
     std::unique_ptr<DevMgrMsgXferDevCfg> request;
     if (!ImportControllerFirst(controllerText, request))
         return 0;
-    if (request == nullptr)
+    // A controller request that was queued or refused has been seen on the
+    // Program tab or told; otherwise only the panels can show anything.
+    const bool controllerAsked = request == nullptr;
+    if (controllerAsked)
         request = std::make_unique<DevMgrMsgXferDevCfg>();
     int remaining = dataStore.GetDeviceCount();
     std::string name;
@@ -130,7 +135,18 @@ int CVarcDoc::ImportAllEncodings()
     IncreaseTransferSerial();
     if (remaining > 0)
         QueueTransferRequest(std::move(request), "Could not start Import encoding transfers.");
+    else if (!controllerAsked)
+        TellNothingToImport();
     return 1;
+}
+
+// With no device asked for its text the command would end without a word:
+// the controller that every import goes through is named as the reason.
+void CVarcDoc::TellNothingToImport()
+{
+    ControllerLink link;
+    if (FindControllerFor(link, kNeedsController, kNeedsControllerOnLine))
+        ShowMessageBox("No device on line could be asked for its configuration. Import Encoding failed.", MB_OK);
 }
 
 // False when the command must end; a queued controller request leaves the
@@ -146,8 +162,7 @@ bool CVarcDoc::ImportControllerFirst(CJR4Editor& controllerText, std::unique_ptr
         dataStore.ChangeStoredType(controller, "JR4-REV-02");
         controller = controllerText.FindControllerName();
         ControllerLink link;
-        if (!FindControllerFor(link, "Import Encoding requires a Controller to be defined.",
-                               "Import Encoding requires a Controller on line and a unique name."))
+        if (!FindControllerFor(link, kNeedsController, kNeedsControllerOnLine))
             return false;
         QueueControllerImport(request, controller, link);
     }
@@ -182,8 +197,7 @@ CVarcDoc::PanelStep CVarcDoc::AddPanelToImport(CJR4Editor& controllerText, DevMg
     if (CVarcEditor::IsStoreKey(name) || dataStore.IsDeviceActive(name) != 1)
         return PanelStep::kSkipped;
     ControllerLink link;
-    if (!FindControllerAgain(controllerText, link, "Import Encoding requires a Controller to be defined.",
-                             "Import Encoding requires a Controller on line and a unique name."))
+    if (!FindControllerAgain(controllerText, link, kNeedsController, kNeedsControllerOnLine))
         return PanelStep::kStopped;
     const std::string model = dataStore.GetDeviceModel(name);
     CDeviceRecord entry;

@@ -149,6 +149,19 @@ TEST_F(CVarcDocReadBackTest, ImportAllAsksTheControllerFirstThenEveryListedPanel
     EXPECT_EQ(controller.Connections().size(), 2u);
 }
 
+// The controller is on line, but no name service lists it or a panel: no
+// device can be asked, and the command says so.
+TEST_F(CVarcDocReadBackTest, ImportAllThatCanAskNoDeviceSaysSo)
+{
+    app.nmsThread = nullptr;
+    messages.Push(IDYES);
+    EXPECT_EQ(document->ImportAllEncodings(), 1);
+    EXPECT_EQ(messages.Texts().back(),
+              "No device on line could be asked for its configuration. Import Encoding failed.");
+    EXPECT_EQ(messages.Texts().size(), 2u);
+    EXPECT_TRUE(controller.CommandFiles().empty());
+}
+
 TEST_F(CVarcDocReadBackTest, ArrivedFilesAreStoredAsTheyRead)
 {
     const std::string folder = "c:\\qvl\\temp\\arrived";

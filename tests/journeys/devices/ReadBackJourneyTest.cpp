@@ -5,6 +5,7 @@
 #include "CWorkingViewGrids.h"
 #include "DeviceMenuRules.h"
 #include "EventPump.h"
+#include "ImportExportCommandRules.h"
 #include "LiveControllerOnSample.h"
 
 #include <gtest/gtest.h>
@@ -126,3 +127,27 @@ TEST_F(ReadBackJourneyTest, ImportEncodingRebuildsTheExcludeListsFromTheDevicesT
     EXPECT_EQ(GridNames(CWorkingViewGrids::kExcludeDestinations), std::vector<std::string>{"VTR    2"});
     EXPECT_EQ(NewMessages().size(), 1u) << "only the question";
 }
+
+namespace
+{
+
+// On the sample nothing is on line. With the transfer folder served,
+// File > Import All Devices Config File, answered Yes, names the controller
+// that every import needs instead of ending without a word.
+TEST(ReadBackWithNothingOnLine, ImportAllDevicesSaysThatTheControllerIsNotOnLine)
+{
+    EditorJourney journey;
+    ASSERT_FALSE(journey.StartedOn().empty()) << journey.MessageTexts();
+    TheAppData().nfsServerReady = true;
+    const size_t shown = journey.Messages().Texts().size();
+    journey.Messages().Push(IDYES);
+
+    ASSERT_TRUE(journey.Click(ImportExportCommandRules::kImportAllDevices));
+
+    ASSERT_TRUE(journey.Settle([&] { return journey.Messages().Texts().size() > shown + 1; }, 10000))
+        << "only the question: " << journey.MessageTexts();
+    TheAppData().nfsServerReady = false;
+    EXPECT_EQ(journey.Messages().Texts().back(), "Import Encoding requires a Controller on line and a unique name.");
+}
+
+} // namespace
