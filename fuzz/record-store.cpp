@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace
@@ -40,20 +41,34 @@ Piece Take(const uint8_t*& data, size_t& size, size_t wanted)
     return piece;
 }
 
-std::string StoreRoot(const uint8_t* data, size_t size)
+// The input's three files in a store folder of its own. The store keeps
+// damaged files as it found them in a new folder beside the database; the
+// store folder goes with all of those when the input is done, so that no
+// input meets what an earlier one left and nothing piles up run after run.
+struct StoreFolder
 {
+    StoreFolder(const uint8_t* data, size_t size)
+    {
+        std::filesystem::create_directories(root + "db");
+        const size_t dirSize = size >= kLengthBytes ? data[0] | (data[1] << 8) : 0;
+        const size_t ndxSize = size >= kLengthBytes ? data[2] | (data[3] << 8) : 0;
+        Take(data, size, kLengthBytes);
+        const Piece dir = Take(data, size, dirSize);
+        const Piece ndx = Take(data, size, ndxSize);
+        FuzzScratch::WriteFile("store/db/db.dir", dir.data, dir.size);
+        FuzzScratch::WriteFile("store/db/db.ndx", ndx.data, ndx.size);
+        FuzzScratch::WriteFile("store/db/db.dat", data, size);
+    }
+    ~StoreFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
+    StoreFolder(const StoreFolder&) = delete;
+    StoreFolder& operator=(const StoreFolder&) = delete;
+
     const std::string root = FuzzScratch::Folder() + "store/";
-    std::filesystem::create_directories(root + "db");
-    const size_t dirSize = size >= kLengthBytes ? data[0] | (data[1] << 8) : 0;
-    const size_t ndxSize = size >= kLengthBytes ? data[2] | (data[3] << 8) : 0;
-    Take(data, size, kLengthBytes);
-    const Piece dir = Take(data, size, dirSize);
-    const Piece ndx = Take(data, size, ndxSize);
-    FuzzScratch::WriteFile("store/db/db.dir", dir.data, dir.size);
-    FuzzScratch::WriteFile("store/db/db.ndx", ndx.data, ndx.size);
-    FuzzScratch::WriteFile("store/db/db.dat", data, size);
-    return root;
-}
+};
 
 void ReadEveryEntry(DSStoreFile& store, DSDatabase* db, std::vector<int32_t>& entries)
 {
@@ -100,8 +115,10 @@ void WriteSome(DSStoreFile& store, DSDatabase* db, const std::vector<int32_t>& e
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // Made first, so that it goes after the store has closed its files.
+    const StoreFolder folder(data, size);
     DSStoreFile store;
-    store.SetRoot(StoreRoot(data, size).c_str());
+    store.SetRoot(folder.root.c_str());
     DSDatabase* db = store.OpenDatabase("db");
     if (db == nullptr)
         return 0;

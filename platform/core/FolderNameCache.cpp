@@ -19,6 +19,9 @@ namespace
 constexpr size_t kKeptFromNames = 100;
 // Folders kept at once; the one asked about least recently goes first.
 constexpr size_t kKeptFolders = 64;
+// Names kept at once, about 200 bytes each: a transfer folder of a few
+// thousand panels fits many times over.
+constexpr size_t kMostKeptNames = size_t{1} << 15;
 constexpr uint32_t kNameChanges = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_ONLYDIR;
 
 std::string AsciiLower(std::string text)
@@ -39,6 +42,14 @@ FolderNameCache::NamesByKey ReadNames(DIR* dir)
             names[AsciiLower(name)].insert(name);
     }
     return names;
+}
+
+size_t CountNames(const FolderNameCache::NamesByKey& names)
+{
+    size_t count = 0;
+    for (const auto& [key, variants] : names)
+        count += variants.size();
+    return count;
 }
 
 std::string VariantIn(const FolderNameCache::NamesByKey& names, const std::string& name)
@@ -73,8 +84,24 @@ bool IsLocalFileSystem(int fd)
 FolderNameCache& FolderNameCache::Instance()
 {
     // Never destroyed: other threads may still map paths while the process ends.
-    static FolderNameCache* const cache = new FolderNameCache;
+    static FolderNameCache* const cache = new FolderNameCache(kMostKeptNames);
     return *cache;
+}
+
+FolderNameCache::FolderNameCache(size_t mostKeptNames) : mostKeptNames_(mostKeptNames) {}
+
+FolderNameCache::~FolderNameCache()
+{
+    // The kernel drops the watches with the descriptor.
+    if (notices_ >= 0)
+        close(notices_);
+}
+
+size_t FolderNameCache::KeptNames()
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    ApplyNotices();
+    return keptNames_;
 }
 
 std::string FolderNameCache::FindCaseVariant(const std::string& folder, const std::string& name)
@@ -116,21 +143,39 @@ std::string FolderNameCache::ReadFolder(const char* path, const std::string& nam
 // change after that read comes as a notice.
 void FolderNameCache::Keep(DIR* dir)
 {
-    const int fd = dirfd(dir);
+    FolderId id;
+    const int watch = Watch(dirfd(dir), id);
+    if (watch < 0)
+        return;
+    rewinddir(dir);
+    NamesByKey names = ReadNames(dir);
+    const size_t count = CountNames(names);
+    if (count > mostKeptNames_)
+    {
+        inotify_rm_watch(notices_, watch);
+        return;
+    }
+    MakeRoom(count);
+    folders_[id] = Folder{std::move(names), count, watch, ++uses_};
+    folderOfWatch_[watch] = id;
+    keptNames_ += count;
+}
+
+// The new watch on the open folder fd, and the folder's id; -1 when it
+// cannot be watched or is watched already.
+int FolderNameCache::Watch(int fd, FolderId& id)
+{
     struct stat info;
     if (!NoticesAvailable() || !IsLocalFileSystem(fd) || fstat(fd, &info) != 0)
-        return;
+        return -1;
     // Through the open folder itself, so the watch is on the folder read
     // even when its path has just been given to another one.
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
     const int watch = inotify_add_watch(notices_, self.c_str(), kNameChanges);
     if (watch < 0 || folderOfWatch_.contains(watch))
-        return;
-    MakeRoom();
-    rewinddir(dir);
-    const FolderId id{info.st_dev, info.st_ino};
-    folders_[id] = Folder{ReadNames(dir), watch, ++uses_};
-    folderOfWatch_[watch] = id;
+        return -1;
+    id = {info.st_dev, info.st_ino};
+    return watch;
 }
 
 bool FolderNameCache::NoticesAvailable()
@@ -183,31 +228,50 @@ void FolderNameCache::ApplyNotice(const inotify_event& notice)
         return;
     }
     const std::string name(notice.name, strnlen(notice.name, notice.len));
-    NamesByKey& names = folder->second.names;
-    const std::string key = AsciiLower(name);
     if ((notice.mask & (IN_CREATE | IN_MOVED_TO)) != 0)
-    {
-        names[key].insert(name);
-        return;
-    }
-    const auto variants = names.find(key);
-    if (variants == names.end())
-        return;
-    variants->second.erase(name);
-    if (variants->second.empty())
-        names.erase(variants);
+        AddName(folder->second, name);
+    else
+        RemoveName(folder->second, name);
 }
 
-void FolderNameCache::MakeRoom()
+// A folder grown past the bound may itself be forgotten here.
+void FolderNameCache::AddName(Folder& folder, const std::string& name)
 {
-    if (folders_.size() < kKeptFolders)
+    if (!folder.names[AsciiLower(name)].insert(name).second)
         return;
+    ++folder.count;
+    ++keptNames_;
+    while (keptNames_ > mostKeptNames_)
+        ForgetLeastRecentlyUsed();
+}
+
+void FolderNameCache::RemoveName(Folder& folder, const std::string& name)
+{
+    const auto variants = folder.names.find(AsciiLower(name));
+    if (variants == folder.names.end() || variants->second.erase(name) == 0)
+        return;
+    --folder.count;
+    --keptNames_;
+    if (variants->second.empty())
+        folder.names.erase(variants);
+}
+
+// Room for one more folder of the given number of names.
+void FolderNameCache::MakeRoom(size_t names)
+{
+    while (!folders_.empty() && (folders_.size() >= kKeptFolders || keptNames_ + names > mostKeptNames_))
+        ForgetLeastRecentlyUsed();
+}
+
+void FolderNameCache::ForgetLeastRecentlyUsed()
+{
     Forget(std::min_element(folders_.begin(), folders_.end(),
                             [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; }));
 }
 
 void FolderNameCache::Forget(Folders::iterator folder)
 {
+    keptNames_ -= folder->second.count;
     inotify_rm_watch(notices_, folder->second.watch);
     folderOfWatch_.erase(folder->second.watch);
     folders_.erase(folder);

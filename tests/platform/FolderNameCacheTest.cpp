@@ -39,13 +39,20 @@ std::string ScanForVariant(const fs::path& folder, const std::string& name)
     return best.empty() ? name : best;
 }
 
-// A folder large enough to be kept between questions.
-fs::path MakeLargeFolder(const TestTempDir& dir)
+constexpr int kLargeFolderNames = 150;
+
+void AddFiles(const fs::path& folder, const std::string& prefix, int count)
 {
-    const fs::path folder = dir.Path() / "Transfer";
+    for (int file = 0; file < count; ++file)
+        close(creat((folder / (prefix + std::to_string(file) + ".conf")).c_str(), 0644));
+}
+
+// A folder large enough to be kept between questions.
+fs::path MakeLargeFolder(const TestTempDir& dir, const std::string& name = "Transfer", int names = kLargeFolderNames)
+{
+    const fs::path folder = dir.Path() / name;
     fs::create_directory(folder);
-    for (int file = 0; file < 150; ++file)
-        WriteWholeFile((folder / ("P" + std::to_string(file) + ".conf")).string(), "x");
+    AddFiles(folder, "P", names);
     return folder;
 }
 
@@ -60,9 +67,10 @@ std::string CaseForm(unsigned form)
     return name;
 }
 
-std::string Variant(const fs::path& folder, const std::string& name)
+std::string Variant(const fs::path& folder, const std::string& name,
+                    FolderNameCache& cache = FolderNameCache::Instance())
 {
-    return FolderNameCache::Instance().FindCaseVariant(folder.string(), name);
+    return cache.FindCaseVariant(folder.string(), name);
 }
 
 int MaxQueuedNotices()
@@ -76,34 +84,41 @@ int MaxQueuedNotices()
 } // namespace
 
 // Files, folders and renames made behind the cache's back, in any order,
-// never make it answer other than a fresh read of the folder.
+// never make it answer other than a fresh read of the folder; nor in a
+// cache whose bound the folder's names cross back and forth.
 TEST(FolderNameCache, AnswersAsAFreshReadWhateverChangesTheFolder)
 {
-    TestTempDir dir;
-    const fs::path folder = MakeLargeFolder(dir);
-    std::mt19937 random(52);
-    for (int step = 0; step < 400; ++step)
+    constexpr size_t kBound = kLargeFolderNames + 8;
+    FolderNameCache atTheBound(kBound);
+    for (FolderNameCache* cache : {&FolderNameCache::Instance(), &atTheBound})
     {
-        const fs::path one = folder / CaseForm(random() % 16);
-        const fs::path other = folder / CaseForm(random() % 16);
-        std::error_code ignored;
-        switch (random() % 5)
+        TestTempDir dir;
+        const fs::path folder = MakeLargeFolder(dir);
+        std::mt19937 random(52);
+        for (int step = 0; step < 400; ++step)
         {
-        case 0:
-            close(creat(one.c_str(), 0644));
-            break;
-        case 1:
-            fs::create_directory(one, ignored);
-            break;
-        case 2:
-            fs::remove(one, ignored);
-            break;
-        default:
-            fs::rename(one, other, ignored);
-            break;
+            const fs::path one = folder / CaseForm(random() % 16);
+            const fs::path other = folder / CaseForm(random() % 16);
+            std::error_code ignored;
+            switch (random() % 5)
+            {
+            case 0:
+                close(creat(one.c_str(), 0644));
+                break;
+            case 1:
+                fs::create_directory(one, ignored);
+                break;
+            case 2:
+                fs::remove(one, ignored);
+                break;
+            default:
+                fs::rename(one, other, ignored);
+                break;
+            }
+            const std::string asked = CaseForm(random() % 16);
+            ASSERT_EQ(Variant(folder, asked, *cache), ScanForVariant(folder, asked)) << "step " << step;
+            ASSERT_LE(atTheBound.KeptNames(), kBound);
         }
-        const std::string asked = CaseForm(random() % 16);
-        ASSERT_EQ(Variant(folder, asked), ScanForVariant(folder, asked)) << "step " << step;
     }
 }
 
@@ -159,4 +174,39 @@ TEST(FolderNameCache, ChangesBeyondTheNoticeQueueAreSeen)
     }
     WriteWholeFile((folder / "Final.TXT").string(), "x");
     EXPECT_EQ(Variant(folder, "final.txt"), "Final.TXT");
+}
+
+// The folders asked about least recently make room, a folder larger than
+// the bound is never kept, and one that grows past it is let go: the names
+// kept stay within the bound, and every answer is still a fresh read's.
+TEST(FolderNameCache, KeepsNoMoreNamesThanItsBound)
+{
+    constexpr size_t kBound = 2 * kLargeFolderNames + 50;
+    FolderNameCache cache(kBound);
+    TestTempDir dir;
+    const fs::path first = MakeLargeFolder(dir, "First");
+    const fs::path second = MakeLargeFolder(dir, "Second");
+    const fs::path third = MakeLargeFolder(dir, "Third");
+    const fs::path huge = MakeLargeFolder(dir, "Huge", kBound + 1);
+    const auto answersRight = [&](const fs::path& folder, const std::string& name)
+    {
+        EXPECT_EQ(Variant(folder, name, cache), ScanForVariant(folder, name)) << folder << " " << name;
+        EXPECT_LE(cache.KeptNames(), kBound);
+    };
+    answersRight(first, "p1.CONF");
+    if (cache.KeptNames() == 0)
+        GTEST_SKIP() << "the kernel gives no change notices for " << dir.Path() << ": nothing is kept";
+    answersRight(second, "p2.CONF");
+    EXPECT_EQ(cache.KeptNames(), 2u * kLargeFolderNames);
+    answersRight(third, "p3.CONF");
+    EXPECT_EQ(cache.KeptNames(), 2u * kLargeFolderNames);
+    answersRight(huge, "p4.CONF");
+    WriteWholeFile((huge / "Late.TXT").string(), "x");
+    answersRight(huge, "late.txt");
+    AddFiles(third, "Grown", kLargeFolderNames);
+    EXPECT_LE(cache.KeptNames(), kBound);
+    for (const fs::path& folder : {first, second, third, huge})
+        for (const char* name : {"p5.CONF", "GROWN140.conf", "late.txt", "none"})
+            answersRight(folder, name);
+    EXPECT_GT(cache.KeptNames(), 0u);
 }
