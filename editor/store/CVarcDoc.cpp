@@ -440,6 +440,18 @@ void CVarcDoc::OnCloseDocument()
     CDocument::OnCloseDocument();
 }
 
+void CVarcDoc::CloseUnasked()
+{
+    if (!IsModified())
+    {
+        OnCloseDocument();
+        return;
+    }
+    ReleaseLock();
+    CloseStoreFiles();
+    CDocument::OnCloseDocument();
+}
+
 void CVarcDoc::CloseCurrentStore()
 {
     ReleaseLock();
@@ -448,6 +460,11 @@ void CVarcDoc::CloseCurrentStore()
         ResetWorkingCopy(FolderOf(dataStore.GetDirectory()), 1);
         BackupOnEvent(kCloseEvent);
     }
+    CloseStoreFiles();
+}
+
+void CVarcDoc::CloseStoreFiles()
+{
     auto lock = dataStore.LockStore();
     dataStore.CloseDatabase();
     dataStore.CloseSession();

@@ -59,6 +59,11 @@ public:
     std::string GetTitle() const override;
     bool OnSaveDocument(const std::string& path) override;
     void OnCloseDocument() override;
+    // The close of an end the user did not choose (a stop signal): with
+    // unsaved changes the store stays as an abrupt end leaves it, beside
+    // its working copy, so that the next open offers to keep them; without,
+    // the normal close. The lock goes either way.
+    void CloseUnasked();
     void Serialize(CArchive& archive) override;
     bool SaveModified() override;
 
@@ -373,6 +378,7 @@ private:
     bool LeaveDamagedInstallation(const std::string& path, const std::string& backup);
     void KeepWhatWasRecovered(const std::string& path);
     bool HasOpenStore() const;
+    void CloseStoreFiles();
     std::string StoreDirectoryWithSeparator() const;
     std::vector<std::string> LocalAddresses() const;
     std::time_t Now() const { return clock_(); }

@@ -134,7 +134,7 @@ bool CVarcAppShell::eventFilter(QObject* watched, QEvent* event)
 void CVarcAppShell::CloseForExit()
 {
     if (document_)
-        document_->OnCloseDocument();
+        document_->CloseUnasked();
     if (window_)
         window_->removeEventFilter(this);
     QApplication::quit();

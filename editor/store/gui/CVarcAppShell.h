@@ -31,7 +31,9 @@ public:
     void SetStatusPaneText(int pane, const std::string& text) override;
 
     bool HandedOver() const { return handedOver_; }
-    // Closes the document without questions and ends the event loop.
+    // Closes the document without questions (an end the user did not
+    // choose, which keeps unsaved changes recoverable) and ends the event
+    // loop.
     void CloseForExit();
     // The document and its window go before the application's exit step.
     void DestroyDocument();

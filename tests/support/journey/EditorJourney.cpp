@@ -10,6 +10,7 @@
 #include "CMultiTree.h"
 #include "CQtDialogService.h"
 #include "CSampleInstallation.h"
+#include "CStopSignalWatcher.h"
 #include "CTreeCtrlBar.h"
 #include "CVarcApp.h"
 #include "CVarcDoc.h"
@@ -28,11 +29,14 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <signal.h>
+#include <unistd.h>
 
 namespace
 {
@@ -97,9 +101,31 @@ bool EditorJourney::StartOn(const std::string& document)
 
 void EditorJourney::Stop()
 {
-    if (program_ && CVarcDoc::TheDocument() != nullptr)
+    if (program_ && !ended_ && CVarcDoc::TheDocument() != nullptr)
         CVarcDoc::TheDocument()->OnCloseDocument();
     program_.reset();
+    ended_ = false;
+}
+
+bool EditorJourney::EndBySignal(int signal)
+{
+    constexpr int kTimeoutMs = 10000;
+    CStopSignalWatcher watcher;
+    watcher.EnterMainLoop(program_->Shell());
+    QTimer::singleShot(0, [signal] { kill(getpid(), signal); });
+    bool endedInTime = true;
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout,
+                     [&endedInTime]
+                     {
+                         endedInTime = false;
+                         QApplication::quit();
+                     });
+    timeout.start(kTimeoutMs);
+    QApplication::exec();
+    ended_ = watcher.StopRequested();
+    return endedInTime && ended_;
 }
 
 bool EditorJourney::Restart()

@@ -108,6 +108,10 @@ public:
     // as the user does after closing the window; false when it did not
     // start.
     bool Restart();
+    // Sends the signal to the program as the system does (a closed
+    // terminal, a logout) while it runs its main loop, as main() runs it;
+    // false when the program did not end by itself within the time.
+    bool EndBySignal(int signal);
 
     // The texts of the message boxes shown so far, joined for a failure
     // report.
@@ -123,4 +127,6 @@ private:
     std::string documentPath_;
     std::unique_ptr<CQtDialogService> programDialogs_;
     std::unique_ptr<CVarcProgram> program_;
+    // The program closed its document itself; only its parts remain to go.
+    bool ended_ = false;
 };

@@ -1,0 +1,94 @@
+#include "CStopSignalWatcher.h"
+
+#include "CVarcAppShell.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace
+{
+
+// Plain ints, so that the handler touches nothing but write().
+int g_stopPipe[2] = {-1, -1};
+
+void OnStopSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = write(g_stopPipe[1], &byte, 1);
+}
+
+// Ends every modal box and dialog as if closed by the user, so that the
+// event loops they run return.
+void RejectModalWindows()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+    {
+        if (!widget->isVisible() || !widget->isModal())
+            continue;
+        if (auto* dialog = qobject_cast<QDialog*>(widget))
+            dialog->reject();
+        else
+            widget->close();
+    }
+}
+
+} // namespace
+
+CStopSignalWatcher::CStopSignalWatcher()
+{
+    if (pipe2(g_stopPipe, O_NONBLOCK | O_CLOEXEC) != 0)
+        return;
+    notifier_ = std::make_unique<QSocketNotifier>(g_stopPipe[0], QSocketNotifier::Read);
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { OnRequest(); });
+    struct sigaction action = {};
+    action.sa_handler = OnStopSignal;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    for (std::size_t index = 0; index < std::size(kSignals); ++index)
+        sigaction(kSignals[index], &action, &previous_[index]);
+}
+
+CStopSignalWatcher::~CStopSignalWatcher()
+{
+    if (!notifier_)
+        return;
+    for (std::size_t index = 0; index < std::size(kSignals); ++index)
+        sigaction(kSignals[index], &previous_[index], nullptr);
+    notifier_.reset();
+    for (int& end : g_stopPipe)
+    {
+        close(end);
+        end = -1;
+    }
+}
+
+// One stop request: the signal bytes are read, so that the notifier rests,
+// and open boxes are closed; inside the main loop the editor then ends.
+void CStopSignalWatcher::OnRequest()
+{
+    char bytes[16];
+    while (read(g_stopPipe[0], bytes, sizeof bytes) > 0)
+    {
+    }
+    if (stopRequested_)
+        return;
+    stopRequested_ = true;
+    RejectModalWindows();
+    if (shell_ != nullptr)
+        shell_->CloseForExit();
+    else
+        CloseBoxesAsTheyCome();
+}
+
+void CStopSignalWatcher::CloseBoxesAsTheyCome()
+{
+    constexpr int kIntervalMs = 100;
+    boxCloser_ = std::make_unique<QTimer>();
+    QObject::connect(boxCloser_.get(), &QTimer::timeout, &RejectModalWindows);
+    boxCloser_->start(kIntervalMs);
+}
