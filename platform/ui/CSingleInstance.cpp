@@ -17,6 +17,11 @@
 namespace
 {
 
+constexpr char kCameToFront = '1';
+constexpr char kNotShown = '0';
+// A running instance busy outside its event loop answers late or never.
+constexpr int kAnswerWaitMs = 1000;
+
 // The socket address of a path; false when the path is too long for one.
 bool SocketAddress(const std::string& path, sockaddr_un& address)
 {
@@ -103,19 +108,31 @@ void CSingleInstance::AcceptRequest()
     if (client < 0)
         return;
     const std::string message = ReadMessage(client);
+    if (message.empty())
+    {
+        const char answer = raise_ && raise_() ? kCameToFront : kNotShown;
+        send(client, &answer, 1, MSG_NOSIGNAL);
+    }
     close(client);
-    if (message.empty() && raise_)
-        raise_();
     if (!message.empty() && message_)
         message_(message);
 }
 
-void CSingleInstance::AskRunningInstance() const
+// The request is the closed sending side; the answer one byte.
+void CSingleInstance::AskRunningInstance()
 {
     sockaddr_un address;
     const int client = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (client >= 0 && SocketAddress(socketPath_, address))
-        connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    if (client >= 0)
-        close(client);
+    if (client < 0)
+        return;
+    if (SocketAddress(socketPath_, address) &&
+        connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+    {
+        shutdown(client, SHUT_WR);
+        char answer = kNotShown;
+        pollfd readable{client, POLLIN, 0};
+        runningCameToFront_ =
+            poll(&readable, 1, kAnswerWaitMs) == 1 && read(client, &answer, 1) == 1 && answer == kCameToFront;
+    }
+    close(client);
 }

@@ -9,8 +9,9 @@ class QSocketNotifier;
 // Keeps a program to one running instance per system root: the first
 // instance holds a lock file and listens on a local socket under
 // <root>/run; a later one finds the lock held and asks the first, through
-// the socket, to come to the front. Helper programs the instance started
-// send it a one-line message on the same socket instead.
+// the socket, to come to the front, and the first answers whether its
+// window came up ready for use. Helper programs the instance started send
+// it a one-line message on the same socket instead.
 class CSingleInstance
 {
 public:
@@ -22,8 +23,13 @@ public:
     // True for the first instance. For a later one the running instance has
     // been asked to come to the front.
     bool Claim();
-    // Runs on the GUI thread whenever a later instance asks.
-    void SetRaiseHandler(std::function<void()> raise) { raise_ = std::move(raise); }
+    // For a later instance: whether the running one answered that its
+    // window came to the front ready for use (not when it had none to show,
+    // a box in front waits for an answer, or it did not answer in time).
+    bool RunningInstanceCameToFront() const { return runningCameToFront_; }
+    // Runs on the GUI thread whenever a later instance asks; true when a
+    // window ready for use came to the front.
+    void SetRaiseHandler(std::function<bool()> raise) { raise_ = std::move(raise); }
     // Runs on the GUI thread for each message a helper program sends.
     void SetMessageHandler(std::function<void(const std::string&)> handler) { message_ = std::move(handler); }
     std::string SocketPath() const { return socketPath_; }
@@ -31,13 +37,14 @@ public:
 private:
     void Listen();
     void AcceptRequest();
-    void AskRunningInstance() const;
+    void AskRunningInstance();
 
     std::string lockPath_;
     std::string socketPath_;
     int lockFd_ = -1;
     int serverFd_ = -1;
+    bool runningCameToFront_ = false;
     std::unique_ptr<QSocketNotifier> notifier_;
-    std::function<void()> raise_;
+    std::function<bool()> raise_;
     std::function<void(const std::string&)> message_;
 };

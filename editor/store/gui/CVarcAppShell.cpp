@@ -6,12 +6,15 @@
 #include "CWorkingViewTable.h"
 #include "CVarcDoc.h"
 #include "CWorkingView.h"
+#include "MessageBox.h"
 #include "WorkingNotes.h"
 #include "WorkingViewLabelPanel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
+
+#include <cstdio>
 
 CVarcAppShell::CVarcAppShell(QStringList arguments) : arguments_(std::move(arguments)), instance_(CVarcApp::kTitle) {}
 
@@ -23,7 +26,9 @@ CVarcAppShell::~CVarcAppShell()
 bool CVarcAppShell::HandOverToRunningInstance()
 {
     handedOver_ = !instance_.Claim();
-    instance_.SetRaiseHandler([this] { Raise(); });
+    if (handedOver_ && !instance_.RunningInstanceCameToFront())
+        TellAlreadyRunning();
+    instance_.SetRaiseHandler([this] { return Raise(); });
     instance_.SetMessageHandler(
         [this](const std::string& message)
         {
@@ -109,16 +114,30 @@ void CVarcAppShell::ProvideFromWorkingView()
     LabelPanel::SetProvider([view] { return WorkingViewLabelPanel(*view); });
 }
 
-void CVarcAppShell::Raise()
+// A box in front of the window, or no window yet (a box of the start-up),
+// leaves the editor unready for the user who started it again.
+bool CVarcAppShell::Raise()
 {
-    if (!window_)
-        return;
+    QWidget* popup = QApplication::activeModalWidget();
+    if (popup != nullptr)
+        popup->raise();
+    if (!window_ || !window_->isVisible())
+        return false;
     if (window_->isMinimized())
         window_->showNormal();
     window_->raise();
     window_->activateWindow();
-    if (QWidget* popup = QApplication::activeModalWidget())
+    if (popup != nullptr)
         popup->raise();
+    return popup == nullptr;
+}
+
+// The start that ends here would otherwise end without a word: it says so
+// on the terminal it was started from and in a box.
+void CVarcAppShell::TellAlreadyRunning()
+{
+    std::fprintf(stderr, "%s\n", kAlreadyRunning);
+    ShowMessageBox(kAlreadyRunning, MB_OK | MB_ICONINFORMATION);
 }
 
 bool CVarcAppShell::eventFilter(QObject* watched, QEvent* event)

@@ -21,6 +21,11 @@ public:
     static constexpr const char* kFileFilter = "Vrc file(*.vrc);;All files(*.*)";
     // The part of the screen a first start gives the main window.
     static constexpr double kFirstStartShare = 0.9;
+    // A later start whose running editor cannot come to the front ready
+    // for use says so.
+    static constexpr const char* kAlreadyRunning =
+        "VarcV4 is already running, but its window cannot come to the front now: it may be waiting for an "
+        "answer in a message box, or still starting.";
 
     explicit CVarcAppShell(QStringList arguments);
     ~CVarcAppShell() override;
@@ -43,7 +48,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Raise();
+    bool Raise();
+    void TellAlreadyRunning();
     void ReportToProgramStatus();
     void ProvideFromWorkingView();
 

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <thread>
 
 TEST(CSingleInstance, ALaterInstanceAsksTheFirstToComeToTheFront)
 {
@@ -13,7 +15,12 @@ TEST(CSingleInstance, ALaterInstanceAsksTheFirstToComeToTheFront)
     CSingleInstance first("Editor");
     ASSERT_TRUE(first.Claim());
     int raised = 0;
-    first.SetRaiseHandler([&] { ++raised; });
+    first.SetRaiseHandler(
+        [&]
+        {
+            ++raised;
+            return true;
+        });
 
     CSingleInstance second("Editor");
     EXPECT_FALSE(second.Claim());
@@ -22,3 +29,59 @@ TEST(CSingleInstance, ALaterInstanceAsksTheFirstToComeToTheFront)
     CSingleInstance other("OtherProgram");
     EXPECT_TRUE(other.Claim()) << "another program's name is its own instance";
 }
+
+namespace
+{
+
+// What the running instance's window did when a later instance asked it
+// to come to the front, and whether the later one learns that it is ready.
+struct RaiseOutcome
+{
+    const char* name;
+    bool answersInTime;
+    bool cameToFront;
+    bool laterLearnsItCame;
+};
+
+class CSingleInstanceAnswer : public ::testing::TestWithParam<RaiseOutcome>
+{
+};
+
+const RaiseOutcome kOutcomes[] = {
+    {"WindowReady", true, true, true},
+    {"BoxInFrontOrNoWindow", true, false, false},
+    {"BusyOutsideItsEventLoop", false, true, false},
+};
+
+} // namespace
+
+TEST_P(CSingleInstanceAnswer, TellsALaterInstanceWhetherItsWindowCameToTheFront)
+{
+    TestTempDir dir;
+    setenv("VARC_ROOT", dir.Path().c_str(), 1);
+    CSingleInstance first("Editor");
+    ASSERT_TRUE(first.Claim());
+    const bool cameToFront = GetParam().cameToFront;
+    first.SetRaiseHandler([cameToFront] { return cameToFront; });
+
+    CSingleInstance second("Editor");
+    std::atomic<bool> asked{false};
+    bool claimed = true;
+    std::thread later(
+        [&]
+        {
+            claimed = second.Claim();
+            asked = true;
+        });
+    if (GetParam().answersInTime)
+    {
+        EXPECT_TRUE(PumpUntil([&] { return asked.load(); }));
+    }
+    later.join();
+
+    EXPECT_FALSE(claimed);
+    EXPECT_EQ(second.RunningInstanceCameToFront(), GetParam().laterLearnsItCame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, CSingleInstanceAnswer, ::testing::ValuesIn(kOutcomes),
+                         [](const ::testing::TestParamInfo<RaiseOutcome>& info) { return info.param.name; });
