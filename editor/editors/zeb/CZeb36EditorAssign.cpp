@@ -91,6 +91,8 @@ void CZeb36Editor::DropDevices(const CVarcAppData& drag, int first, bool upper, 
 {
     const bool destinations = drag.dragKind == CVarcAppData::kDragDestinations;
     const CSrcDestDeviceList& list = destinations ? Model().Destinations() : Model().Sources();
+    const bool keypadDrop = keyList.GetFunctionGroup(first) == kKeypadGroup;
+    std::string refusals;
     int index = first;
     for (int item = 0; item < items && index < AssignableKeys(); ++item)
     {
@@ -99,6 +101,10 @@ void CZeb36Editor::DropDevices(const CVarcAppData& drag, int first, bool upper, 
         if (key == -1)
         {
             continue;
+        }
+        if (keypadDrop && !IsInherited(index))
+        {
+            refusals += KeypadGroupRefusal(index, destinations, key, false);
         }
         PutDevice(index, first, upper, destinations, key);
         RepaintKey(index);
@@ -113,6 +119,7 @@ void CZeb36Editor::DropDevices(const CVarcAppData& drag, int first, bool upper, 
         }
         index = NextKeyOf(index);
     }
+    ShowRefusals(refusals);
 }
 
 void CZeb36Editor::PutDevice(int index, int first, bool upper, bool destinations, int key)
@@ -189,7 +196,7 @@ void CZeb36Editor::AssignChosenDevice(bool destinations, int key)
         }
         if (selectedGroup == kKeypadGroup)
         {
-            PutKeypadGroup(index, destinations, key, false);
+            PickKeypadGroup(index, destinations, key, false);
         }
         else
         {

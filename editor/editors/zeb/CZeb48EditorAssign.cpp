@@ -114,6 +114,8 @@ void CZeb48Editor::DropFunctions(const CVarcAppData& drag, int first, int items)
 void CZeb48Editor::DropDevices(const CVarcAppData& drag, int first, bool upper, int items, bool destinations)
 {
     const CSrcDestDeviceList& list = destinations ? Model().Destinations() : Model().Sources();
+    const bool keypadDrop = keyList.GetFunctionGroup(first) == kKeypadGroup;
+    std::string refusals;
     int index = first;
     for (int item = 0; item < items && index < kPanelKeys; ++item)
     {
@@ -122,10 +124,12 @@ void CZeb48Editor::DropDevices(const CVarcAppData& drag, int first, bool upper, 
         {
             continue;
         }
+        refusals += keypadDrop ? KeypadGroupRefusal(index, destinations, key, false) : "";
         (destinations ? PutDestination(index, first, upper, key) : PutSource(index, first, upper, key));
         RepaintKey(index);
         ++index;
     }
+    ShowRefusals(refusals);
 }
 
 int CZeb48Editor::PutSource(int index, int first, bool upper, int key)
@@ -287,7 +291,7 @@ void CZeb48Editor::AssignChosenDevice(bool destinations, int key)
         }
         if (previousGroup == kKeypadGroup)
         {
-            PutKeypadGroup(index, destinations, key, false);
+            PickKeypadGroup(index, destinations, key, false);
         }
         else if (previousGroup == pairGroup)
         {

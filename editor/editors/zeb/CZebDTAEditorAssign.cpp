@@ -127,7 +127,7 @@ void CZebDTAEditor::DropDevices(const CVarcAppData& drag, int first, bool upper)
         const int key = list.FindKeyByName(drag.draggedTexts[static_cast<size_t>(item)]);
         const std::string refusal = keypadDrop ? KeypadGroupRefusal(index, destinations, key, false) : "";
         refusals += refusal;
-        if (key == -1 || !refusal.empty())
+        if (key == -1 || LeavesKeyToNextDevice(index, refusal))
             continue;
         if (!PutDevice(index, first, upper, destinations, key))
             break;

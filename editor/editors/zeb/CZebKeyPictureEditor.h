@@ -122,9 +122,17 @@ protected:
     // function name.
     void PutKeypadGroup(int index, bool destinations, int key, bool fromLabel);
     // Why the device, put on the keypad key as PutKeypadGroup puts it,
-    // would not be on it once the panel text is read again (a text ending
-    // in a line feed); empty when it would, or when the key takes no group.
+    // would not be on it once the panel text is read again, also because
+    // the text holds no group of that key (a text ending in a line feed);
+    // empty when it would, or when the key is no keypad key.
     std::string KeypadGroupRefusal(int index, bool destinations, int key, bool fromLabel);
+    // Whether a drop's refused device leaves the key to the next device: a
+    // device whose group the key would lose does; on a key that holds no
+    // group the drop moves on, as it always has.
+    bool LeavesKeyToNextDevice(int index, const std::string& refusal) const
+    {
+        return !refusal.empty() && TextHoldsKeypadGroupsOf(index);
+    }
     // A device chosen in a tree for the keypad key: the key takes its
     // group, or the user is told why it cannot (false).
     bool PickKeypadGroup(int index, bool destinations, int key, bool fromLabel);

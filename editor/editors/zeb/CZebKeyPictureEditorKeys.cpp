@@ -116,9 +116,13 @@ std::string CZebKeyPictureEditor::KeypadGroupText(bool destinations, int key, bo
 std::string CZebKeyPictureEditor::KeypadGroupRefusal(int index, bool destinations, int key, bool fromLabel)
 {
     const CSrcDestDeviceDef* device = (destinations ? Model().Destinations() : Model().Sources()).GetDeviceByKey(key);
-    if (device == nullptr || keyList.GetFunctionGroup(index) != kKeypadGroup || !TextHoldsKeypadGroupsOf(index))
+    if (device == nullptr || keyList.GetFunctionGroup(index) != kKeypadGroup)
     {
         return std::string();
+    }
+    if (!TextHoldsKeypadGroupsOf(index))
+    {
+        return ZebText::RefusedKeypadKey(device->longName);
     }
     const std::string group = KeypadGroupText(destinations, key, fromLabel);
     if (ZebKeypadSections::KeepsGroupText(Model(), destinations, *device, group,

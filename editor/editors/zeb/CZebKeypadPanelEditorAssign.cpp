@@ -77,7 +77,7 @@ void CZebKeypadPanelEditor::DropDevices(const CVarcAppData& drag, int first, boo
         // A device the key would lose takes no key, as an unknown name.
         const std::string refusal = keypadDrop ? KeypadGroupRefusal(index, destinations, key, false) : "";
         refusals += refusal;
-        if (!refusal.empty())
+        if (LeavesKeyToNextDevice(index, refusal))
         {
             continue;
         }

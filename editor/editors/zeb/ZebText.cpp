@@ -35,6 +35,13 @@ std::string ZebText::RefusedKeypadGroup(const std::string& name)
                   name.c_str());
 }
 
+std::string ZebText::RefusedKeypadKey(const std::string& name)
+{
+    return Format("%s is not put on the keypad key: the panel text names no group for this key, and a keypad key "
+                  "carries only such a group.\n",
+                  name.c_str());
+}
+
 std::string ZebText::RefusedDefaultDestination(const std::string& name)
 {
     const char* n = name.c_str();

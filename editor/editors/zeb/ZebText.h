@@ -25,6 +25,9 @@ public:
     // Why a keypad key does not take the group of the device (a text ending
     // in a line feed).
     static std::string RefusedKeypadGroup(const std::string& name);
+    // Why a keypad key whose group the panel text does not hold takes no
+    // device (a text ending in a line feed).
+    static std::string RefusedKeypadKey(const std::string& name);
     // The level ruler and its dash line.
     static void LevelRuler(TextFileWriter& text);
 };

@@ -118,6 +118,21 @@ void PanelJourney::Pick(bool sources, const std::string& name)
     View().repaint();
 }
 
+void PanelJourney::DragFunction(const QStringList& path, QPoint viewPoint)
+{
+    QTreeWidgetItem* item = journey_.PaneItem(CPaneVisibility::kButtonFunctions, path);
+    ASSERT_NE(item, nullptr) << path.join(" > ").toStdString();
+    journey_.Drag(CPaneVisibility::kButtonFunctions, item, viewPoint);
+    View().repaint();
+}
+
+void PanelJourney::AddPanel(const std::string& name, const std::string& model)
+{
+    ASSERT_GE(Document().dataStore.AddDeviceByFields(name, CKorEditor::kPanelType, CKorEditor::kRouterFamily, model),
+              1);
+    journey_.Settle();
+}
+
 // Through the window, as the pointer moves: the widget under the point
 // gets the move first.
 void PanelJourney::MoveTo(QPoint viewPoint)

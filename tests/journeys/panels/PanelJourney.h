@@ -5,6 +5,7 @@
 #include "EditorJourney.h"
 
 #include <QPoint>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,13 @@ protected:
     void Drag(bool sources, const std::string& name, QPoint viewPoint);
     // Double-clicks the device's item in its pane.
     void Pick(bool sources, const std::string& name);
+    // Drags the function from the Button Functions pane, e.g.
+    // {"Button Functions", "Keypad", "1"}, onto the working view's point.
+    void DragFunction(const QStringList& path, QPoint viewPoint);
+    // Adds a panel of the model to the installation, as its overview shows it.
+    void AddPanel(const std::string& name, const std::string& model);
+    // The texts of the message boxes shown so far.
+    std::vector<std::string> Messages() { return journey_.Messages().Texts(); }
     // Moves the pointer, no button held, to the working view's point.
     void MoveTo(QPoint viewPoint);
     // OK stores the edit and closes the panel's tab; the text stored.
