@@ -1,5 +1,6 @@
 #include "CDeviceListModel.h"
 
+#include "CConfNameFormatter.h"
 #include "CDeviceLinkMap.h"
 #include "CJR4Editor.h"
 #include "DeviceLevelText.h"
@@ -24,6 +25,18 @@ std::string Upper(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
     return text;
+}
+
+// A typed name in the form the device dialogs give it and the panel texts
+// write it, its number at the last places ("CAMX 2" is "CAMX   2"), so that
+// the panels find the device under the name they stored. A name too long
+// for the width is left as typed, to be refused as such.
+std::string TypedName(const std::string& typed, int width)
+{
+    std::string name = Upper(typed);
+    if (name.size() <= static_cast<size_t>(width))
+        CConfNameFormatter().AlignNumberSuffix(name, width);
+    return name;
 }
 } // namespace
 
@@ -69,7 +82,7 @@ bool CDeviceListModel::EditCategory(int row, devEntry& entry, const std::string&
 
 bool CDeviceListModel::EditName4(int row, devEntry& entry, std::string& text, const std::string& oldText)
 {
-    text = Upper(text);
+    text = TypedName(text, 4);
     if (text.size() > 4)
     {
         ShowMessageBox("Name cannot be more than 4 characters");
@@ -87,7 +100,7 @@ bool CDeviceListModel::EditName4(int row, devEntry& entry, std::string& text, co
     {
         int group8 = kLeaveAlone;
         int group4 = kFind;
-        if (model_->ImportDeviceNames(std::string(), text, group8, group4, 1) < 0)
+        if (model_->ImportDeviceNames(entry.name8, text, group8, group4, 1) < 0)
             return false;
         entry.group4 = group4;
     }
@@ -125,7 +138,7 @@ bool CDeviceListModel::CheckName8(int row, const std::string& name)
 
 bool CDeviceListModel::EditName8(int row, devEntry& entry, std::string& text, const std::string& oldText)
 {
-    text = Upper(text);
+    text = TypedName(text, 8);
     if (text == oldText)
         return true;
     if (!CheckName8(row, text))
@@ -134,7 +147,7 @@ bool CDeviceListModel::EditName8(int row, devEntry& entry, std::string& text, co
     {
         int group8 = kFind;
         int group4 = kLeaveAlone;
-        if (model_->ImportDeviceNames(text, std::string(), group8, group4, 0) < 0)
+        if (model_->ImportDeviceNames(text, entry.name4, group8, group4, 0) < 0)
             return false;
         entry.group8 = group8;
     }

@@ -195,6 +195,30 @@ TEST_F(DeviceListModelTest, RenameRefusals)
     EXPECT_FALSE(store.GetEdit(1, 0, none));
 }
 
+// A typed name takes the form the device dialogs give it and the panel
+// texts write it, its number at the last places; the journal carries that
+// form, so that the panels find the device under the name they store.
+TEST_F(DeviceListModelTest, TypedNamesTakeTheFormOfTheDeviceDialogs)
+{
+    struct Case
+    {
+        int column;
+        const char* typed;
+        const char* shown;
+    };
+    for (const Case& edit : {Case{2, "cam 7", "CAM    7"}, Case{2, "  cam12", "CAM   12"}, Case{2, "CAM", "CAM"},
+                             Case{3, "c 7", "C  7"}, Case{3, "c", "C"}})
+    {
+        list.DeleteAllRows();
+        Add("CAM    1", "1");
+        Edit(0, edit.column, edit.typed);
+        EXPECT_EQ(list.RowText(0, edit.column), edit.shown) << edit.typed;
+    }
+    edit_message renamed;
+    ASSERT_TRUE(store.GetEdit(1, 0, renamed));
+    EXPECT_EQ(renamed.newName, "CAM    7");
+}
+
 TEST_F(DeviceListModelTest, IndexEdits)
 {
     Add("CAM    1", "1");

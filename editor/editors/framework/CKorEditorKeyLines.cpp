@@ -46,9 +46,11 @@ void CKorEditor::ReadSourceKeyLines(CConfParse& parse, const std::function<int(c
     {
         int number = -1;
         const bool scanned = std::sscanf(fields[2].c_str(), "%d", &number) == 1;
-        const std::string name = ApplyRenameJournal(fields[0], true);
-        if (!scanned || number < 0 || name.empty())
+        if (!scanned || number < 0 || fields[0].empty())
             return;
-        FinishKeyLine(reader, keyList, apply(name, number));
+        // A source removed since the text was written only frees its key:
+        // the keys on the lines after it keep theirs.
+        const std::string name = ApplyRenameJournal(fields[0], true);
+        FinishKeyLine(reader, keyList, name.empty() ? -1 : apply(name, number));
     }
 }

@@ -304,8 +304,6 @@ void CKor2Editor::ReadKeyLines(CConfParse& parser, bool destinations)
         if (std::sscanf(fields[2].c_str(), "%d", &number) != 1 || number < 0)
             return;
         const std::string name = ApplyRenameJournal(fields[0], !destinations);
-        if (!destinations && name.empty())
-            return;
         int key = -1;
         if (destinations && !name.empty() && Model().Destinations().NameExists(name) &&
             (number == Kor2Keys::kDestUpperNumber || number == Kor2Keys::kDestLowerNumber))
@@ -314,7 +312,7 @@ void CKor2Editor::ReadKeyLines(CConfParse& parser, bool destinations)
             keyList.SetExtraText(key, number == Kor2Keys::kDestUpperNumber ? 1 : 2, name);
             keyList.SetAssignmentKind(key, 2);
         }
-        else if (!destinations && Model().Sources().FindIndexByName(name) != -1)
+        else if (!destinations && !name.empty() && Model().Sources().FindIndexByName(name) != -1)
         {
             key = keyList.FindButtonByKeyNumber(number);
             keyList.SetExtraText(key, 1, name);

@@ -232,8 +232,7 @@ void CKor64Editor::ReadDirectDestinationSection(CConfParse& parser)
         int key = -1;
         if (ScanNumber(fields[2], number))
         {
-            const int device = Model().Destinations().FindKeyByName(fields[0]);
-            ApplyRenameJournal(fields[0], false);
+            const int device = Model().Destinations().FindKeyByName(ApplyRenameJournal(fields[0], false));
             const bool upper = number == kDestUpperNumber;
             if (device != -1 && (upper || number == kDestLowerNumber))
             {

@@ -312,10 +312,8 @@ void CKorMXEditor::ReadPanelButtonSection(CConfParse& parser)
         if (std::sscanf(fields[2].c_str(), "%d", &number) != 1 || number < 0)
             return;
         const std::string name = ApplyRenameJournal(fields[0], true);
-        if (name.empty())
-            return;
         int key = keyList.FindButtonByKeyNumber(number);
-        if (Model().Sources().NameExists(name) && key != -1)
+        if (!name.empty() && Model().Sources().NameExists(name) && key != -1)
         {
             keyList.SetExtraText(key, 1, name);
             keyList.SetAssignmentKind(key, 1);

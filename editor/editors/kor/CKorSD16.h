@@ -62,9 +62,6 @@ protected:
     // Whether a drop on a direct key asks for the device's group on the
     // keypad first.
     virtual bool DropNeedsKeypadGroup() const { return true; }
-    // Whether destination names of the direct-destination section pass
-    // through the rename journal.
-    virtual bool RenamesDirectDestinations() const { return true; }
     // The keypad key of each unit value, as the keys' labels give it.
     using KeypadKeys = CKorPanelFace::KeypadKeys;
     // The keypad key a unit of a keypad line selects; -1 none.

@@ -237,9 +237,9 @@ void CKorSD16::ReadButtonSection(CConfParse& parse, bool sources)
         int number = -1;
         if (fields.size() < 3 || !CPanelLineReader::ToInt(fields[2], number) || number < 0)
             return;
-        const std::string name = sources || RenamesDirectDestinations() ? Renamed(fields[0], sources) : fields[0];
-        if (name.empty() && sources)
+        if (fields[0].empty() && sources)
             return;
+        const std::string name = Renamed(fields[0], sources);
         const int key = keyList.FindButtonByKeyNumber(number);
         if (name.empty() || key == -1 || DevicesOf(Model(), sources).FindKeyByName(name) == -1)
             continue;

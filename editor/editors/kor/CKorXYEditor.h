@@ -31,7 +31,6 @@ public:
 protected:
     std::string DeviceTypeText() const override { return "KOR - XY"; }
     bool DropNeedsKeypadGroup() const override { return false; }
-    bool RenamesDirectDestinations() const override { return false; }
     // Read as hexadecimal, and as decimal when that gives more than 15.
     // The unit names the key by its fixed place on the face, whatever the
     // labels say.

@@ -62,8 +62,11 @@ void CInPlaceEdit::keyPressEvent(QKeyEvent* event)
         break;
     default:
     {
+        // Only typed characters are filtered: Ctrl+A and the other control
+        // keys keep their editing meaning.
         const std::string typed = ToWin1252(event->text());
-        if (typed.size() == 1 && !QVListRules::EditAccepts(allowed_, typed[0]))
+        const bool printable = typed.size() == 1 && static_cast<unsigned char>(typed[0]) >= ' ';
+        if (printable && !QVListRules::EditAccepts(allowed_, typed[0]))
             return;
         break;
     }

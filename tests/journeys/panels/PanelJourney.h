@@ -34,6 +34,7 @@ protected:
 
     CWorkingView& View();
     CVarcDoc& Document() { return journey_.Document(); }
+    EditorJourney& Journey() { return journey_; }
 
     // Opens the panel as its overview icon's double click does; the
     // working view's editor for it.

@@ -1,0 +1,407 @@
+#include "CAddDevicePropPage.h"
+#include "CCfgPartition.h"
+#include "CCfgQJ32Editor.h"
+#include "CDeviceListCtrl.h"
+#include "CKor2Editor.h"
+#include "CKor32Editor.h"
+#include "CKor64Editor.h"
+#include "CKorPanelFace.h"
+#include "CKorSD16.h"
+#include "CMainFrame.h"
+#include "CSingleDocTemplate.h"
+#include "CStandardButtons.h"
+#include "CVarcDoc.h"
+#include "CWorkingView.h"
+#include "CZEBQJDlg.h"
+#include "DialogProbe.h"
+#include "MessageBox.h"
+#include "PanelJourney.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <map>
+
+namespace
+{
+
+enum class RenamePath
+{
+    tableCell,
+    editDevice
+};
+
+// The names the journey changes: one source and one destination deleted,
+// one of each renamed; the others stay as they are.
+constexpr const char* kDeletedSource = "CAM    2";
+constexpr const char* kRenamedSource = "CAM    1";
+constexpr const char* kNewSourceName = "CAMX   1";
+constexpr const char* kDeletedDestination = "VTR    2";
+constexpr const char* kRenamedDestination = "MIC    1";
+constexpr const char* kNewDestinationName = "MICX   1";
+constexpr const char* kQJPanel = "QJ32_Panel";
+
+// Devices on the keys of a panel of every family, then sources and
+// destinations deleted and renamed on the Sources and Destinations pages;
+// after Save, each panel's OK, File > Save and a restart every key keeps
+// the device it held, a renamed one under its new name, and only the keys
+// of deleted devices are empty.
+class DeviceEditKeysJourney : public PanelJourney, public ::testing::WithParamInterface<RenamePath>
+{
+protected:
+    struct Panel
+    {
+        const char* name;
+        const char* model;
+        void (DeviceEditKeysJourney::*fill)(const std::string& name);
+        // The text's source and destination sections list the devices of
+        // the keypad's groups, which a rename into another group leaves.
+        bool listsByGroup = false;
+    };
+
+    static const std::vector<Panel>& Panels()
+    {
+        static const std::vector<Panel> panels = {
+            {"KOR32 1", "KOR-32", &DeviceEditKeysJourney::FillKor32},
+            {"KOR64 1", "KOR-64/8", &DeviceEditKeysJourney::FillKor64},
+            {"KORSD 1", "KOR-SD16", &DeviceEditKeysJourney::FillKorSD16, true},
+            {"KORXY 1", "KOR-XY/16", &DeviceEditKeysJourney::FillKorSD16, true},
+            {"KORMX 1", "KOR-MX/16", &DeviceEditKeysJourney::FillKorMX, true},
+            {"KORSX 1", "KOR-SX/16", &DeviceEditKeysJourney::FillKorMX, true},
+            {"KOR2 1", "KOR-2", &DeviceEditKeysJourney::FillKor2},
+            {"DYM 1", "DYM-16160", &DeviceEditKeysJourney::FillDym},
+            {"ZEB48_Panel", "ZEB-48", nullptr},
+            {"KOR32_Panel", "KOR-32", nullptr},
+        };
+        return panels;
+    }
+
+    void SetUp() override
+    {
+        PanelJourney::SetUp();
+        for (const Panel& panel : Panels())
+        {
+            if (Document().dataStore.FindDevice(panel.name) < 0)
+            {
+                ASSERT_GE(Document().dataStore.AddDeviceByFields(panel.name, CKorEditor::kPanelType,
+                                                                 CKorEditor::kRouterFamily, panel.model),
+                          1);
+            }
+        }
+        Journey().ShowDialogs();
+        ASSERT_NO_FATAL_FAILURE(AddDestination("MON", "O"));
+    }
+
+    // The device list of the page shown now.
+    CDeviceListCtrl& ShownList()
+    {
+        CDeviceListCtrl* list = nullptr;
+        EXPECT_TRUE(Journey().Settle(
+            [&]
+            {
+                for (CDeviceListCtrl* shown : View().findChildren<CDeviceListCtrl*>())
+                    if (shown->isVisible())
+                        list = shown;
+                return list != nullptr;
+            }));
+        return *list;
+    }
+
+    QPoint CellCentre(CDeviceListCtrl& list, const std::string& name, int column)
+    {
+        const int row = list.FindRowByName(name);
+        EXPECT_GE(row, 0) << name;
+        list.scrollToItem(list.item(row, column));
+        return list.visualRect(list.model()->index(row, column)).center();
+    }
+
+    void SelectRow(CDeviceListCtrl& list, const std::string& name)
+    {
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(list, name, 0));
+    }
+
+    void SaveList()
+    {
+        Journey().ViewButton("Save")->click();
+        Journey().Settle();
+    }
+
+    // "Add Device" on the Destinations page: a destination "<group>    1"
+    // with the four-character name "<group4>  1".
+    void AddDestination(const std::string& group8, const std::string& group4)
+    {
+        Journey().ChooseTab("Destinations");
+        ShownList();
+        DialogProbe::WhenModalShown(
+            [&](DialogProbe& modal)
+            {
+                modal.Find<QComboBox>(CAddDevicePropPage::kGroup8)->setEditText(QString::fromStdString(group8));
+                modal.Edit(CAddDevicePropPage::kExtension8, "1");
+                modal.Find<QComboBox>(CAddDevicePropPage::kGroup4)->setEditText(QString::fromStdString(group4));
+                modal.Edit(CAddDevicePropPage::kExtension4, "1");
+                modal.Click(IDOK);
+            });
+        Journey().ViewButton("Add Device")->click();
+        SaveList();
+        ASSERT_GE(View().GetJR4Editor()->Destinations().FindKeyByName(group8 + "    1"), 0) << Journey().MessageTexts();
+    }
+
+    void Delete(const std::string& page, const std::string& name)
+    {
+        Journey().ChooseTab(page);
+        CDeviceListCtrl& list = ShownList();
+        SelectRow(list, name);
+        Journey().Messages().Push(IDYES);
+        Journey().ViewButton("Delete")->click();
+        Journey().Settle();
+        SaveList();
+    }
+
+    // The group typed over the old one keeps the device's number.
+    void Rename(const std::string& page, const std::string& name, const std::string& group)
+    {
+        Journey().ChooseTab(page);
+        CDeviceListCtrl& list = ShownList();
+        if (GetParam() == RenamePath::tableCell)
+            TypeIntoNameCell(list, name, group + " 1");
+        else
+            RenameInEditDevice(list, name, group);
+        SaveList();
+    }
+
+    // The user's keys: a click opens the cell, a double click on its number
+    // selects that, Ctrl+A (the control character the keyboard gives) takes
+    // the whole text, the typed name replaces it and Enter ends the edit;
+    // the new group is confirmed as proposed.
+    void TypeIntoNameCell(CDeviceListCtrl& list, const std::string& name, const std::string& typed)
+    {
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(list, name, 2));
+        auto* field = list.viewport()->findChild<QLineEdit*>("id1001");
+        ASSERT_TRUE(field != nullptr && field->isVisible());
+        QTest::mouseDClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(field->width() - 4, field->height() / 2));
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);
+        QTest::keyClicks(field, QString::fromStdString(typed));
+        DialogProbe::ClickWhenShown(IDOK);
+        QTest::keyClick(field, Qt::Key_Return);
+        Journey().Settle();
+    }
+
+    void RenameInEditDevice(CDeviceListCtrl& list, const std::string& name, const std::string& group)
+    {
+        SelectRow(list, name);
+        DialogProbe::WhenModalShown(
+            [&](DialogProbe& modal)
+            {
+                modal.Find<QComboBox>(CAddDevicePropPage::kGroup8)->setEditText(QString::fromStdString(group));
+                modal.Click(IDOK);
+            });
+        Journey().ViewButton("Edit Device")->click();
+        Journey().Settle();
+    }
+
+    // The first name dropped on the point, the others picked after it.
+    void DropThenPick(bool sources, QPoint at, const std::vector<std::string>& names)
+    {
+        Drag(sources, names.front(), at);
+        for (size_t next = 1; next < names.size(); ++next)
+            Pick(sources, names[next]);
+    }
+
+    void FillKor32(const std::string& name)
+    {
+        auto& panel = Open<CKor32Editor>(name);
+        DropThenPick(kSources, Centre(panel.keyList.GetButtonRect(3)), {"CAM    1", "CAM    2", "VTR    1"});
+        Drag(kDestinations, "MIC    1", StandardButton(CStandardButtons::kDefaultDestination));
+    }
+
+    void FillKor64(const std::string& name)
+    {
+        auto& panel = Open<CKor64Editor>(name);
+        DropThenPick(kSources, UpperHalf(panel.keyList.GetButtonRect(3)), {"CAM    2", "CAM    1", "VTR    1"});
+        const ButtonRect destKey = panel.keyList.GetButtonRect(CKor64Editor::kDestKey);
+        Drag(kDestinations, "VTR    2", UpperHalf(destKey));
+        Drag(kDestinations, "MIC    1", LowerHalf(destKey));
+    }
+
+    // Groups on the keypad first, where the panel asks for them, then the
+    // devices on the direct keys.
+    void FillKorSD16(const std::string& name)
+    {
+        auto& panel = Open<CKorSD16>(name);
+        std::vector<int> keypad;
+        for (int key = 0; key < panel.keyList.GetSlotCount(); ++key)
+            if (CKorPanelFace::IsKeypad(key))
+                keypad.push_back(key);
+        ASSERT_GE(keypad.size(), 5u);
+        const auto keyCentre = [&](int key)
+        {
+            return Centre(panel.keyList.GetButtonRect(key));
+        };
+        Drag(kSources, "CAM    1", keyCentre(keypad[0]));
+        Drag(kSources, "VTR    1", keyCentre(keypad[1]));
+        Drag(kDestinations, "MIC    1", keyCentre(keypad[2]));
+        Drag(kDestinations, "VTR    2", keyCentre(keypad[3]));
+        Drag(kDestinations, "MON    1", keyCentre(keypad[4]));
+        DropThenPick(kSources, keyCentre(CKorPanelFace::kDirectSourceKeys[0]), {"VTR    1", "CAM    2", "CAM    1"});
+        DropThenPick(kDestinations, keyCentre(CKorPanelFace::kDirectDestinationKeys[0]),
+                     {"MIC    1", "VTR    2", "MON    1"});
+    }
+
+    void FillKorMX(const std::string& name)
+    {
+        Open<CKorEditor>(name);
+        Drag(kDestinations, "MIC    1", StandardButton(CStandardButtons::kDefaultDestination));
+        DropThenPick(kSources, GridCell(Grids::kExcludeSources, 1, 1), {"CAM    2", "CAM    1", "VTR    1"});
+        DropThenPick(kDestinations, GridCell(Grids::kExcludeDestinations, 1, 1), {"VTR    2", "MIC    1", "MON    1"});
+    }
+
+    void FillKor2(const std::string& name)
+    {
+        auto& panel = Open<CKor2Editor>(name);
+        DropThenPick(kSources, Centre(panel.keyList.GetButtonRect(18)), {"CAM    1", "CAM    2", "VTR    1"});
+        DropThenPick(kDestinations, UpperHalf(panel.keyList.GetButtonRect(1)), {"VTR    2", "MIC    1"});
+        DropThenPick(kSources, GridCell(Grids::kExcludeSources, 1, 1), {"CAM    2", "CAM    1", "VTR    1"});
+    }
+
+    void FillDym(const std::string& name)
+    {
+        Open<CKorEditor>(name);
+        DropThenPick(kSources, GridCell(Grids::kDymSources, 1, 1), {"CAM    2", "CAM    1", "VTR    1"});
+        DropThenPick(kDestinations, GridCell(Grids::kDymDestinations, 1, 1), {"MIC    1", "VTR    2", "MON    1"});
+    }
+
+    // The lines of the stored text that name a device of the installation,
+    // but for the lists of the keypad's groups.
+    static std::vector<std::string> DeviceLines(const std::string& text, bool listsByGroup)
+    {
+        std::vector<std::string> lines;
+        bool groupList = false;
+        size_t start = 0;
+        for (size_t end = 0; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        {
+            const std::string line = text.substr(start, end - start);
+            if (!line.empty() && line.front() == '[')
+                groupList = listsByGroup && (line == "[ROUTER_SOURCE_DEFINITIONS_START]" ||
+                                             line == "[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]");
+            if (line.empty() || line.front() == '#' || groupList)
+                continue;
+            for (const char* name :
+                 {"CAM    1", "CAM    2", "VTR    1", "MIC    1", "VTR    2", "MON    1", "CAMX   1", "MICX   1"})
+                if (line.find(name) != std::string::npos)
+                {
+                    lines.push_back(line);
+                    break;
+                }
+        }
+        return lines;
+    }
+
+    // The lines as they must read after the edits: a renamed device's lines
+    // carry its new name, a deleted device's lines are gone.
+    static std::vector<std::string> Edited(const std::vector<std::string>& lines)
+    {
+        std::vector<std::string> edited;
+        for (std::string line : lines)
+        {
+            if (line.find(kDeletedSource) != std::string::npos || line.find(kDeletedDestination) != std::string::npos)
+                continue;
+            for (const auto& [from, to] :
+                 {std::pair{kRenamedSource, kNewSourceName}, std::pair{kRenamedDestination, kNewDestinationName}})
+                if (const size_t at = line.find(from); at != std::string::npos)
+                    line.replace(at, std::string(from).size(), to);
+            edited.push_back(line);
+        }
+        return edited;
+    }
+
+    std::map<std::string, std::vector<std::string>> OpenAndStoreEveryPanel()
+    {
+        std::map<std::string, std::vector<std::string>> stored;
+        for (const Panel& panel : Panels())
+        {
+            Open<CVarcEditor>(panel.name);
+            stored[panel.name] = DeviceLines(SaveAndRead(panel.name), panel.listsByGroup);
+        }
+        stored[kQJPanel] = QJKeyNames();
+        return stored;
+    }
+
+    // The names on the keys of the QJ panel's first menu, as its dialog
+    // shows them; OK stores them.
+    std::vector<std::string> QJKeyNames()
+    {
+        std::vector<std::string> names;
+        EXPECT_TRUE(Journey().DoubleClickDevice(kQJPanel));
+        CZEBQJDlg* dialog = View().QJPanelDialog();
+        if (dialog == nullptr || !Journey().Settle([&] { return dialog->isVisible(); }))
+        {
+            ADD_FAILURE() << "the QJ panel did not open";
+            return names;
+        }
+        const CCfgPartition& keys = *dialog->Model().GetFirstPanel()->Menu(0)->Partition(0);
+        for (int slot = 0; slot < keys.SlotCount(); ++slot)
+            if (const CCfgControls* key = keys.Control(slot); key != nullptr && !key->deviceName.empty())
+                names.push_back(key->deviceName);
+        DialogProbe(*dialog).Click(IDOK);
+        Journey().Settle([&] { return !dialog->isVisible(); });
+        return names;
+    }
+
+    void SaveDocumentAndRestart()
+    {
+        Journey().ChooseTab("System");
+        Journey().Press(QKeySequence("Ctrl+S"));
+        ASSERT_FALSE(Document().IsModified()) << Journey().MessageTexts();
+        ASSERT_TRUE(Journey().Restart());
+        Journey().Frame().resize(2000, 1000);
+        Journey().Settle();
+        Journey().ShowDialogs();
+    }
+};
+
+TEST_P(DeviceEditKeysJourney, EveryOtherKeyKeepsItsDeviceAfterADeleteAndARename)
+{
+    std::map<std::string, std::vector<std::string>> before;
+    for (const Panel& panel : Panels())
+    {
+        if (panel.fill != nullptr)
+        {
+            ASSERT_NO_FATAL_FAILURE((this->*panel.fill)(panel.name)) << panel.name;
+        }
+        else
+            Open<CVarcEditor>(panel.name);
+        before[panel.name] = DeviceLines(SaveAndRead(panel.name), panel.listsByGroup);
+    }
+    before[kQJPanel] = QJKeyNames();
+
+    ASSERT_NO_FATAL_FAILURE(Delete("Sources", kDeletedSource));
+    ASSERT_NO_FATAL_FAILURE(Rename("Sources", kRenamedSource, "CAMX"));
+    ASSERT_NO_FATAL_FAILURE(Delete("Destinations", kDeletedDestination));
+    ASSERT_NO_FATAL_FAILURE(Rename("Destinations", kRenamedDestination, "MICX"));
+    ASSERT_GE(View().GetJR4Editor()->Sources().FindKeyByName(kNewSourceName), 0) << Journey().MessageTexts();
+    ASSERT_GE(View().GetJR4Editor()->Destinations().FindKeyByName(kNewDestinationName), 0);
+
+    const std::map<std::string, std::vector<std::string>> afterOk = OpenAndStoreEveryPanel();
+    ASSERT_NO_FATAL_FAILURE(SaveDocumentAndRestart());
+    const std::map<std::string, std::vector<std::string>> reopened = OpenAndStoreEveryPanel();
+    for (const auto& [panel, lines] : before)
+    {
+        const std::vector<std::string> expected = Edited(lines);
+        EXPECT_THAT(lines, testing::SizeIs(testing::Gt(2u))) << panel;
+        EXPECT_EQ(afterOk.at(panel), expected) << panel << " after OK";
+        EXPECT_EQ(reopened.at(panel), expected) << panel << " after a restart";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ByEveryPath, DeviceEditKeysJourney,
+                         testing::Values(RenamePath::tableCell, RenamePath::editDevice),
+                         [](const testing::TestParamInfo<RenamePath>& info)
+                         { return info.param == RenamePath::tableCell ? "TableCell" : "EditDevice"; });
+
+} // namespace
