@@ -1,6 +1,7 @@
 #include "CCfgBaseEditor.h"
 
 #include "CQvlDataStore.h"
+#include "CQvlEditorStore.h"
 #include "Format.h"
 #include "MessageBox.h"
 
@@ -147,24 +148,34 @@ bool CCfgBaseEditor::ReadSelectedObjectData(int selector, std::string& data) con
     return ReadObjectData(name_, data);
 }
 
+int CCfgBaseEditor::WriteThrough(const std::function<int(IEditorStore&)>& write) const
+{
+    if (store_ == nullptr)
+        if (IEditorStore* shared = TheEditorStore())
+            return write(*shared);
+    CQvlDataStore* store = Store();
+    if (store == nullptr)
+        return 0;
+    CQvlEditorStore direct(*store);
+    return write(direct);
+}
+
 int CCfgBaseEditor::WriteDataToObject(const std::string& objectName, const std::string& data) const
 {
-    CQvlDataStore* store = Store();
-    return store ? store->WriteDeviceData(objectName, data) : 0;
+    return WriteThrough([&](IEditorStore& store)
+                        { return store.WriteDeviceData(objectName, std::vector<uint8_t>(data.begin(), data.end())); });
 }
 
 int CCfgBaseEditor::StoreDataAsObject(const std::string& objectName, const std::string& type,
                                       const std::string& data) const
 {
-    CQvlDataStore* store = Store();
-    if (!store)
-        return 0;
-    const int added = store->AddDevice(objectName, type);
-    if (added == kNotCreated)
-        return store->WriteDeviceData(objectName, data) == 1 ? 1 : 0;
-    store->SetDeviceType(objectName, kDeviceType);
-    store->SetDeviceFamily(objectName, kDeviceFamily);
-    store->SetDeviceModel(objectName, type);
-    store->WriteDeviceData(objectName, data);
-    return added;
+    return WriteThrough(
+        [&](IEditorStore& store)
+        {
+            const int added = store.AddDeviceOfModel(objectName, type, kDeviceType, kDeviceFamily);
+            const int written = store.WriteDeviceData(objectName, std::vector<uint8_t>(data.begin(), data.end()));
+            if (added == kNotCreated)
+                return written == 1 ? 1 : 0;
+            return added;
+        });
 }

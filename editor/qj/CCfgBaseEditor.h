@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 class CQvlDataStore;
+class IEditorStore;
 
 // The common part of the QJ configuration editors kept as named store
 // objects: a pool of unique ids for the records of the editor's graph, the
@@ -65,6 +67,11 @@ public:
     int StoreDataAsObject(const std::string& objectName, const std::string& type, const std::string& data) const;
 
 private:
+    // The program's open store is written through the document's editor
+    // store, which alone decides whether the document changed; a store
+    // given to the editor is written as it is.
+    int WriteThrough(const std::function<int(IEditorStore&)>& write) const;
+
     enum IdState : uint8_t
     {
         taken = 0,

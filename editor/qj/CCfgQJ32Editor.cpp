@@ -182,6 +182,7 @@ void CCfgQJ32Editor::ResetModel()
     layouts_.clear();
     ClearReadOut();
     SetName("");
+    loaded_ = Loaded{};
     deviceId_ = -1;
     SetModelText(modelText_);
 }
@@ -273,6 +274,7 @@ int CCfgQJ32Editor::LoadPanel(const std::string& deviceName, int selector)
     if (!ReadSelectedObjectData(selector, data) || !LoadStoredData(data))
         return 0;
     AfterLoad();
+    RememberLoaded(data);
     return 1;
 }
 
@@ -285,6 +287,7 @@ int CCfgQJ32Editor::LoadPanelWithModel(const std::string& deviceName, const std:
     if (!ReadObjectData(deviceName, data) || !LoadStoredData(data))
         return 0;
     AfterLoad();
+    RememberLoaded(data);
     return 1;
 }
 
@@ -332,6 +335,29 @@ std::string CCfgQJ32Editor::StoredForm()
 int CCfgQJ32Editor::Save(const std::string& deviceName, const std::string& type, bool create)
 {
     SetName(deviceName);
+    return StoreAs(deviceName, type, create);
+}
+
+int CCfgQJ32Editor::ParkEdit(const std::string& deviceName, const std::string& type)
+{
+    SetName(deviceName);
+    return StoreAs(MakeSessionKey(deviceName), type, true);
+}
+
+void CCfgQJ32Editor::RememberLoaded(const std::string& data)
+{
+    try
+    {
+        loaded_ = Loaded{GetName(), data, StoredForm()};
+    }
+    catch (const CArchiveException&)
+    {
+        loaded_ = Loaded{};
+    }
+}
+
+int CCfgQJ32Editor::StoreAs(const std::string& objectName, const std::string& type, bool create)
+{
     std::string data;
     try
     {
@@ -341,7 +367,9 @@ int CCfgQJ32Editor::Save(const std::string& deviceName, const std::string& type,
     {
         return 0;
     }
-    const int result = create ? StoreDataAsObject(deviceName, type, data) : WriteDataToObject(deviceName, data);
+    if (!loaded_.form.empty() && GetName() == loaded_.name && data == loaded_.form)
+        data = loaded_.data;
+    const int result = create ? StoreDataAsObject(objectName, type, data) : WriteDataToObject(objectName, data);
     return result == 1 ? 1 : 0;
 }
 

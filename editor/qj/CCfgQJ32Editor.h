@@ -59,6 +59,10 @@ public:
     // 1 stored, 0 when the store refused the data.
     int SavePanel(const std::string& deviceName, const std::string& type);
     int SaveNewPanel(const std::string& deviceName, const std::string& type);
+    // Keeps an unfinished edit under the device's edit-copy key. The copy
+    // is the device's own stored form, so that it can become the device as
+    // it is and an untouched copy equals the device.
+    int ParkEdit(const std::string& deviceName, const std::string& type);
     std::string StoredForm();
     // Writes the graph without device assignments to the file in the folder
     // (created when missing); the model keeps its assignments. False when
@@ -139,6 +143,8 @@ private:
     int LoadStoredData(const std::string& data);
     void AfterLoad();
     int Save(const std::string& deviceName, const std::string& type, bool create);
+    int StoreAs(const std::string& objectName, const std::string& type, bool create);
+    void RememberLoaded(const std::string& data);
     void ImportDeviceTables(CCfgPanelQJ32& panel);
     const CFxnAccess* Functions() const;
     const CCfgLayoutEditor* Catalogue() const;
@@ -168,4 +174,13 @@ private:
     std::map<int, CLogicalPanelObj> logicalPanels_;
     std::map<int, std::unique_ptr<CRegionObj>> regions_;
     std::unique_ptr<CColorObj> colourTable_;
+    // What the last load of a device read, and the form the model had right
+    // after it: a load completes what it reads, so a model stored unchanged
+    // writes back what was read, and an untouched device keeps its bytes.
+    struct Loaded
+    {
+        std::string name;
+        std::string data;
+        std::string form;
+    } loaded_;
 };

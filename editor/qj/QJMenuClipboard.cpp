@@ -55,6 +55,12 @@ void QJMenuClipboard::Take(const CCfgPanelQJ32& panel, int firstRow, int lastRow
         }
 }
 
+void QJMenuClipboard::EndMove()
+{
+    if (mode_ == kCutPending)
+        mode_ = kCopied;
+}
+
 CCfgMenu* QJMenuClipboard::Paste(CCfgQJ32Editor& model, CCfgPanelQJ32& panel, int row)
 {
     if (menus_.empty())

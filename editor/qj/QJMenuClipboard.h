@@ -25,6 +25,9 @@ public:
     // Pastes at the row; the last menu pasted, null when none was. A refused
     // replacement or the "Existing" layout on the first menu ends the paste.
     CCfgMenu* Paste(CCfgQJ32Editor& model, CCfgPanelQJ32& panel, int row);
+    // A pending cut becomes a copy: the ids it would hand on belong to the
+    // panel it was cut from, and may name other menus of another panel.
+    void EndMove();
     int Mode() const { return mode_; }
     int Size() const { return static_cast<int>(menus_.size()); }
 

@@ -11,11 +11,13 @@
 #include "CVarcApp.h"
 #include "CWorkingView.h"
 #include "CWorkingViewPage.h"
+#include "CZEBQJDlg.h"
 #include "DataStoreTree.h"
 #include "DeviceMenuRules.h"
 #include "DialogProbe.h"
 #include "EditorJourney.h"
 #include "MessageBox.h"
+#include "QJMenuCells.h"
 
 #include <QPushButton>
 
@@ -80,6 +82,16 @@ public:
     {
         ASSERT_NO_FATAL_FAILURE(Open(device));
         journey.ChooseTab("System");
+    }
+
+    // The QJ panel's first menu renamed in its menus grid.
+    void ChangeQJPanel()
+    {
+        ASSERT_NO_FATAL_FAILURE(Open(CSampleInstallation::kPanel));
+        CZEBQJDlg* dialog = journey.View().QJPanelDialog();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_EQ(dialog->MenusGrid().GetItemText(1, 1), "Main");
+        EditQJMenuCell(*dialog, 1, 1, "Studio");
     }
 
     // "Max Inputs" typed on the controller's tab and not confirmed.
@@ -206,6 +218,11 @@ const UserActions kActions[] = {
      false},
     {"KorLeftUntouchedOnItsTab", [](ExitQuestionSteps& test) { test.OpenAndLeave(CSampleInstallation::kKorPanel); },
      false},
+    {"QJLeftUntouchedOnItsTab", [](ExitQuestionSteps& test) { test.OpenAndLeave(CSampleInstallation::kPanel); }, false},
+    {"QJOpenedAndCancelled",
+     [](ExitQuestionSteps& test) { test.OpenAndPress(CSampleInstallation::kPanel, CStandardButtons::kCancel); }, false},
+    {"QJConfirmedUntouched",
+     [](ExitQuestionSteps& test) { test.OpenAndPress(CSampleInstallation::kPanel, CStandardButtons::kOk); }, false},
     {"ControllerLeftUntouchedOnItsTab",
      [](ExitQuestionSteps& test) { test.OpenAndLeave(CSampleInstallation::kController); }, false},
     {"NewPanelDraggedAndItsNameCancelled", [](ExitQuestionSteps& test) { test.DragNewPanel(false); }, false},
@@ -237,6 +254,20 @@ const UserActions kActions[] = {
      {
          ASSERT_NO_FATAL_FAILURE(test.ChangePanel());
          test.journey.ChooseTab("System");
+     },
+     true},
+    {"QJChangeLeftOnItsTab",
+     [](ExitQuestionSteps& test)
+     {
+         ASSERT_NO_FATAL_FAILURE(test.ChangeQJPanel());
+         test.journey.ChooseTab("System");
+     },
+     true},
+    {"QJChangeConfirmed",
+     [](ExitQuestionSteps& test)
+     {
+         ASSERT_NO_FATAL_FAILURE(test.ChangeQJPanel());
+         ASSERT_NO_FATAL_FAILURE(test.Press(CStandardButtons::kOk));
      },
      true},
     {"PanelChangeConfirmed",

@@ -182,6 +182,8 @@ bool CZEBQJDlg::LoadLayouts()
 
 void CZEBQJDlg::InitDevice(const std::string& deviceName, const std::string& modelText, int selector)
 {
+    if (deviceName != deviceName_)
+        menuClipboard_.EndMove();
     deviceName_ = deviceName;
     modelText_ = modelText;
     Control(kSimulate)->setEnabled(QJSimulationLauncher::IsSimulatedModel(modelText));
@@ -247,33 +249,25 @@ bool CZEBQJDlg::Save()
         return false;
     }
     model_->RefreshKeyNames();
-    if (!WritePanel(deviceName_, QJMenuRules::StoreType(modelText_)))
-        return false;
-    storeChanged_ = true;
-    return true;
+    return WritePanel(QJMenuRules::StoreType(modelText_), false);
 }
 
-bool CZEBQJDlg::WritePanel(const std::string& objectName, const std::string& type)
+// The editor store tells the document when what is written changes it.
+bool CZEBQJDlg::WritePanel(const std::string& type, bool parked)
 {
     if (model_->GetFirstPanel() != nullptr)
-        model_->GetFirstPanel()->name = objectName;
-    if (model_->SaveNewPanel(objectName, type) != 0)
+        model_->GetFirstPanel()->name = deviceName_;
+    if ((parked ? model_->ParkEdit(deviceName_, type) : model_->SaveNewPanel(deviceName_, type)) != 0)
         return true;
-    ShowMessageBox(Format("The panel %s could not be written to the data store", objectName.c_str()));
+    const std::string object = parked ? CCfgBaseEditor::MakeSessionKey(deviceName_) : deviceName_;
+    ShowMessageBox(Format("The panel %s could not be written to the data store", object.c_str()));
     return false;
 }
 
 void CZEBQJDlg::CommitDevice()
 {
     if (!deviceName_.empty() && model_->GetFirstPanel() != nullptr)
-    {
-        const std::string key = CCfgBaseEditor::MakeSessionKey(deviceName_);
-        WritePanel(key, modelText_);
-        if (model_->GetFirstPanel() != nullptr)
-            model_->GetFirstPanel()->name = deviceName_;
-    }
-    if (storeChanged_ && CVarcDoc::TheDocument() != nullptr)
-        CVarcDoc::TheDocument()->SetModifiedFlag(true);
+        WritePanel(modelText_, true);
     UnregisterHotKeys();
     HandPanelToTrees(nullptr);
 }
@@ -340,8 +334,6 @@ void CZEBQJDlg::LeavePanel()
     CloseSimulation();
     if (closePanel)
         closePanel(deviceName_);
-    if (storeChanged_ && CVarcDoc::TheDocument() != nullptr)
-        CVarcDoc::TheDocument()->SetModifiedFlag(true);
     UnregisterHotKeys();
     HandPanelToTrees(nullptr);
 }

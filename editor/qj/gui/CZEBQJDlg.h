@@ -270,7 +270,9 @@ private:
     // The main window's function tree follows the menus and the menu type.
     void RefreshFunctionTree();
     void SetFunctionTreeMode(int type);
-    bool WritePanel(const std::string& objectName, const std::string& type);
+    // The panel as the device, or its unfinished edit under the device's
+    // edit-copy key; false, after a message, when the store refused it.
+    bool WritePanel(const std::string& type, bool parked);
 
     std::unique_ptr<CCfgQJ32Editor> model_;
     const CCfgLayoutEditor* catalogue_ = nullptr;
@@ -291,7 +293,6 @@ private:
     std::vector<HotKeys> hotKeys_;
     std::vector<QShortcut*> shortcuts_;
     bool hotKeysRegistered_ = false;
-    bool storeChanged_ = false;
     CGridWidget* menusGrid_ = nullptr;
     CGridWidget* buttonsGrid_ = nullptr;
     CQJPanelFaceFrame* faceFrame_ = nullptr;

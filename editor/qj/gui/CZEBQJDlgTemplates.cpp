@@ -31,5 +31,6 @@ void CZEBQJDlg::LoadTemplate()
     HandPanelToTrees(nullptr);
     SetupView();
     model_->LoadTemplate(deviceName_, data);
+    menuClipboard_.EndMove();
     ReloadPanel();
 }
