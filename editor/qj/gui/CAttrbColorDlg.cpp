@@ -7,6 +7,8 @@
 #include "MessageBox.h"
 #include "XButton.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -24,6 +26,7 @@ constexpr const char* kHeaders[] = {"Row", "Attribute", " ", "Color On ", "", "C
 constexpr const char* kWidthSamples[] = {"Att     ", "Attribute                               32 ",
                                          "G   ",     "GreenBlue_ Bright    ",
                                          "G   ",     "GreenBlue_ Bright    "};
+constexpr int kAttributeName = 1;
 constexpr int kOnName = 3;
 constexpr int kOffName = 5;
 
@@ -82,7 +85,18 @@ void CAttrbColorDlg::FillGrid()
 {
     for (int row = 0; row < colours_.RowCount(); ++row)
         ShowRow(row);
+    FitAttributeColumn();
     grid_->viewport()->update();
+}
+
+// The status names of the colour file run longer than the column's width
+// sample: the column grows to show the longest whole.
+void CAttrbColorDlg::FitAttributeColumn()
+{
+    CGridCtrl& grid = Grid();
+    const int sampled = grid.GetColumnWidth(kAttributeName);
+    grid.AutoSizeColumn(kAttributeName);
+    grid.SetColumnWidth(kAttributeName, std::max(sampled, grid.GetColumnWidth(kAttributeName)));
 }
 
 void CAttrbColorDlg::ShowRow(int row)
@@ -93,7 +107,7 @@ void CAttrbColorDlg::ShowRow(int row)
     grid.SetItemText(gridRow, 0, std::to_string(gridRow));
     grid.SetItemFgColour(gridRow, 0, kRowNumberText);
     grid.SetItemData(gridRow, 0, shown.attribute.id);
-    grid.SetItemText(gridRow, 1, shown.attribute.name);
+    grid.SetItemText(gridRow, kAttributeName, shown.attribute.name);
     for (const bool on : {true, false})
     {
         const QJAttributeColours::Shown colour = colours_.ShownColour(row, on);
@@ -103,7 +117,7 @@ void CAttrbColorDlg::ShowRow(int row)
         grid.SetItemText(gridRow, nameColumn, colour.name);
         grid.SetItemBkColour(gridRow, nameColumn, kLightYellow);
     }
-    grid.SetItemBkColour(gridRow, 1, kLightYellow);
+    grid.SetItemBkColour(gridRow, kAttributeName, kLightYellow);
 }
 
 std::intptr_t CAttrbColorDlg::OnGridNotify(int, const GridNotify& notify)

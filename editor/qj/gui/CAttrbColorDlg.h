@@ -30,6 +30,7 @@ protected:
 private:
     void SetupGrid();
     void FillGrid();
+    void FitAttributeColumn();
     void ShowRow(int row);
 
     QJAttributeColours& colours_;

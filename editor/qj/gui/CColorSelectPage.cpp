@@ -32,7 +32,8 @@ constexpr DialogControl kControls[] = {
     {ControlKind::CheckBox, CColorSelectPage::kPressedOnLoad, "", {222, 34, 12, 10}},
     {ControlKind::Static, CColorSelectPage::kLoadFullMenuLabel, "Load Full Menu", {145, 51, 90, 10}},
     {ControlKind::ComboBox, CColorSelectPage::kLoadFullMenu, "", {145, 63, 95, 13}, ControlStyle::kDropDownList},
-    {ControlKind::CheckBox, CColorSelectPage::kSpare, "", {145, 83, 12, 10}},
+    // A box without a caption or a use: kept, out of sight.
+    {ControlKind::CheckBox, CColorSelectPage::kSpare, "", {145, 83, 12, 10}, ControlStyle::kHidden},
 };
 constexpr DialogTemplate kTemplate{"Button Attributes", 246, 140, kControls};
 constexpr DialogRect kOnRect{46, 17, 92, 13};

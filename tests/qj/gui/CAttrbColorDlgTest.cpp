@@ -2,6 +2,7 @@
 
 #include "CCfgPanelQJ32.h"
 #include "CGridCtrl.h"
+#include "CGridWidget.h"
 #include "CJR4Editor.h"
 #include "DialogProbe.h"
 #include "EventPump.h"
@@ -79,9 +80,46 @@ TEST_F(CAttrbColorDlgTest, FactoryDefaultsAndOkGiveTheFactoryList)
     EXPECT_EQ(installation.DefaultColours()[1].colourOn, 1);
 }
 
-TEST_F(CAttrbColorDlgTest, Screenshot)
+// The status names of the colour file beside the program run longer than
+// the column's width sample; each shows whole.
+class CAttrbColorDlgFileNamesTest : public CAttrbColorDlgTest
 {
-    QJAttributeColours colours(&installation, &panel, Colours(), Factory());
+protected:
+    void SetUp() override
+    {
+        CAttrbColorDlgTest::SetUp();
+        installation.ClearDefaultColours();
+        const char* names[] = {"PSTAT_COLOR_BUTTON_OFF_S", "PSTAT_COLOR_DESTINATION_S",
+                               "PSTAT_COLOR_AUDIO_SHUFFLE_LEVEL_S", "PSTAT_COLOR_DESTINATION_PROTECTED_S",
+                               "PSTAT_COLOR_DESTINATION_ACTIVE_S"};
+        int id = 0;
+        for (const char* name : names)
+        {
+            installation.SetDefaultColour(CCfgColorAttrb(++id, name, 1, 2));
+            factory.emplace_back(id, name, 2, 1);
+        }
+    }
+
+    std::vector<CCfgColorAttrb> factory;
+};
+
+TEST_F(CAttrbColorDlgFileNamesTest, EveryAttributeNameShowsWhole)
+{
+    QJAttributeColours colours(&installation, &panel, Colours(), factory);
+    CAttrbColorDlg dialog(colours);
+    dialog.Create();
+    ASSERT_EQ(dialog.Grid().GetRowCount(), 6);
+    const QFontMetrics metrics(DialogProbe(dialog).Find<CGridWidget>(CAttrbColorDlg::kGrid)->font());
+    for (int row = 1; row < dialog.Grid().GetRowCount(); ++row)
+    {
+        const std::string name = dialog.Grid().GetItemText(row, 1);
+        EXPECT_LT(metrics.horizontalAdvance(QString::fromStdString(name)), dialog.Grid().GetColumnWidth(1)) << name;
+    }
+}
+
+TEST_F(CAttrbColorDlgFileNamesTest, Screenshot)
+{
+    QJAttributeColours colours(&installation, &panel, Colours(), factory);
     CAttrbColorDlg dialog(colours);
     dialog.Create();
     EndEdit(dialog, 1, 3, "Green");

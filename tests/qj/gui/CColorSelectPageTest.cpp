@@ -125,6 +125,7 @@ TEST_F(CColorSelectPageTest, TheOptionalControlsFollowTheKeysFunction)
         EXPECT_EQ(Hidden(CColorSelectPage::kComboLabel), !c.comboColour) << c.function;
         EXPECT_EQ(Hidden(CColorSelectPage::kLoadFullMenu), !c.loadFullMenu) << c.function;
         EXPECT_EQ(Hidden(CColorSelectPage::kLoadFullMenuLabel), !c.loadFullMenu) << c.function;
+        EXPECT_TRUE(Hidden(CColorSelectPage::kSpare)) << "a box without a caption or a use is never shown";
     }
 }
 
