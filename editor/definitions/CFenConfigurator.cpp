@@ -104,7 +104,7 @@ bool CFenConfigurator::WriteExport(const std::string& path)
     TextFileWriter file;
     if (!file.Open(path))
     {
-        ShowMessageBox(Format("Export Src/Dest List File failed in: %s", path.c_str()));
+        ShowMessageBox(Format("Export Src/Dest List File failed in: %s", PathOnThisComputer(path).c_str()));
         return false;
     }
     const bool written = document_.WriteSrcDestExport(file, revision) == 1;

@@ -166,7 +166,7 @@ bool DeviceManager::WriteCommandFile(const DevMgrMsgXferDevCfg& request, const s
     std::FILE* file = std::fopen(ResolvePath(path).c_str(), "wb");
     if (file == nullptr)
     {
-        callback_.ReportGeneral(deviceName.c_str(), Format("FileOpen for %s Failed", path.c_str()));
+        callback_.ReportGeneral(deviceName.c_str(), Format("FileOpen for %s Failed", PathOnThisComputer(path).c_str()));
         return false;
     }
     const int jobId = NextJobId();
@@ -177,7 +177,7 @@ bool DeviceManager::WriteCommandFile(const DevMgrMsgXferDevCfg& request, const s
     const bool restoreTieLines = TheSettings().restoreTieLines != 0;
     if (WriteWholeFile(file, WithCrLf(request.CommandText(entry, jobId, restoreTieLines))))
         return true;
-    callback_.ReportGeneral(deviceName.c_str(), Format("FileOpen for %s Failed", path.c_str()));
+    callback_.ReportGeneral(deviceName.c_str(), Format("FileOpen for %s Failed", PathOnThisComputer(path).c_str()));
     return false;
 }
 
@@ -191,7 +191,7 @@ void DeviceManager::ReportFileOpened(int jobId, const std::string& title, const 
     message->SetLocalFolder(localFolder.c_str());
     ControllerStatus status;
     status.transferId = jobId;
-    status.text = Format("File %s opened", path.c_str()).substr(0, ControllerStatus::kTextSize - 1);
+    status.text = Format("File %s opened", PathOnThisComputer(path).c_str()).substr(0, ControllerStatus::kTextSize - 1);
     message->SetStatus(status);
     callback_.Report(std::move(message));
 }

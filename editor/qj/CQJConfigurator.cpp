@@ -134,7 +134,8 @@ int CQJConfigurator::CreateConfigFile(const std::string& deviceName, const std::
     }
     if (WriteFile(text))
         return loaded;
-    ShowMessageBox(Format("The QJ configuration text could not be written: %s", fileName_.c_str()), MB_OK);
+    ShowMessageBox(Format("The QJ configuration text could not be written: %s", PathOnThisComputer(fileName_).c_str()),
+                   MB_OK);
     return kNotWritten;
 }
 

@@ -5,6 +5,7 @@
 #include "CQvlDataStore.h"
 #include "Format.h"
 #include "MessageBox.h"
+#include "PathMapping.h"
 #include "ProgramFolder.h"
 
 #include <arpa/inet.h>
@@ -173,7 +174,8 @@ bool QJSimulationLauncher::WriteConfiguration(const std::string& deviceName, con
     else if (result == -1)
         ShowMessageBox(Format("Panel %s has no Data", deviceName.c_str()));
     else
-        ShowMessageBox(Format("The simulation text %s could not be written", writer.GetFileName().c_str()));
+        ShowMessageBox(
+            Format("The simulation text %s could not be written", PathOnThisComputer(writer.GetFileName()).c_str()));
     return false;
 }
 
@@ -192,7 +194,8 @@ bool QJSimulationLauncher::RunConfigTool(const std::string& folder, int step, co
     const std::string failure = exitCode < 0 ? Format("did not finish within %d s", kConfigToolWaitMs / 1000)
                                              : Format("failed with exit code %d", exitCode);
     ShowMessageBox(Format("Simulation stopped at step %d of %d: zebqjConfig %s %s.\nIts output is in %s", step,
-                          kLaunchSteps, command.c_str(), failure.c_str(), ConsoleLog(folder, kConfigTool).c_str()));
+                          kLaunchSteps, command.c_str(), failure.c_str(),
+                          PathOnThisComputer(ConsoleLog(folder, kConfigTool)).c_str()));
     return false;
 }
 

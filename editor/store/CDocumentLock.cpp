@@ -69,7 +69,8 @@ bool CDocumentLock::Acquire(const std::string& documentPath, const std::string& 
         Read(filePath_);
         if (IsOwn(identity, ownHostName))
             return true;
-        ShowMessageBox(Format(kLockedMessage, hostName_.c_str(), address_.c_str(), time_.c_str(), filePath_.c_str()),
+        ShowMessageBox(Format(kLockedMessage, hostName_.c_str(), address_.c_str(), time_.c_str(),
+                              PathOnThisComputer(filePath_).c_str()),
                        MB_OK);
         return false;
     }

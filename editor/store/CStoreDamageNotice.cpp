@@ -2,6 +2,7 @@
 
 #include "Format.h"
 #include "MessageBox.h"
+#include "PathMapping.h"
 
 namespace
 {
@@ -24,10 +25,12 @@ std::string NameList(const std::vector<std::string>& names)
 
 std::string CStoreDamageNotice::Text() const
 {
-    std::string text = Format("The installation %s could not be read intact.\n\n", facts_.documentPath.c_str());
+    std::string text =
+        Format("The installation %s could not be read intact.\n\n", PathOnThisComputer(facts_.documentPath).c_str());
     text += facts_.unreadableFiles.empty() ? WhatWasLost() : WhatCannotBeRead();
     if (!facts_.keptAside.empty())
-        text += Format("The damaged files were kept as they were found in %s.\n\n", facts_.keptAside.c_str());
+        text += Format("The damaged files were kept as they were found in %s.\n\n",
+                       PathOnThisComputer(facts_.keptAside).c_str());
     return text + WhatCanBeOpened();
 }
 
@@ -37,9 +40,9 @@ std::string CStoreDamageNotice::WhatWasLost() const
     std::string text =
         facts_.storeMissing
             ? Format("Its data store folder %s is missing: the data of %s named by the document is lost (%s).",
-                     facts_.storeFolder.c_str(), devices.c_str(), NameList(facts_.devices).c_str())
-            : Format("Its data store %s was damaged: %s could not be read intact (%s).", facts_.storeFolder.c_str(),
-                     devices.c_str(), NameList(facts_.devices).c_str());
+                     PathOnThisComputer(facts_.storeFolder).c_str(), devices.c_str(), NameList(facts_.devices).c_str())
+            : Format("Its data store %s was damaged: %s could not be read intact (%s).",
+                     PathOnThisComputer(facts_.storeFolder).c_str(), devices.c_str(), NameList(facts_.devices).c_str());
     if (!facts_.otherObjects.empty())
         text += Format(" Other stored data that could not be read intact: %s.", NameList(facts_.otherObjects).c_str());
     return text + "\n\n";
@@ -48,7 +51,7 @@ std::string CStoreDamageNotice::WhatWasLost() const
 std::string CStoreDamageNotice::WhatCannotBeRead() const
 {
     std::string text = Format("Files of its data store %s cannot be read: %s. Nothing was changed or kept aside.",
-                              facts_.storeFolder.c_str(), NameList(facts_.unreadableFiles).c_str());
+                              PathOnThisComputer(facts_.storeFolder).c_str(), NameList(facts_.unreadableFiles).c_str());
     if (!facts_.devices.empty())
         text += Format(" The data of %zu device%s is stored there (%s).", facts_.devices.size(),
                        facts_.devices.size() == 1 ? "" : "s", NameList(facts_.devices).c_str());

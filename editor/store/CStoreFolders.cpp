@@ -138,7 +138,7 @@ void CStoreFolders::CopyDataStore(const std::string& source, const std::string& 
 void CStoreFolders::ReportBackupCopy(int result, const std::string& destination)
 {
     if (result == 0)
-        ShowMessageBox(Format("Backup completed succesfully in: %s", destination.c_str()), MB_OK);
+        ShowMessageBox(Format("Backup completed succesfully in: %s", PathOnThisComputer(destination).c_str()), MB_OK);
     else if (result > 0)
         ShowMessageBox(Format("SHCOPY gave error %d", result), MB_OK);
 }

@@ -80,7 +80,8 @@ CVarcApp* App()
 
 void TellOpenFailed(const std::string& path, const std::string& why)
 {
-    ShowMessageBox(Format("Failed to open document %s.\n%s", path.c_str(), why.c_str()), MB_OK | MB_ICONEXCLAMATION);
+    ShowMessageBox(Format("Failed to open document %s.\n%s", PathOnThisComputer(path).c_str(), why.c_str()),
+                   MB_OK | MB_ICONEXCLAMATION);
 }
 
 bool FileExists(const std::string& path)
@@ -259,7 +260,7 @@ bool CVarcDoc::OnOpenDocument(const std::string& path)
     }
     if (!FileExists(path))
     {
-        ShowMessageBox(Format("%s was not found", path.c_str()), MB_OK);
+        ShowMessageBox(Format("%s was not found", PathOnThisComputer(path).c_str()), MB_OK);
         return false;
     }
     std::vector<std::string> devices;
@@ -763,7 +764,7 @@ void CVarcDoc::WriteVersionFile()
     TextFileWriter file;
     if (!file.Open(path, TextFileWriter::replace))
     {
-        ShowMessageBox(Format("VARC version File failed in: %s", path.c_str()), MB_OK);
+        ShowMessageBox(Format("VARC version File failed in: %s", PathOnThisComputer(path).c_str()), MB_OK);
         return;
     }
     file.Printf("%6s\n\nVARC %s\n", date.c_str(), CVarcApp::kVersionText);

@@ -61,7 +61,8 @@ bool CVarcDoc::MakeExportDirectory(const std::string& directory)
     std::filesystem::create_directory(ResolvePath(directory), error);
     if (!error)
         return true;
-    ShowMessageBox(Format("Could not create Export directory %s.  Check Permissions", directory.c_str()));
+    ShowMessageBox(
+        Format("Could not create Export directory %s.  Check Permissions", PathOnThisComputer(directory).c_str()));
     return false;
 }
 
@@ -107,16 +108,17 @@ void CVarcDoc::WriteExportFile(const std::string& directory, const std::string& 
     TextFileWriter file;
     if (!file.Open(path, TextFileWriter::replace))
     {
-        ShowMessageBox(Format("Export %s failed in: %s", what.c_str(), path.c_str()));
+        ShowMessageBox(Format("Export %s failed in: %s", what.c_str(), PathOnThisComputer(path).c_str()));
         return;
     }
     const bool blank = body(file) != 1;
     const bool written = file.Close();
     if (!written)
-        ShowMessageBox(Format("Export %s failed in: %s", what.c_str(), path.c_str()));
+        ShowMessageBox(Format("Export %s failed in: %s", what.c_str(), PathOnThisComputer(path).c_str()));
     else
-        ShowMessageBox(blank ? std::string(kBlankExport)
-                             : Format("Export %s completed succesfully in: %s", what.c_str(), path.c_str()));
+        ShowMessageBox(
+            blank ? std::string(kBlankExport)
+                  : Format("Export %s completed succesfully in: %s", what.c_str(), PathOnThisComputer(path).c_str()));
 }
 
 int CVarcDoc::WriteSrcDestExport(TextFileWriter& file, int revision)

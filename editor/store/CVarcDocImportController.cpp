@@ -13,6 +13,7 @@
 #include "JR4NameArgs.h"
 #include "MainWindowTarget.h"
 #include "MessageBox.h"
+#include "PathMapping.h"
 #include "TextFileReader.h"
 
 namespace
@@ -73,7 +74,7 @@ int CVarcDoc::ImportControllerConf()
     TextFileReader file;
     if (!file.Open(args.path))
     {
-        ShowMessageBox(Format("Configuration file %s could not be opened", args.path.c_str()));
+        ShowMessageBox(Format("Configuration file %s could not be opened", PathOnThisComputer(args.path).c_str()));
         return 0;
     }
     const std::string text = file.ReadAll();

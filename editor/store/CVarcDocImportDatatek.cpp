@@ -10,6 +10,7 @@
 #include "FileOpenArgs.h"
 #include "Format.h"
 #include "MessageBox.h"
+#include "PathMapping.h"
 #include "TextFileReader.h"
 
 #include <cctype>
@@ -275,7 +276,7 @@ void CVarcDoc::ImportDatatekCommand()
     oldSources.CopyFrom(model.Sources());
     if (ParseDatatekFile(args.path, model, 0) == 0)
     {
-        ShowMessageBox(Format("Configuration file %s could not be opened", args.path.c_str()));
+        ShowMessageBox(Format("Configuration file %s could not be opened", PathOnThisComputer(args.path).c_str()));
         return;
     }
     model.SaveToStore(controller);

@@ -146,10 +146,11 @@ void CVarcDoc::OnImportEditedList()
         return;
     if (ImportEditedSrcDestList(args.path) == 0)
     {
-        ShowMessageBox(Format("Import Editable Src/Dest List File: %s failed", args.path.c_str()));
+        ShowMessageBox(Format("Import Editable Src/Dest List File: %s failed", PathOnThisComputer(args.path).c_str()));
         return;
     }
     ValidateEditedList(kind, args.path);
     ApplyEditedList();
-    ShowMessageBox(Format("Import Edited Src/Dest List File (%s) completed succesfully", args.path.c_str()));
+    ShowMessageBox(
+        Format("Import Edited Src/Dest List File (%s) completed succesfully", PathOnThisComputer(args.path).c_str()));
 }

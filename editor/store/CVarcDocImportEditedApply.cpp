@@ -10,6 +10,7 @@
 #include "Format.h"
 #include "ISrcDestTable.h"
 #include "MessageBox.h"
+#include "PathMapping.h"
 #include "TextFileWriter.h"
 
 namespace
@@ -281,7 +282,8 @@ void CVarcDoc::WriteEditedListErrors(const std::string& path)
     TextFileWriter file;
     if (!file.Open(errorPath))
     {
-        ShowMessageBox(Format("Export Editable Src/Dest List Error File failed in: %s", errorPath.c_str()));
+        ShowMessageBox(
+            Format("Export Editable Src/Dest List Error File failed in: %s", PathOnThisComputer(errorPath).c_str()));
         return;
     }
     CJR4Editor model;
@@ -317,5 +319,6 @@ void CVarcDoc::WriteEditedListErrors(const std::string& path)
     }
     file.Write("\n\n");
     file.Close();
-    ShowMessageBox(Format("Export Editable Src/Dest List Error File completed succesfully in: %s", errorPath.c_str()));
+    ShowMessageBox(Format("Export Editable Src/Dest List Error File completed succesfully in: %s",
+                          PathOnThisComputer(errorPath).c_str()));
 }

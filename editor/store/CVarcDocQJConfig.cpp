@@ -156,13 +156,15 @@ bool CVarcDoc::CompressQJText(const std::string& textPath, const std::string& ou
     FileHandle input(std::fopen(ResolvePath(textPath).c_str(), "rb"));
     if (!input)
     {
-        ShowMessageBox(Format("Program QJ Panel File open error (fp1): %s", textPath.c_str()), MB_OK);
+        ShowMessageBox(Format("Program QJ Panel File open error (fp1): %s", PathOnThisComputer(textPath).c_str()),
+                       MB_OK);
         return false;
     }
     FileHandle output(std::fopen(ResolvePath(outputPath).c_str(), "wb"));
     if (!output)
     {
-        ShowMessageBox(Format("Program QJ Panel File open error (fp2): %s", outputPath.c_str()), MB_OK);
+        ShowMessageBox(Format("Program QJ Panel File open error (fp2): %s", PathOnThisComputer(outputPath).c_str()),
+                       MB_OK);
         return false;
     }
     int result = GzipFile(input.get(), output.get(), kDefaultLevel);

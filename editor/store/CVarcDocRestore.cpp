@@ -3,6 +3,7 @@
 #include "CVarcDoc.h"
 #include "Format.h"
 #include "MessageBox.h"
+#include "PathMapping.h"
 
 #include <vector>
 
@@ -16,20 +17,23 @@ std::string FolderPart(const std::string& path)
 
 void TellRestoreFailed(const std::string& folder)
 {
-    ShowMessageBox(Format("Restore DataStore from Backup failed in: %s", folder.c_str()), MB_OK | MB_ICONEXCLAMATION);
+    ShowMessageBox(Format("Restore DataStore from Backup failed in: %s", PathOnThisComputer(folder).c_str()),
+                   MB_OK | MB_ICONEXCLAMATION);
 }
 
 void TellBackupRefused(const std::string& backupDocument, const std::string& why)
 {
-    ShowMessageBox(Format("The backup %s cannot be restored.\n%s", backupDocument.c_str(), why.c_str()),
-                   MB_OK | MB_ICONEXCLAMATION);
+    ShowMessageBox(
+        Format("The backup %s cannot be restored.\n%s", PathOnThisComputer(backupDocument).c_str(), why.c_str()),
+        MB_OK | MB_ICONEXCLAMATION);
 }
 
 bool UserWantsRestore(const std::string& backupFolder, const std::string& storeFolder)
 {
-    const std::string question = Format("Do you want to restore the datastore : %s into this one: %s? Please note "
-                                        "that this operation will remove the existing data in the actual directory",
-                                        backupFolder.c_str(), storeFolder.c_str());
+    const std::string question =
+        Format("Do you want to restore the datastore : %s into this one: %s? Please note "
+               "that this operation will remove the existing data in the actual directory",
+               PathOnThisComputer(backupFolder).c_str(), PathOnThisComputer(storeFolder).c_str());
     return ShowMessageBox(question, MB_YESNO) == IDYES;
 }
 

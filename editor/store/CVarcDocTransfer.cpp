@@ -283,7 +283,8 @@ bool CVarcDoc::WriteTransferFile(DevMgrMsgXferDevCfg& request, const std::string
         written = WriteBytesToFile(path, bytes) == int(bytes.size());
     if (!written)
     {
-        ShowMessageBox(Format("The transfer file of %s could not be written: %s", deviceName.c_str(), path.c_str()));
+        ShowMessageBox(Format("The transfer file of %s could not be written: %s", deviceName.c_str(),
+                              PathOnThisComputer(path).c_str()));
         return false;
     }
     return request.AddFile(deviceName.c_str(), ConfFileName(deviceName).c_str());

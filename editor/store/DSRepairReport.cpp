@@ -1,6 +1,7 @@
 #include "DSRepairReport.h"
 
 #include "Format.h"
+#include "PathMapping.h"
 
 #include <utility>
 
@@ -36,6 +37,6 @@ std::string DSRepairReport::Summary(const std::string& database) const
         separator = ", ";
     }
     if (!keptAside.empty())
-        line += Format("; the files as found are kept in %s", keptAside.c_str());
+        line += Format("; the files as found are kept in %s", PathOnThisComputer(keptAside).c_str());
     return line;
 }

@@ -24,7 +24,8 @@ bool CDocument::OnOpenDocument(const std::string& path)
     catch (const CArchiveException&)
     {
         DeleteContents();
-        ShowMessageBox(Format("Failed to open document %s.", path.c_str()), MB_OK | MB_ICONEXCLAMATION);
+        ShowMessageBox(Format("Failed to open document %s.", PathOnThisComputer(path).c_str()),
+                       MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     SetModifiedFlag(false);
@@ -41,7 +42,8 @@ bool CDocument::OnSaveDocument(const std::string& path)
     }
     catch (const CArchiveException&)
     {
-        ShowMessageBox(Format("Failed to save document %s.", path.c_str()), MB_OK | MB_ICONEXCLAMATION);
+        ShowMessageBox(Format("Failed to save document %s.", PathOnThisComputer(path).c_str()),
+                       MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     SetModifiedFlag(false);

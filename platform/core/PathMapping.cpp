@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 namespace
@@ -143,4 +144,14 @@ std::string ResolvePath(const std::string& path)
         resolved += variant;
     }
     return resolved;
+}
+
+std::string PathOnThisComputer(const std::string& path)
+{
+    const std::string resolved = ResolvePath(path);
+    if (resolved.empty() || resolved.front() == '/')
+        return resolved;
+    std::error_code error;
+    const std::filesystem::path here = std::filesystem::current_path(error);
+    return error ? resolved : (here / resolved).lexically_normal().string();
 }

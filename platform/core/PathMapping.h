@@ -23,3 +23,9 @@ std::string MapPath(const std::string& path);
 // one. A name without such a match is kept as given, so new files and
 // folders are created with the name the caller chose.
 std::string ResolvePath(const std::string& path);
+
+// The file or folder that a path text names on this machine, for the
+// messages that show it to the user: ResolvePath, made absolute. The user
+// looks for "c:\qvl\temp" where it lies on disk (<root>/c/qvl/temp), not
+// where the original platform kept it.
+std::string PathOnThisComputer(const std::string& path);

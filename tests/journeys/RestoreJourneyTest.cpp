@@ -3,7 +3,6 @@
 #include "DataStoreTree.h"
 #include "EditorJourney.h"
 #include "MessageBox.h"
-#include "PathMapping.h"
 #include "StoreDamageKinds.h"
 #include "TestFiles.h"
 
@@ -69,7 +68,8 @@ protected:
     fs::path SampleFolder() const { return fs::path(journey.StartedOn()).parent_path(); }
 
     // Data Store > Backup DataStore; the backup's document, empty when the
-    // backup was not told as done.
+    // backup was not told as done in a folder the user finds on this
+    // computer as told.
     std::string BackUp()
     {
         if (!journey.Click(kBackupDataStore) || journey.Messages().Texts().empty())
@@ -77,7 +77,9 @@ protected:
         const std::string told = journey.Messages().Texts().back();
         if (!told.starts_with(kBackedUp))
             return std::string();
-        const fs::path folder = ResolvePath(told.substr(std::string(kBackedUp).size()));
+        const fs::path folder = told.substr(std::string(kBackedUp).size());
+        if (!folder.is_absolute() || !fs::is_directory(folder))
+            return std::string();
         return (folder / fs::path(journey.StartedOn()).filename()).string();
     }
 

@@ -119,3 +119,30 @@ TEST(PathMapping, ResolvesRelativePathsInTheWorkingFolder)
     std::filesystem::current_path(previous);
     EXPECT_EQ(resolved, "Sim/Panel.ini");
 }
+
+// What a message shows: the file on this machine, absolute, with the case
+// it has on disk; a path that already is one is shown as it is.
+TEST(PathMapping, PathOnThisComputerIsTheAbsoluteFileOnDisk)
+{
+    TestTempDir dir;
+    ScopedEnv root("VARC_ROOT", (dir.Path() / "root").c_str());
+    std::filesystem::create_directories(dir.Path() / "root/c/qvl/Temp");
+    std::filesystem::create_directories(dir.Path() / "Work");
+    const std::string base = dir.Path().string();
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    const struct
+    {
+        std::string path;
+        std::string shown;
+    } cases[] = {
+        {"c:\\qvl\\temp\\Backup\\plant_MENU", base + "/root/c/qvl/Temp/Backup/plant_MENU"},
+        {"C:\\QVL", base + "/root/c/qvl"},
+        {base + "/Work/x.txt", base + "/Work/x.txt"},
+        {"work\\x.txt", base + "/Work/x.txt"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PathOnThisComputer(c.path), c.shown) << c.path;
+    std::filesystem::current_path(previous);
+}

@@ -109,7 +109,7 @@ TEST_F(DeviceManagerTest, EntriesAreNumberedInByteOrderAndTakeConsecutiveJobIds)
     EXPECT_EQ(opened[0].localFolder, kLocalFolder);
     EXPECT_EQ(opened[0].status.transferId, 0);
     EXPECT_EQ(opened[0].status.percent, 0);
-    EXPECT_EQ(opened[0].status.text, "File c:\\qvl\\temp\\vrc1\\varc000.cmd opened");
+    EXPECT_EQ(opened[0].status.text, "File " + CommandFilePath(0) + " opened") << "the file on this computer";
     EXPECT_EQ(opened[1].text, "B");
     EXPECT_EQ(opened[1].status.transferId, 1);
 }
@@ -165,7 +165,7 @@ TEST_F(DeviceManagerTest, CommandFileThatCannotBeCreatedIsReportedAndLeftOut)
     manager.QueueMessage(std::move(request));
     ASSERT_TRUE(WaitForText("Submitted 2 programming command files"));
 
-    EXPECT_TRUE(recorder.HasText("FileOpen for c:\\qvl\\temp\\vrc1\\varc001.cmd Failed"));
+    EXPECT_TRUE(recorder.HasText("FileOpen for " + CommandFilePath(1) + " Failed"));
     EXPECT_EQ(ReadWholeFile(CommandFilePath(2)), "/bin/zebconfig program temp/vrc1/c.conf -id 1\r\n");
     ASSERT_TRUE(standIn.WaitFor([&] { return standIn.CommandFiles().size() == 2; }));
     EXPECT_EQ(standIn.Connections()[0].names,

@@ -26,7 +26,10 @@ TEST_F(CStoreFoldersTest, AMenuBackupAtAFixedClockIsNamedAfterFolderDateTimeAndE
     EXPECT_TRUE(Exists(backup + "\\varcdatastore\\varcdatastore.dat"));
     EXPECT_FALSE(Exists(backup + "\\varc.lock"));
     EXPECT_FALSE(Exists(backup + "\\varcdatastore_copy"));
-    EXPECT_EQ(messages.Texts().back(), "Backup completed succesfully in: " + backup);
+    EXPECT_EQ(messages.Texts().back(),
+              "Backup completed succesfully in: " + Folder("root/c/qvl/temp/varcdatastore/Backup") +
+                  "plant_20260312_143005__MENU")
+        << "the folder on this computer";
     EXPECT_EQ(Data("P1"), "saved") << "the store is open again";
 }
 

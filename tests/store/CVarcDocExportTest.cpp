@@ -24,9 +24,8 @@ TEST_F(CVarcDocExportTest, ExportOfTheSampleModelMatchesTheGoldenFile)
     StoreController();
     document->ExportSrcDestList(0);
     EXPECT_EQ(ExportText(), Fixture("varcdatastore_VarcExport.txt"));
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Export Src/Dest List File completed succesfully in: "
-                                                         "c:\\qvl\\temp\\varcdatastore\\Export\\varcdatastore_"
-                                                         "VarcExport.txt"});
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{"Export Src/Dest List File completed succesfully in: " + ExportPath()});
 }
 
 TEST_F(CVarcDocExportTest, RevisionCountsUpAndRestartsAfterTheFileIsGone)
@@ -71,9 +70,8 @@ TEST_F(CVarcDocExportTest, CsvOfTheSampleModelMatchesTheGoldenFile)
     document->ExportSrcDestCsvCommand();
     EXPECT_EQ(ReadWholeFile(ExportFolder() + "varcdatastore_VarcCSVExport.csv"),
               Fixture("varcdatastore_VarcCSVExport.csv"));
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Export Src/Dest CSV File completed succesfully in: "
-                                                         "c:\\qvl\\temp\\varcdatastore\\Export\\varcdatastore_"
-                                                         "VarcCSVExport.csv"});
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Export Src/Dest CSV File completed succesfully in: " +
+                                                         ExportFolder() + "varcdatastore_VarcCSVExport.csv"});
 }
 
 TEST_F(CVarcDocExportTest, ExportFolderThatCannotBeMadeStopsTheExport)
@@ -82,8 +80,8 @@ TEST_F(CVarcDocExportTest, ExportFolderThatCannotBeMadeStopsTheExport)
     WriteWholeFile(Folder("root/c") + "blocker", "a file where the folder should be");
     TheSettings().exportDirectory = "c:\\blocker\\Export";
     document->ExportSrcDestList(0);
-    EXPECT_EQ(messages.Texts(),
-              std::vector<std::string>{"Could not create Export directory c:\\blocker\\Export.  Check Permissions"});
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Could not create Export directory " + Folder("root/c") +
+                                                         "blocker/Export.  Check Permissions"});
 }
 
 } // namespace
@@ -115,8 +113,7 @@ TEST_F(CVarcDocExportFailureTest, AnExportTheDiskCannotHoldKeepsTheOldFileAndIsT
     {
         const std::string path = ExportFolder() + file.fileName;
         WriteWholeFile(path, previous);
-        const std::string failure =
-            "Export " + file.what + " failed in: c:\\qvl\\temp\\varcdatastore\\Export\\" + file.fileName;
+        const std::string failure = "Export " + file.what + " failed in: " + path;
         const SyscallKiller::Run run = SyscallKiller::RunChild(
             [&]
             {

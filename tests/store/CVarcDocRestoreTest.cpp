@@ -62,7 +62,8 @@ TEST_F(CVarcDocRestoreTest, YesBringsTheBackupBackAndNoChangesNothing)
     EXPECT_FALSE(document->RestoreFromBackup(backupDocument));
     EXPECT_EQ(Data("P1"), "changed");
     const std::string question = messages.Texts().back();
-    EXPECT_EQ(question, "Do you want to restore the datastore : " + backup + "\\ into this one: " + store +
+    EXPECT_EQ(question, "Do you want to restore the datastore : " + Folder("root/c/qvl/temp/varcdatastore/Backup") +
+                            "plant_20260312_143005__MENU/ into this one: " + store +
                             "? Please note that this operation will remove the existing data in the actual directory");
 
     messages.Push(IDYES);

@@ -171,8 +171,8 @@ TEST_F(CVarcDocTransferTest, TransferFileNotWrittenIsReportedAndLeftOut)
     EXPECT_FALSE(document->WriteTransferFile(*request, "P", "ZEB-1", "text"));
     EXPECT_TRUE(request->Files().empty());
     ASSERT_EQ(messages.Texts().size(), 1u);
-    EXPECT_EQ(messages.Texts()[0],
-              "The transfer file of P could not be written: c:\\qvl\\temp\\vrc260312_143005_0\\p.conf");
+    EXPECT_EQ(messages.Texts()[0], "The transfer file of P could not be written: " +
+                                       Folder("root/c/qvl/temp/vrc260312_143005_0") + "p.conf");
 }
 
 TEST_F(CVarcDocTransferTest, StoredTextIsRefreshedByTheModelsEditor)

@@ -10,6 +10,7 @@
 #include "IEditorStore.h"
 #include "IPanelLocator.h"
 #include "MessageBox.h"
+#include "PathMapping.h"
 #include "TextFileReader.h"
 #include "TextFileWriter.h"
 
@@ -99,7 +100,8 @@ int CKorEditor::ParseConfigFile(const std::string& path)
     TextFileReader reader;
     if (!reader.Open(path))
     {
-        ShowMessageBox(Format("File %s cannot be opened for parsing from target", path.c_str()), MB_OK);
+        ShowMessageBox(Format("File %s cannot be opened for parsing from target", PathOnThisComputer(path).c_str()),
+                       MB_OK);
         return 0;
     }
     CConfParse parse;

@@ -4,6 +4,7 @@
 #include "CXPointListEditor.h"
 #include "Format.h"
 #include "MessageBox.h"
+#include "PathMapping.h"
 #include "ProgramFolder.h"
 #include "TextFileWriter.h"
 #include "Win1252.h"
@@ -136,10 +137,11 @@ void CXPointListDlg::LoadCsv(const std::string& path)
     if (line == 0)
         return;
     if (nameTable_.empty())
-        ShowMessageBox(
-            Format("%s is not a crosspoint list: no line holds a name, a comma and a number.", path.c_str()));
+        ShowMessageBox(Format("%s is not a crosspoint list: no line holds a name, a comma and a number.",
+                              PathOnThisComputer(path).c_str()));
     else
-        ShowMessageBox(Format("Line %d of %s does not hold a name, a comma and a number.", line, path.c_str()));
+        ShowMessageBox(Format("Line %d of %s does not hold a name, a comma and a number.", line,
+                              PathOnThisComputer(path).c_str()));
 }
 
 void CXPointListDlg::ShowStoredList()
