@@ -60,7 +60,11 @@ void CZeb36Editor::DrawPanel(QPainter& painter, const QRect& view)
     }
     const std::vector<ButtonRect> rects =
         Zeb36FaceGeometry::KeyRects(client, free.bottom, IsSecondPanel() ? kFourRows : kTwoRows);
-    const ZebKeyPainter keys(painter, Model(), Functions(), {});
+    // Its keys are narrow: "Protect / Lock" and the pair keys' "Destination"
+    // take two lines or a smaller font rather than lose their last letters.
+    ZebKeyPainter::Style style;
+    style.shrinkWholeKeyNames = true;
+    const ZebKeyPainter keys(painter, Model(), Functions(), style);
     for (int index = 0; index < KeyCount() && index < static_cast<int>(rects.size()); ++index)
     {
         keyList.SetButtonRect(index, rects[static_cast<size_t>(index)]);

@@ -136,7 +136,9 @@ void ZebKeyPainter::DrawDeviceKey(const CButtonDef& key, const ButtonRect& rect,
 void ZebKeyPainter::DrawPairKey(const CButtonDef& key, const ButtonRect& rect, uint32_t text, uint32_t fill) const
 {
     const bool sources = key.functionGroup == kSourcePairGroup;
-    DrawWholeKeyName(rect, functions_.GetFunctionName(0, key.functionGroup), text, fill, false);
+    // With no device in its halves the name has the key to itself.
+    const bool empty = key.assignment1 == -1 && key.assignment2 == -1;
+    DrawWholeKeyName(rect, functions_.GetFunctionName(0, key.functionGroup), text, fill, empty);
     const CSrcDestDeviceList& list = sources ? model_.Sources() : model_.Destinations();
     DrawHalves(rect, list.GetName8ByKey(key.assignment1), list.GetName8ByKey(key.assignment2), kBlack, fill,
                sources ? CJR4Editor::kDeviceKindSources : 2);

@@ -1,6 +1,9 @@
 #include "CZeb36Editor.h"
 #include "CZeb64Editor.h"
+#include "RecordingPaintDevice.h"
 #include "ZebPanelFixture.h"
+
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -110,5 +113,31 @@ TEST_F(CZeb36EditorTest, DeviceLinesCarryTheDeviceKeyOnEveryLevelItIsOn)
                   std::vector<std::string>{
                       "MON    2,MN 2,2   ,2   ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  ,-1  "})
             << model;
+    }
+}
+
+// The face as the working view shows it: every function name of a key
+// ("Protect / Lock", the pair keys' "Destination") keeps all its letters,
+// on two lines or in a smaller font.
+TEST_F(CZeb36EditorTest, FunctionNamesOnItsNarrowKeysKeepAllTheirLetters)
+{
+    // The recording page has 600 dots to the inch: the view of a 1400 by 900
+    // window on a 96 dpi screen.
+    constexpr int kWidth = 1070 * 600 / 96;
+    constexpr int kHeight = 750 * 600 / 96;
+    RecordingPaintDevice page(kWidth, kHeight);
+    QPainter painter(&page);
+    zeb36.DrawPanel(painter, QRect(0, 0, kWidth, kHeight));
+    for (const int index : {3, 24, 25})
+    {
+        const ButtonRect key = zeb36.keyList.GetButtonRect(index);
+        QStringList texts;
+        for (const RecordingPaintDevice::DrawnText& drawn : page.Texts())
+            if (drawn.position.x() >= key.left && drawn.position.x() < key.right && drawn.position.y() > key.top &&
+                drawn.position.y() <= key.bottom)
+                texts << drawn.text;
+        const int group = zeb36.keyList.GetFunctionGroup(index);
+        const int number = group == 13 ? 0 : zeb36.keyList.GetFunctionNumber(index);
+        EXPECT_EQ(texts.join(' ').toStdString(), functions.GetFunctionName(number, group)) << index;
     }
 }
