@@ -1,6 +1,7 @@
 #include "CMainMenuPropPage.h"
 
 #include "CMenuPropertySheet.h"
+#include "FieldNotice.h"
 #include "Win1252.h"
 
 #include <QLineEdit>
@@ -28,6 +29,7 @@ constexpr int kEdits[] = {CMainMenuPropPage::kName, CMainMenuPropPage::kDescript
 CMainMenuPropPage::CMainMenuPropPage(CMenuPropertySheet& sheet) : CPropertyPage(kResourceId), sheet_(sheet)
 {
     Build(kTemplate);
+    notice_ = new FieldNotice(*this);
     // The page's own light face over the container's dark one.
     setAutoFillBackground(true);
     QPalette colours = palette();
@@ -49,14 +51,28 @@ void CMainMenuPropPage::ConnectEdits()
     Forward(kLabelBottom, [this](const std::string& text) { return sheet_.OnLabelBottomChanged(text); });
 }
 
-void CMainMenuPropPage::Forward(int id, std::function<bool(const std::string&)> change)
+void CMainMenuPropPage::Forward(int id, std::function<std::string(const std::string&)> change)
 {
     connect(Control<QLineEdit>(id), &QLineEdit::textChanged, this,
             [this, id, change = std::move(change)]
             {
-                if (ready_ && !change(Text(id)))
-                    sheet_.ShowMenu(sheet_.CurrentMenu());
+                if (!ready_)
+                    return;
+                const std::string typed = Text(id);
+                const std::string refusal = change(typed);
+                if (!refusal.empty())
+                    Refuse(id, typed, refusal);
             });
+}
+
+void CMainMenuPropPage::Refuse(int id, const std::string& typed, const std::string& refusal)
+{
+    auto* edit = Control<QLineEdit>(id);
+    const int caret = edit->cursorPosition();
+    sheet_.ShowMenu(sheet_.CurrentMenu());
+    const int refusedKeys = static_cast<int>(typed.size()) - edit->text().size();
+    edit->setCursorPosition(std::max(0, caret - refusedKeys));
+    notice_->Show(*edit, FromWin1252(refusal));
 }
 
 std::string CMainMenuPropPage::Text(int id) const
@@ -76,6 +92,7 @@ void CMainMenuPropPage::OnReset()
 {
     const bool wasReady = ready_;
     ready_ = false;
+    notice_->Clear();
     for (const int id : kEdits)
         Control<QLineEdit>(id)->clear();
     ready_ = wasReady;

@@ -6,6 +6,7 @@
 #include <string>
 
 class CMenuPropertySheet;
+class FieldNotice;
 
 // The menu sheet's page: the QJ menu's name, description and the two lines
 // of its button label. Every keystroke goes to the sheet while the page is
@@ -26,15 +27,20 @@ public:
     void SetReady(bool ready) { ready_ = ready; }
     void SetTexts(const std::string& name, const std::string& description, const std::string& top,
                   const std::string& bottom);
-    // Empties the four edits without telling the sheet.
+    // Empties the four edits without telling the sheet; a refusal shown
+    // goes.
     void OnReset() override;
 
 private:
     void ConnectEdits();
-    // A refused text gives way to the menu's own texts again.
-    void Forward(int id, std::function<bool(const std::string&)> change);
+    // A refused text gives way to the menu's own texts again, the caret
+    // where it was before the refused keys, and the reason shows beside the
+    // edit for a while, also as the user types on.
+    void Forward(int id, std::function<std::string(const std::string&)> change);
+    void Refuse(int id, const std::string& typed, const std::string& refusal);
     std::string Text(int id) const;
 
     CMenuPropertySheet& sheet_;
+    FieldNotice* notice_;
     bool ready_ = true;
 };

@@ -43,41 +43,37 @@ void CMenuPropertySheet::SetBottomLabelText(CCfgMenu& menu, const std::string& t
     menu.bottomLabel = text;
 }
 
-bool CMenuPropertySheet::OnMenuNameChanged(const std::string& text)
+std::string CMenuPropertySheet::OnMenuNameChanged(const std::string& text)
 {
-    if (!QJTypedText::Taken("menu name", text))
-        return false;
-    if (menu_ == nullptr)
-        return true;
+    std::string refusal = QJTypedText::Refusal("menu name", text);
+    if (!refusal.empty() || menu_ == nullptr)
+        return refusal;
     menu_->name = CJR4LineReader::Trim(text);
     if (dialog_ != nullptr)
         dialog_->PostMessage(kMenuNameChanged, menu_->slot + 1, menu_->slot + 1);
-    return true;
+    return refusal;
 }
 
-bool CMenuPropertySheet::OnDescriptionChanged(const std::string& text)
+std::string CMenuPropertySheet::OnDescriptionChanged(const std::string& text)
 {
-    if (!QJTypedText::Taken("menu description", text))
-        return false;
-    if (menu_ != nullptr)
+    std::string refusal = QJTypedText::Refusal("menu description", text);
+    if (refusal.empty() && menu_ != nullptr)
         menu_->description = text;
-    return true;
+    return refusal;
 }
 
-bool CMenuPropertySheet::OnLabelTopChanged(const std::string& text)
+std::string CMenuPropertySheet::OnLabelTopChanged(const std::string& text)
 {
-    if (!QJTypedText::Taken("button label", text))
-        return false;
-    if (menu_ != nullptr)
+    std::string refusal = QJTypedText::Refusal("button label", text);
+    if (refusal.empty() && menu_ != nullptr)
         SetTopLabelText(*menu_, text);
-    return true;
+    return refusal;
 }
 
-bool CMenuPropertySheet::OnLabelBottomChanged(const std::string& text)
+std::string CMenuPropertySheet::OnLabelBottomChanged(const std::string& text)
 {
-    if (!QJTypedText::Taken("button label", text))
-        return false;
-    if (menu_ != nullptr)
+    std::string refusal = QJTypedText::Refusal("button label", text);
+    if (refusal.empty() && menu_ != nullptr)
         SetBottomLabelText(*menu_, text);
-    return true;
+    return refusal;
 }

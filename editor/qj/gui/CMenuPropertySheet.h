@@ -31,11 +31,12 @@ public:
     static void SetBottomLabelText(CCfgMenu& menu, const std::string& text);
 
     // From the page, on every keystroke. A text the panel could not get
-    // back is refused with a message and not written; false then.
-    bool OnMenuNameChanged(const std::string& text);
-    bool OnDescriptionChanged(const std::string& text);
-    bool OnLabelTopChanged(const std::string& text);
-    bool OnLabelBottomChanged(const std::string& text);
+    // back is not written: the result is then the reason, which the page
+    // shows; empty when the text was taken.
+    std::string OnMenuNameChanged(const std::string& text);
+    std::string OnDescriptionChanged(const std::string& text);
+    std::string OnLabelTopChanged(const std::string& text);
+    std::string OnLabelBottomChanged(const std::string& text);
 
 private:
     IMessageTarget* dialog_;

@@ -16,6 +16,7 @@
 #include "QJMenuCells.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -161,7 +162,9 @@ TEST_F(QJPanelEditJourney, AMenuCutInOnePanelAndPastedInAnotherLosesNoMenu)
     EXPECT_EQ(MenuNames(), (std::map<int, std::string>{{0, "B one"}, {4, "Main"}}));
 }
 
-TEST_F(QJPanelEditJourney, TheMenuDescriptionKeepsItsBlanksAndRefusesACommaWithAMessage)
+// A box would take the keys typed after the comma: the reason shows beside
+// the field, which keeps the keyboard.
+TEST_F(QJPanelEditJourney, TheMenuDescriptionKeepsItsBlanksAndSaysBesideItWhyACommaIsRefused)
 {
     ASSERT_NO_FATAL_FAILURE(Open(CSampleInstallation::kPanel));
     ClickMenuCell(1, 1);
@@ -173,11 +176,15 @@ TEST_F(QJPanelEditJourney, TheMenuDescriptionKeepsItsBlanksAndRefusesACommaWithA
     const size_t shown = journey.Messages().Texts().size();
     QTest::keyClicks(description, "Studio A, B");
     journey.Settle();
-    journey.Settle();
 
-    EXPECT_EQ(ShownSince(shown), std::vector<std::string>{"The menu description cannot contain a comma (,)."});
     EXPECT_EQ(description->text(), "Studio A B");
     EXPECT_EQ(MenuInSlot(0).description, "Studio A B");
+    EXPECT_EQ(QApplication::focusWidget(), description);
+    EXPECT_EQ(ShownSince(shown), std::vector<std::string>{});
+    const auto* notice = dialog->MenuSheet().findChild<QLabel*>("fieldNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(), "The menu description cannot contain a comma (,).");
 }
 
 } // namespace

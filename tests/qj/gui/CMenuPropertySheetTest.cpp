@@ -5,6 +5,7 @@
 #include "RecordingMessageTarget.h"
 #include "ScriptedMessageBoxResponder.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -84,8 +85,9 @@ TEST_F(CMenuPropertySheetTest, AfterAResetTypingReachesNoMenu)
 }
 
 // The configuration text splits the menu's texts at a comma and ends them
-// at a double quote: a keystroke that brings one is refused with a message,
-// the menu keeps its text and the edit shows it again.
+// at a double quote: a keystroke that brings one is refused, the menu keeps
+// its text and the edit shows it again, and the reason shows beside the
+// edit, not in a box that would take the keys typed next.
 TEST_F(CMenuPropertySheetTest, TextsThePanelCouldNotGetBackAreRefusedAsTheyAreTyped)
 {
     const struct
@@ -107,8 +109,12 @@ TEST_F(CMenuPropertySheetTest, TextsThePanelCouldNotGetBackAreRefusedAsTheyAreTy
             ScriptedMessageBoxResponder boxes;
             const std::string before = menu.*e.field;
             Type(e.edit, typed);
-            EXPECT_EQ(boxes.Texts(),
-                      std::vector<std::string>{std::string("The ") + e.label + " cannot contain " + character + "."});
+            EXPECT_TRUE(boxes.Texts().empty());
+            const auto* notice = sheet.Page().findChild<QLabel*>("fieldNotice");
+            ASSERT_NE(notice, nullptr);
+            EXPECT_FALSE(notice->isHidden());
+            EXPECT_EQ(notice->text().toStdString(),
+                      std::string("The ") + e.label + " cannot contain " + character + ".");
             EXPECT_EQ(menu.*e.field, before);
             EXPECT_EQ(DialogProbe(sheet.Page()).Text(e.edit), before);
         }
