@@ -17,7 +17,7 @@ suites=(EmulatorWithZebqj SampleInstallationTest SettingsDialogsScreenshot CDevi
   CActiveDevViewTest DefinitionScreenshots CZEBQJDlgTest CMainFrameQJFunctionTreeTest
   SystemOverviewPainterTest ZebFaceTest TieLineDialogs CSalvoEditDlgTest CZeb72EditorTest
   CZebXYEditorTest ZebDisplayFaceScreenshot CConfigFENDlgTest PanelEditorsEndToEndTest
-  KorPanelJourney Models/DymPanelJourney FirstHourJourney ControllerJourney PrintJourney QJSimulationJourney
+  KorPanelJourney Models/DymPanelJourney FirstHourJourney DevicePanesJourney ControllerJourney PrintJourney QJSimulationJourney
   CMainFrameQJPanelTest PanelLabelPrintingTest ShadedDialogButtons CAttrbColorDlgFileNamesTest CColorSelectPageTest)
 pattern="^($(IFS='|'; echo "${suites[*]}"))\$"
 if [ "${1:-}" = "--check" ]; then

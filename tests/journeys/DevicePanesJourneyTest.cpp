@@ -4,6 +4,7 @@
 #include "CVarcDoc.h"
 #include "CWorkingView.h"
 #include "EditorJourney.h"
+#include "Screenshot.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,46 @@ TEST(DevicePanesJourney, ADoubleClickOnAStoredDeviceAddsItToTheInstallation)
     EXPECT_GE(store.FindDevice(CSampleInstallation::kKorPanel), 0);
     EXPECT_TRUE(journey.OverviewShows(CSampleInstallation::kKorPanel));
     EXPECT_TRUE(journey.Document().IsModified()) << "Save must keep the device in the installation";
+}
+
+} // namespace
+
+namespace
+{
+
+// The heights of the panes the window shows, in the order they stack.
+std::vector<int> ShownPaneHeights(EditorJourney& journey)
+{
+    std::vector<int> heights;
+    for (int pane = 0; pane < CPaneVisibility::kPaneCount; ++pane)
+    {
+        const CTreeCtrlBar& bar = journey.Frame().Bar(static_cast<Pane>(pane));
+        if (bar.isVisible())
+            heights.push_back(bar.height());
+    }
+    return heights;
+}
+
+// The System tab's panes keep the heights they had however often another
+// tab, with other panes, was chosen in between.
+TEST(DevicePanesJourney, TheSystemTabsPanesKeepTheirHeightsAfterVisitsToOtherTabs)
+{
+    EditorJourney journey;
+    ASSERT_FALSE(journey.StartedOn().empty()) << journey.MessageTexts();
+    journey.Frame().resize(1400, 900);
+    journey.ChooseTab("System");
+    journey.Settle();
+    const std::vector<int> before = ShownPaneHeights(journey);
+    ASSERT_FALSE(before.empty());
+    for (const char* tab : {"Sources", "Program", "Destinations", "Sources", "Devices Info", "Bins"})
+    {
+        journey.ChooseTab(tab);
+        journey.Settle();
+        journey.ChooseTab("System");
+        journey.Settle();
+        EXPECT_EQ(ShownPaneHeights(journey), before) << "after a visit to " << tab;
+    }
+    Screenshot(journey.Frame(), "JourneySystemAfterOtherTabs.png");
 }
 
 } // namespace

@@ -174,6 +174,7 @@ void CMainFrame::BuildBars()
 
 void CMainFrame::ShowPanesForMode(const std::string& mode)
 {
+    RememberPaneHeights();
     const CPaneVisibility::Layout layout = CPaneVisibility::ForMode(mode, ShowsDestinationList());
     for (int pane = 0; pane < CPaneVisibility::kPaneCount; ++pane)
         bars_[pane]->setVisible(layout[pane].shown);
@@ -182,6 +183,35 @@ void CMainFrame::ShowPanesForMode(const std::string& mode)
         if (layout[pane].raised)
             bars_[pane]->raise();
     }
+    paneMode_ = mode;
+    RestorePaneHeights();
+}
+
+QList<QDockWidget*> CMainFrame::ShownBars() const
+{
+    QList<QDockWidget*> shown;
+    for (CTreeCtrlBar* bar : bars_)
+        if (!bar->isHidden())
+            shown << bar;
+    return shown;
+}
+
+void CMainFrame::RememberPaneHeights()
+{
+    if (paneMode_.empty() || !isVisible())
+        return;
+    QList<int> heights;
+    for (QDockWidget* bar : ShownBars())
+        heights << bar->height();
+    paneHeights_[paneMode_] = heights;
+}
+
+void CMainFrame::RestorePaneHeights()
+{
+    const auto remembered = paneHeights_.find(paneMode_);
+    const QList<QDockWidget*> bars = ShownBars();
+    if (remembered != paneHeights_.end() && remembered->second.size() == bars.size())
+        resizeDocks(bars, remembered->second, Qt::Vertical);
 }
 
 // The source/destination page has opened the list of the chosen tab before

@@ -5,11 +5,14 @@
 #include "CWindowMessageTarget.h"
 #include "QJWindowSizing.h"
 
+#include <QDockWidget>
+#include <QList>
 #include <QMainWindow>
 #include <QTimer>
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -182,6 +185,9 @@ protected:
 
 private:
     bool ShowsDestinationList();
+    QList<QDockWidget*> ShownBars() const;
+    void RememberPaneHeights();
+    void RestorePaneHeights();
     void BuildMenu();
     void AddMenuItems(QMenu* menu, int& index);
     void BuildToolBar();
@@ -229,6 +235,11 @@ private:
     int startupCountdown_ = 2;
     bool tickBusy_ = false;
     bool panesSized_ = false;
+    // The heights the shown panes had when the user last left a view mode,
+    // by mode: showing and hiding other panes makes the dock share its
+    // height out anew, so a mode's panes are given their own heights back.
+    std::map<std::string, QList<int>> paneHeights_;
+    std::string paneMode_;
     std::string statusText_ = std::string(45, ' ');
     HelpOpener helpOpener_;
     pid_t notesEditor_ = -1;
