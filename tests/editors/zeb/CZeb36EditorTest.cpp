@@ -141,3 +141,21 @@ TEST_F(CZeb36EditorTest, FunctionNamesOnItsNarrowKeysKeepAllTheirLetters)
         EXPECT_EQ(texts.join(' ').toStdString(), functions.GetFunctionName(number, group)) << index;
     }
 }
+
+// A device picked in a tree for the next keypad key is refused with a
+// message: the ZEB-36 text names no group on any keypad key.
+TEST_F(CZeb36EditorTest, AKeypadKeyRefusesAPickedDeviceWithAMessage)
+{
+    for (const int index : {5, 6})
+    {
+        zeb36.keyList.SetFunctionGroup(index, 6);
+        zeb36.keyList.SetFunctionNumber(index, index);
+    }
+    zeb36.currentKey = 5;
+    zeb36.AssignSource("CAM    1");
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{"CAM    1 is not put on the keypad key: the panel text names no "
+                                       "group for this key, and a keypad key carries only such a "
+                                       "group.\n"});
+    EXPECT_EQ(zeb36.keyList.GetButtonText(6, 1), "");
+}
