@@ -40,27 +40,27 @@ void QJAttributeEditor::OnCmdStatusChanged(int statusId, const std::string& stat
         });
 }
 
-bool QJAttributeEditor::OnPrimaryTextChanged(const std::string& text)
+std::string QJAttributeEditor::OnPrimaryTextChanged(const std::string& text)
 {
     return WriteKeyText(text, &CCfgCtrlAttrib::primaryText);
 }
 
-bool QJAttributeEditor::OnSecondaryTextChanged(const std::string& text)
+std::string QJAttributeEditor::OnSecondaryTextChanged(const std::string& text)
 {
     return WriteKeyText(text, &CCfgCtrlAttrib::secondaryText);
 }
 
-bool QJAttributeEditor::OnAuxTextChanged(const std::string& text)
+std::string QJAttributeEditor::OnAuxTextChanged(const std::string& text)
 {
     return WriteKeyText(text, &CCfgCtrlAttrib::auxText);
 }
 
-bool QJAttributeEditor::WriteKeyText(const std::string& text, std::string CCfgCtrlAttrib::*field)
+std::string QJAttributeEditor::WriteKeyText(const std::string& text, std::string CCfgCtrlAttrib::*field)
 {
-    if (!QJTypedText::Taken("key text", text))
-        return false;
-    WriteAll([&](CCfgControls& key) { key.attributes.*field = text; });
-    return true;
+    std::string refusal = QJTypedText::Refusal("key text", text);
+    if (refusal.empty())
+        WriteAll([&](CCfgControls& key) { key.attributes.*field = text; });
+    return refusal;
 }
 
 void QJAttributeEditor::OnStatusTypeChanged(int statusType)

@@ -49,11 +49,11 @@ public:
 
     // Changes to the shown key or the whole selection.
     void OnCmdStatusChanged(int statusId, const std::string& statusName);
-    // A key text the panel could not get back is refused with a message and
-    // written nowhere; false then.
-    bool OnPrimaryTextChanged(const std::string& text);
-    bool OnSecondaryTextChanged(const std::string& text);
-    bool OnAuxTextChanged(const std::string& text);
+    // A key text the panel could not get back is written nowhere: the
+    // result is then the reason, which the page shows; empty when taken.
+    std::string OnPrimaryTextChanged(const std::string& text);
+    std::string OnSecondaryTextChanged(const std::string& text);
+    std::string OnAuxTextChanged(const std::string& text);
     void OnStatusTypeChanged(int statusType);
     void OnCategoryChanged(int part, const std::string& name);
     void OnCategoryItemChanged(int value, const std::string& name);
@@ -80,7 +80,7 @@ private:
 
     // False when there is no key to write.
     bool WriteAll(const Change& change);
-    bool WriteKeyText(const std::string& text, std::string CCfgCtrlAttrib::*field);
+    std::string WriteKeyText(const std::string& text, std::string CCfgCtrlAttrib::*field);
     void WriteAllAndRedraw(const Change& change);
     void WriteCurrent(const Change& change, unsigned message, int wParam, int lParam);
     void Post(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);

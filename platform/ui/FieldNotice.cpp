@@ -1,6 +1,9 @@
 #include "FieldNotice.h"
 
 #include <QApplication>
+#include <QLineEdit>
+
+#include <algorithm>
 
 FieldNotice::FieldNotice(QWidget& page) : QLabel(&page)
 {
@@ -32,4 +35,11 @@ void FieldNotice::Clear()
 {
     expiry_.stop();
     hide();
+}
+
+void FieldNotice::Refused(QLineEdit& edit, int caretAsTyped, int typedLength, const QString& reason)
+{
+    const int refusedKeys = typedLength - static_cast<int>(edit.text().size());
+    edit.setCursorPosition(std::max(0, caretAsTyped - refusedKeys));
+    Show(edit, reason);
 }

@@ -56,7 +56,7 @@ TEST_F(QJAttributeEditorTest, StatusAndTextsGoToTheWholeSelectionWithoutAMessage
 // selection takes it; other separators and Windows-1252 letters are taken.
 TEST_F(QJAttributeEditorTest, KeyTextsThePanelCouldNotGetBackAreRefused)
 {
-    using Setter = bool (QJAttributeEditor::*)(const std::string&);
+    using Setter = std::string (QJAttributeEditor::*)(const std::string&);
     const struct
     {
         Setter setter;
@@ -84,10 +84,10 @@ TEST_F(QJAttributeEditorTest, KeyTextsThePanelCouldNotGetBackAreRefused)
         {
             ScriptedMessageBoxResponder boxes;
             keys[1].attributes.*text.field = "OLD";
-            const bool taken = (editor.*text.setter)(c.typed);
-            EXPECT_EQ(taken, c.message == nullptr) << c.typed;
-            EXPECT_EQ(keys[1].attributes.*text.field, taken ? c.typed : "OLD") << c.typed;
-            EXPECT_EQ(boxes.Texts(), c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+            const std::string refusal = (editor.*text.setter)(c.typed);
+            EXPECT_EQ(refusal, c.message ? c.message : "") << c.typed;
+            EXPECT_EQ(keys[1].attributes.*text.field, refusal.empty() ? c.typed : "OLD") << c.typed;
+            EXPECT_TRUE(boxes.Texts().empty()) << "the page shows the reason";
         }
 }
 

@@ -70,9 +70,7 @@ void CMainMenuPropPage::Refuse(int id, const std::string& typed, const std::stri
     auto* edit = Control<QLineEdit>(id);
     const int caret = edit->cursorPosition();
     sheet_.ShowMenu(sheet_.CurrentMenu());
-    const int refusedKeys = static_cast<int>(typed.size()) - edit->text().size();
-    edit->setCursorPosition(std::max(0, caret - refusedKeys));
-    notice_->Show(*edit, FromWin1252(refusal));
+    notice_->Refused(*edit, caret, static_cast<int>(typed.size()), FromWin1252(refusal));
 }
 
 std::string CMainMenuPropPage::Text(int id) const

@@ -2,6 +2,7 @@
 
 #include "CCfgControls.h"
 #include "CSrcDstSelectDlg.h"
+#include "FieldNotice.h"
 #include "MessageBox.h"
 #include "QJAttributeEditor.h"
 #include "QJPanelDeviceTables.h"
@@ -11,7 +12,7 @@
 #include <QLineEdit>
 
 CQJCommandPage::CQJCommandPage(int resourceId, int functionEdit)
-    : CPropertyPage(resourceId), functionEdit_(functionEdit)
+    : CPropertyPage(resourceId), functionEdit_(functionEdit), notice_(new FieldNotice(*this))
 {
 }
 
@@ -37,15 +38,26 @@ void CQJCommandPage::ForwardChoice(int id, std::function<void(QJAttributeEditor&
             });
 }
 
-void CQJCommandPage::ForwardText(int id, std::function<bool(QJAttributeEditor&, const std::string&)> change)
+void CQJCommandPage::ForwardText(int id, std::function<std::string(QJAttributeEditor&, const std::string&)> change)
 {
     auto* edit = Control<QLineEdit>(id);
     connect(edit, &QLineEdit::textChanged, this,
             [this, edit, change = std::move(change)]
             {
-                if (ready_ && editor_ != nullptr && !change(*editor_, ToWin1252(edit->text())))
-                    ShowKeyTexts();
+                if (!ready_ || editor_ == nullptr)
+                    return;
+                const std::string typed = ToWin1252(edit->text());
+                const std::string refusal = change(*editor_, typed);
+                if (!refusal.empty())
+                    RefuseText(*edit, typed, refusal);
             });
+}
+
+void CQJCommandPage::RefuseText(QLineEdit& edit, const std::string& typed, const std::string& refusal)
+{
+    const int caret = edit.cursorPosition();
+    ShowKeyTexts();
+    notice_->Refused(edit, caret, static_cast<int>(typed.size()), FromWin1252(refusal));
 }
 
 void CQJCommandPage::ShowKeyTexts()
@@ -120,6 +132,7 @@ void CQJCommandPage::OnReset()
 {
     const bool wasReady = ready_;
     ready_ = false;
+    notice_->Clear();
     SetFunctionText("");
     Control<QComboBox>(kStatus)->setCurrentIndex(-1);
     ResetControls();

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+class FieldNotice;
 class QComboBox;
+class QLineEdit;
 class QJAttributeEditor;
 
 // What every command page of the button attribute sheet shares: the
@@ -69,8 +71,10 @@ protected:
     void BindKeyTexts();
     // A list's choice (data and text) or an edit's text, while ready.
     void ForwardChoice(int id, std::function<void(QJAttributeEditor&, int, const std::string&)> change);
-    // A refused text gives way to the shown key's texts again.
-    void ForwardText(int id, std::function<bool(QJAttributeEditor&, const std::string&)> change);
+    // A refused text gives way to the shown key's texts again, the caret
+    // where it was before the refused keys, and the reason shows beside the
+    // edit for a while, also as the user types on.
+    void ForwardText(int id, std::function<std::string(QJAttributeEditor&, const std::string&)> change);
     // The sheet's writer while the page is ready, else null.
     QJAttributeEditor* Editor() const { return ready_ ? editor_ : nullptr; }
     // The page's own fields to empty on reset.
@@ -79,9 +83,11 @@ protected:
 private:
     // The shown key's texts, without telling the sheet.
     void ShowKeyTexts();
+    void RefuseText(QLineEdit& edit, const std::string& typed, const std::string& refusal);
 
     int functionEdit_;
     QJAttributeEditor* editor_ = nullptr;
     DeviceRoute route_;
+    FieldNotice* notice_;
     bool ready_ = true;
 };

@@ -4,6 +4,7 @@
 #include "QJPickerPageFixture.h"
 #include "ScriptedMessageBoxResponder.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 namespace
@@ -42,7 +43,8 @@ TEST_F(CDefaultAttrbPageTest, TheDeviceButtonPicksANewSourceForTheKey)
 }
 
 // A keystroke that brings a comma or a double quote into a key text is
-// refused with a message; the key keeps its texts and the page shows them.
+// refused; the key keeps its texts and the page shows them, with the reason
+// beside the edit instead of a box that would take the keys typed next.
 TEST_F(CDefaultAttrbPageTest, AKeyTextThePanelCouldNotGetBackGivesWayToTheKeysText)
 {
     key.attributes.primaryText = "VTR";
@@ -50,10 +52,14 @@ TEST_F(CDefaultAttrbPageTest, AKeyTextThePanelCouldNotGetBackGivesWayToTheKeysTe
     Show(key);
     DialogProbe page(sheet.DefaultPage());
     ScriptedMessageBoxResponder boxes;
+    const auto* notice = sheet.DefaultPage().findChild<QLabel*>("fieldNotice");
+    ASSERT_NE(notice, nullptr);
     page.Find<QLineEdit>(CQJCommandPage::kPrimaryText)->insert(",");
+    EXPECT_EQ(notice->text(), "The key text cannot contain a comma (,).");
     page.Find<QLineEdit>(CQJCommandPage::kAuxText)->insert("\"");
-    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"The key text cannot contain a comma (,).",
-                                                       "The key text cannot contain a double quote (\")."}));
+    EXPECT_EQ(notice->text(), "The key text cannot contain a double quote (\").");
+    EXPECT_FALSE(notice->isHidden());
+    EXPECT_TRUE(boxes.Texts().empty());
     EXPECT_EQ(key.attributes.primaryText, "VTR");
     EXPECT_EQ(key.attributes.auxText, "A");
     EXPECT_EQ(page.Text(CQJCommandPage::kPrimaryText), "VTR");
