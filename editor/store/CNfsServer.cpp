@@ -3,17 +3,22 @@
 #include "CNfsServerConfig.h"
 #include "Format.h"
 #include "NfsExportList.h"
+#include "NfsServerProcesses.h"
 #include "PathMapping.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <sstream>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -25,6 +30,15 @@ constexpr const char* kLocalHost = "127.0.0.1";
 constexpr uint16_t kPortMapperPort = 111;
 constexpr auto kQueryTimeout = std::chrono::milliseconds(300);
 constexpr auto kPollPause = std::chrono::milliseconds(20);
+constexpr auto kMountTimeout = std::chrono::milliseconds(2000);
+constexpr auto kLeftOverEndWait = std::chrono::milliseconds(5000);
+// Log lines of the server that say why it stopped, the gravest first.
+const char* const kFailureMarks[] = {":FATAL :", ":CRIT :", ":MAJ :"};
+// The port mapper gives up root for a user of its own, which clears a
+// parent-death signal: a shell in the same process group keeps the signal
+// and ends the port mapper in its place.
+constexpr const char* kPortMapperGuard =
+    "trap 'kill -TERM $child; wait $child; exit' TERM; \"$@\" & child=$!; wait $child";
 
 std::string Introduction(const CNfsServer::Folder& folder)
 {
@@ -83,6 +97,61 @@ std::string LogPath()
     return CNfsServer::RunFolder() + "/server.log";
 }
 
+// The line of the server's log that says why it stopped, without the time
+// and place that start it; its last line when none says.
+std::string FailureLine(const std::string& log)
+{
+    std::istringstream lines(log);
+    std::string last;
+    for (std::string line; std::getline(lines, line);)
+    {
+        for (const char* mark : kFailureMarks)
+            if (line.find(mark) != std::string::npos)
+                return line.substr(line.find(mark) + std::strlen(mark));
+        if (!line.empty())
+            last = line;
+    }
+    return last;
+}
+
+std::optional<uint64_t> FileNumberOf(const std::string& path)
+{
+    struct stat status
+    {
+    };
+    return stat(path.c_str(), &status) == 0 ? std::optional<uint64_t>(status.st_ino) : std::nullopt;
+}
+
+// A file made in the folder for the check and removed after it: seen with
+// its own file number through the export, the export is the folder.
+// Where no file can be made there, the export's root stands for it.
+bool ExportHoldsTheFolder(const CNfsServer::Folder& folder)
+{
+    std::error_code ignored;
+    fs::create_directories(folder.hostPath, ignored);
+    std::string probe = folder.hostPath + "/.varc-export-check-XXXXXX";
+    const int descriptor = mkstemp(probe.data());
+    if (descriptor < 0)
+    {
+        const auto root = NfsExportList::FileNumber(kLocalHost, folder.exportPath, "/", kMountTimeout);
+        return root && root == FileNumberOf(folder.hostPath);
+    }
+    close(descriptor);
+    const auto seen = NfsExportList::FileNumber(kLocalHost, folder.exportPath,
+                                                "/" + fs::path(probe).filename().string(), kMountTimeout);
+    const bool holds = seen && seen == FileNumberOf(probe);
+    fs::remove(probe, ignored);
+    return holds;
+}
+
+std::string Joined(const std::vector<std::string>& texts)
+{
+    std::string joined;
+    for (const std::string& text : texts)
+        joined += (joined.empty() ? "" : ", ") + text;
+    return joined;
+}
+
 } // namespace
 
 CNfsServer::~CNfsServer()
@@ -95,13 +164,24 @@ std::string CNfsServer::RunFolder()
     return SystemRoot() + "/run/nfs-server";
 }
 
-std::string CNfsServer::Serve(const Folder& folder, const CNfsServerSettings& settings, std::chrono::milliseconds wait)
+CNfsServer::Outcome CNfsServer::Serve(const Folder& folder, const CNfsServerSettings& settings,
+                                      std::chrono::milliseconds wait)
 {
     std::lock_guard<std::mutex> guard(lock_);
-    if (server_.IsRunning() || IsExported(folder.exportPath))
-        return std::string();
+    if (server_.IsRunning())
+        return {};
+    const std::string notice = EndLeftOverServers(folder);
+    switch (WhatIsExported(folder))
+    {
+    case Exported::ThisFolder:
+        return {std::string(), notice};
+    case Exported::AnotherFolder:
+        return {AnotherFolderExported(folder), notice};
+    case Exported::Nothing:
+        break;
+    }
     const std::string refusal = CheckStartable(folder, settings);
-    return refusal.empty() ? StartOwnServer(folder, settings, wait) : refusal;
+    return {refusal.empty() ? StartOwnServer(folder, settings, wait) : refusal, notice};
 }
 
 bool CNfsServer::IsOwnServerRunning()
@@ -114,6 +194,8 @@ void CNfsServer::Stop()
 {
     std::lock_guard<std::mutex> guard(lock_);
     server_.Stop();
+    if (portMapper_.IsRunning())
+        NfsServerProcesses::ForgetPortMapper(portMapperRunFolder_);
     portMapper_.Stop();
 }
 
@@ -121,6 +203,42 @@ bool CNfsServer::IsExported(const std::string& exportPath)
 {
     const auto folders = NfsExportList::Query(kLocalHost, kQueryTimeout);
     return folders && std::find(folders->begin(), folders->end(), exportPath) != folders->end();
+}
+
+CNfsServer::Exported CNfsServer::WhatIsExported(const Folder& folder)
+{
+    if (!IsExported(folder.exportPath))
+        return Exported::Nothing;
+    return ExportHoldsTheFolder(folder) ? Exported::ThisFolder : Exported::AnotherFolder;
+}
+
+std::string CNfsServer::AnotherFolderExported(const Folder& folder)
+{
+    const auto root = NfsExportList::FileNumber(kLocalHost, folder.exportPath, "/", kMountTimeout);
+    const std::string other = root ? NfsServerProcesses::ExportedFolder(folder.exportPath, *root) : std::string();
+    return Format("This PC's NFS server exports %s as %s, not this installation's transfer folder %s, so devices are "
+                  "not programmed: the controller would read the other folder. Have that server export %s as %s "
+                  "instead (for example with the command \"%s\" in the editor's source folder), stop that server "
+                  "so that the editor can serve the folder itself, or choose another mount path in the transfer "
+                  "parameters and export the folder there.",
+                  other.empty() ? "another folder" : other.c_str(), folder.exportPath.c_str(), folder.hostPath.c_str(),
+                  folder.hostPath.c_str(), folder.exportPath.c_str(), SetUpCommand(folder).c_str());
+}
+
+// The editor's own server of a killed run of this installation is replaced
+// without a word; one of another installation is told, since it served
+// another folder to the controller.
+std::string CNfsServer::EndLeftOverServers(const Folder& folder)
+{
+    std::string notice;
+    for (const NfsServerProcesses::LeftOver& leftOver : NfsServerProcesses::EndLeftOvers(RunFolder(), kLeftOverEndWait))
+        if (leftOver.runFolder != RunFolder())
+            notice += Format("An NFS server that a killed editor left running served %s as the transfer folder; it "
+                             "was ended so that the controller reads this installation's transfer folder %s. ",
+                             Joined(leftOver.hostPaths).c_str(), folder.hostPath.c_str());
+    if (!notice.empty())
+        notice.pop_back();
+    return notice;
 }
 
 std::string CNfsServer::CheckStartable(const Folder& folder, const CNfsServerSettings& settings)
@@ -157,7 +275,7 @@ std::string CNfsServer::StartOwnServer(const Folder& folder, const CNfsServerSet
     if (!refusal.empty())
         return refusal;
     const std::string program = ChildProcess::FindProgram(settings.program);
-    if (!server_.Start(
+    if (!server_.StartEndingWithThisProcess(
             {program, "-F", "-f", configuration, "-L", LogPath(), "-p", RunFolder() + "/server.pid", "-N", "NIV_EVENT"},
             LogPath()))
         return MissingPackage(folder, settings.program);
@@ -170,8 +288,12 @@ std::string CNfsServer::StartPortMapperWhenMissing(const Folder& folder, const C
     if (portMapper_.IsRunning() || PortMapperAnswers())
         return std::string();
     const std::string program = ChildProcess::FindProgram(settings.portMapper);
-    if (program.empty() || !portMapper_.Start({program, "-w", "-f"}, RunFolder() + "/portmapper.log"))
+    if (program.empty() ||
+        !portMapper_.StartEndingWithThisProcess({"/bin/sh", "-c", kPortMapperGuard, "sh", program, "-w", "-f"},
+                                                RunFolder() + "/portmapper.log", "TERM"))
         return MissingPackage(folder, settings.portMapper);
+    portMapperRunFolder_ = RunFolder();
+    NfsServerProcesses::RecordPortMapper(portMapperRunFolder_, portMapper_.Pid());
     // The server registers its services with the port mapper as it starts.
     while (portMapper_.IsRunning() && !PortMapperAnswers() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(kPollPause);
@@ -194,6 +316,7 @@ std::string CNfsServer::WaitUntilServed(const Folder& folder, const CNfsServerSe
                       settings.mountPort) +
                ExportYourself(folder) + ", stop that server, or choose other ports with VARC_NFS_PORT and " +
                "VARC_NFS_MOUNT_PORT.";
-    return Introduction(folder) +
-           Format("The server %s ended at start-up; its log is %s.", settings.program.c_str(), LogPath().c_str());
+    return Introduction(folder) + Format("The server %s ended at start-up: \"%s\" (its log is %s).",
+                                         settings.program.c_str(), FailureLine(ReadWhole(LogPath())).c_str(),
+                                         LogPath().c_str());
 }

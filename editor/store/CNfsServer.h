@@ -8,11 +8,14 @@
 #include <string>
 
 // Serves the transfer folder to the controller over NFS. A server of this
-// PC that already exports the folder under the name the controller mounts
-// is used as it is. Otherwise the editor runs its own server as a child:
-// it writes the server's configuration (a read-only export of the folder)
+// PC that already exports the folder itself (the same folder on disk)
+// under the name the controller mounts is used as it is; one that exports
+// another folder under that name is told, and nothing is programmed
+// through it. Otherwise the editor runs its own server as a child: it
+// writes the server's configuration (a read-only export of the folder)
 // into its run folder, starts the port mapper that NFSv3 clients ask first
-// when none answers, and ends both when it ends.
+// when none answers, and ends both when it ends, a kill included. Servers
+// that killed editors left running are ended first.
 class CNfsServer
 {
 public:
@@ -24,15 +27,22 @@ public:
         std::string exportPath;
     };
 
+    // What Serve found: a problem when the folder is not served (why, and
+    // what to do), a notice for what the user should know although it is.
+    struct Outcome
+    {
+        std::string problem;
+        std::string notice;
+    };
+
     CNfsServer() = default;
     ~CNfsServer();
     CNfsServer(const CNfsServer&) = delete;
     CNfsServer& operator=(const CNfsServer&) = delete;
 
-    // Empty when the folder is served, or the editor's own server still
-    // runs, once the wait is over; otherwise the text for the user: why no
-    // server serves it and what to do.
-    std::string Serve(const Folder& folder, const CNfsServerSettings& settings, std::chrono::milliseconds wait);
+    // No problem when the folder is served, or the editor's own server
+    // still runs, once the wait is over.
+    Outcome Serve(const Folder& folder, const CNfsServerSettings& settings, std::chrono::milliseconds wait);
     bool IsOwnServerRunning();
     pid_t OwnServerPid() const { return server_.Pid(); }
     // Ends the editor's own server and port mapper, when it started them.
@@ -42,8 +52,17 @@ public:
 
 private:
     using Deadline = std::chrono::steady_clock::time_point;
+    enum class Exported
+    {
+        Nothing,
+        ThisFolder,
+        AnotherFolder
+    };
 
     static bool IsExported(const std::string& exportPath);
+    static Exported WhatIsExported(const Folder& folder);
+    static std::string AnotherFolderExported(const Folder& folder);
+    static std::string EndLeftOverServers(const Folder& folder);
     static std::string CheckStartable(const Folder& folder, const CNfsServerSettings& settings);
     std::string StartOwnServer(const Folder& folder, const CNfsServerSettings& settings,
                                std::chrono::milliseconds wait);
@@ -52,5 +71,7 @@ private:
 
     std::mutex lock_;
     ChildProcess portMapper_;
+    // Where the port mapper is recorded as the editor's own.
+    std::string portMapperRunFolder_;
     ChildProcess server_;
 };

@@ -1,5 +1,6 @@
 #include "CVarcApp.h"
 
+#include "CPanelTempFile.h"
 #include "CVarcAppData.h"
 #include "CVarcDoc.h"
 #include "CVarcSettings.h"
@@ -73,6 +74,8 @@ bool CVarcApp::InitInstance(IAppShell& shell)
     if (shell.HandOverToRunningInstance())
         return false;
     shell_ = &shell;
+    // This run alone uses the installation from here on.
+    CPanelTempFile::RemoveLeftOvers();
     TheAppData().programFolder = ProgramFolder::Path();
     TheAppData().parentFolder = TheAppData().programFolder.substr(0, TheAppData().programFolder.find_last_of('/'));
     if (!LoadDefinitionFiles() || !shell.ProcessCommandLine())

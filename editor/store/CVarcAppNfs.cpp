@@ -22,8 +22,8 @@ namespace
 constexpr const char* kOtherNfsServer = "Nfs_serv.EXE";
 constexpr const char* kDefaultMountDirectory = "c:\\qvl";
 constexpr auto kNfsStartWait = std::chrono::milliseconds(1000);
-// Start-up's check, and the server and port mapper it starts, yield to the
-// window on a busy machine: only programming needs them.
+// Start-up's check yields to the window on a busy machine: only
+// programming needs it.
 constexpr int kStartUpCheckNiceness = 10;
 
 void YieldToTheWindow()
@@ -31,22 +31,32 @@ void YieldToTheWindow()
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kStartUpCheckNiceness);
 }
 
-void TellNfsProblem(const std::string& problem)
+void ShowNfsText(const std::string& text, unsigned icon)
 {
-    ShowMessageBox(problem, MB_OK | MB_ICONWARNING);
+    ShowMessageBox(text, MB_OK | icon);
 }
 
 // Queued to the GUI thread: the caller never waits on a window, so the
 // editor's exit can wait for the caller without the two waiting on each
 // other. Without an application (tests of the core) it is told at once.
-void PostNfsProblem(const std::string& problem)
+void PostNfsText(const std::string& text, unsigned icon)
 {
     QCoreApplication* application = QCoreApplication::instance();
     if (application == nullptr)
-        TellNfsProblem(problem);
+        ShowNfsText(text, icon);
     else
         QMetaObject::invokeMethod(
-            application, [problem] { TellNfsProblem(problem); }, Qt::QueuedConnection);
+            application, [text, icon] { ShowNfsText(text, icon); }, Qt::QueuedConnection);
+}
+
+void Tell(const std::string& text, unsigned icon, bool postMessage)
+{
+    if (text.empty())
+        return;
+    if (postMessage)
+        PostNfsText(text, icon);
+    else
+        ShowNfsText(text, icon);
 }
 
 } // namespace
@@ -88,16 +98,11 @@ bool CVarcApp::ServeTransferFolder(const CNfsServer::Folder& folder, bool postMe
         return true;
     if (IsOtherNfsServerRunning())
         return false;
-    const std::string problem = nfsServer_.Serve(folder, CNfsServerSettings::FromEnvironment(), kNfsStartWait);
-    if (!problem.empty())
-    {
-        if (postMessage)
-            PostNfsProblem(problem);
-        else
-            TellNfsProblem(problem);
-    }
-    TheAppData().nfsServerReady = problem.empty();
-    return problem.empty();
+    const CNfsServer::Outcome outcome = nfsServer_.Serve(folder, CNfsServerSettings::FromEnvironment(), kNfsStartWait);
+    Tell(outcome.notice, MB_ICONINFORMATION, postMessage);
+    Tell(outcome.problem, MB_ICONWARNING, postMessage);
+    TheAppData().nfsServerReady = outcome.problem.empty();
+    return outcome.problem.empty();
 }
 
 // The controller mounts the request's mount path, so the folder is exported

@@ -8,9 +8,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <future>
 #include <sstream>
-#include <thread>
 
 namespace
 {
@@ -47,6 +48,38 @@ std::string ChildProcess::FindProgram(const std::string& name)
 bool ChildProcess::Start(const std::vector<std::string>& arguments, const std::string& logFile)
 {
     Stop();
+    return Spawn(arguments, logFile);
+}
+
+// The starting thread waits without reaping the program, so that IsRunning
+// and Stop still learn its end.
+bool ChildProcess::StartEndingWithThisProcess(const std::vector<std::string>& arguments, const std::string& logFile,
+                                              const char* parentDeathSignal)
+{
+    Stop();
+    const std::string setpriv = FindProgram("setpriv");
+    if (setpriv.empty())
+        return false;
+    std::vector<std::string> wrapped = {setpriv, "--pdeathsig", parentDeathSignal, "--"};
+    wrapped.insert(wrapped.end(), arguments.begin(), arguments.end());
+    std::promise<bool> started;
+    std::future<bool> result = started.get_future();
+    starter_ = std::thread(
+        [this, wrapped, logFile, &started]
+        {
+            const bool spawned = Spawn(wrapped, logFile);
+            const pid_t pid = pid_;
+            started.set_value(spawned);
+            siginfo_t ended{};
+            while (spawned && waitid(P_PID, static_cast<id_t>(pid), &ended, WEXITED | WNOWAIT) != 0 && errno == EINTR)
+            {
+            }
+        });
+    return result.get();
+}
+
+bool ChildProcess::Spawn(const std::vector<std::string>& arguments, const std::string& logFile)
+{
     std::vector<char*> argv;
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -76,14 +109,18 @@ bool ChildProcess::IsRunning()
 
 void ChildProcess::Stop(std::chrono::milliseconds grace)
 {
-    if (!IsRunning())
-        return;
-    kill(pid_, SIGTERM);
-    if (WaitForEnd(grace))
-        return;
-    kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
-    pid_ = -1;
+    if (IsRunning())
+    {
+        kill(pid_, SIGTERM);
+        if (!WaitForEnd(grace))
+        {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+            pid_ = -1;
+        }
+    }
+    if (starter_.joinable())
+        starter_.join();
 }
 
 bool ChildProcess::WaitForEnd(std::chrono::milliseconds timeout)

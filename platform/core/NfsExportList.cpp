@@ -6,6 +6,7 @@
 
 #include <poll.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -75,4 +76,22 @@ std::optional<std::vector<std::string>> NfsExportList::Query(const std::string& 
         return std::nullopt;
     ServeUntilDone(rpc.get(), query, timeout);
     return query.folders;
+}
+
+std::optional<uint64_t> NfsExportList::FileNumber(const std::string& address, const std::string& exportPath,
+                                                  const std::string& path, std::chrono::milliseconds timeout)
+{
+    constexpr int kNfsVersion = 3;
+    constexpr int kWholeSecond = 1000;
+    const std::unique_ptr<nfs_context, void (*)(nfs_context*)> nfs(nfs_init_context(), &nfs_destroy_context);
+    if (nfs == nullptr)
+        return std::nullopt;
+    const auto seconds = std::max<std::chrono::milliseconds::rep>(1, timeout.count() / kWholeSecond);
+    nfs_set_timeout(nfs.get(), static_cast<int>(seconds * kWholeSecond));
+    nfs_set_version(nfs.get(), kNfsVersion);
+    nfs_stat_64 attributes{};
+    if (nfs_mount(nfs.get(), address.c_str(), exportPath.c_str()) != 0 ||
+        nfs_stat64(nfs.get(), path.c_str(), &attributes) != 0)
+        return std::nullopt;
+    return attributes.nfs_ino;
 }

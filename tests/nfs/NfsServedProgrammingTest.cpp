@@ -1,14 +1,21 @@
 #include "ChildProcess.h"
 #include "CNfsServer.h"
+#include "CNfsServerConfig.h"
 #include "KorEditorRegistry.h"
 #include "NfsExportList.h"
+#include "NfsProcesses.h"
+#include "NfsServerProcesses.h"
 #include "NfsTransferFiles.h"
 #include "PrivateNetworkNamespace.h"
 #include "ProgrammingFixture.h"
 
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <filesystem>
 
 namespace
 {
@@ -62,6 +69,8 @@ protected:
 
     void TearDown() override
     {
+        for (const pid_t process : leftOvers_)
+            kill(process, SIGKILL);
         if (Entered())
             ProgrammingFixture::TearDown();
         setenv("VARC_NFS_SERVER", "off", 1);
@@ -72,6 +81,63 @@ protected:
         const auto folders = NfsExportList::Query("127.0.0.1", std::chrono::milliseconds(500));
         return folders && std::find(folders->begin(), folders->end(), folder) != folders->end();
     }
+
+    // The transfer folder of another installation on this PC.
+    CNfsServer::Folder OtherFolder() const { return {(OtherRoot() / "c/qvl").string(), "/c/qvl"}; }
+    std::filesystem::path OtherRoot() const { return dir.Path() / "other"; }
+
+    // The other installation's editor, running, serves its folder.
+    void ServeTheOtherFolder(CNfsServer& server)
+    {
+        setenv("VARC_ROOT", OtherRoot().c_str(), 1);
+        ASSERT_EQ(server.Serve(OtherFolder(), CNfsServerSettings::FromEnvironment(), std::chrono::milliseconds(10000))
+                      .problem,
+                  "");
+        setenv("VARC_ROOT", (dir.Path() / "root").c_str(), 1);
+        ASSERT_TRUE(WaitForCondition([] { return IsExported("/c/qvl"); }, 10000));
+    }
+
+    // What a killed editor of the other installation left: its server and
+    // port mapper, children of no editor, the port mapper recorded in that
+    // installation's run folder as the editor records it.
+    void LeaveTheOtherInstallationsServer()
+    {
+        const std::filesystem::path run = OtherRoot() / "run/nfs-server";
+        std::filesystem::create_directories(run / "recovery");
+        std::filesystem::create_directories(OtherFolder().hostPath);
+        WriteWholeFile((run / "ganesha.conf").string(),
+                       CNfsServerConfig::Text(OtherFolder().hostPath, "/c/qvl", CNfsServerSettings(),
+                                              (run / "recovery").string()));
+        const std::string command =
+            "setsid rpcbind -w -f >/dev/null 2>&1 & echo $! > '" + dir.File("portmapper") +
+            "'; for i in $(seq 200); do rpcinfo -p 127.0.0.1 >/dev/null 2>&1 && break; sleep 0.05; done; "
+            "ganesha.nfsd -F -f '" +
+            (run / "ganesha.conf").string() + "' -L '" + (run / "server.log").string() + "' -p '" +
+            (run / "server.pid").string() + "' -N NIV_EVENT >/dev/null 2>&1 & echo $! > '" + dir.File("server") + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        leftOvers_ = {std::stoi(ReadWholeFile(dir.File("portmapper"))), std::stoi(ReadWholeFile(dir.File("server")))};
+        NfsServerProcesses::RecordPortMapper(run.string(), leftOvers_[0]);
+        ASSERT_TRUE(WaitForCondition([] { return IsExported("/c/qvl"); }, 10000));
+    }
+
+    // Programs the panel; an NFS client reads its file at the mount path
+    // the controller is given, as the editor wrote it.
+    void ExpectTheControllerReadsThePanelFile()
+    {
+        EXPECT_EQ(document->ProgramDevice(kPanel), 1);
+        const std::vector<std::string> commands = Commands(1);
+        ASSERT_EQ(commands.size(), 1u);
+        const std::string remoteFile = nfs_transfer::RemoteFile(commands[0]);
+        ASSERT_EQ(controller.Connections().at(0).mountPath, "127.0.0.1:/c/qvl");
+        const std::string written = ReadWholeFile(MapPath("c:\\qvl") + "/" + remoteFile);
+        ASSERT_NE(written.find("[END_CONFIG_FILE]"), std::string::npos) << written;
+        const std::optional<std::string> read =
+            nfs_transfer::ReadOverNfsOnceServed("nfs://127.0.0.1/c/qvl/" + remoteFile, dir.Path() / "read.conf");
+        EXPECT_TRUE(read.has_value());
+        EXPECT_EQ(read.value_or(""), written);
+    }
+
+    std::vector<pid_t> leftOvers_;
 };
 
 } // namespace
@@ -108,8 +174,9 @@ TEST_F(NfsServedProgrammingTest, TheControllerReadsOverNfsExactlyThePanelFileThe
 TEST_F(NfsServedProgrammingTest, AServerThatExportsTheFolderAlreadyIsUsedAsItIsAndLeftRunning)
 {
     CNfsServer administrators;
-    ASSERT_EQ(administrators.Serve(app.TransferFolder(), CNfsServerSettings::FromEnvironment(),
-                                   std::chrono::milliseconds(10000)),
+    ASSERT_EQ(administrators
+                  .Serve(app.TransferFolder(), CNfsServerSettings::FromEnvironment(), std::chrono::milliseconds(10000))
+                  .problem,
               "");
     ASSERT_TRUE(WaitForCondition([] { return IsExported("/c/qvl"); }, 10000));
 
@@ -132,4 +199,72 @@ TEST_F(NfsServedProgrammingTest, APortTakenByAnotherProgramIsToldByEveryOperatio
     for (const std::string& text : messages.Texts())
         EXPECT_NE(text.find("Port 2049 or 20048 is taken"), std::string::npos) << text;
     EXPECT_TRUE(controller.Connections().empty());
+}
+
+TEST_F(NfsServedProgrammingTest, AnotherInstallationsFolderExportedUnderTheMountPathIsToldAndNeverProgrammedThrough)
+{
+    CNfsServer otherEditor;
+    ServeTheOtherFolder(otherEditor);
+
+    EXPECT_FALSE(app.StartNfsServer());
+    document->ProgramDevice(kPanel);
+    ASSERT_EQ(messages.Texts().size(), 2u) << "told at every try";
+    const std::string text = messages.Texts()[0];
+    EXPECT_NE(text.find("This PC's NFS server exports " + OtherFolder().hostPath +
+                        " as /c/qvl, not this "
+                        "installation's transfer folder " +
+                        app.TransferFolder().hostPath + ", so devices are not programmed"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("serve-transfer-folder.sh --folder '" + app.TransferFolder().hostPath + "' --as /c/qvl"),
+              std::string::npos)
+        << text;
+    EXPECT_TRUE(controller.Connections().empty());
+    EXPECT_FALSE(app.NfsServer().IsOwnServerRunning());
+
+    // Once that server is gone, the editor serves its own folder.
+    otherEditor.Stop();
+    EXPECT_TRUE(app.StartNfsServer());
+    EXPECT_TRUE(app.NfsServer().IsOwnServerRunning());
+    ExpectTheControllerReadsThePanelFile();
+    EXPECT_EQ(messages.Texts().size(), 2u) << "nothing more to tell";
+}
+
+TEST_F(NfsServedProgrammingTest, AServerThatAKilledEditorOfAnotherInstallationLeftIsEndedAndTheEditorServesItsOwn)
+{
+    LeaveTheOtherInstallationsServer();
+
+    EXPECT_TRUE(app.StartNfsServer());
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_NE(messages.Texts()[0].find("An NFS server that a killed editor left running served " +
+                                       OtherFolder().hostPath + " as the transfer folder; it was ended"),
+              std::string::npos)
+        << messages.Texts()[0];
+    for (const pid_t process : leftOvers_)
+        EXPECT_TRUE(nfs_processes::IsGone(process)) << process;
+    EXPECT_TRUE(app.NfsServer().IsOwnServerRunning());
+    ExpectTheControllerReadsThePanelFile();
+    EXPECT_EQ(messages.Texts().size(), 1u) << "nothing more to tell";
+}
+
+TEST_F(NfsServedProgrammingTest, AServerThatCannotStartIsToldWithTheLineOfItsLogThatSaysWhy)
+{
+    // Another server holds the lock of the editor's server's process file.
+    std::filesystem::create_directories(CNfsServer::RunFolder());
+    const int held = open((CNfsServer::RunFolder() + "/server.pid").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(held, 0);
+    struct flock lock
+    {
+    };
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    ASSERT_EQ(fcntl(held, F_SETLK, &lock), 0);
+
+    EXPECT_FALSE(app.StartNfsServer());
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_NE(messages.Texts()[0].find(" failed, Ganesha already started\" (its log is " + CNfsServer::RunFolder() +
+                                       "/server.log)."),
+              std::string::npos)
+        << messages.Texts()[0];
+    close(held);
 }

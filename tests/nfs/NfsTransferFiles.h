@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ConditionWait.h"
 #include "TestFiles.h"
 
 #include <cstdlib>
@@ -20,6 +21,15 @@ inline std::optional<std::string> ReadOverNfs(const std::string& url, const std:
     if (std::system(command.c_str()) != 0)
         return std::nullopt;
     return ReadWholeFile(output.string());
+}
+
+// What an NFS client reads at the URL once it can, within the time.
+inline std::optional<std::string> ReadOverNfsOnceServed(const std::string& url, const std::filesystem::path& output)
+{
+    constexpr int kServeWaitMs = 10000;
+    std::optional<std::string> read;
+    WaitForCondition([&] { return (read = ReadOverNfs(url, output)).has_value(); }, kServeWaitMs);
+    return read;
 }
 
 // The transfer file that the command asks the controller to read, relative

@@ -3,6 +3,7 @@
 #include "CVarcApp.h"
 #include "CVarcAppData.h"
 #include "ScriptedMessageBoxResponder.h"
+#include "TestFiles.h"
 #include "TestTempDir.h"
 
 #include <gtest/gtest.h>
@@ -139,4 +140,49 @@ TEST(CNfsServerConfig, OnlyPathsTheConfigurationCarriesAsTheyAreAreWritten)
     };
     for (const auto& test : cases)
         EXPECT_EQ(CNfsServerConfig::CanCarry(test.path), test.carried) << test.path;
+}
+
+// The exports of the editor's own configuration and of a system server's,
+// whose main file includes the file that the set-up command writes.
+TEST(CNfsServerConfig, ExportsAreReadFromTheFileAndTheFilesItIncludes)
+{
+    TestTempDir dir;
+    CNfsServerSettings settings;
+    WriteWholeFile(dir.File("own.conf"), CNfsServerConfig::Text("/srv/a/c/qvl", "/c/qvl", settings, "/srv/a/run"));
+    WriteWholeFile(dir.File("included.conf"), "EXPORT {\n"
+                                              "    Export_Id = 4712;\n"
+                                              "    Path = \"/home/b/c/qvl\"; # the user's folder\n"
+                                              "    Pseudo = \"/c/qvl\";\n"
+                                              "    FSAL {\n"
+                                              "        Name = VFS;\n"
+                                              "    }\n"
+                                              "}\n");
+    WriteWholeFile(dir.File("system.conf"), "NFS_CORE_PARAM { Mount_Path_Pseudo = true; }\n"
+                                            "export {\n"
+                                            "    path = /srv/plain;\n"
+                                            "    pseudo = /plain;\n"
+                                            "    CLIENT { Path = /not/an/export; }\n"
+                                            "}\n"
+                                            "# EXPORT { Path = \"/commented/out\"; }\n"
+                                            "%include \"" +
+                                                dir.File("included.conf") + "\"\n%include \"" +
+                                                dir.File("system.conf") + "\"\n%include \"" + dir.File("missing.conf") +
+                                                "\"\n");
+
+    const auto own = CNfsServerConfig::Exports(dir.File("own.conf"));
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_EQ(own[0].hostPath, "/srv/a/c/qvl");
+    EXPECT_EQ(own[0].exportPath, "/c/qvl");
+
+    // The file includes itself: read to the include depth, its exports
+    // repeated.
+    const auto system = CNfsServerConfig::Exports(dir.File("system.conf"));
+    ASSERT_GE(system.size(), 2u);
+    EXPECT_EQ(system[0].hostPath, "/srv/plain");
+    EXPECT_EQ(system[0].exportPath, "/plain");
+    EXPECT_EQ(system[1].hostPath, "/home/b/c/qvl");
+    EXPECT_EQ(system[1].exportPath, "/c/qvl");
+    for (const auto& exported : system)
+        EXPECT_TRUE(exported.hostPath == "/srv/plain" || exported.hostPath == "/home/b/c/qvl") << exported.hostPath;
+    EXPECT_TRUE(CNfsServerConfig::Exports(dir.File("missing.conf")).empty());
 }

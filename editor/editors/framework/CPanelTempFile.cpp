@@ -13,6 +13,7 @@
 namespace
 {
 constexpr const char* kTempFolder = "c:\\qvl\\temp";
+constexpr const char* kNamePrefix = "varcpanel";
 
 // The files a thread made and is not using now.
 struct KeptTempFiles
@@ -45,7 +46,7 @@ std::string MakeTempFile(const std::string& folder)
 {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
-    std::string pattern = folder + "/varcpanelXXXXXX";
+    std::string pattern = folder + "/" + kNamePrefix + "XXXXXX";
     const int descriptor = mkstemp(pattern.data());
     if (descriptor < 0)
         return {};
@@ -89,6 +90,14 @@ void CPanelTempFile::RemoveKeptFiles()
 // emptied on opening instead, the file system would give back its blocks,
 // take them again and start writing it to disk on closing, for every panel
 // of a run.
+void CPanelTempFile::RemoveLeftOvers()
+{
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(MapPath(kTempFolder), error))
+        if (entry.path().filename().string().rfind(kNamePrefix, 0) == 0)
+            std::filesystem::remove(entry.path(), error);
+}
+
 bool CPanelTempFile::WriteBytes(const std::vector<uint8_t>& data) const
 {
     if (path_.empty())

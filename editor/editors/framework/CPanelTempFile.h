@@ -16,6 +16,9 @@ public:
     CPanelTempFile();
     ~CPanelTempFile();
     static void RemoveKeptFiles();
+    // Removes every such file that a killed run left in the temporary
+    // folder; only while no other run of the installation can use them.
+    static void RemoveLeftOvers();
     CPanelTempFile(const CPanelTempFile&) = delete;
     CPanelTempFile& operator=(const CPanelTempFile&) = delete;
 

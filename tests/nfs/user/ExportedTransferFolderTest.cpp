@@ -75,14 +75,9 @@ TEST_F(ExportedTransferFolderTest, TheEditorUsesTheExportAndTheControllerReadsTh
     const std::string written = ReadWholeFile(std::string(ExportedRoot()) + "/c/qvl/" + remoteFile);
     ASSERT_NE(written.find("[END_CONFIG_FILE]"), std::string::npos) << written;
 
-    std::optional<std::string> read;
-    EXPECT_TRUE(WaitForCondition(
-        [&]
-        {
-            read = nfs_transfer::ReadOverNfs("nfs://127.0.0.1/c/qvl/" + remoteFile, dir.Path() / "read.conf");
-            return read.has_value();
-        },
-        10000));
+    const std::optional<std::string> read =
+        nfs_transfer::ReadOverNfsOnceServed("nfs://127.0.0.1/c/qvl/" + remoteFile, dir.Path() / "read.conf");
+    EXPECT_TRUE(read.has_value());
     EXPECT_EQ(read.value_or(""), written);
     EXPECT_FALSE(app.NfsServer().IsOwnServerRunning());
 }
