@@ -101,8 +101,8 @@ protected:
             ASSERT_FALSE(ChildProcess::FindProgram(program).empty())
                 << program << ": install the NFS packages with scripts/install-deps.sh";
         const passwd* user = getpwnam(kNormalUser);
-        ASSERT_NE(user, nullptr);
-        ASSERT_NE(user->pw_uid, 0u);
+        if (user == nullptr || user->pw_uid == 0)
+            GTEST_SKIP() << "this computer has no normal user \"" << kNormalUser << "\" to run the editor as";
         uid_ = user->pw_uid;
         gid_ = user->pw_gid;
         for (const char* folder : {"/etc/ganesha", "/var/log/ganesha", "/var/lib/nfs"})
@@ -113,6 +113,7 @@ protected:
         }
         // The user reaches the folders below the test's own.
         fs::permissions(dir.Path(), fs::perms::others_exec, fs::perm_options::add);
+        CopyTheUsersProgram();
     }
 
     void TearDown() override
@@ -133,15 +134,57 @@ protected:
         return std::system(command.c_str());
     }
 
+    // The build folder may lie below a folder that only its owner may
+    // enter (root's home folder): the user runs the program, its libraries,
+    // the plug-ins and the leak checker's list from a folder of the test
+    // instead.
+    void CopyTheUsersProgram()
+    {
+        const fs::path build = fs::path(varc_build::kBinDir).parent_path();
+        ShareFiles({fs::path(varc_build::kTestBinDir) / "nfs_user_tests",
+                    fs::path(varc_build::kSourceDir) / "tests/lsan.supp"},
+                   Program());
+        ShareFiles(SharedLibraries(build / "lib"), Program());
+        ShareFiles(SharedLibraries(varc_build::kBinDir), Program() / "plugins");
+        for (const fs::path& folder : {Program(), Program() / "plugins"})
+            fs::permissions(folder, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    }
+
+    static std::vector<fs::path> SharedLibraries(const fs::path& folder)
+    {
+        std::vector<fs::path> libraries;
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.path().extension() == ".so")
+                libraries.push_back(fs::canonical(entry.path()));
+        return libraries;
+    }
+
+    // Linked where the file system allows it, copied otherwise.
+    static void ShareFiles(const std::vector<fs::path>& files, const fs::path& folder)
+    {
+        fs::create_directories(folder);
+        for (const fs::path& file : files)
+        {
+            std::error_code linkFailed;
+            fs::create_hard_link(file, folder / file.filename(), linkFailed);
+            if (linkFailed)
+                fs::copy_file(file, folder / file.filename());
+        }
+    }
+
     // The user's editor, programming a panel, as a program of the user.
     int RunEditorAsTheUser()
     {
-        const std::string command = "VARC_EXPORTED_ROOT='" + UserRoot().string() +
-                                    "' setpriv --reuid=" + std::to_string(uid_) + " --regid=" + std::to_string(gid_) +
-                                    " --clear-groups '" + varc_build::kTestBinDir + "/nfs_user_tests' > '" +
-                                    dir.File("editor.out") + "' 2>&1";
+        const std::string command =
+            "VARC_EXPORTED_ROOT='" + UserRoot().string() + "' LD_LIBRARY_PATH='" + Program().string() +
+            "' VARC_TEST_PLUGINS='" + (Program() / "plugins").string() +
+            "' LSAN_OPTIONS='suppressions=" + (Program() / "lsan.supp").string() +
+            ":print_suppressions=0' setpriv --reuid=" + std::to_string(uid_) + " --regid=" + std::to_string(gid_) +
+            " --clear-groups '" + (Program() / "nfs_user_tests").string() + "' > '" + dir.File("editor.out") + "' 2>&1";
         return std::system(command.c_str());
     }
+
+    fs::path Program() const { return dir.Path() / "program"; }
 
     fs::path UserRoot() const { return dir.Path() / "user" / "varc"; }
 
