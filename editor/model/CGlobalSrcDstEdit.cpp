@@ -18,7 +18,10 @@ std::string CGlobalSrcDstEdit::ApplyEdits(const std::string& name, int removedKi
         if (entry.oldName == current)
         {
             if (entry.kind == removedKind)
+            {
                 current.clear();
+                NoteRemoval(name);
+            }
             else if (entry.kind == renamedKind)
                 current = entry.newName;
         }
@@ -26,4 +29,22 @@ std::string CGlobalSrcDstEdit::ApplyEdits(const std::string& name, int removedKi
             break;
     }
     return current;
+}
+
+void CGlobalSrcDstEdit::NoteRemovalsOf(const std::string& panel)
+{
+    notedPanel_ = panel;
+    namesNotedOfPanel_.clear();
+}
+
+void CGlobalSrcDstEdit::NoteRemoval(const std::string& name) const
+{
+    if (!notedPanel_.empty() && namesNotedOfPanel_.insert(name).second)
+        removals_.push_back({notedPanel_, name});
+}
+
+void CGlobalSrcDstEdit::ClearNotedRemovals()
+{
+    NoteRemovalsOf(std::string());
+    removals_.clear();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <list>
+#include <set>
 #include <string>
+#include <vector>
 
 // One change to a source or destination (device journal) or to a level
 // (level journal).
@@ -41,8 +43,26 @@ public:
     std::list<edit_message>& Entries() { return entries_; }
     const std::list<edit_message>& Entries() const { return entries_; }
 
+    // A name of a panel that a removal emptied: the panel lost that device.
+    struct Removal
+    {
+        std::string panel;
+        std::string name;
+    };
+    // While one panel's names pass through the journal, each name that a
+    // removal empties is noted once with the panel, so that the user can be
+    // told which panels lost which devices.
+    void NoteRemovalsOf(const std::string& panel);
+    const std::vector<Removal>& NotedRemovals() const { return removals_; }
+    void ClearNotedRemovals();
+
 private:
     std::string ApplyEdits(const std::string& name, int removedKind, int renamedKind) const;
+    void NoteRemoval(const std::string& name) const;
 
     std::list<edit_message> entries_;
+    std::string notedPanel_;
+    // Noted by the look-ups, which leave the journal itself as it is.
+    mutable std::vector<Removal> removals_;
+    mutable std::set<std::string> namesNotedOfPanel_;
 };

@@ -8,6 +8,7 @@
 #include "CWorkingViewEditors.h"
 #include "Format.h"
 #include "IStatusProgress.h"
+#include "MessageBox.h"
 
 #include <chrono>
 #include <thread>
@@ -46,6 +47,21 @@ void UpdateDescription(const std::string& name, int reason)
 {
     if (CVarcApp* app = CVarcApp::Instance())
         app->UpdateDeviceDescription(name, 1, reason);
+}
+
+// One line per panel, in the order the panels were updated, naming the
+// deleted devices it held.
+void TellRemovals(const std::vector<CGlobalSrcDstEdit::Removal>& removals)
+{
+    if (removals.empty())
+        return;
+    std::string text = "The keys and lists that held a deleted source or destination are now empty on these panels:\n";
+    for (size_t at = 0; at < removals.size(); ++at)
+    {
+        const bool samePanel = at > 0 && removals[at - 1].panel == removals[at].panel;
+        text += (samePanel ? ", " : "\n" + removals[at].panel + ": ") + removals[at].name;
+    }
+    ShowMessageBox(text, MB_OK | MB_ICONINFORMATION);
 }
 
 } // namespace
@@ -119,7 +135,10 @@ void CQvlDataStore::UpdateAllEditorsLoop()
     {
         const std::string model = CVarcDoc::PluginToModelName(type);
         if (!CVarcEditor::IsStoreKey(name) && !IsSkippedModel(model))
+        {
+            sourceDestinationJournal_.NoteRemovalsOf(name);
             RefreshStoredDevice(name, model, systemModel);
+        }
         // A breath per object for the other threads, which wait on the store.
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         UpdateDescription(name, kReasonDone);
@@ -127,6 +146,9 @@ void CQvlDataStore::UpdateAllEditorsLoop()
     UpdateDescription(name, kReasonDone);
     if (CVarcDoc* document = CVarcDoc::TheDocument())
         document->SetModifiedFlag(true);
+    sourceDestinationJournal_.NoteRemovalsOf(std::string());
+    TellRemovals(sourceDestinationJournal_.NotedRemovals());
+    sourceDestinationJournal_.ClearNotedRemovals();
 }
 
 void CQvlDataStore::RefreshStoredDevice(const std::string& name, const std::string& model, CJR4Editor& systemModel)

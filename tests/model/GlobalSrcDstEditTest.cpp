@@ -74,3 +74,29 @@ TEST(GlobalSrcDstEdit, RemoveAllEmptiesTheJournal)
     EXPECT_TRUE(journal.Entries().empty());
     EXPECT_EQ(journal.ApplySourceEdits("A"), "A");
 }
+
+// Each panel's lost devices are noted once, under the name the panel held,
+// and only while a panel is named; renames are no loss.
+TEST(GlobalSrcDstEdit, RemovalsAreNotedOncePerPanelUnderTheNameItHeld)
+{
+    CGlobalSrcDstEdit journal =
+        Journal({Entry(kSrcNamed, "CAM 1", "CAM 7"), Entry(kSrcGone, "CAM 7"), Entry(kDstGone, "MON 1")});
+    journal.ApplySourceEdits("CAM 1");
+    journal.NoteRemovalsOf("DESK A");
+    for (const char* held : {"CAM 1", "CAM 1", "VTR 1"})
+        journal.ApplySourceEdits(held);
+    journal.ApplyDestinationEdits("MON 1");
+    journal.NoteRemovalsOf("DESK B");
+    journal.ApplySourceEdits("CAM 7");
+    journal.NoteRemovalsOf("");
+    journal.ApplySourceEdits("CAM 7");
+
+    std::vector<std::pair<std::string, std::string>> noted;
+    for (const CGlobalSrcDstEdit::Removal& removal : journal.NotedRemovals())
+        noted.emplace_back(removal.panel, removal.name);
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"DESK A", "CAM 1"}, {"DESK A", "MON 1"}, {"DESK B", "CAM 7"}};
+    EXPECT_EQ(noted, expected);
+    journal.ClearNotedRemovals();
+    EXPECT_TRUE(journal.NotedRemovals().empty());
+}

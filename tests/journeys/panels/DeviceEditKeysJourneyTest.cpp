@@ -390,6 +390,18 @@ TEST_P(DeviceEditKeysJourney, EveryOtherKeyKeepsItsDeviceAfterADeleteAndARename)
     const std::map<std::string, std::vector<std::string>> afterOk = OpenAndStoreEveryPanel();
     ASSERT_NO_FATAL_FAILURE(SaveDocumentAndRestart());
     const std::map<std::string, std::vector<std::string>> reopened = OpenAndStoreEveryPanel();
+    // Each panel that lost a deleted device is named with it in the
+    // message after the save; QJ panels drop keys of their own.
+    const std::string told = Journey().MessageTexts();
+    for (const auto& [panel, lines] : before)
+        for (const std::string deleted : {kDeletedSource, kDeletedDestination})
+        {
+            const bool held =
+                std::any_of(lines.begin(), lines.end(),
+                            [&](const std::string& line) { return line.find(deleted) != std::string::npos; });
+            EXPECT_EQ(told.find("\n" + panel + ": " + deleted) != std::string::npos, held && panel != kQJPanel)
+                << panel << " " << deleted << told;
+        }
     for (const auto& [panel, lines] : before)
     {
         const std::vector<std::string> expected = Edited(lines);
