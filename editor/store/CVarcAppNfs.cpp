@@ -22,8 +22,8 @@ namespace
 constexpr const char* kOtherNfsServer = "Nfs_serv.EXE";
 constexpr const char* kDefaultMountDirectory = "c:\\qvl";
 constexpr auto kNfsStartWait = std::chrono::milliseconds(1000);
-// Start-up's check yields to the window on a busy machine: only
-// programming needs it.
+// Start-up's check, and the server and port mapper it starts, yield to the
+// window on a busy machine: only programming needs them.
 constexpr int kStartUpCheckNiceness = 10;
 
 void YieldToTheWindow()
