@@ -88,13 +88,17 @@ TEST_F(CVarcDocReadBackTest, ControllerImportSetsBothTableVersions)
     messages.Push(IDYES);
     document->ImportPanelEncoding("Router");
     EXPECT_TRUE(TheAppData().controllerImported);
-    ASSERT_TRUE(WaitForCondition([&] { return PercentsOf("Router") == std::vector<int>{50, 100}; }));
+    // The worker shows 100 % before it tells the thread it is done, which
+    // is when the pending controller import is cleared.
+    ASSERT_TRUE(WaitForCondition(
+        [&] {
+            return PercentsOf("Router") == std::vector<int>{50, 100} && TheAppData().controllerImportPending == 0;
+        }));
     CJR4Editor imported;
     ASSERT_NE(imported.LoadFromStore(CVarcEditor::kReadStoredEntry, "Router"), 0);
     EXPECT_EQ(imported.Sources().GetChangeCounter(), CJR4Editor::kImportedTablesVersion);
     EXPECT_EQ(imported.Destinations().GetChangeCounter(), CJR4Editor::kImportedTablesVersion);
     EXPECT_FALSE(TheAppData().controllerImported);
-    EXPECT_EQ(TheAppData().controllerImportPending, 0);
     EXPECT_EQ(controller.CommandFiles()[0].operation, ControllerStatus::kConfiguration);
 }
 
