@@ -24,8 +24,9 @@ bool CRefusedImportNames::Refuses(const std::string& row, const std::string& nam
 std::string CRefusedImportNames::Text() const
 {
     const bool one = rows_.size() == 1;
-    std::string text = Format("%zu device%s of the file %s not imported, as the panel texts could not read %s back:\n",
-                              rows_.size(), one ? "" : "s", one ? "was" : "were", one ? "its name" : "their names");
+    std::string text =
+        Format("%zu device%s of the file %s not imported, as %s:\n", rows_.size(), one ? "" : "s", one ? "was" : "were",
+               one ? "its name cannot be a device name" : "their names cannot be device names");
     for (size_t i = 0; i < rows_.size() && i < kMostRowsListed; ++i)
         text += Format("\n%s: %s", rows_[i].row.c_str(), rows_[i].refusal.c_str());
     if (rows_.size() > kMostRowsListed)

@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
-// The rows an import leaves out because the panel texts could not give
-// their 8-character names back: each refused row is noted as it is met,
-// and the user is told of all of them in one message at the end.
+// The rows an import leaves out because their 8-character names cannot be
+// device names (the panel texts could not give them back, or a QJ panel's
+// configuration text would end them at a double quote): each refused row is
+// noted as it is met, and the user is told of all of them, each with what
+// is wrong with its name, in one message at the end.
 class CRefusedImportNames
 {
 public:

@@ -35,27 +35,35 @@ const char* YesNo(unsigned char flag)
 
 } // namespace
 
-void DeviceInfoTable::Fill(const std::vector<DevInfo>& descriptions)
+void DeviceInfoTable::Fill(const std::vector<DevInfo>& descriptions, const ShownModel& shownModel)
 {
     rows_.clear();
     infos_.clear();
     areas_.clear();
+    described_.clear();
+    placeOfKey_.clear();
     for (const DevInfo& description : descriptions)
     {
         if (description.model.empty())
+            continue;
+        described_.push_back(description);
+        const std::string model = shownModel ? shownModel(description) : description.model;
+        if (model.empty())
             continue;
         Row row;
         row.key = static_cast<int>(rows_.size());
         row.cells = {std::to_string(row.key),
                      description.name,
-                     description.model,
+                     model,
                      description.description,
                      description.area,
                      YesNo(description.updateRequested),
                      ReasonText(description.updateReason)};
         rows_.push_back(row);
+        placeOfKey_.push_back(described_.size() - 1);
         infos_.push_back(description);
         infos_.back().key = row.key;
+        infos_.back().model = model;
         AddArea(description.area);
     }
 }
@@ -264,18 +272,20 @@ void DeviceInfoTable::ShowProgramPending(const std::string& name)
 
 std::vector<DevInfo> DeviceInfoTable::Rebuild() const
 {
-    std::vector<DevInfo> descriptions;
-    for (const Row& row : rows_)
+    // The shown rows, in their order now, fill the places of the shown
+    // descriptions.
+    std::vector<DevInfo> descriptions = described_;
+    for (std::size_t place = 0; place < rows_.size(); ++place)
     {
-        DevInfo entry;
+        const Row& row = rows_[place];
+        DevInfo& entry = descriptions[placeOfKey_[place]];
         entry.key = row.key;
         entry.name = row.cells[kName];
-        entry.model = row.cells[kModel];
+        entry.model = described_[placeOfKey_[static_cast<std::size_t>(row.key)]].model;
         entry.description = row.cells[kDescription];
         entry.area = row.cells[kArea];
         entry.updateRequested = TrimRight(TrimLeft(row.cells[kUpdate])) == kYes ? 1 : 0;
         entry.updateReason = ReasonCode(TrimRight(row.cells[kReason]));
-        descriptions.push_back(entry);
     }
     return descriptions;
 }

@@ -33,8 +33,13 @@ public:
     static constexpr const char* kYes = "Yes";
     static constexpr const char* kNo = "No";
 
-    // Rows for the descriptions that have a model, keyed 0, 1, ... in order.
-    void Fill(const std::vector<DevInfo>& descriptions);
+    // The model text a row shows for a description; empty for one not
+    // shown. By default the description's own model.
+    using ShownModel = std::function<std::string(const DevInfo& description)>;
+
+    // Rows for the descriptions that have a model and a shown model, keyed
+    // 0, 1, ... in order.
+    void Fill(const std::vector<DevInfo>& descriptions, const ShownModel& shownModel = {});
     // Empties the row array and the areas (the rows stay shown).
     void ForgetRows();
     void ClearAreas() { areas_.clear(); }
@@ -70,7 +75,9 @@ public:
     void ShowProgramResult(const std::string& name, const DevInfo& entry);
     void ShowProgramPending(const std::string& name);
 
-    // The description list as the rows now read, in row order.
+    // The description list as the rows now read, in row order, each under
+    // the model it was filled with; the descriptions not shown keep their
+    // places among them, those without a model are left out.
     std::vector<DevInfo> Rebuild() const;
 
     void Sort(int column);
@@ -94,6 +101,10 @@ private:
 
     std::vector<Row> rows_;
     std::vector<DevInfo> infos_;
+    // The descriptions filled that have a model, and where in them the
+    // row of each key stands.
+    std::vector<DevInfo> described_;
+    std::vector<std::size_t> placeOfKey_;
     std::vector<std::string> areas_;
     std::array<bool, kMaxSortColumns> descending_{};
     int sortedColumn_ = -1;

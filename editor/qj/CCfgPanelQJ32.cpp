@@ -194,8 +194,8 @@ void CCfgPanelQJ32::Store(CArchive& archive)
     for (const auto& menu : menus_)
         if (menu && menu->used)
             menu->Serialize(archive);
-    StoreTable(archive, sources, sourceCount);
-    StoreTable(archive, destinations, destinationCount);
+    StoreTable(archive, sourceTableId, sources, sourceCount);
+    StoreTable(archive, destinationTableId, destinations, destinationCount);
     archive << sourceStamp << destinationStamp;
     std::vector<CCfgColorAttrb*> stored;
     for (CCfgColorAttrb& colour : colours_)
@@ -207,12 +207,13 @@ void CCfgPanelQJ32::Store(CArchive& archive)
     archive << word9 << text;
 }
 
-// A table's id is read as none, so none is stored: a panel whose tables were
-// just imported stores what it stores once read back.
-void CCfgPanelQJ32::StoreTable(CArchive& archive, QJDeviceTable& table, int& count)
+// The id is stored as the panel holds it, although reading gives it up: a
+// panel whose tables were just made from the installation stores their new
+// ids, and -1 once read back.
+void CCfgPanelQJ32::StoreTable(CArchive& archive, int tableId, QJDeviceTable& table, int& count)
 {
     count = CountUsedEntries(table);
-    archive << kNoTableId;
+    archive << tableId;
     GroupHeader(1, count).SerializeFields(archive);
     for (CSrcDestDevQJ& entry : table.MadeRows())
         if (entry.key != -1)

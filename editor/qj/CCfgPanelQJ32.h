@@ -31,7 +31,6 @@ class CCfgPanelQJ32 : public CCfgPanel
 public:
     static constexpr int kVersion = 3;
     static constexpr int kTableSize = QJDeviceTable::kRows;
-    static constexpr int kNoTableId = -1;
     static const CArchiveClass kClass;
 
     struct Groups
@@ -93,7 +92,7 @@ public:
 private:
     void Store(CArchive& archive);
     void Load(CArchive& archive);
-    void StoreTable(CArchive& archive, QJDeviceTable& table, int& count);
+    void StoreTable(CArchive& archive, int tableId, QJDeviceTable& table, int& count);
     void LoadTable(CArchive& archive, QJDeviceTable& table, int& count);
     void LoadMenus(CArchive& archive, int version);
     void RebuildPartitionMap() const;

@@ -1,6 +1,7 @@
 #include "CQJConfigurator.h"
 
 #include "CColorObj.h"
+#include "DurableFile.h"
 #include "Format.h"
 #include "MessageBox.h"
 #include "PathMapping.h"
@@ -8,10 +9,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 namespace
 {
@@ -153,16 +152,7 @@ std::string CQJConfigurator::FilePath(const std::string& deviceName, const std::
 
 bool CQJConfigurator::WriteFile(const std::string& text) const
 {
-    const std::string partial = fileName_ + ".partial";
-    {
-        std::ofstream file(partial, std::ios::binary | std::ios::trunc);
-        if (!file || !file.write(text.data(), static_cast<std::streamsize>(text.size())) || !file.flush())
-        {
-            std::remove(partial.c_str());
-            return false;
-        }
-    }
-    return std::rename(partial.c_str(), fileName_.c_str()) == 0;
+    return DurableFile::Replace(fileName_, text);
 }
 
 void CQJConfigurator::Line(const std::string& line)

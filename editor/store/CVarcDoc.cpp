@@ -31,8 +31,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <unordered_map>
 
 namespace
 {
@@ -125,16 +128,82 @@ void LoadSideObject(std::unique_ptr<Editor>& editor, CQvlDataStore& store, const
     editor->ReadObject(store, name);
 }
 
-// The store objects that are catalogued devices, edit copies aside: the
-// store also holds the device lists, the chassis table, the crosspoint
-// lists and the QJ layouts, which describe no device.
-std::vector<StoreObject> DescribedDevices(CQvlDataStore& store)
+// A document reached through a symbolic link is opened and saved where the
+// link leads: its installation is the folder of the file the link names,
+// and a save writes that file, the link staying a link.
+std::string DocumentBehindLinks(const std::string& path)
 {
-    std::vector<StoreObject> objects = StoreObjects(store);
-    std::erase_if(
-        objects, [&store](const StoreObject& object)
-        { return object.type.empty() || CVarcEditor::IsStoreKey(object.name) || store.FindDevice(object.name) < 0; });
-    return objects;
+    namespace fs = std::filesystem;
+    const std::string resolved = ResolvePath(path);
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(resolved, error)))
+        return path;
+    const fs::path target = fs::weakly_canonical(resolved, error);
+    return error ? path : target.string();
+}
+
+constexpr const char* kDeviceListType = "rostedit";
+constexpr const char* kLayoutType = "ZEBQJLayoutEditor";
+
+std::string UpperCase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+// The texts of one kind (types, models) under a name.
+using TextsByName = std::unordered_multimap<std::string, std::string>;
+
+bool AnyTextOf(const TextsByName& texts, const std::string& name, const std::function<bool(const std::string&)>& test)
+{
+    const auto [first, last] = texts.equal_range(name);
+    return std::any_of(first, last, [&test](const auto& entry) { return test(entry.second); });
+}
+
+// A row is kept while the store has an object of its name whose type
+// matches its model; the QJ layouts describe no device.
+void RemoveRowsWithoutObject(std::vector<DevInfo>& rows, const std::vector<StoreObject>& objects)
+{
+    TextsByName types;
+    for (const StoreObject& object : objects)
+        types.emplace(object.name, object.type);
+    std::erase_if(rows,
+                  [&types](const DevInfo& row)
+                  {
+                      return row.model == kLayoutType ||
+                             !AnyTextOf(types, row.name,
+                                        [&row](const std::string& type) { return ModelMatchesType(row.model, type); });
+                  });
+}
+
+// Every object with a type is described but those of the device-list and
+// QJ layout types and the editors' edit copies, which come and go with an
+// edit.
+bool IsDescribedObject(const StoreObject& object)
+{
+    return !object.type.empty() && object.type != kDeviceListType && object.type != kLayoutType &&
+           !CVarcEditor::IsStoreKey(object.name);
+}
+
+// A new row names its object's type as the store has it; the rows read
+// keep the model texts they were written with, so that a list nobody
+// changed is written again as it was.
+void AddRowsForObjects(std::vector<DevInfo>& rows, const std::vector<StoreObject>& objects, int key)
+{
+    TextsByName models;
+    for (const DevInfo& row : rows)
+        models.emplace(UpperCase(row.name), row.model);
+    for (const StoreObject& object : objects)
+    {
+        const std::string name = UpperCase(object.name);
+        if (!IsDescribedObject(object) ||
+            AnyTextOf(models, name,
+                      [&object](const std::string& model) { return ModelMatchesType(model, object.type); }))
+            continue;
+        rows.push_back({key, object.name, object.type, "", "", 0, 0});
+        models.emplace(name, object.type);
+    }
 }
 
 } // namespace
@@ -247,26 +316,28 @@ void CVarcDoc::StartNewTemporaryStore()
     dataStore.OpenStore(kTemporaryDirectory, kStoreName, kReopenMode);
 }
 
-bool CVarcDoc::OnOpenDocument(const std::string& path)
+bool CVarcDoc::OnOpenDocument(const std::string& given)
 {
+    // The user is told of the file chosen, the link itself where it is one.
+    const std::string path = DocumentBehindLinks(given);
     openedInstead_.clear();
     continuedAfterDamage_ = false;
     // A restore from a backup that was stopped is ended first: the document
     // asked for is then the restored one, or gone with the old installation.
     if (!CStoreRestore::Finish(FolderOf(path)))
     {
-        TellOpenFailed(path, "A restore from a backup that was stopped could not be finished.");
+        TellOpenFailed(given, "A restore from a backup that was stopped could not be finished.");
         return false;
     }
     if (!FileExists(path))
     {
-        ShowMessageBox(Format("%s was not found", PathOnThisComputer(path).c_str()), MB_OK);
+        ShowMessageBox(Format("%s was not found", PathOnThisComputer(given).c_str()), MB_OK);
         return false;
     }
     std::vector<std::string> devices;
     if (const std::string whyNot = WhyNotADocument(path, devices); !whyNot.empty())
     {
-        TellOpenFailed(path, whyNot);
+        TellOpenFailed(given, whyNot);
         return false;
     }
     // A kill while the store or its working copy was replaced is finished
@@ -356,8 +427,9 @@ int CVarcDoc::OpenStoreBesideDocument(const std::string& path, int openMode)
     return abruptEnd ? 1 : 0;
 }
 
-bool CVarcDoc::OnSaveDocument(const std::string& path)
+bool CVarcDoc::OnSaveDocument(const std::string& given)
 {
+    const std::string path = DocumentBehindLinks(given);
     const std::string documentFolder = FolderOf(path);
     const std::string storeDirectory = StoreDirectoryWithSeparator();
     SaveDeviceDescriptions();
@@ -694,38 +766,15 @@ std::string CVarcDoc::DeviceDescriptionsPath() const
     return FolderOf(dataStore.GetDirectory()) + "\\varcdatastore\\" + CDeviceDescriptionFile::kFileName;
 }
 
-// Every row names a device by its model text, as a device added later is
-// described: a row read with the store's type text (a plug-in name) gets
-// the catalogue's model text, and a new row is made with it.
 int CVarcDoc::LoadDeviceDescriptions()
 {
     std::vector<DevInfo>& rows = TheAppData().deviceDescriptions;
-    const int key = TheAppData().currentDescription.key;
     rows.clear();
-    const bool read = CDeviceDescriptionFile::Read(DeviceDescriptionsPath(), key, rows);
-    const std::vector<StoreObject> objects = DescribedDevices(dataStore);
+    const bool read = CDeviceDescriptionFile::Read(DeviceDescriptionsPath(), TheAppData().currentDescription.key, rows);
+    const std::vector<StoreObject> objects = StoreObjects(dataStore);
     if (read)
-        std::erase_if(rows,
-                      [&](const DevInfo& row)
-                      {
-                          return std::none_of(objects.begin(), objects.end(),
-                                              [&](const StoreObject& object) {
-                                                  return object.name == row.name &&
-                                                         ModelMatchesType(row.model, object.type);
-                                              });
-                      });
-    for (DevInfo& row : rows)
-        row.model = dataStore.GetDeviceModel(row.name);
-    for (const StoreObject& object : objects)
-    {
-        const bool described = read && std::any_of(rows.begin(), rows.end(),
-                                                   [&](const DevInfo& row) {
-                                                       return strcasecmp(row.name.c_str(), object.name.c_str()) == 0 &&
-                                                              ModelMatchesType(row.model, object.type);
-                                                   });
-        if (!described)
-            rows.push_back({key, object.name, dataStore.GetDeviceModel(object.name), "", "", 0, 0});
-    }
+        RemoveRowsWithoutObject(rows, objects);
+    AddRowsForObjects(rows, objects, TheAppData().currentDescription.key);
     if (!read)
         return 0;
     SaveDeviceDescriptions();

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -13,6 +14,9 @@ namespace
 {
 
 namespace fs = std::filesystem;
+
+// As many links as the system follows in one path.
+constexpr int kMostLinks = 40;
 
 bool WriteAll(int descriptor, std::string_view bytes)
 {
@@ -45,12 +49,76 @@ std::string ParentFolderOf(const std::string& path)
     return folder.empty() ? "." : folder.string();
 }
 
-} // namespace
-
-std::string DurableFile::NewNameBeside(const std::string& path)
+std::string NewNameBeside(const std::string& path)
 {
     static std::atomic<unsigned> next{0};
     return path + ".new-" + std::to_string(getpid()) + "-" + std::to_string(next++);
+}
+
+// Where the process may not give the file that owner or group (EPERM), or
+// the system knows no such one here (EINVAL, an id from outside a user
+// namespace), the file is still written.
+bool Refused()
+{
+    return errno == EPERM || errno == EINVAL;
+}
+
+// A user who may not give the file away may still give it the group,
+// being a member of it.
+bool TakeOwner(int descriptor, const struct stat& old)
+{
+    if (::fchown(descriptor, old.st_uid, old.st_gid) == 0)
+        return true;
+    if (!Refused())
+        return false;
+    return ::fchown(descriptor, static_cast<uid_t>(-1), old.st_gid) == 0 || Refused();
+}
+
+// Owner and group first: a change of them may clear the set-id bits of the
+// mode.
+bool TakeOwnerAndMode(int descriptor, const struct stat& old)
+{
+    return TakeOwner(descriptor, old) && (::fchmod(descriptor, old.st_mode & 07777) == 0 || Refused());
+}
+
+} // namespace
+
+std::string DurableFile::FinalTarget(const std::string& path)
+{
+    fs::path target = path;
+    for (int hop = 0; hop < kMostLinks; ++hop)
+    {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(target, error)))
+            return target.string();
+        const fs::path link = fs::read_symlink(target, error);
+        if (error)
+            return target.string();
+        target = link.is_absolute() ? link : target.parent_path() / link;
+    }
+    // A loop of links: its own path, as the system would refuse the target.
+    return path;
+}
+
+// The new file is made readable by its owner alone until it has the old
+// file's mode, so that no one else reads the new bytes in the meantime.
+int DurableFile::CreateBeside(const std::string& target, std::string& fresh)
+{
+    struct stat old = {};
+    const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    const std::string name = NewNameBeside(target);
+    const int descriptor = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
+    if (descriptor >= 0 && (!replacing || TakeOwnerAndMode(descriptor, old)))
+    {
+        fresh = name;
+        return descriptor;
+    }
+    if (descriptor >= 0)
+    {
+        ::close(descriptor);
+        ::unlink(name.c_str());
+    }
+    return -1;
 }
 
 bool DurableFile::PutInPlace(const std::string& fresh, const std::string& path)
@@ -65,8 +133,9 @@ bool DurableFile::PutInPlace(const std::string& fresh, const std::string& path)
 
 bool DurableFile::Replace(const std::string& path, std::string_view bytes)
 {
-    const std::string fresh = NewNameBeside(path);
-    const int descriptor = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const std::string target = FinalTarget(path);
+    std::string fresh;
+    const int descriptor = CreateBeside(target, fresh);
     if (descriptor < 0)
         return false;
     bool written = WriteAll(descriptor, bytes) && ::fsync(descriptor) == 0;
@@ -76,7 +145,7 @@ bool DurableFile::Replace(const std::string& path, std::string_view bytes)
         ::unlink(fresh.c_str());
         return false;
     }
-    return PutInPlace(fresh, path);
+    return PutInPlace(fresh, target);
 }
 
 bool DurableFile::Flush(const std::string& path)

@@ -6,15 +6,25 @@
 // Replaces stored data as one step. A file's new bytes go to a new file in
 // the same folder, which reaches the disk before it is renamed over the old
 // one; a crash, a kill or a full disk at any point leaves the old bytes or
-// the new ones, never an empty or a partly written file.
+// the new ones, never an empty or a partly written file. The new file keeps
+// what the user set on the old one: its mode, its owner and group where the
+// process may give them, and a path that is a symbolic link stays a link,
+// its target getting the new bytes.
 class DurableFile
 {
 public:
     // False when the bytes could not all be written; the file at the path
     // (already resolved) is then as it was and no new file is left beside it.
     static bool Replace(const std::string& path, std::string_view bytes);
-    // A name beside the file for its new bytes, used by no other writer.
-    static std::string NewNameBeside(const std::string& path);
+    // The file that a write to the path replaces: the path, or where its
+    // chain of symbolic links ends.
+    static std::string FinalTarget(const std::string& path);
+    // Creates the new file for the target's (a FinalTarget) new bytes
+    // beside it, under a name used by no other writer, with the target's
+    // mode, owner and group; a new target gets the mode of any new file.
+    // The descriptor, its name in fresh; -1 when the file could not be
+    // made so, and nothing is left beside the target then.
+    static int CreateBeside(const std::string& target, std::string& fresh);
     // Renames the new file, written and flushed, over the file and flushes
     // the folder; when the rename fails the new file is removed. False then.
     static bool PutInPlace(const std::string& fresh, const std::string& path);

@@ -69,10 +69,11 @@ TextFileWriter::~TextFileWriter()
 bool TextFileWriter::Open(const std::string& path, Mode mode)
 {
     Close();
-    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == append ? O_APPEND : 0) | (mode == replace ? O_EXCL : 0);
-    target_ = mode == replace ? ResolvePath(path) : std::string();
-    fresh_ = mode == replace ? DurableFile::NewNameBeside(target_) : std::string();
-    descriptor_ = ::open(mode == replace ? fresh_.c_str() : ResolvePath(path).c_str(), flags, 0666);
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == append ? O_APPEND : 0);
+    target_ = mode == replace ? DurableFile::FinalTarget(ResolvePath(path)) : std::string();
+    fresh_.clear();
+    descriptor_ =
+        mode == replace ? DurableFile::CreateBeside(target_, fresh_) : ::open(ResolvePath(path).c_str(), flags, 0666);
     failed_ = false;
     written_ = 0;
     used_ = 0;

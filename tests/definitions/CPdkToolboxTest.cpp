@@ -124,12 +124,11 @@ TEST_F(CPdkToolboxTest, NamesThePanelTextsCouldNotReadBackAreLeftOutAndNoted)
     EXPECT_EQ(model.Destinations().GetUsedCount(), 1);
     GroupName group;
     EXPECT_EQ(model.FindGroupByName("#CAM", group, CJR4GroupTables::kGroupTable), 0) << "no group for a refused row";
-    EXPECT_EQ(refused.Text(),
-              "4 devices of the file were not imported, as the panel texts could not read their names back:\n"
-              "\n#CAM   2: The 8 character device name cannot start with a number sign (#)."
-              "\n[CAM   3: The 8 character device name cannot start with an opening bracket ([)."
-              "\n#MON   2: The 8 character device name cannot start with a number sign (#)."
-              "\n[MON   3: The 8 character device name cannot start with an opening bracket ([).");
+    EXPECT_EQ(refused.Text(), "4 devices of the file were not imported, as their names cannot be device names:\n"
+                              "\n#CAM   2: The 8 character device name cannot start with a number sign (#)."
+                              "\n[CAM   3: The 8 character device name cannot start with an opening bracket ([)."
+                              "\n#MON   2: The 8 character device name cannot start with a number sign (#)."
+                              "\n[MON   3: The 8 character device name cannot start with an opening bracket ([).");
 }
 
 TEST_F(CPdkToolboxTest, TokensEndAtBlanksCommasAndLineEnds)

@@ -27,6 +27,8 @@ public:
     void Fill(RoundTripChoices& choices) override;
     std::string Store() override;
     std::string State() const override;
+    // The device tables made from the installation store their new ids.
+    bool FirstStoreReadsBackAlike() const override { return false; }
 
 private:
     struct Leaf

@@ -20,4 +20,8 @@ public:
     virtual std::string Store() = 0;
     // Everything the panel shows the user, as text to compare.
     virtual std::string State() const = 0;
+    // Whether the first store of a new panel reads back to the same bytes:
+    // not so where it holds ids given when the panel was made, which a read
+    // gives up; the stores after it must.
+    virtual bool FirstStoreReadsBackAlike() const { return true; }
 };

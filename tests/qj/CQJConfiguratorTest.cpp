@@ -59,7 +59,9 @@ TEST_F(CQJConfiguratorTest, TheFixturePanelTextMatchesByteForByte)
     if (text != expected)
         WriteWholeFile(folder.Path().string() + "/../fixture-panel.actual.conf", text);
     EXPECT_TRUE(text == expected) << "differs from tests/fixtures/qj/fixture-panel.conf";
-    EXPECT_FALSE(std::filesystem::exists(writer.GetFileName() + ".partial"));
+    const std::filesystem::path written(writer.GetFileName());
+    for (const auto& entry : std::filesystem::directory_iterator(written.parent_path()))
+        EXPECT_EQ(entry.path(), written) << "left beside the text";
 }
 
 TEST_F(CQJConfiguratorTest, MissingPanelsAndOtherModelsWriteNothing)

@@ -308,6 +308,34 @@ TEST(CfgRecords, APanelRoundTripsItsMenusTablesAndColours)
     EXPECT_EQ(model.partitions.at(2001), read.Menu(0)->Partition(1));
 }
 
+// The device tables' ids are stored as the panel holds them, new ids after
+// the tables were made from the installation; a read gives them up, so the
+// panel read and stored again stores -1 for both.
+TEST(CfgRecords, TableIdsAreStoredAsHeldAndGivenUpByARead)
+{
+    CfgTestModel model;
+    CCfgPanelQJ32 panel;
+    panel.Initialise(QJModelNumbers());
+    panel.sourceTableId = 2100;
+    panel.destinationTableId = 2101;
+    const auto expected = [&panel](int sourceTableId, int destinationTableId)
+    {
+        ArchiveBytes bytes;
+        bytes.NewClass("CCfgPanelQJ32").Ints({0, -1}).Text("").Text("").Int(panel.panelKind).Header(2, 0);
+        bytes.Int(sourceTableId).Header(1, 0).Int(destinationTableId).Header(1, 0);
+        return bytes.Ints({0, 0}).Header(1, 0).Int(0).Text("").Bytes();
+    };
+    const std::string bytes = Stored(panel);
+    EXPECT_EQ(bytes, expected(2100, 2101));
+
+    CCfgPanelQJ32 read;
+    read.Initialise(QJModelNumbers());
+    Load(read, bytes);
+    EXPECT_EQ(read.sourceTableId, -1);
+    EXPECT_EQ(read.destinationTableId, -1);
+    EXPECT_EQ(Stored(read), expected(-1, -1));
+}
+
 TEST(CfgRecords, SetColorAttribReplacesChangedColoursAndAddsNoDuplicate)
 {
     CCfgPanelQJ32 panel;

@@ -129,37 +129,39 @@ TEST_F(CDeviceDescriptionFileTest, TypedTextsTheFileCannotHoldAreRefusedByTheirC
     EXPECT_EQ(CDeviceDescriptionFile::Refusal(Field::Area, "Studio A"), "");
 }
 
-// Rows are kept for the catalogued devices only, each under its model
-// text: a row written with the store's type text gets the model text, and
-// the store's objects that are no devices (device lists, tables, layouts)
-// get no row.
+// A row read stays, with its texts as read, while the store has an object
+// of its name whose type matches its model (a model text or the type text
+// itself); a row whose object is gone, or of a QJ layout, goes. Every other
+// object with a type and without such a row gets one under the store's type
+// text, the device lists' and chassis table's objects too; objects of the
+// device-list and layout types and edit copies get none.
 TEST_F(CDeviceDescriptionFileTest, LoadingReconcilesTheRowsWithTheStore)
 {
     document->dataStore.AddDevice("KEPT", "KOR-32");
     document->dataStore.AddDevice("NEWONE", "ZEB-64");
     document->dataStore.AddDevice("TYPED", "KOR-2");
+    document->dataStore.CreateStoreObject("LISTS", "rostedit");
+    document->dataStore.CreateStoreObject("QJLAYOUT", "ZEBQJLayoutEditor");
+    document->dataStore.CreateStoreObject("KEPT___________$", "kor32");
     TheAppData().deviceDescriptions = {{0, "KEPT", "KOR-32", "desk", "A", 0, 0},
                                        {0, "GONE", "KOR-32", "old", "B", 0, 0},
                                        {0, "TYPED", "kor2", "by type", "C", 0, 0},
                                        {0, "LAYOUT", "ZEBQJLayoutEditor", "", "", 0, 0}};
     document->SaveDeviceDescriptions();
     ASSERT_EQ(document->LoadDeviceDescriptions(), 1);
+    std::map<std::string, std::string> models;
+    for (const DevInfo& row : TheAppData().deviceDescriptions)
+        models[row.name] = row.model;
+    const std::map<std::string, std::string> expected{{"KEPT", "KOR-32"},
+                                                      {"TYPED", "kor2"},
+                                                      {"NEWONE", "zeb64"},
+                                                      {"rostedit", "logicalSourceDevices"},
+                                                      {"JR4HWProfile", "logicalSourceDevices"},
+                                                      {"logicalDestDevices", "logicalSourceDevices"}};
+    EXPECT_EQ(models, expected);
     const std::vector<DevInfo>& rows = TheAppData().deviceDescriptions;
-    auto find = [&](const std::string& name)
-    {
-        return std::find_if(rows.begin(), rows.end(), [&](const DevInfo& row) { return row.name == name; });
-    };
-    ASSERT_NE(find("KEPT"), rows.end());
-    EXPECT_EQ(find("KEPT")->description, "desk");
-    EXPECT_EQ(find("GONE"), rows.end());
-    EXPECT_EQ(find("LAYOUT"), rows.end());
-    ASSERT_NE(find("NEWONE"), rows.end());
-    EXPECT_EQ(find("NEWONE")->model, "ZEB-64") << "the model text, as a device added later has";
-    ASSERT_NE(find("TYPED"), rows.end());
-    EXPECT_EQ(find("TYPED")->model, "KOR-2");
-    EXPECT_EQ(find("TYPED")->description, "by type");
-    for (const DevInfo& row : rows)
-        EXPECT_GE(document->dataStore.FindDevice(row.name), 0) << row.name << " is no device";
+    EXPECT_EQ(rows[0].description, "desk");
+    EXPECT_EQ(rows[1].description, "by type");
     EXPECT_EQ(ReadWholeFile(ResolvePath(document->DeviceDescriptionsPath())).find("GONE"), std::string::npos);
 }
 

@@ -110,16 +110,18 @@ TEST_F(CVarcDocDatatekImportTest, LogListsNameRulesAndDeviceEvents)
 
 // A name that begins with "#" or "[" after the name rules would begin its
 // lines of the panel texts and come back as a comment or a section header,
-// and one that the exclusion list gives a comma would be split there: the
-// device is left out, logged as refused and told in one message, and the
-// exclusion list can still give such a name a readable replacement.
-TEST_F(CVarcDocDatatekImportTest, NamesThePanelTextsCouldNotReadBackAreLeftOutLoggedAndTold)
+// one that the exclusion list gives a comma would be split there, and a
+// QJ panel's configuration text would end one at a double quote: the device
+// is left out, logged as refused and told in one message that says what is
+// wrong with each name, and the exclusion list can still give such a name a
+// readable replacement.
+TEST_F(CVarcDocDatatekImportTest, NamesThatCannotBeDeviceNamesAreLeftOutLoggedAndTold)
 {
     TheSettings().excludeList.push_back({"#FIXZ", "FIXEDZ"});
     TheSettings().excludeList.push_back({"COMZ", "CO,MZ"});
     StoreController();
     ChooseFile(WriteConfiguration("CONFIGURATION FILE    DESTINATIONS FIRST\r\n"
-                                  "GOODZ,1\r\n#BADZ,2\r\n[BADZ,3\r\n#FIXZ,4\r\nCOMZ,5\r\n"
+                                  "GOODZ,1\r\n#BADZ,2\r\n[BADZ,3\r\n#FIXZ,4\r\nCOMZ,5\r\nVI\"DZ,6\r\n"
                                   "=====  SOURCES\r\n"
                                   "SRCZ,5\r\n"));
     document->ImportDatatekCommand();
@@ -131,10 +133,11 @@ TEST_F(CVarcDocDatatekImportTest, NamesThePanelTextsCouldNotReadBackAreLeftOutLo
     EXPECT_NE(Named(model.Sources(), "SRCZ"), nullptr);
     EXPECT_EQ(messages.Texts(),
               (std::vector<std::string>{
-                  "3 devices of the file were not imported, as the panel texts could not read their names back:\n"
+                  "4 devices of the file were not imported, as their names cannot be device names:\n"
                   "\nDestination #BADZ: The 8 character device name cannot start with a number sign (#)."
                   "\nDestination [BADZ: The 8 character device name cannot start with an opening bracket ([)."
-                  "\nDestination CO,MZ: The 8 character device name cannot contain a comma (,).",
+                  "\nDestination CO,MZ: The 8 character device name cannot contain a comma (,)."
+                  "\nDestination VI\"DZ: The 8 character device name cannot contain a double quote (\").",
                   "Datatek File Imported"}));
     const std::string log = ReadWholeFile((dir.Path() / kLogPath).string());
     EXPECT_NE(log.find(" Destination,    \"#BADZ\",          \"\",   Refused\r\n"), std::string::npos) << log;

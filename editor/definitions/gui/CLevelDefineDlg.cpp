@@ -62,6 +62,7 @@ CLevelDefineDlg::CLevelDefineDlg(const IndexedRows& levels, std::vector<std::str
 bool CLevelDefineDlg::OnInitDialog()
 {
     Control<QLineEdit>(kName)->setMaxLength(kNameLimit);
+    storedName_ = name;
     ExchangeText(false, kIndex, index);
     ExchangeText(false, kName, name);
     ComboPrefix::Select(*Control<QComboBox>(kType), type);
@@ -139,7 +140,10 @@ void CLevelDefineDlg::OnOK()
     router = ToWin1252(Control<QComboBox>(kRouter)->currentText());
     follow = CheckedFollowLevels();
     // A QJ panel's configuration text ends a level name at any double quote.
-    const std::string unwritable = SeparatedFieldText::Refusal("level name", name, SeparatedFieldText::Commas::refused);
+    // A name stored before such names were refused is kept as it is.
+    const std::string unwritable =
+        name == storedName_ ? std::string()
+                            : SeparatedFieldText::Refusal("level name", name, SeparatedFieldText::Commas::refused);
     if ((name.empty() && Refuse("The Level name can't be blank", kName)) ||
         (!unwritable.empty() && Refuse(unwritable.c_str(), kName)) ||
         (type.empty() && Refuse("You have to select a Level type", kType)) ||

@@ -43,4 +43,6 @@ private:
 
     const IndexedRows& levels_;
     std::vector<std::string> routerNames_;
+    // The name the dialog opened with: empty for a new level.
+    std::string storedName_;
 };

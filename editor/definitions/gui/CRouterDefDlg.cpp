@@ -57,6 +57,7 @@ CRouterDefDlg::CRouterDefDlg(const IndexedRows& routers, QWidget* parent)
 bool CRouterDefDlg::OnInitDialog()
 {
     Control<QLineEdit>(kName)->setMaxLength(kNameLimit);
+    storedName_ = name;
     ExchangeText(false, kIndex, index);
     ExchangeText(false, kName, name);
     ExchangeText(false, kDiscInput, discInput);
@@ -91,7 +92,9 @@ bool CRouterDefDlg::Refuse(const char* message, int focus)
 void CRouterDefDlg::OnOK()
 {
     ReadControls();
-    const std::string unwritable = SeparatedFieldText::QuotedNameRefusal("router name", name);
+    // A name stored before such names were refused is kept as it is.
+    const std::string unwritable =
+        name == storedName_ ? std::string() : SeparatedFieldText::QuotedNameRefusal("router name", name);
     if ((name.empty() && Refuse("The Router name can't be blank", kName)) ||
         (!unwritable.empty() && Refuse(unwritable.c_str(), kName)) ||
         (type.empty() && Refuse("You have to select a Router type", kType)) ||

@@ -46,4 +46,6 @@ private:
     bool Refuse(const char* message, int focus);
 
     const IndexedRows& routers_;
+    // The name the dialog opened with: empty for a new router.
+    std::string storedName_;
 };

@@ -72,6 +72,13 @@ CDeviceInfoDlg::CDeviceInfoDlg(QWidget* parent) : CDialog(kResourceId, parent)
         if (Document() != nullptr)
             Document()->SaveDeviceDescriptions();
     };
+    shownModel = [](const DevInfo& description)
+    {
+        if (Document() == nullptr)
+            return description.model;
+        const CQvlDataStore& store = Document()->dataStore;
+        return store.FindDevice(description.name) >= 0 ? store.GetDeviceModel(description.name) : std::string();
+    };
     if (CVarcApp* app = CVarcApp::Instance())
         app->deviceInfoPanel = target_.get();
 }
@@ -95,7 +102,7 @@ bool CDeviceInfoDlg::OnInitDialog()
 void CDeviceInfoDlg::Refresh()
 {
     list_->InsertColumns();
-    list_->Table().Fill(TheAppData().deviceDescriptions);
+    list_->Table().Fill(TheAppData().deviceDescriptions, shownModel);
     list_->ShowRows();
 }
 

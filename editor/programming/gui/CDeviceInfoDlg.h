@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CDialog.h"
+#include "DeviceInfoTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -47,6 +48,9 @@ public:
     std::function<void(const std::vector<std::string>& names)> programDevices;
     std::function<void(const std::vector<std::string>& names)> removeDevices;
     std::function<void()> saveDescriptions;
+    // The model text a description's row shows: the catalogue's model text
+    // of a device, no row for an object that is no device.
+    DeviceInfoTable::ShownModel shownModel;
 
 protected:
     bool OnInitDialog() override;

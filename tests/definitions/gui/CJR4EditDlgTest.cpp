@@ -16,6 +16,7 @@
 #include <QListWidget>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace
@@ -183,6 +184,71 @@ TEST_F(JR4EditDialog, RouterAndLevelNamesTheTextsCouldNotGiveBackAreRefused)
     const std::vector<std::string> levels = Column(dialog.Session().Levels(), JR4ListRows::kLevelName);
     EXPECT_EQ(std::count(routers.begin(), routers.end(), "NE\"W"), 1);
     EXPECT_EQ(std::count(levels.begin(), levels.end(), "NE\"W"), 0);
+}
+
+// A name stored before such names were refused (a level's double quote, a
+// router's comma) is kept when the dialog changes another field only; a
+// changed name that holds one is still refused, with the dialog open.
+TEST_F(JR4EditDialog, AStoredNameTheTextsCouldNotGiveBackIsKeptWhileUnchanged)
+{
+    const struct
+    {
+        int edit;
+        CIndexedListCtrl& list;
+        IndexedRows& rows;
+        int nameColumn;
+        int otherColumn;
+        int nameControl;
+        int otherControl;
+        const char* stored;
+        const char* refusal;
+    } dialogs[] = {
+        {CJR4EditDlg::kEditLevel, dialog.LevelList(), dialog.Session().Levels(), JR4ListRows::kLevelName,
+         JR4ListRows::kLevelRouter, CLevelDefineDlg::kName, CLevelDefineDlg::kRouter, "VI\"DEO",
+         "The level name cannot contain a double quote (\")."},
+        {CJR4EditDlg::kEditRouter, dialog.RouterList(), dialog.Session().Routers(), JR4ListRows::kRouterName,
+         JR4ListRows::kRouterModel, CRouterDefDlg::kName, CRouterDefDlg::kModel, "MA,IN",
+         "The router name cannot contain a comma (,)."},
+    };
+    for (const auto& d : dialogs)
+    {
+        SCOPED_TRACE(d.stored);
+        d.rows.SetText(0, d.nameColumn, d.stored);
+        d.list.Refresh(0);
+        const std::string other = d.rows.Text(0, d.otherColumn);
+        ScriptedMessageBoxResponder boxes;
+        // The first row's dialog, changed, then OK; whether OK left it open.
+        const auto okLeftOpen = [&](const std::function<void(DialogProbe&)>& change)
+        {
+            bool stayedOpen = false;
+            DialogProbe::WhenModalShown(
+                [&](DialogProbe& modal)
+                {
+                    change(modal);
+                    modal.Click(IDOK);
+                    stayedOpen = modal.Dialog().isVisible();
+                    if (stayedOpen)
+                        modal.Click(IDCANCEL);
+                });
+            d.list.SelectRow(0);
+            probe.Click(d.edit);
+            return stayedOpen;
+        };
+        EXPECT_FALSE(okLeftOpen(
+            [&](DialogProbe& modal)
+            {
+                EXPECT_EQ(modal.Text(d.nameControl), d.stored);
+                auto* combo = modal.Find<QComboBox>(d.otherControl);
+                combo->setCurrentIndex((combo->currentIndex() + 1) % combo->count());
+            }));
+        EXPECT_EQ(d.rows.Text(0, d.nameColumn), d.stored);
+        EXPECT_NE(d.rows.Text(0, d.otherColumn), other) << "the other field was taken";
+        EXPECT_TRUE(boxes.Texts().empty());
+
+        EXPECT_TRUE(okLeftOpen([&](DialogProbe& modal) { modal.Edit(d.nameControl, std::string(d.stored) + "2"); }));
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>{d.refusal});
+        EXPECT_EQ(d.rows.Text(0, d.nameColumn), d.stored);
+    }
 }
 
 TEST_F(JR4EditDialog, TheRouterLimitIsSixteen)

@@ -115,16 +115,22 @@ TEST_F(CZEBQJDlgTest, Qj80PanelSavesAndReloadsByteIdentical)
     Notify(CZEBQJDlg::kMenusGrid, GVN_ENDEDITCELL, 1, 2);
     EXPECT_EQ(Panel().Menu(0)->bottomLabel, "MENU");
     ASSERT_TRUE(dialog.Save());
-    // The device tables' ids that opening gave them are read as none, so
-    // they are stored as none: the first save is the form of every later one.
+    // The first save stores the ids that opening gave the device tables, a
+    // read gives them up: the second save is the form of every later one.
+    std::string first;
+    ASSERT_EQ(store.ReadDeviceData("QJ80P", first), 1);
     std::string stored;
-    ASSERT_EQ(store.ReadDeviceData("QJ80P", stored), 1);
-    Open("QJ80P", "ZEB-QJ80");
-    EXPECT_EQ(dialog.MenusGrid().GetItemText(1, 1), "FIRST MENU");
-    ASSERT_TRUE(dialog.Save());
-    std::string again;
-    ASSERT_EQ(store.ReadDeviceData("QJ80P", again), 1);
-    EXPECT_TRUE(again == stored);
+    for (int save = 2; save <= 3; ++save)
+    {
+        Open("QJ80P", "ZEB-QJ80");
+        EXPECT_EQ(dialog.MenusGrid().GetItemText(1, 1), "FIRST MENU");
+        ASSERT_TRUE(dialog.Save());
+        std::string again;
+        ASSERT_EQ(store.ReadDeviceData("QJ80P", again), 1);
+        EXPECT_EQ(again.size(), first.size());
+        EXPECT_TRUE(save == 2 || again == stored) << "save " << save;
+        stored = again;
+    }
     EXPECT_EQ(dialog.Face().KeyCount(), 80);
 }
 
