@@ -62,11 +62,15 @@ void CInPlaceEdit::keyPressEvent(QKeyEvent* event)
         break;
     default:
     {
-        // Only typed characters are filtered: Ctrl+A and the other control
-        // keys keep their editing meaning.
+        // Ctrl+A selects the whole text, so that typing replaces it; its
+        // control character would otherwise be filtered out as not allowed.
+        if (event->matches(QKeySequence::SelectAll))
+        {
+            selectAll();
+            return;
+        }
         const std::string typed = ToWin1252(event->text());
-        const bool printable = typed.size() == 1 && static_cast<unsigned char>(typed[0]) >= ' ';
-        if (printable && !QVListRules::EditAccepts(allowed_, typed[0]))
+        if (typed.size() == 1 && !QVListRules::EditAccepts(allowed_, typed[0]))
             return;
         break;
     }
