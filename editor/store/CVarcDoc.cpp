@@ -520,6 +520,7 @@ void CVarcDoc::CloseUnasked()
         OnCloseDocument();
         return;
     }
+    sessionEditor.KeepEditSessions();
     ReleaseLock();
     CloseStoreFiles();
     CDocument::OnCloseDocument();

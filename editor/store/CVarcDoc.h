@@ -60,7 +60,8 @@ public:
     bool OnSaveDocument(const std::string& path) override;
     void OnCloseDocument() override;
     // The close of an end the user did not choose (a stop signal): with
-    // unsaved changes the store stays as an abrupt end leaves it, beside
+    // unsaved changes the edits parked on device tabs are stored under
+    // their devices and the store stays as an abrupt end leaves it, beside
     // its working copy, so that the next open offers to keep them; without,
     // the normal close. The lock goes either way.
     void CloseUnasked();

@@ -23,24 +23,48 @@ constexpr const char* kAbruptEndQuestion =
     "Program terminated abruptly. Do you want to revert to your last saved datastore?";
 constexpr const char* kChangedDestination = "VTR    2";
 
-// A stop signal the user did not send, with or without a change that the
-// panel's OK wrote into the store but no save into the document.
+// What the user left unsaved in the panel when the editor was ended.
+enum class Unsaved
+{
+    kNothing,
+    // The panel's OK wrote it into the store; no save into the document.
+    kConfirmedChange,
+    // Left on the panel's tab without OK.
+    kParkedChange,
+    // Still on the panel's shown tab, without OK.
+    kShownChange,
+};
+
+// A stop signal the user did not send.
 struct StopCase
 {
     int signal;
-    bool changed;
+    Unsaved unsaved;
 };
+
+const char* UnsavedName(Unsaved unsaved)
+{
+    switch (unsaved)
+    {
+    case Unsaved::kConfirmedChange:
+        return "WithAConfirmedChange";
+    case Unsaved::kParkedChange:
+        return "WithAChangeLeftOnItsTab";
+    case Unsaved::kShownChange:
+        return "WithAChangeOnTheShownTab";
+    default:
+        return "WithNothingUnsaved";
+    }
+}
+
+std::string CaseName(const StopCase& stop)
+{
+    return std::string(stop.signal == SIGHUP ? "Hangup" : "Terminate") + UnsavedName(stop.unsaved);
+}
 
 void PrintTo(const StopCase& stop, std::ostream* out)
 {
-    *out << (stop.signal == SIGHUP ? "SIGHUP" : "SIGTERM")
-         << (stop.changed ? " with a change" : " with nothing unsaved");
-}
-
-std::string CaseName(const ::testing::TestParamInfo<StopCase>& info)
-{
-    return std::string(info.param.signal == SIGHUP ? "Hangup" : "Terminate") +
-           (info.param.changed ? "WithAChange" : "WithNothingUnsaved");
+    *out << CaseName(stop);
 }
 
 class StopSignalJourney : public ::testing::TestWithParam<StopCase>
@@ -58,8 +82,8 @@ public:
     }
 
     // Another destination dragged onto the panel's default-destination box,
-    // then the panel's OK.
-    void ChangePanel()
+    // then the panel's OK, another tab or nothing more.
+    void ChangePanel(Unsaved how)
     {
         CKor32Editor* panel = OpenPanel();
         ASSERT_NE(panel, nullptr) << journey.MessageTexts();
@@ -69,9 +93,15 @@ public:
         journey.Drag(CPaneVisibility::kDestinations, destination,
                      journey.View().StandardButton(CStandardButtons::kDefaultDestination).geometry().center());
         ASSERT_EQ(panel->DefaultDestination(), kChangedDestination);
-        journey.View().StandardButton(CStandardButtons::kOk).click();
-        journey.Settle();
-        ASSERT_TRUE(journey.Document().IsModified());
+        if (how == Unsaved::kConfirmedChange)
+        {
+            journey.View().StandardButton(CStandardButtons::kOk).click();
+            journey.Settle();
+        }
+        else if (how == Unsaved::kParkedChange)
+        {
+            journey.ChooseTab("System");
+        }
     }
 
     bool Asked(const std::string& text, size_t since)
@@ -93,9 +123,10 @@ TEST_P(StopSignalJourney, KeepsUnsavedWorkForTheNextOpenToOffer)
     ASSERT_NE(savedDestination, kChangedDestination);
     journey.View().StandardButton(CStandardButtons::kCancel).click();
     journey.Settle();
-    if (GetParam().changed)
+    const bool changed = GetParam().unsaved != Unsaved::kNothing;
+    if (changed)
     {
-        ASSERT_NO_FATAL_FAILURE(ChangePanel());
+        ASSERT_NO_FATAL_FAILURE(ChangePanel(GetParam().unsaved));
     }
 
     ASSERT_TRUE(journey.EndBySignal(GetParam().signal));
@@ -104,15 +135,19 @@ TEST_P(StopSignalJourney, KeepsUnsavedWorkForTheNextOpenToOffer)
     const size_t shown = journey.Messages().Texts().size();
     journey.Messages().Push(IDNO);
     ASSERT_TRUE(journey.Restart()) << journey.MessageTexts();
-    EXPECT_EQ(Asked(kAbruptEndQuestion, shown), GetParam().changed) << journey.MessageTexts();
+    EXPECT_EQ(Asked(kAbruptEndQuestion, shown), changed) << journey.MessageTexts();
     CKor32Editor* panel = OpenPanel();
     ASSERT_NE(panel, nullptr) << journey.MessageTexts();
-    EXPECT_EQ(panel->DefaultDestination(), GetParam().changed ? kChangedDestination : savedDestination);
+    EXPECT_EQ(panel->DefaultDestination(), changed ? kChangedDestination : savedDestination);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, StopSignalJourney,
-                         ::testing::Values(StopCase{SIGHUP, true}, StopCase{SIGTERM, true}, StopCase{SIGHUP, false},
-                                           StopCase{SIGTERM, false}),
-                         CaseName);
+                         ::testing::Values(StopCase{SIGHUP, Unsaved::kConfirmedChange},
+                                           StopCase{SIGTERM, Unsaved::kConfirmedChange},
+                                           StopCase{SIGHUP, Unsaved::kParkedChange},
+                                           StopCase{SIGTERM, Unsaved::kParkedChange},
+                                           StopCase{SIGHUP, Unsaved::kShownChange}, StopCase{SIGHUP, Unsaved::kNothing},
+                                           StopCase{SIGTERM, Unsaved::kNothing}),
+                         [](const ::testing::TestParamInfo<StopCase>& info) { return CaseName(info.param); });
 
 } // namespace

@@ -180,6 +180,17 @@ int CVarcEditor::RemoveEditSession(const std::string& name)
 
 void CVarcEditor::CloseEditSessions()
 {
+    SettleEditSessions(true);
+}
+
+void CVarcEditor::KeepEditSessions()
+{
+    SettleEditSessions(false);
+}
+
+// The shown device tab is left first, so that its edit is parked too.
+void CVarcEditor::SettleEditSessions(bool ask)
+{
     if (host_ != nullptr && host_->IsDeviceTabShown())
     {
         host_->ShowFirstTab();
@@ -188,7 +199,7 @@ void CVarcEditor::CloseEditSessions()
     {
         const std::string name = openSessions_.front();
         openSessions_.pop_front();
-        SettleEditSession(name);
+        SettleEditSession(name, ask);
     }
     if (IEditorStore* store = TheEditorStore())
     {
@@ -196,16 +207,18 @@ void CVarcEditor::CloseEditSessions()
     }
 }
 
-void CVarcEditor::SettleEditSession(const std::string& name)
+// Without a question the edit is kept, and a session without a parked
+// edit is passed over in silence.
+void CVarcEditor::SettleEditSession(const std::string& name, bool ask)
 {
     std::string key = name;
     MakeStoreKey(key);
     IEditorStore* store = TheEditorStore();
-    if (ShowMessageBox(Format("Edit session for %s still active. Save?", name.c_str()), MB_YESNO) == IDYES)
+    if (!ask || ShowMessageBox(Format("Edit session for %s still active. Save?", name.c_str()), MB_YESNO) == IDYES)
     {
         std::vector<uint8_t> data;
         const bool saved = ReadEntry(key, data) && store->WriteDeviceData(name, data) != 0;
-        if (!saved)
+        if (!saved && ask)
         {
             ShowMessageBox(Format("Could not find entry for device %s", key.c_str()), MB_OK);
         }

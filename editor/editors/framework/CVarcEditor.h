@@ -133,6 +133,9 @@ public:
     int AddEditSession(const std::string& deviceName);
     int RemoveEditSession(const std::string& deviceName);
     void CloseEditSessions();
+    // As CloseEditSessions, asking nothing: every parked edit is stored
+    // under its device (an end the user did not choose keeps them).
+    void KeepEditSessions();
     const std::list<std::string>& EditSessions() const { return openSessions_; }
 
     // Store reads: 1 on success, 0 otherwise.
@@ -256,7 +259,8 @@ protected:
     CBufferMgr transferBuffer;
 
 private:
-    void SettleEditSession(const std::string& name);
+    void SettleEditSessions(bool ask);
+    void SettleEditSession(const std::string& name, bool ask);
     void ReadExcludeSection(CConfParse& parse, const CGlobalSrcDstEdit* journal, const CSrcDestDeviceList& devices,
                             bool sources);
 

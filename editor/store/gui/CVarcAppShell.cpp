@@ -152,6 +152,10 @@ bool CVarcAppShell::eventFilter(QObject* watched, QEvent* event)
 
 void CVarcAppShell::CloseForExit()
 {
+    // An edit on the shown device tab is parked as when the user leaves the
+    // tab, so that it counts as a change like one on any other tab.
+    if (window_ && window_->WorkingView().IsDeviceTabShown())
+        window_->WorkingView().ShowFirstTab();
     if (document_)
         document_->CloseUnasked();
     if (window_)
