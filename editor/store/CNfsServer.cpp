@@ -302,9 +302,12 @@ std::string CNfsServer::StartPortMapperWhenMissing(const Folder& folder, const C
 
 std::string CNfsServer::WaitUntilServed(const Folder& folder, const CNfsServerSettings& settings, Deadline deadline)
 {
+    // A server of another folder that is still ending answers for the path
+    // while this one fails to bind its ports: only the folder seen through
+    // the export tells that this server serves it.
     while (server_.IsRunning() && std::chrono::steady_clock::now() < deadline)
     {
-        if (IsExported(folder.exportPath))
+        if (IsExported(folder.exportPath) && ExportHoldsTheFolder(folder))
             return std::string();
         std::this_thread::sleep_for(kPollPause);
     }

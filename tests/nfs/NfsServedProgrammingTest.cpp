@@ -71,6 +71,7 @@ protected:
     {
         for (const pid_t process : leftOvers_)
             kill(process, SIGKILL);
+        unsetenv("VARC_NFS_PROGRAM");
         if (Entered())
             ProgrammingFixture::TearDown();
         setenv("VARC_NFS_SERVER", "off", 1);
@@ -97,10 +98,8 @@ protected:
         ASSERT_TRUE(WaitForCondition([] { return IsExported("/c/qvl"); }, 10000));
     }
 
-    // What a killed editor of the other installation left: its server and
-    // port mapper, children of no editor, the port mapper recorded in that
-    // installation's run folder as the editor records it.
-    void LeaveTheOtherInstallationsServer()
+    // The other installation's server configuration, in its run folder.
+    std::filesystem::path WriteTheOtherInstallationsServerConfig() const
     {
         const std::filesystem::path run = OtherRoot() / "run/nfs-server";
         std::filesystem::create_directories(run / "recovery");
@@ -108,6 +107,15 @@ protected:
         WriteWholeFile((run / "ganesha.conf").string(),
                        CNfsServerConfig::Text(OtherFolder().hostPath, "/c/qvl", CNfsServerSettings(),
                                               (run / "recovery").string()));
+        return run;
+    }
+
+    // What a killed editor of the other installation left: its server and
+    // port mapper, children of no editor, the port mapper recorded in that
+    // installation's run folder as the editor records it.
+    void LeaveTheOtherInstallationsServer()
+    {
+        const std::filesystem::path run = WriteTheOtherInstallationsServerConfig();
         const std::string command =
             "setsid rpcbind -w -f >/dev/null 2>&1 & echo $! > '" + dir.File("portmapper") +
             "'; for i in $(seq 200); do rpcinfo -p 127.0.0.1 >/dev/null 2>&1 && break; sleep 0.05; done; "
@@ -118,6 +126,30 @@ protected:
         leftOvers_ = {std::stoi(ReadWholeFile(dir.File("portmapper"))), std::stoi(ReadWholeFile(dir.File("server")))};
         NfsServerProcesses::RecordPortMapper(run.string(), leftOvers_[0]);
         ASSERT_TRUE(WaitForCondition([] { return IsExported("/c/qvl"); }, 10000));
+    }
+
+    // The editor's server program, as it fails while another installation's
+    // server still answers: that server starts exporting the other folder
+    // under the mount path, and only then the program logs that it cannot
+    // bind its port and stops.
+    void StartAServerThatCannotBindWhileAnotherFolderIsExported()
+    {
+        const std::filesystem::path run = WriteTheOtherInstallationsServerConfig();
+        const std::string program = dir.File("failing-server");
+        WriteWholeFile(program,
+                       "#!/bin/sh\n"
+                       "setsid ganesha.nfsd -F -f '" +
+                           (run / "ganesha.conf").string() + "' -L '" + (run / "server.log").string() + "' -p '" +
+                           (run / "server.pid").string() + "' -N NIV_EVENT >/dev/null 2>&1 & echo $! > '" +
+                           dir.File("server") +
+                           "'\n"
+                           "for i in $(seq 200); do showmount -e 127.0.0.1 2>/dev/null | grep -q '^/c/qvl ' && "
+                           "break; sleep 0.05; done\n"
+                           "echo 'Bind_sockets :DISP :FATAL :Error binding to V6 interface. Cannot continue.' >> "
+                           "\"$5\"\n"
+                           "exit 2\n");
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+        setenv("VARC_NFS_PROGRAM", program.c_str(), 1);
     }
 
     // Programs the panel; an NFS client reads its file at the mount path
@@ -245,6 +277,19 @@ TEST_F(NfsServedProgrammingTest, AServerThatAKilledEditorOfAnotherInstallationLe
     EXPECT_TRUE(app.NfsServer().IsOwnServerRunning());
     ExpectTheControllerReadsThePanelFile();
     EXPECT_EQ(messages.Texts().size(), 1u) << "nothing more to tell";
+}
+
+TEST_F(NfsServedProgrammingTest, AnotherFolderExportedWhileTheEditorsServerFailsIsNotTakenForItsOwn)
+{
+    StartAServerThatCannotBindWhileAnotherFolderIsExported();
+
+    EXPECT_FALSE(app.StartNfsServer());
+    leftOvers_ = {std::stoi(ReadWholeFile(dir.File("server")))};
+    EXPECT_FALSE(TheAppData().nfsServerReady);
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_NE(messages.Texts()[0].find("Port 2049 or 20048 is taken"), std::string::npos) << messages.Texts()[0];
+    document->ProgramDevice(kPanel);
+    EXPECT_TRUE(controller.Connections().empty());
 }
 
 TEST_F(NfsServedProgrammingTest, AServerThatCannotStartIsToldWithTheLineOfItsLogThatSaysWhy)
