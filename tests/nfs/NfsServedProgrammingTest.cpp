@@ -16,6 +16,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <iterator>
+#include <sstream>
 
 namespace
 {
@@ -131,7 +133,8 @@ protected:
     // The editor's server program, as it fails while another installation's
     // server still answers: that server starts exporting the other folder
     // under the mount path, and only then the program logs that it cannot
-    // bind its port and stops.
+    // bind its port and stops. Each start adds the other server to those
+    // the test ends.
     void StartAServerThatCannotBindWhileAnotherFolderIsExported()
     {
         const std::filesystem::path run = WriteTheOtherInstallationsServerConfig();
@@ -140,8 +143,8 @@ protected:
                        "#!/bin/sh\n"
                        "setsid ganesha.nfsd -F -f '" +
                            (run / "ganesha.conf").string() + "' -L '" + (run / "server.log").string() + "' -p '" +
-                           (run / "server.pid").string() + "' -N NIV_EVENT >/dev/null 2>&1 & echo $! > '" +
-                           dir.File("server") +
+                           (run / "server.pid").string() + "' -N NIV_EVENT >/dev/null 2>&1 & echo $! >> '" +
+                           dir.File("servers") +
                            "'\n"
                            "for i in $(seq 200); do showmount -e 127.0.0.1 2>/dev/null | grep -q '^/c/qvl ' && "
                            "break; sleep 0.05; done\n"
@@ -284,12 +287,13 @@ TEST_F(NfsServedProgrammingTest, AnotherFolderExportedWhileTheEditorsServerFails
     StartAServerThatCannotBindWhileAnotherFolderIsExported();
 
     EXPECT_FALSE(app.StartNfsServer());
-    leftOvers_ = {std::stoi(ReadWholeFile(dir.File("server")))};
     EXPECT_FALSE(TheAppData().nfsServerReady);
     ASSERT_EQ(messages.Texts().size(), 1u);
     EXPECT_NE(messages.Texts()[0].find("Port 2049 or 20048 is taken"), std::string::npos) << messages.Texts()[0];
     document->ProgramDevice(kPanel);
     EXPECT_TRUE(controller.Connections().empty());
+    std::istringstream servers(ReadWholeFile(dir.File("servers")));
+    leftOvers_.assign(std::istream_iterator<pid_t>(servers), std::istream_iterator<pid_t>());
 }
 
 TEST_F(NfsServedProgrammingTest, AServerThatCannotStartIsToldWithTheLineOfItsLogThatSaysWhy)
