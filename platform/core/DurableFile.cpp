@@ -121,6 +121,19 @@ int DurableFile::CreateBeside(const std::string& target, std::string& fresh)
     return -1;
 }
 
+bool DurableFile::TakeOwnerAndModeOf(const std::string& target, const std::string& fresh)
+{
+    struct stat old = {};
+    if (::stat(target.c_str(), &old) != 0)
+        return errno == ENOENT;
+    const int descriptor = ::open(fresh.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool taken = TakeOwnerAndMode(descriptor, old);
+    ::close(descriptor);
+    return taken;
+}
+
 bool DurableFile::PutInPlace(const std::string& fresh, const std::string& path)
 {
     if (::rename(fresh.c_str(), path.c_str()) != 0)

@@ -25,6 +25,10 @@ public:
     // The descriptor, its name in fresh; -1 when the file could not be
     // made so, and nothing is left beside the target then.
     static int CreateBeside(const std::string& target, std::string& fresh);
+    // Gives the new file or folder the mode, owner and group of the one it
+    // is to replace, as far as the process may give them; nothing when there
+    // is none to replace. False when that failed.
+    static bool TakeOwnerAndModeOf(const std::string& target, const std::string& fresh);
     // Renames the new file, written and flushed, over the file and flushes
     // the folder; when the rename fails the new file is removed. False then.
     static bool PutInPlace(const std::string& fresh, const std::string& path);

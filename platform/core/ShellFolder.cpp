@@ -3,6 +3,9 @@
 #include "DurableFile.h"
 #include "PathMapping.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -53,6 +56,26 @@ bool PutInPlace(const fs::path& folder, const fs::path& to)
     DurableFile::Flush(to.parent_path().string());
     Remove(old);
     return true;
+}
+
+// The folder a replacement swaps: where the path's chain of symbolic links
+// ends, so that a link (a store on another disk) stays a link and the
+// folder it leads to gets the new contents.
+fs::path Destination(const std::string& path)
+{
+    return DurableFile::FinalTarget(ResolvePath(path));
+}
+
+// The new folder is open to its owner alone until it takes the mode, owner
+// and group of the folder it replaces; a new destination gets the mode of
+// any new folder.
+std::error_code MakeFresh(const fs::path& fresh, const fs::path& target)
+{
+    std::error_code error;
+    fs::create_directories(fresh.parent_path(), error);
+    if (!error && ::mkdir(fresh.c_str(), IsThere(target) ? 0700 : 0777) != 0)
+        error = std::error_code(errno, std::generic_category());
+    return error;
 }
 
 bool IsFolder(const fs::path& path)
@@ -137,15 +160,16 @@ bool ShellFolder::Rename(const std::string& from, const std::string& to)
 
 int ShellFolder::ReplaceWithCopy(const std::string& from, const std::string& to, const Completion& complete)
 {
-    const fs::path target = ResolvePath(to);
+    const fs::path target = Destination(to);
     const fs::path fresh = Beside(target, ".new");
     Remove(fresh);
-    std::error_code error;
-    fs::create_directories(fresh, error);
+    std::error_code error = MakeFresh(fresh, target);
     if (!error)
         fs::copy(ResolvePath(from), fresh, fs::copy_options::recursive, error);
     if (!error && complete && !complete(fresh.string()))
         error = std::make_error_code(std::errc::io_error);
+    if (!error && !DurableFile::TakeOwnerAndModeOf(target.string(), fresh.string()))
+        error = std::make_error_code(std::errc::operation_not_permitted);
     if (!error && !DurableFile::FlushTree(fresh.string()))
         error = std::make_error_code(std::errc::io_error);
     if (!error && !PutInPlace(fresh, target))
@@ -157,14 +181,16 @@ int ShellFolder::ReplaceWithCopy(const std::string& from, const std::string& to,
 
 bool ShellFolder::MoveInPlaceOf(const std::string& from, const std::string& to)
 {
-    const fs::path target = ResolvePath(to);
+    const fs::path target = Destination(to);
+    const fs::path folder = ResolvePath(from);
     Remove(Beside(target, ".new"));
-    return PutInPlace(ResolvePath(from), target);
+    return DurableFile::TakeOwnerAndModeOf(target.string(), folder.string()) && DurableFile::Flush(folder.string()) &&
+           PutInPlace(folder, target);
 }
 
 void ShellFolder::FinishReplacement(const std::string& path)
 {
-    const fs::path folder = ResolvePath(path);
+    const fs::path folder = Destination(path);
     const fs::path fresh = Beside(folder, ".new");
     const fs::path old = Beside(folder, ".old");
     // The old folder is set aside only once the new one is complete.

@@ -12,7 +12,10 @@
 // then renamed "<folder>.old", the new one renamed into its place and the
 // old one deleted. Whatever point a kill interrupts, the folder or, while it
 // is missing, the complete one of those two holds a whole generation, which
-// FinishReplacement puts back in place.
+// FinishReplacement puts back in place. The new folder keeps the old one's
+// mode (its owner and group where the process may give them), and a path
+// that is a symbolic link stays a link: the folder where its chain of links
+// ends is the one replaced, its new folders built beside it.
 class ShellFolder
 {
 public:

@@ -85,3 +85,28 @@ TEST(FolderReplacement, AReplacementTakesTheWholeCopyOrNothing)
     EXPECT_FALSE(fs::exists(target));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
 }
+
+// A folder reached through a link is replaced where the link leads, and a
+// kill while the folder there was set aside is finished there too: the link
+// stays a link to the newest complete generation.
+TEST(FolderReplacement, AFolderReachedThroughALinkIsReplacedWhereTheLinkLeads)
+{
+    TestTempDir dir;
+    const fs::path source = dir.Path() / "source";
+    const fs::path target = dir.Path() / "disk" / "store";
+    const fs::path link = dir.Path() / "varcdatastore";
+    MakeGeneration(source, "2");
+    MakeGeneration(target, "1");
+    fs::create_symlink("disk/store", link);
+    EXPECT_EQ(ShellFolder::ReplaceWithCopy(source.string(), link.string()), 0);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Generation(target), "2");
+
+    MakeGeneration(source, "3");
+    fs::rename(target, target.string() + ".old");
+    fs::copy(source, target.string() + ".new");
+    ShellFolder::FinishReplacement(link.string());
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Generation(target), "3");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path() / "disk"), fs::directory_iterator()), 1);
+}

@@ -99,3 +99,44 @@ TEST_F(CVarcDocKeptFilesTest, AnOpenAndASaveLeaveTheDescriptionListByteForByte)
     ASSERT_TRUE(document->OnSaveDocument(path));
     EXPECT_EQ(ReadWholeFile(list), before);
 }
+
+// The store and its working copy are replaced whole, the copy by a save and
+// the store by the close that takes it back to what was saved: each keeps
+// the mode the user gave it. (The close removes the working copy.)
+TEST_F(CVarcDocKeptFilesTest, TheStoreFoldersKeepTheirModeThroughASaveAndAClose)
+{
+    const std::string path = SavedInstallation();
+    const std::string store = Folder("plant/varcdatastore");
+    const std::string copy = Folder("plant/varcdatastore_copy");
+    ASSERT_EQ(::chmod(store.c_str(), 0700), 0);
+    ASSERT_EQ(::chmod(copy.c_str(), 0750), 0);
+    ASSERT_EQ(document->dataStore.WriteDeviceData("P1", "changed"), 1);
+    ASSERT_TRUE(document->OnSaveDocument(path));
+    EXPECT_EQ(ModeOf(copy), 0750u);
+    Reopen(path);
+    EXPECT_EQ(ModeOf(store), 0700u);
+    EXPECT_EQ(Data("P1"), "changed");
+}
+
+// A store folder that is a link to another disk stays a link: the save and
+// the close replace the folder it leads to, with nothing left beside it,
+// and the installation opens again with the saved data.
+TEST_F(CVarcDocKeptFilesTest, AStoreFolderThatIsALinkStaysALinkItsTargetHoldingTheSavedData)
+{
+    const std::string path = SavedInstallation();
+    document->OnCloseDocument();
+    const fs::path link = dir.Path() / "plant" / "varcdatastore";
+    const std::string disk = Folder("disk");
+    fs::rename(link, disk + "store");
+    fs::create_symlink("../disk/store", link);
+    NewDocument();
+    Reopen(path);
+    ASSERT_EQ(document->dataStore.WriteDeviceData("P1", "changed"), 1);
+    ASSERT_TRUE(document->OnSaveDocument(path));
+    Reopen(path);
+
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::read_symlink(link), "../disk/store");
+    EXPECT_EQ(std::distance(fs::directory_iterator(disk), fs::directory_iterator()), 1) << "nothing beside the target";
+    EXPECT_EQ(Data("P1"), "changed");
+}
