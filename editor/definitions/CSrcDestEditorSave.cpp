@@ -19,6 +19,10 @@ constexpr int kDestinationsTreeKey = 4;
 
 int CSrcDestEditor::SaveList()
 {
+    // A name still being typed belongs to the cell it was opened on: it is
+    // stored there before the rows are sorted and saved.
+    if (view_)
+        view_->EndInPlaceEdit();
     list_->SortByName();
     const bool progress = view_ && view_->BeginProgress();
     const auto step = [&](const char* label)

@@ -4,17 +4,20 @@
 #include "CSingleDocTemplate.h"
 #include "CVarcDoc.h"
 #include "CWorkingView.h"
+#include "DialogProbe.h"
 #include "EditorJourney.h"
 #include "MessageBox.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -55,6 +58,36 @@ protected:
         QTest::keyClicks(field, text);
         QTest::keyClick(field, end);
         journey.Settle();
+    }
+
+    // The list's cell edit box when it shows; null when none does.
+    QLineEdit* ShownEditBox() const
+    {
+        for (QLineEdit* box : list->findChildren<QLineEdit*>("id1001"))
+            if (box->isVisible())
+                return box;
+        return nullptr;
+    }
+
+    // A key pressed in the main window: it reaches the window's focused
+    // field, also while the window waits to be active again after a dialog.
+    void PressInWindow(Qt::Key key)
+    {
+        QWidget* focused = journey.Frame().focusWidget();
+        QTest::keyClick(focused != nullptr ? focused : &journey.Frame(), key);
+        journey.Settle();
+    }
+
+    // The destinations' names as stored, in key order.
+    static std::vector<std::string> StoredDestinations()
+    {
+        CJR4Editor stored;
+        EXPECT_EQ(stored.LoadByName("JR4"), 1);
+        std::vector<std::string> names;
+        const CSrcDestDeviceList& destinations = stored.Destinations();
+        for (int key = destinations.GetNextUsedKey(-1); key >= 0; key = destinations.GetNextUsedKey(key))
+            names.push_back(destinations.GetName8ByKey(key));
+        return names;
     }
 
     // Whether every Save item (menu and tool bar) is enabled as the user
@@ -114,6 +147,55 @@ TEST_F(SourceListJourney, SaveFollowsTheTabAtOnceAndKeepsTheRenameMadeJustBefore
     EXPECT_EQ(journey.Messages().Texts().size(), asked) << "nothing left unsaved" << journey.MessageTexts();
     ASSERT_TRUE(journey.Click(CSingleDocTemplate::kFirstRecentFile)) << "File > 1 Sample.vrc";
     EXPECT_NE(journey.PaneItem(Pane::kSources, {"Sources", "CAM    7  (C  1)"}), nullptr);
+}
+
+// A name typed into the Sources list is stored on its own row only: Escape
+// closes the box that Enter moved to the next row, and no box is left over
+// for the Destinations list, whose rows keep their names.
+TEST_F(SourceListJourney, ACellEditBoxEndsWithItsListAndNeverRenamesADestination)
+{
+    ASSERT_EQ(list->CellText(1, 2), "CAM    2");
+    const std::vector<std::string> destinations = StoredDestinations();
+    const QPoint cell = list->visualRect(list->model()->index(1, 2)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+    QLineEdit* box = ShownEditBox();
+    ASSERT_NE(box, nullptr) << "the first click of the double click opens the box";
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, "CAMX");
+    DialogProbe::ClickWhenShown(IDOK);
+    QTest::keyClick(box, Qt::Key_Return);
+    journey.Settle();
+    EXPECT_EQ(list->CellText(1, 2).substr(0, 4), "CAMX");
+    ASSERT_NE(ShownEditBox(), nullptr) << "Enter moves the box on to the next row";
+    EXPECT_EQ(ShownEditBox()->text(), "VTR    1");
+    QTest::keyClicks(ShownEditBox(), "Z");
+
+    PressInWindow(Qt::Key_Escape);
+    EXPECT_EQ(ShownEditBox(), nullptr) << "Escape closes the box";
+    PressInWindow(Qt::Key_Escape);
+    EXPECT_EQ(list->CellText(2, 2), "VTR    1") << "Escape stores nothing";
+    QTest::mouseClick(journey.ViewButton("Save"), Qt::LeftButton);
+    journey.Settle();
+    ASSERT_EQ(journey.ViewButton("Save"), nullptr) << "the Save went back to the overview" << journey.MessageTexts();
+
+    journey.ChooseTab("Destinations");
+    ASSERT_TRUE(journey.Settle([&] { return list->isVisible() && list->CellText(1, 2) == "VTR    2"; }));
+    if (QLineEdit* leftOver = ShownEditBox())
+    {
+        ADD_FAILURE() << "a box showing " << leftOver->text().toStdString() << " lies over the Destinations list";
+        QTest::mouseClick(leftOver, Qt::LeftButton, Qt::NoModifier, leftOver->rect().center());
+        QTest::keyClick(leftOver, Qt::Key_Return);
+        journey.Settle();
+    }
+    EXPECT_EQ(list->CellText(1, 2), "VTR    2");
+    QTest::mouseClick(journey.ViewButton("Save"), Qt::LeftButton);
+    journey.Settle();
+    EXPECT_EQ(StoredDestinations(), destinations) << "every destination keeps its name";
+    CJR4Editor stored;
+    ASSERT_EQ(stored.LoadByName("JR4"), 1);
+    EXPECT_GE(stored.Sources().FindKeyByName("VTR    1"), 0) << "the source the box moved on to keeps its name";
+    EXPECT_LT(stored.Sources().FindKeyByName("CAM    2"), 0) << "the rename is saved";
 }
 
 } // namespace

@@ -76,6 +76,9 @@ void CDeviceListCtrl::ShowRowTexts(int row)
 void CDeviceListCtrl::OnRowsReset()
 {
     MirrorGuard guard(mirroring_);
+    // The cell an open box was laid over is gone (the other list was loaded,
+    // or the rows were sorted): what it holds belongs to no row now.
+    CancelInPlaceEdit();
     setRowCount(0);
     setColumnCount(ColumnCount());
     QStringList headers;

@@ -6,7 +6,8 @@
 #include <string>
 
 // The list control's edit box over one cell. Typing is filtered by the
-// column's allowed characters; it writes back when it loses the focus.
+// column's allowed characters; it writes back when it loses the focus, and
+// Escape asks the list to close it without writing back.
 class CInPlaceEdit : public QLineEdit
 {
 public:
@@ -28,6 +29,5 @@ private:
     KeyHandler onKey_;
     int row_ = -1;
     int column_ = -1;
-    std::string startText_;
     std::string allowed_;
 };

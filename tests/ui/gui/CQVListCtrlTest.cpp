@@ -206,6 +206,29 @@ TEST_F(QVListCtrlTest, ReturnInTheEditMovesDownToTheNextEditableCell)
     EXPECT_TRUE(Edit()->isVisible());
 }
 
+// Escape closes the box unstored, whether the box or the list has the
+// focus (a dialog shown by the owner can leave the focus on the list); the
+// list keeps the focus, so the next keys reach no other field.
+TEST_F(QVListCtrlTest, EscapeClosesTheEditWithoutStoringIt)
+{
+    const struct
+    {
+        const char* where;
+        bool onList;
+    } cases[] = {{"in the box", false}, {"on the list", true}};
+    for (const auto& c : cases)
+    {
+        Press(4, 2);
+        ASSERT_TRUE(Edit()->isVisible()) << c.where;
+        Key(*Edit(), Qt::Key_9, Qt::NoModifier, "9");
+        Key(c.onList ? static_cast<QWidget&>(*list) : *Edit(), Qt::Key_Escape);
+        EXPECT_FALSE(Edit()->isVisible()) << c.where;
+        EXPECT_TRUE(list->hasFocus()) << c.where;
+        EXPECT_EQ(list->CellText(4, 2), "t42") << c.where;
+        EXPECT_TRUE(owner.Of(QVListRules::kCellChanged).empty()) << c.where;
+    }
+}
+
 TEST_F(QVListCtrlTest, ColumnEditorsBeyondTheTableAreIgnored)
 {
     list->SetColumnEditor(100, ColumnEditor::kEdit, 0, -1, "", 20);
