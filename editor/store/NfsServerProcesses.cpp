@@ -1,6 +1,7 @@
 #include "NfsServerProcesses.h"
 
 #include "CNfsServerConfig.h"
+#include "TextFileReader.h"
 
 #include <signal.h>
 #include <sys/stat.h>
@@ -8,7 +9,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -35,10 +35,14 @@ struct ServerProcess
     std::string configuration;
 };
 
+// Empty when the process ended meanwhile: a stream would throw on the
+// read error that a gone process's file gives.
 std::string ProcFile(pid_t pid, const char* name)
 {
-    std::ifstream file("/proc/" + std::to_string(pid) + "/" + name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    TextFileReader file;
+    if (!file.Open("/proc/" + std::to_string(pid) + "/" + name))
+        return std::string();
+    return file.ReadAll();
 }
 
 std::string NameOf(pid_t pid)
