@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
@@ -76,6 +77,12 @@ void SendMouse(QWidget* widget, QEvent::Type type, QPoint point, Qt::MouseButton
 EditorJourney::EditorJourney()
 {
     setenv("VARC_ROOT", (dir_.Path() / "root").c_str(), 1);
+    // The profile (recent files, window places) is the journey's own: journeys
+    // run side by side, and one shared profile let them rewrite each other's
+    // recent-file list.
+    const QString profile = QString::fromStdString((dir_.Path() / "profile").string());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, profile);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, profile);
     MakeProgramFolder(dir_.Path() / "program");
     const std::string sample = MakeSample(dir_.Path() / "sample");
     if (!sample.empty() && StartOn(sample))
