@@ -1,5 +1,7 @@
 #include "CGlobalSrcDstEdit.h"
 
+#include "CSrcDestDeviceList.h"
+
 std::string CGlobalSrcDstEdit::ApplySourceEdits(const std::string& name) const
 {
     return ApplyEdits(name, kSourceRemoved, kSourceRenamed);
@@ -15,7 +17,10 @@ std::string CGlobalSrcDstEdit::ApplyEdits(const std::string& name, int removedKi
     std::string current = name;
     for (const edit_message& entry : entries_)
     {
-        if (entry.oldName == current)
+        // A panel text names the device without the blanks the list pads
+        // its name with.
+        if (CSrcDestDeviceList::WithoutTrailingSpace(entry.oldName) ==
+            CSrcDestDeviceList::WithoutTrailingSpace(current))
         {
             if (entry.kind == removedKind)
             {

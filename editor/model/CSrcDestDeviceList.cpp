@@ -7,9 +7,13 @@
 
 namespace
 {
+// Trailing blanks do not part two names: the installation keeps a name
+// padded to its width ("CAMX    "), while the panel texts read it back
+// without them ("CAMX").
 std::string_view LookupNameOf(const std::string& name)
 {
-    return std::string_view(name).substr(0, CSrcDestDeviceDef::kLookupNameLength);
+    return CSrcDestDeviceList::WithoutTrailingSpace(
+        std::string_view(name).substr(0, CSrcDestDeviceDef::kLookupNameLength));
 }
 
 constexpr int kShortNameKind = 1;
@@ -245,13 +249,14 @@ std::string CSrcDestDeviceList::GetName8ByKey(int key) const
 // names, is searched further.
 int CSrcDestDeviceList::NameExists(const std::string& name) const
 {
-    if (name.empty())
+    const std::string_view trimmed = WithoutTrailingSpace(name);
+    if (trimmed.empty())
         return 0;
     {
         const auto lock = IndexEditedSlots();
-        const auto hasName = [this, &name](int slot)
+        const auto hasName = [this, trimmed](int slot)
         {
-            return slots_[static_cast<std::size_t>(slot)].longName == name;
+            return WithoutTrailingSpace(slots_[static_cast<std::size_t>(slot)].longName) == trimmed;
         };
         if (nameIndex_.First(LookupNameOf(name), hasName) >= 0)
             return 1;
@@ -259,7 +264,8 @@ int CSrcDestDeviceList::NameExists(const std::string& name) const
             return 0;
     }
     return std::any_of(slots_.begin(), SlotsEnd(),
-                       [&](const CSrcDestDeviceDef& device) { return device.longName == name; })
+                       [&](const CSrcDestDeviceDef& device)
+                       { return WithoutTrailingSpace(device.longName) == trimmed; })
                ? 1
                : 0;
 }

@@ -120,6 +120,7 @@ public:
         }
     }
 
+    // The name look-ups compare names without their trailing blanks.
     int FindIndexByName(const std::string& name) const;
     int FindKeyByName(const std::string& name) const;
     SrcDestDeviceEdit GetDeviceByName(const std::string& name);

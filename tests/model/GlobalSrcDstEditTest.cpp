@@ -53,6 +53,9 @@ TEST(GlobalSrcDstEdit, SourceNamesFollowTheJournalInOrder)
         {"destination entries pass over", {Entry(kDstNamed, "A", "B"), Entry(kDstGone, "A")}, "A", "A"},
         {"level entries pass over", {Entry(kLevel, "A", "B")}, "A", "A"},
         {"exact bytes", {Entry(kSrcNamed, "a", "B")}, "A", "A"},
+        {"a text's name without the list's padding", {Entry(kSrcNamed, "CAMX    ", "CAMY   1")}, "CAMX", "CAMY   1"},
+        {"a padded name of an entry typed unpadded", {Entry(kSrcNamed, "CAMX", "CAMY")}, "CAMX    ", "CAMY"},
+        {"leading blanks still count", {Entry(kSrcNamed, "CAMX", "CAMY")}, " CAMX", " CAMX"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Journal(c.entries).ApplySourceEdits(c.name), c.expected) << c.what;

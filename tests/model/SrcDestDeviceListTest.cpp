@@ -618,7 +618,8 @@ TEST(SrcDestDeviceList, NamesMatchOnTheirFirstFiftyCharacters)
         {std::string(49, 'N'), -1},
         {std::string(49, 'N') + "X", -1},
         {"CAM 1", 2},
-        {"CAM 1 ", -1},
+        {"CAM 1 ", 2},
+        {" CAM 1", -1},
         {"cam 1", -1},
         {"", -1},
     };
@@ -721,7 +722,8 @@ TEST(SrcDestDeviceList, ClearFreesSlotsButKeepsTheirNames)
     EXPECT_EQ(list.FindIndexByKey(7), -1);
     EXPECT_EQ(list.FindIndexByName("MON 1   "), -1);
     EXPECT_EQ(list.NameExists("MON 1   "), 1);
-    EXPECT_EQ(list.NameExists("MON 1"), 0);
+    EXPECT_EQ(list.NameExists("MON 1"), 1);
+    EXPECT_EQ(list.NameExists(" MON 1"), 0);
     EXPECT_EQ(list.NameExists(""), 0);
     EXPECT_EQ(list.FindIndexByTrimmedName("MON 1"), 0);
     EXPECT_EQ(list.FindIndexByTrimmedName("MON 1 \t"), 0);
@@ -733,11 +735,11 @@ TEST(SrcDestDeviceList, ClearFreesSlotsButKeepsTheirNames)
     EXPECT_EQ(list.NameExists("MON 1   "), 0);
 }
 
-// The exact long name counts, through the name index for used slots and
-// by the kept names of freed ones: a name that shares its first fifty
-// characters with a device's, a trailing blank, a renamed and a freed
-// device.
-TEST(SrcDestDeviceList, NameExistsTakesExactLongNamesOfUsedAndFreedSlots)
+// The long name counts but for its trailing blanks, through the name index
+// for used slots and by the kept names of freed ones: a name that shares
+// its first fifty characters with a device's, a trailing and a leading
+// blank, a renamed and a freed device.
+TEST(SrcDestDeviceList, NameExistsTakesLongNamesOfUsedAndFreedSlots)
 {
     const std::string shared(50, 'S');
     CSrcDestDeviceList list;
@@ -749,8 +751,8 @@ TEST(SrcDestDeviceList, NameExistsTakesExactLongNamesOfUsedAndFreedSlots)
     list.GetDeviceByKey(5)->inUse = 0;
 
     const std::pair<std::string, int> cases[] = {
-        {"CAM 1", 1},    {"CAM 1 ", 0},   {shared + "-ONE", 1}, {shared + "-TWO", 0}, {shared, 0},
-        {"NEW NAME", 1}, {"OLD NAME", 0}, {"FREED", 1},         {"MISSING", 0},
+        {"CAM 1", 1}, {"CAM 1 ", 1},   {" CAM 1", 0},   {shared + "-ONE", 1}, {shared + "-TWO", 0},
+        {shared, 0},  {"NEW NAME", 1}, {"OLD NAME", 0}, {"FREED", 1},         {"MISSING", 0},
     };
     for (const auto& [name, exists] : cases)
         EXPECT_EQ(list.NameExists(name), exists) << name;

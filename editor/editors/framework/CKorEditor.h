@@ -179,10 +179,12 @@ public:
 
 protected:
     void SetRenameJournal(CGlobalSrcDstEdit* journal) { renameJournal_ = journal; }
-    // The name after the rename journal's source or destination edits; when
-    // noteChange is set, a name the journal changed marks the panel's device
-    // description for an update.
+    // The name after the rename journal's source or destination edits, as
+    // the installation's list spells it; when noteChange is set, a name the
+    // journal changed marks the panel's device description for an update.
     std::string ApplyRenameJournal(const std::string& name, bool source, bool noteChange = true) const;
+    // The device's name as its list keeps it; a name no device has as is.
+    std::string ListedName(const std::string& name, bool source) const;
     // Marks the panel's device description for an update: a name read from
     // its text came out changed by the rename journal.
     void FlagDescriptionUpdate() const;

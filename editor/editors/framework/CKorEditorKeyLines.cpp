@@ -5,6 +5,7 @@
 #include "CGlobalSrcDstEdit.h"
 #include "CKorEditor.h"
 #include "CPanelLineReader.h"
+#include "CSrcDestDeviceList.h"
 #include "CVarcApp.h"
 
 #include <cstdio>
@@ -12,12 +13,25 @@
 std::string CKorEditor::ApplyRenameJournal(const std::string& name, bool source, bool noteChange) const
 {
     const CGlobalSrcDstEdit* journal = RenameJournal();
-    if (journal == nullptr)
-        return name;
-    const std::string edited = source ? journal->ApplySourceEdits(name) : journal->ApplyDestinationEdits(name);
-    if (noteChange && edited != name)
+    const std::string edited =
+        journal == nullptr ? name : (source ? journal->ApplySourceEdits(name) : journal->ApplyDestinationEdits(name));
+    if (noteChange &&
+        CSrcDestDeviceList::WithoutTrailingSpace(edited) != CSrcDestDeviceList::WithoutTrailingSpace(name))
         FlagDescriptionUpdate();
-    return edited;
+    return ListedName(edited, source);
+}
+
+// The texts give a name without the blanks the list pads it with ("CAMX"
+// for "CAMX    "), and a name typed into the list is kept unpadded until
+// the list is stored; the keys hold it as the list does, so that they
+// compare equal to the device's name wherever the panel looks for it.
+std::string CKorEditor::ListedName(const std::string& name, bool source) const
+{
+    if (name.empty())
+        return name;
+    const CSrcDestDeviceList& devices = source ? Model().Sources() : Model().Destinations();
+    const CSrcDestDeviceDef* device = devices.GetDeviceByName(name);
+    return device != nullptr ? device->longName : name;
 }
 
 void CKorEditor::FlagDescriptionUpdate() const

@@ -218,7 +218,8 @@ void CDymEditor::ReadDeviceSection(CConfParse& parser, ListId id)
         std::string name4 = fields[1];
         if (name8 == kNothing || known.count(name8) == 0)
             name8.clear(), name4.clear();
-        if (id == kSources && name8 != fields[0])
+        if (id == kSources &&
+            CSrcDestDeviceList::WithoutTrailingSpace(name8) != CSrcDestDeviceList::WithoutTrailingSpace(fields[0]))
             FlagDescriptionUpdate();
         if (++row <= list.EntryCount())
             list.SetRow(row, name8, name4);
@@ -246,8 +247,6 @@ void CDymEditor::ReadKeypadSection(CConfParse& parser, ListId id)
 
 std::string CDymEditor::ApplyJournal(const std::string& name, ListId id) const
 {
-    if (RenameJournal() == nullptr)
-        return name;
     const std::string edited = ApplyRenameJournal(name, id == kSources, false);
     return edited.empty() ? std::string(kNothing) : edited;
 }

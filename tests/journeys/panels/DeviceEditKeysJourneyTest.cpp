@@ -37,14 +37,33 @@ enum class RenamePath
     editDevice
 };
 
+// How a device is renamed: by which path, and whether the new name keeps a
+// number ("CAMX 1") or is the group alone ("CAMX").
+struct Rename
+{
+    RenamePath path;
+    bool numbered;
+};
+
+std::string RenameName(const Rename& rename)
+{
+    return std::string(rename.path == RenamePath::tableCell ? "TableCell" : "EditDevice") +
+           (rename.numbered ? "" : "Numberless");
+}
+
+void PrintTo(const Rename& rename, std::ostream* out)
+{
+    *out << RenameName(rename);
+}
+
 // The names the journey changes: one source and one destination deleted,
 // one of each renamed; the others stay as they are.
 constexpr const char* kDeletedSource = "CAM    2";
 constexpr const char* kRenamedSource = "CAM    1";
-constexpr const char* kNewSourceName = "CAMX   1";
+constexpr const char* kNewSourceGroup = "CAMX";
 constexpr const char* kDeletedDestination = "VTR    2";
 constexpr const char* kRenamedDestination = "MIC    1";
-constexpr const char* kNewDestinationName = "MICX   1";
+constexpr const char* kNewDestinationGroup = "MICX";
 constexpr const char* kQJPanel = "QJ32_Panel";
 
 // Devices on the keys of a panel of every family, then sources and
@@ -52,7 +71,7 @@ constexpr const char* kQJPanel = "QJ32_Panel";
 // after Save, each panel's OK, File > Save and a restart every key keeps
 // the device it held, a renamed one under its new name, and only the keys
 // of deleted devices are empty.
-class DeviceEditKeysJourney : public PanelJourney, public ::testing::WithParamInterface<RenamePath>
+class DeviceEditKeysJourney : public PanelJourney, public ::testing::WithParamInterface<Rename>
 {
 protected:
     struct Panel
@@ -163,13 +182,21 @@ protected:
         SaveList();
     }
 
-    // The group typed over the old one keeps the device's number.
-    void Rename(const std::string& page, const std::string& name, const std::string& group)
+    // The name a renamed device has afterwards, in the 8-character form
+    // the installation keeps.
+    static std::string NewName(const std::string& group)
+    {
+        return GetParam().numbered ? group + "   1" : Padded(group);
+    }
+
+    // The group typed over the old one keeps the device's number, or the
+    // group alone is its new name.
+    void RenameDevice(const std::string& page, const std::string& name, const std::string& group)
     {
         Journey().ChooseTab(page);
         CDeviceListCtrl& list = ShownList();
-        if (GetParam() == RenamePath::tableCell)
-            TypeIntoNameCell(list, name, group + " 1");
+        if (GetParam().path == RenamePath::tableCell)
+            TypeIntoNameCell(list, name, GetParam().numbered ? group + " 1" : group);
         else
             RenameInEditDevice(list, name, group);
         SaveList();
@@ -199,6 +226,8 @@ protected:
             [&](DialogProbe& modal)
             {
                 modal.Find<QComboBox>(CAddDevicePropPage::kGroup8)->setEditText(QString::fromStdString(group));
+                if (!GetParam().numbered)
+                    modal.Edit(CAddDevicePropPage::kExtension8, "");
                 modal.Click(IDOK);
             });
         Journey().ViewButton("Edit Device")->click();
@@ -291,11 +320,11 @@ protected:
                                              line == "[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]");
             if (line.empty() || line.front() == '#' || groupList)
                 continue;
-            for (const char* name :
-                 {"CAM    1", "CAM    2", "VTR    1", "MIC    1", "VTR    2", "MON    1", "CAMX   1", "MICX   1"})
+            for (const char* name : {"CAM    1", "CAM    2", "VTR    1", "MIC    1", "VTR    2", "MON    1",
+                                     kNewSourceGroup, kNewDestinationGroup})
                 if (line.find(name) != std::string::npos)
                 {
-                    lines.push_back(line);
+                    lines.push_back(WholeName(line));
                     break;
                 }
         }
@@ -303,7 +332,9 @@ protected:
     }
 
     // The lines as they must read after the edits: a renamed device's lines
-    // carry its new name, a deleted device's lines are gone.
+    // carry its new name, a deleted device's lines are gone. The columns
+    // keep their widths; a name that is a whole entry (a QJ key's) is the
+    // new name alone.
     static std::vector<std::string> Edited(const std::vector<std::string>& lines)
     {
         std::vector<std::string> edited;
@@ -311,13 +342,31 @@ protected:
         {
             if (line.find(kDeletedSource) != std::string::npos || line.find(kDeletedDestination) != std::string::npos)
                 continue;
-            for (const auto& [from, to] :
-                 {std::pair{kRenamedSource, kNewSourceName}, std::pair{kRenamedDestination, kNewDestinationName}})
-                if (const size_t at = line.find(from); at != std::string::npos)
-                    line.replace(at, std::string(from).size(), to);
+            for (const auto& [from, group] :
+                 {std::pair{kRenamedSource, kNewSourceGroup}, std::pair{kRenamedDestination, kNewDestinationGroup}})
+                if (line == from)
+                    line = WholeName(NewName(group));
+                else if (const size_t at = line.find(from); at != std::string::npos)
+                    line.replace(at, std::string(from).size(), NewName(group));
             edited.push_back(line);
         }
         return edited;
+    }
+
+    // A line that is one name (an exclude list's) without the blanks that
+    // align it, as a QJ key's name.
+    static std::string WholeName(const std::string& line)
+    {
+        if (line.find(',') != std::string::npos)
+            return line;
+        const size_t first = line.find_first_not_of(' ');
+        return first == std::string::npos ? std::string() : line.substr(first, line.find_last_not_of(' ') + 1 - first);
+    }
+
+    static std::string Padded(std::string name)
+    {
+        name.resize(8, ' ');
+        return name;
     }
 
     std::map<std::string, std::vector<std::string>> OpenAndStoreEveryPanel()
@@ -347,7 +396,7 @@ protected:
         const CCfgPartition& keys = *dialog->Model().GetFirstPanel()->Menu(0)->Partition(0);
         for (int slot = 0; slot < keys.SlotCount(); ++slot)
             if (const CCfgControls* key = keys.Control(slot); key != nullptr && !key->deviceName.empty())
-                names.push_back(key->deviceName);
+                names.push_back(WholeName(key->deviceName));
         DialogProbe(*dialog).Click(IDOK);
         Journey().Settle([&] { return !dialog->isVisible(); });
         return names;
@@ -381,11 +430,12 @@ TEST_P(DeviceEditKeysJourney, EveryOtherKeyKeepsItsDeviceAfterADeleteAndARename)
     before[kQJPanel] = QJKeyNames();
 
     ASSERT_NO_FATAL_FAILURE(Delete("Sources", kDeletedSource));
-    ASSERT_NO_FATAL_FAILURE(Rename("Sources", kRenamedSource, "CAMX"));
+    ASSERT_NO_FATAL_FAILURE(RenameDevice("Sources", kRenamedSource, kNewSourceGroup));
     ASSERT_NO_FATAL_FAILURE(Delete("Destinations", kDeletedDestination));
-    ASSERT_NO_FATAL_FAILURE(Rename("Destinations", kRenamedDestination, "MICX"));
-    ASSERT_GE(View().GetJR4Editor()->Sources().FindKeyByName(kNewSourceName), 0) << Journey().MessageTexts();
-    ASSERT_GE(View().GetJR4Editor()->Destinations().FindKeyByName(kNewDestinationName), 0);
+    ASSERT_NO_FATAL_FAILURE(RenameDevice("Destinations", kRenamedDestination, kNewDestinationGroup));
+    ASSERT_GE(View().GetJR4Editor()->Sources().FindKeyByName(NewName(kNewSourceGroup)), 0) << Journey().MessageTexts();
+    ASSERT_GE(View().GetJR4Editor()->Destinations().FindKeyByName(NewName(kNewDestinationGroup)), 0)
+        << Journey().MessageTexts();
 
     const std::map<std::string, std::vector<std::string>> afterOk = OpenAndStoreEveryPanel();
     ASSERT_NO_FATAL_FAILURE(SaveDocumentAndRestart());
@@ -412,8 +462,8 @@ TEST_P(DeviceEditKeysJourney, EveryOtherKeyKeepsItsDeviceAfterADeleteAndARename)
 }
 
 INSTANTIATE_TEST_SUITE_P(ByEveryPath, DeviceEditKeysJourney,
-                         testing::Values(RenamePath::tableCell, RenamePath::editDevice),
-                         [](const testing::TestParamInfo<RenamePath>& info)
-                         { return info.param == RenamePath::tableCell ? "TableCell" : "EditDevice"; });
+                         testing::Values(Rename{RenamePath::tableCell, true}, Rename{RenamePath::editDevice, true},
+                                         Rename{RenamePath::tableCell, false}, Rename{RenamePath::editDevice, false}),
+                         [](const testing::TestParamInfo<Rename>& info) { return RenameName(info.param); });
 
 } // namespace
