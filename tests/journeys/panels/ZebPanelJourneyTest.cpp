@@ -1,3 +1,4 @@
+#include "CWorkingView.h"
 #include "CZebKeyPictureEditor.h"
 #include "PanelJourney.h"
 
