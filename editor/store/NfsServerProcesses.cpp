@@ -126,16 +126,11 @@ std::vector<ServerProcess> Servers()
     return servers;
 }
 
-bool EndsWith(const std::string& text, const std::string& tail)
-{
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 // An editor's server whose editor is gone: it was started by an editor,
 // or by this process, which it would have as its parent.
 bool IsLeftOver(const ServerProcess& server)
 {
-    return EndsWith(server.configuration, std::string(kRunFolderTail) + kEditorConfiguration) &&
+    return server.configuration.ends_with(std::string(kRunFolderTail) + kEditorConfiguration) &&
            server.parent != getpid() && NameOf(server.parent) != kEditorName;
 }
 
