@@ -321,6 +321,7 @@ bool CVarcDoc::OnOpenDocument(const std::string& given)
     // The user is told of the file chosen, the link itself where it is one.
     const std::string path = DocumentBehindLinks(given);
     openedInstead_.clear();
+    keptUnsaved_.clear();
     continuedAfterDamage_ = false;
     // A restore from a backup that was stopped is ended first: the document
     // asked for is then the restored one, or gone with the old installation.
@@ -373,6 +374,7 @@ bool CVarcDoc::OnOpenDocument(const std::string& given)
     BackupOnEvent(kOpenEvent);
     ShowPathInStatusBar(path);
     LoadDeviceDescriptions();
+    TellUnsavedKept(given);
     return true;
 }
 
@@ -380,7 +382,7 @@ bool CVarcDoc::OnOpenDocument(const std::string& given)
 // empty document in place of a half-opened one.
 bool CVarcDoc::ReadDocumentOrStartNew(const std::string& path)
 {
-    if (CDocument::OnOpenDocument(path))
+    if (ReadUnsavedDocument(path) || CDocument::OnOpenDocument(path))
         return true;
     ReleaseLock();
     OnNewDocument();
@@ -393,12 +395,15 @@ int CVarcDoc::OpenStoreBesideDocument(const std::string& path, int openMode)
     const std::string oldFolder = StoreDirectoryWithSeparator();
     if (HasOpenStore())
     {
+        ForgetUnsavedDocument(oldFolder);
         ResetWorkingCopy(oldFolder, 1);
         BackupOnEvent(kCloseEvent);
     }
     // A working copy left by an abrupt end is offered only when reverting
-    // to it changes something; one equal to the store is simply renewed.
-    const bool abruptEnd = CStoreFolders::WorkingCopyDiffers(newFolder);
+    // to it changes something: the store, or what only the document file
+    // holds; one equal to the store is simply renewed.
+    const bool abruptEnd = CStoreFolders::WorkingCopyDiffers(newFolder) ||
+                           (HasUnsavedDocument(newFolder) && FolderPath::Exists(newFolder + kWorkingCopyName));
     if (!abruptEnd && WithoutSeparator(oldFolder) != WithoutSeparator(newFolder))
     {
         CopyDataStore(newFolder, "", CStoreFolders::kToWorkingCopy);
@@ -414,6 +419,7 @@ int CVarcDoc::OpenStoreBesideDocument(const std::string& path, int openMode)
     else if (ShowMessageBox("Program terminated abruptly. Do you want to revert to your last saved datastore?",
                             MB_YESNO) == IDYES)
     {
+        ForgetUnsavedDocument(newFolder);
         CopyDataStore(newFolder, "", CStoreFolders::kFromWorkingCopy);
     }
     else if (!MakeBackup(CStoreFolders::kCrashRecovery, newFolder, kOpenEvent).empty())
@@ -447,6 +453,11 @@ bool CVarcDoc::OnSaveDocument(const std::string& given)
         WriteVersionFile();
         ResetWorkingCopy(documentFolder, 0);
         AcquireLock(path);
+    }
+    if (saved)
+    {
+        ForgetUnsavedDocument(documentFolder);
+        ForgetUnsavedDocument(storeDirectory);
     }
     ShowPathInStatusBar(path);
     return saved;
@@ -521,6 +532,7 @@ void CVarcDoc::CloseUnasked()
         return;
     }
     sessionEditor.KeepEditSessions();
+    KeepUnsavedDocument();
     ReleaseLock();
     CloseStoreFiles();
     CDocument::OnCloseDocument();
@@ -531,6 +543,7 @@ void CVarcDoc::CloseCurrentStore()
     ReleaseLock();
     if (HasOpenStore())
     {
+        ForgetUnsavedDocument(FolderOf(dataStore.GetDirectory()));
         ResetWorkingCopy(FolderOf(dataStore.GetDirectory()), 1);
         BackupOnEvent(kCloseEvent);
     }

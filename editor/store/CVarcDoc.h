@@ -43,6 +43,9 @@ class CVarcDoc : public CDocument
 public:
     static constexpr int kFileVersion = 7;
     static constexpr const char* kTemporaryDirectory = CStoreFolders::kTemporaryDirectory;
+    // Beside the installation: what only the document file holds, as it was
+    // when the system ended the editor with unsaved changes.
+    static constexpr const char* kUnsavedDocumentName = "varc_unsaved.vrc";
 
     CVarcDoc();
     ~CVarcDoc() override;
@@ -61,7 +64,8 @@ public:
     void OnCloseDocument() override;
     // The close of an end the user did not choose (a stop signal): with
     // unsaved changes the edits parked on device tabs are stored under
-    // their devices and the store stays as an abrupt end leaves it, beside
+    // their devices, what only the document file holds is kept beside the
+    // installation and the store stays as an abrupt end leaves it, beside
     // its working copy, so that the next open offers to keep them; without,
     // the normal close. The lock goes either way.
     void CloseUnasked();
@@ -367,6 +371,12 @@ private:
     bool CopyIntoExistingStore(const std::string& path, const std::string& storeFolder,
                                const std::string& documentFolder, bool& cancelled, bool& written);
     bool ReadDocumentOrStartNew(const std::string& path);
+    static std::string UnsavedDocumentPath(const std::string& folder);
+    bool KeepUnsavedDocument();
+    static void ForgetUnsavedDocument(const std::string& folder);
+    static bool HasUnsavedDocument(const std::string& folder);
+    bool ReadUnsavedDocument(const std::string& path);
+    void TellUnsavedKept(const std::string& path);
     CStoreDamageNotice::Choice AskAboutStoreDamage(const std::string& path, bool damageTold, std::string& backup);
     CStoreDamageNotice::Choice AskAboutProbedDamage(const std::string& path, const std::vector<std::string>& devices,
                                                     std::unique_ptr<CStoreDamageProbe>& damage, std::string& backup);
@@ -408,6 +418,8 @@ private:
     CDocumentLock lock_;
     CStoreFolders folders_;
     std::string openedInstead_;
+    // The kept unsaved document the open read in place of the saved one.
+    std::string keptUnsaved_;
     // The user chose to continue with what a damaged store gave back.
     bool continuedAfterDamage_ = false;
     std::unique_ptr<CCfgLayoutEditor> layoutCatalogue_;

@@ -136,6 +136,11 @@ TEST_P(StopSignalJourney, KeepsUnsavedWorkForTheNextOpenToOffer)
     journey.Messages().Push(IDNO);
     ASSERT_TRUE(journey.Restart()) << journey.MessageTexts();
     EXPECT_EQ(Asked(kAbruptEndQuestion, shown), changed) << journey.MessageTexts();
+    const std::vector<std::string> texts = journey.Messages().Texts();
+    EXPECT_EQ(std::any_of(texts.begin() + static_cast<std::ptrdiff_t>(shown), texts.end(),
+                          [](const std::string& text) { return text.starts_with("The changes that were not saved"); }),
+              changed)
+        << "the user is told what was kept" << journey.MessageTexts();
     CKor32Editor* panel = OpenPanel();
     ASSERT_NE(panel, nullptr) << journey.MessageTexts();
     EXPECT_EQ(panel->DefaultDestination(), changed ? kChangedDestination : savedDestination);

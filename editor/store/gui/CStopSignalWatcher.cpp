@@ -68,7 +68,9 @@ CStopSignalWatcher::~CStopSignalWatcher()
 }
 
 // One stop request: the signal bytes are read, so that the notifier rests,
-// and open boxes are closed; inside the main loop the editor then ends.
+// and open boxes are closed, as are those that come later (a list refused
+// while the close saves it), so that the end waits for no answer; inside
+// the main loop the editor then ends.
 void CStopSignalWatcher::OnRequest()
 {
     char bytes[16];
@@ -79,10 +81,9 @@ void CStopSignalWatcher::OnRequest()
         return;
     stopRequested_ = true;
     RejectModalWindows();
+    CloseBoxesAsTheyCome();
     if (shell_ != nullptr)
         shell_->CloseForExit();
-    else
-        CloseBoxesAsTheyCome();
 }
 
 void CStopSignalWatcher::CloseBoxesAsTheyCome()

@@ -2,6 +2,7 @@
 
 #include "CCfgQJ32Editor.h"
 #include "CMainFrame.h"
+#include "CSrcDestEditorPage.h"
 #include "CVarcApp.h"
 #include "CWorkingViewTable.h"
 #include "CVarcDoc.h"
@@ -152,15 +153,31 @@ bool CVarcAppShell::eventFilter(QObject* watched, QEvent* event)
 
 void CVarcAppShell::CloseForExit()
 {
-    // An edit on the shown device tab is parked as when the user leaves the
-    // tab, so that it counts as a change like one on any other tab.
-    if (window_ && window_->WorkingView().IsDeviceTabShown())
-        window_->WorkingView().ShowFirstTab();
+    if (window_)
+        KeepWorkOnShownTab();
     if (document_)
         document_->CloseUnasked();
     if (window_)
         window_->removeEventFilter(this);
     QApplication::quit();
+}
+
+// What the shown tab holds unsaved becomes the document's change as when
+// the user leaves the tab: an edit on a device tab is parked; the rows of
+// the Sources or Destinations list, a name still typed into a cell
+// included, are saved into the controller as leaving the page with Yes
+// does, since no one is there to answer its question.
+void CVarcAppShell::KeepWorkOnShownTab()
+{
+    CWorkingView& view = window_->WorkingView();
+    if (view.IsDeviceTabShown())
+    {
+        view.ShowFirstTab();
+        return;
+    }
+    auto* lists = dynamic_cast<CSrcDestEditorPage*>(view.PageForMode(CSrcDestEditor::kViewName));
+    if (lists != nullptr && lists->Window()->isVisible())
+        lists->SrcDestEditor().StoreEditSession(false, true);
 }
 
 void CVarcAppShell::DestroyDocument()

@@ -52,6 +52,7 @@ private:
     void TellAlreadyRunning();
     void ReportToProgramStatus();
     void ProvideFromWorkingView();
+    void KeepWorkOnShownTab();
 
     QStringList arguments_;
     CSingleInstance instance_;

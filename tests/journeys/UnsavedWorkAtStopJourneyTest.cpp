@@ -1,0 +1,173 @@
+#include "CDeviceListCtrl.h"
+#include "CJR4Editor.h"
+#include "CSampleInstallation.h"
+#include "CVarcDoc.h"
+#include "CWorkingView.h"
+#include "DSObjectDeleteConfirmArgs.h"
+#include "DeviceMenuRules.h"
+#include "EditorJourney.h"
+#include "MessageBox.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <signal.h>
+
+namespace
+{
+
+constexpr const char* kRevertQuestion =
+    "Program terminated abruptly. Do you want to revert to your last saved datastore?";
+constexpr const char* kAddedPanel = "DESK1";
+
+// Work the user leaves unsaved when the system ends the editor.
+class UnsavedWorkAtStop : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_FALSE(journey.StartedOn().empty()) << journey.MessageTexts(); }
+
+    // Ends the editor by the signal, then starts it again, answering the
+    // revert question with No unless told; the messages shown by the new
+    // start.
+    std::vector<std::string> StopAndRestartKeepingWork(int signal, int revertAnswer = IDNO)
+    {
+        EXPECT_TRUE(journey.EndBySignal(signal));
+        return Restart(revertAnswer);
+    }
+
+    std::vector<std::string> Restart(int revertAnswer)
+    {
+        const size_t before = journey.Messages().Texts().size();
+        journey.Messages().Push(revertAnswer);
+        EXPECT_TRUE(journey.Restart()) << journey.MessageTexts();
+        const std::vector<std::string> texts = journey.Messages().Texts();
+        return std::vector<std::string>(texts.begin() + static_cast<std::ptrdiff_t>(before), texts.end());
+    }
+
+    std::filesystem::path KeptDocument() const
+    {
+        return std::filesystem::path(journey.StartedOn()).parent_path() / CVarcDoc::kUnsavedDocumentName;
+    }
+
+    static bool Shows(const std::vector<std::string>& texts, const std::string& text)
+    {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+
+    // The one message that tells what was kept and where.
+    static size_t KeptNotices(const std::vector<std::string>& texts)
+    {
+        return static_cast<size_t>(std::count_if(texts.begin(), texts.end(),
+                                                 [](const std::string& text)
+                                                 {
+                                                     return text.starts_with("The changes that were not saved") &&
+                                                            text.find(CVarcDoc::kUnsavedDocumentName) !=
+                                                                std::string::npos;
+                                                 }));
+    }
+
+    bool Catalogued(const std::string& name) { return journey.Document().dataStore.FindDevice(name) >= 0; }
+
+    CDeviceListCtrl* SourcesList()
+    {
+        journey.ChooseTab("Sources");
+        CDeviceListCtrl* list = nullptr;
+        journey.Settle(
+            [&]
+            {
+                for (CDeviceListCtrl* shown : journey.View().findChildren<CDeviceListCtrl*>())
+                    if (shown->isVisible())
+                        list = shown;
+                return list != nullptr;
+            });
+        return list;
+    }
+
+    // Clicks the name cell of the row and types the name over it; the
+    // key ends the edit, none leaves the box open.
+    void TypeName(CDeviceListCtrl& list, int row, const QString& name, std::optional<Qt::Key> end)
+    {
+        constexpr int kName8Column = 2;
+        const QPoint centre = list.visualRect(list.model()->index(row, kName8Column)).center();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+        QWidget* field = QApplication::focusWidget();
+        ASSERT_NE(field, nullptr);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, name);
+        if (end)
+            QTest::keyClick(field, *end);
+        journey.Settle();
+    }
+
+    static bool StoredSource(const std::string& name8)
+    {
+        CJR4Editor stored;
+        return stored.LoadByName(CSampleInstallation::kController) == 1 && stored.Sources().FindKeyByName(name8) >= 0;
+    }
+
+    EditorJourney journey;
+};
+
+// A device added or taken out of the installation lives in the document
+// file's catalogue: it is kept as the store's objects are.
+TEST_F(UnsavedWorkAtStop, AddedAndRemovedDevicesAreKept)
+{
+    ASSERT_TRUE(journey.AddPanel(kAddedPanel, "KOR-32")) << journey.MessageTexts();
+    journey.Dialogs().Answer<DSObjectDeleteConfirmArgs>(DSObjectDeleteConfirmArgs::kFromDocumentOnly);
+    ASSERT_TRUE(journey.UseDeviceMenu(CSampleInstallation::kZebPanel, DeviceMenuRules::ID_DELETE));
+    ASSERT_FALSE(Catalogued(CSampleInstallation::kZebPanel)) << journey.MessageTexts();
+
+    const std::vector<std::string> shown = StopAndRestartKeepingWork(SIGTERM);
+
+    EXPECT_TRUE(Shows(shown, kRevertQuestion)) << journey.MessageTexts();
+    EXPECT_EQ(KeptNotices(shown), 1U) << journey.MessageTexts();
+    EXPECT_TRUE(Catalogued(kAddedPanel)) << journey.MessageTexts();
+    EXPECT_TRUE(journey.OverviewShows(kAddedPanel));
+    EXPECT_FALSE(Catalogued(CSampleInstallation::kZebPanel));
+    EXPECT_TRUE(journey.Document().IsModified()) << "the kept work is not saved yet";
+    journey.Press(QKeySequence("Ctrl+S"));
+    EXPECT_FALSE(std::filesystem::exists(KeptDocument())) << "saved, it is the installation's";
+}
+
+// Yes to the question goes back to the last saved installation: the kept
+// document goes with the store's changes, and the next start asks nothing.
+TEST_F(UnsavedWorkAtStop, RevertingDropsWhatWasKept)
+{
+    ASSERT_TRUE(journey.AddPanel(kAddedPanel, "KOR-32")) << journey.MessageTexts();
+
+    const std::vector<std::string> shown = StopAndRestartKeepingWork(SIGHUP, IDYES);
+
+    EXPECT_TRUE(Shows(shown, kRevertQuestion)) << journey.MessageTexts();
+    EXPECT_EQ(KeptNotices(shown), 0U) << journey.MessageTexts();
+    EXPECT_FALSE(Catalogued(kAddedPanel));
+    EXPECT_FALSE(std::filesystem::exists(KeptDocument()));
+    EXPECT_FALSE(journey.Document().IsModified());
+    const std::vector<std::string> again = Restart(IDNO);
+    EXPECT_FALSE(Shows(again, kRevertQuestion)) << journey.MessageTexts();
+}
+
+// Rows changed on the Sources page without its Save, and a name still
+// being typed into a cell, are stored as leaving the page stores them.
+TEST_F(UnsavedWorkAtStop, SourceRowsNotYetSavedOnThePageAreKept)
+{
+    CDeviceListCtrl* list = SourcesList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->CellText(0, 2), "CAM    1");
+    ASSERT_EQ(list->CellText(1, 2), "CAM    2");
+    ASSERT_NO_FATAL_FAILURE(TypeName(*list, 0, "CAM    7", Qt::Key_Return));
+    ASSERT_NO_FATAL_FAILURE(TypeName(*list, 1, "CAM    8", std::nullopt));
+
+    const std::vector<std::string> shown = StopAndRestartKeepingWork(SIGHUP);
+
+    EXPECT_TRUE(Shows(shown, kRevertQuestion)) << journey.MessageTexts();
+    EXPECT_EQ(KeptNotices(shown), 1U) << journey.MessageTexts();
+    EXPECT_TRUE(StoredSource("CAM    7")) << "the confirmed cell";
+    EXPECT_TRUE(StoredSource("CAM    8")) << "the cell still being typed";
+    EXPECT_FALSE(StoredSource("CAM    1"));
+}
+
+} // namespace
