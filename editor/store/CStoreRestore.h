@@ -10,7 +10,10 @@
 // store folders aside, puts the backup's ".vrc" files in place (one of the
 // same name by one rename over it) and only then deletes the other ".vrc"
 // files, moves the rest of the copy in, and deletes what was set aside last.
-// Files in the folder that are not the installation's stay.
+// Files in the folder that are not the installation's stay. What is replaced
+// keeps its mode (owner and group where the process may give them), and a
+// store folder that is a link stays a link: the folder where it leads is set
+// aside beside itself and gets a copy of the backup's, built beside it.
 class CStoreRestore
 {
 public:

@@ -5,6 +5,7 @@
 #include "MessageBox.h"
 #include "PathMapping.h"
 
+#include <filesystem>
 #include <vector>
 
 namespace
@@ -26,6 +27,28 @@ void TellBackupRefused(const std::string& backupDocument, const std::string& why
     ShowMessageBox(
         Format("The backup %s cannot be restored.\n%s", PathOnThisComputer(backupDocument).c_str(), why.c_str()),
         MB_OK | MB_ICONEXCLAMATION);
+}
+
+// A document opened through a link belongs to the installation where the
+// link leads, not to the folder of the link.
+std::string InstallationFolderOf(const std::string& document)
+{
+    namespace fs = std::filesystem;
+    const fs::path resolved = ResolvePath(document);
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(resolved, error)))
+        return FolderPart(document);
+    const fs::path target = fs::weakly_canonical(resolved, error);
+    return error ? FolderPart(document) : FolderPart(target.string());
+}
+
+// The document opened again after a restore: through the path it was opened
+// by (a link) while that leads to the restored one.
+std::string DocumentToReopen(const std::string& opened, const std::string& restored)
+{
+    std::error_code error;
+    return !opened.empty() && std::filesystem::equivalent(ResolvePath(opened), ResolvePath(restored), error) ? opened
+                                                                                                             : restored;
 }
 
 bool UserWantsRestore(const std::string& backupFolder, const std::string& storeFolder)
@@ -53,7 +76,9 @@ bool CVarcDoc::RestoreFromBackup(const std::string& backupDocument)
         return false;
     }
     const std::string backupFolder = FolderPart(backupDocument);
-    const std::string documentFolder = FolderPart(GetPathName().empty() ? dataStore.GetDirectory() : GetPathName());
+    const std::string opened = GetPathName();
+    const std::string documentFolder =
+        opened.empty() ? FolderPart(dataStore.GetDirectory()) : InstallationFolderOf(opened);
     if (!UserWantsRestore(backupFolder, dataStore.GetDirectory()))
         return false;
     const CStoreRestore::Outcome outcome = folders_.RestoreBackup(backupFolder, documentFolder);
@@ -68,7 +93,8 @@ bool CVarcDoc::RestoreFromBackup(const std::string& backupDocument)
         TellRestoreFailed(documentFolder);
         return false;
     }
-    const std::string restored = documentFolder + CConfNameFormatter().SplitPath(backupDocument, 1);
+    const std::string restored =
+        DocumentToReopen(opened, documentFolder + CConfNameFormatter().SplitPath(backupDocument, 1));
     if (!OnOpenDocument(restored))
         return false;
     SetPathName(restored);

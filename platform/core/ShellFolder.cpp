@@ -147,7 +147,7 @@ bool ShellFolder::ReplaceFileWithCopy(const std::string& from, const std::string
 bool ShellFolder::DeleteTree(const std::string& path)
 {
     std::error_code error;
-    fs::remove_all(ResolvePath(path), error);
+    fs::remove_all(Destination(path), error);
     return !error;
 }
 
@@ -182,7 +182,7 @@ int ShellFolder::ReplaceWithCopy(const std::string& from, const std::string& to,
 bool ShellFolder::MoveInPlaceOf(const std::string& from, const std::string& to)
 {
     const fs::path target = Destination(to);
-    const fs::path folder = ResolvePath(from);
+    const fs::path folder = Destination(from);
     Remove(Beside(target, ".new"));
     return DurableFile::TakeOwnerAndModeOf(target.string(), folder.string()) && DurableFile::Flush(folder.string()) &&
            PutInPlace(folder, target);

@@ -32,6 +32,8 @@ public:
     // Replaces the file (resolved paths) with a copy of another as one step
     // (see DurableFile). False when it could not be copied.
     static bool ReplaceFileWithCopy(const std::string& from, const std::string& to);
+    // Deletes the folder tree; of a folder reached through links, the one
+    // where they lead, the links staying.
     static bool DeleteTree(const std::string& path);
     static bool Rename(const std::string& from, const std::string& to);
 
@@ -44,7 +46,8 @@ public:
     // destination is then as it was and no new folder is left beside it.
     static int ReplaceWithCopy(const std::string& from, const std::string& to, const Completion& complete = {});
     // The folder takes the destination's place (renamed, not copied); the
-    // destination is deleted only once the folder is in its place.
+    // destination is deleted only once the folder is in its place. Of a
+    // folder reached through links, the one where they lead is moved.
     static bool MoveInPlaceOf(const std::string& from, const std::string& to);
     // Ends a replacement of the folder that a kill interrupted, so that the
     // folder holds the newest complete generation, and removes what the

@@ -110,3 +110,30 @@ TEST(FolderReplacement, AFolderReachedThroughALinkIsReplacedWhereTheLinkLeads)
     EXPECT_EQ(Generation(target), "3");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path() / "disk"), fs::directory_iterator()), 1);
 }
+
+// The working copy taken back into the store, and deleted, through links:
+// the folders where the links lead are the ones moved and deleted, and both
+// links stay links.
+TEST(FolderReplacement, AFolderMovedOrDeletedThroughALinkLeavesTheLinkInPlace)
+{
+    TestTempDir dir;
+    const fs::path store = dir.Path() / "disk" / "store";
+    const fs::path copy = dir.Path() / "disk" / "copy";
+    const fs::path storeLink = dir.Path() / "varcdatastore";
+    const fs::path copyLink = dir.Path() / "varcdatastore_copy";
+    MakeGeneration(store, "2");
+    MakeGeneration(copy, "1");
+    fs::create_symlink("disk/store", storeLink);
+    fs::create_symlink("disk/copy", copyLink);
+    EXPECT_TRUE(ShellFolder::MoveInPlaceOf(copyLink.string(), storeLink.string()));
+    EXPECT_EQ(Generation(store), "1");
+    EXPECT_FALSE(fs::exists(copy));
+
+    EXPECT_EQ(ShellFolder::ReplaceWithCopy(storeLink.string(), copyLink.string()), 0);
+    EXPECT_EQ(Generation(copy), "1");
+    EXPECT_TRUE(ShellFolder::DeleteTree(copyLink.string()));
+    EXPECT_FALSE(fs::exists(copy));
+    EXPECT_TRUE(fs::is_symlink(storeLink));
+    EXPECT_TRUE(fs::is_symlink(copyLink));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path() / "disk"), fs::directory_iterator()), 1);
+}

@@ -1,8 +1,6 @@
 #include "CDeviceDescriptionFile.h"
 #include "DocumentFixture.h"
 
-#include <sys/stat.h>
-
 namespace
 {
 
@@ -10,22 +8,6 @@ namespace fs = std::filesystem;
 
 class CVarcDocKeptFilesTest : public DocumentFixture
 {
-protected:
-    // The installation saved, closed and opened again in a new document
-    // object, as a later run opens it.
-    void Reopen(const std::string& path)
-    {
-        document->OnCloseDocument();
-        NewDocument();
-        ASSERT_TRUE(document->OnOpenDocument(path)) << testing::PrintToString(messages.Texts());
-    }
-
-    static mode_t ModeOf(const std::string& path)
-    {
-        struct stat status = {};
-        EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
-        return status.st_mode & 07777;
-    }
 };
 
 } // namespace

@@ -36,6 +36,8 @@ constexpr const char* kDamageNotice = "The installation ";
 // A seeded sample of the calls outside the phases that replace stored data.
 constexpr unsigned kSampleSeed = 65537;
 constexpr size_t kSampleSize = 12;
+// Folders are kept with their links as links.
+constexpr fs::copy_options kAsTheyAre = fs::copy_options::recursive | fs::copy_options::copy_symlinks;
 
 std::string PlantDevice(int i)
 {
@@ -157,7 +159,7 @@ protected:
         {
             fs::remove_all(dir.Path() / name / folder);
             fs::create_directories(dir.Path() / name);
-            fs::copy(dir.Path() / folder, dir.Path() / name / folder, fs::copy_options::recursive);
+            fs::copy(dir.Path() / folder, dir.Path() / name / folder, kAsTheyAre);
         }
     }
 
@@ -166,7 +168,7 @@ protected:
         for (const std::string& folder : kept)
         {
             fs::remove_all(dir.Path() / folder);
-            fs::copy(dir.Path() / name / folder, dir.Path() / folder, fs::copy_options::recursive);
+            fs::copy(dir.Path() / name / folder, dir.Path() / folder, kAsTheyAre);
         }
     }
 
@@ -312,6 +314,65 @@ protected:
         EXPECT_EQ(EntriesBelow(dir.Path() / "plant.old"),
                   (std::map<std::string, std::string>{{"keep.txt", "mine too"}}))
             << "kill at call " << call;
+        if (!linked.empty())
+            CheckLinksStay(call, where);
+    }
+
+    // The installation's links stay, and where they lead there is nothing
+    // but the folders they lead to.
+    void CheckLinksStay(size_t call, const std::string& where)
+    {
+        for (const char* name : linked)
+            EXPECT_TRUE(fs::is_symlink(dir.Path() / "plant" / name)) << "kill at call " << call << ": " << name;
+        for (const fs::directory_entry& entry : fs::directory_iterator(dir.Path() / "disk"))
+            EXPECT_TRUE(entry.is_directory() && !entry.is_symlink() &&
+                        std::count(linked.begin(), linked.end(), entry.path().filename()) == 1)
+                << "kill at call " << call << " (" << where << "): " << entry.path().filename();
+    }
+
+    // The installation's store and working copy moved to the folder "disk"
+    // and reached through links in their places, in the kept "saved" state.
+    void PutStoreFoldersBehindLinks()
+    {
+        Restore("saved");
+        fs::create_directories(dir.Path() / "disk");
+        for (const char* name : linked)
+        {
+            if (fs::exists(dir.Path() / "plant" / name))
+                fs::rename(dir.Path() / "plant" / name, dir.Path() / "disk" / name);
+            fs::create_symlink(std::string("../disk/") + name, dir.Path() / "plant" / name);
+        }
+        kept.push_back("disk");
+        Keep("saved");
+    }
+
+    // Kills a restore of the backup of generation 0 at each of its calls
+    // that work on the installation and reopens what it left.
+    void CheckEveryKillOfARestore()
+    {
+        Restore("saved");
+        const std::string backup = BackupDocument("_OPEN");
+        ASSERT_FALSE(backup.empty());
+        WriteWholeFile(Folder("plant") + "notes.txt", "mine");
+        WriteWholeFile(Folder("plant.old") + "keep.txt", "mine too");
+        kept.push_back("plant.old");
+        const SyscallKiller::Run whole = SyscallKiller::RunChildStopping(
+            [&] { RestoreAndClose(backup); }, [this](size_t call) { Keep(KeptAt(call)); }, true);
+        ASSERT_FALSE(whole.killed);
+        ASSERT_EQ(whole.exitCode, 0);
+        const std::vector<std::string>& calls = whole.calls;
+        const size_t commitAt = FirstRenameTo(calls, "/varcrestore");
+        ASSERT_NE(commitAt, 0u);
+        // Every call up to the last one on the restore's own folders, and a
+        // sample of the reopen and close after them.
+        const size_t afterOwn =
+            size_t(std::find_if(calls.rbegin(), calls.rend(),
+                                [](const std::string& call) { return call.find("varcrestore") != std::string::npos; }) -
+                   calls.rbegin());
+        const std::vector<size_t> points =
+            PointsToCheck(calls, [&calls, afterOwn](size_t i) { return i < calls.size() - afterOwn; });
+        for (const size_t point : points)
+            CheckReopenAfterRestore(point, calls[point - 1], point <= commitAt ? 1 : 0);
     }
 
     // The number (from 1) of the first call that renames something to a
@@ -343,6 +404,8 @@ protected:
     static inline std::optional<std::string> temporaryBefore;
     std::string path;
     std::vector<std::string> kept = {"plant", "root"};
+    // The installation's folders reached through links.
+    std::vector<const char*> linked;
 };
 
 // One save runs to its end, its files kept as each call found them (what a
@@ -411,27 +474,15 @@ TEST_F(CVarcDocKillTest, AFailedDocumentWriteKeepsTheSavedDocumentAndReportsAFai
 // the backup's.
 TEST_F(CVarcDocKillTest, AKillAtAnyCallOfARestoreLeavesTheOldInstallationOrTheBackupWhole)
 {
-    Restore("saved");
-    const std::string backup = BackupDocument("_OPEN");
-    ASSERT_FALSE(backup.empty());
-    WriteWholeFile(Folder("plant") + "notes.txt", "mine");
-    WriteWholeFile(Folder("plant.old") + "keep.txt", "mine too");
-    kept.push_back("plant.old");
-    const SyscallKiller::Run whole = SyscallKiller::RunChildStopping([&] { RestoreAndClose(backup); },
-                                                                     [this](size_t call) { Keep(KeptAt(call)); }, true);
-    ASSERT_FALSE(whole.killed);
-    ASSERT_EQ(whole.exitCode, 0);
-    const std::vector<std::string>& calls = whole.calls;
-    const size_t commitAt = FirstRenameTo(calls, "/varcrestore");
-    ASSERT_NE(commitAt, 0u);
-    // Every call up to the last one on the restore's own folders, and a
-    // sample of the reopen and close after them.
-    const size_t afterOwn =
-        size_t(std::find_if(calls.rbegin(), calls.rend(),
-                            [](const std::string& call) { return call.find("/varcrestore") != std::string::npos; }) -
-               calls.rbegin());
-    const std::vector<size_t> points =
-        PointsToCheck(calls, [&calls, afterOwn](size_t i) { return i < calls.size() - afterOwn; });
-    for (const size_t point : points)
-        CheckReopenAfterRestore(point, calls[point - 1], point <= commitAt ? 1 : 0);
+    CheckEveryKillOfARestore();
+}
+
+// The same with the store and the working copy reached through links to
+// another folder: the links stay links, and what they lead to is replaced
+// there, with nothing of the restore left beside it.
+TEST_F(CVarcDocKillTest, AKillAtAnyCallOfARestoreThroughLinkedStoreFoldersLeavesOneInstallationWhole)
+{
+    linked = {CStoreFolders::kStoreName, CStoreFolders::kWorkingCopyName};
+    PutStoreFoldersBehindLinks();
+    CheckEveryKillOfARestore();
 }

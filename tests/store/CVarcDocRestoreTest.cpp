@@ -51,6 +51,19 @@ class CVarcDocRestoreFailureTest : public CVarcDocRestoreTest
 {
 };
 
+class CVarcDocRestoreKeptFilesTest : public CVarcDocRestoreTest
+{
+protected:
+    // The installation's folder of that name (if any) moved to the folder
+    // "disk" and reached through a link in its place.
+    void MoveToDiskBehindALink(const std::string& name)
+    {
+        if (std::filesystem::exists(Installation() / name))
+            std::filesystem::rename(Installation() / name, Folder("disk") + name);
+        std::filesystem::create_symlink("../disk/" + name, Installation() / name);
+    }
+};
+
 } // namespace
 
 TEST_F(CVarcDocRestoreTest, YesBringsTheBackupBackAndNoChangesNothing)
@@ -185,5 +198,73 @@ TEST_F(CVarcDocRestoreFailureTest, AnOpenThatCannotEndARestoreRefusesAndLeavesIt
     std::filesystem::remove(Installation() / "varcrestore.replaced");
     MakeDocument();
     ASSERT_TRUE(document->OnOpenDocument(path));
+    EXPECT_EQ(Data("P1"), "saved");
+}
+
+// The documents and the store folder a restore replaces keep the mode the
+// user gave them.
+TEST_F(CVarcDocRestoreKeptFilesTest, ARestoreKeepsTheModeOfTheDocumentAndTheStoreFolder)
+{
+    const std::string backupDocument = BackedUpThenChanged();
+    ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+    ASSERT_EQ(::chmod((Installation() / CStoreFolders::kStoreName).c_str(), 0700), 0);
+    messages.Push(IDYES);
+    ASSERT_TRUE(document->RestoreFromBackup(backupDocument));
+    EXPECT_EQ(Data("P1"), "saved");
+    EXPECT_EQ(ModeOf(path), 0600u);
+    EXPECT_EQ(ModeOf(Installation() / CStoreFolders::kStoreName), 0700u);
+}
+
+// A store and a working copy that are links to another disk stay links: the
+// backup's store goes where the store's link leads, keeping that folder's
+// mode, and the working copy is made again where its link leads; nothing of
+// the old ones is left there.
+TEST_F(CVarcDocRestoreKeptFilesTest, StoreFoldersThatAreLinksStayLinksTheirTargetsReplaced)
+{
+    const std::string backupDocument = BackedUpThenChanged();
+    document->OnCloseDocument();
+    for (const char* name : {CStoreFolders::kStoreName, CStoreFolders::kWorkingCopyName})
+        MoveToDiskBehindALink(name);
+    const std::filesystem::path disk = Folder("disk");
+    ASSERT_EQ(::chmod((disk / CStoreFolders::kStoreName).c_str(), 0700), 0);
+    Reopen(path);
+    ASSERT_EQ(Data("P1"), "changed");
+
+    messages.Push(IDYES);
+    ASSERT_TRUE(document->RestoreFromBackup(backupDocument)) << testing::PrintToString(messages.Texts());
+    EXPECT_EQ(Data("P1"), "saved");
+    for (const char* name : {CStoreFolders::kStoreName, CStoreFolders::kWorkingCopyName})
+    {
+        EXPECT_TRUE(std::filesystem::is_symlink(Installation() / name)) << name;
+        EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::symlink_status(disk / name))) << name;
+    }
+    EXPECT_EQ(ModeOf(disk / CStoreFolders::kStoreName), 0700u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk), std::filesystem::directory_iterator()), 2)
+        << "nothing beside the targets";
+    Reopen(path);
+    EXPECT_EQ(Data("P1"), "saved");
+    for (const char* name : {CStoreFolders::kStoreName, CStoreFolders::kWorkingCopyName})
+        EXPECT_TRUE(std::filesystem::is_symlink(Installation() / name)) << name << " after a close and an open";
+}
+
+// A document opened through a link elsewhere is the installation where the
+// link leads: the restore replaces that one, and the link still leads to
+// the restored document.
+TEST_F(CVarcDocRestoreKeptFilesTest, ARestoreOfADocumentOpenedThroughALinkReplacesTheInstallationItLeadsTo)
+{
+    const std::string backupDocument = BackedUpThenChanged();
+    const std::string link = Folder("desk") + "plant.vrc";
+    std::filesystem::create_symlink("../plant/plant.vrc", link);
+    Reopen(link);
+    document->SetPathName(link);
+    ASSERT_EQ(Data("P1"), "changed");
+
+    messages.Push(IDYES);
+    ASSERT_TRUE(document->RestoreFromBackup(backupDocument)) << testing::PrintToString(messages.Texts());
+    EXPECT_EQ(Data("P1"), "saved");
+    EXPECT_EQ(document->GetPathName(), link);
+    EXPECT_EQ(EntriesBelow(Folder("desk")).size(), 1u) << "nothing beside the link";
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    Reopen(path);
     EXPECT_EQ(Data("P1"), "saved");
 }

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -108,6 +110,22 @@ protected:
         std::string data;
         document->dataStore.ReadDeviceData(name, data);
         return data;
+    }
+
+    // The document closed, and the installation opened again in a new
+    // document object, as a later run opens it.
+    void Reopen(const std::string& path)
+    {
+        document->OnCloseDocument();
+        NewDocument();
+        ASSERT_TRUE(document->OnOpenDocument(path)) << testing::PrintToString(messages.Texts());
+    }
+
+    static mode_t ModeOf(const std::filesystem::path& path)
+    {
+        struct stat status = {};
+        EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+        return status.st_mode & 07777;
     }
 
     TestTempDir dir;
