@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -23,6 +24,8 @@ public:
         // The text's baseline start.
         QPointF position;
         QColor pen;
+        // The font it was drawn in, for measuring it on this page.
+        QFont font;
     };
     struct DrawnLine
     {
@@ -144,7 +147,7 @@ private:
         }
         void drawTextItem(const QPointF& point, const QTextItem& item) override
         {
-            device_.texts_.push_back({item.text(), Map().map(point), pen_.color()});
+            device_.texts_.push_back({item.text(), Map().map(point), pen_.color(), item.font()});
         }
         Type type() const override { return User; }
 

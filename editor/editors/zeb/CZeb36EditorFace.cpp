@@ -60,10 +60,12 @@ void CZeb36Editor::DrawPanel(QPainter& painter, const QRect& view)
     }
     const std::vector<ButtonRect> rects =
         Zeb36FaceGeometry::KeyRects(client, free.bottom, IsSecondPanel() ? kFourRows : kTwoRows);
-    // Its keys are narrow: "Protect / Lock" and the pair keys' "Destination"
-    // take two lines or a smaller font rather than lose their last letters.
+    // Its keys are narrow: "Protect / Lock", the pair keys' "Destination Pair"
+    // and eight-character device names take two lines or a smaller font
+    // rather than lose their last letters.
     ZebKeyPainter::Style style;
     style.shrinkWholeKeyNames = true;
+    style.fitAllTexts = true;
     const ZebKeyPainter keys(painter, Model(), Functions(), style);
     for (int index = 0; index < KeyCount() && index < static_cast<int>(rects.size()); ++index)
     {

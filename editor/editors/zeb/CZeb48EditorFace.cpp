@@ -17,7 +17,12 @@ void CZeb48Editor::DrawPanel(QPainter& painter, const QRect& view)
     const ButtonRect free = PlaceStandardButtons(view, model_.title);
     ShowDefaultDestination();
     const std::vector<ButtonRect> rects = Zeb48FaceGeometry::KeyRects(client, free.bottom + kFaceGap);
-    const ZebKeyPainter keys(painter, Model(), Functions(), {});
+    // Its keys are as narrow as the ZEB-36's: names take two lines or a
+    // smaller font rather than lose their last letters.
+    ZebKeyPainter::Style style;
+    style.shrinkWholeKeyNames = true;
+    style.fitAllTexts = true;
+    const ZebKeyPainter keys(painter, Model(), Functions(), style);
     for (int index = 0; index < kPanelKeys; ++index)
     {
         const ButtonRect& rect = rects[static_cast<size_t>(index)];

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class CFxnAccess;
 class CJR4Editor;
@@ -31,6 +32,13 @@ public:
         // it fits, instead of losing its last letters; a function key's name
         // of several words takes two lines instead.
         bool shrinkWholeKeyNames = false;
+        // Every text of a key (device names, the three bands of a keypad
+        // key, the halves of a function's name) is drawn in a smaller font
+        // until it fits its line and key, instead of losing its last
+        // letters; a pair key holding a device stacks the devices' names
+        // above and below its own name, which takes two lines when one
+        // would be too small to read.
+        bool fitAllTexts = false;
     };
 
     ZebKeyPainter(QPainter& painter, CJR4Editor& model, const CFxnAccess& functions, Style style);
@@ -48,6 +56,8 @@ public:
 private:
     void DrawDeviceKey(const CButtonDef& key, const ButtonRect& rect, uint32_t text, uint32_t fill) const;
     void DrawPairKey(const CButtonDef& key, const ButtonRect& rect, uint32_t text, uint32_t fill) const;
+    void DrawStackedPair(const ButtonRect& rect, const std::string& name, const std::string& upper,
+                         const std::string& lower, uint32_t text, uint32_t fill, int kind) const;
     void DrawFunctionKey(const CButtonDef& key, const ButtonRect& rect, uint32_t text, uint32_t fill) const;
     // mayBreak: nothing else is drawn over the key, so the name may take two
     // lines.
@@ -56,6 +66,9 @@ private:
     void DrawShrunk(const ButtonRect& rect, const std::string& name, uint32_t text, uint32_t fill) const;
     void DrawInFont(const ButtonRect& rect, const std::string& name, const QFont& font, uint32_t text,
                     uint32_t fill) const;
+    // The painter's font, or with fitAllTexts the largest no larger that
+    // fits every text into the width and a line into lineHeight.
+    QFont FittedFont(const std::vector<std::string>& texts, int width, int lineHeight) const;
     void DrawHalves(const ButtonRect& rect, const std::string& upper, const std::string& lower, uint32_t text,
                     uint32_t fill, int kind) const;
 

@@ -179,7 +179,8 @@ TEST_F(ZebFaceTest, ScreenshotsOfTheZebFortyEightAndZebSixtyFourFaces)
     }
     zeb48.keyList.SetAssignment2(1, 5);
     zeb48.keyList.SetButtonText(4, 1, "CAM");
-    const QImage face48 = Paint(zeb48, 800, 300);
+    // The width of the working view in the main window at its first size.
+    const QImage face48 = Paint(zeb48, 1070, 300);
     EXPECT_EQ(zeb48.keyList.GetButtonRect(8).left, 10);
     SaveScreenshot(face48, "Zeb48PanelFace.png");
 
