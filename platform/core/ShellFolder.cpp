@@ -112,6 +112,33 @@ bool ListFiles(const fs::path& folder, std::map<fs::path, std::uintmax_t>& files
     return !error;
 }
 
+// Whether a rename can move the folder into the other one; true when that
+// cannot be told, so that the rename is tried.
+bool OnOneDisk(const fs::path& folder, const fs::path& other)
+{
+    struct stat one = {};
+    struct stat two = {};
+    return ::stat(folder.c_str(), &one) != 0 || ::stat(other.c_str(), &two) != 0 || one.st_dev == two.st_dev;
+}
+
+// The folder is first renamed as a new folder never completed, which the
+// next replacement of it, or FinishReplacement, removes: a stop while it is
+// deleted never leaves part of it under its own name. (An old folder beside
+// it, which would make that new folder the one put back, is left over from
+// a replacement ended long ago.)
+bool DeleteWhole(const fs::path& folder)
+{
+    const fs::path doomed = Beside(folder, ".new");
+    Remove(Beside(folder, ".old"));
+    Remove(doomed);
+    if (!RenameFolder(folder, doomed))
+        return false;
+    DurableFile::Flush(folder.parent_path().string());
+    std::error_code error;
+    fs::remove_all(doomed, error);
+    return !error;
+}
+
 } // namespace
 
 int ShellFolder::CopyContents(const std::string& from, const std::string& to)
@@ -183,6 +210,8 @@ bool ShellFolder::MoveInPlaceOf(const std::string& from, const std::string& to)
 {
     const fs::path target = Destination(to);
     const fs::path folder = Destination(from);
+    if (!OnOneDisk(folder, target.parent_path()))
+        return ReplaceWithCopy(from, to) == 0 && DeleteWhole(folder);
     Remove(Beside(target, ".new"));
     return DurableFile::TakeOwnerAndModeOf(target.string(), folder.string()) && DurableFile::Flush(folder.string()) &&
            PutInPlace(folder, target);

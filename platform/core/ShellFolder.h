@@ -47,7 +47,9 @@ public:
     static int ReplaceWithCopy(const std::string& from, const std::string& to, const Completion& complete = {});
     // The folder takes the destination's place (renamed, not copied); the
     // destination is deleted only once the folder is in its place. Of a
-    // folder reached through links, the one where they lead is moved.
+    // folder reached through links, the one where they lead is moved; one
+    // that a rename cannot move there (another disk) replaces the
+    // destination as ReplaceWithCopy does and is deleted after.
     static bool MoveInPlaceOf(const std::string& from, const std::string& to);
     // Ends a replacement of the folder that a kill interrupted, so that the
     // folder holds the newest complete generation, and removes what the

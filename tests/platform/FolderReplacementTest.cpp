@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <optional>
 
 namespace
 {
@@ -32,6 +37,25 @@ void MakeGeneration(const fs::path& folder, const char* generation)
 std::string Generation(const fs::path& folder)
 {
     return fs::exists(folder) ? ReadWholeFile((folder / "store.dat").string()) : "absent";
+}
+
+// A test folder on the memory file system, when that is another disk than
+// the one the test's own folder lies on; none otherwise.
+std::unique_ptr<TestTempDir> FolderOnAnotherDisk(const fs::path& besides)
+{
+    const char* before = std::getenv("TMPDIR");
+    const std::optional<std::string> kept = before != nullptr ? std::optional<std::string>(before) : std::nullopt;
+    setenv("TMPDIR", "/dev/shm", 1);
+    std::unique_ptr<TestTempDir> other;
+    struct stat memory = {};
+    struct stat own = {};
+    if (::stat("/dev/shm", &memory) == 0 && ::stat(besides.c_str(), &own) == 0 && memory.st_dev != own.st_dev)
+        other = std::make_unique<TestTempDir>();
+    if (kept)
+        setenv("TMPDIR", kept->c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    return other;
 }
 
 } // namespace
@@ -136,4 +160,29 @@ TEST(FolderReplacement, AFolderMovedOrDeletedThroughALinkLeavesTheLinkInPlace)
     EXPECT_TRUE(fs::is_symlink(storeLink));
     EXPECT_TRUE(fs::is_symlink(copyLink));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path() / "disk"), fs::directory_iterator()), 1);
+}
+
+// A store on another disk than its working copy cannot take the copy's
+// place by a rename: it is replaced with a copy of it as one step, and the
+// working copy goes only then, whole, under a name no open offers.
+TEST(FolderReplacement, AFolderMovedInPlaceOfOneOnAnotherDiskIsCopiedThere)
+{
+    TestTempDir dir;
+    const std::unique_ptr<TestTempDir> disk = FolderOnAnotherDisk(dir.Path());
+    if (!disk)
+        GTEST_SKIP() << "no second disk to put the store on";
+    const fs::path store = disk->Path() / "store";
+    const fs::path storeLink = dir.Path() / "varcdatastore";
+    const fs::path copy = dir.Path() / "varcdatastore_copy";
+    MakeGeneration(store, "2");
+    MakeGeneration(copy, "1");
+    ASSERT_EQ(::chmod(store.c_str(), 0750), 0);
+    fs::create_symlink(store, storeLink);
+
+    EXPECT_TRUE(ShellFolder::MoveInPlaceOf(copy.string(), storeLink.string()));
+    EXPECT_EQ(Generation(store), "1");
+    EXPECT_EQ(fs::status(store).permissions() & fs::perms::all, fs::perms(0750));
+    EXPECT_TRUE(fs::is_symlink(storeLink));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(disk->Path()), fs::directory_iterator()), 1);
 }
