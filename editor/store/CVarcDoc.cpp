@@ -532,7 +532,10 @@ void CVarcDoc::CloseUnasked()
         return;
     }
     sessionEditor.KeepEditSessions();
-    KeepUnsavedDocument();
+    if (GetPathName().empty())
+        KeepNewInstallation();
+    else
+        KeepUnsavedDocument();
     ReleaseLock();
     CloseStoreFiles();
     CDocument::OnCloseDocument();

@@ -66,9 +66,13 @@ public:
     // unsaved changes the edits parked on device tabs are stored under
     // their devices, what only the document file holds is kept beside the
     // installation and the store stays as an abrupt end leaves it, beside
-    // its working copy, so that the next open offers to keep them; without,
-    // the normal close. The lock goes either way.
+    // its working copy, so that the next open offers to keep them; a new
+    // installation never saved is saved into a folder of its own. Without
+    // changes, the normal close. The lock goes either way.
     void CloseUnasked();
+    // At start: tells where a new installation kept at the last stop is,
+    // once.
+    static void TellKeptNewInstallation();
     void Serialize(CArchive& archive) override;
     bool SaveModified() override;
 
@@ -372,7 +376,8 @@ private:
                                const std::string& documentFolder, bool& cancelled, bool& written);
     bool ReadDocumentOrStartNew(const std::string& path);
     static std::string UnsavedDocumentPath(const std::string& folder);
-    bool KeepUnsavedDocument();
+    void KeepUnsavedDocument();
+    void KeepNewInstallation();
     static void ForgetUnsavedDocument(const std::string& folder);
     static bool HasUnsavedDocument(const std::string& folder);
     bool ReadUnsavedDocument(const std::string& path);

@@ -1,21 +1,50 @@
 #include "CArchive.h"
 #include "CConfNameFormatter.h"
 #include "CVarcDoc.h"
+#include "FolderPath.h"
 #include "Format.h"
 #include "MessageBox.h"
 #include "PathMapping.h"
+#include "ProgramFolder.h"
+#include "TextFileReader.h"
+#include "TextFileWriter.h"
 
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 
 // What only the document file holds (the device catalogue above all: a
 // device added or taken out) is not in the store. When the system ends the
 // editor with unsaved changes, it is written beside the installation in a
 // document of its own, which the next open reads in place of the saved one
-// unless the user reverts to the last saved state.
+// unless the user reverts to the last saved state. A new installation that
+// was never saved has no place of its own: it is saved into a new folder,
+// which the next start names.
 
 namespace
 {
+
+constexpr const char* kKeptNewWorkFolder = "c:\\qvl\\UnsavedWork_";
+constexpr const char* kKeptNewWorkDocument = "Untitled.vrc";
+
+// Where the next start finds the path of a new installation kept at a stop.
+std::string KeptNewWorkNote()
+{
+    return ProgramFolder::Path() + "/varc_unsaved.txt";
+}
+
+// A folder of its own for each stop, named by the time of it.
+std::string NewKeptWorkFolder(std::time_t now)
+{
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d_%H%M%S", &local);
+    std::string folder = std::string(kKeptNewWorkFolder) + stamp;
+    for (int more = 2; FolderPath::Exists(folder); ++more)
+        folder = std::string(kKeptNewWorkFolder) + stamp + "_" + std::to_string(more);
+    return folder + "\\";
+}
 
 std::string FolderOfDocument(const std::string& path)
 {
@@ -36,22 +65,50 @@ std::string CVarcDoc::UnsavedDocumentPath(const std::string& folder)
     return (separated ? folder : folder + "\\") + kUnsavedDocumentName;
 }
 
-bool CVarcDoc::KeepUnsavedDocument()
+void CVarcDoc::KeepUnsavedDocument()
 {
     const std::string path = GetPathName();
     if (path.empty() || !SameFolder(FolderOfDocument(path), dataStore.GetDirectory()))
-        return false;
+        return;
     try
     {
         CArchive archive;
         Serialize(archive);
         archive.StoreFile(ResolvePath(UnsavedDocumentPath(FolderOfDocument(path))));
-        return true;
     }
     catch (const CArchiveException&)
     {
-        return false;
+        // The store keeps its part of the work for the next open to offer.
     }
+}
+
+// The save is the one File > Save As makes into a new folder; the note for
+// the next start is written only once the installation is whole.
+void CVarcDoc::KeepNewInstallation()
+{
+    const std::string folder = NewKeptWorkFolder(Now());
+    const std::string path = folder + kKeptNewWorkDocument;
+    if (!FolderPath::MakePath(CConfNameFormatter().StripTrailingBackslash(folder)) || !OnSaveDocument(path))
+        return;
+    TextFileWriter note;
+    if (note.Open(KeptNewWorkNote(), TextFileWriter::replace))
+    {
+        note.Write(path + "\n");
+        note.Close();
+    }
+}
+
+void CVarcDoc::TellKeptNewInstallation()
+{
+    TextFileReader note;
+    std::string path;
+    if (!note.Open(KeptNewWorkNote()) || !note.ReadLine(path) || path.empty())
+        return;
+    std::remove(KeptNewWorkNote().c_str());
+    ShowMessageBox(Format("The new installation that was not saved when the editor was ended has been kept as %s. "
+                          "Open it with File > Open to go on with it.",
+                          PathOnThisComputer(path).c_str()),
+                   MB_OK | MB_ICONINFORMATION);
 }
 
 void CVarcDoc::ForgetUnsavedDocument(const std::string& folder)

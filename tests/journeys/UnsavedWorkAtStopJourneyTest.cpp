@@ -1,6 +1,7 @@
 #include "CDeviceListCtrl.h"
 #include "CJR4Editor.h"
 #include "CSampleInstallation.h"
+#include "CSingleDocTemplate.h"
 #include "CVarcDoc.h"
 #include "CWorkingView.h"
 #include "DSObjectDeleteConfirmArgs.h"
@@ -46,6 +47,16 @@ protected:
         EXPECT_TRUE(journey.Restart()) << journey.MessageTexts();
         const std::vector<std::string> texts = journey.Messages().Texts();
         return std::vector<std::string>(texts.begin() + static_cast<std::ptrdiff_t>(before), texts.end());
+    }
+
+    // The path of a document the message names: from its first "/" to
+    // ".vrc".
+    static std::string KeptPathIn(const std::string& text)
+    {
+        const size_t start = text.find('/');
+        const size_t end = text.find(".vrc", start);
+        return start == std::string::npos || end == std::string::npos ? std::string()
+                                                                      : text.substr(start, end + 4 - start);
     }
 
     std::filesystem::path KeptDocument() const
@@ -148,6 +159,35 @@ TEST_F(UnsavedWorkAtStop, RevertingDropsWhatWasKept)
     EXPECT_FALSE(journey.Document().IsModified());
     const std::vector<std::string> again = Restart(IDNO);
     EXPECT_FALSE(Shows(again, kRevertQuestion)) << journey.MessageTexts();
+}
+
+// The work on a new installation that was never saved is kept as an
+// installation of its own; the next start says where, and it opens there.
+TEST_F(UnsavedWorkAtStop, ANewInstallationNeverSavedIsKeptWhereTheNextStartSays)
+{
+    ASSERT_TRUE(journey.Click(CSingleDocTemplate::kFileNew));
+    ASSERT_TRUE(journey.AddPanel(kAddedPanel, "KOR-32")) << journey.MessageTexts();
+
+    const std::vector<std::string> shown = StopAndRestartKeepingWork(SIGTERM);
+
+    EXPECT_FALSE(Shows(shown, kRevertQuestion)) << "the saved installation was not changed" << journey.MessageTexts();
+    const auto notice = std::find_if(shown.begin(), shown.end(),
+                                     [](const std::string& text)
+                                     { return text.starts_with("The new installation that was not saved"); });
+    ASSERT_NE(notice, shown.end()) << journey.MessageTexts();
+    EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
+                            [](const std::string& text) { return text.find("not saved") != std::string::npos; }),
+              1);
+    const std::string kept = KeptPathIn(*notice);
+    ASSERT_TRUE(std::filesystem::exists(kept)) << *notice;
+    journey.Open(kept);
+    EXPECT_TRUE(Catalogued(kAddedPanel)) << journey.MessageTexts();
+    EXPECT_TRUE(journey.OverviewShows(kAddedPanel));
+
+    const std::vector<std::string> again = Restart(IDNO);
+    EXPECT_TRUE(std::none_of(again.begin(), again.end(),
+                             [](const std::string& text) { return text.find("not saved") != std::string::npos; }))
+        << "told once" << journey.MessageTexts();
 }
 
 // Rows changed on the Sources page without its Save, and a name still

@@ -59,7 +59,9 @@ bool CVarcAppShell::ProcessCommandLine()
     // varc.ini. Read them first.
     if (arguments_.size() > 1)
         document_->LoadSettingsFile();
-    return template_->ProcessShellCommand(arguments_);
+    const bool started = template_->ProcessShellCommand(arguments_);
+    CVarcDoc::TellKeptNewInstallation();
+    return started;
 }
 
 QMainWindow* CVarcAppShell::MainWindow() const
