@@ -290,13 +290,14 @@ void CDeviceListModel::UpdateRow(int row, const DeviceRowFields& fields)
     SetSortTarget();
 }
 
-void CDeviceListModel::Journal(int sourceKind, int destinationKind, const std::string& oldName,
+void CDeviceListModel::Journal(int row, int sourceKind, int destinationKind, const std::string& oldName,
                                const std::string& newName)
 {
     if (!journal_ || (listType_ != kSources && listType_ != kDestinations))
         return;
     edit_message entry;
     entry.kind = IsSourceList() ? sourceKind : destinationKind;
+    entry.number = DeviceLevelText::LeadingNumber(RowText(row, 1));
     entry.oldName = oldName;
     entry.newName = newName;
     journal_->AddEdit(kNameJournal, entry);
@@ -315,7 +316,7 @@ void CDeviceListModel::DeleteRow(int row)
 {
     if (row < 0 || row >= RowCount())
         return;
-    Journal(kSourceRemoved, kDestinationRemoved, RowText(row, 2), std::string());
+    Journal(row, kSourceRemoved, kDestinationRemoved, RowText(row, 2), std::string());
     FreeSlotOf(RowKey(row));
     indexUse_.ReleaseOne(IndexOfText(RowText(row, 1)));
     rows_.erase(rows_.begin() + row);

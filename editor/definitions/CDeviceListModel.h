@@ -150,7 +150,9 @@ private:
     void WriteLevelCells(int row, const std::vector<int>& levels);
     void WriteLinkBack(const DeviceRowFields& fields, const std::string& ownName);
     void UpdatePartner(const devEntry& entry);
-    void Journal(int sourceKind, int destinationKind, const std::string& oldName, const std::string& newName);
+    // The entry carries the row's device key number, by which QJ panels
+    // hold the device.
+    void Journal(int row, int sourceKind, int destinationKind, const std::string& oldName, const std::string& newName);
     static int IndexOfText(const std::string& text);
     static void ResetSortState();
 

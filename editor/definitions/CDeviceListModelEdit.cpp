@@ -152,7 +152,7 @@ bool CDeviceListModel::EditName8(int row, devEntry& entry, std::string& text, co
         entry.group8 = group8;
     }
     namesChanged_ |= kName8Changed;
-    Journal(kSourceRenamed, kDestinationRenamed, oldText, text);
+    Journal(row, kSourceRenamed, kDestinationRenamed, oldText, text);
     RemoveFromMaps(entry);
     entry.name8 = text;
     StoreEntry(RowKey(row), entry);

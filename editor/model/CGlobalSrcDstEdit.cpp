@@ -2,17 +2,18 @@
 
 #include "CSrcDestDeviceList.h"
 
-std::string CGlobalSrcDstEdit::ApplySourceEdits(const std::string& name) const
+std::string CGlobalSrcDstEdit::ApplySourceEdits(const std::string& name, const std::string& place) const
 {
-    return ApplyEdits(name, kSourceRemoved, kSourceRenamed);
+    return ApplyEdits(name, place, kSourceRemoved, kSourceRenamed);
 }
 
-std::string CGlobalSrcDstEdit::ApplyDestinationEdits(const std::string& name) const
+std::string CGlobalSrcDstEdit::ApplyDestinationEdits(const std::string& name, const std::string& place) const
 {
-    return ApplyEdits(name, kDestinationRemoved, kDestinationRenamed);
+    return ApplyEdits(name, place, kDestinationRemoved, kDestinationRenamed);
 }
 
-std::string CGlobalSrcDstEdit::ApplyEdits(const std::string& name, int removedKind, int renamedKind) const
+std::string CGlobalSrcDstEdit::ApplyEdits(const std::string& name, const std::string& place, int removedKind,
+                                          int renamedKind) const
 {
     std::string current = name;
     for (const edit_message& entry : entries_)
@@ -25,7 +26,7 @@ std::string CGlobalSrcDstEdit::ApplyEdits(const std::string& name, int removedKi
             if (entry.kind == removedKind)
             {
                 current.clear();
-                NoteRemoval(name);
+                NoteRemoval(name, place);
             }
             else if (entry.kind == renamedKind)
                 current = entry.newName;
@@ -39,13 +40,13 @@ std::string CGlobalSrcDstEdit::ApplyEdits(const std::string& name, int removedKi
 void CGlobalSrcDstEdit::NoteRemovalsOf(const std::string& panel)
 {
     notedPanel_ = panel;
-    namesNotedOfPanel_.clear();
+    notedOfPanel_.clear();
 }
 
-void CGlobalSrcDstEdit::NoteRemoval(const std::string& name) const
+void CGlobalSrcDstEdit::NoteRemoval(const std::string& name, const std::string& place) const
 {
-    if (!notedPanel_.empty() && namesNotedOfPanel_.insert(name).second)
-        removals_.push_back({notedPanel_, name});
+    if (!notedPanel_.empty() && notedOfPanel_.emplace(name, place).second)
+        removals_.push_back({notedPanel_, name, place});
 }
 
 void CGlobalSrcDstEdit::ClearNotedRemovals()

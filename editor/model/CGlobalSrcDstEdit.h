@@ -3,6 +3,7 @@
 #include <list>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 // One change to a source or destination (device journal) or to a level
@@ -35,34 +36,39 @@ public:
     virtual ~CGlobalSrcDstEdit() = default;
 
     // The name after every journalled change; empty when it was removed.
-    std::string ApplySourceEdits(const std::string& name) const;
-    std::string ApplyDestinationEdits(const std::string& name) const;
+    // The place is where the panel holds the name, in the words its editor
+    // shows ("key 3", "Entry 2"); a removal is noted with it.
+    std::string ApplySourceEdits(const std::string& name, const std::string& place = std::string()) const;
+    std::string ApplyDestinationEdits(const std::string& name, const std::string& place = std::string()) const;
 
     void AddEntry(const edit_message& entry) { entries_.push_back(entry); }
     void RemoveAll() { entries_.clear(); }
     std::list<edit_message>& Entries() { return entries_; }
     const std::list<edit_message>& Entries() const { return entries_; }
 
-    // A name of a panel that a removal emptied: the panel lost that device.
+    // A name of a panel that a removal emptied: the panel lost that device
+    // at that place (empty when the panel only listed it).
     struct Removal
     {
         std::string panel;
         std::string name;
+        std::string place;
     };
     // While one panel's names pass through the journal, each name that a
-    // removal empties is noted once with the panel, so that the user can be
-    // told which panels lost which devices.
+    // removal empties is noted once per place with the panel, so that the
+    // user can be told which panels lost which devices where.
     void NoteRemovalsOf(const std::string& panel);
+    // For a panel that holds devices by their key numbers, not by names.
+    void NoteRemoval(const std::string& name, const std::string& place) const;
     const std::vector<Removal>& NotedRemovals() const { return removals_; }
     void ClearNotedRemovals();
 
 private:
-    std::string ApplyEdits(const std::string& name, int removedKind, int renamedKind) const;
-    void NoteRemoval(const std::string& name) const;
+    std::string ApplyEdits(const std::string& name, const std::string& place, int removedKind, int renamedKind) const;
 
     std::list<edit_message> entries_;
     std::string notedPanel_;
     // Noted by the look-ups, which leave the journal itself as it is.
     mutable std::vector<Removal> removals_;
-    mutable std::set<std::string> namesNotedOfPanel_;
+    mutable std::set<std::pair<std::string, std::string>> notedOfPanel_;
 };

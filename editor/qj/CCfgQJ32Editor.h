@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,29 @@ public:
     int LoadTemplate(const std::string& deviceName, const std::string& data);
 
     void RefreshFromInstallation();
+
+    // Sources and destinations gone from the installation, by the device
+    // key numbers that keys hold.
+    struct RemovedDevices
+    {
+        std::set<int> sources;
+        std::set<int> destinations;
+    };
+    // A key that held a removed device: its key number, whether a source,
+    // and where the panel dialog shows the key.
+    struct EmptiedKey
+    {
+        int deviceKey;
+        bool source;
+        std::string place;
+    };
+    // Reads the device's stored object (its own or its parked edit) as it
+    // is, empties the device of every key that held a removed one, as
+    // emptying the key's cell does, and writes the object back when a key
+    // was emptied. A later device that takes the freed key number is thus
+    // never shown on those keys.
+    std::vector<EmptiedKey> EmptyKeysOfRemoved(const std::string& deviceName, const std::string& objectName,
+                                               const RemovedDevices& removed);
     // The first panel's device tables and colours from the installation,
     // and its navigation menus: what every load gives a stored panel, for
     // a panel just added.
@@ -142,6 +166,7 @@ public:
 private:
     int LoadStoredData(const std::string& data);
     void AfterLoad();
+    void EmptyKeysOfRemoved(const CCfgMenu& menu, const RemovedDevices& removed, std::vector<EmptiedKey>& emptied);
     int Save(const std::string& deviceName, const std::string& type, bool create);
     int StoreAs(const std::string& objectName, const std::string& type, bool create);
     void RememberLoaded(const std::string& data);

@@ -176,6 +176,9 @@ private:
     int AskRemovalFromStore(const std::string& name) const;
     int NextObject(ObjectWalk& walk, int start, std::string& name, std::string& type);
     void RefreshStoredDevice(const std::string& name, const std::string& model, CJR4Editor& systemModel);
+    // A QJ panel holds devices by key number: its keys (and its parked
+    // edit's) that held a removed device are emptied.
+    void EmptyQJKeysOfRemoved(const std::string& name, const std::string& model);
     void StartProgress();
     void ShowProgress(const std::string& label, bool step);
     std::list<edit_message>* Journal(int journal);

@@ -1,5 +1,6 @@
 #include "CQvlDataStore.h"
 
+#include "CCfgQJ32Editor.h"
 #include "CEditorFactory.h"
 #include "CJR4Editor.h"
 #include "CVarcApp.h"
@@ -10,7 +11,9 @@
 #include "IStatusProgress.h"
 #include "MessageBox.h"
 
+#include <algorithm>
 #include <chrono>
+#include <map>
 #include <thread>
 
 namespace
@@ -32,6 +35,29 @@ bool HasPanelEditor(const std::string& model)
            (entry->refresh == CEditorFactory::kRefreshByEditor || entry->refresh == CEditorFactory::kExportFromStore);
 }
 
+bool IsQJModel(const std::string& model)
+{
+    const CEditorFactory::Model* entry = CEditorFactory::FindModel(model);
+    return entry != nullptr && entry->refresh == CEditorFactory::kQJRequest;
+}
+
+// The device key numbers of the journal's removals, with the name each
+// device had.
+CCfgQJ32Editor::RemovedDevices RemovedDeviceKeys(const CGlobalSrcDstEdit& journal, std::map<int, std::string>& sources,
+                                                 std::map<int, std::string>& destinations)
+{
+    CCfgQJ32Editor::RemovedDevices removed;
+    for (const edit_message& entry : journal.Entries())
+    {
+        const bool source = entry.kind == CGlobalSrcDstEdit::kSourceRemoved;
+        if (entry.number < 0 || (!source && entry.kind != CGlobalSrcDstEdit::kDestinationRemoved))
+            continue;
+        (source ? removed.sources : removed.destinations).insert(entry.number);
+        (source ? sources : destinations).emplace(entry.number, entry.oldName);
+    }
+    return removed;
+}
+
 bool IsSkippedModel(const std::string& model)
 {
     return model.empty() || model == "JR4-REV-02" || model == "JR4-TOV3" || model == "PRE-DEFINED";
@@ -49,18 +75,67 @@ void UpdateDescription(const std::string& name, int reason)
         app->UpdateDeviceDescription(name, 1, reason);
 }
 
+// A message about hundreds of panels stays readable: the first panels and
+// places are named, the rest counted.
+constexpr size_t kNamedPanels = 20;
+constexpr size_t kNamedPlaces = 8;
+
+// The devices one panel lost, each with the places it held it at, in the
+// order they were noted.
+struct PanelLoss
+{
+    std::string panel;
+    std::vector<std::pair<std::string, std::vector<std::string>>> devices;
+};
+
+std::vector<PanelLoss> GroupByPanel(const std::vector<CGlobalSrcDstEdit::Removal>& removals)
+{
+    std::vector<PanelLoss> losses;
+    for (const CGlobalSrcDstEdit::Removal& removal : removals)
+    {
+        if (losses.empty() || losses.back().panel != removal.panel)
+            losses.push_back({removal.panel, {}});
+        auto& devices = losses.back().devices;
+        auto device =
+            std::find_if(devices.begin(), devices.end(), [&](const auto& held) { return held.first == removal.name; });
+        if (device == devices.end())
+            device = devices.insert(devices.end(), {removal.name, {}});
+        if (!removal.place.empty())
+            device->second.push_back(removal.place);
+    }
+    return losses;
+}
+
+// "CAM    2 (key 2, key 5)"; a device the panel only listed has no places.
+std::string DeviceLoss(const std::string& name, const std::vector<std::string>& places)
+{
+    if (places.empty())
+        return name;
+    std::string text = name + " (";
+    for (size_t at = 0; at < places.size() && at < kNamedPlaces; ++at)
+        text += (at > 0 ? ", " : "") + places[at];
+    if (places.size() > kNamedPlaces)
+        text += Format(" and %zu more", places.size() - kNamedPlaces);
+    return text + ")";
+}
+
 // One line per panel, in the order the panels were updated, naming the
-// deleted devices it held.
+// deleted devices it held and where it held them.
 void TellRemovals(const std::vector<CGlobalSrcDstEdit::Removal>& removals)
 {
-    if (removals.empty())
+    const std::vector<PanelLoss> losses = GroupByPanel(removals);
+    if (losses.empty())
         return;
     std::string text = "The keys and lists that held a deleted source or destination are now empty on these panels:\n";
-    for (size_t at = 0; at < removals.size(); ++at)
+    for (size_t at = 0; at < losses.size() && at < kNamedPanels; ++at)
     {
-        const bool samePanel = at > 0 && removals[at - 1].panel == removals[at].panel;
-        text += (samePanel ? ", " : "\n" + removals[at].panel + ": ") + removals[at].name;
+        text += "\n" + losses[at].panel + ": ";
+        for (size_t device = 0; device < losses[at].devices.size(); ++device)
+            text += (device > 0 ? "; " : "") +
+                    DeviceLoss(losses[at].devices[device].first, losses[at].devices[device].second);
     }
+    if (losses.size() > kNamedPanels)
+        text += Format("\n... and %zu more panels.", losses.size() - kNamedPanels);
     ShowMessageBox(text, MB_OK | MB_ICONINFORMATION);
 }
 
@@ -155,8 +230,33 @@ void CQvlDataStore::RefreshStoredDevice(const std::string& name, const std::stri
 {
     ShowProgress(Format("Processing/Updating Device Editor for %-16s ", name.c_str()), true);
     UpdateDescription(name, kReasonWorking);
+    if (IsQJModel(model))
+        EmptyQJKeysOfRemoved(name, model);
     if (!HasPanelEditor(model))
         return;
     if (const std::unique_ptr<CVarcEditor> editor = CEditorFactory::Create(model))
         editor->RefreshStoredDevice(name, sourceDestinationJournal_, systemModel, model);
+}
+
+void CQvlDataStore::EmptyQJKeysOfRemoved(const std::string& name, const std::string& model)
+{
+    std::map<int, std::string> sourceNames;
+    std::map<int, std::string> destinationNames;
+    const CCfgQJ32Editor::RemovedDevices removed =
+        RemovedDeviceKeys(sourceDestinationJournal_, sourceNames, destinationNames);
+    if (removed.sources.empty() && removed.destinations.empty())
+        return;
+    CCfgQJ32Editor panel(model);
+    if (this != TheDataStore())
+        panel.SetStore(this);
+    // The parked edit is what the panel's tab shows next; the user hears of
+    // a key emptied in either once.
+    for (const std::string& object : {CCfgBaseEditor::MakeSessionKey(name), name})
+    {
+        if (FindDevice(object) < 0)
+            continue;
+        for (const CCfgQJ32Editor::EmptiedKey& key : panel.EmptyKeysOfRemoved(name, object, removed))
+            sourceDestinationJournal_.NoteRemoval((key.source ? sourceNames : destinationNames)[key.deviceKey],
+                                                  key.place);
+    }
 }

@@ -103,3 +103,22 @@ TEST(GlobalSrcDstEdit, RemovalsAreNotedOncePerPanelUnderTheNameItHeld)
     journal.ClearNotedRemovals();
     EXPECT_TRUE(journal.NotedRemovals().empty());
 }
+
+// A device a panel held at two places is noted at each, so that the user
+// learns every key to set again; a place read twice is noted once, and a
+// place-less note (a list that only named it) stays apart from them.
+TEST(GlobalSrcDstEdit, ARemovalIsNotedOncePerPlace)
+{
+    CGlobalSrcDstEdit journal = Journal({Entry(kSrcGone, "CAM 2")});
+    journal.NoteRemovalsOf("DESK A");
+    for (const char* place : {"key 2", "key 5", "key 2", ""})
+        EXPECT_EQ(journal.ApplySourceEdits("CAM 2", place), "");
+    journal.NoteRemoval("CAM 2", "menu Main, Partition 1, Button 4");
+
+    std::vector<std::string> places;
+    for (const CGlobalSrcDstEdit::Removal& removal : journal.NotedRemovals())
+        places.push_back(removal.panel + "|" + removal.name + "|" + removal.place);
+    const std::vector<std::string> expected = {"DESK A|CAM 2|key 2", "DESK A|CAM 2|key 5", "DESK A|CAM 2|",
+                                               "DESK A|CAM 2|menu Main, Partition 1, Button 4"};
+    EXPECT_EQ(places, expected);
+}

@@ -201,3 +201,57 @@ TEST_F(QJPanelFixture, RouterDevicesAreFoundThroughTheCurrentModelsTables)
     EXPECT_TRUE(panel.UsesRouterDevice(43));
     EXPECT_FALSE(panel.UsesRouterDevice(44));
 }
+
+// Keys hold devices by key number, which a later device can take: a key of
+// a removed device is emptied in the stored panel and in its parked edit,
+// as emptying its cell does; the key keeps its function and texts, and
+// every other key its device.
+TEST_F(QJPanelFixture, KeysOfRemovedDevicesAreEmptiedInTheStoredPanelAndItsParkedEdit)
+{
+    CreateFixturePanel();
+    {
+        CCfgQJ32Editor model;
+        Attach(model);
+        ASSERT_EQ(model.LoadPanel("QJFIX", CCfgBaseEditor::kStoredOnly), 1);
+        CCfgControls& combo = *model.GetFirstPanel()->Menu(0)->Partition(0)->Control(2);
+        combo.function = 33;
+        combo.deviceKey = 3;
+        combo.attributes.secondDeviceKey = 7;
+        combo.secondDeviceName = "VTR7";
+        ASSERT_EQ(model.SavePanel("QJFIX", "ZEB-QJ32"), 1);
+        ASSERT_EQ(model.ParkEdit("QJFIX", "ZEB-QJ32"), 1);
+    }
+    const std::string parked = CCfgBaseEditor::MakeSessionKey("QJFIX");
+    for (const std::string& object : {std::string("QJFIX"), parked})
+    {
+        std::string untouched;
+        ASSERT_EQ(store.ReadDeviceData(object, untouched), 1);
+        CCfgQJ32Editor model;
+        Attach(model);
+        EXPECT_TRUE(model.EmptyKeysOfRemoved("QJFIX", object, {{1}, {4}}).empty()) << "no key holds them";
+        std::string read;
+        ASSERT_EQ(store.ReadDeviceData(object, read), 1);
+        EXPECT_EQ(read, untouched) << object;
+
+        std::vector<std::pair<int, std::string>> emptied;
+        for (const auto& key : model.EmptyKeysOfRemoved("QJFIX", object, {{7}, {}}))
+            emptied.emplace_back(key.source ? key.deviceKey : -key.deviceKey, key.place);
+        const std::vector<std::pair<int, std::string>> expected = {{7, "menu MAIN, Partition 1 (16x2), Button 1"},
+                                                                   {7, "menu MAIN, Partition 1 (16x2), Button 3"}};
+        EXPECT_EQ(emptied, expected) << object;
+    }
+
+    CCfgQJ32Editor model;
+    Attach(model);
+    ASSERT_EQ(model.LoadPanel("QJFIX", CCfgBaseEditor::kEditCopyFirst), 1);
+    EXPECT_EQ(store.FindDevice(parked), -1) << "the parked edit was the one read";
+    const CCfgPartition& keys = *model.GetFirstPanel()->Menu(0)->Partition(0);
+    EXPECT_EQ(keys.Control(0)->function, 5);
+    EXPECT_EQ(keys.Control(0)->deviceKey, -1);
+    EXPECT_EQ(keys.Control(0)->deviceName, "");
+    EXPECT_EQ(keys.Control(0)->attributes.primaryText, " CAM7 ");
+    EXPECT_EQ(keys.Control(1)->deviceKey, 3);
+    EXPECT_EQ(keys.Control(2)->deviceKey, 3);
+    EXPECT_EQ(keys.Control(2)->attributes.secondDeviceKey, -1);
+    EXPECT_EQ(keys.Control(2)->secondDeviceName, "");
+}

@@ -114,6 +114,51 @@ TEST_F(UpdateAllEditorsTest, OpenCopiesThenStoredPanelsAreRefreshed)
 namespace
 {
 
+// A panel editor that, like a reader of a panel text, passes the device it
+// holds on ten keys through the journal.
+class TenKeyEditor : public RecordingEditor
+{
+public:
+    using RecordingEditor::RecordingEditor;
+
+    void RefreshStoredDevice(const std::string&, CGlobalSrcDstEdit& journal, CJR4Editor&, const std::string&) override
+    {
+        for (int key = 1; key <= 10; ++key)
+            journal.ApplySourceEdits("CAM 2", "key " + std::to_string(key));
+    }
+};
+
+} // namespace
+
+// With hundreds of panels the one message after the Save stays readable:
+// it names the first twenty panels and eight places of each, and counts
+// the rest.
+TEST_F(UpdateAllEditorsTest, TheMessageNamesTheFirstPanelsAndPlacesAndCountsTheRest)
+{
+    for (int panel = 2; panel <= 25; ++panel)
+        Add("P" + std::to_string(panel), "KOR-32");
+    CEditorFactory::Unregister("CKor32Editor");
+    CEditorFactory::Register("CKor32Editor", [this] { return std::make_unique<TenKeyEditor>(calls); });
+    document->dataStore.SourceDestinationJournal().AddEntry(edit_message{1, 4, "CAM 2", "", 0, 0, ""});
+
+    document->dataStore.UpdateAllEditors();
+
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    const std::string told = messages.Texts().front();
+    const std::string lost = ": CAM 2 (key 1, key 2, key 3, key 4, key 5, key 6, key 7, key 8 and 2 more)";
+    size_t lines = 0;
+    for (size_t at = told.find(lost); at != std::string::npos; at = told.find(lost, at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 20u) << told;
+    EXPECT_TRUE(told.ends_with("\n... and 5 more panels.")) << told;
+    EXPECT_TRUE(told.starts_with("The keys and lists that held a deleted source or destination are now empty on "
+                                 "these panels:\n\nP"))
+        << told;
+}
+
+namespace
+{
+
 // Two store folders: the document's (the source) and a second one that a
 // save would copy into.
 class CopyStoreTest : public DocumentFixture

@@ -182,7 +182,12 @@ protected:
     // The name after the rename journal's source or destination edits, as
     // the installation's list spells it; when noteChange is set, a name the
     // journal changed marks the panel's device description for an update.
-    std::string ApplyRenameJournal(const std::string& name, bool source, bool noteChange = true) const;
+    // The place is where the face shows the name, noted with a removal.
+    std::string ApplyRenameJournal(const std::string& name, bool source, const std::string& place = std::string(),
+                                   bool noteChange = true) const;
+    // Where the face shows the key of that key number: "key <its label>",
+    // or "key <n>" counting the face's keys for a key without a label.
+    virtual std::string KeyPlace(int number) const;
     // The device's name as its list keeps it; a name no device has as is.
     std::string ListedName(const std::string& name, bool source) const;
     // Marks the panel's device description for an update: a name read from

@@ -1,20 +1,24 @@
 // Reading names from a panel text through the rename journal, and the
 // source key lines that several panels share.
 
+#include "CConfNameFormatter.h"
 #include "CConfParse.h"
 #include "CGlobalSrcDstEdit.h"
 #include "CKorEditor.h"
 #include "CPanelLineReader.h"
 #include "CSrcDestDeviceList.h"
 #include "CVarcApp.h"
+#include "Format.h"
 
 #include <cstdio>
 
-std::string CKorEditor::ApplyRenameJournal(const std::string& name, bool source, bool noteChange) const
+std::string CKorEditor::ApplyRenameJournal(const std::string& name, bool source, const std::string& place,
+                                           bool noteChange) const
 {
     const CGlobalSrcDstEdit* journal = RenameJournal();
-    const std::string edited =
-        journal == nullptr ? name : (source ? journal->ApplySourceEdits(name) : journal->ApplyDestinationEdits(name));
+    const std::string edited = journal == nullptr ? name
+                               : source           ? journal->ApplySourceEdits(name, place)
+                                                  : journal->ApplyDestinationEdits(name, place);
     if (noteChange &&
         CSrcDestDeviceList::WithoutTrailingSpace(edited) != CSrcDestDeviceList::WithoutTrailingSpace(name))
         FlagDescriptionUpdate();
@@ -32,6 +36,21 @@ std::string CKorEditor::ListedName(const std::string& name, bool source) const
     const CSrcDestDeviceList& devices = source ? Model().Sources() : Model().Destinations();
     const CSrcDestDeviceDef* device = devices.GetDeviceByName(name);
     return device != nullptr ? device->longName : name;
+}
+
+std::string CKorEditor::KeyPlace(int number) const
+{
+    const int key = keyList.FindButtonByKeyNumber(number);
+    if (key < 0)
+        return Format("key number %d", number);
+    std::string label;
+    for (std::string part : {keyList.GetButtonLabel1(key), keyList.GetButtonLabel2(key)})
+    {
+        CConfNameFormatter().Trim(part, CConfNameFormatter::trimBoth);
+        if (!part.empty())
+            label += (label.empty() ? "" : " ") + part;
+    }
+    return label.empty() ? Format("key %d", key + 1) : "key " + label;
 }
 
 void CKorEditor::FlagDescriptionUpdate() const
@@ -64,7 +83,7 @@ void CKorEditor::ReadSourceKeyLines(CConfParse& parse, const std::function<int(c
             return;
         // A source removed since the text was written only frees its key:
         // the keys on the lines after it keep theirs.
-        const std::string name = ApplyRenameJournal(fields[0], true);
+        const std::string name = ApplyRenameJournal(fields[0], true, KeyPlace(number));
         FinishKeyLine(reader, keyList, name.empty() ? -1 : apply(name, number));
     }
 }

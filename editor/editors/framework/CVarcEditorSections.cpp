@@ -6,6 +6,7 @@
 #include "CSrcDestDeviceList.h"
 #include "CVarcApp.h"
 #include "CVarcEditor.h"
+#include "Format.h"
 #include "IEditorHost.h"
 #include "IEditorStore.h"
 #include "TextFileWriter.h"
@@ -169,8 +170,10 @@ void CVarcEditor::ReadExcludeSection(CConfParse& parse, const CGlobalSrcDstEdit*
         {
             if (journal != nullptr)
             {
+                const std::string place = Format(
+                    sources ? "Source Devices to Exclude row %zu" : "Destination Devices to Exclude row %zu", row + 1);
                 const std::string renamed =
-                    sources ? journal->ApplySourceEdits(name) : journal->ApplyDestinationEdits(name);
+                    sources ? journal->ApplySourceEdits(name, place) : journal->ApplyDestinationEdits(name, place);
                 if (sources && renamed != name && CVarcApp::Instance() != nullptr)
                     CVarcApp::Instance()->UpdateDeviceDescription(deviceName, kDescriptionFlag, kDescriptionReason);
                 name = renamed;

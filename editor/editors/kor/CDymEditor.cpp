@@ -214,7 +214,7 @@ void CDymEditor::ReadDeviceSection(CConfParse& parser, ListId id)
             continue;
         if (fields[0] == "STAT")
             return;
-        std::string name8 = ApplyJournal(fields[0], id);
+        std::string name8 = ApplyJournal(fields[0], id, row + 1);
         std::string name4 = fields[1];
         if (name8 == kNothing || known.count(name8) == 0)
             name8.clear(), name4.clear();
@@ -245,9 +245,10 @@ void CDymEditor::ReadKeypadSection(CConfParse& parser, ListId id)
     }
 }
 
-std::string CDymEditor::ApplyJournal(const std::string& name, ListId id) const
+std::string CDymEditor::ApplyJournal(const std::string& name, ListId id, int row) const
 {
-    const std::string edited = ApplyRenameJournal(name, id == kSources, false);
+    const std::string place = Format(id == kSources ? "Sources Entry %d" : "Destinations Dest %d", row);
+    const std::string edited = ApplyRenameJournal(name, id == kSources, place, false);
     return edited.empty() ? std::string(kNothing) : edited;
 }
 

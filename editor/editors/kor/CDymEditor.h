@@ -82,7 +82,8 @@ private:
     void ReadDeviceSection(CConfParse& parser, ListId id);
     void ReadKeypadSection(CConfParse& parser, ListId id);
     // The name passed through the rename journal; "NOTHING" when it removed it.
-    std::string ApplyJournal(const std::string& name, ListId id) const;
+    // The row is the list row the name is read into, from 1.
+    std::string ApplyJournal(const std::string& name, ListId id, int row) const;
     std::unordered_set<std::string> KnownNames(int kind, bool groupNames) const;
     // Fills the row with the name, or for a keypad list its groups; false
     // when refused, the message joining the refusals.

@@ -293,6 +293,14 @@ void CKor2Editor::RebuildExcludeListsFromText()
                         { return ClassifyDevice(device, kSources, keypadGroups) == 1; });
 }
 
+std::string CKor2Editor::KeyPlace(int number) const
+{
+    const int key = keyList.FindButtonByKeyNumber(number);
+    if (Kor2Keys::IsDirectKey(key))
+        return Format("direct source key %d", key - Kor2Keys::kFirstDirectKey + 1);
+    return CKorEditor::KeyPlace(number);
+}
+
 // The direct source keys, or the two destinations of the Dest key.
 void CKor2Editor::ReadKeyLines(CConfParse& parser, bool destinations)
 {
@@ -303,7 +311,10 @@ void CKor2Editor::ReadKeyLines(CConfParse& parser, bool destinations)
         int number = -1;
         if (std::sscanf(fields[2].c_str(), "%d", &number) != 1 || number < 0)
             return;
-        const std::string name = ApplyRenameJournal(fields[0], !destinations);
+        const std::string place = !destinations                          ? KeyPlace(number)
+                                  : number == Kor2Keys::kDestUpperNumber ? "dest key (upper)"
+                                                                         : "dest key (lower)";
+        const std::string name = ApplyRenameJournal(fields[0], !destinations, place);
         int key = -1;
         if (destinations && !name.empty() && Model().Destinations().NameExists(name) &&
             (number == Kor2Keys::kDestUpperNumber || number == Kor2Keys::kDestLowerNumber))

@@ -26,6 +26,9 @@ public:
     void BuildKeyLayout() override;
     void WriteConfigText(TextFileWriter& file, const std::string& deviceName) override;
     int ParseConfigSections(CConfParse& parse) override;
+    // The four unlabelled keys beside the Source key are counted as the
+    // direct source keys.
+    std::string KeyPlace(int number) const override;
 
     // Face and mouse.
     void DrawPanel(QPainter& painter, const QRect& client) override;

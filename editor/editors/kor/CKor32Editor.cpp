@@ -133,9 +133,14 @@ void CKor32Editor::ReadDirectDestinationSection(CConfParse& parser)
         line = reader.ReadFields(1, fields);
     if (line != CPanelLineReader::Line::fields)
         return;
-    std::string name = ApplyRenameJournal(fields[0], false);
+    std::string name = ApplyRenameJournal(fields[0], false, "default destination");
     CConfNameFormatter().Trim(name, CConfNameFormatter::trimBoth);
     defaultDestination_ = Model().Destinations().NameExists(name) ? name : std::string();
+}
+
+std::string CKor32Editor::KeyPlace(int number) const
+{
+    return Kor32Layout::SourceKeyPlace(number, false);
 }
 
 int CKor32Editor::KeyAt(int x, int y) const

@@ -45,6 +45,7 @@ private:
     void ReadPanelButtonSection(CConfParse& parser);
     void ReadDirectDestinationSection(CConfParse& parser);
     int KeyAt(int x, int y) const;
+    std::string KeyPlace(int number) const override;
     void DrawKey(QPainter& painter, int key);
 
     std::string defaultDestination_;

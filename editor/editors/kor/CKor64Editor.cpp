@@ -232,7 +232,8 @@ void CKor64Editor::ReadDirectDestinationSection(CConfParse& parser)
         int key = -1;
         if (ScanNumber(fields[2], number))
         {
-            const int device = Model().Destinations().FindKeyByName(ApplyRenameJournal(fields[0], false));
+            const int device = Model().Destinations().FindKeyByName(ApplyRenameJournal(
+                fields[0], false, number == kDestUpperNumber ? "dest key (upper)" : "dest key (lower)"));
             const bool upper = number == kDestUpperNumber;
             if (device != -1 && (upper || number == kDestLowerNumber))
             {
@@ -246,6 +247,11 @@ void CKor64Editor::ReadDirectDestinationSection(CConfParse& parser)
         if (!FinishKeyLine(reader, keyList, key))
             return;
     }
+}
+
+std::string CKor64Editor::KeyPlace(int number) const
+{
+    return Kor32Layout::SourceKeyPlace(number, true);
 }
 
 int CKor64Editor::KeyAt(int x, int y) const

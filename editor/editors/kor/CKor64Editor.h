@@ -38,6 +38,7 @@ public:
     // A click on a key refreshes the hover box.
     void OnFaceClick(int x, int y) override;
     void DropNames(int x, int y, int kind, const std::vector<std::string>& names) override;
+    std::string KeyPlace(int number) const override;
     void OnPanelMouseMove(unsigned flags, int x, int y) override;
     void OnPanelRButtonDown(unsigned flags, int x, int y) override;
 

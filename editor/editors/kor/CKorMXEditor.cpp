@@ -311,7 +311,7 @@ void CKorMXEditor::ReadPanelButtonSection(CConfParse& parser)
         int number = -1;
         if (std::sscanf(fields[2].c_str(), "%d", &number) != 1 || number < 0)
             return;
-        const std::string name = ApplyRenameJournal(fields[0], true);
+        const std::string name = ApplyRenameJournal(fields[0], true, KeyPlace(number));
         int key = keyList.FindButtonByKeyNumber(number);
         if (!name.empty() && Model().Sources().NameExists(name) && key != -1)
         {
@@ -343,7 +343,7 @@ void CKorMXEditor::ReadDirectDestinationSection(CConfParse& parser)
             parser.SkipLine();
             return;
         }
-        const std::string name = ApplyRenameJournal(fields[0], false);
+        const std::string name = ApplyRenameJournal(fields[0], false, "default destination");
         int record = secondKeyList.FindButtonByKeyNumber(number);
         if (!name.empty() && Model().Destinations().NameExists(name) && record != -1)
         {

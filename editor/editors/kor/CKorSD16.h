@@ -70,7 +70,7 @@ protected:
     void ReadButtonSection(CConfParse& parse, bool sources);
     void ReadKeypadSection(CConfParse& parse, bool sources);
     void WriteButtonSection(TextFileWriter& file, const char* header, bool sources);
-    std::string Renamed(const std::string& name, bool sources);
+    std::string Renamed(const std::string& name, bool sources, const std::string& place = std::string());
     // Whether the device's group is a source (or destination) group of a
     // keypad key.
     bool IsGroupOnKeypadOf(const CSrcDestDeviceDef& device, bool destinations) const;

@@ -188,12 +188,13 @@ void CKorSD16::ReadSection(const std::string& header, CConfParse& parse)
         CKorEditor::ReadSection(header, parse);
 }
 
-std::string CKorSD16::Renamed(const std::string& name, bool sources)
+std::string CKorSD16::Renamed(const std::string& name, bool sources, const std::string& place)
 {
     CGlobalSrcDstEdit* journal = RenameJournal();
     if (journal == nullptr)
         return name;
-    const std::string renamed = sources ? journal->ApplySourceEdits(name) : journal->ApplyDestinationEdits(name);
+    const std::string renamed =
+        sources ? journal->ApplySourceEdits(name, place) : journal->ApplyDestinationEdits(name, place);
     if (renamed != name && CVarcApp::Instance() != nullptr)
         CVarcApp::Instance()->UpdateDeviceDescription(editedDeviceName, kDescriptionFlag, kDescriptionReason);
     return renamed;
@@ -239,7 +240,7 @@ void CKorSD16::ReadButtonSection(CConfParse& parse, bool sources)
             return;
         if (fields[0].empty() && sources)
             return;
-        const std::string name = Renamed(fields[0], sources);
+        const std::string name = Renamed(fields[0], sources, KeyPlace(number));
         const int key = keyList.FindButtonByKeyNumber(number);
         if (name.empty() || key == -1 || DevicesOf(Model(), sources).FindKeyByName(name) == -1)
             continue;

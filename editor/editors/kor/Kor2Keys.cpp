@@ -22,7 +22,7 @@ bool IsKeypadKey(int index)
 
 bool IsDirectKey(int index)
 {
-    return index >= 18 && index <= 21;
+    return index >= kFirstDirectKey && index <= kFirstDirectKey + 3;
 }
 
 std::string UnitCode(int index)

@@ -11,6 +11,7 @@ constexpr int kDestKey = 1;
 constexpr int kPlateKey = 17;
 constexpr int kDestUpperNumber = 22;
 constexpr int kDestLowerNumber = 23;
+constexpr int kFirstDirectKey = 18;
 // The current key after the lower half of the Dest key was filled.
 constexpr int kLowerHalfBit = 0x8000;
 

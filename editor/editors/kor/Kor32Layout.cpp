@@ -1,5 +1,7 @@
 #include "Kor32Layout.h"
 
+#include "Format.h"
+
 namespace Kor32Layout
 {
 
@@ -20,6 +22,18 @@ int RoleCode(int index)
     if (!IsSourceKey(index))
         return -1;
     return index <= 17 ? index + 82 : index + 78;
+}
+
+std::string SourceKeyPlace(int number, bool halves)
+{
+    constexpr int kFirstKeyNumber = 26;
+    constexpr int kFirstRoleCode = 85;
+    constexpr int kSourceKeys = 32;
+    const bool lower = halves && number >= kFirstRoleCode && number < kFirstRoleCode + kSourceKeys;
+    const int key = number - (lower ? kFirstRoleCode : kFirstKeyNumber) + 1;
+    if (key < 1 || key > kSourceKeys)
+        return Format("key number %d", number);
+    return Format("key %d", key) + (!halves ? "" : lower ? " (lower)" : " (upper)");
 }
 
 int NextSourceKey(int index)

@@ -2,6 +2,8 @@
 
 #include "CButtonDef.h"
 
+#include <string>
+
 // The two key rows of the KOR-32 and KOR-64/8 faces: 39 keys, 32 of them
 // source keys (indexes 3-17 and 22-38), key 18 two columns wide.
 namespace Kor32Layout
@@ -17,6 +19,10 @@ bool IsSourceKey(int index);
 // KOR-64/8 writes a key's second source (85-116); -1 for other keys.
 int KeyNumber(int index);
 int RoleCode(int index);
+// Where the face shows the source key of a key number (26-57): "key 1" to
+// "key 32", counting the source keys; with halves "key n (upper)", and
+// "key n (lower)" for a role code (85-116).
+std::string SourceKeyPlace(int number, bool halves);
 // The next source key after a filled one: 17 goes on at 22.
 int NextSourceKey(int index);
 // The key's rectangle for a client area starting at left, width wide, with

@@ -3,6 +3,7 @@
 #include "CGlobalSrcDstEdit.h"
 #include "CGridCtrl.h"
 #include "CJR4Editor.h"
+#include "Format.h"
 #include "ZebDeviceLine.h"
 #include "CPanelLineReader.h"
 #include "TextFileWriter.h"
@@ -98,7 +99,7 @@ void CZeb32Editor::ReadPrimaryOutputSection(CConfParse& parse)
         std::string name = fields[0];
         if (RenameJournal() != nullptr)
         {
-            name = RenameJournal()->ApplyDestinationEdits(name);
+            name = RenameJournal()->ApplyDestinationEdits(name, Format("destination key %d", line + 1));
         }
         if (name.empty() || line >= kPanelKeys)
         {

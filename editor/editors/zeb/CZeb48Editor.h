@@ -114,6 +114,8 @@ public:
     void ResolveOwnSourceSlots();
     void ResolveSourceSlots();
     std::string GetSourceSlotName(int slot) const;
+    // The source grid's row label of the source entry ("Page 1 Source 2").
+    std::string SourceRowPlace(int entry) const;
 
     // Face and mouse.
     void DrawPanel(QPainter& painter, const QRect& client) override;

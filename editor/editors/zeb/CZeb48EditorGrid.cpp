@@ -45,6 +45,16 @@ std::string RowLabel(int row, bool paged)
     return Format("%s %2d %s %4d", "Page", (row - 1) / kSlotsPerPage + 1, "Source", (row - 1) % kSlotsPerPage + 1);
 }
 
+// The label as a sentence names it: without the blanks that align it.
+std::string SingleSpaced(const std::string& label)
+{
+    std::string text;
+    for (const char c : label)
+        if (c != ' ' || (!text.empty() && text.back() != ' '))
+            text += c;
+    return text;
+}
+
 void SetHeaderCells(CGridCtrl& grid, const CZeb48Editor::PanelKind& kind)
 {
     LogFont header;
@@ -146,4 +156,12 @@ void CZeb48Editor::ShowTemplateKeys(int on)
     if (marked == 0 && templatePanelName.empty())
         templateLink = 0;
     RefreshSourceGrid();
+}
+
+std::string CZeb48Editor::SourceRowPlace(int entry) const
+{
+    const long long row = static_cast<long long>(entry) - sourceBase + 1;
+    if (row < 1 || row > SlotCount())
+        return Format("source line %d", entry + 1);
+    return SingleSpaced(RowLabel(static_cast<int>(row), model_.pagedGridRows));
 }

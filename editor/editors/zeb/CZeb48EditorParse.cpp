@@ -126,7 +126,7 @@ void CZeb48Editor::ReadSourceSection(CConfParse& text)
         }
         if (const CGlobalSrcDstEdit* journal = RenameJournal())
         {
-            std::string edited = journal->ApplySourceEdits(names.first);
+            std::string edited = journal->ApplySourceEdits(names.first, SourceRowPlace(stored));
             edited = edited.empty() ? kRemoved : edited;
             if (edited != names.first && CVarcApp::Instance() != nullptr)
             {

@@ -2,6 +2,7 @@
 #include "CCfgPartition.h"
 #include "CCfgQJ32Editor.h"
 #include "CDeviceListCtrl.h"
+#include "CJR4Editor.h"
 #include "CKor2Editor.h"
 #include "CKor32Editor.h"
 #include "CKor64Editor.h"
@@ -65,6 +66,8 @@ constexpr const char* kDeletedDestination = "VTR    2";
 constexpr const char* kRenamedDestination = "MIC    1";
 constexpr const char* kNewDestinationGroup = "MICX";
 constexpr const char* kQJPanel = "QJ32_Panel";
+// Where the QJ panel's dialog shows the key that holds the deleted source.
+constexpr const char* kQJSourcePlace = "menu Main, Partition 1 (16x2), Button 2";
 
 // Devices on the keys of a panel of every family, then sources and
 // destinations deleted and renamed on the Sources and Destinations pages;
@@ -81,22 +84,29 @@ protected:
         void (DeviceEditKeysJourney::*fill)(const std::string& name);
         // The text's source and destination sections list the devices of
         // the keypad's groups, which a rename into another group leaves.
-        bool listsByGroup = false;
+        bool listsByGroup;
+        // Where the panel's editor shows the deleted source and the deleted
+        // destination; null where the panel does not hold it.
+        const char* sourcePlace;
+        const char* destinationPlace;
     };
 
     static const std::vector<Panel>& Panels()
     {
         static const std::vector<Panel> panels = {
-            {"KOR32 1", "KOR-32", &DeviceEditKeysJourney::FillKor32},
-            {"KOR64 1", "KOR-64/8", &DeviceEditKeysJourney::FillKor64},
-            {"KORSD 1", "KOR-SD16", &DeviceEditKeysJourney::FillKorSD16, true},
-            {"KORXY 1", "KOR-XY/16", &DeviceEditKeysJourney::FillKorSD16, true},
-            {"KORMX 1", "KOR-MX/16", &DeviceEditKeysJourney::FillKorMX, true},
-            {"KORSX 1", "KOR-SX/16", &DeviceEditKeysJourney::FillKorMX, true},
-            {"KOR2 1", "KOR-2", &DeviceEditKeysJourney::FillKor2},
-            {"DYM 1", "DYM-16160", &DeviceEditKeysJourney::FillDym},
-            {"ZEB48_Panel", "ZEB-48", nullptr},
-            {"KOR32_Panel", "KOR-32", nullptr},
+            {"KOR32 1", "KOR-32", &DeviceEditKeysJourney::FillKor32, false, "key 2", nullptr},
+            {"KOR64 1", "KOR-64/8", &DeviceEditKeysJourney::FillKor64, false, "key 1 (upper)", "dest key (upper)"},
+            {"KORSD 1", "KOR-SD16", &DeviceEditKeysJourney::FillKorSD16, true, "key Src 2", "key Dest 2"},
+            {"KORXY 1", "KOR-XY/16", &DeviceEditKeysJourney::FillKorSD16, true, "key Src 2", "key Dest 2"},
+            {"KORMX 1", "KOR-MX/16", &DeviceEditKeysJourney::FillKorMX, true, "Source Devices to Exclude row 1",
+             "Destination Devices to Exclude row 1"},
+            {"KORSX 1", "KOR-SX/16", &DeviceEditKeysJourney::FillKorMX, true, "Source Devices to Exclude row 1",
+             "Destination Devices to Exclude row 1"},
+            {"KOR2 1", "KOR-2", &DeviceEditKeysJourney::FillKor2, false,
+             "direct source key 2, Source Devices to Exclude row 1", "dest key (upper)"},
+            {"DYM 1", "DYM-16160", &DeviceEditKeysJourney::FillDym, false, "Sources Entry 1", "Destinations Dest 2"},
+            {"ZEB48_Panel", "ZEB-48", nullptr, false, "Page 1 Source 2", nullptr},
+            {"KOR32_Panel", "KOR-32", nullptr, false, "key 2", nullptr},
         };
         return panels;
     }
@@ -114,7 +124,7 @@ protected:
             }
         }
         Journey().ShowDialogs();
-        ASSERT_NO_FATAL_FAILURE(AddDestination("MON", "O"));
+        ASSERT_NO_FATAL_FAILURE(AddDevice("Destinations", "MON", "O"));
     }
 
     // The device list of the page shown now.
@@ -151,11 +161,11 @@ protected:
         Journey().Settle();
     }
 
-    // "Add Device" on the Destinations page: a destination "<group>    1"
-    // with the four-character name "<group4>  1".
-    void AddDestination(const std::string& group8, const std::string& group4)
+    // "Add Device" on the Sources or Destinations page: a device
+    // "<group>    1" with the four-character name "<group4>  1".
+    void AddDevice(const std::string& page, const std::string& group8, const std::string& group4)
     {
-        Journey().ChooseTab("Destinations");
+        Journey().ChooseTab(page);
         ShownList();
         DialogProbe::WhenModalShown(
             [&](DialogProbe& modal)
@@ -168,7 +178,11 @@ protected:
             });
         Journey().ViewButton("Add Device")->click();
         SaveList();
-        ASSERT_GE(View().GetJR4Editor()->Destinations().FindKeyByName(group8 + "    1"), 0) << Journey().MessageTexts();
+        const CJR4Editor& installation = *View().GetJR4Editor();
+        ASSERT_GE(
+            (page == "Sources" ? installation.Sources() : installation.Destinations()).FindKeyByName(group8 + "    1"),
+            0)
+            << Journey().MessageTexts();
     }
 
     void Delete(const std::string& page, const std::string& name)
@@ -369,6 +383,16 @@ protected:
         return name;
     }
 
+    static const char* PlaceOf(const std::string& panel, bool source)
+    {
+        if (panel == kQJPanel)
+            return source ? kQJSourcePlace : nullptr;
+        for (const Panel& known : Panels())
+            if (panel == known.name)
+                return source ? known.sourcePlace : known.destinationPlace;
+        return nullptr;
+    }
+
     std::map<std::string, std::vector<std::string>> OpenAndStoreEveryPanel()
     {
         std::map<std::string, std::vector<std::string>> stored;
@@ -385,8 +409,14 @@ protected:
     // shows them; OK stores them.
     std::vector<std::string> QJKeyNames()
     {
-        std::vector<std::string> names;
         EXPECT_TRUE(Journey().DoubleClickDevice(kQJPanel));
+        return ShownQJKeyNames();
+    }
+
+    // The same of the QJ panel's dialog as it shows now.
+    std::vector<std::string> ShownQJKeyNames()
+    {
+        std::vector<std::string> names;
         CZEBQJDlg* dialog = View().QJPanelDialog();
         if (dialog == nullptr || !Journey().Settle([&] { return dialog->isVisible(); }))
         {
@@ -440,8 +470,9 @@ TEST_P(DeviceEditKeysJourney, EveryOtherKeyKeepsItsDeviceAfterADeleteAndARename)
     const std::map<std::string, std::vector<std::string>> afterOk = OpenAndStoreEveryPanel();
     ASSERT_NO_FATAL_FAILURE(SaveDocumentAndRestart());
     const std::map<std::string, std::vector<std::string>> reopened = OpenAndStoreEveryPanel();
-    // Each panel that lost a deleted device is named with it in the
-    // message after the save; QJ panels drop keys of their own.
+    // Each panel that lost a deleted device is named in the message after
+    // that device's Save, with the keys and rows that held it as its editor
+    // shows them; the QJ panel too, which holds devices by key number.
     const std::string told = Journey().MessageTexts();
     for (const auto& [panel, lines] : before)
         for (const std::string deleted : {kDeletedSource, kDeletedDestination})
@@ -449,8 +480,14 @@ TEST_P(DeviceEditKeysJourney, EveryOtherKeyKeepsItsDeviceAfterADeleteAndARename)
             const bool held =
                 std::any_of(lines.begin(), lines.end(),
                             [&](const std::string& line) { return line.find(deleted) != std::string::npos; });
-            EXPECT_EQ(told.find("\n" + panel + ": " + deleted) != std::string::npos, held && panel != kQJPanel)
-                << panel << " " << deleted << told;
+            const char* place = PlaceOf(panel, deleted == kDeletedSource);
+            ASSERT_EQ(held, place != nullptr) << panel << " " << deleted;
+            EXPECT_EQ(told.find("\n" + panel + ": " + deleted) != std::string::npos, held) << panel << told;
+            if (held)
+            {
+                EXPECT_NE(told.find("\n" + panel + ": " + deleted + " (" + place + ")"), std::string::npos)
+                    << panel << " " << deleted << told;
+            }
         }
     for (const auto& [panel, lines] : before)
     {
@@ -465,5 +502,49 @@ INSTANTIATE_TEST_SUITE_P(ByEveryPath, DeviceEditKeysJourney,
                          testing::Values(Rename{RenamePath::tableCell, true}, Rename{RenamePath::editDevice, true},
                                          Rename{RenamePath::tableCell, false}, Rename{RenamePath::editDevice, false}),
                          [](const testing::TestParamInfo<Rename>& info) { return RenameName(info.param); });
+
+// A source added after a deletion takes the lowest free device key number,
+// the deleted source's, and QJ keys hold their sources by that number.
+class FreedKeyNumberJourney : public DeviceEditKeysJourney
+{
+};
+
+TEST_F(FreedKeyNumberJourney, TheQJKeyOfADeletedSourceNeverShowsTheSourceThatTakesItsNumber)
+{
+    const std::vector<std::string> before = QJKeyNames();
+    ASSERT_THAT(before, testing::Contains(WholeName(kDeletedSource)));
+    const int freed = View().GetJR4Editor()->Sources().FindKeyByName(kDeletedSource);
+
+    ASSERT_NO_FATAL_FAILURE(Delete("Sources", kDeletedSource));
+    EXPECT_THAT(Journey().MessageTexts(),
+                testing::HasSubstr(std::string("\n") + kQJPanel + ": " + kDeletedSource + " (" + kQJSourcePlace + ")"));
+    ASSERT_NO_FATAL_FAILURE(AddDevice("Sources", "SAT", "S"));
+    ASSERT_EQ(View().GetJR4Editor()->Sources().FindKeyByName("SAT    1"), freed);
+
+    std::vector<std::string> expected = before;
+    std::erase(expected, WholeName(kDeletedSource));
+    EXPECT_EQ(QJKeyNames(), expected);
+    ASSERT_NO_FATAL_FAILURE(SaveDocumentAndRestart());
+    EXPECT_EQ(QJKeyNames(), expected);
+}
+
+// The same with the QJ panel's edit left on its tab while the source is
+// deleted and the new one added: the parked edit loses the key's device too.
+TEST_F(FreedKeyNumberJourney, AParkedQJEditNeverShowsTheSourceThatTakesTheNumber)
+{
+    const std::vector<std::string> before = QJKeyNames();
+    ASSERT_TRUE(Journey().DoubleClickDevice(kQJPanel));
+    ASSERT_TRUE(Journey().Settle([&] { return View().QJPanelDialog()->isVisible(); }));
+
+    ASSERT_NO_FATAL_FAILURE(Delete("Sources", kDeletedSource));
+    ASSERT_NO_FATAL_FAILURE(AddDevice("Sources", "SAT", "S"));
+    Journey().ChooseTab(kQJPanel);
+
+    std::vector<std::string> expected = before;
+    std::erase(expected, WholeName(kDeletedSource));
+    EXPECT_EQ(ShownQJKeyNames(), expected);
+    ASSERT_NO_FATAL_FAILURE(SaveDocumentAndRestart());
+    EXPECT_EQ(QJKeyNames(), expected);
+}
 
 } // namespace
