@@ -161,6 +161,23 @@ TEST_F(UnsavedWorkAtStop, RevertingDropsWhatWasKept)
     EXPECT_FALSE(Shows(again, kRevertQuestion)) << journey.MessageTexts();
 }
 
+// A kept document cut short is not read: the saved one opens instead, with
+// the store's part of the work, and nothing claims the rest was kept.
+TEST_F(UnsavedWorkAtStop, AKeptDocumentCutShortLeavesTheSavedOneToOpen)
+{
+    ASSERT_TRUE(journey.AddPanel(kAddedPanel, "KOR-32")) << journey.MessageTexts();
+    ASSERT_TRUE(journey.EndBySignal(SIGTERM));
+    ASSERT_TRUE(std::filesystem::exists(KeptDocument()));
+    std::filesystem::resize_file(KeptDocument(), std::filesystem::file_size(KeptDocument()) / 2);
+
+    const std::vector<std::string> shown = Restart(IDNO);
+
+    EXPECT_TRUE(Shows(shown, kRevertQuestion)) << journey.MessageTexts();
+    EXPECT_EQ(KeptNotices(shown), 0U) << journey.MessageTexts();
+    EXPECT_TRUE(Catalogued(CSampleInstallation::kKorPanel)) << "the saved document was read";
+    EXPECT_FALSE(Catalogued(kAddedPanel));
+}
+
 // The work on a new installation that was never saved is kept as an
 // installation of its own; the next start says where, and it opens there.
 TEST_F(UnsavedWorkAtStop, ANewInstallationNeverSavedIsKeptWhereTheNextStartSays)
