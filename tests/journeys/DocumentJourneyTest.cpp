@@ -1,4 +1,5 @@
 #include "CDocumentLock.h"
+#include "CMainFrame.h"
 #include "CSampleInstallation.h"
 #include "CSingleDocTemplate.h"
 #include "CStoreFolders.h"
@@ -11,6 +12,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QStatusBar>
 #include <QSettings>
 #include <gtest/gtest.h>
 
@@ -157,6 +160,25 @@ TEST_F(DocumentJourney, ARecentFileThatIsGoneLeavesTheListOnceChosen)
     EXPECT_EQ(recentEntryNaming(sample), nullptr);
     EXPECT_FALSE(QSettings().value("Recent File List").toStringList().contains(sample));
     EXPECT_TRUE(journey.Document().GetPathName().empty()) << "the new installation stays open";
+}
+
+// The status bar names the open installation where the user finds it on
+// disk, a new one by its temporary store's folder.
+TEST_F(DocumentJourney, TheStatusBarNamesTheInstallationAsItLiesOnThisComputer)
+{
+    const auto shownPath = [this]
+    {
+        const QList<QLabel*> panes = journey.Frame().statusBar()->findChildren<QLabel*>();
+        return panes.isEmpty() ? std::string() : panes.front()->text().toStdString();
+    };
+    journey.Frame().resize(1600, 1000);
+    journey.Settle();
+    EXPECT_EQ(shownPath(), journey.StartedOn());
+
+    ASSERT_TRUE(journey.Click(CSingleDocTemplate::kFileNew));
+    journey.Settle();
+    EXPECT_EQ(shownPath(), PathOnThisComputer("c:\\qvl\\temp\\varcdatastore\\"));
+    EXPECT_EQ(shownPath().find('\\'), std::string::npos);
 }
 
 // An installation whose store a disk or a copy damaged, opened while the

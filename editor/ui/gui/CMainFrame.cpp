@@ -21,6 +21,7 @@
 #include "MessageBox.h"
 #include "MgrNms.h"
 #include "MsgRouteTable.h"
+#include "PathMapping.h"
 #include "ProgramFolder.h"
 #include "Win1252.h"
 
@@ -252,7 +253,10 @@ std::string CMainFrame::StatusPath() const
 {
     if (document_ == nullptr)
         return {};
-    return document_->GetPathName().empty() ? document_->dataStore.GetDirectory() : document_->GetPathName();
+    // A new installation's store lies in the temporary folder, named in the
+    // form the store keeps; the user looks for it where it is on disk.
+    return document_->GetPathName().empty() ? PathOnThisComputer(document_->dataStore.GetDirectory())
+                                            : document_->GetPathName();
 }
 
 void CMainFrame::resizeEvent(QResizeEvent* event)
