@@ -102,6 +102,8 @@ protected:
     int KeyAt(int x, int y) const { return KeyIn(x, y, 0, AssignableKeys()); }
     // The info strip's four captions and values for the hovered key.
     std::vector<std::pair<std::string, std::string>> InfoTexts() const;
+    // As the info cell names the key under the mouse: "Button <index>".
+    std::string KeyPlace(int number) const override;
 
 private:
     void DropOnDefaultDestination(const CVarcAppData& drag);

@@ -40,6 +40,11 @@ std::vector<std::pair<std::string, std::string>> CZeb36Editor::InfoTexts() const
             Cell("Func Group", Functions().GetFunctionNameByIndex(group)), Cell("Device name", device)};
 }
 
+std::string CZeb36Editor::KeyPlace(int number) const
+{
+    return "Button " + std::to_string(keyList.FindButtonByKeyNumber(number));
+}
+
 std::vector<ButtonRect> CZeb36Editor::InfoCells(const ButtonRect& client, const ButtonRect& free)
 {
     return Zeb36FaceGeometry::InfoCells(client, free);

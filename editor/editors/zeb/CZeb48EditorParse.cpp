@@ -171,6 +171,10 @@ void CZeb48Editor::ReadPrimaryOutputSection(CConfParse& text)
         {
             names.first = RenameJournal()->ApplyDestinationEdits(names.first);
         }
+        if (names.first.empty() && !CPanelLineReader::Trim(fields[0]).empty())
+        {
+            RemoveLine(true, static_cast<int>(destinationEntries.size()), fields[0]);
+        }
         destinationEntries.push_back(names);
         if (!defaultFound && !names.first.empty())
         {
@@ -225,6 +229,8 @@ void CZeb48Editor::ApplyKeyLine(int keyNumber, int group, int third, int fourth)
     {
         first = DestinationAtEntry(third);
         second = DestinationAtEntry(fourth);
+        NoteKeyOnLine(true, third, KeyPlace(keyNumber) + " (upper)");
+        NoteKeyOnLine(true, fourth, KeyPlace(keyNumber) + " (lower)");
     }
     else if (group == 1 && fourth >= 0)
     {
@@ -241,6 +247,7 @@ void CZeb48Editor::ApplyKeyLine(int keyNumber, int group, int third, int fourth)
     else if (group == 2)
     {
         first = DestinationAtEntry(fourth);
+        NoteKeyOnLine(true, fourth, KeyPlace(keyNumber));
     }
     else if (group != 1)
     {

@@ -73,7 +73,10 @@ int CZebKeyPictureEditor::LoadFromDataStore(int mode)
 int CZebKeyPictureEditor::ParseConfigSections(CConfParse& parse)
 {
     BeforeParse();
-    return CKorEditor::ParseConfigSections(parse);
+    removedLines_.clear();
+    const int result = CKorEditor::ParseConfigSections(parse);
+    NoteRemovedLines();
+    return result;
 }
 
 std::string CZebKeyPictureEditor::TextOf(const std::string& name)

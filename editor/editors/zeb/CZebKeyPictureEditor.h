@@ -4,7 +4,9 @@
 
 #include <QRect>
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CConfParse;
@@ -85,6 +87,13 @@ protected:
     // A device name read from a text after the rename journal (when one is
     // set); a renamed source marks the panel's description for update.
     std::string EditedName(const std::string& name, bool destinations) const;
+    // A device line (from 0 in its section) that the rename journal
+    // emptied of the name: once the keys are read, the user is told which
+    // keys pointed at it, or the line itself where none did.
+    void RemoveLine(bool destinations, int line, const std::string& name);
+    // The key at the place pointed at that line; nothing when the line
+    // lost no device.
+    void NoteKeyOnLine(bool destinations, int line, const std::string& place);
     // Whether a name read names a device of the installation ("NOTHING"
     // and empty names none).
     static bool NamesDevice(const std::string& name, const ZebDeviceNameIndex& devices);
@@ -182,6 +191,13 @@ protected:
     void ReadInheritList(CConfParse& parse, bool destination, int records);
 
 private:
+    // A removed line's device, as the text named it, and the keys on it.
+    struct RemovedLine
+    {
+        std::string name;
+        std::vector<std::string> places;
+    };
+    void NoteRemovedLines();
     void ApplyKeyFunctionLine(int keyNumber, int group, int third, int fourth);
     int SourcePosition(int sourceKey, int absent) const;
     int DestinationPosition(int destinationKey, int absent) const;
@@ -191,4 +207,6 @@ private:
 
     const CFxnAccess* functions_ = nullptr;
     bool loaded_ = false;
+    // By destinations flag and line, as the text lists them.
+    std::map<std::pair<bool, int>, RemovedLine> removedLines_;
 };

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace
 {
@@ -81,6 +82,10 @@ void CZebKeyPictureEditor::ReadNameSection(CConfParse& parse, bool destinations)
             return;
         }
         const std::string name = EditedName(fields[0], destinations);
+        if (name.empty() && !CPanelLineReader::Trim(fields[0]).empty())
+        {
+            RemoveLine(destinations, static_cast<int>(names.size()), fields[0]);
+        }
         names.push_back(name);
         if (destinations && !defaultFound && !name.empty())
         {
@@ -103,6 +108,43 @@ std::string CZebKeyPictureEditor::EditedName(const std::string& name, bool desti
         CVarcApp::Instance()->UpdateDeviceDescription(deviceName, kDescriptionFlag, kReasonRenamed);
     }
     return edited;
+}
+
+void CZebKeyPictureEditor::RemoveLine(bool destinations, int line, const std::string& name)
+{
+    removedLines_[{destinations, line}].name = name;
+}
+
+void CZebKeyPictureEditor::NoteKeyOnLine(bool destinations, int line, const std::string& place)
+{
+    const auto removed = removedLines_.find({destinations, line});
+    if (removed != removedLines_.end())
+    {
+        removed->second.places.push_back(place);
+    }
+}
+
+void CZebKeyPictureEditor::NoteRemovedLines()
+{
+    CGlobalSrcDstEdit* journal = RenameJournal();
+    const auto removedLines = std::exchange(removedLines_, {});
+    if (journal == nullptr)
+    {
+        return;
+    }
+    for (const auto& [at, removed] : removedLines)
+    {
+        const auto& [destinations, line] = at;
+        if (removed.places.empty())
+        {
+            journal->NoteRemoval(removed.name,
+                                 Format(destinations ? "destination list line %d" : "source list line %d", line + 1));
+        }
+        for (const std::string& place : removed.places)
+        {
+            journal->NoteRemoval(removed.name, place);
+        }
+    }
 }
 
 bool CZebKeyPictureEditor::NamesDevice(const std::string& name, const ZebDeviceNameIndex& devices)
@@ -216,23 +258,23 @@ void CZebKeyPictureEditor::ApplyKeyFunctionLine(int keyNumber, int group, int th
     StoreKeyFunction(index, group, third);
     int first = fourth;
     int second = -1;
-    if (group == kSourcePairGroup)
+    const std::string place = KeyPlace(keyNumber);
+    if (group == kSourcePairGroup || group == kDestinationPairGroup)
     {
-        first = DeviceAtLine(false, third - 1);
-        second = DeviceAtLine(false, fourth - 1);
+        const bool destinations = group == kDestinationPairGroup;
+        // Source lines count from 1, destination lines from 0.
+        const int base = destinations ? 0 : 1;
+        first = DeviceAtLine(destinations, third - base);
+        second = DeviceAtLine(destinations, fourth - base);
+        NoteKeyOnLine(destinations, third - base, place + " (upper)");
+        NoteKeyOnLine(destinations, fourth - base, place + " (lower)");
     }
-    else if (group == kDestinationPairGroup)
+    else if (group == kSourceGroup || group == kDestinationGroup)
     {
-        first = DeviceAtLine(true, third);
-        second = DeviceAtLine(true, fourth);
-    }
-    else if (group == kSourceGroup)
-    {
-        first = DeviceAtLine(false, fourth - 1);
-    }
-    else if (group == kDestinationGroup)
-    {
-        first = DeviceAtLine(true, fourth);
+        const bool destinations = group == kDestinationGroup;
+        const int line = destinations ? fourth : fourth - 1;
+        first = DeviceAtLine(destinations, line);
+        NoteKeyOnLine(destinations, line, place);
     }
     keyList.SetAssignment1(index, first);
     keyList.SetAssignment2(index, second);

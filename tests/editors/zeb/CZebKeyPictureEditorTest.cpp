@@ -119,3 +119,61 @@ TEST_F(CZebKeyPictureEditorTest, TwoEditorsStoringAtOnceKeepTheirOwnTexts)
     EXPECT_EQ(Stored("PA").find("VTR   12"), std::string::npos);
     EXPECT_EQ(Stored("PB").find("CAM    1"), std::string::npos);
 }
+
+// Keys point at the device lines by position: the user is told which keys
+// lost the deleted source, or the line itself where no key pointed at it.
+TEST_F(CZebKeyPictureEditorTest, ARemovalNamesTheKeysThatPointedAtTheDeviceLine)
+{
+    store.AddDevice("P1", "ZEB-1");
+    editor.BuildKeyLayout();
+    editor.keyList.SetAssignment1(21, 1);
+    editor.keyList.SetAssignment1(22, 0);
+    ASSERT_NE(editor.StoreDevice("P1"), 0);
+    const std::string stored = Stored("P1");
+    // Key 022 holds the first source line (CAM 2), key 023 the second.
+    const std::string firstKey = "022,   1,   0,   1";
+    const std::string secondKey = "023,   1,   1,   2";
+    ASSERT_NE(stored.find(firstKey), std::string::npos);
+    ASSERT_NE(stored.find(secondKey), std::string::npos);
+    const auto replaced = [&](const std::string& from, const std::string& to)
+    {
+        std::string text = stored;
+        return text.replace(text.find(from), from.size(), to);
+    };
+    const struct
+    {
+        const char* what;
+        std::string text;
+        std::vector<std::string> places;
+    } cases[] = {
+        {"one key", stored, {"key 22"}},
+        {"two keys", replaced(secondKey, "023,   1,   1,   1"), {"key 22", "key 23"}},
+        {"no key", replaced(firstKey, "022,   1,   0,  -1"), {"source list line 1"}},
+    };
+    for (const auto& entry : cases)
+    {
+        ASSERT_NE(store.WriteDeviceData("P1", entry.text), 0);
+        CGlobalSrcDstEdit journal;
+        edit_message removal;
+        removal.kind = CGlobalSrcDstEdit::kSourceRemoved;
+        removal.number = 1;
+        removal.oldName = "CAM    2";
+        journal.AddEntry(removal);
+        journal.NoteRemovalsOf("P1");
+        CZeb1Editor refresh;
+        Attach(refresh);
+        refresh.modelText = "ZEB-1";
+        refresh.RefreshStoredDevice("P1", &journal, &installation);
+
+        std::vector<std::string> places;
+        for (const CGlobalSrcDstEdit::Removal& noted : journal.NotedRemovals())
+        {
+            EXPECT_EQ(noted.name, "CAM    2") << entry.what;
+            if (!noted.place.empty())
+                places.push_back(noted.place);
+        }
+        EXPECT_EQ(places, entry.places) << entry.what;
+        EXPECT_EQ(refresh.keyList.GetAssignment1(21), -1) << entry.what;
+        EXPECT_EQ(refresh.keyList.GetAssignment1(22), entry.what == std::string("two keys") ? -1 : 0) << entry.what;
+    }
+}

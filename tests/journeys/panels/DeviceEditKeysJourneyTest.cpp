@@ -10,11 +10,14 @@
 #include "CKorSD16.h"
 #include "CMainFrame.h"
 #include "CSingleDocTemplate.h"
+#include "CSrcDestDeviceList.h"
 #include "CStandardButtons.h"
 #include "CVarcDoc.h"
+#include "CZeb36Editor.h"
 #include "CWorkingView.h"
 #include "CZEBQJDlg.h"
 #include "DialogProbe.h"
+#include "Format.h"
 #include "MessageBox.h"
 #include "PanelJourney.h"
 
@@ -68,6 +71,14 @@ constexpr const char* kNewDestinationGroup = "MICX";
 constexpr const char* kQJPanel = "QJ32_Panel";
 // Where the QJ panel's dialog shows the key that holds the deleted source.
 constexpr const char* kQJSourcePlace = "menu Main, Partition 1 (16x2), Button 2";
+// The function groups of the keys that hold sources and destinations.
+constexpr int kSourceKey = 1;
+constexpr int kDestinationKey = 2;
+constexpr int kSourcePairKey = 17;
+constexpr int kDestinationPairKey = 13;
+// The first of the ZEB-72's source pair keys and its destination pair key.
+constexpr int kZeb72SourcePairKey = 4;
+constexpr int kZeb72DestinationPairKey = 24;
 
 // Devices on the keys of a panel of every family, then sources and
 // destinations deleted and renamed on the Sources and Destinations pages;
@@ -89,6 +100,9 @@ protected:
         // destination; null where the panel does not hold it.
         const char* sourcePlace;
         const char* destinationPlace;
+        // The keys point at the text's device lines by position, so the
+        // devices on the keys are checked beside the lines.
+        bool keysByPosition = false;
     };
 
     static const std::vector<Panel>& Panels()
@@ -106,6 +120,8 @@ protected:
              "direct source key 2, Source Devices to Exclude row 1", "dest key (upper)"},
             {"DYM 1", "DYM-16160", &DeviceEditKeysJourney::FillDym, false, "Sources Entry 1", "Destinations Dest 2"},
             {"ZEB48_Panel", "ZEB-48", nullptr, false, "Page 1 Source 2", nullptr},
+            {"ZEB72 1", "ZEB-72", &DeviceEditKeysJourney::FillZeb72, false, "Button 5 (upper)", "Button 24 (upper)",
+             true},
             {"KOR32_Panel", "KOR-32", nullptr, false, "key 2", nullptr},
         };
         return panels;
@@ -319,6 +335,52 @@ protected:
         DropThenPick(kDestinations, GridCell(Grids::kDymDestinations, 1, 1), {"MIC    1", "VTR    2", "MON    1"});
     }
 
+    // The panel comes with pair keys: sources on the upper halves of the
+    // source pair keys from the fifth on, destinations on the halves of its
+    // destination pair key.
+    void FillZeb72(const std::string& name)
+    {
+        auto& panel = Open<CZeb36Editor>(name);
+        DropThenPick(kSources, UpperHalf(panel.keyList.GetButtonRect(kZeb72SourcePairKey)),
+                     {"CAM    1", "CAM    2", "VTR    1"});
+        const ButtonRect destinationKey = panel.keyList.GetButtonRect(kZeb72DestinationPairKey);
+        Drag(kDestinations, "VTR    2", UpperHalf(destinationKey));
+        Drag(kDestinations, "MIC    1", LowerHalf(destinationKey));
+    }
+
+    // "Button <index> (upper) <device>" for each key half of the open
+    // key-picture panel that holds a source or a destination.
+    std::vector<std::string> KeyDevices(const std::string& name)
+    {
+        const auto& panel = dynamic_cast<const CZeb36Editor&>(*View().CurrentEditor());
+        EXPECT_EQ(panel.deviceName, name);
+        std::vector<std::string> keys;
+        for (int index = 0; index < panel.keyList.GetButtonCount(); ++index)
+        {
+            const int group = panel.keyList.GetFunctionGroup(index);
+            if (group != kSourceKey && group != kDestinationKey && group != kSourcePairKey &&
+                group != kDestinationPairKey)
+                continue;
+            const bool sources = group == kSourceKey || group == kSourcePairKey;
+            const CSrcDestDeviceList& list = sources ? panel.Model().Sources() : panel.Model().Destinations();
+            for (const auto& [half, device] : {std::pair{"upper", panel.keyList.GetAssignment1(index)},
+                                               std::pair{"lower", panel.keyList.GetAssignment2(index)}})
+                if (device != -1)
+                    keys.push_back(Format("Button %d (%s) ", index, half) + list.GetName8ByKey(device));
+        }
+        return keys;
+    }
+
+    // The panel's stored device lines, and where its keys point at them by
+    // position the devices on its keys; OK stores the panel.
+    std::vector<std::string> StoredDevices(const Panel& panel)
+    {
+        std::vector<std::string> keys = panel.keysByPosition ? KeyDevices(panel.name) : std::vector<std::string>();
+        std::vector<std::string> lines = DeviceLines(SaveAndRead(panel.name), panel.listsByGroup);
+        lines.insert(lines.end(), keys.begin(), keys.end());
+        return lines;
+    }
+
     // The lines of the stored text that name a device of the installation,
     // but for the lists of the keypad's groups.
     static std::vector<std::string> DeviceLines(const std::string& text, bool listsByGroup)
@@ -399,7 +461,7 @@ protected:
         for (const Panel& panel : Panels())
         {
             Open<CVarcEditor>(panel.name);
-            stored[panel.name] = DeviceLines(SaveAndRead(panel.name), panel.listsByGroup);
+            stored[panel.name] = StoredDevices(panel);
         }
         stored[kQJPanel] = QJKeyNames();
         return stored;
@@ -455,7 +517,7 @@ TEST_P(DeviceEditKeysJourney, EveryOtherKeyKeepsItsDeviceAfterADeleteAndARename)
         }
         else
             Open<CVarcEditor>(panel.name);
-        before[panel.name] = DeviceLines(SaveAndRead(panel.name), panel.listsByGroup);
+        before[panel.name] = StoredDevices(panel);
     }
     before[kQJPanel] = QJKeyNames();
 
