@@ -350,6 +350,7 @@ private:
     PanelStep AddPanelToImport(CJR4Editor& controllerText, DevMgrMsgXferDevCfg& request, const std::string& name);
     void HandQJRequestsOver();
     bool HasActiveDeviceToProgram(int panelsOnly);
+    bool HasActiveDeviceToVerify();
 
     void SerializeStoring(CArchive& archive);
     // The fields before the store's catalogue, as the file holds them.

@@ -28,6 +28,7 @@ constexpr const char* kProgramNeedsControllerOnLine = "Program requires a Contro
 constexpr const char* kProgramFoundNoDevice = "No device is ACTIVE: nothing was sent. Program failed.";
 constexpr const char* kVerifyNeedsController = "Verify requires a Controller to be defined.";
 constexpr const char* kVerifyNeedsControllerOnLine = "Verify requires a Controller on line and a unique name.";
+constexpr const char* kVerifyFoundNoDevice = "No panel is ACTIVE: nothing was verified. Verify failed.";
 
 bool IsOneOf(const std::string& model, std::initializer_list<const char*> models)
 {
@@ -283,13 +284,35 @@ int CVarcDoc::VerifyAllPanels()
     return VerifyDevices(1);
 }
 
+// As a program run, a verify run with no panel it could compare says so
+// instead of ending without a word.
 int CVarcDoc::VerifyDevices(int /*unused*/)
 {
+    if (!HasActiveDeviceToVerify())
+    {
+        ShowMessageBox(kVerifyFoundNoDevice);
+        return 1;
+    }
     const int result =
         RunOverAllDevices({true, 0, DevMgrMsgXferDevCfg::kVerifyPanel, kVerifyNeedsController,
                            kVerifyNeedsControllerOnLine, "Could not start verify configuration transfers."});
     CPanelTempFile::RemoveKeptFiles();
     return result;
+}
+
+// An active panel that is not an edit session's copy and that a verify run
+// does not pass over.
+bool CVarcDoc::HasActiveDeviceToVerify()
+{
+    std::string name;
+    for (int index = dataStore.GetNextDevice(-1, name); index >= 0; index = dataStore.GetNextDevice(index, name))
+    {
+        const std::string model = dataStore.GetDeviceModel(name);
+        if (!CVarcEditor::IsStoreKey(name) && dataStore.IsDeviceActive(name) == 1 && !IsUnverifiableModel(model) &&
+            !IsQJModel(model))
+            return true;
+    }
+    return false;
 }
 
 // The controller goes first, in a request of its own; every panel then

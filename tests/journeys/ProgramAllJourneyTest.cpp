@@ -2,21 +2,29 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace
 {
 
 constexpr int kSendToAllDevices = 32771;
 constexpr int kSendToPanelsOnly = 32779;
 constexpr int kProgramByArea = 32863;
+constexpr int kVerifyAllPanels = 32783;
 
-// On the sample nothing is on line: each command that programs the whole
-// installation says that nothing went, as Program on one device does,
-// instead of ending without a word.
-TEST(ProgramAllJourney, WithNothingOnLineEachSendToAllSaysThatNothingWasSent)
+// On the sample nothing is on line: each command that programs or verifies
+// the whole installation says that nothing went, as Program on one device
+// does, instead of ending without a word.
+TEST(ProgramAllJourney, WithNothingOnLineEachCommandOverAllDevicesSaysThatNothingWent)
 {
     EditorJourney journey;
     ASSERT_FALSE(journey.StartedOn().empty()) << journey.MessageTexts();
-    for (const int command : {kSendToAllDevices, kSendToPanelsOnly})
+    const std::pair<int, const char*> commands[] = {
+        {kSendToAllDevices, "No device is ACTIVE: nothing was sent. Program failed."},
+        {kSendToPanelsOnly, "No device is ACTIVE: nothing was sent. Program failed."},
+        {kVerifyAllPanels, "No panel is ACTIVE: nothing was verified. Verify failed."},
+    };
+    for (const auto& [command, told] : commands)
     {
         SCOPED_TRACE(command);
         const size_t shown = journey.Messages().Texts().size();
@@ -25,7 +33,7 @@ TEST(ProgramAllJourney, WithNothingOnLineEachSendToAllSaysThatNothingWasSent)
 
         ASSERT_TRUE(journey.Settle([&] { return journey.Messages().Texts().size() > shown; }, 10000))
             << "no word after the command";
-        EXPECT_EQ(journey.Messages().Texts().back(), "No device is ACTIVE: nothing was sent. Program failed.");
+        EXPECT_EQ(journey.Messages().Texts().back(), told);
     }
 }
 
