@@ -110,6 +110,11 @@ public:
     int IndexChangedFlag() const { return indexChanged_; }
     void MarkIndexChanged() { indexChanged_ = 1; }
     void ClearChangeFlags();
+    // The last in-place edit whose cell refused it, kept for an end that
+    // must not lose what was typed: put back puts the text into its cell as
+    // typed and says whether there was one since the last forget.
+    void ForgetRefusedEdit() { refusedEdit_ = {}; }
+    bool PutBackRefusedEdit();
 
     // Sorting, drawing, tooltips, keys and the category cell's choices.
     int CompareRows(int rowA, int rowB, int column) const;
@@ -180,6 +185,13 @@ private:
     CIndexUseTable indexUse_;
     int namesChanged_ = 0;
     int indexChanged_ = 0;
+    struct RefusedEdit
+    {
+        int key = -1;
+        int column = -1;
+        std::string text;
+    };
+    RefusedEdit refusedEdit_;
     int sortedColumn_ = -1;
     int headerSortBitmap_ = 0;
 };

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace
 {
@@ -66,7 +67,21 @@ void CDeviceListModel::OnCellEdited(int row, int column, const std::string& oldT
         accepted = EditCategory(row, entry, text);
         break;
     }
+    if (!accepted)
+        refusedEdit_ = {RowKey(row), column, text};
     SetRowText(row, column, accepted ? text : oldText);
+}
+
+bool CDeviceListModel::PutBackRefusedEdit()
+{
+    const RefusedEdit refused = std::exchange(refusedEdit_, {});
+    for (int row = 0; row < RowCount() && refused.key != -1; ++row)
+        if (RowKey(row) == refused.key)
+        {
+            SetRowText(row, refused.column, refused.text);
+            return true;
+        }
+    return false;
 }
 
 bool CDeviceListModel::EditCategory(int row, devEntry& entry, const std::string& text)

@@ -73,6 +73,15 @@ public:
     // At start: tells where a new installation kept at the last stop is,
     // once.
     static void TellKeptNewInstallation();
+    // A Sources or Destinations page whose rows its own checks refused at
+    // such an end: the rows as the page shows them go to a file beside the
+    // installation in the form the edited-list import reads, never into
+    // the controller; the next start names the file and how to bring it
+    // back.
+    void KeepRefusedList(ISrcDestTable& table);
+    // At start: tells where the rows of a list refused at the last stop
+    // are, once, unless the message of what was kept told it already.
+    static void TellKeptList();
     void Serialize(CArchive& archive) override;
     bool SaveModified() override;
 
@@ -242,6 +251,16 @@ public:
     int ExportSrcDestCsv(TextFileWriter& file);
     void ExportSrcDestCsvCommand();
     int ExportEditableSrcDestList(TextFileWriter& file, int kind);
+    struct EditableListHeader
+    {
+        int kind = kSourceTable;
+        std::string controller;
+        std::string address;
+        // Names whole where group and extension would not give them back.
+        bool namesAsTyped = false;
+    };
+    void WriteEditableList(TextFileWriter& file, const EditableListHeader& header, const CJR4Editor& model,
+                           const std::vector<CSrcDestDeviceDef>& devices);
     void OnExportEditableList();
     void OnImportEditedList();
     int ImportEditedSrcDestList(const std::string& path);
@@ -383,6 +402,7 @@ private:
     static bool HasUnsavedDocument(const std::string& folder);
     bool ReadUnsavedDocument(const std::string& path);
     void TellUnsavedKept(const std::string& path);
+    static std::string TakeKeptListNotice();
     CStoreDamageNotice::Choice AskAboutStoreDamage(const std::string& path, bool damageTold, std::string& backup);
     CStoreDamageNotice::Choice AskAboutProbedDamage(const std::string& path, const std::vector<std::string>& devices,
                                                     std::unique_ptr<CStoreDamageProbe>& damage, std::string& backup);

@@ -5,11 +5,15 @@
 #include "CVarcDoc.h"
 #include "CWorkingView.h"
 #include "DSObjectDeleteConfirmArgs.h"
+#include "DeviceLevelText.h"
 #include "DeviceMenuRules.h"
 #include "EditorJourney.h"
+#include "FileOpenArgs.h"
+#include "ImportExportCommandRules.h"
 #include "MessageBox.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -83,9 +87,11 @@ protected:
 
     bool Catalogued(const std::string& name) { return journey.Document().dataStore.FindDevice(name) >= 0; }
 
-    CDeviceListCtrl* SourcesList()
+    CDeviceListCtrl* SourcesList() { return ShownList("Sources"); }
+
+    CDeviceListCtrl* ShownList(const std::string& tab)
     {
-        journey.ChooseTab("Sources");
+        journey.ChooseTab(tab);
         CDeviceListCtrl* list = nullptr;
         journey.Settle(
             [&]
@@ -100,10 +106,10 @@ protected:
 
     // Clicks the name cell of the row and types the name over it; the
     // key ends the edit, none leaves the box open.
-    void TypeName(CDeviceListCtrl& list, int row, const QString& name, std::optional<Qt::Key> end)
+    void TypeName(CDeviceListCtrl& list, int row, const QString& name, std::optional<Qt::Key> end,
+                  int column = kName8Column)
     {
-        constexpr int kName8Column = 2;
-        const QPoint centre = list.visualRect(list.model()->index(row, kName8Column)).center();
+        const QPoint centre = list.visualRect(list.model()->index(row, column)).center();
         QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, centre);
         QWidget* field = QApplication::focusWidget();
         ASSERT_NE(field, nullptr);
@@ -119,6 +125,56 @@ protected:
         CJR4Editor stored;
         return stored.LoadByName(CSampleInstallation::kController) == 1 && stored.Sources().FindKeyByName(name8) >= 0;
     }
+
+    static bool StoredDestination(const std::string& name8)
+    {
+        CJR4Editor stored;
+        return stored.LoadByName(CSampleInstallation::kController) == 1 &&
+               stored.Destinations().FindKeyByName(name8) >= 0;
+    }
+
+    // The page's own check of repeated four-character names, turned on by
+    // its button as the user does.
+    void CheckFourCharNames()
+    {
+        QPushButton* box = journey.ViewButton(" Validate 4 char names");
+        ASSERT_NE(box, nullptr);
+        journey.Messages().Push(IDYES);
+        box->click();
+        journey.Settle();
+        ASSERT_TRUE(box->isChecked()) << journey.MessageTexts();
+    }
+
+    // The message of this start that names a file ending in the text.
+    static std::string FileNamedIn(const std::vector<std::string>& texts, const std::string& ending)
+    {
+        for (const std::string& text : texts)
+        {
+            const size_t end = text.find(ending);
+            const size_t start = end == std::string::npos ? end : text.rfind(' ', end);
+            if (start != std::string::npos)
+                return text.substr(start + 1, end + ending.size() - start - 1);
+        }
+        return std::string();
+    }
+
+    // The tool bar's import of an edited list on the shown page, choosing
+    // the file and answering Yes to the replace question.
+    void ImportEditedList(const std::string& path)
+    {
+        journey.Dialogs().Answer<FileOpenArgs>(
+            [path](FileOpenArgs& args)
+            {
+                args.path = path;
+                return IDOK;
+            });
+        journey.Messages().Push(IDYES);
+        ASSERT_TRUE(journey.Click(ImportExportCommandRules::kImportEditedList));
+        journey.Settle();
+    }
+
+    static constexpr int kName8Column = 2;
+    static constexpr int kName4Column = 3;
 
     EditorJourney journey;
 };
@@ -225,6 +281,93 @@ TEST_F(UnsavedWorkAtStop, SourceRowsNotYetSavedOnThePageAreKept)
     EXPECT_TRUE(StoredSource("CAM    7")) << "the confirmed cell";
     EXPECT_TRUE(StoredSource("CAM    8")) << "the cell still being typed";
     EXPECT_FALSE(StoredSource("CAM    1"));
+}
+
+// The Destinations page's rows, a name still being typed included, are
+// stored as the Sources page's are.
+TEST_F(UnsavedWorkAtStop, DestinationRowsNotYetSavedOnThePageAreKept)
+{
+    CDeviceListCtrl* list = ShownList("Destinations");
+    ASSERT_NE(list, nullptr);
+    const std::string first = list->CellText(0, kName8Column);
+    ASSERT_NO_FATAL_FAILURE(TypeName(*list, 0, "MIC    7", std::nullopt));
+
+    const std::vector<std::string> shown = StopAndRestartKeepingWork(SIGTERM);
+
+    EXPECT_TRUE(Shows(shown, kRevertQuestion)) << journey.MessageTexts();
+    EXPECT_EQ(KeptNotices(shown), 1U) << journey.MessageTexts();
+    EXPECT_TRUE(StoredDestination("MIC    7"));
+    EXPECT_FALSE(StoredDestination(first));
+}
+
+// The name columns of the page's row with that index; empty when none
+// has it.
+std::pair<std::string, std::string> NamesOfIndex(const CDeviceListCtrl& list, int index)
+{
+    for (int row = 0; row < list.RowCount(); ++row)
+        if (DeviceLevelText::LeadingNumber(list.RowText(row, 1)) == index)
+            return {list.RowText(row, 2), list.RowText(row, 3)};
+    return {};
+}
+
+// Rows the page's own checks refuse at the stop, and a name its cell
+// refuses while still being typed, stay out of the controller; they are
+// kept in a file the next start names, which the tool bar's import of an
+// edited list brings back onto the page as the user left it.
+TEST_F(UnsavedWorkAtStop, RowsThePageRefusesAreKeptForTheImport)
+{
+    struct Case
+    {
+        const char* what;
+        bool repeatFourCharName;
+        const char* typedOverSecond;
+        const char* storedFirst;
+        const char* keptFirst;
+        const char* keptSecond;
+    };
+    const Case cases[] = {
+        {"the save refuses a repeated four-character name", true, nullptr, "CAM    1", "CAM    7", "CAM    2"},
+        {"the cell refuses a repeated name still being typed", false, "CAM    1", "CAM    1", "CAM    1", "CAM    1"},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.what);
+        CDeviceListCtrl* list = SourcesList();
+        ASSERT_NE(list, nullptr);
+        const std::string firstShort = list->CellText(0, kName4Column);
+        const std::string secondShort = list->CellText(1, kName4Column);
+        if (test.repeatFourCharName)
+        {
+            ASSERT_NO_FATAL_FAILURE(CheckFourCharNames());
+            ASSERT_NO_FATAL_FAILURE(TypeName(*list, 0, "CAM    7", Qt::Key_Return));
+            ASSERT_NO_FATAL_FAILURE(TypeName(*list, 1, QString::fromStdString(firstShort), std::nullopt, kName4Column));
+        }
+        else
+            ASSERT_NO_FATAL_FAILURE(TypeName(*list, 1, test.typedOverSecond, std::nullopt));
+
+        const std::vector<std::string> shown = StopAndRestartKeepingWork(SIGTERM);
+
+        EXPECT_TRUE(StoredSource(test.storedFirst)) << "refused rows are not stored";
+        EXPECT_TRUE(StoredSource("CAM    2"));
+        const std::string kept = FileNamedIn(shown, "_VarcExportEditable.csv");
+        ASSERT_FALSE(kept.empty()) << journey.MessageTexts();
+        EXPECT_EQ(std::filesystem::path(kept).parent_path(), std::filesystem::path(journey.StartedOn()).parent_path());
+        EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
+                                [&kept](const std::string& text) { return text.find(kept) != std::string::npos; }),
+                  1)
+            << journey.MessageTexts();
+
+        list = SourcesList();
+        ASSERT_NE(list, nullptr);
+        ASSERT_NO_FATAL_FAILURE(ImportEditedList(kept));
+        const std::string keptSecondShort = test.repeatFourCharName ? firstShort : secondShort;
+        EXPECT_EQ(NamesOfIndex(*list, 0), std::make_pair(std::string(test.keptFirst), firstShort))
+            << journey.MessageTexts();
+        EXPECT_EQ(NamesOfIndex(*list, 1), std::make_pair(std::string(test.keptSecond), keptSecondShort));
+
+        const std::vector<std::string> again = Restart(IDNO);
+        EXPECT_EQ(FileNamedIn(again, "_VarcExportEditable.csv"), "") << "told once" << journey.MessageTexts();
+    }
 }
 
 } // namespace

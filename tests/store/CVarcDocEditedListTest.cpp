@@ -3,6 +3,7 @@
 
 #include "CGlobalSrcDstEdit.h"
 #include "CVarcDoc.h"
+#include "ProgramFolder.h"
 
 namespace
 {
@@ -160,6 +161,52 @@ TEST_F(CVarcDocEditedListTest, EditableExportWritesTheShownTable)
     document->OnExportEditableList();
     EXPECT_EQ(ReadWholeFile(ExportFolder() + "varcdatastore_SRC_VarcExportEditable.csv"),
               Fixture("varcdatastore_SRC_VarcExportEditable.csv"));
+}
+
+// The rows of a page its checks refused are kept in the edited-list form
+// and come back through the import as the page showed them: a repeated
+// name that left its group and a name of no group included. The next
+// start names the file once.
+TEST_F(CVarcDocEditedListTest, RefusedPageRowsComeBackThroughTheImportAsShown)
+{
+    StoreController();
+    FakeSrcDestTable page(CVarcDoc::kSourceTable);
+    AddLevels(page.model);
+    AddGroupsAndDevices(page.model);
+    for (int key : {7, 12, 12345})
+        page.rows.push_back(*page.model.Sources().GetDeviceByKey(key));
+    page.rows[1].longName = "CAM    1";
+    page.rows[1].shortName = "CM 1";
+    page.rows[2].longName = "BARS   2";
+    document->KeepRefusedList(page);
+    CVarcDoc::TellKeptList();
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    const std::string notice = messages.Texts()[0];
+    const size_t end = notice.find("_VarcExportEditable.csv");
+    ASSERT_NE(end, std::string::npos) << notice;
+    const size_t start = notice.rfind(' ', end) + 1;
+    const std::string kept = notice.substr(start, end + 23 - start);
+    EXPECT_TRUE(kept.starts_with(ProgramFolder::Path())) << "a new installation keeps it beside the program";
+
+    FakeSrcDestTable table(CVarcDoc::kSourceTable);
+    AddLevels(table.model);
+    AddGroupsAndDevices(table.model);
+    for (int key : {7, 12, 12345})
+        table.rows.push_back(*table.model.Sources().GetDeviceByKey(key));
+    Import(table, ReadWholeFile(kept));
+
+    EXPECT_TRUE(document->importEntriesB.empty());
+    EXPECT_TRUE(table.deleted.empty());
+    for (const CSrcDestDeviceDef& shown : page.rows)
+    {
+        const CSrcDestDeviceDef* back = table.Find(shown.key);
+        ASSERT_NE(back, nullptr) << shown.key;
+        EXPECT_EQ(back->longName, shown.longName);
+        EXPECT_EQ(back->shortName, shown.shortName);
+        EXPECT_EQ(back->levels, shown.levels);
+    }
+    CVarcDoc::TellKeptList();
+    EXPECT_EQ(messages.Texts().size(), 1u) << "told once";
 }
 
 } // namespace

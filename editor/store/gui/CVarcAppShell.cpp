@@ -61,6 +61,7 @@ bool CVarcAppShell::ProcessCommandLine()
         document_->LoadSettingsFile();
     const bool started = template_->ProcessShellCommand(arguments_);
     CVarcDoc::TellKeptNewInstallation();
+    CVarcDoc::TellKeptList();
     return started;
 }
 
@@ -168,7 +169,9 @@ void CVarcAppShell::CloseForExit()
 // the user leaves the tab: an edit on a device tab is parked; the rows of
 // the Sources or Destinations list, a name still typed into a cell
 // included, are saved into the controller as leaving the page with Yes
-// does, since no one is there to answer its question.
+// does, since no one is there to answer its question. Rows the page's
+// checks refuse, and a typed text its cell refuses, are kept beside the
+// installation instead.
 void CVarcAppShell::KeepWorkOnShownTab()
 {
     CWorkingView& view = window_->WorkingView();
@@ -178,8 +181,13 @@ void CVarcAppShell::KeepWorkOnShownTab()
         return;
     }
     auto* lists = dynamic_cast<CSrcDestEditorPage*>(view.PageForMode(CSrcDestEditor::kViewName));
-    if (lists != nullptr && lists->Window()->isVisible())
-        lists->SrcDestEditor().StoreEditSession(false, true);
+    if (lists == nullptr || !lists->Window()->isVisible())
+        return;
+    CSrcDestEditor& editor = lists->SrcDestEditor();
+    editor.List().ForgetRefusedEdit();
+    const bool saved = editor.StoreEditSession(false, true) == 1;
+    if (editor.List().PutBackRefusedEdit() || !saved)
+        document_->KeepRefusedList(editor);
 }
 
 void CVarcAppShell::DestroyDocument()
