@@ -154,6 +154,7 @@ void CZeb48Editor::ReadPrimaryOutputSection(CConfParse& text)
 {
     defaultDestination.assignment1 = -1;
     bool defaultFound = false;
+    bool named = false;
     CPanelLineReader lines(text);
     std::vector<std::string> fields;
     while (lines.NextFields(fields))
@@ -171,10 +172,8 @@ void CZeb48Editor::ReadPrimaryOutputSection(CConfParse& text)
         {
             names.first = RenameJournal()->ApplyDestinationEdits(names.first);
         }
-        if (names.first.empty() && !CPanelLineReader::Trim(fields[0]).empty())
-        {
-            RemoveLine(true, static_cast<int>(destinationEntries.size()), fields[0]);
-        }
+        KeepRemovedLine(true, static_cast<int>(destinationEntries.size()), fields[0], names.first, !named);
+        named = named || !CPanelLineReader::Trim(fields[0]).empty();
         destinationEntries.push_back(names);
         if (!defaultFound && !names.first.empty())
         {

@@ -129,6 +129,8 @@ private:
     void ReadDeviceSection(CConfParse& parse, bool destinations);
     void ReadKeyLines(CConfParse& parse);
     void ApplyKeyLine(int index, int group, int third, int fourth);
+    // The grid row that shows the line, past the lines the keys refer to.
+    std::string LinePlace(bool destinations, int line) const override;
     int DeviceAt(bool destinations, int position) const;
     void RefreshRows(int side);
     // Face.

@@ -93,8 +93,10 @@ void CZebDTAEditor::ReadDeviceSection(CConfParse& parse, bool destinations)
             return;
         const std::string name = EditedName(fields[0], destinations);
         const bool known = NamesDevice(name, devices);
-        if (static_cast<int>(entries.size()) < limit)
-            entries.push_back(known ? ZebGridRows::Row{name, fields[1]} : ZebGridRows::Row{});
+        if (static_cast<int>(entries.size()) >= limit)
+            continue;
+        KeepRemovedLine(destinations, static_cast<int>(entries.size()), fields[0], name);
+        entries.push_back(known ? ZebGridRows::Row{name, fields[1]} : ZebGridRows::Row{});
     }
 }
 
@@ -125,6 +127,7 @@ void CZebDTAEditor::ApplyKeyLine(int index, int group, int third, int fourth)
     const int destinations = static_cast<int>(destinationList_.size());
     int first = -1;
     int second = -1;
+    const std::string place = KeyPlace(keyList.GetKeyNumber(index));
     if (group == kSourcePairGroup)
     {
         for (int* position : {&third, &fourth})
@@ -133,6 +136,7 @@ void CZebDTAEditor::ApplyKeyLine(int index, int group, int third, int fourth)
                 continue;
             sourceHighMark_ = std::max(sourceHighMark_, *position);
             (position == &third ? first : second) = DeviceAt(false, *position - 1);
+            NoteKeyOnLine(false, *position - 1, place + (position == &third ? " (upper)" : " (lower)"));
         }
     }
     else if (group == kDestinationPairGroup)
@@ -143,17 +147,20 @@ void CZebDTAEditor::ApplyKeyLine(int index, int group, int third, int fourth)
                 continue;
             destinationHighMark_ = std::max(destinationHighMark_, *position);
             (position == &third ? first : second) = DeviceAt(true, *position);
+            NoteKeyOnLine(true, *position, place + (position == &third ? " (upper)" : " (lower)"));
         }
     }
     else if (group == kSourceGroup && fourth != -1)
     {
         sourceHighMark_ = std::max(sourceHighMark_, fourth);
         first = DeviceAt(false, fourth - 1);
+        NoteKeyOnLine(false, fourth - 1, place);
     }
     else if (group == kDestinationGroup && fourth != -1 && fourth < destinations)
     {
         destinationHighMark_ = std::max(destinationHighMark_, fourth);
         first = DeviceAt(true, fourth);
+        NoteKeyOnLine(true, fourth, place);
     }
     else if (group != kSourceGroup && group != kDestinationGroup)
         first = fourth;
@@ -169,6 +176,13 @@ int CZebDTAEditor::DeviceAt(bool destinations, int position) const
         return -1;
     const CSrcDestDeviceList& list = destinations ? Model().Destinations() : Model().Sources();
     return list.FindKeyByTrimmedName(entries[static_cast<size_t>(position)].name8);
+}
+
+std::string CZebDTAEditor::LinePlace(bool destinations, int line) const
+{
+    const int row = line - (destinations ? destinationHighMark_ + 1 : sourceHighMark_) + 1;
+    const ZebGridRows& rows = Rows(destinations ? kDestinationSide : kSourceSide);
+    return row >= 1 && row <= rows.RowCount() ? rows.Place(row) : CZebKeyPictureEditor::LinePlace(destinations, line);
 }
 
 // The grid shows the entries after those that keys refer to.

@@ -48,6 +48,8 @@ protected:
     void ReadSection(const std::string& header, CConfParse& parse) override;
 
 private:
+    // The grid names a line by its number in the GPIO column: "GPIO 3".
+    std::string LinePlace(bool destinations, int line) const override;
     void WriteDeviceSection(TextFileWriter& text, bool destinations);
     void ReadDeviceSection(CConfParse& parse, bool destinations);
     void FillLines();

@@ -141,9 +141,16 @@ void CZebGPIOEditor::ReadDeviceSection(CConfParse& parse, bool destinations)
         }
         const std::string name = EditedName(fields[0], destinations);
         const bool known = NamesDevice(name, devices);
-        if (names.size() < kLinesKept)
-            names.push_back(known ? name : "");
+        if (names.size() >= kLinesKept)
+            continue;
+        KeepRemovedLine(destinations, static_cast<int>(names.size()), fields[0], name);
+        names.push_back(known ? name : "");
     }
+}
+
+std::string CZebGPIOEditor::LinePlace(bool, int line) const
+{
+    return Format("GPIO %d", line + 1);
 }
 
 void CZebGPIOEditor::FillLines()

@@ -87,13 +87,19 @@ protected:
     // A device name read from a text after the rename journal (when one is
     // set); a renamed source marks the panel's description for update.
     std::string EditedName(const std::string& name, bool destinations) const;
-    // A device line (from 0 in its section) that the rename journal
-    // emptied of the name: once the keys are read, the user is told which
-    // keys pointed at it, or the line itself where none did.
-    void RemoveLine(bool destinations, int line, const std::string& name);
+    // A device line (from 0 in its section) as the text has it and after
+    // the rename journal: a line the journal emptied is kept until the keys
+    // are read, and the user is told which keys pointed at it, or the line
+    // itself where none did. The default destination is the destination
+    // line that names a device first.
+    void KeepRemovedLine(bool destinations, int line, const std::string& read, const std::string& edited,
+                         bool defaultDestination = false);
     // The key at the place pointed at that line; nothing when the line
     // lost no device.
     void NoteKeyOnLine(bool destinations, int line, const std::string& place);
+    // Where the panel shows a device line (from 0) that no key points at:
+    // "source list line 4".
+    virtual std::string LinePlace(bool destinations, int line) const;
     // Whether a name read names a device of the installation ("NOTHING"
     // and empty names none).
     static bool NamesDevice(const std::string& name, const ZebDeviceNameIndex& devices);

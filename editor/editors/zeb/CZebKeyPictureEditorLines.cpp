@@ -69,6 +69,7 @@ void CZebKeyPictureEditor::ReadNameSection(CConfParse& parse, bool destinations)
         defaultDestination.assignment1 = -1;
     }
     bool defaultFound = false;
+    bool named = false;
     CPanelLineReader lines(parse);
     std::vector<std::string> fields;
     while (lines.NextFields(fields))
@@ -82,10 +83,8 @@ void CZebKeyPictureEditor::ReadNameSection(CConfParse& parse, bool destinations)
             return;
         }
         const std::string name = EditedName(fields[0], destinations);
-        if (name.empty() && !CPanelLineReader::Trim(fields[0]).empty())
-        {
-            RemoveLine(destinations, static_cast<int>(names.size()), fields[0]);
-        }
+        KeepRemovedLine(destinations, static_cast<int>(names.size()), fields[0], name, destinations && !named);
+        named = named || !CPanelLineReader::Trim(fields[0]).empty();
         names.push_back(name);
         if (destinations && !defaultFound && !name.empty())
         {
@@ -110,9 +109,19 @@ std::string CZebKeyPictureEditor::EditedName(const std::string& name, bool desti
     return edited;
 }
 
-void CZebKeyPictureEditor::RemoveLine(bool destinations, int line, const std::string& name)
+void CZebKeyPictureEditor::KeepRemovedLine(bool destinations, int line, const std::string& read,
+                                           const std::string& edited, bool defaultDestination)
 {
-    removedLines_[{destinations, line}].name = name;
+    if (!edited.empty() || CPanelLineReader::Trim(read).empty())
+    {
+        return;
+    }
+    RemovedLine& removed = removedLines_[{destinations, line}];
+    removed.name = read;
+    if (defaultDestination)
+    {
+        removed.places.emplace_back("default destination");
+    }
 }
 
 void CZebKeyPictureEditor::NoteKeyOnLine(bool destinations, int line, const std::string& place)
@@ -122,6 +131,11 @@ void CZebKeyPictureEditor::NoteKeyOnLine(bool destinations, int line, const std:
     {
         removed->second.places.push_back(place);
     }
+}
+
+std::string CZebKeyPictureEditor::LinePlace(bool destinations, int line) const
+{
+    return Format(destinations ? "destination list line %d" : "source list line %d", line + 1);
 }
 
 void CZebKeyPictureEditor::NoteRemovedLines()
@@ -137,8 +151,7 @@ void CZebKeyPictureEditor::NoteRemovedLines()
         const auto& [destinations, line] = at;
         if (removed.places.empty())
         {
-            journal->NoteRemoval(removed.name,
-                                 Format(destinations ? "destination list line %d" : "source list line %d", line + 1));
+            journal->NoteRemoval(removed.name, LinePlace(destinations, line));
         }
         for (const std::string& place : removed.places)
         {

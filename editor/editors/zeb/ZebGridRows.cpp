@@ -18,6 +18,12 @@ std::string ZebGridRows::Label(int row) const
     return Format("%s %2d %s %4d", "Page", index / pageSize_ + 1, kind_.c_str(), index % pageSize_ + 1);
 }
 
+std::string ZebGridRows::Place(int row) const
+{
+    const int index = row - 1;
+    return Format("Page %d %s %d", index / pageSize_ + 1, kind_.c_str(), index % pageSize_ + 1);
+}
+
 bool ZebGridRows::IsDarkPage(int row) const
 {
     return ((row - 1) / pageSize_) % 2 == 1;

@@ -31,6 +31,9 @@ public:
     std::string HeaderText() const;
     // The label of a row (from 1): "Page  2 Source    1".
     std::string Label(int row) const;
+    // The same without the blanks that align it, as a sentence names the
+    // row: "Page 2 Source 1".
+    std::string Place(int row) const;
     // Rows of every second page have the dark label colours.
     bool IsDarkPage(int row) const;
 

@@ -268,3 +268,15 @@ TEST_F(CZeb48EditorTest, ZebThirtyTwoResolvesKeyLinesUpToTheLineBeforeItsLastSou
     ASSERT_EQ(panel.ParseText(many), 1);
     EXPECT_EQ(panel.namesRead, 51) << "of the 52 lines kept";
 }
+
+// The keys point at the destination lines by position: a deleted
+// destination is named with the keys that held it, or with its line.
+TEST_F(CZeb48EditorTest, ARemovedDestinationIsNamedWithTheKeysThatHeldIt)
+{
+    StoreTemplate();
+    StorePanel();
+
+    EXPECT_EQ(PlacesOfRemovals<CZeb48Editor>("P48", "ZEB-48", {}, {"MON    1", "MON    2", "REC   10"}),
+              (std::vector<std::string>{"MON    1 at default destination", "MON    2 at key 4",
+                                        "REC   10 at key 5 (upper)"}));
+}

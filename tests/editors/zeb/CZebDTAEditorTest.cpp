@@ -385,3 +385,17 @@ TEST_F(CZebDTAEditorTest, DefaultDestinationNeedsTheDestinationOnAKeyWhenKeysHol
     dta.keyList.SetButtonText(10, 2, "REC");
     EXPECT_TRUE(dta.IsDefaultDestinationAllowed(4)) << "its group is on a keypad key";
 }
+
+// Keys point at the device lines by position, and the grids show the lines
+// past those: a deleted device is named with the keys that held it, or
+// with the grid row that showed it.
+TEST_F(CZebDTAEditorTest, ARemovalNamesTheKeysAndGridRowsThatHeldTheDevice)
+{
+    store.AddDevice("D1", "ZEBDTA");
+    FillPanel(dta);
+    ASSERT_NE(store.WriteDeviceData("D1", dta.TextOf("D1")), 0);
+
+    EXPECT_EQ(PlacesOfRemovals<CZebDTAEditor>("D1", "ZEBDTA", {"VTR   12", "CAM    2"}, {"MON    2", "REC   10"}),
+              (std::vector<std::string>{"VTR   12 at key 4", "CAM    2 at Page 1 Source 1", "MON    2 at key 5 (upper)",
+                                        "REC   10 at Page 1 Destination 1"}));
+}

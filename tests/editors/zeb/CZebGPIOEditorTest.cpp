@@ -100,3 +100,15 @@ TEST_F(CZebGPIOEditorTest, DropsFillLinesFromTheRowUnderThePointAndTreeChoicesFo
     EXPECT_EQ(gpio.Lines().At(6).destination, "MON    1");
     EXPECT_EQ(host.gpio->At(6).destination, "MON    1");
 }
+
+TEST_F(CZebGPIOEditorTest, ARemovalNamesTheGpioLinesThatHeldTheDevice)
+{
+    store.AddDevice("G1", "ZEB-GPIO");
+    gpio.Lines().SetSource(1, "CAM    1");
+    gpio.Lines().SetSource(5, "VTR   12");
+    gpio.Lines().SetDestination(2, "MON    2");
+    ASSERT_NE(store.WriteDeviceData("G1", gpio.TextOf("G1")), 0);
+
+    EXPECT_EQ(PlacesOfRemovals<CZebGPIOEditor>("G1", "ZEB-GPIO", {"VTR   12"}, {"MON    2"}),
+              (std::vector<std::string>{"VTR   12 at GPIO 5", "MON    2 at GPIO 2"}));
+}

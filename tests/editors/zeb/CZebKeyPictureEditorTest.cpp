@@ -146,34 +146,14 @@ TEST_F(CZebKeyPictureEditorTest, ARemovalNamesTheKeysThatPointedAtTheDeviceLine)
         std::string text;
         std::vector<std::string> places;
     } cases[] = {
-        {"one key", stored, {"key 22"}},
-        {"two keys", replaced(secondKey, "023,   1,   1,   1"), {"key 22", "key 23"}},
-        {"no key", replaced(firstKey, "022,   1,   0,  -1"), {"source list line 1"}},
+        {"one key", stored, {"CAM    2 at key 22"}},
+        {"two keys", replaced(secondKey, "023,   1,   1,   1"), {"CAM    2 at key 22", "CAM    2 at key 23"}},
+        {"no key", replaced(firstKey, "022,   1,   0,  -1"), {"CAM    2 at source list line 1"}},
     };
     for (const auto& entry : cases)
     {
         ASSERT_NE(store.WriteDeviceData("P1", entry.text), 0);
-        CGlobalSrcDstEdit journal;
-        edit_message removal;
-        removal.kind = CGlobalSrcDstEdit::kSourceRemoved;
-        removal.number = 1;
-        removal.oldName = "CAM    2";
-        journal.AddEntry(removal);
-        journal.NoteRemovalsOf("P1");
-        CZeb1Editor refresh;
-        Attach(refresh);
-        refresh.modelText = "ZEB-1";
-        refresh.RefreshStoredDevice("P1", &journal, &installation);
-
-        std::vector<std::string> places;
-        for (const CGlobalSrcDstEdit::Removal& noted : journal.NotedRemovals())
-        {
-            EXPECT_EQ(noted.name, "CAM    2") << entry.what;
-            if (!noted.place.empty())
-                places.push_back(noted.place);
-        }
-        EXPECT_EQ(places, entry.places) << entry.what;
-        EXPECT_EQ(refresh.keyList.GetAssignment1(21), -1) << entry.what;
-        EXPECT_EQ(refresh.keyList.GetAssignment1(22), entry.what == std::string("two keys") ? -1 : 0) << entry.what;
+        EXPECT_EQ(PlacesOfRemovals<CZeb1Editor>("P1", "ZEB-1", {"CAM    2"}, {}), entry.places) << entry.what;
+        EXPECT_EQ(Stored("P1").find("CAM    2"), std::string::npos) << entry.what;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CFxnAccess.h"
+#include "CGlobalSrcDstEdit.h"
 #include "CJR4Editor.h"
 #include "CQvlDataStore.h"
 #include "CQvlEditorStore.h"
@@ -87,6 +88,36 @@ protected:
     {
         editor.SetModel(&installation);
         editor.SetFunctionDefinitions(&functions);
+    }
+
+    // The stored panel refreshed by a fresh editor of the model after the
+    // sources and destinations named were deleted: what the message after
+    // the Save is told, one "<device> at <place>" per place the panel held
+    // it at.
+    template <class Editor>
+    std::vector<std::string> PlacesOfRemovals(const std::string& panel, const std::string& model,
+                                              const std::vector<std::string>& sources,
+                                              const std::vector<std::string>& destinations)
+    {
+        CGlobalSrcDstEdit journal;
+        for (const auto& [kind, names] : {std::pair{CGlobalSrcDstEdit::kSourceRemoved, sources},
+                                          std::pair{CGlobalSrcDstEdit::kDestinationRemoved, destinations}})
+            for (const std::string& name : names)
+            {
+                edit_message removal;
+                removal.kind = kind;
+                removal.oldName = name;
+                journal.AddEntry(removal);
+            }
+        journal.NoteRemovalsOf(panel);
+        Editor refresh;
+        Attach(refresh);
+        refresh.RefreshStoredDevice(panel, journal, installation, model);
+        std::vector<std::string> places;
+        for (const CGlobalSrcDstEdit::Removal& noted : journal.NotedRemovals())
+            if (!noted.place.empty())
+                places.push_back(noted.name + " at " + noted.place);
+        return places;
     }
 
     // The face drawn offscreen on the view's grey.

@@ -120,8 +120,8 @@ protected:
              "direct source key 2, Source Devices to Exclude row 1", "dest key (upper)"},
             {"DYM 1", "DYM-16160", &DeviceEditKeysJourney::FillDym, false, "Sources Entry 1", "Destinations Dest 2"},
             {"ZEB48_Panel", "ZEB-48", nullptr, false, "Page 1 Source 2", nullptr},
-            {"ZEB72 1", "ZEB-72", &DeviceEditKeysJourney::FillZeb72, false, "Button 5 (upper)", "Button 24 (upper)",
-             true},
+            {"ZEB72 1", "ZEB-72", &DeviceEditKeysJourney::FillZeb72, false, "Button 5 (upper)",
+             "default destination, Button 24 (upper)", true},
             {"KOR32_Panel", "KOR-32", nullptr, false, "key 2", nullptr},
         };
         return panels;
