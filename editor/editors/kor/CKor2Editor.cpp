@@ -270,6 +270,7 @@ int CKor2Editor::ParseConfigSections(CConfParse& parser)
 void CKor2Editor::ReadSourceSection(CConfParse& parser)
 {
     listedSourceNames.Clear();
+    int listLine = 0;
     CPanelLineReader reader(parser);
     std::vector<std::string> fields;
     for (;;)
@@ -281,7 +282,7 @@ void CKor2Editor::ReadSourceSection(CConfParse& parser)
             continue;
         if (fields[0] == "STAT")
             return;
-        listedSourceNames.Add(ApplyRenameJournal(fields[0], true));
+        listedSourceNames.Add(ApplyRenameJournal(fields[0], true, Format("source list line %d", ++listLine)));
     }
 }
 

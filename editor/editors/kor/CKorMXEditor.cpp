@@ -269,6 +269,7 @@ void CKorMXEditor::ReadDeviceSection(CConfParse& parser, bool sources)
 {
     ListedNames& listed = sources ? listedSourceNames : listedDestinationNames;
     listed.Clear();
+    int listLine = 0;
     CPanelLineReader reader(parser);
     std::vector<std::string> fields;
     for (;;)
@@ -280,7 +281,8 @@ void CKorMXEditor::ReadDeviceSection(CConfParse& parser, bool sources)
             continue;
         if (fields[0] == "STAT")
             return;
-        listed.Add(sources ? ApplyRenameJournal(fields[0], true) : fields[0]);
+        ++listLine;
+        listed.Add(sources ? ApplyRenameJournal(fields[0], true, Format("source list line %d", listLine)) : fields[0]);
     }
 }
 

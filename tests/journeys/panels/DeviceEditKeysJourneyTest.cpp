@@ -117,7 +117,7 @@ protected:
             {"KORSX 1", "KOR-SX/16", &DeviceEditKeysJourney::FillKorMX, true, "Source Devices to Exclude row 1",
              "Destination Devices to Exclude row 1"},
             {"KOR2 1", "KOR-2", &DeviceEditKeysJourney::FillKor2, false,
-             "direct source key 2, Source Devices to Exclude row 1", "dest key (upper)"},
+             "source list line 2, direct source key 2, Source Devices to Exclude row 1", "dest key (upper)"},
             {"DYM 1", "DYM-16160", &DeviceEditKeysJourney::FillDym, false, "Sources Entry 1", "Destinations Dest 2"},
             {"ZEB48_Panel", "ZEB-48", nullptr, false, "Page 1 Source 2", nullptr},
             {"ZEB72 1", "ZEB-72", &DeviceEditKeysJourney::FillZeb72, false, "Button 5 (upper)",
