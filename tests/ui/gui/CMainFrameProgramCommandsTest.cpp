@@ -121,10 +121,10 @@ TEST_F(CMainFrameProgramCommandsTest, AreaAndVerifyCommandsReachTheApplicationAn
     EXPECT_TRUE(frame->OnCommand(32863));
     ASSERT_FALSE(messages.Texts().empty());
     EXPECT_EQ(messages.Texts().back(), "There are no Areas defined.");
-    // Verify runs at once over the (empty) installation: one more transfer.
-    const int serial = document.transferSerial;
+    // Verify runs at once: the (empty) installation has no panel to compare,
+    // which the document says.
     EXPECT_TRUE(frame->OnCommand(32783));
-    EXPECT_EQ(document.transferSerial, serial + 1);
+    EXPECT_EQ(messages.Texts().back(), "No panel is ACTIVE: nothing was verified. Verify failed.");
 }
 
 TEST_F(CMainFrameProgramCommandsTest, RestoreTieLinesTogglesItsCheckAndSavesIt)
