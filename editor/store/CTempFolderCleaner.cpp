@@ -1,5 +1,6 @@
 #include "CTempFolderCleaner.h"
 
+#include "Format.h"
 #include "PathMapping.h"
 
 #include <dirent.h>
@@ -59,20 +60,51 @@ long CTempFolderCleaner::AgeInDays(const std::string& path, std::time_t now)
     return created < 0 ? -1 : static_cast<long>((now - created) / kSecondsPerDay);
 }
 
-void CTempFolderCleaner::DeleteOldTransferFolders(const std::string& folder, std::time_t now)
+CTempFolderCleaner::Outcome CTempFolderCleaner::DeleteOldTransferFolders(const std::string& folder, std::time_t now)
 {
+    Outcome outcome;
+    outcome.folder = PathOnThisComputer(folder);
     const std::string resolved = ResolvePath(folder);
     std::unique_ptr<DIR, DirCloser> dir(opendir(resolved.c_str()));
-    if (!dir)
-        return;
-    while (const dirent* entry = readdir(dir.get()))
+    outcome.listed = dir != nullptr;
+    for (const dirent* entry = dir ? readdir(dir.get()) : nullptr; entry != nullptr; entry = readdir(dir.get()))
     {
         const std::string name = entry->d_name;
         const std::string path = resolved + "/" + name;
-        if (!IsDotEntry(name) && name.find("vrc") != std::string::npos && IsFolder(path, entry->d_type) &&
-            AgeInDays(path, now) >= kMaxAgeDays)
-            DeleteFolderTree(path);
+        if (!IsOldTransferFolder(path, name, entry->d_type, now))
+            continue;
+        if (DeleteFolderTree(path))
+            ++outcome.deleted;
+        else
+            outcome.notDeleted.push_back(name);
     }
+    return outcome;
+}
+
+bool CTempFolderCleaner::IsOldTransferFolder(const std::string& path, const std::string& name, unsigned char type,
+                                             std::time_t now)
+{
+    return !IsDotEntry(name) && name.find("vrc") != std::string::npos && IsFolder(path, type) &&
+           AgeInDays(path, now) >= kMaxAgeDays;
+}
+
+std::string CTempFolderCleaner::Report(const Outcome& outcome)
+{
+    if (!outcome.listed)
+        return Format("The transfer folder %s cannot be read: no temporary files were deleted.",
+                      outcome.folder.c_str());
+    std::string text = outcome.deleted == 0
+                           ? Format("No transfer folder in %s is %d days old or more: nothing was deleted.",
+                                    outcome.folder.c_str(), kMaxAgeDays)
+                           : Format("%d transfer folder%s of %d days or more deleted from %s.", outcome.deleted,
+                                    outcome.deleted == 1 ? "" : "s", kMaxAgeDays, outcome.folder.c_str());
+    if (!outcome.notDeleted.empty())
+    {
+        text += "\nThese could not be deleted whole:";
+        for (const std::string& name : outcome.notDeleted)
+            text += "\n" + name;
+    }
+    return text;
 }
 
 bool CTempFolderCleaner::DeleteFolderTree(const std::string& path)

@@ -814,9 +814,9 @@ void CVarcDoc::WriteLog(std::string text)
 
 // ---- housekeeping -------------------------------------------------------
 
-void CVarcDoc::DeleteTempFiles()
+CTempFolderCleaner::Outcome CVarcDoc::DeleteTempFiles()
 {
-    CTempFolderCleaner::DeleteOldTransferFolders(mountDirectory + "\\" + dataSubdirectory, Now());
+    return CTempFolderCleaner::DeleteOldTransferFolders(mountDirectory + "\\" + dataSubdirectory, Now());
 }
 
 void CVarcDoc::WriteVersionFile()

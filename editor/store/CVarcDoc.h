@@ -9,6 +9,7 @@
 #include "CRefusedImportNames.h"
 #include "CStoreDamageNotice.h"
 #include "CStoreFolders.h"
+#include "CTempFolderCleaner.h"
 #include "CVarcEditor.h"
 #include "CImportMap.h"
 #include "DocumentAddresses.h"
@@ -118,7 +119,7 @@ public:
     static void WriteLog(std::string text);
 
     // Housekeeping.
-    void DeleteTempFiles();
+    CTempFolderCleaner::Outcome DeleteTempFiles();
     void WriteVersionFile();
     int LoadCrosspointLists();
     void SaveCrosspointLists();

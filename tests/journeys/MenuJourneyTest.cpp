@@ -81,12 +81,12 @@ Seen Now(EditorJourney& journey, const ModalCloser& closer, const QAction& actio
 }
 
 // Items whose effect is not on the screen at once: Save writes the file
-// (the document journeys check it), Delete Temp Files removes old transfer
-// folders quietly, and the programming and read-back requests are reported
-// later in the programming status rows for the devices on line.
+// (the document journeys check it), and the programming and read-back
+// requests are reported later in the programming status rows for the
+// devices on line.
 bool WorksOutOfSight(int id)
 {
-    static const std::set<int> kQuiet = {CSingleDocTemplate::kFileSave, 32834, 32814, 32771, 32779};
+    static const std::set<int> kQuiet = {CSingleDocTemplate::kFileSave, 32814, 32771, 32779};
     return kQuiet.count(id) != 0;
 }
 

@@ -18,14 +18,37 @@ TEST_F(CTempFolderCleanerTest, TransferFoldersGoAtTenDays)
     const std::time_t created = std::time(nullptr);
 
     now = created + 9 * 86400 + 23 * 3600;
-    document->DeleteTempFiles();
+    EXPECT_EQ(document->DeleteTempFiles().deleted, 0);
     EXPECT_TRUE(Exists(transfers + "vrc260301_090000_1"));
 
     now = created + 10 * 86400 + 60;
-    document->DeleteTempFiles();
+    const CTempFolderCleaner::Outcome outcome = document->DeleteTempFiles();
     EXPECT_FALSE(Exists(transfers + "vrc260301_090000_1"));
     EXPECT_TRUE(Exists(transfers + "unrelated"));
     EXPECT_TRUE(Exists(transfers + "oldvrc.txt"));
+    EXPECT_EQ(outcome.deleted, 1);
+    EXPECT_TRUE(outcome.notDeleted.empty());
+    EXPECT_EQ(outcome.folder + "/", PathOnThisComputer("c:\\qvl\\temp\\"));
+}
+
+// The user who asked for the clean-up reads what went, what could not go
+// and where.
+TEST_F(CTempFolderCleanerTest, TheReportSaysWhatWentAndWhatCouldNot)
+{
+    struct Case
+    {
+        CTempFolderCleaner::Outcome outcome;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{"/q/temp", 0, {}, true}, "No transfer folder in /q/temp is 10 days old or more: nothing was deleted."},
+        {{"/q/temp", 1, {}, true}, "1 transfer folder of 10 days or more deleted from /q/temp."},
+        {{"/q/temp", 3, {"vrc1", "vrc2"}, true},
+         "3 transfer folders of 10 days or more deleted from /q/temp.\nThese could not be deleted whole:\nvrc1\nvrc2"},
+        {{"/q/temp", 0, {}, false}, "The transfer folder /q/temp cannot be read: no temporary files were deleted."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CTempFolderCleaner::Report(c.outcome), c.text);
 }
 
 TEST_F(CTempFolderCleanerTest, DotEntriesAreRecognisedByName)

@@ -8,6 +8,7 @@
 #include "CDsConfigDlg.h"
 #include "CProcessEnumerator.h"
 #include "CSingleDocTemplate.h"
+#include "CTempFolderCleaner.h"
 #include "CTreeCtrlBar.h"
 #include "CVarcApp.h"
 #include "CVarcAppData.h"
@@ -145,10 +146,11 @@ void CMainFrame::OnBackupSettings()
         document_->WriteSettingsFile();
 }
 
+// The user who asked is told what went; the clean-up at start stays quiet.
 void CMainFrame::OnDeleteTempFiles()
 {
     if (document_ != nullptr)
-        document_->DeleteTempFiles();
+        ShowMessageBox(CTempFolderCleaner::Report(document_->DeleteTempFiles()), MB_OK | MB_ICONINFORMATION);
 }
 
 void CMainFrame::OnBackupDataStore()
