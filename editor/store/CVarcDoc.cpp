@@ -128,20 +128,6 @@ void LoadSideObject(std::unique_ptr<Editor>& editor, CQvlDataStore& store, const
     editor->ReadObject(store, name);
 }
 
-// A document reached through a symbolic link is opened and saved where the
-// link leads: its installation is the folder of the file the link names,
-// and a save writes that file, the link staying a link.
-std::string DocumentBehindLinks(const std::string& path)
-{
-    namespace fs = std::filesystem;
-    const std::string resolved = ResolvePath(path);
-    std::error_code error;
-    if (!fs::is_symlink(fs::symlink_status(resolved, error)))
-        return path;
-    const fs::path target = fs::weakly_canonical(resolved, error);
-    return error ? path : target.string();
-}
-
 constexpr const char* kDeviceListType = "rostedit";
 constexpr const char* kLayoutType = "ZEBQJLayoutEditor";
 
@@ -207,6 +193,20 @@ void AddRowsForObjects(std::vector<DevInfo>& rows, const std::vector<StoreObject
 }
 
 } // namespace
+
+// A document reached through a symbolic link is opened and saved where the
+// link leads: its installation is the folder of the file the link names,
+// and a save writes that file, the link staying a link.
+std::string CVarcDoc::DocumentBehindLinks(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    const std::string resolved = ResolvePath(path);
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(resolved, error)))
+        return path;
+    const fs::path target = fs::weakly_canonical(resolved, error);
+    return error ? path : target.string();
+}
 
 CVarcDoc::CVarcDoc()
     : folders_(dataStore, TheSettings()), clock_([] { return std::time(nullptr); }),

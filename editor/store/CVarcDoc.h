@@ -369,10 +369,12 @@ private:
     bool SendChassisCommand(const ChassisCommand& command, const std::string& controller);
     PanelStep AddPanelToImport(CJR4Editor& controllerText, DevMgrMsgXferDevCfg& request, const std::string& name);
     void HandQJRequestsOver();
-    bool HasActiveDeviceToProgram(int panelsOnly);
-    bool HasActiveDeviceToVerify();
+    // An active device that is not an edit session's copy and whose model
+    // the run counts.
+    bool HasActiveDevice(const std::function<bool(const std::string& model)>& counts);
 
     void SerializeStoring(CArchive& archive);
+    static std::string DocumentBehindLinks(const std::string& path);
     // The fields before the store's catalogue, as the file holds them.
     struct FileHeader
     {

@@ -257,7 +257,9 @@ int CVarcDoc::ProgramAllDevices(int panelsOnly)
     programmingUnderWay = 1;
     // As Program on one device, a run with no device on line says so
     // before it asks anything else, instead of ending without a word.
-    if (HasActiveDeviceToProgram(panelsOnly))
+    // The controller's text is not sent when only panels are programmed.
+    if (HasActiveDevice([panelsOnly](const std::string& model)
+                        { return panelsOnly == 0 || !IsControllerModel(model); }))
         RunOverAllDevices({false, panelsOnly, DevMgrMsgXferDevCfg::kProgramPanel, kProgramNeedsController,
                            kProgramNeedsControllerOnLine, kCouldNotStart});
     else
@@ -267,14 +269,12 @@ int CVarcDoc::ProgramAllDevices(int panelsOnly)
     return 1;
 }
 
-// An active device that is not an edit session's copy; a panel, when the
-// controller's text is not sent.
-bool CVarcDoc::HasActiveDeviceToProgram(int panelsOnly)
+bool CVarcDoc::HasActiveDevice(const std::function<bool(const std::string& model)>& counts)
 {
     std::string name;
     for (int index = dataStore.GetNextDevice(-1, name); index >= 0; index = dataStore.GetNextDevice(index, name))
         if (!CVarcEditor::IsStoreKey(name) && dataStore.IsDeviceActive(name) == 1 &&
-            (panelsOnly == 0 || !IsControllerModel(dataStore.GetDeviceModel(name))))
+            counts(dataStore.GetDeviceModel(name)))
             return true;
     return false;
 }
@@ -288,7 +288,7 @@ int CVarcDoc::VerifyAllPanels()
 // instead of ending without a word.
 int CVarcDoc::VerifyDevices(int /*unused*/)
 {
-    if (!HasActiveDeviceToVerify())
+    if (!HasActiveDevice([](const std::string& model) { return !IsUnverifiableModel(model) && !IsQJModel(model); }))
     {
         ShowMessageBox(kVerifyFoundNoDevice);
         return 1;
@@ -298,21 +298,6 @@ int CVarcDoc::VerifyDevices(int /*unused*/)
                            kVerifyNeedsControllerOnLine, "Could not start verify configuration transfers."});
     CPanelTempFile::RemoveKeptFiles();
     return result;
-}
-
-// An active panel that is not an edit session's copy and that a verify run
-// does not pass over.
-bool CVarcDoc::HasActiveDeviceToVerify()
-{
-    std::string name;
-    for (int index = dataStore.GetNextDevice(-1, name); index >= 0; index = dataStore.GetNextDevice(index, name))
-    {
-        const std::string model = dataStore.GetDeviceModel(name);
-        if (!CVarcEditor::IsStoreKey(name) && dataStore.IsDeviceActive(name) == 1 && !IsUnverifiableModel(model) &&
-            !IsQJModel(model))
-            return true;
-    }
-    return false;
 }
 
 // The controller goes first, in a request of its own; every panel then

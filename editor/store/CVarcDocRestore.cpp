@@ -29,19 +29,6 @@ void TellBackupRefused(const std::string& backupDocument, const std::string& why
         MB_OK | MB_ICONEXCLAMATION);
 }
 
-// A document opened through a link belongs to the installation where the
-// link leads, not to the folder of the link.
-std::string InstallationFolderOf(const std::string& document)
-{
-    namespace fs = std::filesystem;
-    const fs::path resolved = ResolvePath(document);
-    std::error_code error;
-    if (!fs::is_symlink(fs::symlink_status(resolved, error)))
-        return FolderPart(document);
-    const fs::path target = fs::weakly_canonical(resolved, error);
-    return error ? FolderPart(document) : FolderPart(target.string());
-}
-
 // The document opened again after a restore: through the path it was opened
 // by (a link) while that leads to the restored one.
 std::string DocumentToReopen(const std::string& opened, const std::string& restored)
@@ -77,8 +64,10 @@ bool CVarcDoc::RestoreFromBackup(const std::string& backupDocument)
     }
     const std::string backupFolder = FolderPart(backupDocument);
     const std::string opened = GetPathName();
+    // A document opened through a link belongs to the installation where the
+    // link leads, not to the folder of the link.
     const std::string documentFolder =
-        opened.empty() ? FolderPart(dataStore.GetDirectory()) : InstallationFolderOf(opened);
+        FolderPart(opened.empty() ? dataStore.GetDirectory() : DocumentBehindLinks(opened));
     if (!UserWantsRestore(backupFolder, dataStore.GetDirectory()))
         return false;
     const CStoreRestore::Outcome outcome = folders_.RestoreBackup(backupFolder, documentFolder);

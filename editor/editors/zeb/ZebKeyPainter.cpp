@@ -355,10 +355,8 @@ void ZebKeyPainter::DrawShrunk(const ButtonRect& rect, const std::string& name, 
 void ZebKeyPainter::DrawInFont(const ButtonRect& rect, const std::string& name, const QFont& font, uint32_t text,
                                uint32_t fill) const
 {
-    painter_.save();
-    painter_.setFont(font);
+    const FontScope scope(painter_, font);
     CLabeler(&model_).DrawFittedText(painter_, rect, name, text, fill);
-    painter_.restore();
 }
 
 QFont ZebKeyPainter::FittedFont(const std::vector<std::string>& texts, int width, int lineHeight) const
