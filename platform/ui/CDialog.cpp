@@ -68,12 +68,33 @@ void CDialog::Build(const DialogTemplate& dialogTemplate, DialogControlFactory::
 {
     setWindowTitle(FromWin1252(dialogTemplate.caption));
     setFixedSize(DialogUnits::X(dialogTemplate.cx), DialogUnits::Y(dialogTemplate.cy));
+    std::vector<QWidget*> texts;
+    std::vector<QWidget*> frames;
     for (const DialogControl& control : dialogTemplate.controls)
     {
         QWidget* widget = DialogControlFactory::Create(control, *this, makeButton);
         if (control.kind == ControlKind::PushButton)
             RouteButton(widget, control.id);
+        else if (control.kind == ControlKind::Static)
+            texts.push_back(widget);
+        else if (control.kind == ControlKind::GroupBox)
+            frames.push_back(widget);
     }
+    LayUnderControls(texts);
+    LayUnderControls(frames);
+    for (QWidget* frame : frames)
+        frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+// A group box or text lying over a control takes the control's clicks, and
+// some dialogs make controls of their own before building the template:
+// frames and texts go to the bottom of the stacking order, frames lowest,
+// each kind in its template order. A frame is decoration only, so a click
+// on it reaches the dialog as a click beside it does.
+void CDialog::LayUnderControls(const std::vector<QWidget*>& widgets)
+{
+    for (auto widget = widgets.rbegin(); widget != widgets.rend(); ++widget)
+        (*widget)->lower();
 }
 
 void CDialog::RouteButton(QWidget* button, int id)

@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include <string>
+#include <vector>
 
 // Base of the modal dialogs. A dialog builds its controls from its constant
 // template (one Build call), each named after its control id ("id1037") so
@@ -64,6 +65,7 @@ protected:
 
 private:
     void RouteButton(QWidget* button, int id);
+    static void LayUnderControls(const std::vector<QWidget*>& widgets);
 
     int resourceId_;
     bool created_ = false;
