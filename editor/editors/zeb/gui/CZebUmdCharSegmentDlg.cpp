@@ -25,7 +25,7 @@ constexpr DialogControl kControls[] = {
     {Kind::Static, IDC_STATIC, "End", {87, 20, 15, 8}},
     {Kind::ComboBox, Dlg::kFirstCell, "", {45, 29, 31, 12}, Style::kDisabled},
     {Kind::ComboBox, Dlg::kLastCell, "", {79, 29, 31, 12}, Style::kDisabled},
-    {Kind::RadioButton, Dlg::kUseLabel, "Use Constant Label", {41, 81, 86, 15}},
+    {Kind::RadioButton, Dlg::kUseLabel, "Use Constant Label", {41, 81, 86, 13}},
     {Kind::RadioButton, Dlg::kUseDevice, "Use Destination Device", {34, 95, 93, 12}},
     {Kind::Edit, Dlg::kEdit, "", {135, 85, 67, 12}},
     {Kind::Static, Dlg::kEditCaption, "Constant Label", {135, 100, 66, 9}},
