@@ -1,6 +1,7 @@
 #include "CNfsServer.h"
 
 #include "CNfsServerConfig.h"
+#include "CNfsServerExportTable.h"
 #include "Format.h"
 #include "NfsExportList.h"
 #include "NfsServerProcesses.h"
@@ -122,10 +123,24 @@ std::optional<uint64_t> FileNumberOf(const std::string& path)
     return stat(path.c_str(), &status) == 0 ? std::optional<uint64_t>(status.st_ino) : std::nullopt;
 }
 
+// What this PC sees through an export: the folder, another folder (a
+// mount that shows another file), or nothing (the mount was refused).
+enum class View
+{
+    ThisFolder,
+    AnotherFolder,
+    Unseen
+};
+
+std::optional<uint64_t> RootSeenThrough(const CNfsServer::Folder& folder)
+{
+    return NfsExportList::FileNumber(kLocalHost, folder.exportPath, "/", kMountTimeout);
+}
+
 // A file made in the folder for the check and removed after it: seen with
 // its own file number through the export, the export is the folder.
 // Where no file can be made there, the export's root stands for it.
-bool ExportHoldsTheFolder(const CNfsServer::Folder& folder)
+View LookThrough(const CNfsServer::Folder& folder)
 {
     std::error_code ignored;
     fs::create_directories(folder.hostPath, ignored);
@@ -133,15 +148,16 @@ bool ExportHoldsTheFolder(const CNfsServer::Folder& folder)
     const int descriptor = mkstemp(probe.data());
     if (descriptor < 0)
     {
-        const auto root = NfsExportList::FileNumber(kLocalHost, folder.exportPath, "/", kMountTimeout);
-        return root && root == FileNumberOf(folder.hostPath);
+        const auto root = RootSeenThrough(folder);
+        return !root ? View::Unseen : root == FileNumberOf(folder.hostPath) ? View::ThisFolder : View::AnotherFolder;
     }
     close(descriptor);
     const auto seen = NfsExportList::FileNumber(kLocalHost, folder.exportPath,
                                                 "/" + fs::path(probe).filename().string(), kMountTimeout);
-    const bool holds = seen && seen == FileNumberOf(probe);
+    const View view = seen ? (seen == FileNumberOf(probe) ? View::ThisFolder : View::AnotherFolder)
+                           : (RootSeenThrough(folder) ? View::AnotherFolder : View::Unseen);
     fs::remove(probe, ignored);
-    return holds;
+    return view;
 }
 
 std::string Joined(const std::vector<std::string>& texts)
@@ -150,6 +166,29 @@ std::string Joined(const std::vector<std::string>& texts)
     for (const std::string& text : texts)
         joined += (joined.empty() ? "" : ", ") + text;
     return joined;
+}
+
+std::string NotLookedThrough(const CNfsServer::Folder& folder, const CNfsServerExportTable::Entry& entry)
+{
+    const std::string clients = entry.clients.empty() ? std::string() : " to " + Joined(entry.clients);
+    const char* why = entry.secure && geteuid() != 0
+                          ? " (the export asks for a privileged port, its option \"secure\", which an editor run by a "
+                            "normal user cannot use)"
+                          : "";
+    return Format("This PC's NFS server exports the transfer folder %s as %s%s. The editor could not look through that "
+                  "export from this PC%s and programs through it as the server's export table lists it.",
+                  folder.hostPath.c_str(), folder.exportPath.c_str(), clients.c_str(), why);
+}
+
+std::string NotChecked(const CNfsServer::Folder& folder)
+{
+    return Format("This PC's NFS server exports %s, but the editor could not look through that export from this PC, "
+                  "and no export table of this PC says which folder it is: it could not check that the controller "
+                  "reads this installation's transfer folder %s there. Devices are programmed through it. To check "
+                  "it, look for %s exported as %s in the server's exports (\"exportfs -v\" for the kernel's server, "
+                  "the EXPORT blocks of /etc/ganesha/ganesha.conf for nfs-ganesha).",
+                  folder.exportPath.c_str(), folder.hostPath.c_str(), folder.hostPath.c_str(),
+                  folder.exportPath.c_str());
 }
 
 } // namespace
@@ -170,18 +209,12 @@ CNfsServer::Outcome CNfsServer::Serve(const Folder& folder, const CNfsServerSett
     std::lock_guard<std::mutex> guard(lock_);
     if (server_.IsRunning())
         return {};
-    const std::string notice = EndLeftOverServers(folder);
-    switch (WhatIsExported(folder))
-    {
-    case Exported::ThisFolder:
-        return {std::string(), notice};
-    case Exported::AnotherFolder:
-        return {AnotherFolderExported(folder), notice};
-    case Exported::Nothing:
-        break;
-    }
+    Outcome outcome{std::string(), EndLeftOverServers(folder), OtherInstallationsServers()};
+    if (UseAnExport(folder, outcome))
+        return outcome;
     const std::string refusal = CheckStartable(folder, settings);
-    return {refusal.empty() ? StartOwnServer(folder, settings, wait) : refusal, notice};
+    outcome.problem = refusal.empty() ? StartOwnServer(folder, settings, wait) : refusal;
+    return outcome;
 }
 
 bool CNfsServer::IsOwnServerRunning()
@@ -193,6 +226,8 @@ bool CNfsServer::IsOwnServerRunning()
 void CNfsServer::Stop()
 {
     std::lock_guard<std::mutex> guard(lock_);
+    if (server_.IsRunning())
+        NfsServerProcesses::ForgetServer(serverRunFolder_);
     server_.Stop();
     if (portMapper_.IsRunning())
         NfsServerProcesses::ForgetPortMapper(portMapperRunFolder_);
@@ -205,17 +240,46 @@ bool CNfsServer::IsExported(const std::string& exportPath)
     return folders && std::find(folders->begin(), folders->end(), exportPath) != folders->end();
 }
 
-CNfsServer::Exported CNfsServer::WhatIsExported(const Folder& folder)
+// An export of this PC's server under the mount path decides, when one is
+// known: it is used when it serves the folder, or when it is listed and
+// nothing tells which folder it serves; it is told when it serves another.
+bool CNfsServer::UseAnExport(const Folder& folder, Outcome& outcome)
 {
-    if (!IsExported(folder.exportPath))
-        return Exported::Nothing;
-    return ExportHoldsTheFolder(folder) ? Exported::ThisFolder : Exported::AnotherFolder;
+    // Without a server that answers, no table is in force.
+    const auto listed = NfsExportList::Query(kLocalHost, kQueryTimeout);
+    if (!listed)
+        return false;
+    const bool shown = std::find(listed->begin(), listed->end(), folder.exportPath) != listed->end();
+    const View view = shown ? LookThrough(folder) : View::Unseen;
+    if (view == View::ThisFolder)
+        return true;
+    if (view == View::AnotherFolder)
+    {
+        const auto root = RootSeenThrough(folder);
+        outcome.problem = AnotherFolderExported(
+            folder, root ? NfsServerProcesses::ExportedFolder(folder.exportPath, *root) : std::string());
+        return true;
+    }
+    const CNfsServerExportTable::Answer answer =
+        CNfsServerExportTable::Find(CNfsServerExportTable::OfThisPc(), folder.hostPath, folder.exportPath);
+    switch (answer.holder)
+    {
+    case CNfsServerExportTable::Holder::ThisFolder:
+        outcome.statusLines.push_back(NotLookedThrough(folder, answer.entry));
+        return true;
+    case CNfsServerExportTable::Holder::AnotherFolder:
+        outcome.problem = AnotherFolderExported(folder, answer.entry.folder);
+        return true;
+    case CNfsServerExportTable::Holder::Unknown:
+        break;
+    }
+    if (shown)
+        outcome.notice += (outcome.notice.empty() ? "" : " ") + NotChecked(folder);
+    return shown;
 }
 
-std::string CNfsServer::AnotherFolderExported(const Folder& folder)
+std::string CNfsServer::AnotherFolderExported(const Folder& folder, const std::string& other)
 {
-    const auto root = NfsExportList::FileNumber(kLocalHost, folder.exportPath, "/", kMountTimeout);
-    const std::string other = root ? NfsServerProcesses::ExportedFolder(folder.exportPath, *root) : std::string();
     return Format("This PC's NFS server exports %s as %s, not this installation's transfer folder %s, so devices are "
                   "not programmed: the controller would read the other folder. Have that server export %s as %s "
                   "instead (for example with the command \"%s\" in the editor's source folder), stop that server "
@@ -231,7 +295,7 @@ std::string CNfsServer::AnotherFolderExported(const Folder& folder)
 std::string CNfsServer::EndLeftOverServers(const Folder& folder)
 {
     std::string notice;
-    for (const NfsServerProcesses::LeftOver& leftOver : NfsServerProcesses::EndLeftOvers(RunFolder(), kLeftOverEndWait))
+    for (const auto& leftOver : NfsServerProcesses::EndLeftOvers(RunFolder(), kLeftOverEndWait))
         if (leftOver.runFolder != RunFolder())
             notice += Format("An NFS server that a killed editor left running served %s as the transfer folder; it "
                              "was ended so that the controller reads this installation's transfer folder %s. ",
@@ -239,6 +303,18 @@ std::string CNfsServer::EndLeftOverServers(const Folder& folder)
     if (!notice.empty())
         notice.pop_back();
     return notice;
+}
+
+// Its editor runs, or no editor recorded it as its own: it is not this
+// editor's to end.
+std::vector<std::string> CNfsServer::OtherInstallationsServers()
+{
+    std::vector<std::string> lines;
+    for (const auto& other : NfsServerProcesses::OtherInstallationsServers(RunFolder()))
+        lines.push_back(Format("An NFS server of another installation (process %d, run folder %s) serves %s; the "
+                               "editor leaves it running.",
+                               static_cast<int>(other.pid), other.runFolder.c_str(), Joined(other.hostPaths).c_str()));
+    return lines;
 }
 
 std::string CNfsServer::CheckStartable(const Folder& folder, const CNfsServerSettings& settings)
@@ -279,6 +355,8 @@ std::string CNfsServer::StartOwnServer(const Folder& folder, const CNfsServerSet
             {program, "-F", "-f", configuration, "-L", LogPath(), "-p", RunFolder() + "/server.pid", "-N", "NIV_EVENT"},
             LogPath()))
         return MissingPackage(folder, settings.program);
+    serverRunFolder_ = RunFolder();
+    NfsServerProcesses::RecordServer(serverRunFolder_, server_.Pid(), getpid());
     return WaitUntilServed(folder, settings, deadline);
 }
 
@@ -307,7 +385,7 @@ std::string CNfsServer::WaitUntilServed(const Folder& folder, const CNfsServerSe
     // the export tells that this server serves it.
     while (server_.IsRunning() && std::chrono::steady_clock::now() < deadline)
     {
-        if (IsExported(folder.exportPath) && ExportHoldsTheFolder(folder))
+        if (IsExported(folder.exportPath) && LookThrough(folder) == View::ThisFolder)
             return std::string();
         std::this_thread::sleep_for(kPollPause);
     }

@@ -6,16 +6,20 @@
 #include <chrono>
 #include <mutex>
 #include <string>
+#include <vector>
 
 // Serves the transfer folder to the controller over NFS. A server of this
 // PC that already exports the folder itself (the same folder on disk)
 // under the name the controller mounts is used as it is; one that exports
 // another folder under that name is told, and nothing is programmed
-// through it. Otherwise the editor runs its own server as a child: it
-// writes the server's configuration (a read-only export of the folder)
-// into its run folder, starts the port mapper that NFSv3 clients ask first
-// when none answers, and ends both when it ends, a kill included. Servers
-// that killed editors left running are ended first.
+// through it. Where this PC cannot look through the export (it is limited
+// to the controller, or refuses this PC's mount), the server's own export
+// table tells which folder it is. Otherwise the editor runs its own server
+// as a child: it writes the server's configuration (a read-only export of
+// the folder) into its run folder, records the server as its own, starts
+// the port mapper that NFSv3 clients ask first when none answers, and ends
+// both when it ends, a kill included. Servers that killed editors left
+// running are ended first.
 class CNfsServer
 {
 public:
@@ -28,11 +32,13 @@ public:
     };
 
     // What Serve found: a problem when the folder is not served (why, and
-    // what to do), a notice for what the user should know although it is.
+    // what to do), a notice for what the user should know although it is,
+    // and lines for the status that tell how it was found served.
     struct Outcome
     {
         std::string problem;
         std::string notice;
+        std::vector<std::string> statusLines;
     };
 
     CNfsServer() = default;
@@ -52,17 +58,12 @@ public:
 
 private:
     using Deadline = std::chrono::steady_clock::time_point;
-    enum class Exported
-    {
-        Nothing,
-        ThisFolder,
-        AnotherFolder
-    };
 
     static bool IsExported(const std::string& exportPath);
-    static Exported WhatIsExported(const Folder& folder);
-    static std::string AnotherFolderExported(const Folder& folder);
+    static bool UseAnExport(const Folder& folder, Outcome& outcome);
+    static std::string AnotherFolderExported(const Folder& folder, const std::string& other);
     static std::string EndLeftOverServers(const Folder& folder);
+    static std::vector<std::string> OtherInstallationsServers();
     static std::string CheckStartable(const Folder& folder, const CNfsServerSettings& settings);
     std::string StartOwnServer(const Folder& folder, const CNfsServerSettings& settings,
                                std::chrono::milliseconds wait);
@@ -74,4 +75,6 @@ private:
     // Where the port mapper is recorded as the editor's own.
     std::string portMapperRunFolder_;
     ChildProcess server_;
+    // Where the server is recorded as this editor's.
+    std::string serverRunFolder_;
 };

@@ -99,6 +99,8 @@ bool CVarcApp::ServeTransferFolder(const CNfsServer::Folder& folder, bool postMe
     if (IsOtherNfsServerRunning())
         return false;
     const CNfsServer::Outcome outcome = nfsServer_.Serve(folder, CNfsServerSettings::FromEnvironment(), kNfsStartWait);
+    for (const std::string& line : outcome.statusLines)
+        ReportStatus(line);
     Tell(outcome.notice, MB_ICONINFORMATION, postMessage);
     Tell(outcome.problem, MB_ICONWARNING, postMessage);
     TheAppData().nfsServerReady = outcome.problem.empty();

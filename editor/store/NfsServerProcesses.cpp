@@ -23,10 +23,12 @@ constexpr const char* kSystemConfiguration = "/etc/ganesha/ganesha.conf";
 constexpr const char* kEditorConfiguration = "/ganesha.conf";
 constexpr const char* kRunFolderTail = "/run/nfs-server";
 constexpr const char* kPortMapperRecord = "/portmapper.pid";
+constexpr const char* kServerRecord = "/server.record";
 constexpr auto kPollPause = std::chrono::milliseconds(10);
-// The field of /proc/PID/stat, counted after the program's name, that
-// holds the start time.
-constexpr int kStartTimeField = 20;
+// The field of /proc/PID/stat, counted from 0 after the program's name
+// (the state is field 0), that holds the start time; the next one, the
+// memory size, changes as the process runs.
+constexpr int kStartTimeField = 19;
 
 struct ServerProcess
 {
@@ -126,12 +128,42 @@ std::vector<ServerProcess> Servers()
     return servers;
 }
 
-// An editor's server whose editor is gone: it was started by an editor,
-// or by this process, which it would have as its parent.
+bool IsInARunFolder(const ServerProcess& server)
+{
+    return server.configuration.ends_with(std::string(kRunFolderTail) + kEditorConfiguration);
+}
+
+std::string RunFolderOf(const ServerProcess& server)
+{
+    return fs::path(server.configuration).parent_path().string();
+}
+
+// Whether the process still runs as the one that started at that time,
+// not another that got its id since.
+bool RunsSince(pid_t pid, const std::string& startTime)
+{
+    return pid > 0 && !IsGone(pid) && StartTimeOf(pid) == startTime;
+}
+
+// The server that its run folder records, when the editor that recorded it
+// is gone.
 bool IsLeftOver(const ServerProcess& server)
 {
-    return server.configuration.ends_with(std::string(kRunFolderTail) + kEditorConfiguration) &&
-           server.parent != getpid() && NameOf(server.parent) != kEditorName;
+    std::ifstream record(RunFolderOf(server) + kServerRecord);
+    pid_t recorded = 0;
+    pid_t editor = 0;
+    std::string startTime;
+    std::string editorStartTime;
+    return record >> recorded >> startTime >> editor >> editorStartTime && recorded == server.pid &&
+           RunsSince(recorded, startTime) && !RunsSince(editor, editorStartTime);
+}
+
+NfsServerProcesses::EditorServer Described(const ServerProcess& server)
+{
+    NfsServerProcesses::EditorServer described{server.pid, RunFolderOf(server), {}};
+    for (const CNfsServerConfig::Export& exported : CNfsServerConfig::Exports(server.configuration))
+        described.hostPaths.push_back(exported.hostPath);
+    return described;
 }
 
 // The recorded port mapper (its guard, which leads its process group), when
@@ -161,37 +193,42 @@ void WaitUntilGone(const std::vector<pid_t>& processes, std::chrono::millisecond
 
 std::string NfsServerProcesses::ExportedFolder(const std::string& exportPath, uint64_t rootFileNumber)
 {
-    for (const ServerProcess& server : Servers())
-        for (const CNfsServerConfig::Export& exported : CNfsServerConfig::Exports(server.configuration))
+    for (const CNfsServerConfig::Export& exported : RunningExports())
+    {
+        struct stat folder
         {
-            struct stat folder
-            {
-            };
-            if (exported.exportPath == exportPath && stat(exported.hostPath.c_str(), &folder) == 0 &&
-                folder.st_ino == rootFileNumber)
-                return exported.hostPath;
-        }
+        };
+        if (exported.exportPath == exportPath && stat(exported.hostPath.c_str(), &folder) == 0 &&
+            folder.st_ino == rootFileNumber)
+            return exported.hostPath;
+    }
     return std::string();
 }
 
-std::vector<NfsServerProcesses::LeftOver> NfsServerProcesses::EndLeftOvers(const std::string& ownRunFolder,
-                                                                           std::chrono::milliseconds wait)
+std::vector<CNfsServerConfig::Export> NfsServerProcesses::RunningExports()
 {
-    std::vector<LeftOver> ended;
+    std::vector<CNfsServerConfig::Export> exports;
+    for (const ServerProcess& server : Servers())
+        for (const CNfsServerConfig::Export& exported : CNfsServerConfig::Exports(server.configuration))
+            exports.push_back(exported);
+    return exports;
+}
+
+std::vector<NfsServerProcesses::EditorServer> NfsServerProcesses::EndLeftOvers(const std::string& ownRunFolder,
+                                                                               std::chrono::milliseconds wait)
+{
+    std::vector<EditorServer> ended;
     std::vector<pid_t> killed;
     for (const ServerProcess& server : Servers())
     {
-        if (!IsLeftOver(server) || kill(server.pid, SIGKILL) != 0)
+        if (!IsInARunFolder(server) || !IsLeftOver(server) || kill(server.pid, SIGKILL) != 0)
             continue;
         killed.push_back(server.pid);
-        LeftOver leftOver{fs::path(server.configuration).parent_path().string(), {}};
-        for (const CNfsServerConfig::Export& exported : CNfsServerConfig::Exports(server.configuration))
-            leftOver.hostPaths.push_back(exported.hostPath);
-        ended.push_back(leftOver);
+        ended.push_back(Described(server));
     }
     std::vector<std::string> runFolders = {ownRunFolder};
-    for (const LeftOver& leftOver : ended)
-        runFolders.push_back(leftOver.runFolder);
+    for (const EditorServer& server : ended)
+        runFolders.push_back(server.runFolder);
     for (const std::string& runFolder : runFolders)
     {
         const pid_t portMapper = LeftPortMapper(runFolder);
@@ -200,6 +237,32 @@ std::vector<NfsServerProcesses::LeftOver> NfsServerProcesses::EndLeftOvers(const
     }
     WaitUntilGone(killed, wait);
     return ended;
+}
+
+std::vector<NfsServerProcesses::EditorServer>
+NfsServerProcesses::OtherInstallationsServers(const std::string& ownRunFolder)
+{
+    std::vector<EditorServer> others;
+    for (const ServerProcess& server : Servers())
+        if (IsInARunFolder(server) && RunFolderOf(server) != ownRunFolder)
+            others.push_back(Described(server));
+    return others;
+}
+
+void NfsServerProcesses::RecordServer(const std::string& runFolder, pid_t server, pid_t editor)
+{
+    const std::string startTime = StartTimeOf(server);
+    const std::string editorStartTime = StartTimeOf(editor);
+    if (startTime.empty() || editorStartTime.empty())
+        return ForgetServer(runFolder);
+    std::ofstream(runFolder + kServerRecord, std::ios::trunc)
+        << server << ' ' << startTime << ' ' << editor << ' ' << editorStartTime << '\n';
+}
+
+void NfsServerProcesses::ForgetServer(const std::string& runFolder)
+{
+    std::error_code ignored;
+    fs::remove(runFolder + kServerRecord, ignored);
 }
 
 void NfsServerProcesses::RecordPortMapper(const std::string& runFolder, pid_t pid)

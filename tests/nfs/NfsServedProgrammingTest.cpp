@@ -1,5 +1,6 @@
 #include "ChildProcess.h"
 #include "CNfsServer.h"
+#include "Format.h"
 #include "CNfsServerConfig.h"
 #include "KorEditorRegistry.h"
 #include "NfsExportList.h"
@@ -15,6 +16,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iterator>
 #include <sstream>
@@ -112,22 +114,80 @@ protected:
         return run;
     }
 
+    // A port mapper, and a server of the configuration started by a
+    // program of another name than the editor's ("serve-nfs"), which runs
+    // as long as the server does; the test ends them. Returns once the
+    // server answers.
+    void StartAServerByHand(const std::filesystem::path& configuration)
+    {
+        const std::filesystem::path folder = configuration.parent_path();
+        const std::string starter = dir.File("serve-nfs");
+        WriteWholeFile(starter, "#!/bin/sh\n\"$@\" &\necho $! > '" + dir.File("server.new") + "' && mv '" +
+                                    dir.File("server.new") + "' '" + dir.File("server") + "'\nwait\n");
+        std::filesystem::permissions(starter, std::filesystem::perms::owner_all);
+        const std::string command =
+            "setsid rpcbind -w -f >/dev/null 2>&1 & echo $! > '" + dir.File("portmapper") +
+            "'; for i in $(seq 200); do rpcinfo -p 127.0.0.1 >/dev/null 2>&1 && break; sleep 0.05; done; setsid '" +
+            starter + "' ganesha.nfsd -F -f '" + configuration.string() + "' -L '" + (folder / "server.log").string() +
+            "' -p '" + (folder / "server.pid").string() + "' -N NIV_EVENT >/dev/null 2>&1 &";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        ASSERT_TRUE(WaitForCondition([&] { return std::filesystem::exists(dir.File("server")); }, 10000));
+        leftOvers_ = {std::stoi(ReadWholeFile(dir.File("portmapper"))), std::stoi(ReadWholeFile(dir.File("server")))};
+        ASSERT_TRUE(WaitForCondition(
+            [] { return NfsExportList::Query("127.0.0.1", std::chrono::milliseconds(500)).has_value(); }, 10000));
+    }
+
     // What a killed editor of the other installation left: its server and
-    // port mapper, children of no editor, the port mapper recorded in that
-    // installation's run folder as the editor records it.
+    // port mapper, children of no editor, recorded in that installation's
+    // run folder as the editor records them.
     void LeaveTheOtherInstallationsServer()
     {
         const std::filesystem::path run = WriteTheOtherInstallationsServerConfig();
-        const std::string command =
-            "setsid rpcbind -w -f >/dev/null 2>&1 & echo $! > '" + dir.File("portmapper") +
-            "'; for i in $(seq 200); do rpcinfo -p 127.0.0.1 >/dev/null 2>&1 && break; sleep 0.05; done; "
-            "ganesha.nfsd -F -f '" +
-            (run / "ganesha.conf").string() + "' -L '" + (run / "server.log").string() + "' -p '" +
-            (run / "server.pid").string() + "' -N NIV_EVENT >/dev/null 2>&1 & echo $! > '" + dir.File("server") + "'";
-        ASSERT_EQ(std::system(command.c_str()), 0);
-        leftOvers_ = {std::stoi(ReadWholeFile(dir.File("portmapper"))), std::stoi(ReadWholeFile(dir.File("server")))};
+        StartAServerByHand(run / "ganesha.conf");
+        ChildProcess killedEditor;
+        ASSERT_TRUE(killedEditor.Start({"/bin/sleep", "60"}, dir.File("editor.out")));
+        NfsServerProcesses::RecordServer(run.string(), leftOvers_[1], killedEditor.Pid());
         NfsServerProcesses::RecordPortMapper(run.string(), leftOvers_[0]);
+        kill(killedEditor.Pid(), SIGKILL);
+        ASSERT_TRUE(WaitForCondition([&] { return !killedEditor.IsRunning(); }, 10000));
         ASSERT_TRUE(WaitForCondition([] { return IsExported("/c/qvl"); }, 10000));
+    }
+
+    // An administrator's server that exports the folder as /c/qvl to the
+    // controller's address only: this PC is neither shown the export nor
+    // let mount it.
+    void ExportForTheControllerOnly(const std::string& folder)
+    {
+        const std::filesystem::path admin = dir.Path() / "admin";
+        std::filesystem::create_directories(admin / "recovery");
+        std::filesystem::create_directories(folder);
+        WriteWholeFile((admin / "ganesha.conf").string(),
+                       "NFS_CORE_PARAM { Protocols = 3, 4; Mount_Path_Pseudo = true; Enable_NLM = false; "
+                       "Enable_RQUOTA = false; }\n"
+                       "NFSv4 { Graceless = true; RecoveryRoot = \"" +
+                           (admin / "recovery").string() +
+                           "\"; }\n"
+                           "EXPORT {\n"
+                           "    Export_Id = 7;\n"
+                           "    Path = \"" +
+                           folder +
+                           "\";\n"
+                           "    Pseudo = \"/c/qvl\";\n"
+                           "    Access_Type = None;\n"
+                           "    Squash = All_Squash;\n"
+                           "    Protocols = 3, 4;\n"
+                           "    CLIENT { Clients = 10.1.1.2; Access_Type = RO; }\n"
+                           "    FSAL { Name = VFS; }\n"
+                           "}\n");
+        StartAServerByHand(admin / "ganesha.conf");
+        ASSERT_FALSE(IsExported("/c/qvl")) << "shown to this PC";
+    }
+
+    bool StatusTells(const std::string& text)
+    {
+        const std::vector<std::string> lines = StatusLines();
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
     }
 
     // The editor's server program, as it fails while another installation's
@@ -280,6 +340,57 @@ TEST_F(NfsServedProgrammingTest, AServerThatAKilledEditorOfAnotherInstallationLe
     EXPECT_TRUE(app.NfsServer().IsOwnServerRunning());
     ExpectTheControllerReadsThePanelFile();
     EXPECT_EQ(messages.Texts().size(), 1u) << "nothing more to tell";
+}
+
+TEST_F(NfsServedProgrammingTest, AServerOfAnotherInstallationThatAProgramOfAnotherNameStartedIsNamedAndLeftRunning)
+{
+    StartAServerByHand(WriteTheOtherInstallationsServerConfig() / "ganesha.conf");
+    ASSERT_TRUE(WaitForCondition([] { return IsExported("/c/qvl"); }, 10000));
+
+    EXPECT_FALSE(app.StartNfsServer());
+    EXPECT_FALSE(nfs_processes::IsGone(leftOvers_[1]));
+    EXPECT_TRUE(
+        StatusTells(Format("An NFS server of another installation (process %d, run folder %s) serves %s; the "
+                           "editor leaves it running.",
+                           leftOvers_[1], (OtherRoot() / "run/nfs-server").c_str(), OtherFolder().hostPath.c_str())));
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_NE(messages.Texts()[0].find("This PC's NFS server exports " + OtherFolder().hostPath + " as /c/qvl"),
+              std::string::npos)
+        << messages.Texts()[0];
+}
+
+TEST_F(NfsServedProgrammingTest, AnExportOfTheFolderToTheControllerOnlyIsUsedAndThePanelProgrammedThrough)
+{
+    ExportForTheControllerOnly(app.TransferFolder().hostPath);
+
+    EXPECT_TRUE(app.StartNfsServer());
+    EXPECT_FALSE(app.NfsServer().IsOwnServerRunning());
+    EXPECT_TRUE(StatusTells("This PC's NFS server exports the transfer folder " + app.TransferFolder().hostPath +
+                            " as /c/qvl. The editor could not look through that export from this PC"));
+    EXPECT_EQ(document->ProgramDevice(kPanel), 1);
+    const std::vector<std::string> commands = Commands(1);
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(controller.Connections().at(0).mountPath, "127.0.0.1:/c/qvl");
+    const std::string remoteFile = nfs_transfer::RemoteFile(commands[0]);
+    const std::string written = ReadWholeFile(app.TransferFolder().hostPath + "/" + remoteFile);
+    EXPECT_NE(written.find("[END_CONFIG_FILE]"), std::string::npos) << remoteFile;
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
+}
+
+TEST_F(NfsServedProgrammingTest, AnExportOfAnotherFolderToTheControllerOnlyIsToldNamingThatFolder)
+{
+    ExportForTheControllerOnly(OtherFolder().hostPath);
+
+    EXPECT_FALSE(app.StartNfsServer());
+    EXPECT_FALSE(app.NfsServer().IsOwnServerRunning());
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_NE(messages.Texts()[0].find("This PC's NFS server exports " + OtherFolder().hostPath +
+                                       " as /c/qvl, not this installation's transfer folder " +
+                                       app.TransferFolder().hostPath),
+              std::string::npos)
+        << messages.Texts()[0];
+    document->ProgramDevice(kPanel);
+    EXPECT_TRUE(controller.Connections().empty());
 }
 
 TEST_F(NfsServedProgrammingTest, AnotherFolderExportedWhileTheEditorsServerFailsIsNotTakenForItsOwn)

@@ -1,4 +1,5 @@
 #include "CNfsServerConfig.h"
+#include "CNfsServerExportTable.h"
 #include "CNfsServerSettings.h"
 #include "CVarcApp.h"
 #include "CVarcAppData.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -185,4 +187,86 @@ TEST(CNfsServerConfig, ExportsAreReadFromTheFileAndTheFilesItIncludes)
     for (const auto& exported : system)
         EXPECT_TRUE(exported.hostPath == "/srv/plain" || exported.hostPath == "/home/b/c/qvl") << exported.hostPath;
     EXPECT_TRUE(CNfsServerConfig::Exports(dir.File("missing.conf")).empty());
+}
+
+namespace
+{
+
+// This installation's transfer folder and another installation's, on disk.
+class CNfsServerExportTableTest : public ::testing::Test
+{
+protected:
+    using Holder = CNfsServerExportTable::Holder;
+
+    void SetUp() override
+    {
+        std::filesystem::create_directories(ours);
+        std::filesystem::create_directories(other);
+    }
+
+    TestTempDir dir;
+    const std::string ours = dir.File("root/c/qvl");
+    const std::string other = dir.File("other root/c/qvl");
+};
+
+} // namespace
+
+// The kernel's table as exportfs writes it: a line per folder and client,
+// the options the kernel filled in, blanks in a folder's name escaped.
+TEST_F(CNfsServerExportTableTest, TheKernelsTableTellsWhichFolderIsExportedUnderTheMountPath)
+{
+    const std::string link = dir.File("qvl-link");
+    const std::string otherEscaped = dir.File("other\\040root/c/qvl");
+    std::filesystem::create_directory_symlink(ours, link);
+    const std::string kernelOptions = "(ro,sync,wdelay,hide,nocrossmnt,secure,root_squash,no_all_squash,"
+                                      "no_subtree_check,secure_locks,acl,no_pnfs,anonuid=65534,anongid=65534,sec=sys,"
+                                      "ro,secure,root_squash,no_all_squash)";
+    const struct
+    {
+        std::string table;
+        std::string mountPath;
+        Holder holder;
+        std::string named;
+        std::vector<std::string> clients;
+        bool secure;
+    } cases[] = {
+        {ours + "\t10.1.1.2" + kernelOptions + "\n", ours, Holder::ThisFolder, ours, {"10.1.1.2"}, true},
+        {"/srv/media\t*(rw,insecure)\n" + ours + "\t10.1.1.2(ro,insecure)\n" + ours +
+             "\t10.1.0.0/16(ro,insecure,no_root_squash)\n",
+         ours,
+         Holder::ThisFolder,
+         ours,
+         {"10.1.1.2", "10.1.0.0/16"},
+         false},
+        {link + "\t*.studio.lan(ro,insecure)\n", link, Holder::ThisFolder, link, {"*.studio.lan"}, false},
+        {otherEscaped + "\t10.1.1.2" + kernelOptions + "\n", other, Holder::AnotherFolder, other, {"10.1.1.2"}, true},
+        {"/srv/media\t*(rw,insecure)\n" + ours + "\t10.1.1.2(ro)\n", "/c/qvl", Holder::Unknown, "", {}, false},
+        {"a-line-without-a-client\n\n" + ours + "\n" + ours + "\t10.1.1.2\n", ours, Holder::Unknown, "", {}, false},
+        {"", ours, Holder::Unknown, "", {}, false},
+    };
+    for (const auto& test : cases)
+    {
+        WriteWholeFile(dir.File("etab"), test.table);
+        const auto answer =
+            CNfsServerExportTable::Find(CNfsServerExportTable::ReadKernelTable(dir.File("etab")), ours, test.mountPath);
+        EXPECT_EQ(answer.holder, test.holder) << test.table;
+        EXPECT_EQ(answer.entry.folder, test.named) << test.table;
+        EXPECT_EQ(answer.entry.clients, test.clients) << test.table;
+        EXPECT_EQ(answer.entry.secure, test.secure) << test.table;
+    }
+    EXPECT_TRUE(CNfsServerExportTable::ReadKernelTable(dir.File("missing")).empty());
+}
+
+// A userspace server's export names the folder and, apart from it, the path
+// that clients mount; the folder itself wins over another under that path.
+TEST_F(CNfsServerExportTableTest, AUserspaceServersExportIsFoundByTheMountPathNotTheFolder)
+{
+    const CNfsServerExportTable::Entry otherAsQvl{other, "/c/qvl", {}, false};
+    const CNfsServerExportTable::Entry oursAsQvl{ours, "/c/qvl", {}, false};
+    const CNfsServerExportTable::Entry oursAsItself{ours, ours, {}, false};
+
+    EXPECT_EQ(CNfsServerExportTable::Find({otherAsQvl}, ours, "/c/qvl").holder, Holder::AnotherFolder);
+    EXPECT_EQ(CNfsServerExportTable::Find({otherAsQvl}, ours, "/c/qvl").entry.folder, other);
+    EXPECT_EQ(CNfsServerExportTable::Find({otherAsQvl, oursAsQvl}, ours, "/c/qvl").holder, Holder::ThisFolder);
+    EXPECT_EQ(CNfsServerExportTable::Find({oursAsItself}, ours, "/c/qvl").holder, Holder::Unknown);
 }
