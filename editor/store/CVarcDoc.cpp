@@ -270,8 +270,12 @@ std::string CVarcDoc::PluginToModelName(std::string pluginName)
 
 bool CVarcDoc::OnNewDocument()
 {
+    // The framework's step forgets the path whose kept work the close drops.
+    const std::string closing = GetPathName();
     if (!CDocument::OnNewDocument())
         return false;
+    if (HasOpenStore())
+        ForgetUnsavedDocument(closing);
     CloseCurrentStore();
     const std::vector<std::string> local = LocalAddresses();
     addresses.mountPointAddress = local.empty() ? kAllBroadcast : local.front();
@@ -395,15 +399,15 @@ int CVarcDoc::OpenStoreBesideDocument(const std::string& path, int openMode)
     const std::string oldFolder = StoreDirectoryWithSeparator();
     if (HasOpenStore())
     {
-        ForgetUnsavedDocument(oldFolder);
+        ForgetUnsavedDocument(GetPathName());
         ResetWorkingCopy(oldFolder, 1);
         BackupOnEvent(kCloseEvent);
     }
     // A working copy left by an abrupt end is offered only when reverting
-    // to it changes something: the store, or what only the document file
-    // holds; one equal to the store is simply renewed.
+    // to it changes something: the store, or what only this document's
+    // file holds; one equal to the store is simply renewed.
     const bool abruptEnd = CStoreFolders::WorkingCopyDiffers(newFolder) ||
-                           (HasUnsavedDocument(newFolder) && FolderPath::Exists(newFolder + kWorkingCopyName));
+                           (HasUnsavedDocument(path) && FolderPath::Exists(newFolder + kWorkingCopyName));
     if (!abruptEnd && WithoutSeparator(oldFolder) != WithoutSeparator(newFolder))
     {
         CopyDataStore(newFolder, "", CStoreFolders::kToWorkingCopy);
@@ -419,7 +423,7 @@ int CVarcDoc::OpenStoreBesideDocument(const std::string& path, int openMode)
     else if (ShowMessageBox("Program terminated abruptly. Do you want to revert to your last saved datastore?",
                             MB_YESNO) == IDYES)
     {
-        ForgetUnsavedDocument(newFolder);
+        ForgetUnsavedDocuments(newFolder);
         CopyDataStore(newFolder, "", CStoreFolders::kFromWorkingCopy);
     }
     else if (!MakeBackup(CStoreFolders::kCrashRecovery, newFolder, kOpenEvent).empty())
@@ -456,8 +460,8 @@ bool CVarcDoc::OnSaveDocument(const std::string& given)
     }
     if (saved)
     {
-        ForgetUnsavedDocument(documentFolder);
-        ForgetUnsavedDocument(storeDirectory);
+        ForgetUnsavedDocument(path);
+        ForgetUnsavedDocument(GetPathName());
     }
     ShowPathInStatusBar(path);
     return saved;
@@ -546,7 +550,7 @@ void CVarcDoc::CloseCurrentStore()
     ReleaseLock();
     if (HasOpenStore())
     {
-        ForgetUnsavedDocument(FolderOf(dataStore.GetDirectory()));
+        ForgetUnsavedDocument(GetPathName());
         ResetWorkingCopy(FolderOf(dataStore.GetDirectory()), 1);
         BackupOnEvent(kCloseEvent);
     }

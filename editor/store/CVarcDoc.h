@@ -45,8 +45,10 @@ public:
     static constexpr int kFileVersion = 7;
     static constexpr const char* kTemporaryDirectory = CStoreFolders::kTemporaryDirectory;
     // Beside the installation: what only the document file holds, as it was
-    // when the system ended the editor with unsaved changes.
-    static constexpr const char* kUnsavedDocumentName = "varc_unsaved.vrc";
+    // when the system ended the editor with unsaved changes. Its name is
+    // this prefix and the document's own file name, so that another
+    // document of the same folder never reads it.
+    static constexpr const char* kUnsavedDocumentPrefix = "varc_unsaved_";
 
     CVarcDoc();
     ~CVarcDoc() override;
@@ -74,6 +76,8 @@ public:
     // At start: tells where a new installation kept at the last stop is,
     // once.
     static void TellKeptNewInstallation();
+    // The file that keeps the unsaved work of the document at that path.
+    static std::string UnsavedDocumentPath(const std::string& documentPath);
     // A Sources or Destinations page whose rows its own checks refused at
     // such an end: the rows as the page shows them go to a file beside the
     // installation in the form the edited-list import reads, never into
@@ -398,11 +402,13 @@ private:
     bool CopyIntoExistingStore(const std::string& path, const std::string& storeFolder,
                                const std::string& documentFolder, bool& cancelled, bool& written);
     bool ReadDocumentOrStartNew(const std::string& path);
-    static std::string UnsavedDocumentPath(const std::string& folder);
     void KeepUnsavedDocument();
     void KeepNewInstallation();
-    static void ForgetUnsavedDocument(const std::string& folder);
-    static bool HasUnsavedDocument(const std::string& folder);
+    static void ForgetUnsavedDocument(const std::string& documentPath);
+    // Every document's kept work in the folder: its store went back to the
+    // last saved state, which their catalogues no longer match.
+    static void ForgetUnsavedDocuments(const std::string& folder);
+    static bool HasUnsavedDocument(const std::string& documentPath);
     bool ReadUnsavedDocument(const std::string& path);
     void TellUnsavedKept(const std::string& path);
     static std::string TakeKeptListNotice();

@@ -6,7 +6,6 @@
 #include "Format.h"
 #include "MessageBox.h"
 #include "PathMapping.h"
-#include "ProgramFolder.h"
 #include "TextFileReader.h"
 #include "TextFileWriter.h"
 
@@ -14,6 +13,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <vector>
 
 // What only the document file holds (the device catalogue above all: a
 // device added or taken out) is not in the store. When the system ends the
@@ -28,20 +28,64 @@
 namespace
 {
 
+// Under the user's own root, never beside the program, which every user
+// and installation running it shares.
+constexpr const char* kKeptWorkRoot = "c:\\qvl";
 constexpr const char* kKeptNewWorkFolder = "c:\\qvl\\UnsavedWork_";
 constexpr const char* kKeptNewWorkDocument = "Untitled.vrc";
 
 // Where the next start finds the path of a new installation kept at a stop.
 std::string KeptNewWorkNote()
 {
-    return ProgramFolder::Path() + "/varc_unsaved.txt";
+    return std::string(kKeptWorkRoot) + "\\varc_unsaved.txt";
 }
 
 // Where the next start finds the file of a refused list kept at a stop
 // and the page it belongs to.
 std::string KeptListNote()
 {
-    return ProgramFolder::Path() + "/varc_unsaved_list.txt";
+    return std::string(kKeptWorkRoot) + "\\varc_unsaved_list.txt";
+}
+
+// Where the next start finds what could not be kept at a stop.
+std::string KeptWorkFailureNote()
+{
+    return std::string(kKeptWorkRoot) + "\\varc_unsaved_failed.txt";
+}
+
+// Read once: the note goes as it is read.
+std::vector<std::string> TakeNoteLines(const std::string& note)
+{
+    std::vector<std::string> lines;
+    TextFileReader reader;
+    if (!reader.Open(note))
+        return lines;
+    for (std::string line; reader.ReadLine(line);)
+        lines.push_back(line);
+    reader.Close();
+    std::remove(ResolvePath(note).c_str());
+    return lines;
+}
+
+bool WriteNote(const std::string& note, const std::string& text)
+{
+    FolderPath::MakePath(kKeptWorkRoot);
+    TextFileWriter writer;
+    return writer.Open(note, TextFileWriter::replace) && writer.Write(text) && writer.Close();
+}
+
+// No one may be there to answer a box at a stop: what could not be kept is
+// said on the terminal at once, and in a box at the next start.
+void TellNotKept(const std::string& what)
+{
+    std::fprintf(stderr, "%s\n", what.c_str());
+    FolderPath::MakePath(kKeptWorkRoot);
+    TextFileWriter note;
+    if (note.Open(KeptWorkFailureNote(), TextFileWriter::append))
+    {
+        note.Write(what + "\n");
+        note.Close();
+    }
 }
 
 std::string StopStamp(std::time_t now)
@@ -102,25 +146,30 @@ bool SameFolder(const std::string& one, const std::string& other)
 
 } // namespace
 
-std::string CVarcDoc::UnsavedDocumentPath(const std::string& folder)
+std::string CVarcDoc::UnsavedDocumentPath(const std::string& documentPath)
 {
-    return InFolder(folder, kUnsavedDocumentName);
+    const std::string document = DocumentBehindLinks(documentPath);
+    return InFolder(FolderOfDocument(document), kUnsavedDocumentPrefix + CConfNameFormatter().SplitPath(document, 1));
 }
 
 void CVarcDoc::KeepUnsavedDocument()
 {
     const std::string path = GetPathName();
-    if (path.empty() || !SameFolder(FolderOfDocument(path), dataStore.GetDirectory()))
+    if (path.empty() || !SameFolder(FolderOfDocument(DocumentBehindLinks(path)), dataStore.GetDirectory()))
         return;
+    const std::string kept = UnsavedDocumentPath(path);
     try
     {
         CArchive archive;
         Serialize(archive);
-        archive.StoreFile(ResolvePath(UnsavedDocumentPath(FolderOfDocument(path))));
+        archive.StoreFile(ResolvePath(kept));
     }
     catch (const CArchiveException&)
     {
         // The store keeps its part of the work for the next open to offer.
+        TellNotKept(Format("The devices and settings of the installation %s, not saved when the editor was ended, "
+                           "could not be kept in %s.",
+                           PathOnThisComputer(path).c_str(), PathOnThisComputer(kept).c_str()));
     }
 }
 
@@ -131,35 +180,43 @@ void CVarcDoc::KeepNewInstallation()
     const std::string folder = NewKeptWorkFolder(Now());
     const std::string path = folder + kKeptNewWorkDocument;
     if (!FolderPath::MakePath(CConfNameFormatter().StripTrailingBackslash(folder)) || !OnSaveDocument(path))
-        return;
-    TextFileWriter note;
-    if (note.Open(KeptNewWorkNote(), TextFileWriter::replace))
     {
-        note.Write(path + "\n");
-        note.Close();
+        TellNotKept(Format("The new installation that was not saved when the editor was ended could not be kept "
+                           "in %s.",
+                           PathOnThisComputer(folder).c_str()));
+        return;
     }
+    if (!WriteNote(KeptNewWorkNote(), path + "\n"))
+        TellNotKept(Format("The new installation that was not saved when the editor was ended has been kept as %s.",
+                           PathOnThisComputer(path).c_str()));
 }
 
 void CVarcDoc::TellKeptNewInstallation()
 {
-    TextFileReader note;
-    std::string path;
-    if (!note.Open(KeptNewWorkNote()) || !note.ReadLine(path) || path.empty())
+    const std::vector<std::string> failures = TakeNoteLines(KeptWorkFailureNote());
+    std::string told;
+    for (const std::string& failure : failures)
+        told += (told.empty() ? "" : "\n") + failure;
+    if (!told.empty())
+        ShowMessageBox(told, MB_OK | MB_ICONEXCLAMATION);
+    const std::vector<std::string> note = TakeNoteLines(KeptNewWorkNote());
+    if (note.empty() || note.front().empty())
         return;
-    std::remove(KeptNewWorkNote().c_str());
     ShowMessageBox(Format("The new installation that was not saved when the editor was ended has been kept as %s. "
                           "Open it with File > Open to go on with it.",
-                          PathOnThisComputer(path).c_str()) +
+                          PathOnThisComputer(note.front()).c_str()) +
                        TakeKeptListNotice(),
                    MB_OK | MB_ICONINFORMATION);
 }
 
 // Only the page's rows: where they were not refused they are stored
-// already.
+// already. A document never saved has no folder of its own yet.
 void CVarcDoc::KeepRefusedList(ISrcDestTable& table)
 {
     const std::string path = GetPathName();
-    const std::string folder = path.empty() ? ProgramFolder::Path() + "/" : FolderOfDocument(path);
+    const std::string folder = path.empty() ? std::string(kKeptWorkRoot) : FolderOfDocument(path);
+    if (path.empty())
+        FolderPath::MakePath(folder);
     const std::string kept = NewKeptListPath(folder, table.TableKind(), Now());
     CJR4Editor saved;
     EditableListHeader header;
@@ -167,37 +224,36 @@ void CVarcDoc::KeepRefusedList(ISrcDestTable& table)
     header.namesAsTyped = true;
     LoadExportModel(saved, header.controller, header.address);
     TextFileWriter file;
-    if (!file.Open(kept, TextFileWriter::replace))
-        return;
-    file.Printf("# The %s page's rows, not saved when the editor was ended: its checks refused them.\n",
-                PageCaption(header.kind));
-    WriteEditableList(file, header, table.TableModel(), table.TableDevices());
-    if (!file.Close())
-        return;
-    TextFileWriter note;
-    if (note.Open(KeptListNote(), TextFileWriter::replace))
+    bool written = file.Open(kept, TextFileWriter::replace);
+    if (written)
     {
-        note.Write(kept + "\n" + std::to_string(header.kind) + "\n");
-        note.Close();
+        file.Printf("# The %s page's rows, not saved when the editor was ended: its checks refused them.\n",
+                    PageCaption(header.kind));
+        WriteEditableList(file, header, table.TableModel(), table.TableDevices());
+        written = file.Close();
     }
+    if (!written)
+        TellNotKept(Format("The rows of the %s page, refused by its checks when the editor was ended, could not be "
+                           "kept in %s.",
+                           PageCaption(header.kind), PathOnThisComputer(kept).c_str()));
+    else if (!WriteNote(KeptListNote(), kept + "\n" + std::to_string(header.kind) + "\n"))
+        TellNotKept(Format("The rows of the %s page, refused by its checks when the editor was ended, have been kept "
+                           "in %s.",
+                           PageCaption(header.kind), PathOnThisComputer(kept).c_str()));
 }
 
 // The sentences that name the kept list, read once; empty when none.
 std::string CVarcDoc::TakeKeptListNotice()
 {
-    TextFileReader note;
-    std::string path;
-    std::string kind;
-    if (!note.Open(KeptListNote()) || !note.ReadLine(path) || path.empty() || !note.ReadLine(kind))
+    const std::vector<std::string> note = TakeNoteLines(KeptListNote());
+    if (note.size() < 2 || note.front().empty())
         return std::string();
-    note.Close();
-    std::remove(KeptListNote().c_str());
-    const char* page = PageCaption(std::atoi(kind.c_str()));
+    const char* page = PageCaption(std::atoi(note[1].c_str()));
     return Format(" The rows of the %s page could not be saved when the editor was ended, because its checks "
                   "refused them; they have been kept in %s. To bring them back, show the %s page, click "
                   "\"Import Edited Src/Dst list\" on the tool bar and choose that file; then mend the rows and "
                   "Save.",
-                  page, PathOnThisComputer(path).c_str(), page);
+                  page, PathOnThisComputer(note.front()).c_str(), page);
 }
 
 void CVarcDoc::TellKeptList()
@@ -207,26 +263,38 @@ void CVarcDoc::TellKeptList()
         ShowMessageBox(notice.substr(1), MB_OK | MB_ICONINFORMATION);
 }
 
-void CVarcDoc::ForgetUnsavedDocument(const std::string& folder)
+void CVarcDoc::ForgetUnsavedDocument(const std::string& documentPath)
 {
+    if (documentPath.empty())
+        return;
     std::error_code error;
-    std::filesystem::remove(ResolvePath(UnsavedDocumentPath(folder)), error);
+    std::filesystem::remove(ResolvePath(UnsavedDocumentPath(documentPath)), error);
 }
 
-bool CVarcDoc::HasUnsavedDocument(const std::string& folder)
+void CVarcDoc::ForgetUnsavedDocuments(const std::string& folder)
 {
     std::error_code error;
-    return std::filesystem::exists(ResolvePath(UnsavedDocumentPath(folder)), error);
+    for (const auto& entry : std::filesystem::directory_iterator(ResolvePath(folder), error))
+    {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(kUnsavedDocumentPrefix) && entry.path().extension() == ".vrc")
+            std::filesystem::remove(entry.path(), error);
+    }
+}
+
+bool CVarcDoc::HasUnsavedDocument(const std::string& documentPath)
+{
+    std::error_code error;
+    return std::filesystem::exists(ResolvePath(UnsavedDocumentPath(documentPath)), error);
 }
 
 // A kept document that cannot be read as one is left where it is, and the
 // saved document is read instead.
 bool CVarcDoc::ReadUnsavedDocument(const std::string& path)
 {
-    const std::string kept = UnsavedDocumentPath(FolderOfDocument(path));
+    const std::string kept = UnsavedDocumentPath(path);
     std::vector<std::string> devices;
-    if (!HasUnsavedDocument(FolderOfDocument(path)) || !WhyNotADocument(kept, devices).empty() ||
-        !CDocument::OnOpenDocument(kept))
+    if (!HasUnsavedDocument(path) || !WhyNotADocument(kept, devices).empty() || !CDocument::OnOpenDocument(kept))
         return false;
     keptUnsaved_ = kept;
     return true;

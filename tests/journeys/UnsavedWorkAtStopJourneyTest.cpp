@@ -19,7 +19,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <signal.h>
 
 namespace
@@ -44,11 +46,13 @@ protected:
         return Restart(revertAnswer);
     }
 
-    std::vector<std::string> Restart(int revertAnswer)
+    std::vector<std::string> Restart(int revertAnswer) { return RestartOn(journey.StartedOn(), revertAnswer); }
+
+    std::vector<std::string> RestartOn(const std::string& document, int revertAnswer)
     {
         const size_t before = journey.Messages().Texts().size();
         journey.Messages().Push(revertAnswer);
-        EXPECT_TRUE(journey.Restart()) << journey.MessageTexts();
+        EXPECT_TRUE(journey.RestartOn(document)) << journey.MessageTexts();
         const std::vector<std::string> texts = journey.Messages().Texts();
         return std::vector<std::string>(texts.begin() + static_cast<std::ptrdiff_t>(before), texts.end());
     }
@@ -63,10 +67,7 @@ protected:
                                                                       : text.substr(start, end + 4 - start);
     }
 
-    std::filesystem::path KeptDocument() const
-    {
-        return std::filesystem::path(journey.StartedOn()).parent_path() / CVarcDoc::kUnsavedDocumentName;
-    }
+    std::filesystem::path KeptDocument() const { return CVarcDoc::UnsavedDocumentPath(journey.StartedOn()); }
 
     static bool Shows(const std::vector<std::string>& texts, const std::string& text)
     {
@@ -80,7 +81,7 @@ protected:
                                                  [](const std::string& text)
                                                  {
                                                      return text.starts_with("The changes that were not saved") &&
-                                                            text.find(CVarcDoc::kUnsavedDocumentName) !=
+                                                            text.find(CVarcDoc::kUnsavedDocumentPrefix) !=
                                                                 std::string::npos;
                                                  }));
     }
@@ -261,6 +262,87 @@ TEST_F(UnsavedWorkAtStop, ANewInstallationNeverSavedIsKeptWhereTheNextStartSays)
     EXPECT_TRUE(std::none_of(again.begin(), again.end(),
                              [](const std::string& text) { return text.find("not saved") != std::string::npos; }))
         << "told once" << journey.MessageTexts();
+}
+
+// Two documents of one folder share its store but not their catalogues:
+// the work kept from one is offered to it alone, the other opens as it was
+// saved, and each keeps its own through saves of both.
+TEST_F(UnsavedWorkAtStop, WorkKeptFromADocumentIsOfferedOnlyToIt)
+{
+    const std::string sample = journey.StartedOn();
+    const std::string other = (std::filesystem::path(sample).parent_path() / "Other.vrc").string();
+    std::filesystem::copy_file(sample, other);
+    ASSERT_TRUE(journey.AddPanel(kAddedPanel, "KOR-32")) << journey.MessageTexts();
+    ASSERT_TRUE(journey.EndBySignal(SIGTERM));
+
+    const std::vector<std::string> otherShown = RestartOn(other, IDNO);
+    EXPECT_EQ(KeptNotices(otherShown), 0U) << journey.MessageTexts();
+    EXPECT_FALSE(Catalogued(kAddedPanel)) << "the other document opens as saved";
+    EXPECT_TRUE(Catalogued(CSampleInstallation::kKorPanel));
+    journey.Press(QKeySequence("Ctrl+S"));
+    EXPECT_TRUE(std::filesystem::exists(CVarcDoc::UnsavedDocumentPath(sample)));
+
+    const std::vector<std::string> sampleShown = RestartOn(sample, IDNO);
+    EXPECT_EQ(KeptNotices(sampleShown), 1U) << journey.MessageTexts();
+    EXPECT_TRUE(Catalogued(kAddedPanel)) << journey.MessageTexts();
+    journey.Press(QKeySequence("Ctrl+S"));
+
+    RestartOn(other, IDNO);
+    EXPECT_FALSE(Catalogued(kAddedPanel)) << journey.MessageTexts();
+    EXPECT_TRUE(Catalogued(CSampleInstallation::kKorPanel));
+    RestartOn(sample, IDNO);
+    EXPECT_TRUE(Catalogued(kAddedPanel)) << journey.MessageTexts();
+}
+
+std::set<std::string> NamesIn(const std::filesystem::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// A new installation kept at a stop is the user's own: it and the note of
+// where it is stay under the root of the one who ran it, never beside the
+// program, which other users and roots share and may not be able to write.
+TEST_F(UnsavedWorkAtStop, ANewInstallationKeptIsToldOnlyToTheStartOfItsOwnRoot)
+{
+    namespace fs = std::filesystem;
+    const std::string ownRoot = std::getenv("VARC_ROOT");
+    const std::string otherRoot = (journey.Folder().Path() / "other-root").string();
+    const fs::path program = journey.Folder().Path() / "program";
+    for (const bool programReadOnly : {false, true})
+    {
+        SCOPED_TRACE(programReadOnly ? "the program's folder read-only" : "the program's folder writable");
+        const std::set<std::string> programFiles = NamesIn(program);
+        if (programReadOnly)
+            fs::permissions(program, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                            fs::perm_options::remove);
+        ASSERT_TRUE(journey.Click(CSingleDocTemplate::kFileNew));
+        ASSERT_TRUE(journey.AddPanel(kAddedPanel, "KOR-32")) << journey.MessageTexts();
+        ASSERT_TRUE(journey.EndBySignal(SIGTERM));
+        EXPECT_EQ(NamesIn(program), programFiles) << "nothing is kept beside the program";
+
+        setenv("VARC_ROOT", otherRoot.c_str(), 1);
+        const std::vector<std::string> otherShown = Restart(IDNO);
+        setenv("VARC_ROOT", ownRoot.c_str(), 1);
+        EXPECT_TRUE(std::none_of(otherShown.begin(), otherShown.end(),
+                                 [](const std::string& text) { return text.find("not saved") != std::string::npos; }))
+            << journey.MessageTexts();
+
+        const std::vector<std::string> ownShown = Restart(IDNO);
+        const auto notice = std::find_if(ownShown.begin(), ownShown.end(),
+                                         [](const std::string& text)
+                                         { return text.starts_with("The new installation that was not saved"); });
+        ASSERT_NE(notice, ownShown.end()) << journey.MessageTexts();
+        const std::string kept = KeptPathIn(*notice);
+        EXPECT_TRUE(kept.starts_with(ownRoot + "/")) << *notice;
+        ASSERT_TRUE(fs::exists(kept)) << *notice;
+        journey.Open(kept);
+        EXPECT_TRUE(Catalogued(kAddedPanel)) << journey.MessageTexts();
+        fs::permissions(program, fs::perms::owner_write, fs::perm_options::add);
+        journey.Open(journey.StartedOn());
+    }
 }
 
 // Rows changed on the Sources page without its Save, and a name still

@@ -3,6 +3,7 @@
 
 #include "CGlobalSrcDstEdit.h"
 #include "CVarcDoc.h"
+#include "PathMapping.h"
 #include "ProgramFolder.h"
 
 namespace
@@ -186,7 +187,8 @@ TEST_F(CVarcDocEditedListTest, RefusedPageRowsComeBackThroughTheImportAsShown)
     ASSERT_NE(end, std::string::npos) << notice;
     const size_t start = notice.rfind(' ', end) + 1;
     const std::string kept = notice.substr(start, end + 23 - start);
-    EXPECT_TRUE(kept.starts_with(ProgramFolder::Path())) << "a new installation keeps it beside the program";
+    EXPECT_TRUE(kept.starts_with(SystemRoot() + "/")) << "a new installation keeps it under the user's root";
+    EXPECT_FALSE(kept.starts_with(ProgramFolder::Path())) << "never beside the program, which others share";
 
     FakeSrcDestTable table(CVarcDoc::kSourceTable);
     AddLevels(table.model);
@@ -207,6 +209,66 @@ TEST_F(CVarcDocEditedListTest, RefusedPageRowsComeBackThroughTheImportAsShown)
     }
     CVarcDoc::TellKeptList();
     EXPECT_EQ(messages.Texts().size(), 1u) << "told once";
+}
+
+// The file the rows of a never-saved installation's Sources page go to
+// at a stop at that time.
+std::string KeptSourcesPath(std::time_t at)
+{
+    std::tm local{};
+    localtime_r(&at, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d_%H%M%S", &local);
+    return SystemRoot() + "/c/qvl/SRC_NotSaved_" + stamp + "_VarcExportEditable.csv";
+}
+
+// Refused rows that cannot be kept, or whose note for the next start
+// cannot be written, are said at once on the terminal, where someone may
+// see them at the stop, and in a box at the next start.
+TEST_F(CVarcDocEditedListTest, RowsThatCannotBeKeptAreToldOnTheTerminalAndAtTheNextStart)
+{
+    struct Case
+    {
+        const char* what;
+        // A folder where the note goes, else a link into no folder where
+        // the rows go.
+        bool noteBlocked;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"the note cannot be written", true, "have been kept in"},
+        {"the rows cannot be written", false, "could not be kept in"},
+    };
+    StoreController();
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.what);
+        const std::filesystem::path note = SystemRoot() + "/c/qvl/varc_unsaved_list.txt";
+        std::filesystem::remove_all(note);
+        std::filesystem::remove(KeptSourcesPath(now));
+        if (test.noteBlocked)
+            std::filesystem::create_directories(note);
+        else
+            std::filesystem::create_symlink(dir.Path() / "missing" / "rows.csv", KeptSourcesPath(now));
+        FakeSrcDestTable page(CVarcDoc::kSourceTable);
+        AddLevels(page.model);
+        AddGroupsAndDevices(page.model);
+        page.rows.push_back(*page.model.Sources().GetDeviceByKey(7));
+        const size_t before = messages.Texts().size();
+
+        testing::internal::CaptureStderr();
+        document->KeepRefusedList(page);
+        const std::string terminal = testing::internal::GetCapturedStderr();
+
+        EXPECT_NE(terminal.find(test.said), std::string::npos) << terminal;
+        EXPECT_EQ(messages.Texts().size(), before) << "no box at the stop";
+        CVarcDoc::TellKeptNewInstallation();
+        CVarcDoc::TellKeptList();
+        const std::vector<std::string> texts = messages.Texts();
+        const std::vector<std::string> told(texts.begin() + static_cast<std::ptrdiff_t>(before), texts.end());
+        ASSERT_EQ(told.size(), 1U) << testing::PrintToString(told);
+        EXPECT_NE(told.front().find(test.said), std::string::npos) << told.front();
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "CMainWinTab.h"
 #include "CMultiTree.h"
 #include "CQtDialogService.h"
+#include "CQtMessageBoxResponder.h"
 #include "CSampleInstallation.h"
 #include "CStopSignalWatcher.h"
 #include "CTreeCtrlBar.h"
@@ -116,10 +117,34 @@ void EditorJourney::Stop()
 
 bool EditorJourney::EndBySignal(int signal)
 {
+    return RunUntilEnded([signal] { kill(getpid(), signal); });
+}
+
+bool EditorJourney::EndBySignalDuring(int signal, const std::function<void()>& command,
+                                      const std::function<bool(QWidget& modal)>& shown)
+{
+    ShowDialogs();
+    CQtMessageBoxResponder boxes;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout,
+                     [&]
+                     {
+                         QWidget* modal = QApplication::activeModalWidget();
+                         if (modal == nullptr || !modal->isVisible() || !shown(*modal))
+                             return;
+                         watch.stop();
+                         kill(getpid(), signal);
+                     });
+    watch.start(5);
+    return RunUntilEnded(command);
+}
+
+bool EditorJourney::RunUntilEnded(const std::function<void()>& start)
+{
     constexpr int kTimeoutMs = 10000;
     CStopSignalWatcher watcher;
     watcher.EnterMainLoop(program_->Shell());
-    QTimer::singleShot(0, [signal] { kill(getpid(), signal); });
+    QTimer::singleShot(0, start);
     bool endedInTime = true;
     QTimer timeout;
     timeout.setSingleShot(true);
@@ -137,8 +162,14 @@ bool EditorJourney::EndBySignal(int signal)
 
 bool EditorJourney::Restart()
 {
+    return RestartOn(documentPath_);
+}
+
+bool EditorJourney::RestartOn(const std::string& document)
+{
     Stop();
-    return StartOn(documentPath_);
+    documentPath_ = document;
+    return StartOn(document);
 }
 
 CVarcApp& EditorJourney::App()

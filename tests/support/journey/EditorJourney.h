@@ -23,6 +23,7 @@ class CWorkingView;
 class QAction;
 class QPushButton;
 class QTreeWidgetItem;
+class QWidget;
 
 // The editor as a user meets it: the program's own start (the same parts
 // main() puts together) on a fresh sample installation in the test's
@@ -108,10 +109,18 @@ public:
     // as the user does after closing the window; false when it did not
     // start.
     bool Restart();
+    // The same on another document, which later restarts open too.
+    bool RestartOn(const std::string& document);
     // Sends the signal to the program as the system does (a closed
     // terminal, a logout) while it runs its main loop, as main() runs it;
     // false when the program did not end by itself within the time.
     bool EndBySignal(int signal);
+    // Runs the command from the program's main loop, as a click there does,
+    // with message boxes and dialogs as the program's own windows, and
+    // sends the signal while the first modal window for which `shown` holds
+    // is up; false when the program did not end by itself within the time.
+    bool EndBySignalDuring(int signal, const std::function<void()>& command,
+                           const std::function<bool(QWidget& modal)>& shown);
 
     // The texts of the message boxes shown so far, joined for a failure
     // report.
@@ -120,6 +129,9 @@ public:
 private:
     bool StartOn(const std::string& document);
     void Stop();
+    // Runs the program's main loop, started by the action, until the
+    // program ends it.
+    bool RunUntilEnded(const std::function<void()>& start);
 
     TestTempDir dir_;
     ScriptedMessageBoxResponder messages_;
