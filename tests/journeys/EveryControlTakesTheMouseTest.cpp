@@ -59,6 +59,7 @@
 #include "CNewFENDeviceDlg.h"
 #include "CPanelDetailDlg.h"
 #include "CPasscodeChangeDlg.h"
+#include "CPropertySheet.h"
 #include "CPortsEditDlg.h"
 #include "CPreDefined.h"
 #include "CPreDefinedEdit.h"
@@ -90,6 +91,7 @@
 #include "CZebUmdCharSegmentDlg.h"
 #include "CustomStatusArgs.h"
 #include "DeviceGroupDefineArgs.h"
+#include "DialogProbe.h"
 #include "DeviceReplicateArgs.h"
 #include "DlgProgDevStatus.h"
 #include "EditorJourney.h"
@@ -104,6 +106,8 @@
 #include "TemplatePanelSelectArgs.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QPushButton>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDockWidget>
@@ -199,6 +203,28 @@ std::vector<std::string> CoveredPoints(QWidget& window)
                                   std::to_string(point.y()) + ": " + Describe(found));
         }
     }
+    return covered;
+}
+
+// The covered points with each page of every property sheet of the window
+// shown in turn.
+std::vector<std::string> CoveredOnEveryPage(QWidget& window)
+{
+    std::vector<std::string> covered = CoveredPoints(window);
+    std::vector<CPropertySheet*> sheets;
+    if (auto* sheet = dynamic_cast<CPropertySheet*>(&window))
+        sheets.push_back(sheet);
+    for (QDialog* dialog : window.findChildren<QDialog*>())
+        if (auto* sheet = dynamic_cast<CPropertySheet*>(dialog); sheet != nullptr && sheet->isVisible())
+            sheets.push_back(sheet);
+    for (CPropertySheet* sheet : sheets)
+        for (int page = 1; page < sheet->GetPageCount(); ++page)
+            if (sheet->SetActivePage(page))
+            {
+                QApplication::processEvents();
+                const std::vector<std::string> onPage = CoveredPoints(window);
+                covered.insert(covered.end(), onPage.begin(), onPage.end());
+            }
     return covered;
 }
 
@@ -556,7 +582,7 @@ protected:
     static std::vector<std::string> CoveredInTheMainWindow()
     {
         journey_->Settle();
-        return CoveredPoints(journey_->Frame());
+        return CoveredOnEveryPage(journey_->Frame());
     }
 
     static EditorJourney* journey_;
@@ -575,7 +601,7 @@ TEST_F(EveryControlTakesTheMouse, InEveryDialog)
         std::unique_ptr<QWidget> dialog = dialogCase.open(*givens_);
         dialog->show();
         journey_->Settle();
-        EXPECT_EQ(CoveredPoints(*dialog), std::vector<std::string>{}) << dialogCase.name;
+        EXPECT_EQ(CoveredOnEveryPage(*dialog), std::vector<std::string>{}) << dialogCase.name;
         // Closed before it goes, as a modal run ends, so that its fields
         // lose the focus while the dialog is whole.
         dialog->hide();
@@ -589,11 +615,24 @@ TEST_F(EveryControlTakesTheMouse, InTheMainWindowItsPanesAndTheEditorsItShows)
 
     ASSERT_TRUE(journey_->DoubleClickDevice(CSampleInstallation::kController));
     EXPECT_EQ(CoveredInTheMainWindow(), std::vector<std::string>{}) << "the controller's configuration";
-    for (const char* page : {"Sources", "Destinations"})
+    for (const char* page : {"Program", "Sources", "Destinations", "Devices Info", "Categories", "Bins"})
     {
         journey_->ChooseTab(page);
         EXPECT_EQ(CoveredInTheMainWindow(), std::vector<std::string>{}) << page;
     }
+    journey_->ChooseTab("Sources");
+    journey_->ShowDialogs();
+    std::vector<std::string> inAddDevice{"not shown"};
+    DialogProbe::WhenModalShown(
+        [&inAddDevice](DialogProbe& modal)
+        {
+            inAddDevice = CoveredOnEveryPage(modal.Dialog());
+            modal.Click(IDCANCEL);
+        });
+    QPushButton* add = journey_->ViewButton("Add Device");
+    ASSERT_NE(add, nullptr);
+    add->click();
+    EXPECT_EQ(inAddDevice, std::vector<std::string>{}) << "Add Device";
     journey_->ChooseTab("System");
 
     for (const char* panel :
