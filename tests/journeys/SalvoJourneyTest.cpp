@@ -71,6 +71,20 @@ void Drag(QWidget& from, QPoint start, QWidget& to, QPoint end)
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, finish);
 }
 
+// Presses at one point, moves over the other and, after looking there,
+// goes back and lets go where it started.
+void DragOverAndBack(QWidget& from, QPoint start, QWidget& over, QPoint point, const std::function<void()>& look)
+{
+    QWindow* window = from.window()->windowHandle();
+    const QPoint begin = InWindow(from, start);
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, begin);
+    QTest::mouseMove(window, begin + QPoint(QApplication::startDragDistance() * 2, 0));
+    QTest::mouseMove(window, InWindow(over, point));
+    look();
+    QTest::mouseMove(window, begin);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, begin);
+}
+
 // The salvo editor as the user sees it.
 class SalvoDialog
 {
@@ -97,6 +111,20 @@ public:
     void DragDevices(int tree, const std::string& name, QPoint onTakes) const
     {
         Drag(*Tree(tree).viewport(), ItemPoint(tree, name), *Takes().viewport(), onTakes);
+    }
+    // Whether the row is drawn as the place where the names would go.
+    bool MarkedAsDropPlace(int row) const
+    {
+        const QTableWidgetItem* item = Takes().item(row, 1);
+        return item != nullptr && item->background().color() == Takes().palette().color(QPalette::Highlight);
+    }
+    // Drags the tree's item over the row, looks, and lets go back over the tree.
+    bool DropPlaceShownOverRow(int tree, const std::string& name, int row) const
+    {
+        bool marked = false;
+        DragOverAndBack(*Tree(tree).viewport(), ItemPoint(tree, name), *Takes().viewport(), RowPoint(row),
+                        [&] { marked = MarkedAsDropPlace(row); });
+        return marked;
     }
     QPoint RowPoint(int row) const { return Takes().visualItemRect(Takes().item(row, 1)).center(); }
     QPoint BelowTheRows() const { return Takes().viewport()->rect().center() + QPoint(0, 40); }
@@ -260,6 +288,8 @@ void MakeTheFirstSalvoByDoubleClicks(SalvoDialog& salvos)
     salvos.TickLevel("AUDIO L", false);
     salvos.TickLevel("AUDIO R", false);
     salvos.DoubleClickDevice(CSalvoEditDlg::kDestinationTree, "MIC    1");
+    EXPECT_TRUE(salvos.DropPlaceShownOverRow(CSalvoEditDlg::kSourceTree, "CAM    1", 0));
+    EXPECT_FALSE(salvos.MarkedAsDropPlace(0)) << "a drag let go elsewhere leaves no mark";
     salvos.ClickRow(0);
     salvos.DoubleClickDevice(CSalvoEditDlg::kSourceTree, "CAM    1");
     EXPECT_EQ(salvos.Shown(), kFirstSalvo);

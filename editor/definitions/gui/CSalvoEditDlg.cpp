@@ -240,23 +240,56 @@ void CSalvoEditDlg::BeginDrag(int treeId)
         if (item->childCount() == 0)
             dragged_.push_back(ToWin1252(item->text(0)));
     dragging_ = !dragged_.empty();
-    if (dragging_)
-        qApp->installEventFilter(this);
+    if (!dragging_)
+        return;
+    qApp->installEventFilter(this);
+    QApplication::setOverrideCursor(Qt::DragCopyCursor);
 }
 
 void CSalvoEditDlg::DropOnRow(int row)
 {
     const std::vector<int> selected = SelectedRows();
     takes_->Drop(dragKind_, dragged_, row, selected, ComboLabel(), SelectMask());
-    dragging_ = false;
-    dragged_.clear();
-    qApp->removeEventFilter(this);
+    EndDrag();
     ShowTakes();
     if (dragKind_ == SalvoTakes::kSources)
         takeList_->clearSelection();
     else
         for (int row : selected)
             takeList_->selectRow(row);
+}
+
+void CSalvoEditDlg::EndDrag()
+{
+    MarkDropRow(-1);
+    if (dragging_)
+        QApplication::restoreOverrideCursor();
+    dragging_ = false;
+    dragged_.clear();
+    qApp->removeEventFilter(this);
+}
+
+// While names are dragged over the take list and no row is selected, the
+// row they would go to shows it.
+int CSalvoEditDlg::DropRowAt(const QPoint& global) const
+{
+    const QPoint at = takeList_->viewport()->mapFromGlobal(global);
+    if (!takeList_->viewport()->rect().contains(at) || !SelectedRows().empty())
+        return -1;
+    return takeList_->rowAt(at.y());
+}
+
+void CSalvoEditDlg::MarkDropRow(int row)
+{
+    if (row == dropRow_)
+        return;
+    const QBrush marked = palette().brush(QPalette::Highlight);
+    for (const auto& [changed, brush] : {std::pair{dropRow_, QBrush()}, std::pair{row, marked}})
+        for (int column = 0; changed >= 0 && changed < takeList_->rowCount() && column < takeList_->columnCount();
+             ++column)
+            if (QTableWidgetItem* item = takeList_->item(changed, column))
+                item->setBackground(brush);
+    dropRow_ = row;
 }
 
 // A double-clicked destination moves the insertion row on even when it is
@@ -477,14 +510,16 @@ void CSalvoEditDlg::OnCommand(int id)
 
 bool CSalvoEditDlg::eventFilter(QObject* watched, QEvent* event)
 {
+    if (dragging_ && event->type() == QEvent::MouseMove)
+        MarkDropRow(DropRowAt(static_cast<QMouseEvent*>(event)->globalPosition().toPoint()));
     if (dragging_ && event->type() == QEvent::MouseButtonRelease)
     {
         const QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
         const QPoint at = takeList_->viewport()->mapFromGlobal(global);
         if (takeList_->viewport()->rect().contains(at))
             DropOnRow(takeList_->rowAt(at.y()));
-        dragging_ = false;
-        qApp->removeEventFilter(this);
+        else
+            EndDrag();
         return false;
     }
     if (watched == takeList_ && event->type() == QEvent::KeyPress)

@@ -62,6 +62,9 @@ protected:
 
 private:
     long OnTreeNotify(TreeNotify& notify) override;
+    void EndDrag();
+    int DropRowAt(const QPoint& global) const;
+    void MarkDropRow(int row);
     void FillDeviceTrees();
     void FillTree(CMultiTree& tree, const char* root, const CSrcDestDeviceList& devices, SalvoTakes::Names& names);
     void FillLevelLists();
@@ -99,4 +102,5 @@ private:
     SalvoTakes::DropKind dragKind_ = SalvoTakes::kSources;
     std::vector<std::string> dragged_;
     bool dragging_ = false;
+    int dropRow_ = -1;
 };
