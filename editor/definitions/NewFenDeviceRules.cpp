@@ -16,10 +16,10 @@ NewFenDeviceRules::Refusal NewFenDeviceRules::Check(const std::string& name, con
                                                     const MasterControlTree::Groups& shown)
 {
     if (name.empty())
-        return {"Device name can not be blank", Field::Name, false};
+        return {"Device name can not be blank", Field::Name};
     if (model.empty())
-        return {"Please select a device model", Field::Model, false};
+        return {"Please select a device model", Field::Model};
     if (MasterControlTree::Holds(shown, name, model))
-        return {"this device name already exists", Field::Name, true};
+        return {"this device name already exists", Field::Name};
     return {};
 }

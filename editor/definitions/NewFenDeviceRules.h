@@ -18,12 +18,10 @@ public:
     };
 
     // Why OK is refused and where the focus goes; an empty message accepts.
-    // A name that is taken is emptied.
     struct Refusal
     {
         std::string message;
         Field field = Field::None;
-        bool clearName = false;
     };
 
     static std::string TypeText(FenDeviceKind kind);

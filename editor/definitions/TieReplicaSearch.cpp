@@ -39,9 +39,7 @@ void TieReplicaSearch::Run(int count, std::vector<TiePortUse::LevelPort>& toRows
                                                 return use_.SiblingRowHolds(toRows, row, entry.level, candidate) ||
                                                        InputChosen(entry.level, candidate);
                                             });
-            if (port < 0)
-                continue;
-            entry.port = std::to_string(port);
+            entry.port = port < 0 ? std::string() : std::to_string(port);
             inputs.ports.push_back(entry.port);
             inputs.levels.push_back(entry.level);
         }
@@ -53,9 +51,7 @@ void TieReplicaSearch::Run(int count, std::vector<TiePortUse::LevelPort>& toRows
                                                 return use_.SiblingRowHolds(fromRows, row, entry.level, candidate) ||
                                                        OutputChosen(candidate);
                                             });
-            if (port < 0)
-                continue;
-            entry.port = std::to_string(port);
+            entry.port = port < 0 ? std::string() : std::to_string(port);
             outputs.ports.push_back(entry.port);
             outputs.levels.push_back(entry.level);
         }

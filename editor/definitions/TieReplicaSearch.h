@@ -19,8 +19,9 @@ public:
 
     TieReplicaSearch(const TiePortUse& use, int inputLimit, int outputLimit);
 
-    // The rows' port texts change to the last copy's ports; a row without a
-    // free port gets nothing for that copy.
+    // The rows' port texts change to the last copy's ports. A row without a
+    // free port gets an empty port for that copy, so that every copy finds
+    // its ports at the same places of the lists.
     void Run(int count, std::vector<TiePortUse::LevelPort>& toRows, std::vector<TiePortUse::LevelPort>& fromRows);
 
     Found inputs;

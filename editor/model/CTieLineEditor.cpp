@@ -172,6 +172,33 @@ void CTieLineEditor::AppendStoredTieLine(const tieline& line)
     list.rows.push_back(second);
 }
 
+std::string CTieLineEditor::MovedCell(const TieLineList& shown, int row, int column) const
+{
+    const Side side = SideOfColumn(column);
+    if (side == kNoSide)
+        return TieLineList::kNotInPool;
+    const bool firstRow = row % 2 == 0;
+    if (side == (firstRow ? kToSide : kFromSide))
+        return TieLineList::kOtherSide;
+    const std::string cell = shown.Text(row, shown.LevelColumn(list.titles[static_cast<size_t>(column)]));
+    return cell == TieLineList::kOtherSide || cell == TieLineList::kNotInPool ? std::string() : cell;
+}
+
+void CTieLineEditor::AppendShownRows(const TieLineList& shown)
+{
+    for (int row = 0; row < shown.RowCount(); ++row)
+    {
+        TieLineList::Row moved(static_cast<size_t>(list.ColumnCount()));
+        for (int column = 0; column < TieLineList::kFirstLevel; ++column)
+            moved[static_cast<size_t>(column)] = shown.Text(row, column);
+        if (row % 2 == 0)
+            moved[TieLineList::kPoolName] = current_.name;
+        for (int column = TieLineList::kFirstLevel; column < list.ColumnCount(); ++column)
+            moved[static_cast<size_t>(column)] = MovedCell(shown, row, column);
+        list.rows.push_back(moved);
+    }
+}
+
 void CTieLineEditor::ListStoredTieLines()
 {
     for (const tieline& line : model_.TieLines().lines)

@@ -91,11 +91,14 @@ public:
     int FindPoolRowByIndex(int index) const;
 
     void ShowPool(int row);
+    // Tie lines of the pool shown so far that are not stored yet stay in the
+    // view, in place of that pool's stored ones.
     void BuildAllPoolsView();
     // A pool row selected in the list: asks about unsaved tie lines first.
     void OnPoolSelected(int row);
-    // View all turned on or off; selected is the selected pool row or -1.
-    // Returns the pool row shown, -1 in the all-pools view.
+    // View all turned on (keeping unsaved tie lines) or off (asking about
+    // them); selected is the selected pool row or -1. Returns the pool row
+    // shown, -1 in the all-pools view.
     int SetViewAll(bool on, int selected);
 
     void AppendPool(const TiePoolRow& pool);
@@ -116,6 +119,9 @@ public:
     bool Save(const std::string& maxSearch);
     // OK: the check and both stores.
     bool Commit(const std::string& maxSearch);
+
+    // A tie line of the pool was changed: the list holds unsaved changes.
+    void NoteChange(const std::string& poolName);
 
     // Tie-line commands. Each Check... reports its refusal and gives false.
     bool CheckAdd() const;
@@ -157,6 +163,13 @@ private:
     Side SideOfColumn(int column) const;
     bool IsDeleted(int number) const;
     void AppendStoredTieLine(const tieline& line);
+    // The rows of the current pool taken from another view of the list,
+    // each level cell in its level's column.
+    void AppendShownRows(const TieLineList& shown);
+    std::string MovedCell(const TieLineList& shown, int row, int column) const;
+    // Leaving the tie lines shown: unsaved changes are stored on Yes and
+    // dropped on No.
+    void AskToStoreChanges();
     void SetLevelColumns(int levelSet);
     void ListStoredTieLines();
     int PoolCapacity(int row) const;
@@ -181,4 +194,7 @@ private:
     int maxOutputs_;
     CurrentPool current_;
     std::vector<int> deleted_;
+    // The pools whose tie lines changed since the last store, for the
+    // question that names them.
+    std::vector<std::string> changedPools_;
 };

@@ -116,7 +116,7 @@ void CTieLineEditor::AppendTieLine(int number, const std::string& name, const st
     WriteLevelCells(first, second, toValues, fromValues);
     list.rows.push_back(first);
     list.rows.push_back(second);
-    modified = true;
+    NoteChange(current_.name);
 }
 
 int CTieLineEditor::SelectedTieLine(const std::vector<int>& selectedRows, const char* noneMessage)
@@ -197,10 +197,12 @@ bool CTieLineEditor::DeleteTieLines(const std::vector<int>& selectedRows)
         selectedRows.size() == 2 ? "Do you want to delete this Tieline?" : "Do you want to delete these Tielines?";
     if (ShowMessageBox(question, MB_YESNO) != IDYES)
         return false;
-    modified = true;
     std::vector<int> firstRows;
     for (int row : selectedRows)
+    {
         firstRows.push_back(TieLineList::FirstRowOf(row));
+        NoteChange(list.Text(firstRows.back(), TieLineList::kPoolName));
+    }
     std::sort(firstRows.begin(), firstRows.end());
     firstRows.erase(std::unique(firstRows.begin(), firstRows.end()), firstRows.end());
     for (auto first = firstRows.rbegin(); first != firstRows.rend(); ++first)
@@ -253,28 +255,25 @@ std::vector<int> CTieLineEditor::ColumnsOf(int columnSet) const
     return columns;
 }
 
-// Find mode takes the dialog's ports in turn; auto increment adds the
-// level's step to the previous copy's port, and again while a device of
-// that side uses it. A port of 0 is left empty.
+// Find mode takes the dialog's ports in turn, each as found (0 included;
+// empty where none was free). Auto increment adds the level's step to the
+// previous copy's port, and again while a device of that side uses it; a
+// port of 0 is left empty.
 std::string CTieLineEditor::NextReplicaPort(const ReplicaLevel& level, const std::string& previous,
                                             const TieReplicaPlan& plan, size_t& nextFound) const
 {
     const std::vector<std::string>& values = level.input ? plan.inputs : plan.outputs;
-    int port = 0;
     if (plan.mode == TieReplicaPlan::kFind)
-        port = IndexedRows::NumberOr(NextOf(values, nextFound), 0);
-    else
-    {
-        size_t stepIndex = level.position;
-        const int step = IndexedRows::NumberOr(NextOf(values, stepIndex), 0);
-        const TiePortUse use(model_, levels_, list, deleted_);
-        const std::string& name = list.titles[static_cast<size_t>(level.column)];
-        const TiePortUse::Side side = level.input ? TiePortUse::kInputs : TiePortUse::kOutputs;
-        port = IndexedRows::NumberOr(previous, 0) + step;
-        // A step of 0 would never leave a used port.
-        while (step > 0 && use.UsedByDevice(port, name, side))
-            port += step;
-    }
+        return NextOf(values, nextFound);
+    size_t stepIndex = level.position;
+    const int step = IndexedRows::NumberOr(NextOf(values, stepIndex), 0);
+    const TiePortUse use(model_, levels_, list, deleted_);
+    const std::string& name = list.titles[static_cast<size_t>(level.column)];
+    const TiePortUse::Side side = level.input ? TiePortUse::kInputs : TiePortUse::kOutputs;
+    int port = IndexedRows::NumberOr(previous, 0) + step;
+    // A step of 0 would never leave a used port.
+    while (step > 0 && use.UsedByDevice(port, name, side))
+        port += step;
     return port == 0 ? std::string() : std::to_string(port);
 }
 
@@ -288,7 +287,7 @@ void CTieLineEditor::NextReplicaPorts(std::vector<std::string>& ports, bool inpu
 
 void CTieLineEditor::Replicate(int firstRow, const TieReplicaPlan& plan)
 {
-    modified = true;
+    NoteChange(current_.name);
     std::vector<std::string> inputs;
     std::vector<std::string> outputs;
     GatherValues(firstRow, inputs, outputs);
@@ -324,7 +323,7 @@ void CTieLineEditor::FindFreePorts()
             if (port < 0)
                 continue;
             cell = std::to_string(port);
-            modified = true;
+            NoteChange(list.Text(TieLineList::FirstRowOf(row), TieLineList::kPoolName));
         }
     }
 }

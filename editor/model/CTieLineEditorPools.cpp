@@ -6,6 +6,8 @@
 #include "IndexedRows.h"
 #include "MessageBox.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -19,13 +21,21 @@ bool PoolHasStoredTieLine(const CTieLineDef& table, int poolIndex)
 
 } // namespace
 
-// Level columns for every level of a pool that has stored tie lines; then
-// each pool's tie lines in pool order.
+// Level columns for every level of a pool that has tie lines; then each
+// pool's tie lines in pool order.
 void CTieLineEditor::BuildAllPoolsView()
 {
+    const bool carry = modified && current_.index != -1;
+    const TieLineList shown = list;
+    const std::string shownPool = current_.name;
+    const auto carried = [&](const TiePoolRow& pool)
+    {
+        return carry && pool.name == shownPool;
+    };
     int levelSet = 0;
     for (const TiePoolRow& pool : pools)
-        if (PoolHasStoredTieLine(model_.TieLines(), IndexedRows::NumberOr(pool.index, -1)))
+        if (carried(pool) ? shown.RowCount() > 0
+                          : PoolHasStoredTieLine(model_.TieLines(), IndexedRows::NumberOr(pool.index, -1)))
             levelSet |= pool.toSet | pool.fromSet;
     current_ = CurrentPool{};
     SetLevelColumns(levelSet);
@@ -36,36 +46,59 @@ void CTieLineEditor::BuildAllPoolsView()
         current_.name = pool.name;
         current_.toLevels = pool.toSet;
         current_.fromLevels = pool.fromSet;
-        ListStoredTieLines();
+        if (carried(pool))
+            AppendShownRows(shown);
+        else
+            ListStoredTieLines();
     }
     current_ = CurrentPool{};
 }
 
+void CTieLineEditor::NoteChange(const std::string& poolName)
+{
+    modified = true;
+    if (std::find(changedPools_.begin(), changedPools_.end(), poolName) == changedPools_.end())
+        changedPools_.push_back(poolName);
+}
+
+// Asked while the view is still the one the changes were made in, so that
+// a store from the all-pools view writes every pool's tie lines.
+void CTieLineEditor::AskToStoreChanges()
+{
+    if (!modified)
+        return;
+    std::string names;
+    for (const std::string& name : changedPools_)
+        names += (names.empty() ? "" : ", ") + name;
+    const std::string question = Format("Do you want to save the changes in %s tieline(s)?",
+                                        changedPools_.empty() ? current_.name.c_str() : names.c_str());
+    if (ShowMessageBox(question, MB_YESNO) == IDYES)
+        StoreTieLines();
+    else
+    {
+        deleted_.clear();
+        changedPools_.clear();
+        modified = false;
+    }
+}
+
 void CTieLineEditor::OnPoolSelected(int row)
 {
+    AskToStoreChanges();
     viewAll = false;
-    if (modified)
-    {
-        const std::string question = Format("Do you want to save the changes in %s tieline(s)?", current_.name.c_str());
-        if (ShowMessageBox(question, MB_YESNO) == IDYES)
-            StoreTieLines();
-        else
-        {
-            deleted_.clear();
-            modified = false;
-        }
-    }
     ShowPool(row);
 }
 
 int CTieLineEditor::SetViewAll(bool on, int selected)
 {
-    viewAll = on;
     if (on)
     {
+        viewAll = true;
         BuildAllPoolsView();
         return -1;
     }
+    AskToStoreChanges();
+    viewAll = false;
     const int row = selected >= 0 ? selected : 0;
     ShowPool(row);
     return row < static_cast<int>(pools.size()) ? row : -1;
@@ -77,10 +110,21 @@ void CTieLineEditor::AppendPool(const TiePoolRow& pool)
     RecomputeMaxTieLines();
 }
 
+// Unsaved tie lines of the pool stay, renamed with it and laid out in its
+// new level columns.
 void CTieLineEditor::ReplacePool(int row, const TiePoolRow& pool)
 {
-    pools[static_cast<size_t>(row)] = pool;
+    TiePoolRow& replaced = pools[static_cast<size_t>(row)];
+    const bool carry = modified && current_.index != -1 && current_.name == replaced.name;
+    std::replace(changedPools_.begin(), changedPools_.end(), replaced.name, pool.name);
+    const TieLineList shown = list;
+    replaced = pool;
     ShowPool(row);
+    if (carry)
+    {
+        list.rows.clear();
+        AppendShownRows(shown);
+    }
     RecomputeMaxTieLines();
 }
 

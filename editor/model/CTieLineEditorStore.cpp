@@ -75,6 +75,7 @@ void CTieLineEditor::StoreTieLines()
 {
     modified = false;
     deleted_.clear();
+    changedPools_.clear();
     CTieLineDef& table = model_.TieLines();
     if (viewAll)
         table.ResetAll();

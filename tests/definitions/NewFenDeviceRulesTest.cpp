@@ -16,22 +16,20 @@ TEST(NewFenDeviceRulesTest, RefusesBlankNameMissingModelAndTakenPair)
         const char* model;
         const char* message;
         NewFenDeviceRules::Field field;
-        bool clearName;
     };
     using Field = NewFenDeviceRules::Field;
     const Case cases[] = {
-        {"", "FEN40 REV A", "Device name can not be blank", Field::Name, false},
-        {"P2", "", "Please select a device model", Field::Model, false},
-        {"P1", "FEN40 REV A", "this device name already exists", Field::Name, true},
-        {"P1", "HUF400 REV A", "", Field::None, false},
-        {"P2", "FEN40 REV A", "", Field::None, false},
+        {"", "FEN40 REV A", "Device name can not be blank", Field::Name},
+        {"P2", "", "Please select a device model", Field::Model},
+        {"P1", "FEN40 REV A", "this device name already exists", Field::Name},
+        {"P1", "HUF400 REV A", "", Field::None},
+        {"P2", "FEN40 REV A", "", Field::None},
     };
     for (const Case& c : cases)
     {
         const NewFenDeviceRules::Refusal refusal = NewFenDeviceRules::Check(c.name, c.model, shown);
         EXPECT_EQ(refusal.message, c.message) << c.name << "/" << c.model;
         EXPECT_EQ(refusal.field, c.field) << c.name << "/" << c.model;
-        EXPECT_EQ(refusal.clearName, c.clearName) << c.name << "/" << c.model;
     }
 }
 

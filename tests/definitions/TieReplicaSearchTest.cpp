@@ -60,14 +60,27 @@ TEST_F(TieReplicaSearchTest, InputsRepeatAcrossRoutersButOutputsNever)
     EXPECT_EQ(to[0].port, "2");
 }
 
-TEST_F(TieReplicaSearchTest, ALimitOfZeroFindsNothing)
+TEST_F(TieReplicaSearchTest, ALimitOfZeroFindsNothingForEveryCopy)
 {
     std::vector<TiePortUse::LevelPort> to{{"A", "1"}};
     std::vector<TiePortUse::LevelPort> from;
     TieReplicaSearch search(use, 0, 8);
     search.Run(3, to, from);
-    EXPECT_TRUE(search.inputs.ports.empty());
-    EXPECT_EQ(to[0].port, "1");
+    EXPECT_EQ(search.inputs.ports, (Strings{"", "", ""}));
+    EXPECT_EQ(to[0].port, "");
+}
+
+// Copies take their ports by position: a level that runs out keeps its
+// place, so the other level's port is not handed to it.
+TEST_F(TieReplicaSearchTest, ALevelWithoutAFreePortKeepsItsPlaceInTheCopy)
+{
+    std::vector<TiePortUse::LevelPort> to{{"A", "1"}, {"C", "1"}};
+    std::vector<TiePortUse::LevelPort> from;
+    TieReplicaSearch search(use, 2, 8);
+    search.Run(2, to, from);
+    // A: 0 is the source's and 1 went to the first copy.
+    EXPECT_EQ(search.inputs.ports, (Strings{"1", "0", "", "1"}));
+    EXPECT_EQ(search.inputs.levels, (Strings{"A", "C", "A", "C"}));
 }
 
 TEST_F(TieReplicaSearchTest, APortOfADeviceOnAnotherLevelOfTheRouterIsTaken)

@@ -124,16 +124,19 @@ TEST_F(CTieLineEditorTest, ReplicasCountTheNameUpAndStepPastPortsOfDevices)
     EXPECT_EQ(Column(5), (Strings{"1", "_", "3", "_", "4", "_", "5", "_"}));
 }
 
+// A found port 0 is a port like any other; a port the search could not
+// find stays empty.
 TEST_F(CTieLineEditorTest, FindModeReplicasTakeTheFoundPortsInTurn)
 {
     StorePool(0, 1, "P1", 10);
     StoreTieLine(1, 1, "TIELINE999", 1, 0);
     Opened().ShowPool(0);
-    TieReplicaPlan plan{2, TieReplicaPlan::kFind, {"4", "0"}, {"6"}};
+    TieReplicaPlan plan{3, TieReplicaPlan::kFind, {"0", "4", ""}, {"6"}};
     editor.Replicate(0, plan);
-    EXPECT_EQ(Column(TieLineList::kName), (Strings{"TIELINE999", "", "TIELIN1000", "", "TIELIN1001", ""}));
-    EXPECT_EQ(Column(4), (Strings{"_", "0", "_", "4", "_", ""}));
-    EXPECT_EQ(Column(5), (Strings{"1", "_", "6", "_", "", "_"}));
+    EXPECT_EQ(Column(TieLineList::kName),
+              (Strings{"TIELINE999", "", "TIELIN1000", "", "TIELIN1001", "", "TIELIN1002", ""}));
+    EXPECT_EQ(Column(4), (Strings{"_", "0", "_", "0", "_", "4", "_", ""}));
+    EXPECT_EQ(Column(5), (Strings{"1", "_", "6", "_", "", "_", "", "_"}));
 }
 
 TEST_F(CTieLineEditorTest, NamesKeepTheirNumbersWidthAndPadding)
@@ -231,4 +234,100 @@ TEST_F(CTieLineEditorTest, ChangingThePoolAsksAboutUnsavedTieLinesAndNoBringsThe
     editor.OnPoolSelected(0);
     EXPECT_EQ(Column(TieLineList::kName), (Strings{"A", ""}));
     EXPECT_EQ(boxes.Texts().back(), "Do you want to save the changes in P1 tieline(s)?");
+}
+
+// The all-pools view lists the tie lines not yet stored in place of their
+// pool's stored ones; going back to a pool asks by the changed pool's name
+// and stores them.
+TEST_F(CTieLineEditorTest, ViewAllKeepsTheShownPoolsUnsavedTieLinesAndChoosingAPoolStoresThem)
+{
+    StorePool(0, 1, "P1", 10);
+    StorePool(1, 4, "P4", 10, kAudio, kVideo);
+    StoreTieLine(1, 4, "B", -1, 2);
+    model.TieLines().lines[0].dstOutput[2] = 9;
+    Opened().ShowPool(0);
+    editor.AppendTieLine(2, "C", {"12"}, {"11"});
+
+    EXPECT_EQ(editor.SetViewAll(true, 0), -1);
+    EXPECT_EQ(editor.list.titles, (Strings{"Index", "Pool Name", "Name", "Connection", "VIDEO", "KEY", "AUDIO"}));
+    EXPECT_EQ(Column(TieLineList::kName), (Strings{"C", "", "B", ""}));
+    EXPECT_EQ(Column(TieLineList::kPoolName), (Strings{"P1", "", "P4", ""}));
+    EXPECT_EQ(Column(4), (Strings{"_", "12", "_", "2"}));
+    EXPECT_EQ(Column(5), (Strings{"11", "_", "__", "__"}));
+    EXPECT_EQ(Column(6), (Strings{"__", "__", "9", "_"}));
+    EXPECT_TRUE(editor.modified);
+
+    ScriptedMessageBoxResponder boxes{IDYES};
+    editor.OnPoolSelected(1);
+    EXPECT_EQ(boxes.Texts(), Strings{"Do you want to save the changes in P1 tieline(s)?"});
+    EXPECT_EQ(Column(TieLineList::kName), (Strings{"B", ""}));
+    const auto& lines = model.TieLines().lines;
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_EQ(lines[1].name, "C");
+    EXPECT_EQ(lines[1].pool, 1);
+    EXPECT_EQ(lines[1].dstOutput[1], 11);
+    EXPECT_EQ(lines[0].name, "B");
+}
+
+// Changes made in the all-pools view are answered for when it is left:
+// by choosing a pool (Yes stores every pool's tie lines as shown) or by
+// turning the view off (No brings the stored ones back).
+TEST_F(CTieLineEditorTest, LeavingTheAllPoolsViewAsksAboutItsChanges)
+{
+    struct Case
+    {
+        const char* how;
+        int answer;
+        Strings namesAfter; // of P1, shown after leaving
+        int storedIndexOfA;
+    };
+    const Case cases[] = {
+        {"choosing P1", IDYES, {}, -1},
+        {"turning the view off", IDNO, {"A", ""}, 1},
+    };
+    for (const Case& c : cases)
+    {
+        model.TieLines().lines.clear();
+        StorePool(0, 1, "P1", 10);
+        StorePool(1, 4, "P4", 10, kAudio, kVideo);
+        StoreTieLine(1, 1, "A", 1, 1);
+        StoreTieLine(2, 4, "B", -1, 2);
+        CTieLineEditor shown(model, levels, 16, 16);
+        shown.Open();
+        shown.SetViewAll(true, -1);
+        ScriptedMessageBoxResponder boxes{IDYES, c.answer};
+        ASSERT_TRUE(shown.DeleteTieLines({0, 1})) << c.how;
+        if (c.answer == IDYES)
+            shown.OnPoolSelected(0);
+        else
+            shown.SetViewAll(false, -1);
+        EXPECT_EQ(boxes.Texts().back(), "Do you want to save the changes in P1 tieline(s)?") << c.how;
+        EXPECT_FALSE(shown.modified) << c.how;
+        Strings names;
+        for (int row = 0; row < shown.list.RowCount(); ++row)
+            names.push_back(shown.list.Text(row, TieLineList::kName));
+        EXPECT_EQ(names, c.namesAfter) << c.how;
+        EXPECT_EQ(model.TieLines().lines[0].index, c.storedIndexOfA) << c.how;
+        EXPECT_EQ(model.TieLines().lines[1].name, "B") << c.how;
+    }
+}
+
+TEST_F(CTieLineEditorTest, EditingAPoolKeepsItsUnsavedTieLinesInItsNewLevels)
+{
+    StorePool(0, 1, "P1", 10);
+    Opened().ShowPool(0);
+    editor.AppendTieLine(1, "C", {"12"}, {"11"});
+    TiePoolRow renamed = editor.pools[0];
+    renamed.name = "Q1";
+    renamed.fromSet = kKey | kAudio;
+    editor.ReplacePool(0, renamed);
+    EXPECT_EQ(editor.list.titles, (Strings{"Index", "Pool Name", "Name", "Connection", "VIDEO", "KEY", "AUDIO"}));
+    EXPECT_EQ(Column(TieLineList::kName), (Strings{"C", ""}));
+    EXPECT_EQ(Column(TieLineList::kPoolName), (Strings{"Q1", ""}));
+    EXPECT_EQ(Column(4), (Strings{"_", "12"}));
+    EXPECT_EQ(Column(5), (Strings{"11", "_"}));
+    EXPECT_EQ(Column(6), (Strings{"", "_"})) << "the new level waits for its port";
+    ScriptedMessageBoxResponder boxes{IDNO};
+    editor.OnPoolSelected(0);
+    EXPECT_EQ(boxes.Texts(), Strings{"Do you want to save the changes in Q1 tieline(s)?"});
 }

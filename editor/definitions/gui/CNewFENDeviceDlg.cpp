@@ -73,7 +73,9 @@ void CNewFENDeviceDlg::OnOK()
         return;
     }
     ShowMessageBox(refusal.message);
-    if (refusal.clearName)
-        Control<QLineEdit>(kName)->clear();
+    // A taken name stays, selected, so that typing replaces it and a slip
+    // in it can be mended.
+    if (refusal.field == NewFenDeviceRules::Field::Name)
+        Control<QLineEdit>(kName)->selectAll();
     Control(refusal.field == NewFenDeviceRules::Field::Model ? kModel : kName)->setFocus();
 }

@@ -25,17 +25,17 @@ constexpr DialogControl kControls[] = {
     {ControlKind::Edit, CAddTiePool::kName, "", {55, 17, 70, 12}},
     {ControlKind::Static, IDC_STATIC, "Capacity:", {133, 7, 40, 8}},
     {ControlKind::Edit, CAddTiePool::kCapacity, "", {133, 17, 40, 12}, kDigits},
-    {ControlKind::Static, IDC_STATIC, "Alarm Threshold.:", {181, 7, 70, 8}},
+    {ControlKind::Static, IDC_STATIC, "Alarm Threshold.:", {181, 7, 85, 8}},
     {ControlKind::Edit, CAddTiePool::kAlarm, "", {181, 17, 40, 12}, kDigits},
     {ControlKind::CheckBox, CAddTiePool::kPercent, "%.", {225, 18, 24, 10}},
     {ControlKind::Static, IDC_STATIC, "From (Dst levels):", {7, 36, 120, 8}},
     {ControlKind::ListBox, CAddTiePool::kFromLevels, "", {7, 46, 120, 100}},
     {ControlKind::Static, IDC_STATIC, "To (Src levels):", {133, 36, 120, 8}},
     {ControlKind::ListBox, CAddTiePool::kToLevels, "", {133, 46, 120, 100}},
-    {ControlKind::PushButton, IDOK, "OK", {260, 7, 50, 14}},
-    {ControlKind::PushButton, IDCANCEL, "Cancel", {260, 25, 50, 14}},
+    {ControlKind::PushButton, IDOK, "OK", {275, 7, 50, 14}},
+    {ControlKind::PushButton, IDCANCEL, "Cancel", {275, 25, 50, 14}},
 };
-constexpr DialogTemplate kTemplate{"Tieline Pool Definition", 317, 153, kControls};
+constexpr DialogTemplate kTemplate{"Tieline Pool Definition", 332, 153, kControls};
 
 constexpr int kLevelNumberRole = Qt::UserRole;
 
@@ -167,8 +167,8 @@ void CAddTiePool::OnOK()
     if (failed != TiePoolRules::kPassed)
     {
         static constexpr int kFocus[] = {0, kIndex, kName, kCapacity, kAlarm, kFromLevels, kToLevels};
+        // What the user typed stays for the correction.
         Control(kFocus[failed])->setFocus();
-        ShowGivenTexts();
         return;
     }
     pool = result;

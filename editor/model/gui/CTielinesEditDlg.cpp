@@ -55,7 +55,7 @@ constexpr DialogControl kControls[] = {
 };
 constexpr DialogTemplate kTemplate{"Tielines", 504, 322, kControls};
 
-constexpr int kPoolWidths[] = {50, 100, 80, 115, 115, 115, 1};
+constexpr int kPoolWidths[] = {50, 100, 70, 125, 125, 115, 1};
 constexpr int kFixedTieWidths[] = {40, 80, 80, 110};
 constexpr int kLevelWidth = 80;
 constexpr int kPoolNameColumnWidth = 80;
@@ -331,7 +331,7 @@ void CTielinesEditDlg::OnEditTieLine()
     const int first = editor_.SelectedTieLine(SelectedTieRows(), "Select Tieline to edit");
     if (first < 0)
         return;
-    editor_.modified = true;
+    editor_.NoteChange(editor_.list.Text(first, TieLineList::kPoolName));
     editor_.UsePoolOfTieLine(first);
     CAddTielineDlg dialog(editor_, this);
     dialog.number = editor_.list.Text(first, TieLineList::kIndex);

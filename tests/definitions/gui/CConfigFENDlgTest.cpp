@@ -11,6 +11,7 @@
 #include "Screenshot.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -125,8 +126,8 @@ TEST_F(CConfigFENDlgTest, NewPanelDialogRefusesUntilNameAndModelAreNewThenStarts
             modal.Click(IDOK);
             models->setCurrentText("FEN40 REV A");
             modal.Click(IDOK);
-            EXPECT_EQ(modal.Text(CNewFENDeviceDlg::kName), "");
-            modal.Edit(CNewFENDeviceDlg::kName, "P1");
+            EXPECT_EQ(modal.Text(CNewFENDeviceDlg::kName), "P1") << "the taken name stays to be mended";
+            EXPECT_EQ(modal.Find<QLineEdit>(CNewFENDeviceDlg::kName)->selectedText(), "P1");
             models->setCurrentText("HUF400 REV A");
             modal.Click(IDOK);
         });

@@ -1,11 +1,13 @@
 #include "CAddTiePool.h"
 #include "CAddTielineDlg.h"
 #include "CQVListCtrl.h"
+#include "CReplicateTielineDlg.h"
 #include "CTielinesEditDlg.h"
 #include "CVarcView.h"
 #include "DialogProbe.h"
 #include "IPrintedList.h"
 #include "RecordingMessageTarget.h"
+#include "Screenshot.h"
 #include "ScriptedMessageBoxResponder.h"
 #include "TieLineFixture.h"
 #include "TieLinePrintLists.h"
@@ -13,7 +15,9 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QTableWidget>
 
 #include <cstdlib>
@@ -225,4 +229,32 @@ TEST_F(TieLineDialogs, Screenshot)
     EXPECT_GT(image.width(), 500);
     if (const char* folder = std::getenv("VARC_SCREENSHOT_DIR"))
         image.save(QStringLiteral("%1/TieLineDialog.png").arg(folder));
+}
+
+// The pool and replication dialogs as they open from the tie-line list,
+// with every text whole.
+TEST_F(TieLineDialogs, PoolAndReplicationScreenshots)
+{
+    StorePool(0, 1, "CAM-RTR", 20);
+    StoreTieLine(1, 1, "TL01", 1, 4);
+    CTieLineEditor editor(model, levels, 16, 16);
+    editor.Open();
+    editor.ShowPool(0);
+    CAddTiePool pool(levels, editor.pools);
+    pool.pool = editor.pools[0];
+    pool.Create();
+    EXPECT_GT(Screenshot(pool, "TiePoolDialog.png").width(), 0);
+    for (const QLabel* label : pool.findChildren<QLabel*>())
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+    CReplicateTielineDlg replication(editor);
+    replication.index = "1";
+    replication.name = "TL01";
+    replication.pool = "CAM-RTR";
+    editor.GatherValues(0, replication.startInputs, replication.startOutputs);
+    replication.Create();
+    for (const QLabel* label : replication.findChildren<QLabel*>())
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+    for (const QRadioButton* choice : replication.findChildren<QRadioButton*>())
+        EXPECT_GE(choice->width(), choice->sizeHint().width()) << choice->text().toStdString();
+    EXPECT_GT(Screenshot(replication, "TieLineReplicationDialog.png").width(), 0);
 }

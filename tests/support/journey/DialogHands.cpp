@@ -1,0 +1,84 @@
+#include "DialogHands.h"
+
+#include "CDialog.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+void DialogHands::WhenShown(const QString& caption, std::function<void(QWidget&)> action, const QWidget* opener)
+{
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, timer,
+                     [timer, caption, opener, action = std::move(action)]
+                     {
+                         QWidget* modal = QApplication::activeModalWidget();
+                         if (modal == nullptr || !modal->isVisible() || modal->windowTitle() != caption ||
+                             modal == opener)
+                             return;
+                         timer->stop();
+                         timer->deleteLater();
+                         action(*modal);
+                     });
+    timer->start(5);
+}
+
+QWidget& DialogHands::Control(QWidget& dialog, int id)
+{
+    auto* control = dialog.findChild<QWidget*>(CDialog::ControlName(id));
+    if (control == nullptr)
+    {
+        ADD_FAILURE() << "no control " << id << " in " << dialog.windowTitle().toStdString();
+        return dialog;
+    }
+    return *control;
+}
+
+void DialogHands::Click(QWidget& dialog, int id)
+{
+    QWidget& control = Control(dialog, id);
+    QTest::mouseClick(&control, Qt::LeftButton, Qt::NoModifier, control.rect().center());
+}
+
+void DialogHands::ClickMark(QWidget& dialog, int id)
+{
+    constexpr int kMarkMiddle = 6;
+    QWidget& control = Control(dialog, id);
+    QTest::mouseClick(&control, Qt::LeftButton, Qt::NoModifier, QPoint(kMarkMiddle, control.height() / 2));
+}
+
+void DialogHands::Type(QWidget& dialog, int id, const QString& text)
+{
+    QWidget& field = Control(dialog, id);
+    QTest::mouseClick(&field, Qt::LeftButton, Qt::NoModifier, field.rect().center());
+    QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&field, text);
+}
+
+QString DialogHands::Text(QWidget& dialog, int id)
+{
+    auto* field = qobject_cast<QLineEdit*>(&Control(dialog, id));
+    return field == nullptr ? QString() : field->text();
+}
+
+void DialogHands::ClickCell(QTableWidget& list, int row, int column)
+{
+    list.scrollTo(list.model()->index(row, column));
+    const QPoint centre = list.visualRect(list.model()->index(row, column)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+bool DialogHands::Toggle(QListWidget& list, const QString& item)
+{
+    const QList<QListWidgetItem*> found = list.findItems(item, Qt::MatchExactly);
+    if (found.size() != 1)
+        return false;
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, list.visualItemRect(found.front()).center());
+    QTest::keyClick(&list, Qt::Key_Space);
+    return true;
+}
