@@ -95,7 +95,10 @@ void CMainFrame::OnPanelShortcut(int id)
 void CMainFrame::OnPanelHotKeys()
 {
     CZEBQJDlg* dialog = QJPanelDialog();
-    std::vector<HotKeys> table = dialog != nullptr ? dialog->HotKeyTable() : QJHotKeyTable::Build(HotKeyEnables());
+    // The QJ dialog makes its table when it first opens a panel; until then
+    // the settings hold the flags.
+    const bool dialogHasTable = dialog != nullptr && dialog->HotKeyTable().size() == QJHotKeyTable::kCount;
+    std::vector<HotKeys> table = dialogHasTable ? dialog->HotKeyTable() : QJHotKeyTable::Build(HotKeyEnables());
     CQJ32PanelHotKeys setup(table);
     setup.DoModal();
     if (dialog != nullptr)
