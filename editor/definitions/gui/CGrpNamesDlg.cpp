@@ -37,10 +37,10 @@ constexpr DialogControl kControls[] = {
     {ControlKind::PushButton, Dlg::kDelete4, "Delete", {214, 130, 50, 14}},
     {ControlKind::Static, IDC_STATIC, "Max. 4 Char. value:", {160, 148, 86, 12}, ControlStyle::kCenterVertical},
     {ControlKind::Edit, Dlg::kSample4, "", {248, 148, 48, 12}, ControlStyle::kReadOnly},
-    {ControlKind::PushButton, IDOK, "OK", {190, 170, 50, 14}},
-    {ControlKind::PushButton, IDCANCEL, "Cancel", {244, 170, 50, 14}},
+    {ControlKind::PushButton, IDOK, "OK", {200, 170, 50, 14}},
+    {ControlKind::PushButton, IDCANCEL, "Cancel", {254, 170, 50, 14}},
 };
-constexpr DialogTemplate kTemplate{"Edit Group Names", 304, 192, kControls};
+constexpr DialogTemplate kTemplate{"Edit Group Names", 312, 192, kControls};
 constexpr DialogRect kList8Rect{8, 18, 144, 108};
 constexpr DialogRect kList4Rect{160, 18, 144, 108};
 constexpr int kRowHeight = 20;
@@ -217,6 +217,8 @@ void CGrpNamesDlg::DeleteGroups(bool list8)
         }
         groups.removeRow(*row);
         modified_ = true;
+        // The sample showed a clicked group, which may be gone now.
+        Control<QLineEdit>(list8 ? kSample8 : kSample4)->clear();
     }
 }
 

@@ -20,6 +20,7 @@
 #include "CTdmPicker.h"
 #include "DefinitionModel.h"
 #include "DialogProbe.h"
+#include "DialogUnits.h"
 #include "FakeDevicePageHost.h"
 #include "FakeEditorStore.h"
 #include "RecordingViewHost.h"
@@ -159,6 +160,11 @@ TEST(DefinitionScreenshots, NameAndGroupDialogs)
     CGrpNamesDlg groups(model, list);
     groups.Create();
     Picture(groups, "GroupNamesDialog.png");
+    // Both lists and the buttons keep a margin to the dialog's edge.
+    constexpr int kMargin = 4;
+    for (const QWidget* control : groups.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        EXPECT_LE(control->geometry().right(), groups.width() - DialogUnits::X(kMargin))
+            << control->objectName().toStdString();
 
     CAssignGroupName assign;
     assign.name8 = "ABC 12";
