@@ -4,6 +4,7 @@
 #include "CSingleDocTemplate.h"
 #include "CVarcDoc.h"
 #include "CWorkingView.h"
+#include "DialogProbe.h"
 #include "DSObjectDeleteConfirmArgs.h"
 #include "DeviceLevelText.h"
 #include "DeviceMenuRules.h"
@@ -11,8 +12,11 @@
 #include "FileOpenArgs.h"
 #include "ImportExportCommandRules.h"
 #include "MessageBox.h"
+#include "TestFiles.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -30,6 +34,11 @@ namespace
 constexpr const char* kRevertQuestion =
     "Program terminated abruptly. Do you want to revert to your last saved datastore?";
 constexpr const char* kAddedPanel = "DESK1";
+constexpr const char* kOverwriteAlert = "WARNING!  Datastore Overwrite Alert";
+constexpr const char* kOverwriteQuestion =
+    "A datastore already exists in the directory you are saving your configuration to. Do you want to overwrite all "
+    "existing data with your new configuration?";
+constexpr const char* kGroupQuestion = "Assigning Group Name";
 
 // Work the user leaves unsaved when the system ends the editor.
 class UnsavedWorkAtStop : public ::testing::Test
@@ -176,6 +185,8 @@ protected:
 
     static constexpr int kName8Column = 2;
     static constexpr int kName4Column = 3;
+
+    void SaveAsInterruptedByTheStop(bool copyAll, bool savedThere);
 
     EditorJourney journey;
 };
@@ -450,6 +461,107 @@ TEST_F(UnsavedWorkAtStop, RowsThePageRefusesAreKeptForTheImport)
         const std::vector<std::string> again = Restart(IDNO);
         EXPECT_EQ(FileNamedIn(again, "_VarcExportEditable.csv"), "") << "told once" << journey.MessageTexts();
     }
+}
+
+bool IsBox(QWidget& modal, const std::string& text)
+{
+    auto* box = qobject_cast<QMessageBox*>(&modal);
+    return box != nullptr && box->text().toStdString() == text;
+}
+
+// A second installation, into whose folder a Save As asks before it
+// overwrites the store there.
+std::filesystem::path MakeInstallationElsewhere(const EditorJourney& journey)
+{
+    namespace fs = std::filesystem;
+    const fs::path sample(journey.StartedOn());
+    const fs::path elsewhere = journey.Folder().Path() / "elsewhere";
+    fs::create_directories(elsewhere);
+    fs::copy(sample, elsewhere / sample.filename());
+    fs::copy(sample.parent_path() / "varcdatastore", elsewhere / "varcdatastore", fs::copy_options::recursive);
+    return elsewhere;
+}
+
+// The system ends the editor while a Save As into a folder that holds an
+// installation waits for an answer; the answer is the box's Cancel or No,
+// and the Save As ends before the work is kept. The document the next
+// start opens holds the added panel; the other installation is left as it
+// was. The kept work, when the save did not happen, is offered; when it
+// did, the document it was saved from opens as it was last saved.
+void UnsavedWorkAtStop::SaveAsInterruptedByTheStop(bool copyAll, bool savedThere)
+{
+    namespace fs = std::filesystem;
+    const fs::path elsewhere = MakeInstallationElsewhere(journey);
+    const std::string elsewhereBefore = ReadWholeFile((elsewhere / "Sample.vrc").string());
+    const fs::path copy = elsewhere / "Copy.vrc";
+    const std::string sample = journey.StartedOn();
+    ASSERT_TRUE(journey.AddPanel(kAddedPanel, "KOR-32")) << journey.MessageTexts();
+    const auto saveAs = [&]
+    {
+        DialogProbe::WhenModalShown(
+            [&](DialogProbe& modal)
+            {
+                auto* chooser = qobject_cast<QFileDialog*>(&modal.Dialog());
+                ASSERT_NE(chooser, nullptr);
+                chooser->selectFile(QString::fromStdString(copy.string()));
+                if (copyAll)
+                    DialogProbe::ClickWhenShown(IDOK);
+                static_cast<QDialog*>(chooser)->accept();
+            });
+        journey.Click(CSingleDocTemplate::kFileSaveAs);
+    };
+    const auto asked = [copyAll](QWidget& modal)
+    {
+        return copyAll ? IsBox(modal, kOverwriteQuestion) : modal.windowTitle().toStdString() == kOverwriteAlert;
+    };
+
+    ASSERT_TRUE(journey.EndBySignalDuring(SIGTERM, saveAs, asked));
+
+    EXPECT_EQ(ReadWholeFile((elsewhere / "Sample.vrc").string()), elsewhereBefore);
+    EXPECT_EQ(fs::exists(copy), savedThere);
+    const std::vector<std::string> shown = RestartOn(savedThere ? copy.string() : sample, IDNO);
+    EXPECT_EQ(KeptNotices(shown), savedThere ? 0U : 1U) << journey.MessageTexts();
+    EXPECT_GE(journey.Document().dataStore.FindDevice(kAddedPanel), 0) << journey.MessageTexts();
+    EXPECT_TRUE(journey.OverviewShows(kAddedPanel));
+    EXPECT_GE(journey.Document().dataStore.FindDevice(CSampleInstallation::kKorPanel), 0);
+    if (!savedThere)
+        return;
+    const std::vector<std::string> left = RestartOn(sample, IDNO);
+    EXPECT_EQ(KeptNotices(left), 0U) << "the work went with the save" << journey.MessageTexts();
+    EXPECT_LT(journey.Document().dataStore.FindDevice(kAddedPanel), 0) << "the saved document left as it was";
+}
+
+TEST_F(UnsavedWorkAtStop, ASaveAsWhoseOverwriteAlertIsUpAtTheStopIsCancelledAndTheWorkKept)
+{
+    SaveAsInterruptedByTheStop(false, false);
+}
+
+TEST_F(UnsavedWorkAtStop, ASaveAsWhoseOverwriteQuestionIsUpAtTheStopEndsWhole)
+{
+    SaveAsInterruptedByTheStop(true, true);
+}
+
+// A name typed into the Sources page whose group the controller lacks
+// asks for the group while the page's Save stores the name: the question
+// is cancelled, which refuses that name as its Cancel does, the save ends,
+// and the rows the page held are kept.
+TEST_F(UnsavedWorkAtStop, ASaveOfThePageInterruptedByTheStopEndsBeforeTheRowsAreKept)
+{
+    CDeviceListCtrl* list = SourcesList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TypeName(*list, 0, "CAM    7", Qt::Key_Return));
+    ASSERT_NO_FATAL_FAILURE(TypeName(*list, 1, "NEWGRP 1", std::nullopt));
+    QPushButton* save = journey.ViewButton("Save");
+    ASSERT_NE(save, nullptr);
+
+    ASSERT_TRUE(journey.EndBySignalDuring(
+        SIGTERM, [save] { QTest::mouseClick(save, Qt::LeftButton, Qt::NoModifier, save->rect().center()); },
+        [](QWidget& modal) { return modal.windowTitle().toStdString() == kGroupQuestion; }));
+
+    const std::vector<std::string> shown = Restart(IDNO);
+    EXPECT_EQ(KeptNotices(shown), 1U) << journey.MessageTexts();
+    EXPECT_TRUE(StoredSource("CAM    7")) << journey.MessageTexts();
+    EXPECT_FALSE(StoredSource("CAM    1"));
 }
 
 } // namespace

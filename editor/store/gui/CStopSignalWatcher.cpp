@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QSocketNotifier>
+#include <QThread>
 #include <QTimer>
 
 #include <fcntl.h>
@@ -67,10 +68,16 @@ CStopSignalWatcher::~CStopSignalWatcher()
     }
 }
 
+void CStopSignalWatcher::EnterMainLoop(CVarcAppShell& shell)
+{
+    shell_ = &shell;
+    mainLoopLevel_ = QThread::currentThread()->loopLevel() + 1;
+}
+
 // One stop request: the signal bytes are read, so that the notifier rests,
 // and open boxes are closed, as are those that come later (a list refused
-// while the close saves it), so that the end waits for no answer; inside
-// the main loop the editor then ends.
+// while the close saves it), so that the end waits for no answer; once the
+// commands that showed them have ended the editor ends.
 void CStopSignalWatcher::OnRequest()
 {
     char bytes[16];
@@ -80,10 +87,30 @@ void CStopSignalWatcher::OnRequest()
     if (stopRequested_)
         return;
     stopRequested_ = true;
+    if (shell_ != nullptr)
+        shell_->NoteStopRequest();
     RejectModalWindows();
     CloseBoxesAsTheyCome();
     if (shell_ != nullptr)
-        shell_->CloseForExit();
+        CloseFromMainLoop();
+}
+
+// A box's own event loop runs inside the command that showed it: closed
+// there, the document would be gone under the command when the box
+// returns. The close waits until every such loop has returned.
+void CStopSignalWatcher::CloseFromMainLoop()
+{
+    constexpr int kIntervalMs = 10;
+    mainLoopWaiter_ = std::make_unique<QTimer>();
+    QObject::connect(mainLoopWaiter_.get(), &QTimer::timeout,
+                     [this]
+                     {
+                         if (QThread::currentThread()->loopLevel() > mainLoopLevel_)
+                             return;
+                         mainLoopWaiter_->stop();
+                         shell_->CloseForExit();
+                     });
+    mainLoopWaiter_->start(kIntervalMs);
 }
 
 void CStopSignalWatcher::CloseBoxesAsTheyCome()

@@ -180,14 +180,26 @@ void CVarcAppShell::KeepWorkOnShownTab()
         view.ShowFirstTab();
         return;
     }
-    auto* lists = dynamic_cast<CSrcDestEditorPage*>(view.PageForMode(CSrcDestEditor::kViewName));
-    if (lists == nullptr || !lists->Window()->isVisible())
+    CSrcDestEditorPage* lists = stopNoted_ ? listsAtStop_ : ShownListsPage();
+    if (lists == nullptr)
         return;
     CSrcDestEditor& editor = lists->SrcDestEditor();
     editor.List().ForgetRefusedEdit();
     const bool saved = editor.StoreEditSession(false, true) == 1;
     if (editor.List().PutBackRefusedEdit() || !saved)
         document_->KeepRefusedList(editor);
+}
+
+void CVarcAppShell::NoteStopRequest()
+{
+    stopNoted_ = true;
+    listsAtStop_ = window_ ? ShownListsPage() : nullptr;
+}
+
+CSrcDestEditorPage* CVarcAppShell::ShownListsPage() const
+{
+    auto* lists = dynamic_cast<CSrcDestEditorPage*>(window_->WorkingView().PageForMode(CSrcDestEditor::kViewName));
+    return lists != nullptr && lists->Window()->isVisible() ? lists : nullptr;
 }
 
 void CVarcAppShell::DestroyDocument()

@@ -11,6 +11,7 @@
 #include <memory>
 
 class CMainFrame;
+class CSrcDestEditorPage;
 class CVarcDoc;
 
 // The windowed part of the editor's start-up: the single-instance hand-over,
@@ -40,6 +41,10 @@ public:
     // choose, which keeps unsaved changes recoverable) and ends the event
     // loop.
     void CloseForExit();
+    // The system asked the editor to end: the Sources or Destinations page
+    // shown now is the one whose rows the close keeps, also when a box
+    // answered for the user moves away from it before the close runs.
+    void NoteStopRequest();
     // The document and its window go before the application's exit step.
     void DestroyDocument();
     QMainWindow* MainWindow() const;
@@ -53,6 +58,7 @@ private:
     void ReportToProgramStatus();
     void ProvideFromWorkingView();
     void KeepWorkOnShownTab();
+    CSrcDestEditorPage* ShownListsPage() const;
 
     QStringList arguments_;
     CSingleInstance instance_;
@@ -60,4 +66,6 @@ private:
     std::unique_ptr<CVarcDoc> document_;
     std::unique_ptr<CMainFrame> window_;
     std::unique_ptr<CSingleDocTemplate> template_;
+    bool stopNoted_ = false;
+    CSrcDestEditorPage* listsAtStop_ = nullptr;
 };
