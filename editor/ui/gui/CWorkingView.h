@@ -227,6 +227,7 @@ private:
     void BindPanelGrid(CWorkingViewGrids::Grid grid);
     void CopyPanelGridEditBack(CWorkingViewGrids::Grid grid, int row);
     void HideStandardButtonsOutsidePanels(CWorkingViewPage* modePage);
+    void RedrawFaceAfterKeyChange();
 
     static const CCommandTable<CWorkingView> kCommands;
 

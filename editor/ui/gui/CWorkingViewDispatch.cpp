@@ -298,7 +298,10 @@ void CWorkingView::EditorVerify(int editorId, std::string deviceName)
 void CWorkingView::AssignSource(const std::string& name)
 {
     if (currentEditor_ != nullptr)
+    {
         currentEditor_->AssignSource(name);
+        RedrawFaceAfterKeyChange();
+    }
     else if (CZEBQJDlg* dialog = QJPanelDialog())
         dialog->AssignSource(name, true, true, true);
 }
@@ -306,15 +309,30 @@ void CWorkingView::AssignSource(const std::string& name)
 void CWorkingView::AssignDestination(const std::string& name)
 {
     if (currentEditor_ != nullptr)
+    {
         currentEditor_->AssignDestination(name);
+        RedrawFaceAfterKeyChange();
+    }
     else if (CZEBQJDlg* dialog = QJPanelDialog())
         dialog->AssignDestination(name, true, true, true);
 }
 
 void CWorkingView::AssignFunction(const std::string& function, const std::string& value)
 {
-    if (currentEditor_ != nullptr)
-        currentEditor_->AssignFunction(function, value);
+    if (currentEditor_ == nullptr)
+        return;
+    currentEditor_->AssignFunction(function, value);
+    RedrawFaceAfterKeyChange();
+}
+
+// The editors invalidate the keys their own rules name, and those leave
+// out some keys they change (a cleared key, the keys a pick passes over):
+// the whole face is drawn anew after every key action, so that it never
+// shows what a key no longer holds. A full redraw asked for elsewhere
+// (a tab change) only hid this now and then.
+void CWorkingView::RedrawFaceAfterKeyChange()
+{
+    update();
 }
 
 // The editors' own command buttons call the forwarder named on them, with
@@ -356,6 +374,7 @@ void CWorkingView::OnLButtonUp(unsigned, QPoint point)
     {
         if (CWorkingViewPage* page = PageForMode(mode))
             page->OnButtonUp(0, point);
+        RedrawFaceAfterKeyChange();
     }
     TheAppData().dropPending = 0;
 }
@@ -373,7 +392,10 @@ void CWorkingView::OnRButtonDown(unsigned flags, QPoint point)
     if (CurrentMode() == "mainview")
         ShowDeviceMenu(point);
     else if (currentEditor_ != nullptr)
+    {
         currentEditor_->OnPanelRButtonDown(flags, point.x(), point.y());
+        RedrawFaceAfterKeyChange();
+    }
 }
 
 void CWorkingView::OnLButtonDblClk(unsigned flags, QPoint point)
@@ -381,7 +403,10 @@ void CWorkingView::OnLButtonDblClk(unsigned flags, QPoint point)
     if (CurrentMode() == "mainview")
         OpenDeviceAt(point);
     else if (currentEditor_ != nullptr && CViewModeRules::ForwardsDoubleClick(CurrentMode()))
+    {
         currentEditor_->OnPanelLButtonDblClk(flags, point.x(), point.y());
+        RedrawFaceAfterKeyChange();
+    }
 }
 
 void CWorkingView::mouseReleaseEvent(QMouseEvent* event)

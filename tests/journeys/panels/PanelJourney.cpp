@@ -6,6 +6,7 @@
 #include "CMainFrame.h"
 #include "CMultiTree.h"
 #include "CSrcDestPane.h"
+#include "CStandardButtons.h"
 #include "CVarcAppData.h"
 #include "CVarcDoc.h"
 #include "CWorkingView.h"
@@ -13,6 +14,8 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <algorithm>
@@ -94,6 +97,18 @@ QWidget* PanelJourney::ItemOnScreen(bool sources, const std::string& name, QPoin
 
 void PanelJourney::Drag(bool sources, const std::string& name, QPoint viewPoint)
 {
+    SendDrop(sources, name, viewPoint);
+    View().repaint();
+}
+
+void PanelJourney::Drop(bool sources, const std::string& name, QPoint viewPoint)
+{
+    SendDrop(sources, name, viewPoint);
+    journey_.Settle();
+}
+
+void PanelJourney::SendDrop(bool sources, const std::string& name, QPoint viewPoint)
+{
     QPoint pressed;
     QWidget* viewport = ItemOnScreen(sources, name, pressed);
     ASSERT_NE(viewport, nullptr) << name;
@@ -101,7 +116,38 @@ void PanelJourney::Drag(bool sources, const std::string& name, QPoint viewPoint)
     SendMouse(*viewport, QEvent::MouseMove, pressed + QPoint(0, 3 * QApplication::startDragDistance()), Qt::NoButton,
               Qt::LeftButton);
     SendMouse(*viewport, QEvent::MouseButtonRelease, View().mapToGlobal(viewPoint), Qt::LeftButton, Qt::NoButton);
-    View().repaint();
+}
+
+void PanelJourney::RightClick(QPoint viewPoint)
+{
+    QTest::mouseClick(&View(), Qt::RightButton, Qt::NoModifier, viewPoint);
+    journey_.Settle();
+}
+
+void PanelJourney::ClickOk()
+{
+    QPushButton& ok = View().StandardButton(CStandardButtons::kOk);
+    QTest::mouseClick(&ok, Qt::LeftButton, Qt::NoModifier, ok.rect().center());
+    journey_.Settle();
+}
+
+QImage PanelJourney::Shown(const ButtonRect& rect)
+{
+    journey_.Settle();
+    QWidget& window = *View().window();
+    const QPoint corner = View().mapTo(&window, QPoint(rect.left, rect.top));
+    return window.screen()
+        ->grabWindow(window.winId(), corner.x(), corner.y(), rect.right - rect.left, rect.bottom - rect.top)
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage PanelJourney::Drawn(const ButtonRect& rect)
+{
+    return View()
+        .grab(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top))
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 void PanelJourney::Pick(bool sources, const std::string& name)

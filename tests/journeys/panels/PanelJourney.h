@@ -4,6 +4,7 @@
 #include "CWorkingViewGrids.h"
 #include "EditorJourney.h"
 
+#include <QImage>
 #include <QPoint>
 #include <QStringList>
 
@@ -49,6 +50,17 @@ protected:
     // Presses the device's item in its pane and lets the button go over
     // the working view's point.
     void Drag(bool sources, const std::string& name, QPoint viewPoint);
+    // The same drop, leaving the view to repaint what the drop asked for.
+    void Drop(bool sources, const std::string& name, QPoint viewPoint);
+    // Presses and releases the right button at the working view's point.
+    void RightClick(QPoint viewPoint);
+    // Clicks the face's OK button: the edit is stored and the tab closes.
+    void ClickOk();
+    // The part of the working view that the window shows now, as the
+    // screen has it (what was painted, not what a new paint would give).
+    QImage Shown(const ButtonRect& rect);
+    // The same part as a full paint of the view draws it now.
+    QImage Drawn(const ButtonRect& rect);
     // Double-clicks the device's item in its pane.
     void Pick(bool sources, const std::string& name);
     // Drags the function from the Button Functions pane, e.g.
@@ -78,6 +90,9 @@ protected:
 
 private:
     void OpenFromOverview(const std::string& name);
+    // Presses the device's item in its pane and lets the button go over
+    // the working view's point.
+    void SendDrop(bool sources, const std::string& name, QPoint viewPoint);
     CVarcEditor* CurrentEditor();
     CSrcDestPane& Pane(bool sources);
     QWidget* ItemOnScreen(bool sources, const std::string& name, QPoint& global);
