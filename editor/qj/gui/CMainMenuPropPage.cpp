@@ -86,6 +86,12 @@ void CMainMenuPropPage::SetTexts(const std::string& name, const std::string& des
         Control<QLineEdit>(kEdits[index])->setText(FromWin1252(*texts[index]));
 }
 
+void CMainMenuPropPage::SetLabelTexts(const std::string& top, const std::string& bottom)
+{
+    Control<QLineEdit>(kLabelTop)->setText(FromWin1252(top));
+    Control<QLineEdit>(kLabelBottom)->setText(FromWin1252(bottom));
+}
+
 void CMainMenuPropPage::OnReset()
 {
     const bool wasReady = ready_;

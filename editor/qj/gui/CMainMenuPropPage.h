@@ -27,6 +27,8 @@ public:
     void SetReady(bool ready) { ready_ = ready; }
     void SetTexts(const std::string& name, const std::string& description, const std::string& top,
                   const std::string& bottom);
+    // The two label lines alone: the name being typed keeps its caret.
+    void SetLabelTexts(const std::string& top, const std::string& bottom);
     // Empties the four edits without telling the sheet; a refusal shown
     // goes.
     void OnReset() override;

@@ -4,9 +4,12 @@
 #include "CJR4LineReader.h"
 #include "CVarcApp.h"
 #include "IMessageTarget.h"
+#include "QJMenuRules.h"
 #include "QJTypedText.h"
 
 #include <QTabBar>
+
+#include <tuple>
 
 CMenuPropertySheet::CMenuPropertySheet(IMessageTarget* dialog, QWidget* parent)
     : CPropertySheet(CVarcApp::kTitle, parent), dialog_(dialog), page_(*this), container_(CAttrPropPage::kMenuContainer)
@@ -21,6 +24,8 @@ CMenuPropertySheet::CMenuPropertySheet(IMessageTarget* dialog, QWidget* parent)
 void CMenuPropertySheet::ShowMenu(CCfgMenu* menu)
 {
     page_.SetReady(false);
+    if (menu != menu_)
+        namingNewMenu_ = menu != nullptr && !menu->used;
     menu_ = menu;
     if (menu != nullptr)
         page_.SetTexts(menu->name, menu->description, menu->topLabel, menu->bottomLabel);
@@ -31,6 +36,7 @@ void CMenuPropertySheet::ResetMenuPage()
 {
     page_.OnReset();
     menu_ = nullptr;
+    namingNewMenu_ = false;
 }
 
 void CMenuPropertySheet::SetTopLabelText(CCfgMenu& menu, const std::string& text)
@@ -49,6 +55,13 @@ std::string CMenuPropertySheet::OnMenuNameChanged(const std::string& text)
     if (!refusal.empty() || menu_ == nullptr)
         return refusal;
     menu_->name = CJR4LineReader::Trim(text);
+    if (namingNewMenu_)
+    {
+        std::tie(menu_->topLabel, menu_->bottomLabel) = QJMenuRules::LabelsFromName(menu_->name);
+        page_.SetReady(false);
+        page_.SetLabelTexts(menu_->topLabel, menu_->bottomLabel);
+        page_.SetReady(true);
+    }
     if (dialog_ != nullptr)
         dialog_->PostMessage(kMenuNameChanged, menu_->slot + 1, menu_->slot + 1);
     return refusal;

@@ -25,6 +25,9 @@ public:
     // reaches no menu.
     void ResetMenuPage();
     CCfgMenu* CurrentMenu() const { return menu_; }
+    // Whether the menu shown was not in use when it was chosen: the name
+    // typed makes it, and its button label follows the name.
+    bool NamesNewMenu() const { return namingNewMenu_; }
     CMainMenuPropPage& Page() { return page_; }
 
     static void SetTopLabelText(CCfgMenu& menu, const std::string& text);
@@ -41,6 +44,7 @@ public:
 private:
     IMessageTarget* dialog_;
     CCfgMenu* menu_ = nullptr;
+    bool namingNewMenu_ = false;
     CMainMenuPropPage page_;
     CAttrPropPage container_;
 };

@@ -200,6 +200,7 @@ private:
     std::intptr_t OnMenusNotify(const GridNotify& notify);
     void OnLayoutChosen(int row);
     void OnMenuNameEdited(int row);
+    void OnSheetMenuNamed(int row);
     std::intptr_t PasteMenus(int row);
     void InsertMenus(int row, int count);
     void DeleteMenus(int row, int count);

@@ -91,15 +91,8 @@ std::intptr_t CZEBQJDlg::OnSheetMessage(unsigned message, std::uintptr_t wParam,
     switch (message)
     {
     case CMenuPropertySheet::kMenuNameChanged:
-    {
-        const int row = static_cast<int>(lParam);
-        if (row >= 1 && row <= QJMenuRules::kMenuRows && currentMenu_ != nullptr)
-        {
-            MenusGrid().SetItemText(row, 1, currentMenu_->name);
-            menusGrid_->update();
-        }
+        OnSheetMenuNamed(static_cast<int>(lParam));
         break;
-    }
     case QJAttributeEditor::kRowsChanged:
         for (int row = std::max(static_cast<int>(wParam), 1);
              row <= std::min(static_cast<int>(lParam), QJKeyRules::kKeyRows); ++row)
@@ -117,6 +110,23 @@ std::intptr_t CZEBQJDlg::OnSheetMessage(unsigned message, std::uintptr_t wParam,
         break;
     }
     return 0;
+}
+
+// The sheet named the menu of the row. A menu not in use when its row was
+// chosen is made here, ids and all, as a name typed in the row's Name cell
+// makes it; otherwise it would be named but neither shown nor stored.
+void CZEBQJDlg::OnSheetMenuNamed(int row)
+{
+    CCfgMenu* menu = MenuAtRow(row);
+    if (menu == nullptr)
+        return;
+    if (menu->uniqueId == -1)
+        model_->GiveMenuIds(*menu);
+    menu->used = true;
+    MenusGrid().SetItemText(row, 1, menu->name);
+    menusGrid_->update();
+    if (menuSheet_->NamesNewMenu())
+        RefreshFunctionTree();
 }
 
 // A key's Entry and Optional cells after the sheet changed its devices.

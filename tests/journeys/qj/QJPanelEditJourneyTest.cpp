@@ -187,4 +187,33 @@ TEST_F(QJPanelEditJourney, TheMenuDescriptionKeepsItsBlanksAndSaysBesideItWhyACo
     EXPECT_EQ(notice->text(), "The menu description cannot contain a comma (,).");
 }
 
+// The menu sheet edits the menu of the row chosen last: a name typed for
+// an empty row makes a new menu there, as typing in the row's Name cell
+// does, and the menu shown before keeps its name.
+TEST_F(QJPanelEditJourney, ANameTypedForAnEmptyMenuRowMakesItsMenuAndLeavesTheOtherAlone)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(CSampleInstallation::kPanel));
+    ASSERT_EQ(MenuNames(), (std::map<int, std::string>{{0, "Main"}}));
+    ClickMenuCell(2, 1);
+    auto* name = dialog->MenuSheet().findChild<QLineEdit*>(CDialog::ControlName(CMainMenuPropPage::kName));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), "") << "the sheet still shows the menu of the row chosen before";
+
+    QTest::mouseClick(name, Qt::LeftButton);
+    QTest::keyClicks(name, "SUBMENU");
+    QTest::keyClick(name, Qt::Key_Return);
+    journey.Settle();
+
+    EXPECT_EQ(MenuNames(), (std::map<int, std::string>{{0, "Main"}, {1, "SUBMENU"}}));
+    EXPECT_EQ(MenusGrid().Grid().GetItemText(1, 1), "Main");
+    EXPECT_EQ(MenusGrid().Grid().GetItemText(2, 1), "SUBMENU");
+    EXPECT_GE(MenuInSlot(1).uniqueId, 0) << "the new menu has no id and would not be stored";
+    EXPECT_EQ(MenuInSlot(1).topLabel, "SUBMENU") << "the button label follows the name as in the Name cell";
+
+    DialogProbe(*dialog).Click(IDOK);
+    journey.Settle();
+    ASSERT_NO_FATAL_FAILURE(Open(CSampleInstallation::kPanel));
+    EXPECT_EQ(MenuNames(), (std::map<int, std::string>{{0, "Main"}, {1, "SUBMENU"}}));
+}
+
 } // namespace

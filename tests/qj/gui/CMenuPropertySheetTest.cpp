@@ -19,6 +19,7 @@ protected:
     void SetUp() override
     {
         menu.slot = 2;
+        menu.used = true;
         menu.name = "MAIN";
         menu.description = "Studio A";
         menu.topLabel = "STU";
@@ -70,6 +71,26 @@ TEST_F(CMenuPropertySheetTest, EditsStopAtTheirLimits)
     Type(CMainMenuPropPage::kName, std::string(30, 'X'));
     EXPECT_EQ(menu.topLabel, "12345678");
     EXPECT_EQ(menu.name.size(), 20u);
+}
+
+// A menu not in use takes its button label from the name typed for it, as
+// the menus grid's Name cell gives it; a menu in use keeps its own label.
+TEST_F(CMenuPropertySheetTest, OnlyAMenuNotInUseTakesItsLabelFromTheTypedName)
+{
+    for (const bool used : {false, true})
+    {
+        menu.used = used;
+        CCfgMenu other;
+        sheet.ShowMenu(&other);
+        sheet.ShowMenu(&menu);
+        DialogProbe(sheet.Page()).Find<QLineEdit>(CMainMenuPropPage::kName)->clear();
+        Type(CMainMenuPropPage::kName, "SUB MENU");
+        EXPECT_EQ(menu.topLabel, used ? "STU" : "SUB") << used;
+        EXPECT_EQ(menu.bottomLabel, used ? "A" : "MENU") << used;
+        EXPECT_EQ(DialogProbe(sheet.Page()).Text(CMainMenuPropPage::kLabelTop), menu.topLabel) << used;
+        menu.topLabel = "STU";
+        menu.bottomLabel = "A";
+    }
 }
 
 TEST_F(CMenuPropertySheetTest, AfterAResetTypingReachesNoMenu)
