@@ -22,6 +22,12 @@ void TellRestoreFailed(const std::string& folder)
                    MB_OK | MB_ICONEXCLAMATION);
 }
 
+void TellRestored(const std::string& folder)
+{
+    ShowMessageBox(Format("Restore DataStore from Backup completed in: %s", PathOnThisComputer(folder).c_str()),
+                   MB_OK | MB_ICONINFORMATION);
+}
+
 void TellBackupRefused(const std::string& backupDocument, const std::string& why)
 {
     ShowMessageBox(
@@ -87,5 +93,6 @@ bool CVarcDoc::RestoreFromBackup(const std::string& backupDocument)
     if (!OnOpenDocument(restored))
         return false;
     SetPathName(restored);
+    TellRestored(documentFolder);
     return true;
 }

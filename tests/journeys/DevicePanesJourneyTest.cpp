@@ -1,10 +1,16 @@
+#include "CDataView.h"
 #include "CMainFrame.h"
+#include "CMultiTree.h"
 #include "CSampleInstallation.h"
 #include "CTreeCtrlBar.h"
 #include "CVarcDoc.h"
 #include "CWorkingView.h"
 #include "EditorJourney.h"
 #include "Screenshot.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +66,48 @@ TEST(DevicePanesJourney, ADoubleClickOnAStoredDeviceAddsItToTheInstallation)
     EXPECT_GE(store.FindDevice(CSampleInstallation::kKorPanel), 0);
     EXPECT_TRUE(journey.OverviewShows(CSampleInstallation::kKorPanel));
     EXPECT_TRUE(journey.Document().IsModified()) << "Save must keep the device in the installation";
+}
+
+// Right-clicks the item of the data-store pane and clicks the menu item
+// with the caption; false when the menu did not show it enabled.
+bool UseStoredDeviceMenu(EditorJourney& journey, QTreeWidgetItem* item, const QString& caption)
+{
+    auto& pane = dynamic_cast<CDataView&>(journey.Pane(Pane::kDataStoreDevices));
+    CMultiTree& tree = pane.Tree();
+    tree.scrollToItem(item);
+    QTest::mouseClick(tree.viewport(), Qt::RightButton, {}, tree.visualItemRect(item).center());
+    QMenu* menu = pane.ContextMenu();
+    if (!journey.Settle([menu] { return menu->isVisible(); }))
+        return false;
+    for (QAction* action : menu->actions())
+        if (action->text() == caption && action->isEnabled())
+        {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            journey.Settle();
+            return true;
+        }
+    return false;
+}
+
+// Adding a device the overview already shows changes nothing there: the
+// user is told so instead of seeing the command come to nothing.
+TEST(DevicePanesJourney, AddDeviceToSystemOnADeviceTheOverviewShowsSaysItIsThereAlready)
+{
+    EditorJourney journey;
+    ASSERT_FALSE(journey.StartedOn().empty()) << journey.MessageTexts();
+    ASSERT_TRUE(journey.OverviewShows(CSampleInstallation::kKorPanel));
+    QTreeWidgetItem* stored =
+        journey.PaneItem(Pane::kDataStoreDevices, {"DataStore Devices", "KOR-32", CSampleInstallation::kKorPanel});
+    ASSERT_NE(stored, nullptr);
+    const size_t shown = journey.Messages().Texts().size();
+
+    ASSERT_TRUE(UseStoredDeviceMenu(journey, stored, "Add Device to System"));
+
+    ASSERT_EQ(journey.Messages().Texts().size(), shown + 1) << "no word after the command";
+    EXPECT_EQ(journey.Messages().Texts().back(),
+              std::string(CSampleInstallation::kKorPanel) + " is already in the system.");
+    EXPECT_TRUE(journey.OverviewShows(CSampleInstallation::kKorPanel));
+    EXPECT_FALSE(journey.Document().IsModified());
 }
 
 } // namespace

@@ -23,6 +23,7 @@ constexpr int kRestoreDataStore = 32791; // Data Store > Restore DataStore from 
 constexpr const char* kBackedUp = "Backup completed succesfully in: ";
 constexpr const char* kAsked = "Do you want to restore the datastore : ";
 constexpr const char* kRestoreFailed = "Restore DataStore from Backup failed in: ";
+constexpr const char* kRestored = "Restore DataStore from Backup completed in: ";
 
 // Writes past the limit fail as on a full disk while it lives; the process
 // is told by the error, not stopped by the signal.
@@ -127,8 +128,9 @@ TEST_F(RestoreJourney, YesShowsTheBackedUpInstallationNowAndAfterARestart)
 {
     const std::vector<std::string> texts = Restore(IDYES);
 
-    ASSERT_EQ(texts.size(), 1u) << journey.MessageTexts();
+    ASSERT_EQ(texts.size(), 2u) << journey.MessageTexts();
     EXPECT_TRUE(texts.front().starts_with(kAsked)) << texts.front();
+    EXPECT_EQ(texts.back(), kRestored + SampleFolder().string() + "/") << "the finished restore is told";
     EXPECT_FALSE(WindowShows(kAdded)) << "the change made after the backup is gone";
     EXPECT_TRUE(WindowShows(CSampleInstallation::kKorPanel));
     EXPECT_EQ(journey.Document().GetPathName(), journey.StartedOn());
@@ -148,7 +150,7 @@ TEST_F(RestoreJourney, TheTitleNamesTheRestoredDocument)
     fs::rename(backupDocument, earlier);
     backupDocument = earlier.string();
 
-    ASSERT_EQ(Restore(IDYES).size(), 1u) << journey.MessageTexts();
+    ASSERT_EQ(Restore(IDYES).size(), 2u) << journey.MessageTexts();
 
     EXPECT_EQ(journey.Document().GetPathName(), (SampleFolder() / "Earlier.vrc").string());
     EXPECT_EQ(journey.Frame().windowTitle().toStdString(),
@@ -189,7 +191,7 @@ TEST_F(RestoreFailureJourney, ARestoreTheDiskCannotHoldSaysSoAndKeepsTheInstalla
     EXPECT_EQ(journey.Frame().windowTitle().toStdString(), Title());
     EXPECT_TRUE(FolderSnapshot(SampleFolder()) == before) << "the installation's files are as they were";
 
-    ASSERT_EQ(Restore(IDYES).size(), 1u) << journey.MessageTexts();
+    ASSERT_EQ(Restore(IDYES).size(), 2u) << journey.MessageTexts();
     EXPECT_FALSE(WindowShows(kAdded));
 }
 

@@ -22,6 +22,10 @@ constexpr int kDestinationPairGroup = 13;
 constexpr int kChoiceVisits = 17;
 constexpr int kTemplateViewRecords = 48;
 constexpr int kTemplateViewShown = 2;
+// Why a source or a function dropped on a key of a panel whose keys are
+// destination keys is not put there.
+constexpr const char* kDestinationKeysOnly =
+    "The keys of this panel take destinations only: drop sources in the source list below the keys.";
 
 bool IsDeviceGroup(int group)
 {
@@ -71,6 +75,10 @@ void CZeb48Editor::OnPanelLButtonUp(unsigned, int x, int y)
     else if (destinations || (drag.dragKind == CVarcAppData::kDragSources && KeysTakeSourcesAndFunctions()))
     {
         DropDevices(drag, first, upper, items, destinations);
+    }
+    else if (drag.dragKind == CVarcAppData::kDragSources || drag.dragKind == CVarcAppData::kDragFunctions)
+    {
+        ShowMessageBox(kDestinationKeysOnly, MB_OK);
     }
 }
 

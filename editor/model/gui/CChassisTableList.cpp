@@ -6,6 +6,7 @@
 #include "CJR4ChassisSection.h"
 #include "CJR4Editor.h"
 #include "CJR4LineReader.h"
+#include "Format.h"
 #include "IEditorStore.h"
 #include "MessageBox.h"
 #include "Win1252.h"
@@ -58,6 +59,16 @@ bool IsMxLevel(const std::string& text)
     const int level = CJR4LineReader::ParseInt(text, 0);
     return level >= kLowestMxLevel && level <= kHighestMxLevel;
 }
+
+// The dialog stays open after Save, so nothing else shows that the profile
+// was stored, least of all with an empty table.
+void TellSaved(int count)
+{
+    ShowMessageBox(count == 0 ? std::string("The hardware profile was saved with no chassis.")
+                              : Format("The hardware profile was saved with %d chassis.", count),
+                   MB_OK | MB_ICONINFORMATION);
+}
+
 } // namespace
 
 CChassisTableList::CChassisTableList(QWidget* parent, int viewOnly, CJR4Editor& model, CChassisTableDef& table)
@@ -235,7 +246,8 @@ void CChassisTableList::OnSave()
     const auto* bytes = reinterpret_cast<const uint8_t*>(buffer.GetContiguousCopy());
     const std::vector<uint8_t> data(bytes, bytes + buffer.GetByteCount());
     buffer.EndTransfer(1);
-    store->WriteDeviceData(CJR4ChassisSection::kProfileObjectName, data);
+    if (store->WriteDeviceData(CJR4ChassisSection::kProfileObjectName, data) != 0)
+        TellSaved(table_.GetCount());
 }
 
 // A record without a row of its own (the list could not show it) keeps its

@@ -10,7 +10,9 @@ namespace
 
 constexpr DialogControl kControls[] = {
     {ControlKind::Static, IDC_STATIC, "Select Area:", {10, 16, 50, 10}},
-    {ControlKind::ComboBox, CPrgPanelsByAreaDlg::kArea, "", {62, 14, 120, 13}},
+    // Only a listed area can be chosen: a typed name that is no area would
+    // be refused at OK, so typing picks among the listed areas instead.
+    {ControlKind::ComboBox, CPrgPanelsByAreaDlg::kArea, "", {62, 14, 120, 13}, ControlStyle::kDropDownList},
     {ControlKind::PushButton, IDOK, "Ok", {38, 44, 50, 14}},
     {ControlKind::PushButton, IDCANCEL, "Cancel", {104, 44, 50, 14}},
 };

@@ -1,11 +1,13 @@
 #include "CAboutDlg.h"
 
 #include "CVarcApp.h"
+#include "Format.h"
 #include "MessageBox.h"
 #include "PathMapping.h"
 #include "Win1252.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QUrl>
@@ -60,6 +62,21 @@ QPixmap ProductPicture(QSize size)
     painter.drawText(picture.rect(), Qt::AlignCenter, CVarcApp::kTitle);
     return picture;
 }
+
+// The help pages are not always installed beside the program, and a
+// desktop without a program for web pages opens nothing: either way the
+// click is answered.
+void OpenHelp()
+{
+    const QString path = CAboutDlg::HelpPath();
+    const std::string shown = PathOnThisComputer(CAboutDlg::kHelpTarget);
+    if (!QFileInfo::exists(path))
+        ShowMessageBox(Format("No help is installed: %s was not found.", shown.c_str()), MB_OK | MB_ICONINFORMATION);
+    else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        ShowMessageBox(Format("The help %s could not be opened: no program to show it was found.", shown.c_str()),
+                       MB_OK | MB_ICONEXCLAMATION);
+}
+
 } // namespace
 
 CAboutDlg::CAboutDlg(QWidget* parent) : CDialog(kResourceId, parent)
@@ -91,7 +108,7 @@ void CAboutDlg::MakeHelpLink()
     link->setText(QString("<a href=\"%1\">%2</a>").arg(QUrl::fromLocalFile(HelpPath()).toString(), caption));
     link->setTextInteractionFlags(Qt::TextBrowserInteraction);
     link->setOpenExternalLinks(false);
-    connect(link, &QLabel::linkActivated, this, [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); });
+    connect(link, &QLabel::linkActivated, this, [] { OpenHelp(); });
 }
 
 QString CAboutDlg::HelpPath()

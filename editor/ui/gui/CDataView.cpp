@@ -58,6 +58,27 @@ std::vector<DataStoreTree::StoredObject> StoredObjects(CVarcDoc& document)
     return objects;
 }
 
+// A stored device the overview already shows: adding it again changes
+// nothing the user could see.
+bool IsInSystem(const QTreeWidgetItem& item)
+{
+    const CVarcDoc* document = CVarcDoc::TheDocument();
+    return document != nullptr && TextOf(item.parent()) != DataStoreTree::kCreateNew &&
+           document->dataStore.FindDevice(TextOf(&item)) >= 0;
+}
+
+void TellAlreadyInSystem(const std::vector<std::string>& names)
+{
+    if (names.empty())
+        return;
+    std::string joined;
+    for (const std::string& name : names)
+        joined += (joined.empty() ? "" : ", ") + name;
+    ShowMessageBox(names.size() == 1 ? Format("%s is already in the system.", joined.c_str())
+                                     : Format("These devices are already in the system: %s", joined.c_str()),
+                   MB_OK | MB_ICONINFORMATION);
+}
+
 } // namespace
 
 CDataView::CDataView(CWorkingView* view, QWidget* parent) : CDeviceTreePane(std::make_unique<CTCD>(), view, parent)
@@ -151,14 +172,22 @@ void CDataView::OnCommand(int id)
 
 void CDataView::AddContextOrSelection()
 {
+    std::vector<QTreeWidgetItem*> chosen;
     if (!IsItemSelected(contextItem_))
+        chosen.push_back(contextItem_);
+    else
+        for (QTreeWidgetItem* item : SelectedItems())
+            if (item->childCount() == 0 && item->parent() != nullptr)
+                chosen.push_back(item);
+    std::vector<std::string> alreadyIn;
+    for (QTreeWidgetItem* item : chosen)
     {
-        AddStoredDevice(TextOf(contextItem_), TextOf(contextItem_->parent()));
-        return;
-    }
-    for (QTreeWidgetItem* item : SelectedItems())
-        if (item->childCount() == 0 && item->parent() != nullptr)
+        if (IsInSystem(*item))
+            alreadyIn.push_back(TextOf(item));
+        else
             AddStoredDevice(TextOf(item), TextOf(item->parent()));
+    }
+    TellAlreadyInSystem(alreadyIn);
 }
 
 void CDataView::RenameStoredDevice()

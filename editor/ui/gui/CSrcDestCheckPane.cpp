@@ -7,6 +7,8 @@
 #include "CVarcEditor.h"
 #include "CWorkingView.h"
 #include "DragPayload.h"
+#include "Format.h"
+#include "MessageBox.h"
 #include "PaneImages.h"
 #include "SrcDestPaneTree.h"
 #include "Win1252.h"
@@ -16,6 +18,16 @@
 namespace
 {
 constexpr size_t kNameLength = 8;
+
+// Entries the panel does not offer put nothing on a key: the user is told
+// why instead of seeing the drop come to nothing.
+void TellNotTicked(const QTreeWidgetItem& item, bool sources)
+{
+    ShowMessageBox(Format("%s is not ticked in the %s pane: only ticked entries are offered on the panel and can be "
+                          "put on its keys.",
+                          ToWin1252(item.text(0)).c_str(), sources ? "Source Devices" : "Destination Devices"),
+                   MB_OK);
+}
 } // namespace
 
 CSrcDestCheckPane::CSrcDestCheckPane(bool sources, std::unique_ptr<CMultiTree> tree, CWorkingView* view,
@@ -137,7 +149,7 @@ std::string CSrcDestCheckPane::EntryName(const QTreeWidgetItem& item) const
     return ToWin1252(item.text(0)).substr(0, kNameLength);
 }
 
-bool CSrcDestCheckPane::FillDragPayload(QWidget*)
+bool CSrcDestCheckPane::FillDragPayload(QWidget* target)
 {
     std::vector<std::string> names;
     for (QTreeWidgetItem* item : SelectedItems())
@@ -162,6 +174,9 @@ bool CSrcDestCheckPane::FillDragPayload(QWidget*)
     }
     DragPayload::FillFromChecked(names, sources_ ? CVarcAppData::kDragSources : CVarcAppData::kDragDestinations,
                                  TheAppData());
+    const std::vector<QTreeWidgetItem*> selected = SelectedItems();
+    if (names.empty() && !selected.empty() && (target == nullptr || !isAncestorOf(target)))
+        TellNotTicked(*selected.front(), sources_);
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "CWorkingView.h"
+#include "CZeb32Editor.h"
 #include "CZebKeyPictureEditor.h"
 #include "PanelJourney.h"
 
@@ -75,5 +76,42 @@ TEST_P(ZebKeypadJourney, ADeviceDroppedOnAKeypadKeyWithoutAGroupIsRefusedWithAMe
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, ZebKeypadJourney, ::testing::ValuesIn(kKeysWithoutGroup));
+
+class Zeb32KeyJourney : public PanelJourney
+{
+protected:
+    void SetUp() override
+    {
+        PanelJourney::SetUp();
+        View().window()->resize(800, 800);
+        AddPanel(kPanel, "ZEB-32");
+    }
+
+    static constexpr const char* kPanel = "ZEB32 1";
+};
+
+// The ZEB-32's keys are destination keys: a source or a function dropped
+// on one is refused with a word instead of coming to nothing, and the key
+// keeps what it held.
+TEST_F(Zeb32KeyJourney, ASourceOrAFunctionDroppedOnAKeyIsRefusedWithAMessage)
+{
+    auto& panel = Open<CZeb32Editor>(kPanel);
+    const QPoint onKey = Centre(panel.keyList.GetButtonRect(3));
+    const int group = panel.keyList.GetFunctionGroup(3);
+    const std::string refusal =
+        "The keys of this panel take destinations only: drop sources in the source list below the keys.";
+    const size_t shown = Messages().size();
+
+    Drag(kSources, "CAM    1", onKey);
+    ASSERT_EQ(Messages().size(), shown + 1) << "no word after the source's drop";
+    EXPECT_EQ(Messages().back(), refusal);
+
+    DragFunction({"Button Functions", "Panel Functions", "Take"}, onKey);
+    ASSERT_EQ(Messages().size(), shown + 2) << "no word after the function's drop";
+    EXPECT_EQ(Messages().back(), refusal);
+
+    EXPECT_EQ(panel.keyList.GetFunctionGroup(3), group);
+    EXPECT_EQ(panel.keyList.GetAssignment1(3), -1);
+}
 
 } // namespace

@@ -9,9 +9,11 @@
 #include "CMainFrame.h"
 #include "CMainWinTab.h"
 #include "CMenuPropertySheet.h"
+#include "CMultiTree.h"
 #include "CMyPropertySheet.h"
 #include "CTreeCtrlBar.h"
 #include "CVarcAppData.h"
+#include "CDeviceTreePane.h"
 #include "CVarcDoc.h"
 #include "CWorkingView.h"
 #include "CZEBQJDlg.h"
@@ -20,6 +22,7 @@
 #include "EditorJourney.h"
 #include "EventPump.h"
 #include "QJMenuCells.h"
+#include "SrcDestPaneTree.h"
 
 #include <QAction>
 #include <QApplication>
@@ -164,6 +167,38 @@ TEST_F(CMainFrameQJPanelTest, ShortcutKeysMoveTheFocusAndStepTheKeysOnce)
     EXPECT_EQ(dialog->ButtonsGrid().GetSelectedCellRange().GetMinRow(), 4);
     Press(Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(dialog->ButtonsGrid().GetSelectedCellRange().GetMinRow(), 3);
+}
+
+// A source the new panel does not offer yet (unticked in its Source Devices
+// pane) dragged onto a key puts nothing there: the user is told why instead of
+// seeing the drop come to nothing.
+TEST_F(CMainFrameQJPanelTest, AnUntickedSourceDraggedOntoAKeyIsRefusedWithAMessage)
+{
+    MakeQJFirstMenu(*dialog);
+    CMultiTree& tree = journey.Pane(CPaneVisibility::kSourcesChecked).Tree();
+    ASSERT_GT(tree.topLevelItemCount(), 0);
+    ASSERT_GT(tree.topLevelItem(0)->childCount(), 0);
+    QTreeWidgetItem* group = tree.topLevelItem(0)->child(0);
+    ASSERT_GT(group->childCount(), 0);
+    QTreeWidgetItem* source = group->child(0);
+    const QJDeviceTable& offered = SrcDestPaneTree::Table(*dialog->Model().GetFirstPanel(), true);
+    ASSERT_EQ(SrcDestPaneTree::EntryState(offered, SrcDestPaneTree::KeyOf(CMultiTree::GetItemData(source))),
+              SrcDestPaneTree::kUnchecked)
+        << "a new panel offers no source until it is ticked";
+    auto* buttons = DialogProbe(*dialog).Find<CGridWidget>(CZEBQJDlg::kButtonsGrid);
+    QRect key;
+    ASSERT_TRUE(dialog->ButtonsGrid().GetCellRect(1, 2, key));
+    const size_t shown = journey.Messages().Texts().size();
+
+    journey.Drag(CPaneVisibility::kSourcesChecked, source,
+                 buttons->viewport()->mapTo(&frame->WorkingView(), key.center()));
+
+    const std::vector<std::string> texts = journey.Messages().Texts();
+    ASSERT_EQ(texts.size(), shown + 1) << "no word after the drop";
+    EXPECT_EQ(texts.back(), source->text(0).toStdString() +
+                                " is not ticked in the Source Devices pane: only ticked entries are offered on the "
+                                "panel and can be put on its keys.");
+    EXPECT_EQ(dialog->ButtonsGrid().GetItemText(1, 2), "");
 }
 
 // Another tab takes the shortcuts away; back on the panel's tab they act
