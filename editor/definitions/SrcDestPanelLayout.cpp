@@ -10,6 +10,9 @@ constexpr int kMargin = 10;
 constexpr int kRightGap = 5;
 constexpr int kPanelRadius = 10;
 constexpr int kPanelPadding = 6;
+// A push button draws its caption inside its frame and margins: the room
+// they take on both sides together.
+constexpr int kButtonTextRoom = 16;
 constexpr int kLegendTop = 10;
 constexpr int kLegendBottom = 65;
 const QColor kHatch(192, 192, 192);
@@ -32,7 +35,7 @@ SrcDestPanelLayout::SrcDestPanelLayout(const QSize& client, const QFontMetrics& 
     int widest = columnWidth_;
     for (const auto& group : ButtonGroups())
         for (const std::string& caption : group)
-            widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(caption)) + 2);
+            widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(caption)) + kButtonTextRoom);
     buttonHeight_ = std::max(buttonHeight_, metrics.height() + 2);
     listArea_ = QRect(kMargin, kMargin, std::max(client.width() - kMargin - (widest + 2 * kPanelPadding + 20), 0),
                       std::max(client.height() - 2 * kMargin, 0));

@@ -1,5 +1,6 @@
 #include "ColourSwatchItem.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 QColor ColourSwatchItem::FromColorRef(uint32_t value)
@@ -50,4 +51,12 @@ void ColourSwatchItem::Paint(QPainter& painter) const
         painter.drawRect(swatch.adjusted(0, 0, -1, -1));
     }
     painter.restore();
+}
+
+QSize ColourSwatchItem::SizeFor(const QFontMetrics& metrics, const QString& name)
+{
+    // The name starts a quarter in, past the inset, and keeps an inset
+    // free at the right: it has three quarters of the width.
+    const int nameRoom = metrics.horizontalAdvance(name) + 2 * kInset;
+    return QSize((nameRoom * 4 + 2) / 3, metrics.height() + 2 * kInset);
 }

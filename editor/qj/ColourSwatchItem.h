@@ -2,10 +2,12 @@
 
 #include <QColor>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
 
+class QFontMetrics;
 class QPainter;
 
 // How one entry of a colour combo box is drawn: its background, a swatch
@@ -36,4 +38,7 @@ struct ColourSwatchItem
     void Paint(QPainter& painter) const;
 
     static QColor FromColorRef(uint32_t value);
+    // The smallest item that shows the name whole right of its swatch,
+    // descenders (the underscores of the colour names) included.
+    static QSize SizeFor(const QFontMetrics& metrics, const QString& name);
 };

@@ -1,5 +1,6 @@
 #include "DialogControlFactory.h"
 
+#include "HeaderTextFit.h"
 #include "Win1252.h"
 
 #include <QCheckBox>
@@ -15,6 +16,8 @@
 #include <QRegularExpressionValidator>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -28,6 +31,25 @@ QString TextOf(const DialogControl& control)
     return control.text == nullptr ? QString() : FromWin1252(control.text);
 }
 
+// Dialog units are those of the original's narrower dialog font: a text
+// that does not fit its rectangle in this font (on one line, or in the
+// lines the rectangle's height holds) gets the width it needs on one line.
+void ShowWholeText(QLabel& label)
+{
+    const QString text = label.text();
+    if (text.isEmpty() || text.contains('\n'))
+        return;
+    const int oneLine = label.fontMetrics().horizontalAdvance(text) + 2 * label.margin();
+    const bool fits =
+        label.wordWrap() ? label.heightForWidth(label.width()) <= label.height() : oneLine <= label.width();
+    if (fits)
+        return;
+    // Text is laid out in fractions of a pixel: a pixel more keeps the last
+    // one, and a label that cannot wrap cannot lose its end to a new line.
+    label.setWordWrap(false);
+    label.resize(std::max(label.width(), oneLine + 1), label.height());
+}
+
 } // namespace
 
 QWidget* DialogControlFactory::Create(const DialogControl& control, QWidget& parent, ButtonMaker makeButton)
@@ -36,6 +58,8 @@ QWidget* DialogControlFactory::Create(const DialogControl& control, QWidget& par
     if (control.id != IDC_STATIC)
         widget->setObjectName(ControlName(control.id));
     widget->setGeometry(DialogUnits::ToPixels(control.rect));
+    if (control.kind == ControlKind::Static)
+        ShowWholeText(*static_cast<QLabel*>(widget));
     widget->setEnabled(!Has(control, ControlStyle::kDisabled));
     if (Has(control, ControlStyle::kHidden))
         widget->hide();
@@ -70,7 +94,11 @@ QWidget* DialogControlFactory::CreateWidget(const DialogControl& control, QWidge
     case ControlKind::ListBox:
         return new QListWidget(&parent);
     case ControlKind::ListView:
-        return new QTableWidget(&parent);
+    {
+        auto* list = new QTableWidget(&parent);
+        HeaderTextFit::Install(*list);
+        return list;
+    }
     case ControlKind::ProgressBar:
         return new QProgressBar(&parent);
     }

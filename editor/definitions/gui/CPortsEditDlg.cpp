@@ -7,7 +7,10 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace
 {
@@ -15,23 +18,25 @@ namespace
 constexpr DialogControl kControls[] = {
     {ControlKind::Static, IDC_STATIC, "Serial Port:", {10, 12, 50, 10}},
     {ControlKind::Static, CPortsEditDlg::kPortText, "", {62, 12, 20, 10}},
-    {ControlKind::Static, IDC_STATIC, "Protocol:", {90, 4, 60, 10}},
-    {ControlKind::ComboBox, CPortsEditDlg::kProtocol, "", {90, 14, 60, 13}, ControlStyle::kDropDownList},
-    {ControlKind::Static, IDC_STATIC, "Baud:", {155, 4, 50, 10}},
-    {ControlKind::ComboBox, CPortsEditDlg::kBaud, "", {155, 14, 50, 13}, ControlStyle::kDropDownList},
-    {ControlKind::Static, IDC_STATIC, "Data Bits:", {210, 4, 40, 10}},
-    {ControlKind::ComboBox, CPortsEditDlg::kDataBits, "", {210, 14, 40, 13}, ControlStyle::kDropDownList},
-    {ControlKind::Static, IDC_STATIC, "Parity:", {255, 4, 45, 10}},
-    {ControlKind::ComboBox, CPortsEditDlg::kParity, "", {255, 14, 45, 13}, ControlStyle::kDropDownList},
-    {ControlKind::Static, IDC_STATIC, "Stop Bits:", {305, 4, 40, 10}},
-    {ControlKind::ComboBox, CPortsEditDlg::kStopBits, "", {305, 14, 40, 13}, ControlStyle::kDropDownList},
-    {ControlKind::ListView, CPortsEditDlg::kList, "", {10, 34, 335, 90}},
-    {ControlKind::PushButton, IDOK, "OK", {355, 8, 50, 14}},
-    {ControlKind::PushButton, IDCANCEL, "Cancel", {355, 26, 50, 14}},
-    {ControlKind::PushButton, CPortsEditDlg::kSave, "Save", {355, 44, 50, 14}},
+    // "TOV1 Numeric" needs a wider box than the original's font did.
+    {ControlKind::Static, IDC_STATIC, "Protocol:", {90, 4, 79, 10}},
+    {ControlKind::ComboBox, CPortsEditDlg::kProtocol, "", {90, 14, 79, 13}, ControlStyle::kDropDownList},
+    {ControlKind::Static, IDC_STATIC, "Baud:", {174, 4, 50, 10}},
+    {ControlKind::ComboBox, CPortsEditDlg::kBaud, "", {174, 14, 50, 13}, ControlStyle::kDropDownList},
+    {ControlKind::Static, IDC_STATIC, "Data Bits:", {229, 4, 40, 10}},
+    {ControlKind::ComboBox, CPortsEditDlg::kDataBits, "", {229, 14, 40, 13}, ControlStyle::kDropDownList},
+    {ControlKind::Static, IDC_STATIC, "Parity:", {274, 4, 45, 10}},
+    {ControlKind::ComboBox, CPortsEditDlg::kParity, "", {274, 14, 45, 13}, ControlStyle::kDropDownList},
+    {ControlKind::Static, IDC_STATIC, "Stop Bits:", {324, 4, 40, 10}},
+    {ControlKind::ComboBox, CPortsEditDlg::kStopBits, "", {324, 14, 40, 13}, ControlStyle::kDropDownList},
+    {ControlKind::ListView, CPortsEditDlg::kList, "", {10, 34, 354, 90}},
+    {ControlKind::PushButton, IDOK, "OK", {374, 8, 50, 14}},
+    {ControlKind::PushButton, IDCANCEL, "Cancel", {374, 26, 50, 14}},
+    {ControlKind::PushButton, CPortsEditDlg::kSave, "Save", {374, 44, 50, 14}},
 };
-constexpr DialogTemplate kTemplate{"Configure Serial Ports", 413, 132, kControls};
+constexpr DialogTemplate kTemplate{"Configure Serial Ports", 432, 132, kControls};
 
+constexpr int kProtocolColumn = 1;
 constexpr const char* kProtocols[] = {"TOV1 Index", "TOV1 Numeric", "Disabled"};
 constexpr const char* kBauds[] = {"1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"};
 constexpr const char* kDataBitChoices[] = {"5", "6", "7", "8"};
@@ -39,6 +44,19 @@ constexpr const char* kParities[] = {"Even", "None", "Odd"};
 constexpr const char* kStopBitChoices[] = {"1", "2"};
 constexpr int kChoiceIds[] = {CPortsEditDlg::kProtocol, CPortsEditDlg::kBaud, CPortsEditDlg::kDataBits,
                               CPortsEditDlg::kParity, CPortsEditDlg::kStopBits};
+
+// The protocol column's width is that of the original's narrower font:
+// it grows so that every protocol shows whole in the list's font.
+void FitProtocolColumn(QTableWidget& list)
+{
+    int widest = 0;
+    for (const char* protocol : kProtocols)
+        widest = std::max(widest, list.fontMetrics().horizontalAdvance(protocol));
+    const int textMargin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+    const int gridLine = list.showGrid() ? 1 : 0;
+    list.setColumnWidth(kProtocolColumn,
+                        std::max(list.columnWidth(kProtocolColumn), widest + 2 * textMargin + gridLine));
+}
 
 } // namespace
 
@@ -55,6 +73,7 @@ CPortsEditDlg::CPortsEditDlg(CSerialPorts& ports, QWidget* parent) : CDialog(kRe
     list->setHorizontalHeaderLabels({"Serial Port", "Protocol", "Baud", "Data Bits", "Parity", "Stop Bits"});
     for (const auto& [column, width] : {std::pair{0, 61}, {1, 90}, {2, 90}, {3, 80}, {4, 80}, {5, 80}})
         list->setColumnWidth(column, width);
+    FitProtocolColumn(*list);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -3,9 +3,13 @@
 #include "ColourSwatchItem.h"
 #include "Win1252.h"
 
+#include <QAbstractItemView>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QPainter>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace
 {
@@ -31,6 +35,12 @@ public:
         item.greyText = option.palette.color(QPalette::Disabled, QPalette::Text);
         item.Paint(*painter);
     }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return QStyledItemDelegate::sizeHint(option, index)
+            .expandedTo(ColourSwatchItem::SizeFor(option.fontMetrics, index.data(Qt::DisplayRole).toString()));
+    }
 };
 } // namespace
 
@@ -47,6 +57,17 @@ void CColorPickerCB::AddColour(const std::string& name, uint32_t colour)
 uint32_t CColorPickerCB::ColourAt(int index) const
 {
     return itemData(index).toUInt();
+}
+
+// The list is at least as wide as its widest entry, so that no colour name
+// is cut however narrow the box is.
+void CColorPickerCB::showPopup()
+{
+    int widest = 0;
+    for (int index = 0; index < count(); ++index)
+        widest = std::max(widest, ColourSwatchItem::SizeFor(view()->fontMetrics(), itemText(index)).width());
+    view()->setMinimumWidth(widest + view()->verticalScrollBar()->sizeHint().width());
+    QComboBox::showPopup();
 }
 
 void CColorPickerCB::mousePressEvent(QMouseEvent* event)

@@ -14,6 +14,7 @@ public:
 
     void AddColour(const std::string& name, uint32_t colour);
     uint32_t ColourAt(int index) const;
+    void showPopup() override;
 
 protected:
     // A click first takes the keyboard focus.

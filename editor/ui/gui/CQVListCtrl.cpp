@@ -3,6 +3,7 @@
 #include "CInPlaceCombo.h"
 #include "CInPlaceEdit.h"
 #include "CSortImageHeader.h"
+#include "HeaderTextFit.h"
 #include "GridPaintHelpers.h"
 #include "IMessageTarget.h"
 #include "VirtualKeyMapping.h"
@@ -44,6 +45,7 @@ private:
 CQVListCtrl::CQVListCtrl(QWidget* parent) : QTableWidget(parent), header_(new CSortImageHeader(this))
 {
     setHorizontalHeader(header_);
+    HeaderTextFit::Install(*this);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);

@@ -81,3 +81,18 @@ TEST_F(SrcDestPanelTest, DestinationCellsWithAttributesAreGreyAndTheLegendShows)
     EXPECT_FALSE(legend.isNull());
     EXPECT_EQ(panel.grab().toImage().pixelColor(legend.topLeft() + QPoint(3, 3)), QColor(200, 255, 200));
 }
+
+// Every command button is as wide as the widest caption needs inside a
+// button's frame and margins: the validation box's caption touches no edge.
+TEST_F(SrcDestPanelTest, EveryCommandButtonShowsItsWholeCaption)
+{
+    Open(CSrcDestEditor::kSources);
+    panel.resize(900, 470);
+    for (const auto& group : SrcDestPanelLayout::ButtonGroups())
+        for (const std::string& caption : group)
+        {
+            QPushButton probe(QString::fromStdString(caption));
+            probe.setCheckable(true);
+            EXPECT_GE(panel.ButtonRect(caption).width(), probe.sizeHint().width()) << caption;
+        }
+}

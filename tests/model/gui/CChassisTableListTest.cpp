@@ -9,7 +9,9 @@
 #include "DialogProbe.h"
 #include "ModelDialogRunners.h"
 #include "ScriptedMessageBoxResponder.h"
+#include "WholeText.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -103,6 +105,18 @@ protected:
 
 } // namespace
 
+// The columns keep the widths given, except where a header text would be
+// cut in the font the list is drawn in.
+TEST_F(ChassisDialog, EveryColumnShowsItsWholeHeaderText)
+{
+    auto opened = Open(0);
+    opened->show();
+    QApplication::processEvents();
+    for (const char* title : {"Index", "Chassis Name", "Configured", "Description", "MXLevel"})
+        EXPECT_EQ(WholeText::OfHeader(*List(*opened), title), "") << title;
+    EXPECT_EQ(List(*opened)->columnWidth(3), 300) << "a column wide enough keeps its width";
+}
+
 TEST_F(ChassisDialog, OpeningLoadsTheStoredProfileIntoItsColumns)
 {
     auto opened = Open(0);
@@ -116,7 +130,7 @@ TEST_F(ChassisDialog, OpeningLoadsTheStoredProfileIntoItsColumns)
     for (int column = 0; column < 5; ++column)
     {
         EXPECT_EQ(list->horizontalHeaderItem(column)->text(), titles[column]);
-        EXPECT_EQ(list->columnWidth(column), widths[column]);
+        EXPECT_GE(list->columnWidth(column), widths[column]) << "wider only where the header needs it";
     }
     ASSERT_EQ(list->rowCount(), 3);
     EXPECT_EQ(Row(*list, 1), (QStringList{"2", "Two", "Configured", "About Two", "2"}));
