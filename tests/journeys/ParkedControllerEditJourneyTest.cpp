@@ -10,6 +10,7 @@
 #include "CJR4EditDlg.h"
 #include "CJR4Editor.h"
 #include "CMainFrame.h"
+#include "CMainWinTab.h"
 #include "CMembershipPage.h"
 #include "CMembershipView.h"
 #include "CSampleInstallation.h"
