@@ -21,9 +21,6 @@
 // the NFS tests) where the server's fixed ports are free and nothing leaves
 // the machine. Each start also reports when the folder was served; a start
 // whose server does not serve it ends the program with an error.
-#include "CJR4Editor.h"
-#include "CKor32Editor.h"
-#include "CKorEditor.h"
 #include "CMainFrame.h"
 #include "CQtDialogService.h"
 #include "CSampleInstallation.h"
@@ -32,8 +29,7 @@
 #include "CVarcAppData.h"
 #include "CVarcProgram.h"
 #include "Format.h"
-#include "Kor32Layout.h"
-#include "MaximalControllerModel.h"
+#include "LargestInstallation.h"
 #include "PrivateNetworkNamespace.h"
 
 #include <benchmark/benchmark.h>
@@ -68,9 +64,6 @@ namespace
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kPanels = 500;
-constexpr int kControllerType = 1;
-constexpr int kRouterFamily = 1;
 constexpr int kLongestStartMs = 60000;
 
 [[noreturn]] void Fail(const std::string& what)
@@ -144,7 +137,7 @@ void CheckOpened(const std::string& document)
 {
     CVarcDoc* opened = CVarcDoc::TheDocument();
     if (opened == nullptr || fs::path(opened->GetPathName()) != fs::path(document) ||
-        opened->dataStore.GetDeviceCount() < kPanels)
+        opened->dataStore.GetDeviceCount() < bench_model::kPanels)
         Fail("the main window does not show " + document);
 }
 
@@ -219,26 +212,6 @@ int RunBare()
 
 // ---- the installations ----------------------------------------------------
 
-// A KOR-32 with a source on each source key; the others store its text.
-std::string FirstPanel(CVarcDoc& document)
-{
-    const std::string name = "P000";
-    if (CKorEditor::AddNewPanelDevice(name, "KOR-32") == 0)
-        Fail("cannot add a KOR-32");
-    CKor32Editor editor;
-    editor.OpenDevice(name, CVarcEditor::kReadStoredEntry, false, true);
-    int source = 0;
-    for (int key = Kor32Layout::kFirstSourceKey; key <= Kor32Layout::kLastSourceKey;
-         key = Kor32Layout::NextSourceKey(key), source += 90)
-        editor.keyList.SetExtraText(
-            key, 1, Format("%s%5d", bench_model::GroupName8(source % bench_model::kGroups).c_str(), source));
-    if (editor.StoreDevice(name) != 1)
-        Fail("cannot store the first panel");
-    std::string text;
-    document.dataStore.ReadDeviceData(name, text);
-    return text;
-}
-
 std::string MakeLargestInstallation(const fs::path& folder)
 {
     CVarcDoc document;
@@ -246,17 +219,8 @@ std::string MakeLargestInstallation(const fs::path& folder)
         Fail("no new document");
     document.addresses.broadcastAddress = "127.0.0.1";
     document.addresses.mountPointAddress = "127.0.0.1";
-    CJR4Editor controller;
-    bench_model::BuildMaximalModel(controller);
-    document.dataStore.AddDeviceByFields("Router", kControllerType, kRouterFamily, "JR4-REV-02");
-    controller.SaveToStore("Router");
-    const std::string text = FirstPanel(document);
-    for (int panel = 1; panel < kPanels; ++panel)
-    {
-        const std::string name = Format("P%03d", panel);
-        if (CKorEditor::AddNewPanelDevice(name, "KOR-32") == 0 || document.dataStore.WriteDeviceData(name, text) != 1)
-            Fail("cannot add panel " + name);
-    }
+    if (!bench_model::StoreLargestInstallation(document))
+        Fail("cannot store the largest installation");
     fs::create_directories(folder);
     const std::string path = (folder / "Largest.vrc").string();
     if (!document.OnSaveDocument(path))

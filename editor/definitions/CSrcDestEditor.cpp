@@ -1,5 +1,6 @@
 #include "CSrcDestEditor.h"
 
+#include "CDeviceDescriptionBatch.h"
 #include "CQvlDataStore.h"
 #include "CVarcAppData.h"
 #include "DeviceLevelText.h"
@@ -188,9 +189,11 @@ int CSrcDestEditor::StoreEditSession(bool cancelling, bool saving)
 }
 
 // The saved renames and removals reach every device editor and stored
-// panel at once.
+// panel at once; the description marks of the whole Save reach the list
+// file in one write.
 int CSrcDestEditor::SaveListAndUpdateEditors()
 {
+    const CDeviceDescriptionBatch descriptions;
     const int saved = SaveList();
     if (saved == 1)
         if (CQvlDataStore* store = CQvlDataStore::TheDataStore())

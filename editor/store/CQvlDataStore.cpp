@@ -1,6 +1,7 @@
 #include "CQvlDataStore.h"
 
 #include "CArchive.h"
+#include "CBatchProgress.h"
 #include "CStoreCopier.h"
 #include "CVarcEditor.h"
 #include "ConfirmDeviceDeleteArgs.h"
@@ -8,7 +9,6 @@
 #include "DialogService.h"
 #include "Format.h"
 #include "HostAllocator.h"
-#include "IStatusProgress.h"
 #include "MessageBox.h"
 #include "PathMapping.h"
 

@@ -15,8 +15,8 @@
 #include <vector>
 
 class CArchive;
+class CBatchProgress;
 class CJR4Editor;
-class IStatusProgress;
 
 // What the last opening of a store could not read intact: the objects whose
 // stored data the repair of a damaged store lost, the catalogued devices
@@ -136,7 +136,6 @@ public:
     // through a temporary editor of its model; nothing while the journal is
     // empty. The program's editors-updating flag is 1 during the second pass.
     void UpdateAllEditors();
-    void UpdateAllEditorsLoop();
 
     // Journals: 1 sources and destinations, 2 levels.
     void AddEdit(int journal, const edit_message& entry);
@@ -179,8 +178,9 @@ private:
     // A QJ panel holds devices by key number: its keys (and its parked
     // edit's) that held a removed device are emptied.
     void EmptyQJKeysOfRemoved(const std::string& name, const std::string& model);
-    void StartProgress();
-    void ShowProgress(const std::string& label, bool step);
+    void UpdateEditorsAndStoredDevices();
+    void UpdateOpenEditors();
+    void UpdateAllEditorsLoop();
     std::list<edit_message>* Journal(int journal);
     const std::list<edit_message>* Journal(int journal) const;
 
@@ -196,5 +196,5 @@ private:
     ObjectWalk browseWalk_;
     ObjectWalk updateWalk_;
     // The batch update's bar in the status bar, while the update runs.
-    std::unique_ptr<IStatusProgress> progress_;
+    std::unique_ptr<CBatchProgress> progress_;
 };

@@ -1,6 +1,9 @@
 #include "CQvlDataStore.h"
 
+#include "CBatchProgress.h"
 #include "CCfgQJ32Editor.h"
+#include "CControllerLinkMemo.h"
+#include "CDeviceDescriptionBatch.h"
 #include "CEditorFactory.h"
 #include "CJR4Editor.h"
 #include "CVarcApp.h"
@@ -8,7 +11,6 @@
 #include "CVarcDoc.h"
 #include "CWorkingViewEditors.h"
 #include "Format.h"
-#include "IStatusProgress.h"
 #include "MessageBox.h"
 
 #include <algorithm>
@@ -20,9 +22,6 @@ namespace
 {
 
 constexpr int kSourceDestinationJournal = 1;
-constexpr int kProgressPane = 0;
-constexpr int kProgressSize = 100;
-constexpr int kProgressStep = 4;
 constexpr int kReasonWorking = 6;
 constexpr int kReasonDone = 3;
 
@@ -61,12 +60,6 @@ CCfgQJ32Editor::RemovedDevices RemovedDeviceKeys(const CGlobalSrcDstEdit& journa
 bool IsSkippedModel(const std::string& model)
 {
     return model.empty() || model == "JR4-REV-02" || model == "JR4-TOV3" || model == "PRE-DEFINED";
-}
-
-void ShowPaneText(const std::string& label)
-{
-    if (CVarcApp* app = CVarcApp::Instance())
-        app->SetStatusPaneText(kProgressPane, label);
 }
 
 void UpdateDescription(const std::string& name, int reason)
@@ -145,7 +138,32 @@ void CQvlDataStore::UpdateAllEditors()
 {
     if (GetEditCount(kSourceDestinationJournal) == 0)
         return;
-    StartProgress();
+    progress_ = std::make_unique<CBatchProgress>(GetDeviceCount());
+    UpdateEditorsAndStoredDevices();
+    // Also when the Save that runs the update holds the list's writes.
+    CDeviceDescriptionBatch::WriteHeld();
+    TellRemovals(sourceDestinationJournal_.NotedRemovals());
+    sourceDestinationJournal_.ClearNotedRemovals();
+    TheAppData().editorsBusy = 0;
+    progress_.reset();
+}
+
+// The marks of the description rows that the update makes reach the list
+// file in one write, before the user hears of any removal; nothing the
+// update asks of the controller changes while it runs.
+void CQvlDataStore::UpdateEditorsAndStoredDevices()
+{
+    const CDeviceDescriptionBatch descriptions;
+    const CControllerLinkMemo controller;
+    UpdateOpenEditors();
+    progress_->Restart("Processing Device Editors Not Opened");
+    TheAppData().editorsBusy = 1;
+    UpdateAllEditorsLoop();
+    progress_->ShowPending();
+}
+
+void CQvlDataStore::UpdateOpenEditors()
+{
     std::string name;
     for (int index = GetNextDevice(-1, name); index >= 0; index = GetNextDevice(index, name))
     {
@@ -153,50 +171,9 @@ void CQvlDataStore::UpdateAllEditors()
         CVarcEditor* editor = CWorkingViewEditors::Instance().ModelEditor(model);
         if (!CVarcEditor::IsStoreKey(name) || editor == nullptr || !HasPanelEditor(model))
             continue;
-        ShowProgress(Format("Processing/Updating open Device Editor for %-16s", name.c_str()), true);
+        progress_->Step(Format("Processing/Updating open Device Editor for %-16s", name.c_str()));
         editor->RefreshEditSession(name, sourceDestinationJournal_, model);
     }
-    ShowProgress("Processing Device Editors Not Opened", false);
-    if (progress_ != nullptr)
-    {
-        progress_->SetPos(0);
-        progress_->SetStep(kProgressStep);
-    }
-    TheAppData().editorsBusy = 1;
-    UpdateAllEditorsLoop();
-    TheAppData().editorsBusy = 0;
-    if (progress_ == nullptr)
-        ShowPaneText("");
-    progress_.reset();
-}
-
-// The bar shows in the first status pane while the update runs; without a
-// status bar the pane's text alone tells the progress. Destroying the bar
-// gives the pane back its idle text.
-void CQvlDataStore::StartProgress()
-{
-    progress_ = IStatusProgress::Make();
-    if (progress_ == nullptr)
-        return;
-    if (!progress_->Create(" ", kProgressSize, GetDeviceCount(), kProgressPane))
-    {
-        progress_.reset();
-        return;
-    }
-    progress_->SetBarColour(QColor(255, 125, 100));
-    progress_->SetStep(kProgressStep);
-}
-
-void CQvlDataStore::ShowProgress(const std::string& label, bool step)
-{
-    if (progress_ == nullptr)
-    {
-        ShowPaneText(label);
-        return;
-    }
-    progress_->SetText(label);
-    if (step)
-        progress_->StepIt();
 }
 
 void CQvlDataStore::UpdateAllEditorsLoop()
@@ -222,13 +199,11 @@ void CQvlDataStore::UpdateAllEditorsLoop()
     if (CVarcDoc* document = CVarcDoc::TheDocument())
         document->SetModifiedFlag(true);
     sourceDestinationJournal_.NoteRemovalsOf(std::string());
-    TellRemovals(sourceDestinationJournal_.NotedRemovals());
-    sourceDestinationJournal_.ClearNotedRemovals();
 }
 
 void CQvlDataStore::RefreshStoredDevice(const std::string& name, const std::string& model, CJR4Editor& systemModel)
 {
-    ShowProgress(Format("Processing/Updating Device Editor for %-16s ", name.c_str()), true);
+    progress_->Step(Format("Processing/Updating Device Editor for %-16s ", name.c_str()));
     UpdateDescription(name, kReasonWorking);
     if (IsQJModel(model))
         EmptyQJKeysOfRemoved(name, model);

@@ -4,6 +4,7 @@
 #include "CBufferMgr.h"
 #include "CCfgLayoutEditor.h"
 #include "CConfNameFormatter.h"
+#include "CDeviceDescriptionBatch.h"
 #include "CDeviceDescriptionFile.h"
 #include "CProcessEnumerator.h"
 #include "CSettingsReader.h"
@@ -803,6 +804,12 @@ int CVarcDoc::LoadDeviceDescriptions()
 }
 
 void CVarcDoc::SaveDeviceDescriptions()
+{
+    if (!CDeviceDescriptionBatch::Holds(*this))
+        WriteDeviceDescriptions();
+}
+
+void CVarcDoc::WriteDeviceDescriptions()
 {
     CDeviceDescriptionFile::Write(DeviceDescriptionsPath(), TheAppData().deviceDescriptions);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CDocument.h"
+#include "CControllerLinkMemo.h"
 #include "CDocumentLock.h"
 #include "CJR4Definition.h"
 #include "CJR4Editor.h"
@@ -118,7 +119,10 @@ public:
 
     // Device descriptions and the launch log.
     int LoadDeviceDescriptions();
+    // Writes the list file, or leaves it to the batch of this thread that
+    // holds it (CDeviceDescriptionBatch).
     void SaveDeviceDescriptions();
+    void WriteDeviceDescriptions();
     std::string DeviceDescriptionsPath() const;
     static void WriteLog(std::string text);
 
@@ -327,6 +331,7 @@ public:
     DocumentAddresses addresses;
 
 private:
+    CControllerLinkMemo::Link LookUpControllerLink();
     struct ControllerLink
     {
         std::string address;

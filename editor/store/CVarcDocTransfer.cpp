@@ -162,24 +162,35 @@ void CVarcDoc::MakeFilePath(std::string& out, const std::string& baseFolder, con
 
 int CVarcDoc::GetControllerAddress(std::string& address, int& port, std::string& name)
 {
-    name.clear();
+    const CControllerLinkMemo::Link link = CControllerLinkMemo::Of(this, [this] { return LookUpControllerLink(); });
+    name = link.name;
+    if (link.found == 0)
+        return 0;
+    address = link.address;
+    port = link.port;
+    return link.found;
+}
+
+CControllerLinkMemo::Link CVarcDoc::LookUpControllerLink()
+{
+    CControllerLinkMemo::Link link;
     const std::string controller = sessionEditor.FindControllerName();
     if (dataStore.IsDeviceActive(controller))
     {
-        port = dataStore.GetDeviceAux(controller);
-        name = controller;
-        return dataStore.GetDeviceIpAddress(controller, address);
+        link.port = dataStore.GetDeviceAux(controller);
+        link.name = controller;
+        link.found = dataStore.GetDeviceIpAddress(controller, link.address);
+        return link;
     }
     ILiveDeviceLists* lists = LiveDeviceLists();
     if (lists == nullptr)
-        return 0;
+        return link;
     CDeviceRecord entry;
-    if (lists->FindPreDefined(controller, kPreDefinedModel, kControllerType, entry) &&
-        lists->FindDiscoveredUnique(controller, kPreDefinedModel, kControllerType, entry))
-        return TakeLiveEntry(entry, address, port, name);
-    if (lists->FindDiscoveredUnique(controller, kControllerModel, kControllerType, entry))
-        return TakeLiveEntry(entry, address, port, name);
-    return 0;
+    if ((lists->FindPreDefined(controller, kPreDefinedModel, kControllerType, entry) &&
+         lists->FindDiscoveredUnique(controller, kPreDefinedModel, kControllerType, entry)) ||
+        lists->FindDiscoveredUnique(controller, kControllerModel, kControllerType, entry))
+        link.found = TakeLiveEntry(entry, link.address, link.port, link.name);
+    return link;
 }
 
 bool CVarcDoc::IsControllerOnline(std::string& name)

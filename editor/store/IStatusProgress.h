@@ -25,6 +25,8 @@ public:
     virtual void SetPos(int position) = 0;
     virtual void SetStep(int step) = 0;
     virtual void StepIt() = 0;
+    // As many steps as StepIt would take one by one, shown once.
+    virtual void StepBy(int steps) = 0;
     virtual QColor SetBarColour(const QColor& colour) = 0;
     virtual void Clear() = 0;
 

@@ -1,14 +1,28 @@
+#include "CDeviceDescriptionFile.h"
 #include "CEditorFactory.h"
+#include "CKor32Editor.h"
+#include "CNetworkPanelLocator.h"
+#include "CSrcDestEditor.h"
 #include "CVarcApp.h"
 #include "CWorkingViewEditors.h"
 #include "CopyObjPromptArgs.h"
 #include "DocumentFixture.h"
+#include "FileReplacementCounter.h"
+#include "Format.h"
 #include "HostAllocator.h"
+#include "IEditorStore.h"
 #include "IMessageTarget.h"
+#include "IPanelLocator.h"
+#include "IStatusProgress.h"
+#include "Kor32Layout.h"
+#include "KorEditorRegistry.h"
+#include "PathMapping.h"
 #include "RecordingEditor.h"
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <stdexcept>
 
 namespace
 {
@@ -154,6 +168,350 @@ TEST_F(UpdateAllEditorsTest, TheMessageNamesTheFirstPanelsAndPlacesAndCountsTheR
     EXPECT_TRUE(told.starts_with("The keys and lists that held a deleted source or destination are now empty on "
                                  "these panels:\n\nP"))
         << told;
+}
+
+namespace
+{
+
+// A panel editor that ends the update while it refreshes one panel.
+class EndingEditor : public RecordingEditor
+{
+public:
+    EndingEditor(std::vector<std::string>& calls, const std::function<void()>& end) : RecordingEditor(calls), end_(end)
+    {
+    }
+
+    void RefreshStoredDevice(const std::string& name, CGlobalSrcDstEdit&, CJR4Editor&, const std::string&) override
+    {
+        if (name == "P4")
+            end_();
+    }
+
+private:
+    const std::function<void()>& end_;
+};
+
+struct UpdateEnding
+{
+    const char* how;
+    std::function<void()> end;
+};
+
+// The bar of the status pane as the update drives it.
+class RecordingProgress : public IStatusProgress
+{
+public:
+    struct Record
+    {
+        int texts = 0;
+        int steps = 0;
+        std::string text;
+    };
+    explicit RecordingProgress(Record& record) : record_(record) {}
+    bool Create(const std::string&, int, int, int) override { return true; }
+    void SetText(const std::string& label) override
+    {
+        ++record_.texts;
+        record_.text = label;
+    }
+    void SetPos(int) override {}
+    void SetStep(int) override {}
+    void StepIt() override { ++record_.steps; }
+    void StepBy(int steps) override { record_.steps += steps; }
+    QColor SetBarColour(const QColor&) override { return QColor(); }
+    void Clear() override {}
+
+private:
+    Record& record_;
+};
+
+} // namespace
+
+// The rows change at every mark as before; the list file gets them in one
+// write at the end of the update, whichever way it ends, and the writes
+// after it are made at once again.
+TEST_F(UpdateAllEditorsTest, TheDescriptionListIsWrittenOnceHoweverTheUpdateEnds)
+{
+    for (int panel = 2; panel <= 6; ++panel)
+        Add("P" + std::to_string(panel), "KOR-32");
+    document->SaveDeviceDescriptions();
+    const std::string list = ResolvePath(document->DeviceDescriptionsPath());
+    const std::string expected = (dir.Path() / "expected.txt").string();
+    const UpdateEnding endings[] = {
+        {"by an exception",
+         []
+         {
+             throw std::runtime_error("refresh failed");
+         }},
+        {"at the last object",
+         [] {
+         }},
+        {"cancelled",
+         []
+         {
+             TheAppData().editorsBusy = 0;
+         }},
+    };
+    for (const UpdateEnding& ending : endings)
+    {
+        SCOPED_TRACE(ending.how);
+        CEditorFactory::Unregister("CKor32Editor");
+        CEditorFactory::Register("CKor32Editor", [&] { return std::make_unique<EndingEditor>(calls, ending.end); });
+        document->dataStore.SourceDestinationJournal().AddEntry(edit_message{1, 4, "CAM 2", "", 0, 0, ""});
+        FileReplacementCounter writes(list);
+
+        try
+        {
+            document->dataStore.UpdateAllEditors();
+        }
+        catch (const std::runtime_error&)
+        {
+            TheAppData().editorsBusy = 0;
+        }
+        document->dataStore.ClearEdits(1);
+
+        EXPECT_EQ(writes.Count(), 1);
+        ASSERT_TRUE(CDeviceDescriptionFile::Write(expected, TheAppData().deviceDescriptions));
+        EXPECT_EQ(ReadWholeFile(list), ReadWholeFile(expected));
+    }
+    app.UpdateDeviceDescription("P2", 1, 2);
+    EXPECT_NE(ReadWholeFile(list), ReadWholeFile(expected)) << "a mark after the update is written at once";
+}
+
+// Painting the bar for every device cost more than the update's work: it
+// shows at most every 50 ms and once more at the end, and takes every step.
+TEST_F(UpdateAllEditorsTest, TheBarShowsAtMostEveryFiftyMillisecondsAndTakesEveryStep)
+{
+    for (int panel = 2; panel <= 60; ++panel)
+        Add("P" + std::to_string(panel), "KOR-32");
+    RecordingProgress::Record bar;
+    const IStatusProgress::Factory previous =
+        IStatusProgress::SetFactory([&] { return std::make_unique<RecordingProgress>(bar); });
+    document->dataStore.SourceDestinationJournal().AddEntry(edit_message{1, 4, "CAM 2", "", 0, 0, ""});
+
+    const auto started = std::chrono::steady_clock::now();
+    document->dataStore.UpdateAllEditors();
+    const auto took = std::chrono::steady_clock::now() - started;
+    IStatusProgress::SetFactory(previous);
+
+    EXPECT_EQ(bar.steps, 61) << "one step for each of the 60 panels and the QJ panel";
+    const auto last = std::find_if(descriptions.lines.rbegin(), descriptions.lines.rend(),
+                                   [](const std::string& line) { return line.ends_with(" 6"); });
+    ASSERT_NE(last, descriptions.lines.rend());
+    const std::string device = last->substr(0, last->size() - 2);
+    EXPECT_EQ(bar.text, Format("Processing/Updating Device Editor for %-16s ", device.c_str()));
+    const auto paints = took / std::chrono::milliseconds(50);
+    EXPECT_LE(bar.texts, paints + 3) << "the first label, one each 50 ms, the last";
+}
+
+namespace
+{
+
+// An installation of one controller with four sources, three KOR-32 panels
+// holding some of them on keys, a QJ panel and a panel model no editor
+// refreshes, each with its row in the description list; the store's own
+// notices reach the rows as the program routes them.
+class StoredKor32UpdateTest : public DocumentFixture
+{
+protected:
+    void SetUp() override
+    {
+        DocumentFixture::SetUp();
+        CEditorFactory::Unregister("CKor32Editor");
+        RegisterKorEditors();
+        DSMgr::SetDescriptionUpdate([this](const std::string& name, int flag, int reason)
+                                    { app.UpdateDeviceDescription(name, flag, reason); });
+        StoreController();
+        StorePanel("STUDIO A", {"CAM   02", "CAM   03"});
+        StorePanel("STUDIO B", {"CAM   02"});
+        StorePanel("GALLERY", {"CAM   01"});
+        ASSERT_EQ(document->dataStore.AddDevice("QJ DESK", "ZEB-QJ80"), 1);
+        for (const char* name : {"ROUTER", "STUDIO A", "STUDIO B", "GALLERY", "QJ DESK"})
+            app.AddDeviceDescription(name, document->dataStore.GetDeviceModel(name), "", "", 0, 0);
+        app.SetDescriptionDetails("STUDIO B", "Second desk, left", "North", 0, 0);
+    }
+
+    void TearDown() override
+    {
+        DSMgr::SetDescriptionUpdate(nullptr);
+        CEditorFactory::Unregister("CKor32Editor");
+        DocumentFixture::TearDown();
+    }
+
+    void StoreController()
+    {
+        controller.AddLevel({1, "LVL1", "AES Audio", 1, "1", "", -1});
+        GroupName group{0, "CAM", 4};
+        controller.AddGroup(group);
+        for (int key = 1; key <= 4; ++key)
+        {
+            CSrcDestDeviceDef device;
+            device.key = key;
+            device.longName = "CAM   0" + std::to_string(key);
+            device.shortName = "C 0" + std::to_string(key);
+            device.levels[0] = key;
+            device.inUse = 1;
+            controller.Sources().AddDevice(device);
+        }
+        ASSERT_EQ(document->dataStore.AddDeviceByFields("ROUTER", 1, 1, "JR4-REV-02"), 1);
+        ASSERT_EQ(controller.SaveToStore("ROUTER"), 1);
+    }
+
+    // The panel's text as its editor writes it, with the sources on its
+    // first source keys.
+    void StorePanel(const std::string& name, const std::vector<std::string>& sources)
+    {
+        ASSERT_EQ(document->dataStore.AddDeviceByFields(name, 2, 1, "KOR-32"), 1);
+        CKor32Editor editor;
+        editor.OpenDeviceWithModel(name, CVarcEditor::kReadStoredEntry, false, &controller);
+        int key = Kor32Layout::kFirstSourceKey;
+        for (const std::string& source : sources)
+        {
+            editor.keyList.SetExtraText(key, 1, source);
+            key = Kor32Layout::NextSourceKey(key);
+        }
+        const std::string path = (dir.Path() / "panel.txt").string();
+        ASSERT_EQ(editor.WriteConfigFile(path, name), 1);
+        ASSERT_EQ(document->dataStore.WriteDeviceData(name, ReadWholeFile(path)), 1);
+    }
+
+    std::string DescriptionList() { return ReadWholeFile(ResolvePath(document->DeviceDescriptionsPath())); }
+
+    CVarcApp app;
+    CJR4Editor controller;
+};
+
+// The document's store, counting the walks over its objects.
+class WalkCountingStore : public IEditorStore
+{
+public:
+    WalkCountingStore() : store_(*TheEditorStore()) { SetEditorStore(this); }
+    ~WalkCountingStore() override { SetEditorStore(&store_); }
+    WalkCountingStore(const WalkCountingStore&) = delete;
+    WalkCountingStore& operator=(const WalkCountingStore&) = delete;
+
+    int GetNextStoreObject(int position, std::string& name, std::string& type) override
+    {
+        walks += position < 0 ? 1 : 0;
+        return store_.GetNextStoreObject(position, name, type);
+    }
+    bool ReadDeviceData(const std::string& name, std::vector<uint8_t>& data) override
+    {
+        return store_.ReadDeviceData(name, data);
+    }
+    int WriteDeviceData(const std::string& name, const std::vector<uint8_t>& data) override
+    {
+        return store_.WriteDeviceData(name, data);
+    }
+    void DeleteEditCopy(const std::string& name) override { store_.DeleteEditCopy(name); }
+    std::vector<std::string> CatalogueDeviceNames() override { return store_.CatalogueDeviceNames(); }
+    void PurgeOrphans() override { store_.PurgeOrphans(); }
+    bool HasDevice(const std::string& name) override { return store_.HasDevice(name); }
+    std::string GetDeviceModel(const std::string& name) override { return store_.GetDeviceModel(name); }
+    int GetDeviceType(const std::string& name) override { return store_.GetDeviceType(name); }
+    int GetDeviceId(const std::string& name) override { return store_.GetDeviceId(name); }
+
+    int walks = 0;
+
+private:
+    IEditorStore& store_;
+};
+
+} // namespace
+
+namespace
+{
+
+// Notes, when the message about emptied keys comes, how often the list file
+// was written until then.
+class WritesAtTheMessage : public IMessageBoxResponder
+{
+public:
+    explicit WritesAtTheMessage(const FileReplacementCounter& writes)
+        : writes_(writes), previous_(SetMessageBoxResponder(this))
+    {
+    }
+    ~WritesAtTheMessage() override { SetMessageBoxResponder(previous_); }
+    WritesAtTheMessage(const WritesAtTheMessage&) = delete;
+    WritesAtTheMessage& operator=(const WritesAtTheMessage&) = delete;
+
+    int Answer(const MessageBoxCall& call) override
+    {
+        if (call.text.starts_with("The keys and lists that held a deleted source"))
+            writes = writes_.Count();
+        return FirstButtonOf(call.type);
+    }
+
+    int writes = -1;
+
+private:
+    const FileReplacementCounter& writes_;
+    IMessageBoxResponder* previous_;
+};
+
+} // namespace
+
+// The Save of the Sources page stores the controller, which marks its row,
+// then updates every panel: the list file is written once for all of it,
+// before the user hears which panels lost the deleted source.
+TEST_F(StoredKor32UpdateTest, ASaveOfTheSourcesPageWritesTheListOnceBeforeTheMessage)
+{
+    document->SaveDeviceDescriptions();
+    FileReplacementCounter writes(ResolvePath(document->DeviceDescriptionsPath()));
+    WritesAtTheMessage message(writes);
+    CSrcDestEditor page;
+    page.OpenDevice(CSrcDestEditor::kSources);
+    page.List().SelectOnly({1});
+    ASSERT_EQ(page.List().RowText(1, 2), "CAM   02");
+    page.DeleteDevice(CSrcDestEditor::kSources, "");
+
+    ASSERT_EQ(page.SaveListAndUpdateEditors(), 1);
+
+    EXPECT_EQ(message.writes, 1);
+    EXPECT_EQ(writes.Count(), 1);
+}
+
+// Each panel looks up its node id, which asks whether the controller is on
+// line; the controller is looked up once for the whole update, not once
+// more for every panel.
+TEST_F(StoredKor32UpdateTest, TheControllerIsLookedUpOncePerUpdate)
+{
+    CNetworkPanelLocator locator(
+        [this]
+        {
+            std::string name;
+            return document->IsControllerOnline(name);
+        },
+        [](auto&&...) { return false; }, [](auto&&...) { return false; });
+    SetPanelLocator(&locator);
+    std::vector<int> walks;
+    for (int more = 0; more < 2; ++more)
+    {
+        for (int panel = 0; panel < 3; ++panel)
+            StorePanel("MORE " + std::to_string(more * 3 + panel), {"CAM   01"});
+        document->dataStore.SourceDestinationJournal().AddEntry(
+            edit_message{CGlobalSrcDstEdit::kSourceRenamed, 1, "CAM   01", "CAM   11", 0, 0, ""});
+        WalkCountingStore store;
+        document->dataStore.UpdateAllEditors();
+        document->dataStore.ClearEdits(1);
+        walks.push_back(store.walks);
+    }
+    SetPanelLocator(nullptr);
+    EXPECT_EQ(walks[0], walks[1]) << "three more panels walk the store no more often";
+}
+
+// A deleted and a renamed source leave the list with the bytes the update
+// always wrote for them.
+TEST_F(StoredKor32UpdateTest, TheListHoldsTheSameBytesAsBefore)
+{
+    CGlobalSrcDstEdit& journal = document->dataStore.SourceDestinationJournal();
+    journal.AddEntry(edit_message{CGlobalSrcDstEdit::kSourceRemoved, 2, "CAM   02", "", 0, 0, ""});
+    journal.AddEntry(edit_message{CGlobalSrcDstEdit::kSourceRenamed, 3, "CAM   03", "CAM   33", 0, 0, ""});
+
+    document->dataStore.UpdateAllEditors();
+
+    EXPECT_EQ(DescriptionList(),
+              ReadWholeFile(std::string(varc_build::kFixturesDir) + "/store/desclist-after-batch-update.txt"));
 }
 
 namespace

@@ -98,14 +98,24 @@ void CProgressBar::SetStep(int step)
     step_ = step;
 }
 
-// Past the upper end the bar starts over from the lower one.
 void CProgressBar::StepIt()
+{
+    StepBy(1);
+}
+
+// Past the upper end the bar starts over from the lower one, at every step.
+void CProgressBar::StepBy(int steps)
 {
     Show();
     if (bar_ == nullptr)
         return;
-    const int next = bar_->value() + step_;
-    bar_->setValue(next > bar_->maximum() ? bar_->minimum() : next);
+    int value = bar_->value();
+    for (int step = 0; step < steps; ++step)
+    {
+        const int next = value + step_;
+        value = next > bar_->maximum() ? bar_->minimum() : next;
+    }
+    bar_->setValue(value);
 }
 
 QColor CProgressBar::SetBarColour(const QColor& colour)

@@ -39,6 +39,7 @@ public:
     void SetPos(int position) override;
     void SetStep(int step) override;
     void StepIt() override;
+    void StepBy(int steps) override;
     // The previous colour; an invalid colour stands for the style's own.
     QColor SetBarColour(const QColor& colour) override;
     void Clear() override;

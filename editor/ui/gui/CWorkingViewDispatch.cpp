@@ -3,6 +3,7 @@
 #include "CConfNameFormatter.h"
 #include "SystemOverviewPainter.h"
 
+#include "CDeviceDescriptionBatch.h"
 #include "CGridWidget.h"
 #include "CMainWinTab.h"
 #include "CQvlDataStore.h"
@@ -149,9 +150,11 @@ void CWorkingView::EditorSave(int editorId, std::string deviceName)
 }
 
 // A saved list's renames and removals go to every device editor, then the
-// journal that carried them is emptied.
+// journal that carried them is emptied; the description marks of the whole
+// Save reach the list file in one write.
 bool CWorkingView::SaveSourceDestinationLists()
 {
+    const CDeviceDescriptionBatch descriptions;
     CWorkingViewPage* lists = PageForMode("srcdesteditor");
     if (lists != nullptr && !lists->SaveLists())
         return false;

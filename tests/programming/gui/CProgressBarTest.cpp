@@ -90,6 +90,27 @@ TEST_F(CProgressBarTest, StepsAndPositionsAndStartsOverPastTheEnd)
     EXPECT_EQ(progress.Bar()->value(), 5);
 }
 
+// Several steps taken at once land where as many single steps land, each
+// starting over past the end.
+TEST_F(CProgressBarTest, StepsTakenAtOnceLandWhereSingleStepsLand)
+{
+    const struct
+    {
+        int from;
+        int steps;
+        int value;
+    } cases[] = {{0, 0, 0}, {0, 2, 8}, {0, 3, 0}, {4, 4, 8}, {8, 1, 0}};
+    for (const auto& row : cases)
+    {
+        CProgressBar progress;
+        ASSERT_TRUE(progress.Create("Reading", 100, 10, 0));
+        progress.SetStep(4);
+        progress.SetPos(row.from);
+        progress.StepBy(row.steps);
+        EXPECT_EQ(progress.Bar()->value(), row.value) << row.from << " + " << row.steps << " steps";
+    }
+}
+
 TEST_F(CProgressBarTest, ClearGivesThePaneBackAndSetPosShowsTheBarAgain)
 {
     CProgressBar progress;
