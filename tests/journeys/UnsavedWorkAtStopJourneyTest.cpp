@@ -1,5 +1,7 @@
 #include "CDeviceListCtrl.h"
 #include "CJR4Editor.h"
+#include "CMainFrame.h"
+#include "CMainWinTab.h"
 #include "CSampleInstallation.h"
 #include "CSingleDocTemplate.h"
 #include "CVarcDoc.h"
@@ -18,6 +20,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -39,6 +42,7 @@ constexpr const char* kOverwriteQuestion =
     "A datastore already exists in the directory you are saving your configuration to. Do you want to overwrite all "
     "existing data with your new configuration?";
 constexpr const char* kGroupQuestion = "Assigning Group Name";
+constexpr const char* kLeaveListQuestion = "Do you want to save the changes?";
 
 // Work the user leaves unsaved when the system ends the editor.
 class UnsavedWorkAtStop : public ::testing::Test
@@ -557,6 +561,30 @@ TEST_F(UnsavedWorkAtStop, ASaveOfThePageInterruptedByTheStopEndsBeforeTheRowsAre
     ASSERT_TRUE(journey.EndBySignalDuring(
         SIGTERM, [save] { QTest::mouseClick(save, Qt::LeftButton, Qt::NoModifier, save->rect().center()); },
         [](QWidget& modal) { return modal.windowTitle().toStdString() == kGroupQuestion; }));
+
+    const std::vector<std::string> shown = Restart(IDNO);
+    EXPECT_EQ(KeptNotices(shown), 1U) << journey.MessageTexts();
+    EXPECT_TRUE(StoredSource("CAM    7")) << journey.MessageTexts();
+    EXPECT_FALSE(StoredSource("CAM    1"));
+}
+
+// Leaving the Sources page with rows not saved asks whether to save them;
+// the stop answers No and the page is left, but the rows it held when the
+// system ended the editor are kept.
+TEST_F(UnsavedWorkAtStop, RowsOfAPageLeftByTheStopsAnswerAreKept)
+{
+    CDeviceListCtrl* list = SourcesList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TypeName(*list, 0, "CAM    7", Qt::Key_Return));
+    QTabBar& tabs = journey.Frame().TabStrip().TabBar();
+    int system = 0;
+    while (system < tabs.count() && tabs.tabText(system) != "System")
+        ++system;
+    ASSERT_LT(system, tabs.count());
+
+    ASSERT_TRUE(journey.EndBySignalDuring(
+        SIGTERM, [&] { QTest::mouseClick(&tabs, Qt::LeftButton, Qt::NoModifier, tabs.tabRect(system).center()); },
+        [](QWidget& modal) { return IsBox(modal, kLeaveListQuestion); }));
 
     const std::vector<std::string> shown = Restart(IDNO);
     EXPECT_EQ(KeptNotices(shown), 1U) << journey.MessageTexts();
