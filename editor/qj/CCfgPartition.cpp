@@ -16,13 +16,13 @@ constexpr int kDestinationSelectFunction = 22;
 bool IsSourceKey(const CCfgControls& control)
 {
     return control.function == kSourcePairFunction || control.function == kSourceFunction ||
-           (control.function == kSourceSelectFunction && control.lookupKey == 6);
+           CCfgPartition::IsSourceSelectOfDevice(control);
 }
 
 bool IsDestinationKey(const CCfgControls& control)
 {
     return control.function == kSourcePairFunction || control.function == 6 || control.function == 7 ||
-           (control.function == kDestinationSelectFunction && (control.lookupKey == 6 || control.lookupKey == 7));
+           CCfgPartition::IsDestinationSelectOfDevice(control);
 }
 
 bool HoldsDeviceAssignment(const CCfgControls& control)
@@ -52,6 +52,16 @@ int ColourOrUnset(const ICfgModelContext* model, int colour)
 } // namespace
 
 const CArchiveClass CCfgPartition::kClass("CCfgPartition", 1);
+
+bool CCfgPartition::IsSourceSelectOfDevice(const CCfgControls& control)
+{
+    return control.function == kSourceSelectFunction && control.lookupKey == 6;
+}
+
+bool CCfgPartition::IsDestinationSelectOfDevice(const CCfgControls& control)
+{
+    return control.function == kDestinationSelectFunction && (control.lookupKey == 6 || control.lookupKey == 7);
+}
 
 CCfgPartition::CCfgPartition(int slotCount)
 {

@@ -17,6 +17,11 @@ public:
     static constexpr int kDefaultColour = 0xC0C0C0;
     static const CArchiveClass kClass;
 
+    // A "source select" or "destination select" key whose device key names
+    // one source or destination (other look-ups select a whole group).
+    static bool IsSourceSelectOfDevice(const CCfgControls& control);
+    static bool IsDestinationSelectOfDevice(const CCfgControls& control);
+
     // Slot count: the controls per partition of the model that builds it.
     explicit CCfgPartition(int slotCount);
     CCfgPartition(const CCfgPartition&) = delete;

@@ -4,6 +4,7 @@
 
 #include "CArchive.h"
 #include "CCfgLayout.h"
+#include "CCfgPartition.h"
 #include "Format.h"
 #include "QJKeyRules.h"
 
@@ -70,10 +71,10 @@ void CCfgQJ32Editor::EmptyKeysOfRemoved(const CCfgMenu& menu, const RemovedDevic
         {
             CCfgControls& key = *used;
             const int slot = key.position;
-            const bool source = key.function == QJKeyRules::kSource;
-            const bool destination = key.function == QJKeyRules::kDestination ||
-                                     key.function == QJKeyRules::kPresetDestination ||
-                                     key.function == QJKeyRules::kCombo;
+            const bool source = key.function == QJKeyRules::kSource || CCfgPartition::IsSourceSelectOfDevice(key);
+            const bool destination =
+                key.function == QJKeyRules::kDestination || key.function == QJKeyRules::kPresetDestination ||
+                key.function == QJKeyRules::kCombo || CCfgPartition::IsDestinationSelectOfDevice(key);
             if ((source && Holds(removed.sources, key.deviceKey)) ||
                 (destination && Holds(removed.destinations, key.deviceKey)))
             {

@@ -255,3 +255,58 @@ TEST_F(QJPanelFixture, KeysOfRemovedDevicesAreEmptiedInTheStoredPanelAndItsParke
     EXPECT_EQ(keys.Control(2)->attributes.secondDeviceKey, -1);
     EXPECT_EQ(keys.Control(2)->secondDeviceName, "");
 }
+
+// A "source select" or "destination select" key that names one device holds
+// it by its key number as a source or destination key does, so it is
+// emptied with them and named in the message; one that selects by another
+// look-up, or holds the number as the other kind of device, keeps it.
+TEST_F(QJPanelFixture, SelectKeysOfARemovedDeviceAreEmptiedAndNamed)
+{
+    struct Case
+    {
+        int function;
+        int lookupKey;
+        bool emptied;
+    };
+    const Case cases[] = {{21, 6, true}, {22, 6, true}, {22, 7, true}, {21, 4, false}, {22, 4, false}};
+    CreateFixturePanel();
+    {
+        CCfgQJ32Editor model;
+        Attach(model);
+        ASSERT_EQ(model.LoadPanel("QJFIX", CCfgBaseEditor::kStoredOnly), 1);
+        CCfgPartition& keys = *model.GetFirstPanel()->Menu(0)->Partition(0);
+        for (int at = 0; at < static_cast<int>(std::size(cases)); ++at)
+        {
+            CCfgControls& key = *keys.Control(3 + at);
+            key.function = cases[at].function;
+            key.lookupKey = cases[at].lookupKey;
+            key.deviceKey = 9;
+            key.deviceName = "DEV9";
+        }
+        ASSERT_EQ(model.SavePanel("QJFIX", "ZEB-QJ32"), 1);
+    }
+    // The destinations go first: a source select keeps source 9 meanwhile.
+    CCfgQJ32Editor model;
+    Attach(model);
+    std::vector<std::pair<bool, std::string>> emptied;
+    for (const CCfgQJ32Editor::RemovedDevices& removed :
+         {CCfgQJ32Editor::RemovedDevices{{}, {9}}, CCfgQJ32Editor::RemovedDevices{{9}, {}}})
+        for (const auto& key : model.EmptyKeysOfRemoved("QJFIX", "QJFIX", removed))
+            emptied.emplace_back(key.source, key.place);
+    const std::vector<std::pair<bool, std::string>> expected = {{false, "menu MAIN, Partition 1 (16x2), Button 5"},
+                                                                {false, "menu MAIN, Partition 1 (16x2), Button 6"},
+                                                                {true, "menu MAIN, Partition 1 (16x2), Button 4"}};
+    EXPECT_EQ(emptied, expected);
+
+    ASSERT_EQ(model.LoadPanel("QJFIX", CCfgBaseEditor::kStoredOnly), 1);
+    const CCfgPartition& keys = *model.GetFirstPanel()->Menu(0)->Partition(0);
+    for (int at = 0; at < static_cast<int>(std::size(cases)); ++at)
+    {
+        const CCfgControls& key = *keys.Control(3 + at);
+        const std::string what =
+            "function " + std::to_string(cases[at].function) + ", look-up " + std::to_string(cases[at].lookupKey);
+        EXPECT_EQ(key.deviceKey, cases[at].emptied ? -1 : 9) << what;
+        EXPECT_EQ(key.deviceName, cases[at].emptied ? "" : "DEV9") << what;
+        EXPECT_EQ(key.function, cases[at].function) << what;
+    }
+}
