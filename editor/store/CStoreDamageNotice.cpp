@@ -1,5 +1,6 @@
 #include "CStoreDamageNotice.h"
 
+#include "CappedList.h"
 #include "Format.h"
 #include "MessageBox.h"
 #include "PathMapping.h"
@@ -13,12 +14,7 @@ constexpr size_t kMostBackupsListed = 5;
 
 std::string NameList(const std::vector<std::string>& names)
 {
-    std::string list;
-    for (size_t i = 0; i < names.size() && i < kMostNamesListed; ++i)
-        list += (i == 0 ? "" : ", ") + names[i];
-    if (names.size() > kMostNamesListed)
-        list += Format(" and %zu more", names.size() - kMostNamesListed);
-    return list;
+    return CappedList::Inline(names, kMostNamesListed);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "CTempFolderCleaner.h"
 
+#include "CappedList.h"
 #include "Format.h"
 #include "PathMapping.h"
 
@@ -14,6 +15,8 @@ namespace
 {
 
 constexpr long kSecondsPerDay = 86400;
+// More names than this make the message taller than a screen.
+constexpr std::size_t kMostFoldersListed = 10;
 
 std::time_t CreationTime(const std::string& path)
 {
@@ -99,11 +102,7 @@ std::string CTempFolderCleaner::Report(const Outcome& outcome)
                            : Format("%d transfer folder%s of %d days or more deleted from %s.", outcome.deleted,
                                     outcome.deleted == 1 ? "" : "s", kMaxAgeDays, outcome.folder.c_str());
     if (!outcome.notDeleted.empty())
-    {
-        text += "\nThese could not be deleted whole:";
-        for (const std::string& name : outcome.notDeleted)
-            text += "\n" + name;
-    }
+        text += "\nThese could not be deleted whole:\n" + CappedList::Lines(outcome.notDeleted, kMostFoldersListed);
     return text;
 }
 

@@ -5,6 +5,15 @@
 
 class CTempFolderCleanerTest : public DocumentFixture
 {
+protected:
+    // "vrc1" to "vrc<count>".
+    static std::vector<std::string> Folders(int count)
+    {
+        std::vector<std::string> names;
+        for (int number = 1; number <= count; ++number)
+            names.push_back("vrc" + std::to_string(number));
+        return names;
+    }
 };
 
 TEST_F(CTempFolderCleanerTest, TransferFoldersGoAtTenDays)
@@ -32,7 +41,8 @@ TEST_F(CTempFolderCleanerTest, TransferFoldersGoAtTenDays)
 }
 
 // The user who asked for the clean-up reads what went, what could not go
-// and where.
+// and where; hundreds of folders left behind (a transfer folder the user
+// may not change) are named up to a screenful and counted.
 TEST_F(CTempFolderCleanerTest, TheReportSaysWhatWentAndWhatCouldNot)
 {
     struct Case
@@ -46,6 +56,12 @@ TEST_F(CTempFolderCleanerTest, TheReportSaysWhatWentAndWhatCouldNot)
         {{"/q/temp", 3, {"vrc1", "vrc2"}, true},
          "3 transfer folders of 10 days or more deleted from /q/temp.\nThese could not be deleted whole:\nvrc1\nvrc2"},
         {{"/q/temp", 0, {}, false}, "The transfer folder /q/temp cannot be read: no temporary files were deleted."},
+        {{"/q/temp", 0, Folders(10), true},
+         "No transfer folder in /q/temp is 10 days old or more: nothing was deleted.\nThese could not be deleted "
+         "whole:\nvrc1\nvrc2\nvrc3\nvrc4\nvrc5\nvrc6\nvrc7\nvrc8\nvrc9\nvrc10"},
+        {{"/q/temp", 0, Folders(250), true},
+         "No transfer folder in /q/temp is 10 days old or more: nothing was deleted.\nThese could not be deleted "
+         "whole:\nvrc1\nvrc2\nvrc3\nvrc4\nvrc5\nvrc6\nvrc7\nvrc8\nvrc9\nvrc10\n... and 240 more."},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CTempFolderCleaner::Report(c.outcome), c.text);
