@@ -165,12 +165,11 @@ void RemoveRowsWithoutObject(std::vector<DevInfo>& rows, const std::vector<Store
 }
 
 // Every object with a type is described but those of the device-list and
-// QJ layout types and the editors' edit copies, which come and go with an
-// edit.
+// QJ layout types. An edit copy keeps its row while it lasts, so that an
+// installation left with one reads back with the descriptions it had.
 bool IsDescribedObject(const StoreObject& object)
 {
-    return !object.type.empty() && object.type != kDeviceListType && object.type != kLayoutType &&
-           !CVarcEditor::IsStoreKey(object.name);
+    return !object.type.empty() && object.type != kDeviceListType && object.type != kLayoutType;
 }
 
 // A new row names its object's type as the store has it; the rows read

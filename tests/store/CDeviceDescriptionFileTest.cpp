@@ -133,8 +133,8 @@ TEST_F(CDeviceDescriptionFileTest, TypedTextsTheFileCannotHoldAreRefusedByTheirC
 // of its name whose type matches its model (a model text or the type text
 // itself); a row whose object is gone, or of a QJ layout, goes. Every other
 // object with a type and without such a row gets one under the store's type
-// text, the device lists' and chassis table's objects too; objects of the
-// device-list and layout types and edit copies get none.
+// text, the device lists', chassis table's and edit copies' objects too;
+// objects of the device-list and layout types get none.
 TEST_F(CDeviceDescriptionFileTest, LoadingReconcilesTheRowsWithTheStore)
 {
     document->dataStore.AddDevice("KEPT", "KOR-32");
@@ -155,6 +155,7 @@ TEST_F(CDeviceDescriptionFileTest, LoadingReconcilesTheRowsWithTheStore)
     const std::map<std::string, std::string> expected{{"KEPT", "KOR-32"},
                                                       {"TYPED", "kor2"},
                                                       {"NEWONE", "zeb64"},
+                                                      {"KEPT___________$", "kor32"},
                                                       {"rostedit", "logicalSourceDevices"},
                                                       {"JR4HWProfile", "logicalSourceDevices"},
                                                       {"logicalDestDevices", "logicalSourceDevices"}};
