@@ -150,8 +150,9 @@ TEST_F(SourceListJourney, SaveFollowsTheTabAtOnceAndKeepsTheRenameMadeJustBefore
 }
 
 // A name typed into the Sources list is stored on its own row only: Escape
-// closes the box that Enter moved to the next row, and no box is left over
-// for the Destinations list, whose rows keep their names.
+// puts back the starting text of the box that Enter moved to the next row
+// and leaves it open, the Save stores that box into its own row, and no box
+// is left over for the Destinations list, whose rows keep their names.
 TEST_F(SourceListJourney, ACellEditBoxEndsWithItsListAndNeverRenamesADestination)
 {
     ASSERT_EQ(list->CellText(1, 2), "CAM    2");
@@ -172,8 +173,8 @@ TEST_F(SourceListJourney, ACellEditBoxEndsWithItsListAndNeverRenamesADestination
     QTest::keyClicks(ShownEditBox(), "Z");
 
     PressInWindow(Qt::Key_Escape);
-    EXPECT_EQ(ShownEditBox(), nullptr) << "Escape closes the box";
-    PressInWindow(Qt::Key_Escape);
+    ASSERT_NE(ShownEditBox(), nullptr) << "Escape leaves the box open";
+    EXPECT_EQ(ShownEditBox()->text(), "VTR    1") << "Escape puts the starting text back";
     EXPECT_EQ(list->CellText(2, 2), "VTR    1") << "Escape stores nothing";
     QTest::mouseClick(journey.ViewButton("Save"), Qt::LeftButton);
     journey.Settle();

@@ -18,6 +18,7 @@ void CInPlaceEdit::BeginEdit(const QRect& rect, int row, int column, const std::
 {
     row_ = row;
     column_ = column;
+    startText_ = text;
     allowed_ = allowed;
     setGeometry(rect);
     setMaxLength(limit < 0 ? 32767 : limit);
@@ -43,7 +44,7 @@ void CInPlaceEdit::keyPressEvent(QKeyEvent* event)
         onKey_(shift ? VK_UP : VK_DOWN);
         return;
     case VK_ESCAPE:
-        onKey_(VK_ESCAPE);
+        setText(FromWin1252(startText_));
         return;
     case VK_LEFT:
         if (cursorPosition() == 0 && !hasSelectedText())

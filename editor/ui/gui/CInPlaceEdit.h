@@ -6,8 +6,8 @@
 #include <string>
 
 // The list control's edit box over one cell. Typing is filtered by the
-// column's allowed characters; it writes back when it loses the focus, and
-// Escape asks the list to close it without writing back.
+// column's allowed characters; it writes back when it loses the focus.
+// Escape puts the cell's starting text back and leaves the box open.
 class CInPlaceEdit : public QLineEdit
 {
 public:
@@ -29,5 +29,6 @@ private:
     KeyHandler onKey_;
     int row_ = -1;
     int column_ = -1;
+    std::string startText_;
     std::string allowed_;
 };

@@ -282,14 +282,6 @@ void CQVListCtrl::CancelInPlaceEdit()
     }
 }
 
-// Escape closes the box without storing what was typed; the list keeps
-// the focus, so that no other window's field gets the keys that follow.
-void CQVListCtrl::DropInPlaceEdit()
-{
-    CancelInPlaceEdit();
-    setFocus(Qt::OtherFocusReason);
-}
-
 void CQVListCtrl::SelectRange(int first, int last)
 {
     if (combo_)
@@ -383,11 +375,6 @@ int CQVListCtrl::StepColumns(unsigned key, int& row, int column) const
 
 void CQVListCtrl::OnChar(unsigned key)
 {
-    if (key == VK_ESCAPE)
-    {
-        DropInPlaceEdit();
-        return;
-    }
     CommitInPlaceEditors();
     int row = std::max(currentRow_, 0);
     int column = std::max(currentColumn_, 0);
@@ -487,9 +474,7 @@ void CQVListCtrl::keyPressEvent(QKeyEvent* event)
     switch (key)
     {
     case VK_RETURN:
-        return;
     case VK_ESCAPE:
-        DropInPlaceEdit();
         return;
     case VK_PRIOR:
     case VK_NEXT:

@@ -75,7 +75,6 @@ private:
     void OnEndLabelEdit(int row, int column, const std::string& text);
     void OnChar(unsigned key);
     void HideEditors();
-    void DropInPlaceEdit();
     void PostCurrentCell();
     bool HasEditor(int row, int column) const;
     bool HasEditorAfter(int row, int column) const;

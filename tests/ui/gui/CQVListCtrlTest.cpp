@@ -206,27 +206,39 @@ TEST_F(QVListCtrlTest, ReturnInTheEditMovesDownToTheNextEditableCell)
     EXPECT_TRUE(Edit()->isVisible());
 }
 
-// Escape closes the box unstored, whether the box or the list has the
-// focus (a dialog shown by the owner can leave the focus on the list); the
-// list keeps the focus, so the next keys reach no other field.
-TEST_F(QVListCtrlTest, EscapeClosesTheEditWithoutStoringIt)
+// Escape puts the cell's starting text back and leaves the box open with
+// the focus, so that typing goes on in the same cell; what was typed before
+// it is never stored, whether the box is then left by a click or by Enter.
+TEST_F(QVListCtrlTest, EscapePutsTheStartingTextBackAndKeepsTheEditOpen)
 {
     const struct
     {
-        const char* where;
-        bool onList;
-    } cases[] = {{"in the box", false}, {"on the list", true}};
+        const char* leftBy;
+        bool enter;
+    } cases[] = {{"a click", false}, {"Enter", true}};
     for (const auto& c : cases)
     {
         Press(4, 2);
-        ASSERT_TRUE(Edit()->isVisible()) << c.where;
+        ASSERT_TRUE(Edit()->isVisible()) << c.leftBy;
         Key(*Edit(), Qt::Key_9, Qt::NoModifier, "9");
-        Key(c.onList ? static_cast<QWidget&>(*list) : *Edit(), Qt::Key_Escape);
-        EXPECT_FALSE(Edit()->isVisible()) << c.where;
-        EXPECT_TRUE(list->hasFocus()) << c.where;
-        EXPECT_EQ(list->CellText(4, 2), "t42") << c.where;
-        EXPECT_TRUE(owner.Of(QVListRules::kCellChanged).empty()) << c.where;
+        Key(*Edit(), Qt::Key_Escape);
+        EXPECT_TRUE(Edit()->isVisible()) << c.leftBy;
+        EXPECT_TRUE(Edit()->hasFocus()) << c.leftBy;
+        EXPECT_EQ(Edit()->text(), "t42") << c.leftBy;
+        EXPECT_EQ(list->CurrentRow(), 4) << c.leftBy;
+        if (c.enter)
+            Key(*Edit(), Qt::Key_Return);
+        else
+            Press(6, 0);
+        EXPECT_EQ(list->CellText(4, 2), "t42") << c.leftBy;
+        EXPECT_TRUE(owner.Of(QVListRules::kCellChanged).empty()) << c.leftBy;
     }
+    Press(4, 2);
+    Key(*Edit(), Qt::Key_Escape);
+    Edit()->selectAll();
+    Key(*Edit(), Qt::Key_5, Qt::NoModifier, "5");
+    Key(*Edit(), Qt::Key_Return);
+    EXPECT_EQ(list->CellText(4, 2), "5") << "the box takes typing after Escape";
 }
 
 TEST_F(QVListCtrlTest, ColumnEditorsBeyondTheTableAreIgnored)
