@@ -16,12 +16,14 @@ std::string CGlobalSrcDstEdit::ApplyEdits(const std::string& name, const std::st
                                           int renamedKind) const
 {
     std::string current = name;
+    bool textName = true;
     for (const edit_message& entry : entries_)
     {
-        // A panel text names the device without the blanks the list pads
-        // its name with.
-        if (CSrcDestDeviceList::WithoutTrailingSpace(entry.oldName) ==
-            CSrcDestDeviceList::WithoutTrailingSpace(current))
+        // A panel text names the device without the blanks that pad an
+        // 8-character name; a name an entry gave is the list's own.
+        const bool same =
+            textName ? CSrcDestDeviceList::IsSameTextName(current, entry.oldName) : entry.oldName == current;
+        if (same)
         {
             if (entry.kind == removedKind)
             {
@@ -29,7 +31,10 @@ std::string CGlobalSrcDstEdit::ApplyEdits(const std::string& name, const std::st
                 NoteRemoval(name, place);
             }
             else if (entry.kind == renamedKind)
+            {
                 current = entry.newName;
+                textName = false;
+            }
         }
         if (current.empty())
             break;

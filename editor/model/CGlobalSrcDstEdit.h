@@ -36,8 +36,11 @@ public:
     virtual ~CGlobalSrcDstEdit() = default;
 
     // The name after every journalled change; empty when it was removed.
-    // The place is where the panel holds the name, in the words its editor
-    // shows ("key 3", "Entry 2"); a removal is noted with it.
+    // The name is one read from a panel text, which drops the blanks that
+    // pad an 8-character name: it meets an entry of the name with them too
+    // (CSrcDestDeviceList::IsSameTextName). The place is where the panel
+    // holds the name, in the words its editor shows ("key 3", "Entry 2"); a
+    // removal is noted with it.
     std::string ApplySourceEdits(const std::string& name, const std::string& place = std::string()) const;
     std::string ApplyDestinationEdits(const std::string& name, const std::string& place = std::string()) const;
 

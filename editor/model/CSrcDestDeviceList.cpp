@@ -7,14 +7,20 @@
 
 namespace
 {
-// Trailing blanks do not part two names: the installation keeps a name
-// padded to its width ("CAMX    "), while the panel texts read it back
-// without them ("CAMX").
 std::string_view LookupNameOf(const std::string& name)
 {
-    return CSrcDestDeviceList::WithoutTrailingSpace(
-        std::string_view(name).substr(0, CSrcDestDeviceDef::kLookupNameLength));
+    return std::string_view(name).substr(0, CSrcDestDeviceDef::kLookupNameLength);
 }
+
+// The name index holds each name without its trailing blanks, so that it
+// serves both the exact look-ups and those of names read from panel texts.
+std::string_view IndexedFormOf(std::string_view lookupName)
+{
+    return CSrcDestDeviceList::WithoutTrailingSpace(lookupName);
+}
+
+// The width a panel text pads an 8-character name to.
+constexpr std::size_t kPaddedNameWidth = 8;
 
 constexpr int kShortNameKind = 1;
 constexpr int kLongNameKind = 2;
@@ -205,8 +211,40 @@ int CSrcDestDeviceList::FindIndexByName(const std::string& name) const
 {
     const auto lock = IndexEditedSlots();
     const std::string_view lookupName = LookupNameOf(name);
-    return nameIndex_.First(lookupName, [this, lookupName](int slot)
+    return nameIndex_.First(IndexedFormOf(lookupName), [this, lookupName](int slot)
                             { return indexed_[static_cast<std::size_t>(slot)].lookupName == lookupName; });
+}
+
+int CSrcDestDeviceList::FindIndexByTextName(const std::string& name) const
+{
+    const int exact = FindIndexByName(name);
+    if (exact >= 0)
+        return exact;
+    const auto lock = IndexEditedSlots();
+    const std::string_view lookupName = LookupNameOf(name);
+    return nameIndex_.First(IndexedFormOf(lookupName),
+                            [this, lookupName](int slot) {
+                                return IsSameTextName(lookupName, indexed_[static_cast<std::size_t>(slot)].lookupName);
+                            });
+}
+
+int CSrcDestDeviceList::FindKeyByTextName(const std::string& name) const
+{
+    const CSrcDestDeviceDef* device = GetDeviceByTextName(name);
+    return device != nullptr ? device->key : -1;
+}
+
+const CSrcDestDeviceDef* CSrcDestDeviceList::GetDeviceByTextName(const std::string& name) const
+{
+    return GetDeviceAt(FindIndexByTextName(name));
+}
+
+bool CSrcDestDeviceList::IsSameTextName(std::string_view textName, std::string_view name)
+{
+    if (textName == name)
+        return true;
+    return textName.size() <= kPaddedNameWidth && name.size() <= kPaddedNameWidth &&
+           WithoutTrailingSpace(textName) == WithoutTrailingSpace(name);
 }
 
 int CSrcDestDeviceList::FindKeyByName(const std::string& name) const
@@ -249,23 +287,21 @@ std::string CSrcDestDeviceList::GetName8ByKey(int key) const
 // names, is searched further.
 int CSrcDestDeviceList::NameExists(const std::string& name) const
 {
-    const std::string_view trimmed = WithoutTrailingSpace(name);
-    if (trimmed.empty())
+    if (name.empty())
         return 0;
     {
         const auto lock = IndexEditedSlots();
-        const auto hasName = [this, trimmed](int slot)
+        const auto hasName = [this, &name](int slot)
         {
-            return WithoutTrailingSpace(slots_[static_cast<std::size_t>(slot)].longName) == trimmed;
+            return slots_[static_cast<std::size_t>(slot)].longName == name;
         };
-        if (nameIndex_.First(LookupNameOf(name), hasName) >= 0)
+        if (nameIndex_.First(IndexedFormOf(LookupNameOf(name)), hasName) >= 0)
             return 1;
         if (usedCount_ == GetDeviceSlotCount())
             return 0;
     }
     return std::any_of(slots_.begin(), SlotsEnd(),
-                       [&](const CSrcDestDeviceDef& device)
-                       { return WithoutTrailingSpace(device.longName) == trimmed; })
+                       [&](const CSrcDestDeviceDef& device) { return device.longName == name; })
                ? 1
                : 0;
 }
@@ -463,7 +499,7 @@ void CSrcDestDeviceList::IndexSlot(int slot) const
     if (indexed.used)
     {
         keyIndex_.Remove(indexed.key, slot);
-        nameIndex_.Remove(indexed.lookupName, slot);
+        nameIndex_.Remove(IndexedFormOf(indexed.lookupName), slot);
         --usedCount_;
     }
     // Set member by member: the name keeps its room.
@@ -476,7 +512,7 @@ void CSrcDestDeviceList::IndexSlot(int slot) const
     if (used)
     {
         keyIndex_.Add(indexed.key, slot);
-        nameIndex_.Add(indexed.lookupName, slot);
+        nameIndex_.Add(IndexedFormOf(indexed.lookupName), slot);
         ++usedCount_;
     }
     else

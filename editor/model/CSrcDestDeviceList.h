@@ -120,7 +120,7 @@ public:
         }
     }
 
-    // The name look-ups compare names without their trailing blanks.
+    // The name look-ups compare the first 50 characters byte for byte.
     int FindIndexByName(const std::string& name) const;
     int FindKeyByName(const std::string& name) const;
     SrcDestDeviceEdit GetDeviceByName(const std::string& name);
@@ -129,6 +129,18 @@ public:
     std::string GetNameByKey(int key, int kind) const;
     std::string GetName8ByKey(int key) const;
     int NameExists(const std::string& name) const;
+    // For a name read from a panel text, which drops the blanks that pad an
+    // 8-character name ("CAMX" for "CAMX    "): the used device of exactly
+    // that name, else the first one whose name is the same but for that
+    // padding (IsSameTextName); -1 or null when none.
+    int FindIndexByTextName(const std::string& name) const;
+    int FindKeyByTextName(const std::string& name) const;
+    const CSrcDestDeviceDef* GetDeviceByTextName(const std::string& name) const;
+    // Whether a name read from a panel text names what name does: the same
+    // bytes, or, both being at most 8 characters, the same but for trailing
+    // blanks. Longer names keep their trailing blanks: "CAMERA 1" and
+    // "CAMERA 1 " are two devices.
+    static bool IsSameTextName(std::string_view textName, std::string_view name);
     int FindIndexByTrimmedName(const std::string& name) const;
     // For each 8-character name without its trailing blanks, the slot that
     // FindIndexByTrimmedName gives: made once, for callers that look up

@@ -56,6 +56,14 @@ TEST(GlobalSrcDstEdit, SourceNamesFollowTheJournalInOrder)
         {"a text's name without the list's padding", {Entry(kSrcNamed, "CAMX    ", "CAMY   1")}, "CAMX", "CAMY   1"},
         {"a padded name of an entry typed unpadded", {Entry(kSrcNamed, "CAMX", "CAMY")}, "CAMX    ", "CAMY"},
         {"leading blanks still count", {Entry(kSrcNamed, "CAMX", "CAMY")}, " CAMX", " CAMX"},
+        {"a removal of a padded name", {Entry(kSrcGone, "CAMX    ")}, "CAMX", ""},
+        {"a longer name keeps its trailing blank", {Entry(kSrcNamed, "CAMERA 1 ", "CAM9")}, "CAMERA 1", "CAMERA 1"},
+        {"nor is it removed with the other", {Entry(kSrcGone, "CAMERA 1 ")}, "CAMERA 1", "CAMERA 1"},
+        {"a longer name renamed", {Entry(kSrcNamed, "CAMERA 1 ", "CAM9")}, "CAMERA 1 ", "CAM9"},
+        {"a name the journal gave follows its entries byte for byte",
+         {Entry(kSrcNamed, "CAMX", "CAMY"), Entry(kSrcNamed, "CAMY    ", "CAMZ")},
+         "CAMX",
+         "CAMY"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Journal(c.entries).ApplySourceEdits(c.name), c.expected) << c.what;

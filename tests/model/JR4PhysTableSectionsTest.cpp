@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using jr4test::ParseText;
@@ -56,6 +57,29 @@ TEST(JR4PhysTables, CurrentLayoutWithPaddingTieMarksAndDroppedLines)
               std::string::npos);
     EXPECT_NE(text.find("   2 ,  \"CAM 9   \" ,    \"C9  \" ,    1,     0,     0,   OFF,     4,    -1,"),
               std::string::npos);
+}
+
+// A name longer than the padded width keeps its trailing blanks: sources
+// whose names differ only by them are read as two and written back as two.
+TEST(JR4PhysTables, SourcesDifferingByTrailingBlanksAreReadAndWrittenAsTwo)
+{
+    const std::pair<int, std::string> sources[] = {
+        {1, "CAMERA 1"}, {2, "CAMERA 1 "}, {3, "CAMERA 10"}, {4, "CAMERA 10  "}};
+    std::string text = std::string(kGroups) + "[PHYS_SRC_TABLE]\n";
+    for (const auto& [key, name] : sources)
+        text += "   " + std::to_string(key) + " ,  \"" + name + "\" ,    \"C" + std::to_string(key) +
+                "\" ,   0,    0,   OFF,  " + std::to_string(key) + "\n";
+    CJR4Editor model;
+    ParseText(model, text);
+    EXPECT_EQ(model.Sources().GetUsedCount(), 4);
+    const std::string written = WriteText(model);
+    for (const auto& [key, name] : sources)
+    {
+        EXPECT_EQ(model.Sources().FindKeyByName(name), key) << "[" << name << "]";
+        EXPECT_NE(written.find("   " + std::to_string(key) + " ,  \"" + name + "\" ,"), std::string::npos)
+            << "[" << name << "]\n"
+            << jr4test::SectionOf(written, "[PHYS_SRC_TABLE]");
+    }
 }
 
 TEST(JR4PhysTables, OldLayoutDerivesGroupsWithoutAsking)

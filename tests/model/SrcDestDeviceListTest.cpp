@@ -618,7 +618,7 @@ TEST(SrcDestDeviceList, NamesMatchOnTheirFirstFiftyCharacters)
         {std::string(49, 'N'), -1},
         {std::string(49, 'N') + "X", -1},
         {"CAM 1", 2},
-        {"CAM 1 ", 2},
+        {"CAM 1 ", -1},
         {" CAM 1", -1},
         {"cam 1", -1},
         {"", -1},
@@ -722,7 +722,7 @@ TEST(SrcDestDeviceList, ClearFreesSlotsButKeepsTheirNames)
     EXPECT_EQ(list.FindIndexByKey(7), -1);
     EXPECT_EQ(list.FindIndexByName("MON 1   "), -1);
     EXPECT_EQ(list.NameExists("MON 1   "), 1);
-    EXPECT_EQ(list.NameExists("MON 1"), 1);
+    EXPECT_EQ(list.NameExists("MON 1"), 0);
     EXPECT_EQ(list.NameExists(" MON 1"), 0);
     EXPECT_EQ(list.NameExists(""), 0);
     EXPECT_EQ(list.FindIndexByTrimmedName("MON 1"), 0);
@@ -735,11 +735,11 @@ TEST(SrcDestDeviceList, ClearFreesSlotsButKeepsTheirNames)
     EXPECT_EQ(list.NameExists("MON 1   "), 0);
 }
 
-// The long name counts but for its trailing blanks, through the name index
-// for used slots and by the kept names of freed ones: a name that shares
-// its first fifty characters with a device's, a trailing and a leading
-// blank, a renamed and a freed device.
-TEST(SrcDestDeviceList, NameExistsTakesLongNamesOfUsedAndFreedSlots)
+// The exact long name counts, through the name index for used slots and by
+// the kept names of freed ones: a name that shares its first fifty
+// characters with a device's, a trailing and a leading blank, a renamed and
+// a freed device.
+TEST(SrcDestDeviceList, NameExistsTakesExactLongNamesOfUsedAndFreedSlots)
 {
     const std::string shared(50, 'S');
     CSrcDestDeviceList list;
@@ -751,11 +751,77 @@ TEST(SrcDestDeviceList, NameExistsTakesLongNamesOfUsedAndFreedSlots)
     list.GetDeviceByKey(5)->inUse = 0;
 
     const std::pair<std::string, int> cases[] = {
-        {"CAM 1", 1}, {"CAM 1 ", 1},   {" CAM 1", 0},   {shared + "-ONE", 1}, {shared + "-TWO", 0},
+        {"CAM 1", 1}, {"CAM 1 ", 0},   {" CAM 1", 0},   {shared + "-ONE", 1}, {shared + "-TWO", 0},
         {shared, 0},  {"NEW NAME", 1}, {"OLD NAME", 0}, {"FREED", 1},         {"MISSING", 0},
     };
     for (const auto& [name, exists] : cases)
         EXPECT_EQ(list.NameExists(name), exists) << name;
+}
+
+// Names that differ only by trailing blanks are two devices, whichever way
+// they are stored (a record added, a row of the controller text made) and
+// whether the names are of the padded width or longer; each name finds its
+// own device, and renaming one leaves the other's name.
+TEST(SrcDestDeviceList, NamesDifferingByTrailingBlanksAreTwoDevices)
+{
+    const std::pair<std::string, std::string> pairs[] = {
+        {"CAMERA 1", "CAMERA 1 "}, {"CAMX", "CAMX    "}, {"CAMERA 12", "CAMERA 12   "}, {"MON 1  ", "MON 1 "}};
+    for (const auto& [first, second] : pairs)
+    {
+        CSrcDestDeviceList added;
+        ASSERT_GE(added.AddDevice(Device(1, first)), 0) << first;
+        EXPECT_GE(added.AddDevice(Device(2, second)), 0) << "[" << second << "] is refused";
+        CSrcDestDeviceList made;
+        ASSERT_GE(made.MakeDevice(first, Row(1)), 0) << first;
+        EXPECT_GE(made.MakeDevice(second, Row(2)), 0) << "[" << second << "] is refused";
+        for (CSrcDestDeviceList* list : {&added, &made})
+        {
+            EXPECT_EQ(list->GetUsedCount(), 2) << first;
+            EXPECT_EQ(list->FindKeyByName(first), 1) << "[" << first << "]";
+            EXPECT_EQ(list->FindKeyByName(second), 2) << "[" << second << "]";
+            const CSrcDestDeviceDef* device = std::as_const(*list).GetDeviceByName(second);
+            EXPECT_EQ(device != nullptr ? device->key : -1, 2) << "[" << second << "]";
+            list->GetDeviceByName(second)->longName = "RENAMED";
+            EXPECT_EQ(list->FindKeyByName(first), 1) << "[" << first << "]";
+            EXPECT_EQ(list->NameExists(first), 1) << "[" << first << "]";
+            EXPECT_EQ(list->NameExists(second), 0) << "[" << second << "]";
+        }
+    }
+}
+
+// A panel text drops the blanks that pad an 8-character name, so a name
+// read from one finds the device of exactly that name first, else the
+// device whose name it is but for that padding; a longer name keeps its
+// trailing blanks, and leading blanks and case still count.
+TEST(SrcDestDeviceList, ANameReadFromAPanelTextFindsItsPaddedDevice)
+{
+    CSrcDestDeviceList list;
+    for (const auto& [key, name] : std::vector<std::pair<int, std::string>>{{1, "CAMX    "},
+                                                                            {2, "CAMERA 1 "},
+                                                                            {3, "CAMERA 1"},
+                                                                            {4, "VTR  "},
+                                                                            {5, "VTR"},
+                                                                            {6, "LONGNAME1 "},
+                                                                            {7, "GONE    "}})
+        list.AddDevice(Device(key, name));
+    list.GetDeviceByKey(7)->inUse = 0;
+
+    struct Case
+    {
+        std::string text;
+        int key;
+    };
+    const Case cases[] = {
+        {"CAMX", 1},       {"CAMX  ", 1},     {"CAMX    ", 1}, {" CAMX", -1}, {"camx", -1},
+        {"CAMERA 1", 3},   {"CAMERA 1 ", 2},  {"VTR", 5},      {"VTR ", 4},   {"VTR  ", 4},
+        {"LONGNAME1", -1}, {"LONGNAME1 ", 6}, {"GONE", -1},    {"", -1},
+    };
+    for (const Case& c : cases)
+    {
+        const CSrcDestDeviceDef* device = list.GetDeviceByTextName(c.text);
+        EXPECT_EQ(device != nullptr ? device->key : -1, c.key) << "[" << c.text << "]";
+        EXPECT_EQ(list.FindIndexByTextName(c.text) >= 0, c.key != -1) << "[" << c.text << "]";
+    }
 }
 
 // The table made once for many look-ups answers as the trimmed look-up

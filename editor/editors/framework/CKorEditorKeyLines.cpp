@@ -19,8 +19,7 @@ std::string CKorEditor::ApplyRenameJournal(const std::string& name, bool source,
     const std::string edited = journal == nullptr ? name
                                : source           ? journal->ApplySourceEdits(name, place)
                                                   : journal->ApplyDestinationEdits(name, place);
-    if (noteChange &&
-        CSrcDestDeviceList::WithoutTrailingSpace(edited) != CSrcDestDeviceList::WithoutTrailingSpace(name))
+    if (noteChange && !CSrcDestDeviceList::IsSameTextName(name, edited))
         FlagDescriptionUpdate();
     return ListedName(edited, source);
 }
@@ -34,7 +33,7 @@ std::string CKorEditor::ListedName(const std::string& name, bool source) const
     if (name.empty())
         return name;
     const CSrcDestDeviceList& devices = source ? Model().Sources() : Model().Destinations();
-    const CSrcDestDeviceDef* device = devices.GetDeviceByName(name);
+    const CSrcDestDeviceDef* device = devices.GetDeviceByTextName(name);
     return device != nullptr ? device->longName : name;
 }
 

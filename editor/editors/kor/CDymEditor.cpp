@@ -218,8 +218,7 @@ void CDymEditor::ReadDeviceSection(CConfParse& parser, ListId id)
         std::string name4 = fields[1];
         if (name8 == kNothing || known.count(name8) == 0)
             name8.clear(), name4.clear();
-        if (id == kSources &&
-            CSrcDestDeviceList::WithoutTrailingSpace(name8) != CSrcDestDeviceList::WithoutTrailingSpace(fields[0]))
+        if (id == kSources && !CSrcDestDeviceList::IsSameTextName(fields[0], name8))
             FlagDescriptionUpdate();
         if (++row <= list.EntryCount())
             list.SetRow(row, name8, name4);

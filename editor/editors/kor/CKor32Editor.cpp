@@ -135,6 +135,8 @@ void CKor32Editor::ReadDirectDestinationSection(CConfParse& parser)
         return;
     std::string name = ApplyRenameJournal(fields[0], false, "default destination");
     CConfNameFormatter().Trim(name, CConfNameFormatter::trimBoth);
+    // Trimmed, an 8-character name has lost its padding again.
+    name = ListedName(name, false);
     defaultDestination_ = Model().Destinations().NameExists(name) ? name : std::string();
 }
 

@@ -188,16 +188,18 @@ void CKorSD16::ReadSection(const std::string& header, CConfParse& parse)
         CKorEditor::ReadSection(header, parse);
 }
 
+// The name as the list spells it, as the other panels' keys hold it: the
+// text drops the blanks that pad an 8-character name.
 std::string CKorSD16::Renamed(const std::string& name, bool sources, const std::string& place)
 {
     CGlobalSrcDstEdit* journal = RenameJournal();
     if (journal == nullptr)
-        return name;
+        return ListedName(name, sources);
     const std::string renamed =
         sources ? journal->ApplySourceEdits(name, place) : journal->ApplyDestinationEdits(name, place);
     if (renamed != name && CVarcApp::Instance() != nullptr)
         CVarcApp::Instance()->UpdateDeviceDescription(editedDeviceName, kDescriptionFlag, kDescriptionReason);
-    return renamed;
+    return ListedName(renamed, sources);
 }
 
 // The devices themselves are the model's: the lines only pass their names

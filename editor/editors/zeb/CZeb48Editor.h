@@ -157,6 +157,8 @@ protected:
     virtual void WriteSections(TextFileWriter& text, int exportFlag);
     virtual void WritePrimaryOutputSection(TextFileWriter& text);
     virtual void ReadPrimaryOutputSection(CConfParse& parse);
+    // The key of the device a name read from the panel's text names; the
+    // text drops the blanks that pad an 8-character name.
     virtual int FindSource(const std::string& name) const;
     virtual int FindDestination(const std::string& name) const;
     // The name list entry of a panel key without sources.

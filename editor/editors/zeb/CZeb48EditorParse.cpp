@@ -296,10 +296,10 @@ void CZeb48Editor::ReadAuxButtonList(CConfParse& text)
 
 int CZeb48Editor::FindSource(const std::string& name) const
 {
-    return Model().Sources().FindKeyByName(name);
+    return Model().Sources().FindKeyByTextName(name);
 }
 
 int CZeb48Editor::FindDestination(const std::string& name) const
 {
-    return Model().Destinations().FindKeyByName(name);
+    return Model().Destinations().FindKeyByTextName(name);
 }

@@ -221,7 +221,7 @@ void CZebUmdEditor::ReadContentLine(const std::vector<std::string>& fields, int&
         ++content;
         return;
     }
-    const int key = Model().Destinations().FindKeyByName(fields[0]);
+    const int key = Model().Destinations().FindKeyByTextName(fields[0]);
     if (key == -1)
         return;
     section->deviceKey = key;
