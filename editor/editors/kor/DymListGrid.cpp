@@ -89,4 +89,22 @@ void Show(const CDymList& list, CGridCtrl& grid)
     grid.ExpandLastColumn();
 }
 
+bool Shows(const CDymList& list, const CGridCtrl& grid)
+{
+    if (grid.GetRowCount() != list.EntryCount() + 1 || grid.GetColumnCount() != CDymList::kColumns)
+        return false;
+    for (int column = 0; column < CDymList::kColumns; ++column)
+        if (grid.GetItemText(0, column) != list.Header(column))
+            return false;
+    for (int row = 1; row <= list.EntryCount(); ++row)
+    {
+        if (grid.GetItemText(row, 0) != list.RowLabel(row))
+            return false;
+        for (int column = 1; column < CDymList::kColumns; ++column)
+            if (grid.GetItemText(row, column) != list.Text(row, column))
+                return false;
+    }
+    return true;
+}
+
 } // namespace DymListGrid

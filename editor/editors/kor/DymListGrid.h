@@ -9,4 +9,7 @@ class CGridCtrl;
 namespace DymListGrid
 {
 void Show(const CDymList& list, CGridCtrl& grid);
+// Whether the grid shows the list's texts already: showing it again would
+// change nothing.
+bool Shows(const CDymList& list, const CGridCtrl& grid);
 } // namespace DymListGrid

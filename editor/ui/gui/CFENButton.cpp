@@ -28,8 +28,13 @@ int CFENButton::SetBitmaps(const std::array<int, kBitmapCount>& resourceIds)
     return 1;
 }
 
+// The faces set their buttons' texts each time they are painted: an
+// unchanged text asks for no paint, or the face under the button would be
+// painted again and again.
 void CFENButton::SetCaption(const std::string& caption)
 {
+    if (caption == caption_)
+        return;
     caption_ = caption;
     update();
 }

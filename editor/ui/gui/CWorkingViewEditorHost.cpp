@@ -185,8 +185,14 @@ void CWorkingView::ShowDymLists(const std::array<CDymList*, 4>& lists, const std
         if (widget == nullptr || lists[list] == nullptr)
             continue;
         const ButtonRect& place = rects[list];
-        if (place.right > place.left && place.bottom > place.top)
+        const bool moved = place.right > place.left && place.bottom > place.top && widget->geometry() != ToQRect(place);
+        if (moved)
             widget->setGeometry(ToQRect(place));
+        // The face places its lists each time it is painted: a grid in its
+        // place that shows its list already is left alone, or filling it
+        // again would ask for the next paint of the face.
+        if (!moved && DymListGrid::Shows(*lists[list], widget->Grid()))
+            continue;
         DymListGrid::Show(*lists[list], widget->Grid());
         widget->Grid().Refresh();
     }

@@ -390,8 +390,10 @@ bool EditorJourney::UseDeviceMenu(const std::string& name, int command)
 
 bool EditorJourney::OpenPanel(const std::string& name)
 {
-    return DoubleClickDevice(name) && View().CurrentEditor() != nullptr &&
-           Settle([this] { return View().StandardButton(CStandardButtons::kOk).isVisible(); });
+    // A panel editor's OK is its picture button; the QJ panel's dialog has
+    // a plain one.
+    return DoubleClickDevice(name) &&
+           Settle([this] { return View().StandardButton(CStandardButtons::kOk).isVisible() || ViewButton("OK"); });
 }
 
 bool EditorJourney::AddPanel(const std::string& name, const std::string& model)
