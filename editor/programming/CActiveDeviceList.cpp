@@ -26,8 +26,8 @@ bool SameName(const CDeviceRecord& entry, const std::string& trimmedName)
     return TrimSpaces(entry.name) == trimmedName;
 }
 
-// strncmp over the given number of characters, as the original compared
-// the controller's model texts.
+// strncmp over the given number of characters: a controller's model text
+// matches by its head, so a revision suffix does not matter.
 bool SameModelPrefix(const std::string& given, const char* model)
 {
     return std::strncmp(given.c_str(), model, kModelCompareLength) == 0;

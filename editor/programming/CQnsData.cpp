@@ -31,7 +31,7 @@ constexpr std::pair<const char*, uint16_t> kSizedZebMasks[] = {
 
 constexpr const char* kControllerModels[] = {"JR4-REV-02", "JR4-TOV3", "PRE-DEFINED"};
 
-// Texts are kept as the original's NUL-terminated fields: cut at an
+// Texts are kept as the stored layout's NUL-terminated fields: cut at an
 // embedded NUL and at the field's length.
 std::string FieldText(const std::string& text, std::size_t maxLength)
 {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-// A message for the name-service thread. The original carried heap blocks
-// in wParam that the receiver freed; here the message owns its data.
+// A message for the name-service thread. The message owns its data, so
+// no receiver has to free a block passed in wParam.
 struct NmsThreadMessage
 {
     static constexpr unsigned kConnectRequest = WM_USER + 100;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-// The original C run-time's rand(): a linear congruential generator giving
+// The classic C run-time rand(): a linear congruential generator giving
 // 15-bit values, so that shaded button faces come out as they always did.
 class CCrtRand
 {

@@ -7,7 +7,7 @@
 
 // Finds and ends programs of this user and of this system root (the same
 // VARC_ROOT, or none on both sides) by their executable's base name, without
-// regard to case (the name without the original platform's ".exe").
+// regard to case (the name without a Windows ".exe").
 class CProcessEnumerator
 {
 public:

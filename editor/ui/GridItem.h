@@ -38,7 +38,7 @@ constexpr int GVS_FIXED = 1;
 constexpr int GVS_DATA = 2;
 constexpr int GVS_BOTH = 3;
 
-// Text format flags of a cell, with the original drawing call's numbers.
+// Text format flags of a cell, with the numbers of Windows' DrawText.
 constexpr uint32_t DT_LEFT = 0x0000;
 constexpr uint32_t DT_CENTER = 0x0001;
 constexpr uint32_t DT_RIGHT = 0x0002;

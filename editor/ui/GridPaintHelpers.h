@@ -9,7 +9,7 @@
 
 class QPainter;
 
-// System colours of the original platform, taken from the palette.
+// The Windows system colours the grid paints with, taken from the palette.
 enum class SysColour
 {
     WindowText,

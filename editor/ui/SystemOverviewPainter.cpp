@@ -57,7 +57,7 @@ std::string Trimmed(const std::string& text)
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// Placeholder pictures, sized like the originals, for ids nobody registered.
+// Placeholder pictures, sized like registered ones, for ids nobody registered.
 QImage ProgramPicture(int resourceId)
 {
     const QImage registered = CBitmapResources::Instance().Find(resourceId);

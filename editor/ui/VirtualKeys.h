@@ -1,6 +1,6 @@
 #pragma once
 
-// Key codes of the original platform, which the grid, its editors and the
+// Windows virtual-key codes, which the grid, its editors and the
 // end-of-edit record use; the widgets translate Qt's keys into them.
 constexpr unsigned VK_LBUTTON = 0x01;
 constexpr unsigned VK_BACK = 0x08;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-// Window messages of the original platform, delivered to a window of ours
+// Windows window messages, delivered to a window of ours
 // without the window system: the GUI registers a target, non-GUI code posts
 // (message, wParam, lParam) to it.
 constexpr unsigned WM_USER = 0x0400;

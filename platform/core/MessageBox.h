@@ -2,8 +2,8 @@
 
 #include <string>
 
-// Message-box flags and results with the numbers of the original platform,
-// so that code and stored behaviour translate one to one.
+// Message-box flags and results with the Windows numbers, so that code
+// and stored behaviour translate one to one.
 constexpr unsigned MB_OK = 0x0;
 constexpr unsigned MB_OKCANCEL = 0x1;
 constexpr unsigned MB_ABORTRETRYIGNORE = 0x2;

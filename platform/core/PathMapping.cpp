@@ -40,8 +40,8 @@ std::string WithSlashes(std::string path)
     return path;
 }
 
-// The names below a drive's root with "." and ".." applied; as on the
-// original platform, ".." at the root stays at the root, so a drive path
+// The names below a drive's root with "." and ".." applied; as on
+// Windows, ".." at the root stays at the root, so a drive path
 // never leads out of its drive folder.
 std::vector<std::string> NamesBelowDrive(const std::string& rest)
 {

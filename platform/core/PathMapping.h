@@ -2,7 +2,7 @@
 
 #include <string>
 
-// The system names files with the original platform's path texts. These
+// The system names files with Windows path texts. These
 // functions turn such a text into a path of this machine:
 // - a drive path "X:\a\b" becomes <root>/x/a/b, where <root> is the system
 //   root ($VARC_ROOT, else ~/.local/share/varc); a path that starts with a
@@ -27,5 +27,5 @@ std::string ResolvePath(const std::string& path);
 // The file or folder that a path text names on this machine, for the
 // messages that show it to the user: ResolvePath, made absolute. The user
 // looks for "c:\qvl\temp" where it lies on disk (<root>/c/qvl/temp), not
-// where the original platform kept it.
+// on a drive this machine does not have.
 std::string PathOnThisComputer(const std::string& path);

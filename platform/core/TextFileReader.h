@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-// Reads a text file as the original platform's text mode did: every CR LF
+// Reads a text file as Windows text mode does: every CR LF
 // on disk reaches the caller as one LF; a CR without LF stays. Ctrl-Z has
 // no special meaning. The path goes through ResolvePath, so drive paths and
 // names that differ only in ASCII case are found.

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-// Writes a text file as the original platform's text mode did: every LF
+// Writes a text file as Windows text mode does: every LF
 // becomes CR LF on disk (a CR LF in memory therefore becomes CR CR LF). The
 // path goes through ResolvePath, so an existing file is found without
 // regard to ASCII case and a new one gets the name as given.

@@ -10,7 +10,7 @@
 
 // Base of the modal dialogs. A dialog builds its controls from its constant
 // template (one Build call), each named after its control id ("id1037") so
-// that tests find it, and its modal run returns the original result codes:
+// that tests find it, and its modal run returns the Windows result codes:
 // IDOK, IDCANCEL or a dialog's own command id. The close box and Escape
 // count as Cancel.
 class CDialog : public QDialog

@@ -51,7 +51,7 @@ QMessageBox::Icon IconOf(unsigned type)
     }
 }
 
-// A box closed without a button answers as the original does: Cancel when
+// A box closed without a button answers as a Windows box does: Cancel when
 // the box has one, otherwise its only or last button.
 int ClosedAnswer(const ButtonList& buttons)
 {

@@ -3,7 +3,7 @@
 #include "MessageBox.h"
 
 // Shows message boxes as Qt message boxes on the GUI thread, with the
-// original buttons and results. Safe from any thread: a worker waits until
+// Windows buttons and results. Safe from any thread: a worker waits until
 // the user has answered. The GUI program installs one for its lifetime.
 class CQtMessageBoxResponder : public IMessageBoxResponder
 {

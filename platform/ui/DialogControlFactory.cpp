@@ -31,7 +31,7 @@ QString TextOf(const DialogControl& control)
     return control.text == nullptr ? QString() : FromWin1252(control.text);
 }
 
-// Dialog units are those of the original's narrower dialog font: a text
+// The template's dialog units are those of a narrower dialog font: a text
 // that does not fit its rectangle in this font (on one line, or in the
 // lines the rectangle's height holds) gets the width it needs on one line.
 void ShowWholeText(QLabel& label)

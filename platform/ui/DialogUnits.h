@@ -13,9 +13,9 @@ struct DialogRect
 };
 
 // Dialog units of the 8-point dialog font at 96 dpi: 6/4 pixel across and
-// 13/8 pixel down, rounded to the nearest pixel as the original platform's
-// mapping of dialog rectangles does. Every dialog and emulator of the tree
-// converts through here.
+// 13/8 pixel down, rounded to the nearest pixel as Windows maps dialog
+// rectangles. Every dialog and emulator of the tree converts through
+// here.
 namespace DialogUnits
 {
 

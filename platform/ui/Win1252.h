@@ -9,6 +9,6 @@
 // stored name must come back byte for byte.
 QString FromWin1252(const std::string& bytes);
 
-// Characters outside the code page become "?", as the original platform's
-// conversion does.
+// Characters outside the code page become "?", as the Windows conversion
+// does.
 std::string ToWin1252(const QString& text);

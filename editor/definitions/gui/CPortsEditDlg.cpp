@@ -18,7 +18,7 @@ namespace
 constexpr DialogControl kControls[] = {
     {ControlKind::Static, IDC_STATIC, "Serial Port:", {10, 12, 50, 10}},
     {ControlKind::Static, CPortsEditDlg::kPortText, "", {62, 12, 20, 10}},
-    // "TOV1 Numeric" needs a wider box than the original's font did.
+    // "TOV1 Numeric" needs a wider box than the template's dialog units give.
     {ControlKind::Static, IDC_STATIC, "Protocol:", {90, 4, 79, 10}},
     {ControlKind::ComboBox, CPortsEditDlg::kProtocol, "", {90, 14, 79, 13}, ControlStyle::kDropDownList},
     {ControlKind::Static, IDC_STATIC, "Baud:", {174, 4, 50, 10}},
@@ -45,7 +45,7 @@ constexpr const char* kStopBitChoices[] = {"1", "2"};
 constexpr int kChoiceIds[] = {CPortsEditDlg::kProtocol, CPortsEditDlg::kBaud, CPortsEditDlg::kDataBits,
                               CPortsEditDlg::kParity, CPortsEditDlg::kStopBits};
 
-// The protocol column's width is that of the original's narrower font:
+// The protocol column's width comes from the template's dialog units:
 // it grows so that every protocol shows whole in the list's font.
 void FitProtocolColumn(QTableWidget& list)
 {

@@ -240,7 +240,7 @@ std::string CMainFrame::ShortenForStatusPane(const std::string& text) const
     return ShortenForPaneWidth(text, statusPanes_[0]->width());
 }
 
-// The rule counts characters of the original status font; a wider font
+// The rule counts characters of the narrow status font; a wider font
 // would still overflow the pane, so the text's head gives way as well.
 void CMainFrame::SetStatusPaneText(const std::string& text)
 {

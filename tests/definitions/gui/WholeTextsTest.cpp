@@ -87,7 +87,7 @@ const ShownTexts kDialogs[] = {
      {"Src Uniq ID", "Dest Uniq ID"}},
 };
 
-// The dialogs' rectangles are in the units of the original's narrower
+// The dialogs' rectangles are in the template's units of a narrower
 // dialog font: every text still shows whole in the font it is drawn in.
 TEST(WholeTexts, DialogLabelsAndColumnHeadersShowTheirWholeText)
 {

@@ -74,7 +74,7 @@ TEST(QtMessageBoxResponder, AWorkerWaitsForTheAnswerGivenOnTheGuiThread)
     EXPECT_EQ(seen.buttons.size(), 3);
 }
 
-TEST(QtMessageBoxResponder, ButtonsAndClosingGiveTheOriginalResults)
+TEST(QtMessageBoxResponder, ButtonsAndClosingGiveTheMessageBoxResults)
 {
     CQtMessageBoxResponder responder;
     struct Case
