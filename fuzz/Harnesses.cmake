@@ -19,7 +19,8 @@ set(VARC_FUZZ_HARNESSES
   nms-link
   imports
   transfer-reply
-  hardware-profile)
+  hardware-profile
+  nfs-server-config)
 
 set(VARC_FUZZ_LIBS_conf-parse editor_core)
 set(VARC_FUZZ_LIBS_jr4-text editor_core)
@@ -38,6 +39,7 @@ set(VARC_FUZZ_LIBS_nms-link editor_core)
 set(VARC_FUZZ_LIBS_imports editor_core)
 set(VARC_FUZZ_LIBS_transfer-reply editor_core)
 set(VARC_FUZZ_LIBS_hardware-profile editor_core)
+set(VARC_FUZZ_LIBS_nfs-server-config editor_core)
 
 # Helpers beyond the scratch folder and the console that a harness uses.
 set(VARC_FUZZ_HELPERS_flash-load FuzzPanelFolder.cpp)

@@ -228,6 +228,7 @@ def main():
     for number, section in enumerate(sections((FIXTURES / "model" / "jr4" / "full_model.txt").read_bytes())):
         write("jr4-text", "full-section-%02d" % number, section)
     copy_fixtures("device-list", sorted((FIXTURES / "model").glob("catalogue-*.bin")))
+    copy_fixtures("nfs-server-config", sorted((FIXTURES / "nfs").glob("*.conf")))
     copy_fixtures("config-text", confs)
     fields = struct.pack("<ii", 0, 7) + b"\x06CAM  7" + b"\x02C7" + struct.pack("<iii", 1, -1, 12)
     fields += struct.pack("<i", -1) * 15 + struct.pack("<i", 1) + b"\x00"

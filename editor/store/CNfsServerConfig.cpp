@@ -1,75 +1,21 @@
 #include "CNfsServerConfig.h"
 
+#include "CNfsServerConfigParser.h"
 #include "CNfsServerSettings.h"
 #include "Format.h"
 
 #include <strings.h>
 
 #include <algorithm>
-#include <fstream>
 
 namespace
 {
 
-// Includes deeper than this are a loop.
-constexpr int kMaxIncludeDepth = 8;
-
-// The text between the first two quotes of a line, or the line's word
-// after "=" without its ";".
-std::string ValueOf(const std::string& line)
+// An access type lets clients in unless it is None or missing (which
+// is None too for the export itself).
+bool LetsIn(const std::string& accessType)
 {
-    const size_t open = line.find('"');
-    if (open != std::string::npos)
-    {
-        const size_t close = line.find('"', open + 1);
-        return close == std::string::npos ? std::string() : line.substr(open + 1, close - open - 1);
-    }
-    const size_t equals = line.find('=');
-    const size_t start = line.find_first_not_of(" \t", equals == std::string::npos ? 0 : equals + 1);
-    const size_t end = line.find_first_of(" \t;", start);
-    return start == std::string::npos ? std::string() : line.substr(start, end - start);
-}
-
-// The line's first word, without what follows it on the line.
-std::string KeyOf(const std::string& line)
-{
-    const size_t start = line.find_first_not_of(" \t");
-    const size_t end = line.find_first_of(" \t={", start);
-    return start == std::string::npos ? std::string() : line.substr(start, end - start);
-}
-
-bool IsKey(const std::string& line, const char* key)
-{
-    return strcasecmp(KeyOf(line).c_str(), key) == 0;
-}
-
-void ReadExports(const std::string& file, int depth, std::vector<CNfsServerConfig::Export>& exports)
-{
-    std::ifstream in(file);
-    int level = 0;
-    bool inExport = false;
-    for (std::string line; std::getline(in, line);)
-    {
-        line = line.substr(0, line.find('#'));
-        if (level == 0 && KeyOf(line) == "%include" && depth < kMaxIncludeDepth)
-            ReadExports(ValueOf(line), depth + 1, exports);
-        if (level == 0 && IsKey(line, "EXPORT") && line.find('{') != std::string::npos)
-        {
-            inExport = true;
-            exports.emplace_back();
-        }
-        else if (inExport && level == 1 && IsKey(line, "Path"))
-            exports.back().hostPath = ValueOf(line);
-        else if (inExport && level == 1 && IsKey(line, "Pseudo"))
-            exports.back().exportPath = ValueOf(line);
-        level +=
-            static_cast<int>(std::count(line.begin(), line.end(), '{') - std::count(line.begin(), line.end(), '}'));
-        if (level <= 0)
-        {
-            level = 0;
-            inExport = false;
-        }
-    }
+    return !accessType.empty() && strcasecmp(accessType.c_str(), "None") != 0;
 }
 
 } // namespace
@@ -117,7 +63,16 @@ std::string CNfsServerConfig::Text(const std::string& hostPath, const std::strin
 
 std::vector<CNfsServerConfig::Export> CNfsServerConfig::Exports(const std::string& file)
 {
-    std::vector<Export> exports;
-    ReadExports(file, 0, exports);
-    return exports;
+    return CNfsServerConfigParser(file).Exports();
+}
+
+std::vector<std::string> CNfsServerConfig::Export::Readers() const
+{
+    std::vector<std::string> readers;
+    for (const Client& block : clientBlocks)
+        if (LetsIn(block.accessType.empty() ? accessType : block.accessType))
+            readers.insert(readers.end(), block.clients.begin(), block.clients.end());
+    if (LetsIn(accessType))
+        readers.emplace_back("*");
+    return readers;
 }

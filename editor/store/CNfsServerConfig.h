@@ -13,10 +13,26 @@ struct CNfsServerSettings;
 class CNfsServerConfig
 {
 public:
+    // A CLIENT block of an export: the clients it names (addresses,
+    // networks, host names, "*") and what it lets them do ("None", "RO",
+    // "RW", ...; empty: what the export lets everyone do).
+    struct Client
+    {
+        std::vector<std::string> clients;
+        std::string accessType;
+    };
+
+    // An EXPORT block: its Path, Pseudo, Access_Type and CLIENT blocks.
     struct Export
     {
         std::string hostPath;
         std::string exportPath;
+        std::string accessType;
+        std::vector<Client> clientBlocks;
+
+        // The clients that may mount the export: those of its CLIENT
+        // blocks that are let in, then "*" when the export lets everyone in.
+        std::vector<std::string> Readers() const;
     };
 
     // Whether a path can be written into the configuration as it is: the
@@ -26,6 +42,6 @@ public:
     static std::string Text(const std::string& hostPath, const std::string& exportPath,
                             const CNfsServerSettings& settings, const std::string& recoveryFolder);
     // The EXPORT blocks of a configuration file and of the files it
-    // includes; what cannot be read is left out.
+    // includes (CNfsServerConfigParser); what cannot be read is left out.
     static std::vector<Export> Exports(const std::string& file);
 };

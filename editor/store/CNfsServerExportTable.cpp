@@ -97,9 +97,11 @@ std::vector<CNfsServerExportTable::Entry> CNfsServerExportTable::ReadKernelTable
 
 std::vector<CNfsServerExportTable::Entry> CNfsServerExportTable::OfThisPc()
 {
-    std::vector<Entry> entries = ReadKernelTable(kKernelTable);
+    std::vector<Entry> entries;
+    if (NfsServerProcesses::KernelServerAnswers())
+        entries = ReadKernelTable(kKernelTable);
     for (const CNfsServerConfig::Export& exported : NfsServerProcesses::RunningExports())
-        entries.push_back({exported.hostPath, exported.exportPath, {}, false});
+        entries.push_back({exported.hostPath, exported.exportPath, exported.Readers(), false});
     return entries;
 }
 

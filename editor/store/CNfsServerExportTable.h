@@ -12,9 +12,9 @@
 class CNfsServerExportTable
 {
 public:
-    // One folder that a server exports, and the path under which clients
-    // mount it. The clients and the port option are known from the
-    // kernel's table only.
+    // One folder that a server exports, the path under which clients
+    // mount it, and the clients it lets in. The port option is known from
+    // the kernel's table only.
     struct Entry
     {
         std::string folder;
@@ -45,8 +45,8 @@ public:
     // a tab, then the client with its options in brackets. A folder is
     // mounted by its own path. What cannot be read is left out.
     static std::vector<Entry> ReadKernelTable(const std::string& path);
-    // The kernel's table and those of the userspace servers of this PC's
-    // network.
+    // The kernel's table, where the kernel's own server answers, and those
+    // of the userspace servers of this PC's network.
     static std::vector<Entry> OfThisPc();
     // The folder (a folder on this PC) exported under the mount path: the
     // folder itself, reached by whatever path, wins over another.

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -19,6 +20,7 @@ namespace
 
 constexpr const char* kServerName = "ganesha.nfsd";
 constexpr const char* kEditorName = "VarcV4";
+constexpr const char* kKernelExportService = "rpc.mountd";
 constexpr const char* kSystemConfiguration = "/etc/ganesha/ganesha.conf";
 constexpr const char* kEditorConfiguration = "/ganesha.conf";
 constexpr const char* kRunFolderTail = "/run/nfs-server";
@@ -111,9 +113,10 @@ bool IsOfThisNetwork(pid_t pid)
     return error || own == its;
 }
 
-std::vector<ServerProcess> Servers()
+// The running processes of the program in this network, with their parents.
+std::vector<std::pair<pid_t, pid_t>> ProcessesOf(const char* program)
 {
-    std::vector<ServerProcess> servers;
+    std::vector<std::pair<pid_t, pid_t>> processes;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator("/proc", error))
     {
@@ -122,9 +125,17 @@ std::vector<ServerProcess> Servers()
             continue;
         const pid_t pid = std::stoi(name);
         const std::vector<std::string> fields = StatusFields(pid);
-        if (NameOf(pid) == kServerName && fields.size() > 1 && fields[0] != "Z" && IsOfThisNetwork(pid))
-            servers.push_back({pid, std::stoi(fields[1]), ConfigurationOf(pid)});
+        if (NameOf(pid) == program && fields.size() > 1 && fields[0] != "Z" && IsOfThisNetwork(pid))
+            processes.emplace_back(pid, std::stoi(fields[1]));
     }
+    return processes;
+}
+
+std::vector<ServerProcess> Servers()
+{
+    std::vector<ServerProcess> servers;
+    for (const auto& [pid, parent] : ProcessesOf(kServerName))
+        servers.push_back({pid, parent, ConfigurationOf(pid)});
     return servers;
 }
 
@@ -212,6 +223,11 @@ std::vector<CNfsServerConfig::Export> NfsServerProcesses::RunningExports()
         for (const CNfsServerConfig::Export& exported : CNfsServerConfig::Exports(server.configuration))
             exports.push_back(exported);
     return exports;
+}
+
+bool NfsServerProcesses::KernelServerAnswers()
+{
+    return !ProcessesOf(kKernelExportService).empty();
 }
 
 std::vector<NfsServerProcesses::EditorServer> NfsServerProcesses::EndLeftOvers(const std::string& ownRunFolder,

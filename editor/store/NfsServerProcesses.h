@@ -32,6 +32,11 @@ public:
     static std::string ExportedFolder(const std::string& exportPath, uint64_t rootFileNumber);
     // The exports in the configurations of the servers of this network.
     static std::vector<CNfsServerConfig::Export> RunningExports();
+    // Whether the kernel's own NFS server answers in this network: the
+    // service that answers its mounts from the kernel's export table
+    // (rpc.mountd) runs here. Without it the table is what a server that
+    // ran once left, whatever answers now.
+    static bool KernelServerAnswers();
     // Kills the recorded servers whose editors are gone, with the port
     // mappers their run folders record, and the port mapper recorded in the
     // own run folder when it was left too; returns once they are gone or

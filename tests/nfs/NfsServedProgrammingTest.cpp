@@ -153,10 +153,63 @@ protected:
         ASSERT_TRUE(WaitForCondition([] { return IsExported("/c/qvl"); }, 10000));
     }
 
+    // How an administrator lays out the export: as the editor writes its
+    // own ("EXPORT {" on one line, a quoted setting a line), as the packaged
+    // examples do ("EXPORT" and "{" on lines of their own, values without
+    // quotes), or the whole block on one line.
+    enum class Layout
+    {
+        EditorsOwn,
+        Packaged,
+        OneLine
+    };
+
+    // The export of the folder as /c/qvl to the controller's address only.
+    static std::string ControllerOnlyExport(const std::string& folder, Layout layout)
+    {
+        switch (layout)
+        {
+        case Layout::EditorsOwn:
+            return "EXPORT {\n"
+                   "    Export_Id = 7;\n"
+                   "    Path = \"" +
+                   folder +
+                   "\";\n"
+                   "    Pseudo = \"/c/qvl\";\n"
+                   "    Access_Type = None;\n"
+                   "    Squash = All_Squash;\n"
+                   "    Protocols = 3, 4;\n"
+                   "    CLIENT { Clients = 10.1.1.2; Access_Type = RO; }\n"
+                   "    FSAL { Name = VFS; }\n"
+                   "}\n";
+        case Layout::Packaged:
+            return "# The transfer folder, for the controller only\n"
+                   "EXPORT\n{\n"
+                   "\t# An id of its own\n"
+                   "\tExport_Id = 7;\n\n"
+                   "\t# The folder and the path the controller mounts\n"
+                   "\tPath = " +
+                   folder +
+                   ";\n"
+                   "\tPseudo = /c/qvl;\n\n"
+                   "\tAccess_Type = None;\n"
+                   "\tSquash = All_Squash;\n"
+                   "\tProtocols = 3, 4;\n\n"
+                   "\tCLIENT\n\t{\n\t\tClients = 10.1.1.2;\n\t\tAccess_Type = RO;\n\t}\n\n"
+                   "\tFSAL\n\t{\n\t\tName = VFS;\n\t}\n"
+                   "}\n";
+        case Layout::OneLine:
+            return "EXPORT { Export_Id = 7; Path = " + folder +
+                   "; Pseudo = /c/qvl; Access_Type = None; Squash = All_Squash; Protocols = 3, 4; CLIENT { Clients "
+                   "= 10.1.1.2; Access_Type = RO; } FSAL { Name = VFS; } }\n";
+        }
+        return std::string();
+    }
+
     // An administrator's server that exports the folder as /c/qvl to the
     // controller's address only: this PC is neither shown the export nor
     // let mount it.
-    void ExportForTheControllerOnly(const std::string& folder)
+    void ExportForTheControllerOnly(const std::string& folder, Layout layout = Layout::EditorsOwn)
     {
         const std::filesystem::path admin = dir.Path() / "admin";
         std::filesystem::create_directories(admin / "recovery");
@@ -165,22 +218,27 @@ protected:
                        "NFS_CORE_PARAM { Protocols = 3, 4; Mount_Path_Pseudo = true; Enable_NLM = false; "
                        "Enable_RQUOTA = false; }\n"
                        "NFSv4 { Graceless = true; RecoveryRoot = \"" +
-                           (admin / "recovery").string() +
-                           "\"; }\n"
-                           "EXPORT {\n"
-                           "    Export_Id = 7;\n"
-                           "    Path = \"" +
-                           folder +
-                           "\";\n"
-                           "    Pseudo = \"/c/qvl\";\n"
-                           "    Access_Type = None;\n"
-                           "    Squash = All_Squash;\n"
-                           "    Protocols = 3, 4;\n"
-                           "    CLIENT { Clients = 10.1.1.2; Access_Type = RO; }\n"
-                           "    FSAL { Name = VFS; }\n"
-                           "}\n");
+                           (admin / "recovery").string() + "\"; }\n" + ControllerOnlyExport(folder, layout));
         StartAServerByHand(admin / "ganesha.conf");
         ASSERT_FALSE(IsExported("/c/qvl")) << "shown to this PC";
+    }
+
+    // The editor takes the administrator's export, tells how it found it,
+    // and the panel is programmed through it.
+    void ExpectThePanelProgrammedThroughTheControllersExport()
+    {
+        EXPECT_TRUE(app.StartNfsServer());
+        EXPECT_FALSE(app.NfsServer().IsOwnServerRunning());
+        EXPECT_TRUE(StatusTells("This PC's NFS server exports the transfer folder " + app.TransferFolder().hostPath +
+                                " as /c/qvl to 10.1.1.2. The editor could not look through that export from this PC"));
+        EXPECT_EQ(document->ProgramDevice(kPanel), 1);
+        const std::vector<std::string> commands = Commands(1);
+        ASSERT_EQ(commands.size(), 1u);
+        EXPECT_EQ(controller.Connections().at(0).mountPath, "127.0.0.1:/c/qvl");
+        const std::string remoteFile = nfs_transfer::RemoteFile(commands[0]);
+        const std::string written = ReadWholeFile(app.TransferFolder().hostPath + "/" + remoteFile);
+        EXPECT_NE(written.find("[END_CONFIG_FILE]"), std::string::npos) << remoteFile;
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
     }
 
     bool StatusTells(const std::string& text)
@@ -362,19 +420,19 @@ TEST_F(NfsServedProgrammingTest, AServerOfAnotherInstallationThatAProgramOfAnoth
 TEST_F(NfsServedProgrammingTest, AnExportOfTheFolderToTheControllerOnlyIsUsedAndThePanelProgrammedThrough)
 {
     ExportForTheControllerOnly(app.TransferFolder().hostPath);
+    ExpectThePanelProgrammedThroughTheControllersExport();
+}
 
-    EXPECT_TRUE(app.StartNfsServer());
-    EXPECT_FALSE(app.NfsServer().IsOwnServerRunning());
-    EXPECT_TRUE(StatusTells("This PC's NFS server exports the transfer folder " + app.TransferFolder().hostPath +
-                            " as /c/qvl. The editor could not look through that export from this PC"));
-    EXPECT_EQ(document->ProgramDevice(kPanel), 1);
-    const std::vector<std::string> commands = Commands(1);
-    ASSERT_EQ(commands.size(), 1u);
-    EXPECT_EQ(controller.Connections().at(0).mountPath, "127.0.0.1:/c/qvl");
-    const std::string remoteFile = nfs_transfer::RemoteFile(commands[0]);
-    const std::string written = ReadWholeFile(app.TransferFolder().hostPath + "/" + remoteFile);
-    EXPECT_NE(written.find("[END_CONFIG_FILE]"), std::string::npos) << remoteFile;
-    EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
+TEST_F(NfsServedProgrammingTest, AnExportToTheControllerOnlyInThePackagedLayoutIsUsed)
+{
+    ExportForTheControllerOnly(app.TransferFolder().hostPath, Layout::Packaged);
+    ExpectThePanelProgrammedThroughTheControllersExport();
+}
+
+TEST_F(NfsServedProgrammingTest, AnExportToTheControllerOnlyWrittenOnOneLineIsUsed)
+{
+    ExportForTheControllerOnly(app.TransferFolder().hostPath, Layout::OneLine);
+    ExpectThePanelProgrammedThroughTheControllersExport();
 }
 
 TEST_F(NfsServedProgrammingTest, AnExportOfAnotherFolderToTheControllerOnlyIsToldNamingThatFolder)

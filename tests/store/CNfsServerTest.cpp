@@ -6,6 +6,7 @@
 #include "ScriptedMessageBoxResponder.h"
 #include "TestFiles.h"
 #include "TestTempDir.h"
+#include "VarcBuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -144,49 +145,113 @@ TEST(CNfsServerConfig, OnlyPathsTheConfigurationCarriesAsTheyAreAreWritten)
         EXPECT_EQ(CNfsServerConfig::CanCarry(test.path), test.carried) << test.path;
 }
 
-// The exports of the editor's own configuration and of a system server's,
-// whose main file includes the file that the set-up command writes.
-TEST(CNfsServerConfig, ExportsAreReadFromTheFileAndTheFilesItIncludes)
+namespace
+{
+
+// An export as one line: Path, Pseudo, Access_Type, then each CLIENT block
+// as its clients and access type.
+std::string ExportLine(const CNfsServerConfig::Export& exported)
+{
+    std::string text = exported.hostPath + "|" + exported.exportPath + "|" + exported.accessType;
+    for (const CNfsServerConfig::Client& client : exported.clientBlocks)
+    {
+        text += "|";
+        for (const std::string& name : client.clients)
+            text += (&name == client.clients.data() ? "" : ",") + name;
+        text += ":" + client.accessType;
+    }
+    return text;
+}
+
+std::vector<std::string> ExportLinesOf(const std::string& file)
+{
+    std::vector<std::string> described;
+    for (const CNfsServerConfig::Export& exported : CNfsServerConfig::Exports(file))
+        described.push_back(ExportLine(exported));
+    return described;
+}
+
+} // namespace
+
+// The language is free-form: the same exports whatever the layout, the
+// case of the names or the quoting; blocks that are not exports, and an
+// export that never closes, give none.
+TEST(CNfsServerConfig, ExportsAreReadByTheLanguageWhateverTheLayout)
+{
+    const std::string controllerOnly = "/srv/nfs/c/qvl|/c/qvl|None|10.1.1.2:RO";
+    const std::string media = "/srv/media|/media|RW";
+    const struct
+    {
+        const char* file;
+        std::vector<std::string> exports;
+    } cases[] = {
+        {"packaged-layout.conf", {controllerOnly, media}},
+        {"one-line.conf", {"/srv/nfs/c/qvl|/c/qvl|None|10.1.1.2,10.1.1.3:RO", media}},
+        {"one-block-a-line.conf", {controllerOnly, media}},
+        {"editor-layout.conf", {"/home/engineer/c/qvl|/c/qvl|RO"}},
+        {"comments-everywhere.conf", {"/srv/with#hash/qvl|/c/qvl||10.1.1.2,10.1.1.3:RO"}},
+        {"mixed-case.conf", {"/srv/lower|/lower|ro", "/srv/upper|/upper|None|10.1.1.2:rw"}},
+        {"quoted-values.conf",
+         {"/srv/with blank/qvl|/c/qvl|None|10.1.1.2,10.1.1.3,10.1.0.0/16:RO", "/srv/q\"uote\\d|/quoted;{}=,#|RO"}},
+        {"nested-blocks.conf", {"/srv/nfs/c/qvl|/c/qvl|None|10.1.1.2:RO|10.1.1.9:None|10.1.1.3,10.1.1.4:"}},
+        {"include-main.conf", {"/srv/part|/part|RO", "/srv/settings|/settings|RO"}},
+        {"never-closes.conf", {"/srv/closed|/closed|"}},
+        {"kernel-exports.conf", {}},
+        {"not-this-language.conf", {}},
+        {"missing.conf", {}},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(ExportLinesOf(std::string(varc_build::kFixturesDir) + "/nfs/" + test.file), test.exports)
+            << test.file;
+}
+
+TEST(CNfsServerConfig, TheEditorsOwnConfigurationIsReadBack)
 {
     TestTempDir dir;
-    CNfsServerSettings settings;
-    WriteWholeFile(dir.File("own.conf"), CNfsServerConfig::Text("/srv/a/c/qvl", "/c/qvl", settings, "/srv/a/run"));
-    WriteWholeFile(dir.File("included.conf"), "EXPORT {\n"
-                                              "    Export_Id = 4712;\n"
-                                              "    Path = \"/home/b/c/qvl\"; # the user's folder\n"
-                                              "    Pseudo = \"/c/qvl\";\n"
-                                              "    FSAL {\n"
-                                              "        Name = VFS;\n"
-                                              "    }\n"
-                                              "}\n");
-    WriteWholeFile(dir.File("system.conf"), "NFS_CORE_PARAM { Mount_Path_Pseudo = true; }\n"
-                                            "export {\n"
-                                            "    path = /srv/plain;\n"
-                                            "    pseudo = /plain;\n"
-                                            "    CLIENT { Path = /not/an/export; }\n"
-                                            "}\n"
-                                            "# EXPORT { Path = \"/commented/out\"; }\n"
-                                            "%include \"" +
-                                                dir.File("included.conf") + "\"\n%include \"" +
-                                                dir.File("system.conf") + "\"\n%include \"" + dir.File("missing.conf") +
-                                                "\"\n");
+    WriteWholeFile(dir.File("own.conf"),
+                   CNfsServerConfig::Text("/srv/a b/c/qvl", "/c/qvl", CNfsServerSettings(), "/srv/a b/run"));
+    EXPECT_EQ(ExportLinesOf(dir.File("own.conf")), std::vector<std::string>{"/srv/a b/c/qvl|/c/qvl|RO"});
+}
 
-    const auto own = CNfsServerConfig::Exports(dir.File("own.conf"));
-    ASSERT_EQ(own.size(), 1u);
-    EXPECT_EQ(own[0].hostPath, "/srv/a/c/qvl");
-    EXPECT_EQ(own[0].exportPath, "/c/qvl");
+// Files that include the next one, each with an export of its own: read
+// to the include depth, so that no chain or loop reads on without end.
+TEST(CNfsServerConfig, IncludesAreFollowedToADepth)
+{
+    TestTempDir dir;
+    constexpr int kChain = 12;
+    for (int file = 0; file < kChain; ++file)
+        WriteWholeFile(dir.File(std::to_string(file) + ".conf"), "EXPORT { Path = /srv/" + std::to_string(file) +
+                                                                     "; }\n%include " + std::to_string(file + 1) +
+                                                                     ".conf\n");
+    std::vector<std::string> expected;
+    for (int file = 0; file < 8; ++file)
+        expected.push_back("/srv/" + std::to_string(file) + "||");
+    EXPECT_EQ(ExportLinesOf(dir.File("0.conf")), expected);
+}
 
-    // The file includes itself: read to the include depth, its exports
-    // repeated.
-    const auto system = CNfsServerConfig::Exports(dir.File("system.conf"));
-    ASSERT_GE(system.size(), 2u);
-    EXPECT_EQ(system[0].hostPath, "/srv/plain");
-    EXPECT_EQ(system[0].exportPath, "/plain");
-    EXPECT_EQ(system[1].hostPath, "/home/b/c/qvl");
-    EXPECT_EQ(system[1].exportPath, "/c/qvl");
-    for (const auto& exported : system)
-        EXPECT_TRUE(exported.hostPath == "/srv/plain" || exported.hostPath == "/home/b/c/qvl") << exported.hostPath;
-    EXPECT_TRUE(CNfsServerConfig::Exports(dir.File("missing.conf")).empty());
+// The clients that may mount an export, for the status line: those of the
+// CLIENT blocks that let them in, in the export's name when a block says
+// nothing, and everyone when the export itself lets clients in.
+TEST(CNfsServerConfig, TheReadersAreTheClientsLetIn)
+{
+    using Client = CNfsServerConfig::Client;
+    const struct
+    {
+        std::string accessType;
+        std::vector<Client> clientBlocks;
+        std::vector<std::string> readers;
+    } cases[] = {
+        {"None", {{{"10.1.1.2"}, "RO"}}, {"10.1.1.2"}},
+        {"none", {{{"10.1.1.2", "10.1.1.3"}, "RO"}, {{"10.1.1.9"}, "NONE"}}, {"10.1.1.2", "10.1.1.3"}},
+        {"RO", {{{"10.1.1.2"}, ""}}, {"10.1.1.2", "*"}},
+        {"", {{{"10.1.1.2"}, ""}}, {}},
+        {"RW", {}, {"*"}},
+    };
+    for (const auto& test : cases)
+    {
+        CNfsServerConfig::Export exported{"/srv/qvl", "/c/qvl", test.accessType, test.clientBlocks};
+        EXPECT_EQ(exported.Readers(), test.readers) << test.accessType;
+    }
 }
 
 namespace
