@@ -181,10 +181,15 @@ private:
     std::optional<FileReplacementCounter> descriptionWrites_;
 };
 
+// Made by the first benchmark that runs; it holds the main window, so main
+// ends it while the application is still there.
+std::unique_ptr<Installation> installation;
+
 Installation& TheInstallation()
 {
-    static Installation installation;
-    return installation;
+    if (installation == nullptr)
+        installation = std::make_unique<Installation>();
+    return *installation;
 }
 
 void Report(benchmark::State& state, double seconds, int writes)
@@ -241,6 +246,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    installation.reset();
     benchmark::Shutdown();
     return 0;
 }

@@ -44,7 +44,8 @@ CDeviceLinker::CDeviceLinker(int listType, CDeviceListModel& list, CJR4Editor& m
 
 CDeviceLinker::~CDeviceLinker()
 {
-    qApp->removeEventFilter(this);
+    if (qApp != nullptr)
+        qApp->removeEventFilter(this);
 }
 
 bool CDeviceLinker::OnInitDialog()

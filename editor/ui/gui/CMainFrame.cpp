@@ -112,7 +112,9 @@ CMainFrame::CMainFrame(CVarcDoc* document, const CWorkingViewTable& table, QWidg
 CMainFrame::~CMainFrame()
 {
     refreshTimer_.stop();
-    qApp->removeEventFilter(this);
+    // A window that outlives the application has no filter left to remove.
+    if (qApp != nullptr)
+        qApp->removeEventFilter(this);
     WorkingView().SetFrameStatusUpdate(nullptr);
     if (MainWindowTarget() == &messages_)
         SetMainWindowTarget(nullptr);
