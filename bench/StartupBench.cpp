@@ -16,18 +16,26 @@
 // not reach an idle window, or an open or save that does not leave the
 // document in the main window, ends the program with an error.
 //
+// A third measure opens a KOR-32 panel from the overview, as a double click
+// on its icon does, and reports the processor time the editor (all its
+// threads) takes over five seconds with the panel's tab open and nothing
+// done, in per cent of one core.
+//
 // The editor starts its NFS server for the transfer folder as it does for
 // a user, so the program runs in a private network namespace (as root, like
 // the NFS tests) where the server's fixed ports are free and nothing leaves
 // the machine. Each start also reports when the folder was served; a start
 // whose server does not serve it ends the program with an error.
 #include "CMainFrame.h"
+#include "CQvlDataStore.h"
 #include "CQtDialogService.h"
 #include "CSampleInstallation.h"
 #include "CSingleDocTemplate.h"
 #include "CVarcDoc.h"
 #include "CVarcAppData.h"
 #include "CVarcProgram.h"
+#include "CStandardButtons.h"
+#include "CWorkingView.h"
 #include "Format.h"
 #include "LargestInstallation.h"
 #include "PrivateNetworkNamespace.h"
@@ -37,13 +45,16 @@
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QMainWindow>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,6 +76,11 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kLongestStartMs = 60000;
+constexpr int kPanelOpenMs = 10000;
+constexpr int kIdleSettlingMs = 1000;
+constexpr int kIdleWatchedMs = 5000;
+// The main window as large as a user's screen has it.
+constexpr QSize kWindowSize(1280, 1000);
 
 [[noreturn]] void Fail(const std::string& what)
 {
@@ -161,7 +177,80 @@ void OpenSaveClose(CVarcProgram& program, const std::string& document)
     Report(Format("close %.3f", MillisecondsSince(start)));
 }
 
-int RunEditor(const std::string& mode, const std::string& document)
+// Runs the event loop for the time, or until the condition holds when one
+// is given; whether it holds.
+bool RunEventLoop(int milliseconds, const std::function<bool()>& done = {})
+{
+    QEventLoop loop;
+    QTimer check;
+    if (done)
+    {
+        QObject::connect(&check, &QTimer::timeout,
+                         [&]
+                         {
+                             if (done())
+                                 loop.quit();
+                         });
+        check.start(10);
+    }
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+    return done && done();
+}
+
+double ProcessorSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time)
+    {
+        return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// A double click on the panel's icon in the overview, as the user opens it,
+// once the overview shows the icon.
+void OpenPanelFromOverview(CVarcProgram& program, const std::string& panel)
+{
+    auto* frame = dynamic_cast<CMainFrame*>(program.Shell().MainWindow());
+    if (frame == nullptr || CVarcDoc::TheDocument() == nullptr)
+        Fail("no main window");
+    frame->resize(kWindowSize);
+    CWorkingView& view = frame->WorkingView();
+    view.update();
+    DeviceRect icon;
+    const auto iconShown = [&icon, &panel]
+    {
+        return CVarcDoc::TheDocument()->dataStore.GetDeviceRect(panel, icon) && icon.right > icon.left;
+    };
+    if (!RunEventLoop(kPanelOpenMs, iconShown))
+        Fail("the overview does not show " + panel);
+    const QPoint point((icon.left + icon.right) / 2, (icon.top + icon.bottom) / 2);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                    QEvent::MouseButtonRelease})
+    {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, point, view.mapToGlobal(point), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(&view, &event);
+    }
+    if (!RunEventLoop(kPanelOpenMs, [&view] { return view.StandardButton(CStandardButtons::kOk).isVisible(); }))
+        Fail("the panel " + panel + " did not open");
+}
+
+// The processor time over the watched seconds, in per cent of one core.
+void ReportIdlePanel(CVarcProgram& program, const std::string& panel)
+{
+    OpenPanelFromOverview(program, panel);
+    RunEventLoop(kIdleSettlingMs);
+    const double before = ProcessorSeconds();
+    const auto start = Clock::now();
+    RunEventLoop(kIdleWatchedMs);
+    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    Report(Format("cpu %.3f", 100 * (ProcessorSeconds() - before) / wall));
+}
+
+int RunEditor(const std::string& mode, const std::string& document, const std::string& panel)
 {
     int argc = 1;
     char name[] = "VarcV4";
@@ -172,7 +261,7 @@ int RunEditor(const std::string& mode, const std::string& document)
     CQtDialogService dialogs;
     CVarcProgram::InstallDialogRunners(dialogs);
     QStringList arguments{name};
-    if (mode == "--start")
+    if (mode != "--open-save-close")
         arguments << QString::fromStdString(document);
     CVarcProgram program(arguments);
     if (!program.Start())
@@ -188,7 +277,11 @@ int RunEditor(const std::string& mode, const std::string& document)
             if (mode == "--open-save-close")
                 OpenSaveClose(program, document);
             else
+            {
+                if (mode == "--idle-on-panel")
+                    ReportIdlePanel(program, panel);
                 program.Shell().CloseForExit();
+            }
         });
     return application.exec();
 }
@@ -367,6 +460,28 @@ void BM_StartOnTheLargest(benchmark::State& state)
     Start(state, "--start", TheInstallations().largest);
 }
 
+void IdleOnPanel(benchmark::State& state, const std::string& document, const std::string& panel)
+{
+    double cpu = 0;
+    for (auto _ : state)
+    {
+        const ChildRun run = RunChild({"StartupBench", "--idle-on-panel", document, panel});
+        cpu += run.figures.at("cpu");
+        state.SetIterationTime(run.figures.at("cpu") / 100 * kIdleWatchedMs / 1000);
+    }
+    state.counters["idle_cpu_percent"] = cpu / static_cast<double>(state.iterations());
+}
+
+void BM_IdleKor32TabOnTheSample(benchmark::State& state)
+{
+    IdleOnPanel(state, TheInstallations().sample, CSampleInstallation::kKorPanel);
+}
+
+void BM_IdleKor32TabOnTheLargest(benchmark::State& state)
+{
+    IdleOnPanel(state, TheInstallations().largest, bench_model::PanelName(0));
+}
+
 void BM_OpenSaveCloseTheLargest(benchmark::State& state)
 {
     std::map<std::string, double> sums;
@@ -386,14 +501,17 @@ void BM_OpenSaveCloseTheLargest(benchmark::State& state)
 BENCHMARK(BM_StartOnTheSample)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartOnTheLargest)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenSaveCloseTheLargest)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+// Its time is the processor time over the watched seconds.
+BENCHMARK(BM_IdleKor32TabOnTheSample)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleKor32TabOnTheLargest)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    const std::string mode = argc == 3 ? argv[1] : "";
+    const std::string mode = argc >= 3 ? argv[1] : "";
     if (mode == "--bare")
         return RunBare();
-    if (mode == "--start" || mode == "--open-save-close")
-        return RunEditor(mode, argv[2]);
+    if (mode == "--start" || mode == "--open-save-close" || (mode == "--idle-on-panel" && argc == 4))
+        return RunEditor(mode, argv[2], argc == 4 ? argv[3] : "");
     const PrivateNetworkNamespace network;
     if (!network.Entered())
         Fail(network.Failure());
