@@ -2,6 +2,7 @@
 
 #include "DialogControlFactory.h"
 #include "MessageBox.h"
+#include "TextRoom.h"
 #include "Win1252.h"
 
 #include <QKeyEvent>
@@ -80,6 +81,8 @@ void CDialog::Build(const DialogTemplate& dialogTemplate, DialogControlFactory::
         else if (control.kind == ControlKind::GroupBox)
             frames.push_back(widget);
     }
+    for (QWidget* text : texts)
+        TextRoom::Give(*static_cast<QLabel*>(text));
     LayUnderControls(texts);
     LayUnderControls(frames);
     for (QWidget* frame : frames)

@@ -16,8 +16,6 @@
 #include <QRegularExpressionValidator>
 #include <QTableWidget>
 
-#include <algorithm>
-
 namespace
 {
 
@@ -31,25 +29,6 @@ QString TextOf(const DialogControl& control)
     return control.text == nullptr ? QString() : FromWin1252(control.text);
 }
 
-// The template's dialog units are those of a narrower dialog font: a text
-// that does not fit its rectangle in this font (on one line, or in the
-// lines the rectangle's height holds) gets the width it needs on one line.
-void ShowWholeText(QLabel& label)
-{
-    const QString text = label.text();
-    if (text.isEmpty() || text.contains('\n'))
-        return;
-    const int oneLine = label.fontMetrics().horizontalAdvance(text) + 2 * label.margin();
-    const bool fits =
-        label.wordWrap() ? label.heightForWidth(label.width()) <= label.height() : oneLine <= label.width();
-    if (fits)
-        return;
-    // Text is laid out in fractions of a pixel: a pixel more keeps the last
-    // one, and a label that cannot wrap cannot lose its end to a new line.
-    label.setWordWrap(false);
-    label.resize(std::max(label.width(), oneLine + 1), label.height());
-}
-
 } // namespace
 
 QWidget* DialogControlFactory::Create(const DialogControl& control, QWidget& parent, ButtonMaker makeButton)
@@ -58,8 +37,6 @@ QWidget* DialogControlFactory::Create(const DialogControl& control, QWidget& par
     if (control.id != IDC_STATIC)
         widget->setObjectName(ControlName(control.id));
     widget->setGeometry(DialogUnits::ToPixels(control.rect));
-    if (control.kind == ControlKind::Static)
-        ShowWholeText(*static_cast<QLabel*>(widget));
     widget->setEnabled(!Has(control, ControlStyle::kDisabled));
     if (Has(control, ControlStyle::kHidden))
         widget->hide();

@@ -2,6 +2,8 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 
 HeaderTextFit::HeaderTextFit(QTableWidget& list) : QObject(&list), list_(list)
@@ -11,8 +13,9 @@ HeaderTextFit::HeaderTextFit(QTableWidget& list) : QObject(&list), list_(list)
             [this](Qt::Orientation orientation)
             {
                 if (orientation == Qt::Horizontal)
-                    Fit(list_);
+                    FitColumns();
             });
+    connect(list.horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) { Forget(column); });
 }
 
 void HeaderTextFit::Install(QTableWidget& list)
@@ -20,17 +23,74 @@ void HeaderTextFit::Install(QTableWidget& list)
     new HeaderTextFit(list);
 }
 
+HeaderTextFit* HeaderTextFit::Of(const QTableWidget& list)
+{
+    for (QObject* child : list.children())
+        if (auto* fit = dynamic_cast<HeaderTextFit*>(child))
+            return fit;
+    return nullptr;
+}
+
 void HeaderTextFit::Fit(QTableWidget& list)
 {
-    const QHeaderView* header = list.horizontalHeader();
-    for (int column = 0; column < list.columnCount(); ++column)
+    if (HeaderTextFit* fit = Of(list))
+        fit->FitColumns();
+}
+
+int HeaderTextFit::GivenWidth(const QTableWidget& list, int column)
+{
+    if (const HeaderTextFit* fit = Of(list))
+        if (const auto given = fit->givenWidths_.find(column); given != fit->givenWidths_.end())
+            return given->second;
+    return list.columnWidth(column);
+}
+
+void HeaderTextFit::FitColumns()
+{
+    const QHeaderView* header = list_.horizontalHeader();
+    int room = FreeWidth();
+    fitting_ = true;
+    for (int column = 0; column < list_.columnCount(); ++column)
     {
-        if (header->isSectionHidden(column) || list.columnWidth(column) == 0)
+        const int width = list_.columnWidth(column);
+        if (header->isSectionHidden(column) || width == 0)
             continue;
-        const int needed = header->sectionSizeHint(column);
-        if (list.columnWidth(column) < needed)
-            list.setColumnWidth(column, needed);
+        const int missing = NeededWidth(column) - width;
+        if (missing <= 0 || missing > room)
+            continue;
+        givenWidths_.emplace(column, width);
+        list_.setColumnWidth(column, width + missing);
+        room -= missing;
     }
+    fitting_ = false;
+}
+
+int HeaderTextFit::NeededWidth(int column) const
+{
+    const QHeaderView& header = *list_.horizontalHeader();
+    const QString title = list_.model()->headerData(column, Qt::Horizontal).toString();
+    const int margin = header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    int width = header.fontMetrics().horizontalAdvance(title) + 2 * margin;
+    if (header.isSortIndicatorShown() && header.sortIndicatorSection() == column)
+        width += header.style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, &header) + margin;
+    return width;
+}
+
+int HeaderTextFit::FreeWidth() const
+{
+    int shown = list_.width() - 2 * list_.frameWidth();
+    if (!list_.verticalHeader()->isHidden())
+        shown -= list_.verticalHeader()->sizeHint().width();
+    // Rows may still come: the room of the vertical scroll bar stays free.
+    if (list_.verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        shown -= list_.verticalScrollBar()->sizeHint().width();
+    return shown - list_.horizontalHeader()->length();
+}
+
+void HeaderTextFit::Forget(int column)
+{
+    if (!fitting_)
+        givenWidths_.erase(column);
 }
 
 bool HeaderTextFit::eventFilter(QObject* watched, QEvent* event)
@@ -38,6 +98,6 @@ bool HeaderTextFit::eventFilter(QObject* watched, QEvent* event)
     // The style and the font a list is drawn with are settled when it is
     // first shown, so the texts are measured again then.
     if (watched == &list_ && event->type() == QEvent::Show)
-        Fit(list_);
+        FitColumns();
     return QObject::eventFilter(watched, event);
 }

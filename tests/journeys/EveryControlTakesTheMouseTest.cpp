@@ -103,7 +103,9 @@
 #include "PreDefinedArgs.h"
 #include "QJAttributeColours.h"
 #include "RecordingViewHost.h"
+#include "ShownControls.h"
 #include "TemplatePanelSelectArgs.h"
+#include "WholeText.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -127,38 +129,20 @@
 namespace
 {
 
-// Parts of a control the mouse never meets on their own: the insides of
-// lists, combo boxes and text fields (their cells, editors and scroll
-// bars answer for the control).
-bool InsideAControl(const QWidget& widget, const QWidget& window)
-{
-    for (const QWidget* parent = widget.parentWidget(); parent != nullptr && parent != &window;
-         parent = parent->parentWidget())
-        if (qobject_cast<const QAbstractItemView*>(parent) != nullptr ||
-            qobject_cast<const QComboBox*>(parent) != nullptr ||
-            qobject_cast<const QAbstractSpinBox*>(parent) != nullptr ||
-            qobject_cast<const QTextEdit*>(parent) != nullptr || qobject_cast<const QPlainTextEdit*>(parent) != nullptr)
-            return true;
-    return false;
-}
-
-// Holders of other widgets, frames and plain texts take no clicks of their
-// own; a text that shows a link does.
+// Holders of other widgets and plain texts take no clicks of their own; a
+// text that shows a link does.
 bool TakesClicks(const QWidget& widget)
 {
     if (const auto* label = qobject_cast<const QLabel*>(&widget))
         return label->text().contains("href");
-    const QString kind = widget.metaObject()->className();
-    return kind != "QWidget" && kind != "QFrame" && kind != "QStackedWidget" && kind != "QGroupBox" &&
-           kind != "QDockWidget" && kind != "QToolBar" && kind != "QStatusBar" &&
-           qobject_cast<const QDialog*>(&widget) == nullptr;
+    return !ShownControls::HoldsOthers(widget);
 }
 
 bool IsControl(const QWidget& widget, const QWidget& window)
 {
     return widget.isVisible() && widget.isEnabled() && !widget.isWindow() &&
            !widget.testAttribute(Qt::WA_TransparentForMouseEvents) && TakesClicks(widget) &&
-           !InsideAControl(widget, window);
+           !ShownControls::InsideAControl(widget, window);
 }
 
 // The part of the control that its parents show, in its own coordinates.
@@ -206,11 +190,22 @@ std::vector<std::string> CoveredPoints(QWidget& window)
     return covered;
 }
 
-// The covered points with each page of every property sheet of the window
-// shown in turn.
-std::vector<std::string> CoveredOnEveryPage(QWidget& window)
+// What the window shows wrongly: the points where the mouse finds another
+// widget than the control, and the texts that are cut, lie over another
+// control or run past the window's edge.
+std::vector<std::string> Faults(QWidget& window)
 {
-    std::vector<std::string> covered = CoveredPoints(window);
+    std::vector<std::string> faults = CoveredPoints(window);
+    const std::vector<std::string> texts = WholeText::CutOrCovered(window);
+    faults.insert(faults.end(), texts.begin(), texts.end());
+    return faults;
+}
+
+// The faults with each page of every property sheet of the window shown in
+// turn.
+std::vector<std::string> FaultsOnEveryPage(QWidget& window)
+{
+    std::vector<std::string> faults = Faults(window);
     std::vector<CPropertySheet*> sheets;
     if (auto* sheet = dynamic_cast<CPropertySheet*>(&window))
         sheets.push_back(sheet);
@@ -222,10 +217,10 @@ std::vector<std::string> CoveredOnEveryPage(QWidget& window)
             if (sheet->SetActivePage(page))
             {
                 QApplication::processEvents();
-                const std::vector<std::string> onPage = CoveredPoints(window);
-                covered.insert(covered.end(), onPage.begin(), onPage.end());
+                const std::vector<std::string> onPage = Faults(window);
+                faults.insert(faults.end(), onPage.begin(), onPage.end());
             }
-    return covered;
+    return faults;
 }
 
 // What the dialogs of the table are opened with: the sample installation's
@@ -579,10 +574,10 @@ protected:
 
     void SetUp() override { ASSERT_FALSE(journey_->StartedOn().empty()) << journey_->MessageTexts(); }
 
-    static std::vector<std::string> CoveredInTheMainWindow()
+    static std::vector<std::string> FaultsInTheMainWindow()
     {
         journey_->Settle();
-        return CoveredOnEveryPage(journey_->Frame());
+        return FaultsOnEveryPage(journey_->Frame());
     }
 
     static EditorJourney* journey_;
@@ -601,7 +596,7 @@ TEST_F(EveryControlTakesTheMouse, InEveryDialog)
         std::unique_ptr<QWidget> dialog = dialogCase.open(*givens_);
         dialog->show();
         journey_->Settle();
-        EXPECT_EQ(CoveredOnEveryPage(*dialog), std::vector<std::string>{}) << dialogCase.name;
+        EXPECT_EQ(FaultsOnEveryPage(*dialog), std::vector<std::string>{}) << dialogCase.name;
         // Closed before it goes, as a modal run ends, so that its fields
         // lose the focus while the dialog is whole.
         dialog->hide();
@@ -611,14 +606,14 @@ TEST_F(EveryControlTakesTheMouse, InEveryDialog)
 TEST_F(EveryControlTakesTheMouse, InTheMainWindowItsPanesAndTheEditorsItShows)
 {
     journey_->Frame().resize(1280, 900);
-    EXPECT_EQ(CoveredInTheMainWindow(), std::vector<std::string>{}) << "the system overview";
+    EXPECT_EQ(FaultsInTheMainWindow(), std::vector<std::string>{}) << "the system overview";
 
     ASSERT_TRUE(journey_->DoubleClickDevice(CSampleInstallation::kController));
-    EXPECT_EQ(CoveredInTheMainWindow(), std::vector<std::string>{}) << "the controller's configuration";
+    EXPECT_EQ(FaultsInTheMainWindow(), std::vector<std::string>{}) << "the controller's configuration";
     for (const char* page : {"Program", "Sources", "Destinations", "Devices Info", "Categories", "Bins"})
     {
         journey_->ChooseTab(page);
-        EXPECT_EQ(CoveredInTheMainWindow(), std::vector<std::string>{}) << page;
+        EXPECT_EQ(FaultsInTheMainWindow(), std::vector<std::string>{}) << page;
     }
     journey_->ChooseTab("Sources");
     journey_->ShowDialogs();
@@ -626,7 +621,7 @@ TEST_F(EveryControlTakesTheMouse, InTheMainWindowItsPanesAndTheEditorsItShows)
     DialogProbe::WhenModalShown(
         [&inAddDevice](DialogProbe& modal)
         {
-            inAddDevice = CoveredOnEveryPage(modal.Dialog());
+            inAddDevice = FaultsOnEveryPage(modal.Dialog());
             modal.Click(IDCANCEL);
         });
     QPushButton* add = journey_->ViewButton("Add Device");
@@ -635,13 +630,18 @@ TEST_F(EveryControlTakesTheMouse, InTheMainWindowItsPanesAndTheEditorsItShows)
     EXPECT_EQ(inAddDevice, std::vector<std::string>{}) << "Add Device";
     journey_->ChooseTab("System");
 
-    for (const char* panel :
-         {CSampleInstallation::kKorPanel, CSampleInstallation::kZebPanel, CSampleInstallation::kPanel})
+    for (const char* panel : {CSampleInstallation::kKorPanel, CSampleInstallation::kZebPanel})
     {
         ASSERT_TRUE(journey_->DoubleClickDevice(panel)) << panel;
-        EXPECT_EQ(CoveredInTheMainWindow(), std::vector<std::string>{}) << panel;
+        EXPECT_EQ(FaultsInTheMainWindow(), std::vector<std::string>{}) << panel;
         journey_->ChooseTab("System");
     }
+    // The QJ panel dialog's row of partition controls holds the partition
+    // combo from a frame of about 1450 pixels on.
+    journey_->Frame().resize(1500, 900);
+    ASSERT_TRUE(journey_->DoubleClickDevice(CSampleInstallation::kPanel));
+    EXPECT_EQ(FaultsInTheMainWindow(), std::vector<std::string>{}) << CSampleInstallation::kPanel;
+    journey_->ChooseTab("System");
 }
 
 TEST_F(EveryControlTakesTheMouse, InTheQJPanelsDetailDialog)
@@ -655,6 +655,6 @@ TEST_F(EveryControlTakesTheMouse, InTheQJPanelsDetailDialog)
     std::unique_ptr<QWidget> detail = Made<CPanelDetailDlg>(*panel);
     detail->show();
     journey_->Settle();
-    EXPECT_EQ(CoveredPoints(*detail), std::vector<std::string>{});
+    EXPECT_EQ(Faults(*detail), std::vector<std::string>{});
     journey_->ChooseTab("System");
 }

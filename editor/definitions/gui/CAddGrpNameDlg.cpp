@@ -14,13 +14,13 @@ namespace
 
 constexpr DialogControl kControls[] = {
     {ControlKind::Static, IDC_STATIC, "Group Name:", {8, 10, 50, 10}},
-    {ControlKind::Edit, CAddGrpNameDlg::kName, "", {62, 8, 60, 12}},
+    {ControlKind::Edit, CAddGrpNameDlg::kName, "", {66, 8, 60, 12}},
     {ControlKind::Static, IDC_STATIC, "Ext. Size:", {8, 28, 50, 10}},
-    {ControlKind::Edit, CAddGrpNameDlg::kSize, "", {62, 26, 24, 12}, ControlStyle::kNumber},
-    {ControlKind::PushButton, IDOK, "OK", {130, 8, 50, 14}},
-    {ControlKind::PushButton, IDCANCEL, "Cancel", {130, 26, 50, 14}},
+    {ControlKind::Edit, CAddGrpNameDlg::kSize, "", {66, 26, 24, 12}, ControlStyle::kNumber},
+    {ControlKind::PushButton, IDOK, "OK", {134, 8, 50, 14}},
+    {ControlKind::PushButton, IDCANCEL, "Cancel", {134, 26, 50, 14}},
 };
-constexpr DialogTemplate kTemplate{"Add Group Name", 188, 46, kControls};
+constexpr DialogTemplate kTemplate{"Add Group Name", 192, 46, kControls};
 
 std::string LeftTrimmed(const QLineEdit& edit)
 {

@@ -14,12 +14,12 @@ namespace
 {
 
 constexpr DialogControl kControls[] = {
-    {ControlKind::Static, IDC_STATIC, "Number of this function to insert:", {8, 10, 120, 10}},
-    {ControlKind::Edit, CAddMultipleFuncDlg::kCount, "", {130, 8, 40, 12}, ControlStyle::kNumber},
-    {ControlKind::PushButton, IDOK, "OK", {66, 28, 50, 14}},
-    {ControlKind::PushButton, IDCANCEL, "Cancel", {120, 28, 50, 14}},
+    {ControlKind::Static, IDC_STATIC, "Number of this function to insert:", {8, 10, 135, 10}},
+    {ControlKind::Edit, CAddMultipleFuncDlg::kCount, "", {146, 8, 40, 12}, ControlStyle::kNumber},
+    {ControlKind::PushButton, IDOK, "OK", {82, 28, 50, 14}},
+    {ControlKind::PushButton, IDCANCEL, "Cancel", {136, 28, 50, 14}},
 };
-constexpr DialogTemplate kTemplate{"Multiple Inserts", 178, 50, kControls};
+constexpr DialogTemplate kTemplate{"Multiple Inserts", 194, 50, kControls};
 
 } // namespace
 

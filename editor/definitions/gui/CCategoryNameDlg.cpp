@@ -13,10 +13,11 @@ constexpr DialogControl kControls[] = {
     {ControlKind::Edit, CCategoryNameDlg::kName, "", {86, 8, 70, 12}},
     {ControlKind::PushButton, CCategoryNameDlg::kAdd, "Add", {8, 26, 50, 14}, ControlStyle::kOwnerDraw},
     {ControlKind::PushButton, CCategoryNameDlg::kDelete, "Delete", {64, 26, 50, 14}, ControlStyle::kOwnerDraw},
-    {ControlKind::PushButton, IDOK, "OK", {136, 170, 50, 14}, ControlStyle::kOwnerDraw},
-    {ControlKind::PushButton, IDCANCEL, "Cancel", {192, 170, 50, 14}, ControlStyle::kOwnerDraw},
+    {ControlKind::PushButton, IDOK, "OK", {172, 170, 50, 14}, ControlStyle::kOwnerDraw},
+    {ControlKind::PushButton, IDCANCEL, "Cancel", {228, 170, 50, 14}, ControlStyle::kOwnerDraw},
 };
-constexpr DialogTemplate kTemplate{"Edit Category Names", 250, 192, kControls};
+// Wide enough for the four columns and a scroll bar.
+constexpr DialogTemplate kTemplate{"Edit Category Names", 286, 192, kControls};
 const CNameListEditor::Setup kSetup{kTemplate,
                                     CCategoryNameDlg::kName,
                                     CCategoryNameDlg::kAdd,

@@ -9,12 +9,12 @@ namespace
 {
 
 constexpr DialogControl kControls[] = {
-    {ControlKind::Static, IDC_STATIC, "What is this new JR-4 device's name?", {10, 10, 160, 10}},
+    {ControlKind::Static, IDC_STATIC, "What is this new JR-4 device's name?", {10, 10, 152, 10}},
     {ControlKind::Edit, CJR4NameDlg::kName, "", {10, 24, 120, 12}},
-    {ControlKind::PushButton, IDOK, "OK", {140, 8, 50, 14}},
-    {ControlKind::PushButton, IDCANCEL, "Cancel", {140, 26, 50, 14}},
+    {ControlKind::PushButton, IDOK, "OK", {166, 8, 50, 14}},
+    {ControlKind::PushButton, IDCANCEL, "Cancel", {166, 26, 50, 14}},
 };
-constexpr DialogTemplate kTemplate{"JR-4 Device Name", 198, 46, kControls};
+constexpr DialogTemplate kTemplate{"JR-4 Device Name", 224, 46, kControls};
 
 } // namespace
 

@@ -18,21 +18,21 @@ namespace
 
 constexpr DialogControl kControls[] = {
     {ControlKind::Static, IDC_STATIC, "Index", {10, 10, 50, 10}},
-    {ControlKind::Edit, CLevelDefineDlg::kIndex, "", {65, 8, 40, 12}, ControlStyle::kReadOnly},
+    {ControlKind::Edit, CLevelDefineDlg::kIndex, "", {70, 8, 40, 12}, ControlStyle::kReadOnly},
     {ControlKind::Static, IDC_STATIC, "Level Name:", {10, 28, 50, 10}},
-    {ControlKind::Edit, CLevelDefineDlg::kName, "", {65, 26, 110, 12}},
+    {ControlKind::Edit, CLevelDefineDlg::kName, "", {70, 26, 110, 12}},
     {ControlKind::Static, IDC_STATIC, "Level Type:", {10, 46, 50, 10}},
-    {ControlKind::ComboBox, CLevelDefineDlg::kType, "", {65, 44, 110, 14}, ControlStyle::kDropDownList},
+    {ControlKind::ComboBox, CLevelDefineDlg::kType, "", {70, 44, 110, 14}, ControlStyle::kDropDownList},
     {ControlKind::Static, IDC_STATIC, "Router Name:", {10, 64, 50, 10}},
-    {ControlKind::ComboBox, CLevelDefineDlg::kRouter, "", {65, 62, 110, 14}, ControlStyle::kDropDownList},
+    {ControlKind::ComboBox, CLevelDefineDlg::kRouter, "", {70, 62, 110, 14}, ControlStyle::kDropDownList},
     {ControlKind::Static, IDC_STATIC, "Disc. Input:", {10, 82, 50, 10}},
-    {ControlKind::Edit, CLevelDefineDlg::kDiscInput, "", {65, 80, 40, 12}, ControlStyle::kNumber},
-    {ControlKind::Static, IDC_STATIC, "Follow Levels:", {185, 10, 80, 10}},
-    {ControlKind::ListBox, CLevelDefineDlg::kFollow, "", {185, 22, 90, 90}},
-    {ControlKind::PushButton, IDOK, "OK", {285, 8, 50, 14}},
-    {ControlKind::PushButton, IDCANCEL, "Cancel", {285, 26, 50, 14}},
+    {ControlKind::Edit, CLevelDefineDlg::kDiscInput, "", {70, 80, 40, 12}, ControlStyle::kNumber},
+    {ControlKind::Static, IDC_STATIC, "Follow Levels:", {188, 10, 80, 10}},
+    {ControlKind::ListBox, CLevelDefineDlg::kFollow, "", {188, 22, 90, 90}},
+    {ControlKind::PushButton, IDOK, "OK", {288, 8, 50, 14}},
+    {ControlKind::PushButton, IDCANCEL, "Cancel", {288, 26, 50, 14}},
 };
-constexpr DialogTemplate kTemplate{"Level Definition", 343, 120, kControls};
+constexpr DialogTemplate kTemplate{"Level Definition", 346, 120, kControls};
 
 constexpr const char* kTypes[] = {"Analog Audio",
                                   "Analog Audio Left",

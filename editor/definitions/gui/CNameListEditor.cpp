@@ -20,7 +20,10 @@
 namespace
 {
 
-constexpr DialogRect kListRect{8, 44, 234, 120};
+// The list fills the dialog's width inside these margins.
+constexpr int kListMargin = 8;
+constexpr int kListTop = 44;
+constexpr int kListHeight = 120;
 constexpr uint32_t kTinted = 0xE0FFFF;
 constexpr int kRowHeight = 24;
 
@@ -45,7 +48,8 @@ CNameListEditor::CNameListEditor(int resourceId, const Setup& setup, CJR4Editor&
     ShadeButtons();
     list_ = new CQVListCtrl(this);
     list_->setObjectName(ControlName(setup.listId));
-    list_->setGeometry(DialogUnits::ToPixels(kListRect));
+    list_->setGeometry(
+        DialogUnits::ToPixels({kListMargin, kListTop, setup.dialogTemplate.cx - 2 * kListMargin, kListHeight}));
     connect(list_->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { OnColumnClick(column); });
     connect(list_, &QTableWidget::cellClicked, this, [this](int row, int) { OnListClick(row); });
@@ -89,10 +93,7 @@ void CNameListEditor::SetUpList()
         widths.push_back(setup_.idWidths[static_cast<size_t>(id)]);
     for (int column = 0; column < list_->columnCount(); ++column)
     {
-        // The header's font differs between machines: a title wider than
-        // its planned column widens the column rather than being cut.
-        list_->setColumnWidth(
-            column, std::max(widths[static_cast<size_t>(column)], list_->horizontalHeader()->sectionSizeHint(column)));
+        list_->setColumnWidth(column, widths[static_cast<size_t>(column)]);
         list_->SetColumnEditor(column, ColumnEditor::kNone, 0, -1, "", kRowHeight);
     }
 }

@@ -10,14 +10,14 @@ namespace
 {
 
 constexpr DialogControl kControls[] = {
-    {ControlKind::Static, IDC_STATIC, "Read Only Community:", {10, 10, 90, 10}},
-    {ControlKind::Static, CSNMPConfigDlg::kReadCommunity, "", {105, 10, 100, 10}},
-    {ControlKind::Static, IDC_STATIC, "Read/Write Community:", {10, 24, 90, 10}},
-    {ControlKind::Static, CSNMPConfigDlg::kWriteCommunity, "", {105, 24, 100, 10}},
+    {ControlKind::Static, IDC_STATIC, "Read Only Community:", {10, 10, 97, 10}},
+    {ControlKind::Static, CSNMPConfigDlg::kReadCommunity, "", {110, 10, 100, 10}},
+    {ControlKind::Static, IDC_STATIC, "Read/Write Community:", {10, 24, 97, 10}},
+    {ControlKind::Static, CSNMPConfigDlg::kWriteCommunity, "", {110, 24, 100, 10}},
     {ControlKind::Static, IDC_STATIC, "System Location:", {10, 40, 90, 10}},
-    {ControlKind::Edit, CSNMPConfigDlg::kLocation, "", {105, 38, 130, 12}},
+    {ControlKind::Edit, CSNMPConfigDlg::kLocation, "", {110, 38, 125, 12}},
     {ControlKind::Static, IDC_STATIC, "System Contact:", {10, 56, 90, 10}},
-    {ControlKind::Edit, CSNMPConfigDlg::kContact, "", {105, 54, 130, 12}},
+    {ControlKind::Edit, CSNMPConfigDlg::kContact, "", {110, 54, 125, 12}},
     {ControlKind::GroupBox, IDC_STATIC, "Trap to Sink IP Addresses:", {10, 72, 225, 92}},
     {ControlKind::Static, IDC_STATIC, "1.", {20, 88, 12, 10}},
     {ControlKind::Edit, CSNMPConfigDlg::kTrapSinks[0], "", {35, 86, 80, 12}},

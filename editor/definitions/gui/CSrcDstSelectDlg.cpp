@@ -13,10 +13,10 @@
 namespace
 {
 constexpr DialogControl kControls[] = {
-    {ControlKind::Static, CSrcDstSelectDlg::kCurrentLabel, "", {7, 7, 75, 8}},
-    {ControlKind::Static, CSrcDstSelectDlg::kCurrentDevice, "", {85, 7, 110, 8}},
-    {ControlKind::Static, CSrcDstSelectDlg::kNewLabel, "", {7, 19, 75, 8}},
-    {ControlKind::Static, CSrcDstSelectDlg::kNewDevice, "", {85, 19, 110, 8}},
+    {ControlKind::Static, CSrcDstSelectDlg::kCurrentLabel, "", {7, 7, 75, 9}},
+    {ControlKind::Static, CSrcDstSelectDlg::kCurrentDevice, "", {85, 7, 110, 9}},
+    {ControlKind::Static, CSrcDstSelectDlg::kNewLabel, "", {7, 19, 75, 9}},
+    {ControlKind::Static, CSrcDstSelectDlg::kNewDevice, "", {85, 19, 110, 9}},
     {ControlKind::ListBox, CSrcDstSelectDlg::kGroups, "", {7, 33, 160, 154}},
     {ControlKind::ListBox, CSrcDstSelectDlg::kDevices, "", {173, 33, 323, 154}},
     {ControlKind::PushButton, IDOK, "OK", {392, 7, 50, 14}},

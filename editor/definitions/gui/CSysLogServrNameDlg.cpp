@@ -7,8 +7,8 @@ namespace
 {
 
 constexpr DialogControl kControls[] = {
-    {ControlKind::Static, IDC_STATIC, "Server Name:", {10, 12, 50, 10}},
-    {ControlKind::Edit, CSysLogServrNameDlg::kName, "", {62, 10, 120, 12}},
+    {ControlKind::Static, IDC_STATIC, "Server Name:", {10, 12, 56, 10}},
+    {ControlKind::Edit, CSysLogServrNameDlg::kName, "", {68, 10, 116, 12}},
     {ControlKind::PushButton, IDOK, "OK", {190, 8, 50, 14}},
     {ControlKind::PushButton, IDCANCEL, "Cancel", {190, 26, 50, 14}},
 };

@@ -23,12 +23,12 @@ namespace
 {
 
 constexpr DialogControl kControls[] = {
-    {ControlKind::Static, IDC_STATIC, "Tieline Pool: ", {7, 7, 50, 8}},
-    {ControlKind::Static, CAddTielineDlg::kPool, "", {58, 7, 90, 8}},
-    {ControlKind::Static, IDC_STATIC, "Tieline Index:", {7, 22, 50, 8}},
-    {ControlKind::Edit, CAddTielineDlg::kIndex, "", {58, 20, 40, 12}, ControlStyle::kReadOnly},
-    {ControlKind::Static, IDC_STATIC, "Tieline Name:", {110, 22, 50, 8}},
-    {ControlKind::Edit, CAddTielineDlg::kName, "", {160, 20, 70, 12}},
+    {ControlKind::Static, IDC_STATIC, "Tieline Pool: ", {7, 7, 65, 8}},
+    {ControlKind::Static, CAddTielineDlg::kPool, "", {75, 7, 90, 8}},
+    {ControlKind::Static, IDC_STATIC, "Tieline Index:", {7, 22, 65, 8}},
+    {ControlKind::Edit, CAddTielineDlg::kIndex, "", {75, 20, 40, 12}, ControlStyle::kReadOnly},
+    {ControlKind::Static, IDC_STATIC, "Tieline Name:", {125, 22, 65, 8}},
+    {ControlKind::Edit, CAddTielineDlg::kName, "", {192, 20, 70, 12}},
     {ControlKind::ListView, CAddTielineDlg::kFromList, "", {7, 40, 160, 110}},
     {ControlKind::ListView, CAddTielineDlg::kToList, "", {173, 40, 160, 110}},
     {ControlKind::PushButton, IDOK, "OK", {340, 7, 50, 14}},

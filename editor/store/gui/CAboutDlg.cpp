@@ -16,8 +16,8 @@ namespace
 {
 constexpr DialogControl kControls[] = {
     {ControlKind::Static, CAboutDlg::kIcon, "", {11, 10, 21, 21}},
-    {ControlKind::Static, CAboutDlg::kVersion, "", {40, 10, 119, 8}, ControlStyle::kCenterVertical},
-    {ControlKind::Static, CAboutDlg::kHelpLink, "VARC V4 Help", {40, 24, 119, 8}, ControlStyle::kCenterVertical},
+    {ControlKind::Static, CAboutDlg::kVersion, "", {40, 10, 119, 9}, ControlStyle::kCenterVertical},
+    {ControlKind::Static, CAboutDlg::kHelpLink, "VARC V4 Help", {40, 24, 119, 9}, ControlStyle::kCenterVertical},
     {ControlKind::Static, CAboutDlg::kPicture, "", {40, 38, 119, 24}},
     {ControlKind::PushButton, IDOK, "OK", {178, 7, 50, 14}},
 };

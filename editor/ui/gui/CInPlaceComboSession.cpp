@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 
 #include <algorithm>
 
@@ -49,6 +50,9 @@ void CInPlaceComboSession::Start(unsigned firstChar)
 {
     combo_.show();
     combo_.setFocus(Qt::OtherFocusReason);
+    // A list with more entries than its lines shows a scroll bar, not only
+    // the arrows that appear under the mouse.
+    combo_.view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     combo_.showPopup();
     if (QWidget* popup = combo_.view()->parentWidget())
         popup->setFixedWidth(std::max(combo_.width(), GetCorrectDropWidth()));
@@ -83,12 +87,18 @@ void CInPlaceComboSession::Start(unsigned firstChar)
     }
 }
 
+// An entry is as wide as the list draws it: with its margins, and with its
+// swatch in a colour combo.
 int CInPlaceComboSession::GetCorrectDropWidth() const
 {
     const QFontMetrics metrics(combo_.font());
+    QStyleOptionViewItem option;
+    option.initFrom(combo_.view());
+    option.font = combo_.font();
+    option.fontMetrics = metrics;
     int widest = 0;
     for (int i = 0; i < combo_.count(); ++i)
-        widest = std::max(widest, metrics.horizontalAdvance(combo_.itemText(i)));
+        widest = std::max(widest, combo_.itemDelegate()->sizeHint(option, combo_.model()->index(i, 0)).width());
     const int width =
         widest + combo_.style()->pixelMetric(QStyle::PM_ScrollBarExtent) + metrics.horizontalAdvance(QLatin1Char('0'));
     return std::min(width, kMaxDropWidth);

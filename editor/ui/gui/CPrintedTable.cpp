@@ -1,5 +1,6 @@
 #include "CPrintedTable.h"
 
+#include "HeaderTextFit.h"
 #include "Win1252.h"
 
 #include <QFontMetrics>
@@ -24,7 +25,7 @@ std::string CPrintedTable::ColumnHeading(int column) const
 
 int CPrintedTable::ColumnScreenWidth(int column) const
 {
-    return table_.columnWidth(column);
+    return HeaderTextFit::GivenWidth(table_, column);
 }
 
 int CPrintedTable::ColumnAlignment(int column) const

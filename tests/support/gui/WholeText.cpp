@@ -1,10 +1,19 @@
 #include "WholeText.h"
 
+#include "ShownControls.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTableWidget>
+
+#include <utility>
 
 namespace WholeText
 {
@@ -39,6 +48,150 @@ std::string Overlap(const QLabel& label, const QRect& text)
     return std::string();
 }
 
+std::string Needs(int needed, int has, const char* what = "px")
+{
+    return "needs " + std::to_string(needed) + " " + what + ", has " + std::to_string(has);
+}
+
+// A button's caption as drawn: "&&" shows one ampersand, a single one
+// underlines the next letter and takes no room.
+QString Caption(const QAbstractButton& button)
+{
+    QString caption;
+    const QString text = button.text();
+    for (int at = 0; at < text.size(); ++at)
+    {
+        if (text[at] == '&' && at + 1 < text.size())
+            ++at;
+        caption += text[at];
+    }
+    return caption;
+}
+
+QStyleOptionButton ButtonOption(const QAbstractButton& button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    if (const auto* push = qobject_cast<const QPushButton*>(&button); push != nullptr && push->autoDefault())
+        option.features |= QStyleOptionButton::AutoDefaultButton;
+    return option;
+}
+
+// Where the style draws a button's caption: inside a push button's frame,
+// right of a check box's or radio button's mark.
+QRect CaptionArea(const QAbstractButton& button)
+{
+    const QStyleOptionButton option = ButtonOption(button);
+    const QStyle::SubElement element =
+        qobject_cast<const QPushButton*>(&button) != nullptr    ? QStyle::SE_PushButtonContents
+        : qobject_cast<const QRadioButton*>(&button) != nullptr ? QStyle::SE_RadioButtonContents
+                                                                : QStyle::SE_CheckBoxContents;
+    return button.style()->subElementRect(element, &option, &button);
+}
+
+// The room a text needs and the room it has: the lines a wrapping label
+// breaks its text into, the one line of any other label, a button's
+// caption, a frame's title.
+std::pair<QSize, QSize> NeededAndGiven(const QWidget& widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(&widget); label != nullptr && label->wordWrap())
+        return {QSize(label->minimumSizeHint().width(), label->heightForWidth(label->width())), label->size()};
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
+        return {QSize(button->fontMetrics().horizontalAdvance(Caption(*button)), button->fontMetrics().height()),
+                CaptionArea(*button).size()};
+    if (const auto* frame = qobject_cast<const QGroupBox*>(&widget))
+        return {QSize(frame->minimumSizeHint().width(), 0), frame->size()};
+    return {widget.sizeHint(), widget.size()};
+}
+
+std::string Cut(const QWidget& widget)
+{
+    const auto [needed, given] = NeededAndGiven(widget);
+    if (needed.width() > given.width())
+        return Needs(needed.width(), given.width());
+    if (needed.height() > given.height())
+        return Needs(needed.height(), given.height(), "px high");
+    return std::string();
+}
+
+QString TextOf(const QWidget& widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(&widget))
+        return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
+        return button->text();
+    if (const auto* frame = qobject_cast<const QGroupBox*>(&widget))
+        return frame->title();
+    return QString();
+}
+
+bool ShowsText(const QWidget& widget)
+{
+    return !TextOf(widget).isEmpty() &&
+           (qobject_cast<const QLabel*>(&widget) != nullptr || qobject_cast<const QPushButton*>(&widget) != nullptr ||
+            qobject_cast<const QCheckBox*>(&widget) != nullptr ||
+            qobject_cast<const QRadioButton*>(&widget) != nullptr ||
+            qobject_cast<const QGroupBox*>(&widget) != nullptr);
+}
+
+QRect InWindow(const QWidget& widget, const QWidget& window)
+{
+    return QRect(widget.mapTo(&window, QPoint(0, 0)), widget.size());
+}
+
+std::string Describe(const QWidget& widget)
+{
+    const std::string name = widget.objectName().toStdString();
+    return std::string(widget.metaObject()->className()) + (name.empty() ? "" : " " + name);
+}
+
+std::string Where(const QRect& area)
+{
+    return std::to_string(area.x()) + "," + std::to_string(area.y()) + " " + std::to_string(area.width()) + "x" +
+           std::to_string(area.height());
+}
+
+struct Shown
+{
+    const QWidget* widget;
+    QRect area;
+};
+
+// The controls a text may not meet: everything shown in the window but
+// holders of other widgets and the insides of controls.
+std::vector<Shown> ControlsShown(const QWidget& window)
+{
+    std::vector<Shown> shown;
+    for (const QWidget* widget : window.findChildren<QWidget*>())
+        if (widget->isVisible() && !widget->isWindow() && !ShownControls::HoldsOthers(*widget) &&
+            !ShownControls::InsideAControl(*widget, window))
+            shown.push_back({widget, InWindow(*widget, window)});
+    return shown;
+}
+
+// A text that meets a control beside it, or touches it, reads as one with
+// the control's text.
+std::string Met(const QWidget& text, const QRect& area, const std::vector<Shown>& controls)
+{
+    for (const Shown& other : controls)
+        if (other.widget != &text && !text.isAncestorOf(other.widget) && !other.widget->isAncestorOf(&text) &&
+            other.area.intersects(area.adjusted(-1, 0, 1, 0)))
+            return "at " + Where(area) + " meets " + Describe(*other.widget) + " at " + Where(other.area);
+    return std::string();
+}
+
+std::string Fault(const QWidget& text, const QWidget& window, const std::vector<Shown>& controls)
+{
+    if (std::string cut = Cut(text); !cut.empty())
+        return cut;
+    if (!text.parentWidget()->rect().contains(text.geometry()))
+        return "runs past the edge of " + Describe(*text.parentWidget());
+    if (qobject_cast<const QGroupBox*>(&text) != nullptr)
+        return std::string();
+    return Met(text, InWindow(text, window), controls);
+}
+
 } // namespace
 
 std::string OfLabel(const QWidget& window, const QString& text)
@@ -48,9 +201,9 @@ std::string OfLabel(const QWidget& window, const QString& text)
         return "no label shows it";
     const QRect area = TextArea(*label);
     if (area.width() > label->width())
-        return "needs " + std::to_string(area.width()) + " px, has " + std::to_string(label->width());
+        return Needs(area.width(), label->width());
     if (area.height() > label->height())
-        return "needs " + std::to_string(area.height()) + " px high, has " + std::to_string(label->height());
+        return Needs(area.height(), label->height(), "px high");
     if (!label->parentWidget()->rect().contains(area))
         return "runs past the edge of its window";
     return Overlap(*label, area);
@@ -67,10 +220,26 @@ std::string OfHeader(const QTableWidget& list, const QString& title)
         const int margin = header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
         const int needed = header.fontMetrics().horizontalAdvance(title) + 2 * margin;
         if (list.columnWidth(column) < needed)
-            return "needs " + std::to_string(needed) + " px, has " + std::to_string(list.columnWidth(column));
+            return Needs(needed, list.columnWidth(column));
+        if (header.sectionViewportPosition(column) + list.columnWidth(column) > list.viewport()->width())
+            return "runs past the edge of the list";
         return std::string();
     }
     return "no column has it";
+}
+
+std::vector<std::string> CutOrCovered(const QWidget& window)
+{
+    const std::vector<Shown> controls = ControlsShown(window);
+    std::vector<std::string> faults;
+    for (const QWidget* text : window.findChildren<QWidget*>())
+    {
+        if (!text->isVisible() || text->isWindow() || !ShowsText(*text) || ShownControls::InsideAControl(*text, window))
+            continue;
+        if (const std::string fault = Fault(*text, window, controls); !fault.empty())
+            faults.push_back(Describe(*text) + " '" + TextOf(*text).toStdString() + "' " + fault);
+    }
+    return faults;
 }
 
 } // namespace WholeText

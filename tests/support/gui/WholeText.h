@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <string>
+#include <vector>
 
 class QTableWidget;
 class QWidget;
@@ -18,7 +19,12 @@ namespace WholeText
 // other shown control lies over the text, and the window does not cut it.
 std::string OfLabel(const QWidget& window, const QString& text);
 // The column with that header text is as wide as the text and the
-// header's margins on both sides.
+// header's margins on both sides, and the list shows it to its end.
 std::string OfHeader(const QTableWidget& list, const QString& title);
+// Every shown text of the window (static texts, buttons, check boxes,
+// radio buttons, frame titles) whose rectangle is too small for the text,
+// meets another shown control or runs past the edge of the window that
+// holds it: one line each, "QLabel 'Server Name:' needs 80 px, has 75".
+std::vector<std::string> CutOrCovered(const QWidget& window);
 
 } // namespace WholeText

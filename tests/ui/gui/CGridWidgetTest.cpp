@@ -1,4 +1,5 @@
 #include "CGridCellCombo.h"
+#include "CGridCellComboColor.h"
 #include "CGridWidget.h"
 #include "CInPlaceList.h"
 #include "EventPump.h"
@@ -8,14 +9,17 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <list>
 #include <memory>
 #include <vector>
 
@@ -219,6 +223,57 @@ TEST_F(GridWidgetTest, ComboWithThirtyLongEntriesDropsNoWiderThan200)
     combo->setCurrentIndex(3);
     Key(*combo, Qt::Key_Return);
     EXPECT_EQ(grid().GetItemText(2, 2), options[3]);
+}
+
+// The drop-down open over the grid; a closed one lingers hidden until
+// deleted.
+QComboBox* ShownDropDown(const QWidget& port)
+{
+    for (QComboBox* combo : port.findChildren<QComboBox*>())
+        if (combo->isVisible())
+            return combo;
+    return nullptr;
+}
+
+// The open list of a drop-down cell, clicked open as the user opens it.
+QComboBox* OpenedDropDown(QWidget& port, QPoint cell)
+{
+    Click(port, cell);
+    QComboBox* combo = ShownDropDown(port);
+    if (combo == nullptr || !PumpUntil([combo] { return combo->view()->isVisible(); }))
+        return nullptr;
+    return combo;
+}
+
+// Every entry of a plain and of a colour drop-down list shows whole (the
+// colour names right of their swatches), and a list with more entries than
+// its four lines has a scroll bar.
+TEST_F(GridWidgetTest, DropDownListsShowEveryEntryWholeWithAScrollBar)
+{
+    const std::vector<std::string> names{
+        "16x2 and NAV", "7x2,1x2, 7x2,1x2 and NAV", "PB_BLU_GRN2", "PB_BLU_GRN2_X", "PB_RED", "PB_GRN"};
+    grid().SetColumnWidth(2, 60);
+    grid().SetCellType(2, 2, CGridCellCombo::kClassName);
+    static_cast<CGridCellCombo*>(grid().GetCell(2, 2))->SetOptions(names);
+    grid().SetCellType(3, 2, CGridCellComboColor::kClassName);
+    std::list<SColorAndName> colours;
+    for (const std::string& name : names)
+        colours.push_back({0x00FF8000, name});
+    static_cast<CGridCellComboColor*>(grid().GetCell(3, 2))->SetOptions(colours);
+    for (const int row : {2, 3})
+    {
+        grid().SetFocusCell(row, 2);
+        QComboBox* combo = OpenedDropDown(port(), CellCentre(row, 2));
+        ASSERT_NE(combo, nullptr) << row;
+        const QAbstractItemView& list = *combo->view();
+        for (int entry = 0; entry < combo->count(); ++entry)
+            EXPECT_GE(list.visualRect(list.model()->index(entry, 0)).width(),
+                      list.sizeHintForIndex(list.model()->index(entry, 0)).width())
+                << row << ": " << combo->itemText(entry).toStdString();
+        EXPECT_TRUE(list.verticalScrollBar()->isVisible()) << row;
+        Key(*combo, Qt::Key_Escape);
+        ASSERT_TRUE(PumpUntil([this] { return ShownDropDown(port()) == nullptr; }));
+    }
 }
 
 TEST_F(GridWidgetTest, ClickOnTheFocusCellStartsAnEditAtTheRelease)

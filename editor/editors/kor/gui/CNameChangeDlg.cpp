@@ -10,7 +10,7 @@ namespace
 
 constexpr DialogControl kControls[] = {
     {ControlKind::Static, IDC_STATIC, "Device name", {7, 9, 50, 10}},
-    {ControlKind::Edit, CNameChangeDlg::kName, "", {60, 7, 120, 14}},
+    {ControlKind::Edit, CNameChangeDlg::kName, "", {64, 7, 116, 14}},
     {ControlKind::PushButton, IDOK, "OK", {76, 30, 50, 14}},
     {ControlKind::PushButton, IDCANCEL, "Cancel", {130, 30, 50, 14}},
 };
