@@ -5,6 +5,7 @@
 #include "DialogProbe.h"
 #include "ScriptedMessageBoxResponder.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QStyle>
 #include <QTableWidget>
@@ -174,7 +175,8 @@ TEST(BinNameEditors, SortingStopsAfterAnAdd)
 }
 
 // The header's bold italic font is wider on some machines than the column
-// widths planned for it: every title still shows whole.
+// widths planned for it: every title still shows whole once the dialog is
+// shown.
 TEST(NameListEditors, EveryColumnTitleShowsWhole)
 {
     CJR4Editor model;
@@ -184,6 +186,8 @@ TEST(NameListEditors, EveryColumnTitleShowsWhole)
     for (const std::unique_ptr<CNameListEditor>& editor : editors)
     {
         editor->Create();
+        editor->show();
+        QApplication::processEvents();
         const QHeaderView& header = *editor->findChild<QTableWidget*>()->horizontalHeader();
         const int margins = 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
         for (int column = 0; column < header.count(); ++column)
