@@ -233,17 +233,21 @@ CReplicateLevelTable::OkResult CReplicateLevelTable::CheckCount(int& count, bool
     const int capacity = ReplicateDialogRules::Capacity(args_.parts.number8, args_.parts.number4);
     if (capacity >= count)
         return kAccept;
+    std::string refusal;
     if (linked)
     {
         count =
             std::max(capacity, ReplicateDialogRules::Capacity(args_.linkedParts.number8, args_.linkedParts.number4));
-        ShowMessageBox(Format("You can only replicate this device (and its linked device) %d times", count));
+        refusal = Format("You can only replicate this device (and its linked device) %d times", count);
     }
     else
     {
         count = capacity;
-        ShowMessageBox(Format("You can only replicate this device %d times", count));
+        refusal = Format("You can only replicate this device %d times", count);
     }
+    if (count == 0)
+        refusal += ReplicateDialogRules::WhyNoCopies(args_.parts.number8, args_.parts.number4);
+    ShowMessageBox(refusal);
     return kStayOpen;
 }
 

@@ -173,6 +173,7 @@ private:
 
     bool SelectRepeated(int column, bool exactText, const char* message);
     void CommitRow(int row, const std::vector<int>& levelNumbers);
+    void ResolveMissingGroups(int row, CSrcDestDeviceDef& device);
 
     CJR4Editor model_;
     std::unique_ptr<CDeviceListModel> ownList_;

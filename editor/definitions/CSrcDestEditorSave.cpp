@@ -1,5 +1,6 @@
 #include "CSrcDestEditor.h"
 
+#include "CConfNameFormatter.h"
 #include "CVarcAppData.h"
 #include "CVarcDoc.h"
 #include "CVarcSettings.h"
@@ -15,6 +16,8 @@ namespace
 {
 constexpr int kSourcesTreeKey = 5;
 constexpr int kDestinationsTreeKey = 4;
+// The mode in which a reading of the controller resolves a device's groups.
+constexpr int kReadingMode = 1;
 } // namespace
 
 int CSrcDestEditor::SaveList()
@@ -149,11 +152,32 @@ void CSrcDestEditor::CommitRow(int row, const std::vector<int>& levelNumbers)
         device.linkB = found->linkRole;
         device.linkText = found->linkName;
     }
+    ResolveMissingGroups(row, device);
     device.levels.fill(-1);
     for (size_t level = 0; level < levelNumbers.size(); ++level)
         device.levels[static_cast<size_t>(levelNumbers[level] - 1)] = DeviceLevelText::Parse(
             list_->RowText(row, CDeviceListModel::kFirstLevelColumn + static_cast<int>(level)), IsSources());
     DeviceList().AddDevice(device);
+}
+
+// A device stored without its groups is asked for them at every reading of
+// the controller (each window that opens it): the groups are resolved once,
+// as a reading would, and kept with the device and its row.
+void CSrcDestEditor::ResolveMissingGroups(int row, CSrcDestDeviceDef& device)
+{
+    if (device.group != -1 && device.shortGroup != -1)
+        return;
+    const CConfNameFormatter names;
+    model_.ImportDeviceNames(std::string(names.Unquoted(device.longName)),
+                             std::string(names.Unquoted(device.shortName)), device.group, device.shortGroup,
+                             kReadingMode);
+    const devEntry* stored = list_->EntryOfKey(list_->RowKey(row));
+    if (stored == nullptr)
+        return;
+    devEntry entry = *stored;
+    entry.group8 = device.group;
+    entry.group4 = device.shortGroup;
+    list_->StoreEntry(list_->RowKey(row), entry);
 }
 
 void CSrcDestEditor::CommitList()

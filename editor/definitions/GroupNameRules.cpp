@@ -21,8 +21,10 @@ GroupNameRules::Proposal GroupNameRules::ProposeGroup(const std::string& deviceN
     std::string group = deviceName;
     CConfNameFormatter().StripNumberSuffix(group);
     proposal.group = Trimmed(group, CConfNameFormatter::trimBoth);
+    // A name of blanks (an empty 4-character name as the list pads it)
+    // proposes an empty group, never one of blanks.
     if (proposal.group.empty())
-        proposal.group = deviceName;
+        proposal.group = Trimmed(deviceName, CConfNameFormatter::trimBoth);
     proposal.size = width - Length(proposal.group);
     const int extensionLength = Length(deviceName) - Length(proposal.group);
     if (extensionLength >= 1 && extensionLength <= width - 1)

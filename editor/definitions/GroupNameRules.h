@@ -14,8 +14,8 @@ struct Proposal
     int size = 0;
 };
 
-// The device name without its trailing number is the group (the whole name
-// when nothing is left); the number is the extension when it fits.
+// The device name without its trailing number is the group (the whole name,
+// trimmed, when nothing is left); the number is the extension when it fits.
 Proposal ProposeGroup(const std::string& deviceName, int width);
 // Empty when the group may be added, else the refusal; focusOnSize tells
 // which field the refusal concerns.

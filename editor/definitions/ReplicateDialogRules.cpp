@@ -1,5 +1,6 @@
 #include "ReplicateDialogRules.h"
 
+#include "Format.h"
 #include "ReplicaNames.h"
 
 #include <algorithm>
@@ -42,5 +43,14 @@ int Capacity(const std::string& number8, const std::string& number4)
     const int capacity = std::min(ReplicaNames::AllNines(small.size()) - std::atoi(small.c_str()),
                                   ReplicaNames::AllNines(other.size()) - std::atoi(other.c_str()));
     return std::max(capacity, 0);
+}
+std::string WhyNoCopies(const std::string& number8, const std::string& number4)
+{
+    const bool hexNames = (number8 + number4).find_first_of("ABCDEF") != std::string::npos;
+    if (hexNames || (!number8.empty() && !number4.empty()))
+        return ": the numbers of its names are already the highest their digits hold";
+    if (number8.empty() && number4.empty())
+        return ": its names end without a number to count up";
+    return Format(": its %d-character name ends without a number to count up", number8.empty() ? 8 : 4);
 }
 } // namespace ReplicateDialogRules

@@ -14,4 +14,7 @@ constexpr int kMaxDevices = 3072;
 int AllowedByDeviceLimit(int rows, int count, bool linked);
 // How many copies the two number suffixes can count.
 int Capacity(const std::string& number8, const std::string& number4);
+// Why the two number suffixes allow no copy, told after the count: a name
+// without a number, or numbers already at the highest their digits hold.
+std::string WhyNoCopies(const std::string& number8, const std::string& number4);
 } // namespace ReplicateDialogRules

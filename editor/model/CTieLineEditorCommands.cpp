@@ -7,6 +7,7 @@
 #include "Format.h"
 #include "IndexedRows.h"
 #include "MessageBox.h"
+#include "ReplicaNames.h"
 #include "TiePortUse.h"
 
 #include <algorithm>
@@ -25,6 +26,15 @@ bool HasBit(int set, int bit)
 std::string NextOf(const std::vector<std::string>& values, size_t& next)
 {
     return next < values.size() ? values[next++] : std::string();
+}
+
+// The number in at least width characters, in the base the name's number
+// was read in.
+std::string NumberInWidth(int number, int width, bool zeroPadded, bool hex)
+{
+    if (hex)
+        return Format(zeroPadded ? "%0*X" : "%*X", width, static_cast<unsigned>(number));
+    return Format(zeroPadded ? "%0*d" : "%*d", width, number);
 }
 
 } // namespace
@@ -216,7 +226,8 @@ bool CTieLineEditor::DeleteTieLines(const std::vector<int>& selectedRows)
 // The name's trailing number counts up in its own width (zero-padded when
 // it starts with "0", else blank-padded) until no tie line of the current
 // pool has the name; a name past 10 characters loses the excess from its
-// text part.
+// text part. With hexadecimal names the number is read and written in
+// hexadecimal, as the name formatter found it: "TIE1" goes on as "TIE2".
 std::string CTieLineEditor::NextFreeName(const std::string& name) const
 {
     const CConfNameFormatter formatter;
@@ -224,6 +235,7 @@ std::string CTieLineEditor::NextFreeName(const std::string& name) const
     formatter.GetNumberSuffix(digits);
     std::string text = name;
     formatter.RemoveNumberSuffix(text);
+    const bool hex = CConfNameFormatter::GetHexMode() != 0;
     const bool zeroPadded = !digits.empty() && digits.front() == '0';
     const int width = static_cast<int>(digits.size());
     const auto taken = [this](const std::string& candidate)
@@ -234,9 +246,9 @@ std::string CTieLineEditor::NextFreeName(const std::string& name) const
         return false;
     };
     std::string candidate;
-    for (int number = IndexedRows::NumberOr(digits, 0);; ++number)
+    for (int number = ReplicaNames::NumberValue(digits, hex);; ++number)
     {
-        candidate = text + Format(zeroPadded ? "%0*d" : "%*d", width, number);
+        candidate = text + NumberInWidth(number, width, zeroPadded, hex);
         if (!taken(candidate))
             break;
     }

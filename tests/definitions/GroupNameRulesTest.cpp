@@ -12,10 +12,9 @@ TEST(GroupNameRules, ProposalsSplitTheTrailingNumber)
         const char* extension;
         int size;
     } cases[] = {
-        {"ABC 12", 8, "ABC", "12", 5},
-        {"VTR    1", 8, "VTR", "1", 5},
-        {"CAMERA", 8, "CAMERA", "", 2},
-        {"", 4, "", "", 4},
+        {"ABC 12", 8, "ABC", "12", 5},  {"VTR    1", 8, "VTR", "1", 5},
+        {"CAMERA", 8, "CAMERA", "", 2}, {"", 4, "", "", 4},
+        {"    ", 4, "", "", 4},
     };
     for (const auto& c : cases)
     {

@@ -46,3 +46,24 @@ TEST(ReplicateDialogRules, CapacityAndDeviceLimit)
     EXPECT_EQ(ReplicateDialogRules::AllowedByDeviceLimit(3072, 1, false), 0);
     EXPECT_EQ(ReplicateDialogRules::AllowedByDeviceLimit(3070, 2, false), -1);
 }
+
+TEST(ReplicateDialogRules, ARefusalOfEveryCopySaysWhy)
+{
+    const struct
+    {
+        const char* number8;
+        const char* number4;
+        const char* why;
+    } cases[] = {
+        {"01", "", ": its 4-character name ends without a number to count up"},
+        {"", "7", ": its 8-character name ends without a number to count up"},
+        {"", "", ": its names end without a number to count up"},
+        {"99", "1", ": the numbers of its names are already the highest their digits hold"},
+        {"F", "", ": the numbers of its names are already the highest their digits hold"},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(ReplicateDialogRules::Capacity(c.number8, c.number4), 0) << c.number8 << "/" << c.number4;
+        EXPECT_EQ(ReplicateDialogRules::WhyNoCopies(c.number8, c.number4), c.why) << c.number8 << "/" << c.number4;
+    }
+}

@@ -280,4 +280,29 @@ TEST_F(TieLinesJourney, EveryCopyMadeWithFindGetsItsOwnFoundPorts)
         }));
 }
 
+// Copies made with Auto Increment as the replication window opens count the
+// name's number on in the base the names are read in (hexadecimal here:
+// "E1" goes on as "E2") and step each port by the window's step of 1.
+TEST_F(TieLinesJourney, AutoIncrementCopiesCountTheNameOnAndStepThePortsByOne)
+{
+    ASSERT_NO_FATAL_FAILURE(InTieLines(
+        [&](CTielinesEditDlg& dialog)
+        {
+            AddPool(dialog, "POOL1");
+            AddTieLine(dialog, "TIE1", "10", "20");
+            ASSERT_EQ(Names(dialog), Strings{"TIE1"}) << journey.MessageTexts();
+            WhenShown("Tieline Replication",
+                      [&](QWidget& replication)
+                      {
+                          Type(replication, CReplicateTielineDlg::kCount, "2");
+                          Click(replication, IDOK);
+                      });
+            ClickCell(ShownTieLines(dialog), 0, 0);
+            Click(dialog, CTielinesEditDlg::kReplicate);
+            EXPECT_EQ(Names(dialog), (Strings{"TIE1", "TIE2", "TIE3"})) << journey.MessageTexts();
+            EXPECT_EQ((Strings{Cell(dialog, 2, "VIDEO"), Cell(dialog, 4, "VIDEO")}), (Strings{"11", "12"}));
+            EXPECT_EQ((Strings{Cell(dialog, 3, "AUDIO L"), Cell(dialog, 5, "AUDIO L")}), (Strings{"21", "22"}));
+        }));
+}
+
 } // namespace

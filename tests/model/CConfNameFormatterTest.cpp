@@ -1,4 +1,5 @@
 #include "CConfNameFormatter.h"
+#include "ScopedHexMode.h"
 
 #include <gtest/gtest.h>
 
@@ -7,16 +8,6 @@
 
 namespace
 {
-
-class ScopedHexMode
-{
-public:
-    explicit ScopedHexMode(int flag) : old_(CConfNameFormatter::GetHexMode()) { CConfNameFormatter::SetHexMode(flag); }
-    ~ScopedHexMode() { CConfNameFormatter::SetHexMode(old_); }
-
-private:
-    int old_;
-};
 
 using InPlace = std::function<void(const CConfNameFormatter&, std::string&)>;
 

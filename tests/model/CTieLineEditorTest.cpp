@@ -1,4 +1,5 @@
 #include "CTieLineEditor.h"
+#include "ScopedHexMode.h"
 #include "ScriptedMessageBoxResponder.h"
 #include "TieLineFixture.h"
 
@@ -148,6 +149,34 @@ TEST_F(CTieLineEditorTest, NamesKeepTheirNumbersWidthAndPadding)
     EXPECT_EQ(editor.NextFreeName("TL 7"), "TL 8");
     EXPECT_EQ(editor.NextFreeName("X007"), "X008");
     EXPECT_EQ(editor.NextFreeName("X009"), "X009");
+}
+
+// The number is read and written on in the base the names are read in:
+// with hexadecimal names the last one to three hexadecimal digits.
+TEST_F(CTieLineEditorTest, NamesCountOnInTheBaseTheirNumberWasReadIn)
+{
+    StorePool(0, 1, "P1", 10);
+    int number = 1;
+    for (const char* taken : {"TIE1", "TIE2", "TL09", "TL0F", "X FFF", "T 9"})
+    {
+        StoreTieLine(number, 1, taken, number, number);
+        ++number;
+    }
+    Opened().ShowPool(0);
+    const struct
+    {
+        int hex;
+        const char* name;
+        const char* next;
+    } cases[] = {
+        {1, "TIE1", "TIE3"}, {1, "TL09", "TL0A"}, {1, "TL0F", "TL10"}, {1, "X FFF", "X 1000"},
+        {1, "T 9", "T A"},   {0, "TIE1", "TIE3"}, {0, "TL09", "TL10"},
+    };
+    for (const auto& c : cases)
+    {
+        const ScopedHexMode mode(c.hex);
+        EXPECT_EQ(editor.NextFreeName(c.name), c.next) << c.name << (c.hex ? " hexadecimal" : " decimal");
+    }
 }
 
 TEST_F(CTieLineEditorTest, FindFillsOnlyEmptyOrBlankCells)

@@ -49,7 +49,10 @@ CAssignGroupName::CAssignGroupName(QWidget* parent) : CDialog(kResourceId, paren
 bool CAssignGroupName::OnInitDialog()
 {
     for (CGroupNameRow* row : {row8_, row4_})
+    {
         row->SizeEdit().setMaxLength(1);
+        row->GroupCombo().lineEdit()->setMaxLength(row->Width());
+    }
     row8_->SetUpDownRange(7, 1);
     row4_->SetUpDownRange(3, 2);
     Control<QLineEdit>(kDeviceName)->setText(FromWin1252(name8.empty() ? name4 : name8));

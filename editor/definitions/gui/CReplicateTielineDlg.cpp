@@ -61,8 +61,8 @@ bool CReplicateTielineDlg::OnInitDialog()
     searchedFor_ = 0;
     TiePortLists::Setup(*toList_, *this, kToTag);
     TiePortLists::Setup(*fromList_, *this, kFromTag);
-    // A row without a start port starts at 1.
-    TiePortLists::Fill(editor_, *toList_, *fromList_, startInputs, startOutputs, "1");
+    // A row without a given step steps by 1.
+    TiePortLists::Fill(editor_, *toList_, *fromList_, inputSteps, outputSteps, "1");
     return true;
 }
 
@@ -157,8 +157,8 @@ void CReplicateTielineDlg::OnOK()
     }
     if (Checked(kAutoIncrement))
     {
-        startInputs = TiePortLists::Ports(*toList_);
-        startOutputs = TiePortLists::Ports(*fromList_);
+        inputSteps = TiePortLists::Ports(*toList_);
+        outputSteps = TiePortLists::Ports(*fromList_);
         mode = kAutoIncrementMode;
         EndDialog(IDOK);
         return;

@@ -44,9 +44,11 @@ public:
     std::string name;
     std::string pool;
     int maxReplications = 0;
-    // In: the ports the rows start with; out in auto increment: the rows'.
-    std::vector<std::string> startInputs;
-    std::vector<std::string> startOutputs;
+    // Auto increment's step per row, in row order: each copy's port is the
+    // previous copy's plus the step. In: the steps the rows open with (1
+    // where none is given); out in auto increment: the rows'.
+    std::vector<std::string> inputSteps;
+    std::vector<std::string> outputSteps;
 
     int count = 0;
     int mode = kAutoIncrementMode;

@@ -366,13 +366,12 @@ void CTielinesEditDlg::OnReplicate()
     dialog.name = editor_.list.Text(first, TieLineList::kName);
     dialog.pool = editor_.Current().name;
     dialog.maxReplications = room;
-    editor_.GatherValues(first, dialog.startInputs, dialog.startOutputs);
     if (dialog.DoModal() != IDOK)
         return;
     const bool find = dialog.mode == CReplicateTielineDlg::kFindMode;
     const TieReplicaPlan plan{dialog.count, find ? TieReplicaPlan::kFind : TieReplicaPlan::kAutoIncrement,
-                              find ? dialog.foundInputs.ports : dialog.startInputs,
-                              find ? dialog.foundOutputs.ports : dialog.startOutputs};
+                              find ? dialog.foundInputs.ports : dialog.inputSteps,
+                              find ? dialog.foundOutputs.ports : dialog.outputSteps};
     editor_.Replicate(first, plan);
     ShowTieLines();
 }

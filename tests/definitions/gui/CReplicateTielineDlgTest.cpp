@@ -20,7 +20,7 @@ protected:
         editor.Open();
         editor.ShowPool(0);
         dialog.maxReplications = 9;
-        editor.GatherValues(0, dialog.startInputs, dialog.startOutputs);
+        dialog.inputSteps = {"3"};
         dialog.Create();
     }
 
@@ -35,7 +35,7 @@ TEST_F(CReplicateTielineDlgTest, TheCountIsCheckedAndAutoIncrementHandsBackTheSt
 {
     EXPECT_EQ(dialog.windowTitle(), "Tieline Replication");
     EXPECT_TRUE(probe.IsChecked(CReplicateTielineDlg::kAutoIncrement));
-    EXPECT_EQ(dialog.List(CReplicateTielineDlg::kToTag).CellText(0, CReplicateTielineDlg::kPortColumn), "7");
+    EXPECT_EQ(dialog.List(CReplicateTielineDlg::kToTag).CellText(0, CReplicateTielineDlg::kPortColumn), "3");
     probe.Click(CReplicateTielineDlg::kAutoIncrement);
     EXPECT_EQ(dialog.List(CReplicateTielineDlg::kToTag).CellText(0, CReplicateTielineDlg::kPortColumn), "1");
     ScriptedMessageBoxResponder boxes;
@@ -51,7 +51,7 @@ TEST_F(CReplicateTielineDlgTest, TheCountIsCheckedAndAutoIncrementHandsBackTheSt
     EXPECT_EQ(dialog.result(), IDOK);
     EXPECT_EQ(dialog.count, 3);
     EXPECT_EQ(dialog.mode, CReplicateTielineDlg::kAutoIncrementMode);
-    EXPECT_EQ(dialog.startInputs, Strings{"1"});
+    EXPECT_EQ(dialog.inputSteps, Strings{"1"});
 }
 
 TEST_F(CReplicateTielineDlgTest, FindSearchesEachCopyAndAZeroPortIsEmptied)

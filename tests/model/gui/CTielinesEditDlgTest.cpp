@@ -250,7 +250,6 @@ TEST_F(TieLineDialogs, PoolAndReplicationScreenshots)
     replication.index = "1";
     replication.name = "TL01";
     replication.pool = "CAM-RTR";
-    editor.GatherValues(0, replication.startInputs, replication.startOutputs);
     replication.Create();
     for (const QLabel* label : replication.findChildren<QLabel*>())
         EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
