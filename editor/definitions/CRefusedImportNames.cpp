@@ -1,5 +1,6 @@
 #include "CRefusedImportNames.h"
 
+#include "CappedList.h"
 #include "DeviceNameRules.h"
 #include "Format.h"
 #include "MessageBox.h"
@@ -24,14 +25,13 @@ bool CRefusedImportNames::Refuses(const std::string& row, const std::string& nam
 std::string CRefusedImportNames::Text() const
 {
     const bool one = rows_.size() == 1;
-    std::string text =
+    const std::string text =
         Format("%zu device%s of the file %s not imported, as %s:\n", rows_.size(), one ? "" : "s", one ? "was" : "were",
                one ? "its name cannot be a device name" : "their names cannot be device names");
-    for (size_t i = 0; i < rows_.size() && i < kMostRowsListed; ++i)
-        text += Format("\n%s: %s", rows_[i].row.c_str(), rows_[i].refusal.c_str());
-    if (rows_.size() > kMostRowsListed)
-        text += Format("\n... and %zu more.", rows_.size() - kMostRowsListed);
-    return text;
+    std::vector<std::string> lines;
+    for (const Row& refused : rows_)
+        lines.push_back(refused.row + ": " + refused.refusal);
+    return rows_.empty() ? text : text + "\n" + CappedList::Lines(lines, kMostRowsListed);
 }
 
 void CRefusedImportNames::Tell() const

@@ -3,6 +3,7 @@
 #include "CJR4SectionTable.h"
 #include "CVarcEditor.h"
 #include "Format.h"
+#include "Joined.h"
 #include "IEditorStore.h"
 #include "MessageBox.h"
 
@@ -83,9 +84,10 @@ std::string SectionWords(const std::string& header)
 
 bool AskKeepSaved(const std::vector<std::string>& headers)
 {
-    std::string names;
+    std::vector<std::string> sections;
     for (const std::string& header : headers)
-        names += (names.empty() ? "" : ", ") + SectionWords(header);
+        sections.push_back(SectionWords(header));
+    const std::string names = Joined(sections);
     const std::string question =
         Format("The controller's edit left open on its tab has its own unsaved changes to what was just saved "
                "(%s).\n\nKeep what was saved? No keeps the edit's changes there.",

@@ -3,6 +3,7 @@
 
 #include "CJR4Editor.h"
 #include "Format.h"
+#include "Joined.h"
 #include "IndexedRows.h"
 #include "MessageBox.h"
 
@@ -67,9 +68,7 @@ void CTieLineEditor::AskToStoreChanges()
 {
     if (!modified)
         return;
-    std::string names;
-    for (const std::string& name : changedPools_)
-        names += (names.empty() ? "" : ", ") + name;
+    const std::string names = Joined(changedPools_);
     const std::string question = Format("Do you want to save the changes in %s tieline(s)?",
                                         changedPools_.empty() ? current_.name.c_str() : names.c_str());
     if (ShowMessageBox(question, MB_YESNO) == IDYES)

@@ -3,6 +3,7 @@
 #include "CNfsServerConfig.h"
 #include "CNfsServerExportTable.h"
 #include "Format.h"
+#include "Joined.h"
 #include "NfsExportList.h"
 #include "NfsServerProcesses.h"
 #include "PathMapping.h"
@@ -158,14 +159,6 @@ View LookThrough(const CNfsServer::Folder& folder)
                            : (RootSeenThrough(folder) ? View::AnotherFolder : View::Unseen);
     fs::remove(probe, ignored);
     return view;
-}
-
-std::string Joined(const std::vector<std::string>& texts)
-{
-    std::string joined;
-    for (const std::string& text : texts)
-        joined += (joined.empty() ? "" : ", ") + text;
-    return joined;
 }
 
 std::string NotLookedThrough(const CNfsServer::Folder& folder, const CNfsServerExportTable::Entry& entry)

@@ -2,9 +2,8 @@
 
 #include "NfsServerProcesses.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -72,18 +71,6 @@ void AddKernelLine(const std::string& line, std::vector<CNfsServerExportTable::E
     same->secure = same->secure || AsksForPrivilegedPort(options);
 }
 
-bool IsSameFolder(const std::string& one, const std::string& other)
-{
-    struct stat first
-    {
-    };
-    struct stat second
-    {
-    };
-    return stat(one.c_str(), &first) == 0 && stat(other.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
-           first.st_ino == second.st_ino;
-}
-
 } // namespace
 
 std::vector<CNfsServerExportTable::Entry> CNfsServerExportTable::ReadKernelTable(const std::string& path)
@@ -113,7 +100,8 @@ CNfsServerExportTable::Answer CNfsServerExportTable::Find(const std::vector<Entr
     {
         if (entry.mountPath != mountPath)
             continue;
-        if (IsSameFolder(entry.folder, folder))
+        std::error_code unreadable;
+        if (std::filesystem::equivalent(entry.folder, folder, unreadable))
             return {Holder::ThisFolder, entry};
         if (answer.holder == Holder::Unknown)
             answer = {Holder::AnotherFolder, entry};

@@ -9,8 +9,10 @@
 #include "CVarcApp.h"
 #include "CVarcAppData.h"
 #include "CVarcDoc.h"
+#include "CappedList.h"
 #include "CWorkingViewEditors.h"
 #include "Format.h"
+#include "Joined.h"
 #include "MessageBox.h"
 
 #include <algorithm>
@@ -104,12 +106,7 @@ std::string DeviceLoss(const std::string& name, const std::vector<std::string>& 
 {
     if (places.empty())
         return name;
-    std::string text = name + " (";
-    for (size_t at = 0; at < places.size() && at < kNamedPlaces; ++at)
-        text += (at > 0 ? ", " : "") + places[at];
-    if (places.size() > kNamedPlaces)
-        text += Format(" and %zu more", places.size() - kNamedPlaces);
-    return text + ")";
+    return name + " (" + CappedList::Inline(places, kNamedPlaces) + ")";
 }
 
 // One line per panel, in the order the panels were updated, naming the
@@ -119,17 +116,17 @@ void TellRemovals(const std::vector<CGlobalSrcDstEdit::Removal>& removals)
     const std::vector<PanelLoss> losses = GroupByPanel(removals);
     if (losses.empty())
         return;
-    std::string text = "The keys and lists that held a deleted source or destination are now empty on these panels:\n";
-    for (size_t at = 0; at < losses.size() && at < kNamedPanels; ++at)
+    std::vector<std::string> lines;
+    for (const PanelLoss& loss : losses)
     {
-        text += "\n" + losses[at].panel + ": ";
-        for (size_t device = 0; device < losses[at].devices.size(); ++device)
-            text += (device > 0 ? "; " : "") +
-                    DeviceLoss(losses[at].devices[device].first, losses[at].devices[device].second);
+        std::vector<std::string> devices;
+        for (const auto& [name, places] : loss.devices)
+            devices.push_back(DeviceLoss(name, places));
+        lines.push_back(loss.panel + ": " + Joined(devices, "; "));
     }
-    if (losses.size() > kNamedPanels)
-        text += Format("\n... and %zu more panels.", losses.size() - kNamedPanels);
-    ShowMessageBox(text, MB_OK | MB_ICONINFORMATION);
+    ShowMessageBox("The keys and lists that held a deleted source or destination are now empty on these panels:\n\n" +
+                       CappedList::Lines(lines, kNamedPanels, "panels"),
+                   MB_OK | MB_ICONINFORMATION);
 }
 
 } // namespace

@@ -61,9 +61,8 @@ std::string CStoreDamageNotice::WhatCanBeOpened() const
         return canContinue ? "No backup of this installation was found.\n\nOK continues with what was recovered, "
                              "Cancel cancels the open."
                            : "No backup of this installation was found.\n\nThe open is cancelled.";
-    std::string text = "Backups of this installation, newest first:\n";
-    for (size_t i = 0; i < facts_.backups.size() && i < kMostBackupsListed; ++i)
-        text += facts_.backups[i] + "\n";
+    const std::string text =
+        "Backups of this installation, newest first:\n" + CappedList::Lines(facts_.backups, kMostBackupsListed) + "\n";
     return text + (canContinue ? "\nYes opens the newest backup, No continues with what was recovered, Cancel cancels "
                                  "the open."
                                : "\nYes opens the newest backup, No or Cancel cancels the open.");

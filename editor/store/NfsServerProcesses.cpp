@@ -185,7 +185,7 @@ pid_t LeftPortMapper(const std::string& runFolder)
     std::ifstream record(runFolder + kPortMapperRecord);
     pid_t pid = 0;
     std::string startTime;
-    if (!(record >> pid >> startTime) || pid <= 0 || StartTimeOf(pid) != startTime)
+    if (!(record >> pid >> startTime) || !RunsSince(pid, startTime))
         return 0;
     const std::vector<std::string> fields = StatusFields(pid);
     const pid_t parent = fields.size() > 1 ? std::stoi(fields[1]) : 0;

@@ -4,6 +4,7 @@
 #include "CVarcDoc.h"
 #include "CVarcEditor.h"
 #include "Format.h"
+#include "Joined.h"
 #include "MessageBox.h"
 
 #include <algorithm>
@@ -11,14 +12,6 @@
 
 namespace
 {
-
-std::string Joined(const std::vector<std::string>& names)
-{
-    std::string text;
-    for (const std::string& name : names)
-        text += (text.empty() ? "" : ", ") + name;
-    return text;
-}
 
 // The devices a run over the installation sends: every catalogued device
 // but unfinished edits.

@@ -14,6 +14,7 @@
 #include "DataStoreTree.h"
 #include "DragPayload.h"
 #include "Format.h"
+#include "Joined.h"
 #include "MainWindowTarget.h"
 #include "MessageBox.h"
 #include "MsgRouteTable.h"
@@ -71,9 +72,7 @@ void TellAlreadyInSystem(const std::vector<std::string>& names)
 {
     if (names.empty())
         return;
-    std::string joined;
-    for (const std::string& name : names)
-        joined += (joined.empty() ? "" : ", ") + name;
+    const std::string joined = Joined(names);
     ShowMessageBox(names.size() == 1 ? Format("%s is already in the system.", joined.c_str())
                                      : Format("These devices are already in the system: %s", joined.c_str()),
                    MB_OK | MB_ICONINFORMATION);
