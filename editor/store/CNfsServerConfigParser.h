@@ -15,7 +15,9 @@
 // (a relative path is taken from the including file's folder) wherever it
 // stands. Blocks of other names are passed over whole, nested ones too.
 // An EXPORT block that never closes is left out, as is one without a Path;
-// what cannot be read is passed over, token by token.
+// what cannot be read is passed over, token by token. An include of a file
+// that is being read already (a loop), one beyond eight files deep, and
+// anything but a regular file of at most a megabyte are passed over too.
 class CNfsServerConfigParser
 {
 public:
