@@ -17,6 +17,13 @@ constexpr int kDestinationGroupMenu = 22;
 constexpr int kDirectGroup = 6;
 constexpr int kPresetGroup = 7;
 
+// Keys the panel makes itself while it runs: the blocks of a generated
+// list, its device, group and category keys.
+bool IsMadeByPanel(int type)
+{
+    return type == 9 || type == 11 || (type >= 15 && type <= 20) || type == 40;
+}
+
 bool IsMenuFunction(int type)
 {
     return type == 2 || type == 41 || type == 43;
@@ -128,6 +135,11 @@ std::optional<QJFunctionAssigner::Form> QJFunctionAssigner::FormOf(const CCfgCon
         return plain("System Salvo", -1, "");
     case 36:
         return shown(36, (low >= 0 && low <= 3) || low == 6 ? context_.partitionIndex : -1);
+    // A list key builds the panel's list of every source or destination
+    // when pressed: it needs no value.
+    case 8:
+    case 10:
+        return shown(type, -1);
     case 12:
     case 27:
     case 29:
@@ -167,6 +179,20 @@ std::optional<QJFunctionAssigner::Form> QJFunctionAssigner::SelectMenuForm(int t
     const bool menu = low <= 3;
     const std::string entry = !menu ? "" : sources ? row.sourceEntry : control;
     return Form{{control, entry, ""}, menu ? type : -1, -1, -1};
+}
+
+std::string QJFunctionAssigner::Refusal(uint32_t code, const std::string& name) const
+{
+    const int type = TypeOf(code);
+    std::string shown = name;
+    if (shown.empty() && context_.functions != nullptr)
+        if (const CFxnObj* definition = context_.functions->Functions().GetById(type))
+            shown = definition->name;
+    if (IsMadeByPanel(type))
+        return "\"" + shown +
+               "\" cannot be put on a key: the panel makes keys of this function itself while it "
+               "runs.";
+    return "\"" + shown + "\" cannot be put on a key: this editor has no settings for this function.";
 }
 
 QJKeyRowTexts QJFunctionAssigner::Shown(int type, int low, int value) const

@@ -40,6 +40,9 @@ public:
     // The texts of the key's grid row; nothing, and the key untouched, for a
     // function that cannot be assigned.
     std::optional<QJKeyRowTexts> Assign(CCfgControls& key, const std::string& name, uint32_t code) const;
+    // Why a function that Assign refuses cannot be put on a key; the name
+    // is the one the user chose it by.
+    std::string Refusal(uint32_t code, const std::string& name) const;
 
 private:
     struct Form

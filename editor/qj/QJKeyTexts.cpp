@@ -106,6 +106,10 @@ QJKeyRowTexts QJKeyTexts::Texts(const CCfgControls& key) const
         return {"Fixed Router Destination", DestinationName(value), ""};
     case 7:
         return {"Fixed Preset Destination", DestinationName(value), ""};
+    case 8:
+        return {"Source List", "", ""};
+    case 10:
+        return {"Destination List", "", ""};
     case 12:
         return {"Audio Shuffle Slot", value >= 0 && value <= 15 ? Format("Slot %d", value + 1) : "", ""};
     case 13:

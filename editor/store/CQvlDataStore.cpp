@@ -274,6 +274,24 @@ int CQvlDataStore::GetNextDevice(int index, std::string& name) const
     return -1;
 }
 
+// The key cuts or pads the device's name, so the device is found by making
+// each catalogued name's key; an edit is parked rarely, when its tab is
+// left.
+std::string CQvlDataStore::DeviceOfEditCopy(const std::string& key) const
+{
+    std::string name;
+    for (int index = GetNextDevice(-1, name); index >= 0; index = GetNextDevice(index, name))
+    {
+        if (CVarcEditor::IsStoreKey(name))
+            continue;
+        std::string nameKey = name;
+        CVarcEditor::MakeStoreKey(nameKey);
+        if (nameKey == key)
+            return name;
+    }
+    return std::string();
+}
+
 int CQvlDataStore::FindDevice(const std::string& name) const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);

@@ -85,6 +85,9 @@ public:
     int GetDeviceCount() const;
     std::string GetDeviceName(int index) const;
     int GetNextDevice(int index, std::string& name) const;
+    // The device whose edit copy the store keeps under the key; empty when
+    // no catalogued device has that key.
+    std::string DeviceOfEditCopy(const std::string& key) const;
     int FindDevice(const std::string& name) const;
     int IsDeviceActive(const std::string& name);
     int SetDeviceType(const std::string& name, int type);

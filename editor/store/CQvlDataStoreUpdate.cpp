@@ -159,6 +159,8 @@ void CQvlDataStore::UpdateEditorsAndStoredDevices()
     progress_->ShowPending();
 }
 
+// An edit copy's key is the store's own name: the editor opens, and the
+// user reads, the name of the device it is a copy of.
 void CQvlDataStore::UpdateOpenEditors()
 {
     std::string name;
@@ -168,8 +170,11 @@ void CQvlDataStore::UpdateOpenEditors()
         CVarcEditor* editor = CWorkingViewEditors::Instance().ModelEditor(model);
         if (!CVarcEditor::IsStoreKey(name) || editor == nullptr || !HasPanelEditor(model))
             continue;
-        progress_->Step(Format("Processing/Updating open Device Editor for %-16s", name.c_str()));
-        editor->RefreshEditSession(name, sourceDestinationJournal_, model);
+        const std::string device = DeviceOfEditCopy(name);
+        if (device.empty())
+            continue;
+        progress_->Step(Format("Processing/Updating open Device Editor for %-16s", device.c_str()));
+        editor->RefreshEditSession(device, sourceDestinationJournal_, model);
     }
 }
 

@@ -53,29 +53,12 @@ int CQvlEditorStore::WriteDeviceData(const std::string& name, const std::vector<
 // device.
 bool CQvlEditorStore::Changes(const std::string& name, const std::vector<uint8_t>& data)
 {
-    const std::string compared = CVarcEditor::IsStoreKey(name) ? DeviceOfEditCopy(name) : name;
+    const std::string compared = CVarcEditor::IsStoreKey(name) ? store_.DeviceOfEditCopy(name) : name;
     std::string stored;
     if (compared.empty() || store_.ReadDeviceData(compared, stored) != 1)
         return true;
     const std::string_view written(reinterpret_cast<const char*>(data.data()), data.size());
     return stored != written && WithoutWritingDay(stored) != WithoutWritingDay(written);
-}
-
-// The key cuts or pads the device's name, so the device is found by making
-// each catalogued name's key; an edit is parked rarely, when its tab is
-// left.
-std::string CQvlEditorStore::DeviceOfEditCopy(const std::string& key)
-{
-    for (std::string name : CatalogueDeviceNames())
-    {
-        if (CVarcEditor::IsStoreKey(name))
-            continue;
-        const std::string device = name;
-        CVarcEditor::MakeStoreKey(name);
-        if (name == key)
-            return device;
-    }
-    return std::string();
 }
 
 void CQvlEditorStore::DeleteEditCopy(const std::string& name)

@@ -41,7 +41,6 @@ public:
 
 private:
     bool Changes(const std::string& name, const std::vector<uint8_t>& data);
-    std::string DeviceOfEditCopy(const std::string& key);
 
     CQvlDataStore& store_;
     const std::string* sourceListName_ = nullptr;

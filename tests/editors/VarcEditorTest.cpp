@@ -186,7 +186,7 @@ TEST(VarcEditorSessions, ClosingAsksForEachSessionAndSettlesTheCopies)
     EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"Edit session for PANEL1 still active. Save?",
                                                        "Edit session for PANEL2 still active. Save?",
                                                        "Edit session for PANEL3 still active. Save?",
-                                                       "Could not find entry for device PANEL3_________$"}));
+                                                       "Could not find entry for device PANEL3"}));
     EXPECT_EQ(store.Text("PANEL1"), "new 1");
     EXPECT_EQ(store.Text("PANEL2"), "old 2");
     EXPECT_EQ(store.Text("PANEL3"), "old 3");

@@ -346,3 +346,26 @@ TEST_F(SalvoJourney, TwoSalvosMadeWithTheMouseAreKeptThroughSaveAndRestart)
     ASSERT_NO_FATAL_FAILURE(OpenController());
     EXPECT_EQ(ListedSalvos(), std::make_pair(kFirstSalvo, kSecondSalvo)) << "after a restart";
 }
+
+// Double-clicks alone build takes: each source goes to the take that the
+// destination double-clicked just before it made, without a click on it.
+TEST_F(SalvoJourney, ASourceDoubleClickedAfterADestinationFillsItsTake)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenController());
+    InSalvoEditor(
+        [](SalvoDialog& salvos)
+        {
+            salvos.DoubleClickDevice(CSalvoEditDlg::kDestinationTree, "MIC    1");
+            salvos.DoubleClickDevice(CSalvoEditDlg::kSourceTree, "CAM    1");
+            salvos.DoubleClickDevice(CSalvoEditDlg::kDestinationTree, "VTR    2");
+            salvos.DoubleClickDevice(CSalvoEditDlg::kSourceTree, "VTR    1");
+            EXPECT_EQ(salvos.Shown(), (Rows{{"Salvo # 0", "MIC    1", "CAM    1", "All"},
+                                            {"Salvo # 0", "VTR    2", "VTR    1", "All"}}));
+
+            // A click on a take still sends the next source there.
+            salvos.ClickRow(0);
+            salvos.DoubleClickDevice(CSalvoEditDlg::kSourceTree, "CAM    2");
+            EXPECT_EQ(salvos.Shown()[0][2], "CAM    2");
+            EXPECT_EQ(salvos.Shown()[1][2], "VTR    1");
+        });
+}

@@ -2,6 +2,7 @@
 #include "CJR4Editor.h"
 #include "CMainFrame.h"
 #include "CSingleDocTemplate.h"
+#include "CStandardButtons.h"
 #include "CVarcDoc.h"
 #include "CWorkingView.h"
 #include "DialogProbe.h"
@@ -200,3 +201,34 @@ TEST_F(SourceListJourney, ACellEditBoxEndsWithItsListAndNeverRenamesADestination
 }
 
 } // namespace
+
+// A panel left open in its tab while a source is deleted and saved is
+// brought up to date under its own name: its face never shows the name
+// that the store keeps its unsaved edit under.
+TEST_F(SourceListJourney, APanelOpenWhileASourceIsDeletedKeepsItsOwnNameOnItsFace)
+{
+    constexpr const char* kPanel = "KOR32_Panel";
+    journey.ChooseTab("System");
+    ASSERT_TRUE(journey.OpenPanel(kPanel)) << journey.MessageTexts();
+    journey.ChooseTab("Sources");
+    ASSERT_TRUE(journey.Settle(
+        [&]
+        {
+            list = ShownList();
+            return list != nullptr && list->CellText(1, 2) == "CAM    2";
+        }));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualRect(list->model()->index(1, 0)).center());
+    const std::string deleted = list->CellText(1, 2);
+    journey.Messages().Push(IDYES);
+    QTest::mouseClick(journey.ViewButton("Delete"), Qt::LeftButton);
+    journey.Settle();
+    ASSERT_NE(list->CellText(1, 2), deleted) << journey.MessageTexts();
+    QTest::mouseClick(journey.ViewButton("Save"), Qt::LeftButton);
+    journey.Settle();
+
+    journey.ChooseTab(kPanel);
+    EXPECT_EQ(journey.View().StandardButton(CStandardButtons::kDeviceName).Caption(),
+              std::string("Device Name: ") + kPanel)
+        << journey.MessageTexts();
+}

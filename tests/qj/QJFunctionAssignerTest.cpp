@@ -61,6 +61,8 @@ constexpr FunctionCase kFunctions[] = {
     {5, 0, "", "Fixed Router Source", "", -1, QJKeyAssigner::kSourceLabel},
     {6, 0, "", "Fixed Router Destination", "", -1, QJKeyAssigner::kDestinationLabel},
     {7, 0, "", "Fixed Preset Destination", "", -1, -1},
+    {8, 0xFFFF, "Source List", "Source List", "", -1, -1},
+    {10, 0xFFFF, "Destination List", "Destination List", "", -1, -1},
     {12, 15, "", "Audio Shuffle Slot", "Slot 16", 15, -1},
     {13, 999, "", "Audio Shuffle Source", "Ins to Outs", -1, -1},
     {13, 16, "", "Audio Shuffle Source", "Source Silence", 16, -1},
@@ -103,17 +105,42 @@ TEST_F(QJFunctionAssignerTest, FunctionsWriteTheirTextsValuesAndLabelSources)
     }
 }
 
-TEST_F(QJFunctionAssignerTest, FunctionsWithoutAFormLeaveTheKeyAlone)
+// The key stays as it was, and the refusal says why by the name the user
+// chose the function by, or else by its definition's name.
+TEST_F(QJFunctionAssignerTest, FunctionsWithoutAFormLeaveTheKeyAloneAndSayWhy)
 {
-    const std::pair<int, int> refused[] = {{21, 5}, {21, 0}, {22, 8}, {8, 0}, {44, 1}};
-    for (const auto& [type, low] : refused)
+    const std::string madeByPanel = "\" cannot be put on a key: the panel makes keys of this function itself while "
+                                    "it runs.";
+    const std::string noSettings = "\" cannot be put on a key: this editor has no settings for this function.";
+    const struct
+    {
+        int type;
+        int low;
+        const char* name;
+        std::string refusal;
+    } refused[] = {
+        {21, 5, "Source Category Preset", "\"Source Category Preset" + noSettings},
+        {21, 0, "", "\"Source Select Menu" + noSettings},
+        {22, 8, "x", "\"x" + noSettings},
+        {9, 0xFFFF, "", "\"Source List Select" + madeByPanel},
+        {17, 0xFFFF, "", "\"Source Group" + madeByPanel},
+        {31, 0xFFFF, "Load Region", "\"Load Region" + noSettings},
+        {44, 1, "", "\"" + noSettings},
+    };
+    definitions.SetMode(1);
+    definitions.Parse("[FUNCTION_DEF]\nFUNCTIONID=9\nFUNCTIONNAME=Source List Select\nSUBFUNCTIONID=-1\n"
+                      "[FUNCTION_DEF]\nFUNCTIONID=17\nFUNCTIONNAME=Source Group\nSUBFUNCTIONID=-1\n"
+                      "[FUNCTION_DEF]\nFUNCTIONID=21\nFUNCTIONNAME=Source Select Menu\nSUBFUNCTIONID=-1\n");
+    const QJFunctionAssigner assigner({model, &installation, nullptr, kPartitionIndex, &definitions});
+    for (const auto& row : refused)
     {
         CCfgControls key;
         key.function = 5;
         key.deviceName = "CAM1";
-        EXPECT_FALSE(Assign(key, type, low).has_value()) << type << "/" << low;
+        EXPECT_FALSE(Assign(key, row.type, row.low).has_value()) << row.type << "/" << row.low;
         EXPECT_EQ(key.function, 5);
         EXPECT_EQ(key.deviceName, "CAM1");
+        EXPECT_EQ(assigner.Refusal(Code(row.type, row.low), row.name), row.refusal);
     }
 }
 

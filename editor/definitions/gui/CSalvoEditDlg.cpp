@@ -250,6 +250,7 @@ void CSalvoEditDlg::DropOnRow(int row)
 {
     const std::vector<int> selected = SelectedRows();
     takes_->Drop(dragKind_, dragged_, row, selected, ComboLabel(), SelectMask());
+    destinationJustPlaced_ = false;
     EndDrag();
     ShowTakes();
     if (dragKind_ == SalvoTakes::kSources)
@@ -306,8 +307,23 @@ void CSalvoEditDlg::DoubleClickTree(int treeId, QTreeWidgetItem* item)
     if (destinations)
         takes_->PlaceDestination(name, insertRow_, ComboLabel(), SelectMask());
     else
+    {
+        // The source completes the take that the destination double-click
+        // before it has just made, as the user sees it waiting for one.
+        if (destinationJustPlaced_ && LacksSource(insertRow_))
+            --insertRow_;
         takes_->PlaceSource(name, insertRow_, ComboLabel(), SelectMask());
+    }
+    destinationJustPlaced_ = destinations;
     ShowTakes();
+}
+
+bool CSalvoEditDlg::LacksSource(int row) const
+{
+    if (row < 0 || row >= static_cast<int>(takes_->rows.size()))
+        return false;
+    const SalvoTake& take = takes_->rows[static_cast<size_t>(row)];
+    return !take.destination.empty() && take.source.empty();
 }
 
 void CSalvoEditDlg::ClickRow(int row)
@@ -316,6 +332,7 @@ void CSalvoEditDlg::ClickRow(int row)
         return;
     clickedRow_ = row;
     insertRow_ = row - 1;
+    destinationJustPlaced_ = false;
     ShowTakeLevels();
 }
 
@@ -372,6 +389,7 @@ void CSalvoEditDlg::AfterListChange()
 void CSalvoEditDlg::OnSalvoChanged()
 {
     insertRow_ = -1;
+    destinationJustPlaced_ = false;
     AskToStore("Do you want to saved the data before changing the salvo? Otherwise it will be lost");
     if (!ViewAll())
     {

@@ -61,6 +61,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Whether the row is a take with a destination and no source yet.
+    bool LacksSource(int row) const;
     long OnTreeNotify(TreeNotify& notify) override;
     void EndDrag();
     int DropRowAt(const QPoint& global) const;
@@ -98,6 +100,9 @@ private:
     std::unique_ptr<SalvoTakes> takes_;
     int allLevels_ = 0;
     int insertRow_ = -1;
+    // The last double-click placed a destination, whose take waits for its
+    // source.
+    bool destinationJustPlaced_ = false;
     int clickedRow_ = -1;
     SalvoTakes::DropKind dragKind_ = SalvoTakes::kSources;
     std::vector<std::string> dragged_;

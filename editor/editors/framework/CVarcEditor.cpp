@@ -220,7 +220,7 @@ void CVarcEditor::SettleEditSession(const std::string& name, bool ask)
         const bool saved = ReadEntry(key, data) && store->WriteDeviceData(name, data) != 0;
         if (!saved && ask)
         {
-            ShowMessageBox(Format("Could not find entry for device %s", key.c_str()), MB_OK);
+            ShowMessageBox(Format("Could not find entry for device %s", name.c_str()), MB_OK);
         }
     }
     if (store != nullptr)

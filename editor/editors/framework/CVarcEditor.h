@@ -99,8 +99,8 @@ public:
     // Creates the store object and the catalogue record when missing; 1 when stored.
     virtual int StoreNewDevice(const std::string&, const std::string&) { return 0; }
     virtual int StoreDevice(const std::string&) { return 0; }
-    // Brings the journal's source and destination edits into an open edit
-    // copy, or into a stored device not open in any tab.
+    // Brings the journal's source and destination edits into the open edit
+    // copy of the named device, or into a stored device not open in any tab.
     virtual void RefreshEditSession(const std::string&, CGlobalSrcDstEdit&, const std::string&) {}
     virtual void RefreshStoredDevice(const std::string&, CGlobalSrcDstEdit&, CJR4Editor&, const std::string&) {}
     // The file-header fields a device keeps when another's configuration is

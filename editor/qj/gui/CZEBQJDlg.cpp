@@ -259,8 +259,7 @@ bool CZEBQJDlg::WritePanel(const std::string& type, bool parked)
         model_->GetFirstPanel()->name = deviceName_;
     if ((parked ? model_->ParkEdit(deviceName_, type) : model_->SaveNewPanel(deviceName_, type)) != 0)
         return true;
-    const std::string object = parked ? CCfgBaseEditor::MakeSessionKey(deviceName_) : deviceName_;
-    ShowMessageBox(Format("The panel %s could not be written to the data store", object.c_str()));
+    ShowMessageBox(Format("The panel %s could not be written to the data store", deviceName_.c_str()));
     return false;
 }
 

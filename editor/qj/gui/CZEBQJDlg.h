@@ -68,6 +68,12 @@ public:
     static constexpr int kStoredOnly = 0xBEEF;
     // "Soft" on a partition whose keys hold functions.
     static constexpr const char* kKeysBeforeSoft = "Clear the keys of this partition before making it soft";
+    // A drop on a face key that cannot take it.
+    static constexpr const char* kNavigationKeyDrop =
+        "This key is one of the panel's navigation keys, which keep their own functions: drop onto another key.";
+    static constexpr const char* kSoftKeyDrop =
+        "This key lies in a soft partition, whose keys the panel fills from the partition's bin: choose the bin "
+        "instead.";
 
     explicit CZEBQJDlg(QWidget* parent = nullptr);
     ~CZEBQJDlg() override;
@@ -96,7 +102,8 @@ public:
     // Key assignment at the current key number, from the trees' drag list,
     // the working view and the device pickers; each acts only while the
     // drag list holds its kind (CZEBQJDlgAssign.cpp).
-    void AssignFunction(const std::string& name, uint32_t code, bool advance, bool takeNext, bool show);
+    // False when the function cannot be put on a key, which the user is told.
+    bool AssignFunction(const std::string& name, uint32_t code, bool advance, bool takeNext, bool show);
     void AssignFunctionToRange(const std::string& name, uint32_t code, int count);
     // The highest key row an assignment may reach.
     int KeyRowLimit() const;
@@ -107,6 +114,9 @@ public:
     void OnPanelLButtonUp(unsigned flags, QPoint point);
     // The drag list dropped on a buttons-grid row.
     void DropOnRow(int row);
+    // The drag list dropped on the face, at a point in frame pixels: it goes
+    // to the row of the key there.
+    void DropOnFace(QPoint point);
     // The source (5) or destination (6) picker of the shortcuts.
     void OpenDevicePicker(int kind);
     // A shortcut command of the main window (accelerator ids).
@@ -205,6 +215,7 @@ private:
     void InsertMenus(int row, int count);
     void DeleteMenus(int row, int count);
     void PaintClearedMenuRow(int row);
+    void ShowNoKeys();
     void ShowLayoutPartitions(int layoutIndex);
     void OnPartitionChanged();
     void OnMenuTypeChanged();

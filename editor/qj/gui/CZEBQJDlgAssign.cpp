@@ -49,25 +49,29 @@ CCfgPartition* CZEBQJDlg::StartAssignment()
     return partition;
 }
 
-void CZEBQJDlg::AssignFunction(const std::string& name, uint32_t code, bool advance, bool takeNext, bool show)
+bool CZEBQJDlg::AssignFunction(const std::string& name, uint32_t code, bool advance, bool takeNext, bool show)
 {
     if (!DragHolds(CVarcAppData::kDragFunctions))
-        return;
+        return true;
     CCfgPartition* partition = StartAssignment();
     CCfgControls* key = partition != nullptr ? partition->Control(currentKey_ - 1) : nullptr;
     if (key == nullptr)
-        return;
+        return true;
     const QJFunctionAssigner assigner({*model_, model_->Installation(), LayoutOf(currentMenu_),
                                        Control<QComboBox>(kPartition)->currentData().toInt(),
                                        buttonSheet_->Definitions()});
     const std::optional<QJKeyRowTexts> texts = assigner.Assign(*key, name, code);
     if (!texts)
-        return;
+    {
+        ShowMessageBox(assigner.Refusal(code, name));
+        return false;
+    }
     const int row = currentKey_;
     WriteRowTexts(row, *texts);
     if (advance)
         currentKey_ = NextRow(row);
     FinishAssignment(row, advance ? currentKey_ : row, takeNext, show);
+    return true;
 }
 
 void CZEBQJDlg::AssignFunctionToRange(const std::string&, uint32_t code, int count)
@@ -77,7 +81,8 @@ void CZEBQJDlg::AssignFunctionToRange(const std::string&, uint32_t code, int cou
     if (count <= QJKeyRules::kKeyRows)
         TheAppData().dragKind = CVarcAppData::kDragFunctions;
     for (int repeat = 0; repeat < count; ++repeat)
-        AssignFunction("", code, true, true, true);
+        if (!AssignFunction("", code, true, true, true))
+            return;
 }
 
 int CZEBQJDlg::KeyRowLimit() const
@@ -160,11 +165,38 @@ void CZEBQJDlg::OnPanelLButtonUp(unsigned, QPoint point)
     if (TheAppData().dropPending == 0 || ComboPartition() == nullptr)
         return;
     const QPoint local = parentWidget() != nullptr ? mapFrom(parentWidget(), point) : point;
+    if (faceFrame_->geometry().contains(local))
+    {
+        DropOnFace(faceFrame_->mapFrom(this, local) - faceFrame_->contentsRect().topLeft());
+        return;
+    }
     if (!buttonsGrid_->geometry().contains(local))
         return;
     const QPoint inGrid = buttonsGrid_->viewport()->mapFrom(this, local);
     DropOnRow(ButtonsGrid().GetCellFromPt(inGrid).row);
     buttonsGrid_->setFocus();
+}
+
+void CZEBQJDlg::DropOnFace(QPoint point)
+{
+    const int index = face_.HitTest(point);
+    if (index < 0 || currentMenu_ == nullptr)
+        return;
+    const PhysButton& key = face_.Keys()[static_cast<size_t>(index)];
+    const int item = Control<QComboBox>(kPartition)->findData(key.partition);
+    if (item < 0)
+    {
+        ShowMessageBox(kNavigationKeyDrop);
+        return;
+    }
+    SelectPartitionItem(item);
+    if (currentPartition_ != nullptr && currentPartition_->kind != 0)
+        ShowMessageBox(kSoftKeyDrop);
+    else if (key.keyNumber >= 1 && key.keyNumber <= QJKeyRules::kKeyRows)
+    {
+        SelectKeyRows(key.keyNumber, key.keyNumber);
+        DropOnRow(key.keyNumber);
+    }
 }
 
 void CZEBQJDlg::DropOnRow(int row)

@@ -3,6 +3,7 @@
 #include "CZEBQJDlg.h"
 
 #include "CMenuPropertySheet.h"
+#include "CMyPropertySheet.h"
 #include "CCfgLayout.h"
 #include "CCfgQJ32Editor.h"
 #include "CGridCellCombo.h"
@@ -149,13 +150,26 @@ void CZEBQJDlg::ShowMenu(CCfgMenu* menu)
         SelectPartitionItem(0);
         return;
     }
+    ShowNoKeys();
+}
+
+// A menu without a layout has no keys: no row is chosen and the button
+// sheet shows no key, least of all one of the menu or panel shown before.
+void CZEBQJDlg::ShowNoKeys()
+{
     currentPartition_ = nullptr;
     Control<QComboBox>(kPartition)->clear();
     ResetPartitionMode();
-    ButtonsGrid().ClearCells(ButtonsGrid().GetRowCount() - 1, ButtonsGrid().GetColumnCount() - 1);
+    CGridCtrl& grid = ButtonsGrid();
+    grid.ClearCells(grid.GetRowCount() - 1, grid.GetColumnCount() - 1);
+    grid.ResetSelectedRange();
+    grid.SetFocusCell(-1, -1);
     currentKey_ = 1;
     for (int row = 1; row <= QJKeyRules::kKeyRows; ++row)
         RefreshKeyRow(row);
+    buttonsGrid_->viewport()->update();
+    buttonSheet_->ResetActivePage();
+    buttonSheet_->SelectPage(0);
     face_.ClearLayout();
     faceFrame_->update();
 }

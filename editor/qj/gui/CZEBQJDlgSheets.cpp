@@ -124,7 +124,7 @@ void CZEBQJDlg::OnSheetMenuNamed(int row)
         model_->GiveMenuIds(*menu);
     menu->used = true;
     MenusGrid().SetItemText(row, 1, menu->name);
-    menusGrid_->update();
+    menusGrid_->viewport()->update();
     if (menuSheet_->NamesNewMenu())
         RefreshFunctionTree();
 }

@@ -1,4 +1,10 @@
 #include "CCfgMenu.h"
+#include "QJPanelFace.h"
+#include "CVarcAppData.h"
+#include "CMyPropertySheet.h"
+#include "CMultiTree.h"
+#include "CDeviceTreePane.h"
+#include "CCfgPartition.h"
 #include "CCfgPanelQJ32.h"
 #include "CCfgQJ32Editor.h"
 #include "CGridCtrl.h"
@@ -16,6 +22,8 @@
 #include "QJMenuCells.h"
 
 #include <QApplication>
+#include <QPaintEvent>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -28,6 +36,23 @@ namespace
 {
 
 constexpr const char* kOtherPanel = "QJ_B";
+using Pane = CPaneVisibility::Pane;
+
+// Remembers where a widget was painted since the last look.
+class PaintWatch : public QObject
+{
+public:
+    explicit PaintWatch(QWidget& widget) { widget.installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
 
 // The sample installation's QJ32 panel, and a second one, edited in the
 // QJ panel dialog of the main window.
@@ -39,6 +64,7 @@ protected:
         ASSERT_FALSE(journey.StartedOn().empty()) << journey.MessageTexts();
         journey.Frame().resize(1600, 1000);
     }
+    void TearDown() override { TheAppData().draggedTexts.clear(); }
 
     // Double-clicks the panel's icon in the overview of the System tab.
     void Open(const char* panel)
@@ -53,14 +79,86 @@ protected:
         ASSERT_EQ(journey.Messages().Texts().size(), shown) << journey.MessageTexts();
     }
 
-    CGridWidget& MenusGrid() { return *DialogProbe(*dialog).Find<CGridWidget>(CZEBQJDlg::kMenusGrid); }
-
-    void ClickMenuCell(int row, int column)
+    CGridWidget& MenusGrid() { return Grid(CZEBQJDlg::kMenusGrid); }
+    void ClickMenuCell(int row, int column) { ClickCell(CZEBQJDlg::kMenusGrid, row, column); }
+    CGridWidget& Grid(int id) { return *DialogProbe(*dialog).Find<CGridWidget>(id); }
+    QPoint CellPoint(int grid, int row, int column)
     {
         QRect cell;
-        ASSERT_TRUE(MenusGrid().Grid().GetCellRect(row, column, cell));
-        QTest::mouseClick(MenusGrid().viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        EXPECT_TRUE(Grid(grid).Grid().GetCellRect(row, column, cell)) << row << "," << column;
+        return cell.center();
+    }
+    void ClickCell(int grid, int row, int column)
+    {
+        QTest::mouseClick(Grid(grid).viewport(), Qt::LeftButton, Qt::NoModifier, CellPoint(grid, row, column));
         journey.Settle();
+    }
+
+    QTreeWidgetItem* Item(Pane pane, const QStringList& path)
+    {
+        QTreeWidgetItem* item = journey.PaneItem(pane, path);
+        EXPECT_NE(item, nullptr) << path.join("/").toStdString();
+        return item;
+    }
+    // Drags the item of the Control Functions pane onto the key's row.
+    void DropFunction(const QStringList& path, int row)
+    {
+        QWidget* viewport = Grid(CZEBQJDlg::kButtonsGrid).viewport();
+        journey.Drag(Pane::kControlFunctions, Item(Pane::kControlFunctions, QStringList{"Control Functions"} + path),
+                     viewport->mapTo(&journey.View(), CellPoint(CZEBQJDlg::kButtonsGrid, row, 2)));
+    }
+    // Drags the item onto the key of the panel face that stands for the
+    // row of the partition shown.
+    void DropOnFaceKey(Pane pane, QTreeWidgetItem* item, int row)
+    {
+        auto* face = DialogProbe(*dialog).Find<QWidget>(CZEBQJDlg::kFace);
+        const int partition = DialogProbe(*dialog).Find<QComboBox>(CZEBQJDlg::kPartition)->currentData().toInt();
+        for (const PhysButton& key : dialog->Face().Keys())
+            if (key.partition == partition && key.keyNumber == row)
+            {
+                const QPoint point = key.Rect().center() + face->contentsRect().topLeft();
+                journey.Drag(pane, item, face->mapTo(&journey.View(), point));
+                return;
+            }
+        ADD_FAILURE() << "the face shows no key " << row;
+    }
+
+    std::vector<std::string> KeyRow(int row)
+    {
+        const CGridCtrl& grid = Grid(CZEBQJDlg::kButtonsGrid).Grid();
+        return {grid.GetItemText(row, 1), grid.GetItemText(row, 2), grid.GetItemText(row, 3)};
+    }
+    // The "Cmd Function:" of the button sheet's page in view; "(hidden)"
+    // when the sheet shows none.
+    std::string ShownFunction()
+    {
+        for (const QLineEdit* edit : dialog->ButtonSheet().findChildren<QLineEdit*>())
+            if (edit->isVisible() && (edit->objectName() == "id1383" || edit->objectName() == "id1385"))
+                return edit->text().toStdString();
+        return "(hidden)";
+    }
+    // The title of the list on the category page in view; empty when the
+    // page is not in view.
+    std::string ShownListTitle()
+    {
+        for (const QLabel* label : dialog->ButtonSheet().findChildren<QLabel*>("id1400"))
+            if (label->isVisible())
+                return label->text().toStdString();
+        return "";
+    }
+    bool AnyKeyRowSelected()
+    {
+        const CCellRange range = Grid(CZEBQJDlg::kButtonsGrid).Grid().GetSelectedCellRange();
+        return range.IsValid() && range.GetMinRow() >= 1;
+    }
+    QTreeWidgetItem* FirstSource()
+    {
+        CMultiTree& tree = journey.Pane(Pane::kSourcesChecked).Tree();
+        QTreeWidgetItem* item = tree.topLevelItem(0);
+        while (item != nullptr && item->childCount() > 0)
+            item = item->child(0);
+        EXPECT_NE(item, nullptr) << "the Source Devices pane lists a source";
+        return item;
     }
 
     // The row's header clicked, then the command chosen from the menu that
@@ -214,6 +312,107 @@ TEST_F(QJPanelEditJourney, ANameTypedForAnEmptyMenuRowMakesItsMenuAndLeavesTheOt
     journey.Settle();
     ASSERT_NO_FATAL_FAILURE(Open(CSampleInstallation::kPanel));
     EXPECT_EQ(MenuNames(), (std::map<int, std::string>{{0, "Main"}, {1, "SUBMENU"}}));
+}
+
+// The list keys take their function and show it with its attribute page;
+// the category and group lists show their own pages; a function no key
+// can take is refused with the reason, and the sheet stays.
+TEST_F(QJPanelEditJourney, ListFunctionsDroppedOnKeysShowTheirPagesAndARefusalSaysWhy)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(CSampleInstallation::kPanel));
+    const size_t shown = journey.Messages().Texts().size();
+
+    DropFunction({"Source List"}, 3);
+    EXPECT_EQ(KeyRow(3), (std::vector<std::string>{"Source List", "", ""}));
+    EXPECT_EQ(ShownFunction(), "Source List");
+    DropFunction({"Destination List"}, 4);
+    EXPECT_EQ(KeyRow(4), (std::vector<std::string>{"Destination List", "", ""}));
+    EXPECT_EQ(ShownFunction(), "Destination List");
+    EXPECT_EQ(dialog->CurrentPartition()->Control(2)->function, 8);
+
+    DropFunction({"Source Select Menu", "Source Category Direct"}, 5);
+    EXPECT_EQ(KeyRow(5)[0], "Source As Direct Category");
+    EXPECT_EQ(ShownListTitle(), "Category");
+    DropFunction({"Destination Select Menu", "Destination Group Direct"}, 6);
+    EXPECT_EQ(KeyRow(6)[0], "Dest As Direct Group");
+    EXPECT_EQ(ShownListTitle(), "Group");
+    EXPECT_EQ(ShownSince(shown), std::vector<std::string>{});
+
+    DropFunction({"Source List Select"}, 7);
+    EXPECT_EQ(ShownSince(shown),
+              std::vector<std::string>{"\"Source List Select\" cannot be put on a key: the panel makes keys of this "
+                                       "function itself while it runs."});
+    EXPECT_EQ(KeyRow(7), (std::vector<std::string>{"", "", ""}));
+    EXPECT_NE(ShownFunction(), "(hidden)");
+}
+
+// A source dropped on a key of the face goes to that key; a key whose
+// function takes no source says so.
+TEST_F(QJPanelEditJourney, ASourceDroppedOnAFaceKeyGoesThereOrIsRefusedWithTheReason)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(CSampleInstallation::kPanel));
+    DropFunction({"Source List"}, 1);
+    QTreeWidgetItem* source = FirstSource();
+    ASSERT_NE(source, nullptr);
+    const size_t shown = journey.Messages().Texts().size();
+
+    DropOnFaceKey(Pane::kSourcesChecked, source, 1);
+    EXPECT_EQ(ShownSince(shown), std::vector<std::string>{"Button Function not compatible with source"});
+    EXPECT_EQ(KeyRow(1)[0], "Source List");
+
+    DropOnFaceKey(Pane::kSourcesChecked, FirstSource(), 2);
+    EXPECT_EQ(ShownSince(shown).size(), 1U) << journey.MessageTexts();
+    EXPECT_EQ(KeyRow(2)[0], "Fixed Router Source");
+    EXPECT_EQ(KeyRow(2)[1], "CAM    1");
+}
+
+// Each panel shows its own keys: a new QJ80 or QJ16 panel shows no key row
+// chosen and no key's attributes, whatever the QJ32 panel showed before;
+// so does an empty menu of the same panel.
+TEST_F(QJPanelEditJourney, ANewPanelOrAnEmptyMenuShowsNoKeyOfThePanelOrMenuBefore)
+{
+    const std::pair<const char*, const char*> panels[] = {{"QJ80_B", "ZEB-QJ80"}, {"QJ16_B", "ZEB-QJ16"}};
+    for (const auto& [name, model] : panels)
+    {
+        ASSERT_NO_FATAL_FAILURE(Open(CSampleInstallation::kPanel));
+        DropFunction({"Simple Label"}, 10);
+        ClickCell(CZEBQJDlg::kButtonsGrid, 10, 1);
+        ASSERT_EQ(ShownFunction(), "Simple Label");
+        journey.ChooseTab("System");
+        ASSERT_TRUE(journey.AddPanel(name, model)) << journey.MessageTexts();
+        ASSERT_NO_FATAL_FAILURE(Open(name));
+        EXPECT_FALSE(AnyKeyRowSelected()) << model;
+        EXPECT_EQ(ShownFunction(), "") << model;
+    }
+
+    ASSERT_NO_FATAL_FAILURE(Open(CSampleInstallation::kPanel));
+    ClickCell(CZEBQJDlg::kButtonsGrid, 10, 1);
+    ASSERT_EQ(ShownFunction(), "Simple Label");
+    ClickCell(CZEBQJDlg::kMenusGrid, 2, 1);
+    EXPECT_FALSE(AnyKeyRowSelected());
+    EXPECT_EQ(ShownFunction(), "");
+}
+
+// The menu's name as the user types it in the menu sheet shows in the
+// menu's row at once.
+TEST_F(QJPanelEditJourney, ANameTypedForAnEmptyMenuShowsInItsRowAtOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(CSampleInstallation::kPanel));
+    ClickCell(CZEBQJDlg::kMenusGrid, 2, 1);
+    auto* name = dialog->MenuSheet().findChild<QLineEdit*>(CDialog::ControlName(CMainMenuPropPage::kName));
+    ASSERT_NE(name, nullptr);
+    QTest::mouseClick(name, Qt::LeftButton);
+    QRect cell;
+    ASSERT_TRUE(Grid(CZEBQJDlg::kMenusGrid).Grid().GetCellRect(2, 1, cell));
+    PaintWatch watch(*Grid(CZEBQJDlg::kMenusGrid).viewport());
+    journey.Settle();
+    watch.painted = QRegion();
+
+    QTest::keyClicks(name, "SUB");
+    journey.Settle();
+
+    EXPECT_EQ(Grid(CZEBQJDlg::kMenusGrid).Grid().GetItemText(2, 1), "SUB");
+    EXPECT_TRUE(watch.painted.contains(cell)) << "the row still shows the name it had";
 }
 
 } // namespace
