@@ -12,8 +12,5 @@ time {
 }
 TIMEFORMAT="Tests: %0R s wall, %0U s user, %0S s system on $(nproc) cores."
 status=0
-# A test that fails is run once more before the run counts it failed: the
-# panel journeys' set-up that adds a device on the Destinations page fails
-# now and then on a busy machine, and is being looked into.
-time ctest --preset dev -j "$(nproc)" --repeat until-pass:2 || status=$?
+time ctest --preset dev -j "$(nproc)" || status=$?
 exit $status

@@ -272,7 +272,7 @@ bool EditorJourney::Settle(const std::function<bool()>& done, int timeoutMs)
 
 void EditorJourney::Settle()
 {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(PumpPosted()) << "the editor kept handing on work to itself";
 }
 
 CDeviceTreePane& EditorJourney::Pane(CPaneVisibility::Pane pane)

@@ -72,7 +72,8 @@ public:
     // Lets the editor run until the condition holds; false when it did not
     // within the time.
     bool Settle(const std::function<bool()>& done, int timeoutMs = 5000);
-    // Lets the editor handle what is queued now.
+    // Lets the editor handle what is queued now, and what that queues in
+    // turn, however long a busy machine takes for it.
     void Settle();
 
     CDeviceTreePane& Pane(CPaneVisibility::Pane pane);
