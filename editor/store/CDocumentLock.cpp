@@ -4,6 +4,7 @@
 #include "Format.h"
 #include "MessageBox.h"
 #include "PathMapping.h"
+#include "ProcessStatus.h"
 #include "TextFileReader.h"
 #include "TextFileWriter.h"
 
@@ -15,6 +16,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <sstream>
 
 namespace
 {
@@ -22,6 +24,8 @@ namespace
 constexpr const char* kLockedMessage =
     "The DataStore File is locked by     \nDNS Name: %s   \nIP Address: %s on   \n%s  "
     "\nLock File Location:  \n%s      ";
+// After the seven lines: the line that the holder process's line follows.
+constexpr const char* kHolderMark = "[PROCESS]";
 
 // The host's official name; false when the host cannot be looked up.
 bool LookUpHostName(std::string& name)
@@ -38,6 +42,15 @@ bool LookUpHostName(std::string& name)
     name = found->ai_canonname != nullptr ? found->ai_canonname : host;
     freeaddrinfo(found);
     return true;
+}
+
+// The host as its processes know it, not looked up: a holder process is
+// of this computer when it names this.
+std::string ThisHostName()
+{
+    char host[256] = {};
+    gethostname(host, sizeof host - 1);
+    return host;
 }
 
 std::string WithoutTrailingBlanks(std::string text)
@@ -59,53 +72,73 @@ std::string CDocumentLock::GetLockIdentity(const std::string& mountPointAddress)
 
 bool CDocumentLock::Acquire(const std::string& documentPath, const std::string& mountPointAddress, std::time_t now)
 {
-    Release(mountPointAddress);
-    filePath_ = CConfNameFormatter().SplitPath(documentPath, 0) + kFileName;
     const std::string identity = GetLockIdentity(mountPointAddress);
     const std::string ownHostName = hostName_;
-    const int fd = open(ResolvePath(filePath_).c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno == EEXIST)
+    filePath_ = CConfNameFormatter().SplitPath(documentPath, 0) + kFileName;
+    const std::string path = ResolvePath(filePath_);
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0)
     {
-        Read(filePath_);
-        if (IsOwn(identity, ownHostName))
-            return true;
-        ShowMessageBox(Format(kLockedMessage, hostName_.c_str(), address_.c_str(), time_.c_str(),
-                              PathOnThisComputer(filePath_).c_str()),
-                       MB_OK);
-        return false;
-    }
-    if (fd < 0)
+        close(fd);
+        Write(identity, now);
         return true;
-    close(fd);
-    Write(identity, now);
-    return true;
+    }
+    if (errno != EEXIST)
+        return true;
+    const std::string lockPath = filePath_;
+    Read(lockPath);
+    filePath_ = lockPath;
+    switch (HolderOfFile(identity, ownHostName))
+    {
+    case Holder::kThisProcess:
+        return true;
+    case Holder::kGone:
+        hostName_ = ownHostName;
+        Write(identity, now);
+        return true;
+    default:
+        return TellLocked();
+    }
 }
 
-void CDocumentLock::Release(const std::string& mountPointAddress)
+bool CDocumentLock::TellLocked() const
+{
+    ShowMessageBox(Format(kLockedMessage, hostName_.c_str(), address_.c_str(), time_.c_str(),
+                          PathOnThisComputer(filePath_).c_str()),
+                   MB_OK);
+    return false;
+}
+
+void CDocumentLock::Release()
 {
     if (filePath_.empty())
         return;
-    const std::string identity = GetLockIdentity(mountPointAddress);
-    const std::string ownHostName = hostName_;
-    Read(filePath_);
-    if (!IsOwn(identity, ownHostName))
+    const std::string lockPath = filePath_;
+    Read(lockPath);
+    if (holderPid_ != getpid() || holderStartTime_ != ProcessStatus::StartTime(getpid()) ||
+        holderHost_ != ThisHostName())
         return;
-    const std::string path = ResolvePath(filePath_);
+    const std::string path = ResolvePath(lockPath);
     chmod(path.c_str(), 0666);
     std::error_code error;
     std::filesystem::remove(path, error);
+    filePath_.clear();
 }
 
 void CDocumentLock::Read(const std::string& lockPath)
 {
     address_.clear();
     time_.clear();
+    holderHost_.clear();
+    holderPid_ = 0;
+    holderStartTime_.clear();
     TextFileReader file;
     if (!file.Open(lockPath))
     {
         filePath_.clear();
         return;
     }
+    std::string holder;
     std::string* next = nullptr;
     for (std::string line; file.ReadLine(line);)
     {
@@ -114,8 +147,10 @@ void CDocumentLock::Read(const std::string& lockPath)
         next = line.find("[IP ADDRESS]") != std::string::npos  ? &address_
                : line.find("[DNS NAME]") != std::string::npos  ? &hostName_
                : line.find("[DATE TIME]") != std::string::npos ? &time_
+               : line.find(kHolderMark) != std::string::npos   ? &holder
                                                                : nullptr;
     }
+    std::istringstream(holder) >> holderHost_ >> holderPid_ >> holderStartTime_;
 }
 
 std::string CDocumentLock::FormatLockTime(std::time_t time)
@@ -129,9 +164,19 @@ std::string CDocumentLock::FormatLockTime(std::time_t time)
     return std::string(text) + "  ";
 }
 
-bool CDocumentLock::IsOwn(const std::string& identity, const std::string& ownHostName) const
+// A lock without a holder process was written by an editor that names
+// only the PC: this PC's own one is taken over, as such an editor does.
+CDocumentLock::Holder CDocumentLock::HolderOfFile(const std::string& identity, const std::string& ownHostName) const
 {
-    return address_ == identity && WithoutTrailingBlanks(hostName_) == WithoutTrailingBlanks(ownHostName);
+    if (holderHost_.empty())
+        return address_ == identity && WithoutTrailingBlanks(hostName_) == WithoutTrailingBlanks(ownHostName)
+                   ? Holder::kGone
+                   : Holder::kOther;
+    if (holderHost_ != ThisHostName())
+        return Holder::kOther;
+    if (holderPid_ == getpid() && holderStartTime_ == ProcessStatus::StartTime(getpid()))
+        return Holder::kThisProcess;
+    return ProcessStatus::RunsSince(holderPid_, holderStartTime_) ? Holder::kOther : Holder::kGone;
 }
 
 bool CDocumentLock::Write(const std::string& identity, std::time_t now) const
@@ -139,7 +184,8 @@ bool CDocumentLock::Write(const std::string& identity, std::time_t now) const
     TextFileWriter file;
     if (!file.Open(filePath_))
         return false;
-    file.Printf("[IP ADDRESS]\n%s\n[DNS NAME]\n%s \n[DATE TIME]\n%s\n[END]\n", identity.c_str(), hostName_.c_str(),
-                FormatLockTime(now).c_str());
+    file.Printf("[IP ADDRESS]\n%s\n[DNS NAME]\n%s \n[DATE TIME]\n%s\n[END]\n%s\n%s %d %s\n", identity.c_str(),
+                hostName_.c_str(), FormatLockTime(now).c_str(), kHolderMark, ThisHostName().c_str(),
+                static_cast<int>(getpid()), ProcessStatus::StartTime(getpid()).c_str());
     return file.Close();
 }

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <ctime>
 #include <string>
 
-// The lock file "varc.lock" beside a document, which keeps a second PC from
-// opening the same installation: seven lines naming the holder's address,
-// DNS name and the time of locking. A lock is this PC's own only when both
-// the address and the DNS name are this PC's.
+// The lock file "varc.lock" beside a document, which lets one editor
+// process at a time open the installation: seven lines naming the holder's
+// address, DNS name and the time of locking, which every reader of the
+// format knows, and after them the holder process (host, process id and
+// process start time), which those readers skip. Another editor, of this
+// PC (whatever its root or user) or of another PC, is refused while its
+// holder runs; the lock of a holder that is gone is taken over.
 class CDocumentLock
 {
 public:
@@ -16,12 +21,14 @@ public:
     // can be looked up (the DNS name is then the host's official name),
     // else "127.0.0.1".
     std::string GetLockIdentity(const std::string& mountPointAddress);
-    // Creates the lock beside the document, or accepts this PC's own one;
-    // false, after the lock message, when another PC holds it.
+    // Creates the lock beside the document, accepts this process's own one
+    // or takes over one whose holder is gone; false, after the lock message,
+    // when another editor holds it. A lock held so far elsewhere is kept:
+    // Release it once the new one replaces it.
     bool Acquire(const std::string& documentPath, const std::string& mountPointAddress, std::time_t now);
-    // Deletes the lock file when this PC holds it.
-    void Release(const std::string& mountPointAddress);
-    // Reads address, DNS name and time of a lock file.
+    // Deletes the lock file when this process holds it.
+    void Release();
+    // Reads address, DNS name, time and holder of a lock file.
     void Read(const std::string& lockPath);
 
     const std::string& FilePath() const { return filePath_; }
@@ -33,11 +40,23 @@ public:
     static std::string FormatLockTime(std::time_t time);
 
 private:
-    bool IsOwn(const std::string& identity, const std::string& ownHostName) const;
+    enum class Holder
+    {
+        kThisProcess,
+        // Its process is gone, or it names this PC and no process.
+        kGone,
+        kOther
+    };
+
+    Holder HolderOfFile(const std::string& identity, const std::string& ownHostName) const;
     bool Write(const std::string& identity, std::time_t now) const;
+    bool TellLocked() const;
 
     std::string filePath_;
     std::string address_;
     std::string time_;
     std::string hostName_;
+    std::string holderHost_;
+    pid_t holderPid_ = 0;
+    std::string holderStartTime_;
 };

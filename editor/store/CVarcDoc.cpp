@@ -324,9 +324,21 @@ bool CVarcDoc::OnOpenDocument(const std::string& given)
 {
     // The user is told of the file chosen, the link itself where it is one.
     const std::string path = DocumentBehindLinks(given);
+    CDocumentLock opening;
+    if (!opening.Acquire(path, addresses.mountPointAddress, Now()))
+        return false;
+    const bool opened = OpenLockedDocument(given, path, opening);
+    if (opening.FilePath() != lock_.FilePath())
+        opening.Release();
+    return opened;
+}
+
+bool CVarcDoc::OpenLockedDocument(const std::string& given, const std::string& path, CDocumentLock& opening)
+{
     openedInstead_.clear();
     keptUnsaved_.clear();
     continuedAfterDamage_ = false;
+    keptStoreAtOpen_ = false;
     // A restore from a backup that was stopped is ended first: the document
     // asked for is then the restored one, or gone with the old installation.
     if (!CStoreRestore::Finish(FolderOf(path)))
@@ -355,8 +367,7 @@ bool CVarcDoc::OnOpenDocument(const std::string& given)
                                                               : AskAboutProbedDamage(path, devices, damage, backup);
     if (choice != CStoreDamageNotice::Choice::Continue)
         return choice == CStoreDamageNotice::Choice::OpenBackup && OpenBackupInstead(backup);
-    if (!AcquireLock(path))
-        return false;
+    TakeOverLock(opening);
     if (damage)
         damage->RepairStore();
     OpenStoreBesideDocument(path, kCreateMode);
@@ -379,7 +390,18 @@ bool CVarcDoc::OnOpenDocument(const std::string& given)
     ShowPathInStatusBar(path);
     LoadDeviceDescriptions();
     TellUnsavedKept(given);
+    if (keptStoreAtOpen_)
+        SetModifiedFlag(true);
     return true;
+}
+
+void CVarcDoc::TakeOverLock(CDocumentLock& opening)
+{
+    if (opening.FilePath() == lock_.FilePath())
+        return;
+    lock_.Release();
+    lock_ = opening;
+    opening = CDocumentLock();
 }
 
 // A document file that cannot be read leaves no lock behind and a new,
@@ -399,8 +421,7 @@ int CVarcDoc::OpenStoreBesideDocument(const std::string& path, int openMode)
     const std::string oldFolder = StoreDirectoryWithSeparator();
     if (HasOpenStore())
     {
-        ForgetUnsavedDocument(GetPathName());
-        ResetWorkingCopy(oldFolder, 1);
+        PutBackSavedStore(GetPathName());
         BackupOnEvent(kCloseEvent);
     }
     // A working copy left by an abrupt end is offered only when reverting
@@ -420,16 +441,18 @@ int CVarcDoc::OpenStoreBesideDocument(const std::string& path, int openMode)
         CopyDataStore(newFolder, "", CStoreFolders::kToWorkingCopy);
         dataStore.OpenStore(oldFolder, kStoreName, kReopenMode);
     }
-    else if (ShowMessageBox("Program terminated abruptly. Do you want to revert to your last saved datastore?",
-                            MB_YESNO) == IDYES)
+    else if (AskToRevert(newFolder))
     {
         ForgetUnsavedDocuments(newFolder);
         CopyDataStore(newFolder, "", CStoreFolders::kFromWorkingCopy);
     }
-    else if (!MakeBackup(CStoreFolders::kCrashRecovery, newFolder, kOpenEvent).empty())
+    else
     {
-        // The last saved state lives on in the backup; without one it stays.
-        ShellFolder::DeleteTree(newFolder + kWorkingCopyName);
+        // The working copy stays the saved state until the next save, so
+        // that closing without saving, or Yes after a later abrupt end,
+        // still brings that back.
+        MakeBackup(CStoreFolders::kCrashRecovery, newFolder, kOpenEvent);
+        keptStoreAtOpen_ = true;
     }
     auto lock = dataStore.LockStore();
     dataStore.CloseDatabase();
@@ -550,11 +573,17 @@ void CVarcDoc::CloseCurrentStore()
     ReleaseLock();
     if (HasOpenStore())
     {
-        ForgetUnsavedDocument(GetPathName());
-        ResetWorkingCopy(FolderOf(dataStore.GetDirectory()), 1);
+        PutBackSavedStore(GetPathName());
         BackupOnEvent(kCloseEvent);
     }
     CloseStoreFiles();
+}
+
+void CVarcDoc::PutBackSavedStore(const std::string& documentPath)
+{
+    ForgetUnsavedDocument(documentPath);
+    if (!OtherDocumentKeepsWork(documentPath))
+        ResetWorkingCopy(StoreDirectoryWithSeparator(), 1);
 }
 
 void CVarcDoc::CloseStoreFiles()
@@ -702,7 +731,7 @@ bool CVarcDoc::AcquireLock(const std::string& documentPath)
 
 void CVarcDoc::ReleaseLock()
 {
-    lock_.Release(addresses.mountPointAddress);
+    lock_.Release();
 }
 
 // ---- settings -----------------------------------------------------------

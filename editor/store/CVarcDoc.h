@@ -50,6 +50,10 @@ public:
     // this prefix and the document's own file name, so that another
     // document of the same folder never reads it.
     static constexpr const char* kUnsavedDocumentPrefix = "varc_unsaved_";
+    // The question at the open of a folder that an editor left without
+    // closing its document; what Yes discards follows it.
+    static constexpr const char* kRevertQuestion =
+        "Program terminated abruptly. Do you want to revert to your last saved datastore?";
 
     CVarcDoc();
     ~CVarcDoc() override;
@@ -77,6 +81,9 @@ public:
     // At start: tells where a new installation kept at the last stop is,
     // once.
     static void TellKeptNewInstallation();
+    // Empty when the file reads whole as a document, with the names its
+    // catalogue holds; else why it does not, in the user's words.
+    static std::string WhyNotADocument(const std::string& path, std::vector<std::string>& devices);
     // The file that keeps the unsaved work of the document at that path.
     static std::string UnsavedDocumentPath(const std::string& documentPath);
     // A Sources or Destinations page whose rows its own checks refused at
@@ -397,9 +404,6 @@ private:
         std::string notesText;
     };
     static FileHeader ReadFileHeader(CArchive& archive);
-    // Empty when the file reads whole as a document, with the names its
-    // catalogue holds; else why it does not, in the user's words.
-    static std::string WhyNotADocument(const std::string& path, std::vector<std::string>& devices);
     void SerializeLoading(CArchive& archive);
     void StartNewTemporaryStore();
     void EnsureChassisTable();
@@ -407,6 +411,12 @@ private:
     bool CopyIntoExistingStore(const std::string& path, const std::string& storeFolder,
                                const std::string& documentFolder, bool& cancelled, bool& written);
     bool ReadDocumentOrStartNew(const std::string& path);
+    // The open once the folder's lock is this editor's: nothing of a folder
+    // that another editor holds is read or changed.
+    bool OpenLockedDocument(const std::string& given, const std::string& path, CDocumentLock& opening);
+    // The lock of the folder being opened becomes the document's; the one
+    // of the folder given up goes.
+    void TakeOverLock(CDocumentLock& opening);
     void KeepUnsavedDocument();
     void KeepNewInstallation();
     static void ForgetUnsavedDocument(const std::string& documentPath);
@@ -414,6 +424,16 @@ private:
     // last saved state, which their catalogues no longer match.
     static void ForgetUnsavedDocuments(const std::string& folder);
     static bool HasUnsavedDocument(const std::string& documentPath);
+    // The documents of the folder that have kept work, by file name.
+    static std::vector<std::string> DocumentsWithKeptWork(const std::string& folder);
+    // Whether a document of the folder other than this one has kept work,
+    // whose store part the folder's store holds.
+    static bool OtherDocumentKeepsWork(const std::string& documentPath);
+    // The revert question, naming what Yes throws away; true for Yes.
+    static bool AskToRevert(const std::string& folder);
+    // The document's store goes back to its saved state unless another
+    // document of the folder keeps work in it.
+    void PutBackSavedStore(const std::string& documentPath);
     bool ReadUnsavedDocument(const std::string& path);
     void TellUnsavedKept(const std::string& path);
     static std::string TakeKeptListNotice();
@@ -462,6 +482,9 @@ private:
     std::string keptUnsaved_;
     // The user chose to continue with what a damaged store gave back.
     bool continuedAfterDamage_ = false;
+    // The open kept the store's changes left by an abrupt end: the document
+    // holds unsaved work even without a kept document of its own.
+    bool keptStoreAtOpen_ = false;
     std::unique_ptr<CCfgLayoutEditor> layoutCatalogue_;
     std::unique_ptr<CXPointListEditor> crosspointLists_;
     std::function<std::time_t()> clock_;

@@ -9,6 +9,7 @@
 #include "TextFileReader.h"
 #include "TextFileWriter.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -274,12 +275,47 @@ void CVarcDoc::ForgetUnsavedDocument(const std::string& documentPath)
 void CVarcDoc::ForgetUnsavedDocuments(const std::string& folder)
 {
     std::error_code error;
+    for (const std::string& document : DocumentsWithKeptWork(folder))
+        std::filesystem::remove(ResolvePath(InFolder(folder, kUnsavedDocumentPrefix + document)), error);
+}
+
+std::vector<std::string> CVarcDoc::DocumentsWithKeptWork(const std::string& folder)
+{
+    std::vector<std::string> documents;
+    std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(ResolvePath(folder), error))
     {
         const std::string name = entry.path().filename().string();
         if (name.starts_with(kUnsavedDocumentPrefix) && entry.path().extension() == ".vrc")
-            std::filesystem::remove(entry.path(), error);
+            documents.push_back(name.substr(std::string(kUnsavedDocumentPrefix).size()));
     }
+    std::sort(documents.begin(), documents.end());
+    return documents;
+}
+
+bool CVarcDoc::OtherDocumentKeepsWork(const std::string& documentPath)
+{
+    if (documentPath.empty())
+        return false;
+    const std::string document = DocumentBehindLinks(documentPath);
+    const std::string own = CConfNameFormatter().SplitPath(document, 1);
+    const std::vector<std::string> keeping = DocumentsWithKeptWork(FolderOfDocument(document));
+    return std::any_of(keeping.begin(), keeping.end(), [&own](const std::string& name) { return name != own; });
+}
+
+// No loses nothing, so that Enter, or a stop while the question waits, keeps
+// every change.
+bool CVarcDoc::AskToRevert(const std::string& folder)
+{
+    const std::vector<std::string> keeping = DocumentsWithKeptWork(folder);
+    std::string named;
+    for (size_t i = 0; i < keeping.size(); ++i)
+        named += (i == 0 ? "" : i + 1 == keeping.size() ? " and " : ", ") + keeping[i];
+    const std::string discarded =
+        named.empty() ? "Yes discards the changes made in the data store since the last save; No keeps them."
+                      : "Yes discards the work kept for " + named +
+                            " and the changes made in the data store since the last save; No keeps them.";
+    return ShowMessageBox(std::string(kRevertQuestion) + "\n\n" + discarded, MB_YESNO | MB_DEFBUTTON2) == IDYES;
 }
 
 bool CVarcDoc::HasUnsavedDocument(const std::string& documentPath)

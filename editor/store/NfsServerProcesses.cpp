@@ -1,7 +1,7 @@
 #include "NfsServerProcesses.h"
 
 #include "CNfsServerConfig.h"
-#include "TextFileReader.h"
+#include "ProcessStatus.h"
 
 #include <signal.h>
 #include <sys/stat.h>
@@ -27,10 +27,6 @@ constexpr const char* kRunFolderTail = "/run/nfs-server";
 constexpr const char* kPortMapperRecord = "/portmapper.pid";
 constexpr const char* kServerRecord = "/server.record";
 constexpr auto kPollPause = std::chrono::milliseconds(10);
-// The field of /proc/PID/stat, counted from 0 after the program's name
-// (the state is field 0), that holds the start time; the next one, the
-// memory size, changes as the process runs.
-constexpr int kStartTimeField = 19;
 
 struct ServerProcess
 {
@@ -39,34 +35,12 @@ struct ServerProcess
     std::string configuration;
 };
 
-// Empty when the process ended meanwhile: a stream would throw on the
-// read error that a gone process's file gives.
-std::string ProcFile(pid_t pid, const char* name)
-{
-    TextFileReader file;
-    if (!file.Open("/proc/" + std::to_string(pid) + "/" + name))
-        return std::string();
-    return file.ReadAll();
-}
-
 std::string NameOf(pid_t pid)
 {
-    std::string name = ProcFile(pid, "comm");
+    std::string name = ProcessStatus::File(pid, "comm");
     if (!name.empty() && name.back() == '\n')
         name.pop_back();
     return name;
-}
-
-// The fields after the name in /proc/PID/stat: state first, parent second.
-std::vector<std::string> StatusFields(pid_t pid)
-{
-    const std::string status = ProcFile(pid, "stat");
-    const size_t nameEnd = status.rfind(')');
-    std::istringstream rest(nameEnd == std::string::npos ? std::string() : status.substr(nameEnd + 1));
-    std::vector<std::string> fields;
-    for (std::string field; rest >> field;)
-        fields.push_back(field);
-    return fields;
 }
 
 // A negative id names a process group, gone when none of it is left.
@@ -74,19 +48,13 @@ bool IsGone(pid_t pid)
 {
     if (pid < 0)
         return kill(pid, 0) != 0;
-    const std::vector<std::string> fields = StatusFields(pid);
+    const std::vector<std::string> fields = ProcessStatus::Fields(pid);
     return fields.empty() || fields[0] == "Z";
-}
-
-std::string StartTimeOf(pid_t pid)
-{
-    const std::vector<std::string> fields = StatusFields(pid);
-    return fields.size() > kStartTimeField ? fields[kStartTimeField] : std::string();
 }
 
 std::vector<std::string> ArgumentsOf(pid_t pid)
 {
-    std::istringstream text(ProcFile(pid, "cmdline"));
+    std::istringstream text(ProcessStatus::File(pid, "cmdline"));
     std::vector<std::string> arguments;
     for (std::string argument; std::getline(text, argument, '\0');)
         arguments.push_back(argument);
@@ -124,7 +92,7 @@ std::vector<std::pair<pid_t, pid_t>> ProcessesOf(const char* program)
         if (name.find_first_not_of("0123456789") != std::string::npos)
             continue;
         const pid_t pid = std::stoi(name);
-        const std::vector<std::string> fields = StatusFields(pid);
+        const std::vector<std::string> fields = ProcessStatus::Fields(pid);
         if (NameOf(pid) == program && fields.size() > 1 && fields[0] != "Z" && IsOfThisNetwork(pid))
             processes.emplace_back(pid, std::stoi(fields[1]));
     }
@@ -149,13 +117,6 @@ std::string RunFolderOf(const ServerProcess& server)
     return fs::path(server.configuration).parent_path().string();
 }
 
-// Whether the process still runs as the one that started at that time,
-// not another that got its id since.
-bool RunsSince(pid_t pid, const std::string& startTime)
-{
-    return pid > 0 && !IsGone(pid) && StartTimeOf(pid) == startTime;
-}
-
 // The server that its run folder records, when the editor that recorded it
 // is gone.
 bool IsLeftOver(const ServerProcess& server)
@@ -166,7 +127,7 @@ bool IsLeftOver(const ServerProcess& server)
     std::string startTime;
     std::string editorStartTime;
     return record >> recorded >> startTime >> editor >> editorStartTime && recorded == server.pid &&
-           RunsSince(recorded, startTime) && !RunsSince(editor, editorStartTime);
+           ProcessStatus::RunsSince(recorded, startTime) && !ProcessStatus::RunsSince(editor, editorStartTime);
 }
 
 NfsServerProcesses::EditorServer Described(const ServerProcess& server)
@@ -185,9 +146,9 @@ pid_t LeftPortMapper(const std::string& runFolder)
     std::ifstream record(runFolder + kPortMapperRecord);
     pid_t pid = 0;
     std::string startTime;
-    if (!(record >> pid >> startTime) || !RunsSince(pid, startTime))
+    if (!(record >> pid >> startTime) || !ProcessStatus::RunsSince(pid, startTime))
         return 0;
-    const std::vector<std::string> fields = StatusFields(pid);
+    const std::vector<std::string> fields = ProcessStatus::Fields(pid);
     const pid_t parent = fields.size() > 1 ? std::stoi(fields[1]) : 0;
     return parent != getpid() && NameOf(parent) != kEditorName ? pid : 0;
 }
@@ -267,8 +228,8 @@ NfsServerProcesses::OtherInstallationsServers(const std::string& ownRunFolder)
 
 void NfsServerProcesses::RecordServer(const std::string& runFolder, pid_t server, pid_t editor)
 {
-    const std::string startTime = StartTimeOf(server);
-    const std::string editorStartTime = StartTimeOf(editor);
+    const std::string startTime = ProcessStatus::StartTime(server);
+    const std::string editorStartTime = ProcessStatus::StartTime(editor);
     if (startTime.empty() || editorStartTime.empty())
         return ForgetServer(runFolder);
     std::ofstream(runFolder + kServerRecord, std::ios::trunc)
@@ -283,7 +244,8 @@ void NfsServerProcesses::ForgetServer(const std::string& runFolder)
 
 void NfsServerProcesses::RecordPortMapper(const std::string& runFolder, pid_t pid)
 {
-    std::ofstream(runFolder + kPortMapperRecord, std::ios::trunc) << pid << ' ' << StartTimeOf(pid) << '\n';
+    std::ofstream(runFolder + kPortMapperRecord, std::ios::trunc)
+        << pid << ' ' << ProcessStatus::StartTime(pid) << '\n';
 }
 
 void NfsServerProcesses::ForgetPortMapper(const std::string& runFolder)

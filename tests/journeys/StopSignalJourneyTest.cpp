@@ -19,8 +19,6 @@ namespace
 
 namespace fs = std::filesystem;
 
-constexpr const char* kAbruptEndQuestion =
-    "Program terminated abruptly. Do you want to revert to your last saved datastore?";
 constexpr const char* kChangedDestination = "VTR    2";
 
 // What the user left unsaved in the panel when the editor was ended.
@@ -104,10 +102,12 @@ public:
         }
     }
 
+    // Whether a box since then began with the text.
     bool Asked(const std::string& text, size_t since)
     {
         const std::vector<std::string> texts = journey.Messages().Texts();
-        return std::find(texts.begin() + static_cast<std::ptrdiff_t>(since), texts.end(), text) != texts.end();
+        return std::any_of(texts.begin() + static_cast<std::ptrdiff_t>(since), texts.end(),
+                           [&text](const std::string& shown) { return shown.starts_with(text); });
     }
 };
 
@@ -135,7 +135,7 @@ TEST_P(StopSignalJourney, KeepsUnsavedWorkForTheNextOpenToOffer)
     const size_t shown = journey.Messages().Texts().size();
     journey.Messages().Push(IDNO);
     ASSERT_TRUE(journey.Restart()) << journey.MessageTexts();
-    EXPECT_EQ(Asked(kAbruptEndQuestion, shown), changed) << journey.MessageTexts();
+    EXPECT_EQ(Asked(CVarcDoc::kRevertQuestion, shown), changed) << journey.MessageTexts();
     const std::vector<std::string> texts = journey.Messages().Texts();
     EXPECT_EQ(std::any_of(texts.begin() + static_cast<std::ptrdiff_t>(shown), texts.end(),
                           [](const std::string& text) { return text.starts_with("The changes that were not saved"); }),

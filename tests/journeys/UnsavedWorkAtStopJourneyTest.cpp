@@ -34,8 +34,6 @@
 namespace
 {
 
-constexpr const char* kRevertQuestion =
-    "Program terminated abruptly. Do you want to revert to your last saved datastore?";
 constexpr const char* kAddedPanel = "DESK1";
 constexpr const char* kOverwriteAlert = "WARNING!  Datastore Overwrite Alert";
 constexpr const char* kOverwriteQuestion =
@@ -85,6 +83,12 @@ protected:
     static bool Shows(const std::vector<std::string>& texts, const std::string& text)
     {
         return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+
+    static bool AskedToRevert(const std::vector<std::string>& texts)
+    {
+        return std::any_of(texts.begin(), texts.end(),
+                           [](const std::string& text) { return text.starts_with(CVarcDoc::kRevertQuestion); });
     }
 
     // The one message that tells what was kept and where.
@@ -206,7 +210,7 @@ TEST_F(UnsavedWorkAtStop, AddedAndRemovedDevicesAreKept)
 
     const std::vector<std::string> shown = StopAndRestartKeepingWork(SIGTERM);
 
-    EXPECT_TRUE(Shows(shown, kRevertQuestion)) << journey.MessageTexts();
+    EXPECT_TRUE(AskedToRevert(shown)) << journey.MessageTexts();
     EXPECT_EQ(KeptNotices(shown), 1U) << journey.MessageTexts();
     EXPECT_TRUE(Catalogued(kAddedPanel)) << journey.MessageTexts();
     EXPECT_TRUE(journey.OverviewShows(kAddedPanel));
@@ -224,13 +228,13 @@ TEST_F(UnsavedWorkAtStop, RevertingDropsWhatWasKept)
 
     const std::vector<std::string> shown = StopAndRestartKeepingWork(SIGHUP, IDYES);
 
-    EXPECT_TRUE(Shows(shown, kRevertQuestion)) << journey.MessageTexts();
+    EXPECT_TRUE(AskedToRevert(shown)) << journey.MessageTexts();
     EXPECT_EQ(KeptNotices(shown), 0U) << journey.MessageTexts();
     EXPECT_FALSE(Catalogued(kAddedPanel));
     EXPECT_FALSE(std::filesystem::exists(KeptDocument()));
     EXPECT_FALSE(journey.Document().IsModified());
     const std::vector<std::string> again = Restart(IDNO);
-    EXPECT_FALSE(Shows(again, kRevertQuestion)) << journey.MessageTexts();
+    EXPECT_FALSE(AskedToRevert(again)) << journey.MessageTexts();
 }
 
 // A kept document cut short is not read: the saved one opens instead, with
@@ -244,7 +248,7 @@ TEST_F(UnsavedWorkAtStop, AKeptDocumentCutShortLeavesTheSavedOneToOpen)
 
     const std::vector<std::string> shown = Restart(IDNO);
 
-    EXPECT_TRUE(Shows(shown, kRevertQuestion)) << journey.MessageTexts();
+    EXPECT_TRUE(AskedToRevert(shown)) << journey.MessageTexts();
     EXPECT_EQ(KeptNotices(shown), 0U) << journey.MessageTexts();
     EXPECT_TRUE(Catalogued(CSampleInstallation::kKorPanel)) << "the saved document was read";
     EXPECT_FALSE(Catalogued(kAddedPanel));
@@ -259,7 +263,7 @@ TEST_F(UnsavedWorkAtStop, ANewInstallationNeverSavedIsKeptWhereTheNextStartSays)
 
     const std::vector<std::string> shown = StopAndRestartKeepingWork(SIGTERM);
 
-    EXPECT_FALSE(Shows(shown, kRevertQuestion)) << "the saved installation was not changed" << journey.MessageTexts();
+    EXPECT_FALSE(AskedToRevert(shown)) << "the saved installation was not changed" << journey.MessageTexts();
     const auto notice = std::find_if(shown.begin(), shown.end(),
                                      [](const std::string& text)
                                      { return text.starts_with("The new installation that was not saved"); });
@@ -373,7 +377,7 @@ TEST_F(UnsavedWorkAtStop, SourceRowsNotYetSavedOnThePageAreKept)
 
     const std::vector<std::string> shown = StopAndRestartKeepingWork(SIGHUP);
 
-    EXPECT_TRUE(Shows(shown, kRevertQuestion)) << journey.MessageTexts();
+    EXPECT_TRUE(AskedToRevert(shown)) << journey.MessageTexts();
     EXPECT_EQ(KeptNotices(shown), 1U) << journey.MessageTexts();
     EXPECT_TRUE(StoredSource("CAM    7")) << "the confirmed cell";
     EXPECT_TRUE(StoredSource("CAM    8")) << "the cell still being typed";
@@ -391,7 +395,7 @@ TEST_F(UnsavedWorkAtStop, DestinationRowsNotYetSavedOnThePageAreKept)
 
     const std::vector<std::string> shown = StopAndRestartKeepingWork(SIGTERM);
 
-    EXPECT_TRUE(Shows(shown, kRevertQuestion)) << journey.MessageTexts();
+    EXPECT_TRUE(AskedToRevert(shown)) << journey.MessageTexts();
     EXPECT_EQ(KeptNotices(shown), 1U) << journey.MessageTexts();
     EXPECT_TRUE(StoredDestination("MIC    7"));
     EXPECT_FALSE(StoredDestination(first));

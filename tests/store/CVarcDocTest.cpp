@@ -2,10 +2,14 @@
 #include "CDocumentLock.h"
 #include "DSOverwriteWarnArgs.h"
 #include "DocumentFixture.h"
+#include "ProcessStatus.h"
+#include "SpawnWithOutput.h"
 #include "SyscallKiller.h"
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -42,6 +46,15 @@ std::string DocumentFile(int version, int hexNames)
     if (version >= 4)
         bytes += Text("c:\\somewhere\\");
     return bytes + Int(0);
+}
+
+// The lines after "[END]" that name the holder process of this host.
+std::string HolderLines(pid_t pid)
+{
+    char host[256] = {};
+    gethostname(host, sizeof host - 1);
+    return "[PROCESS]\r\n" + std::string(host) + " " + std::to_string(pid) + " " + ProcessStatus::StartTime(pid) +
+           "\r\n";
 }
 
 bool HasLineEnding(const std::string& text, const std::string& ending)
@@ -109,11 +122,13 @@ TEST_F(CVarcDocTest, TheLockFileHasSevenLinesAndIsReleasedAtClose)
 {
     const std::string path = SavedInstallation();
     const std::string lock = ReadWholeFile(Folder("plant") + "varc.lock");
-    EXPECT_EQ(std::count(lock.begin(), lock.end(), '\n'), 7);
+    const std::string sevenLines = lock.substr(0, lock.find("[END]\r\n") + 7);
+    EXPECT_EQ(std::count(sevenLines.begin(), sevenLines.end(), '\n'), 7);
     EXPECT_EQ(lock.find("[IP ADDRESS]\r\n"), 0u);
     EXPECT_NE(lock.find("[DNS NAME]\r\n"), std::string::npos);
     EXPECT_NE(lock.find("[DATE TIME]\r\nMarch 12 2026 @ 14:30:05  \r\n[END]\r\n"), std::string::npos);
-    EXPECT_TRUE(HasLineEnding(lock, "[END]\r\n"));
+    EXPECT_TRUE(HasLineEnding(lock, "[END]\r\n" + HolderLines(getpid())))
+        << "the holder process follows the seven lines";
 
     document->OnCloseDocument();
     EXPECT_FALSE(Exists(Folder("plant") + "varc.lock"));
@@ -138,6 +153,43 @@ TEST_F(CVarcDocTest, AForeignLockRefusesTheOpenAndOnesOwnReopens)
     document.reset();
     NewDocument();
     EXPECT_TRUE(document->OnOpenDocument(path)) << "this PC's own lock";
+}
+
+// Another editor process of this PC, whatever its root or user, holds the
+// folder while it runs: the open is refused before anything of the folder
+// is read or changed, and the document open before stays with its lock.
+// Once that process is gone its lock is taken over.
+TEST_F(CVarcDocTest, AnotherRunningEditorOfThisPCHoldsTheFolderUntilItIsGone)
+{
+    const std::string path = SavedInstallation();
+    ASSERT_EQ(document->dataStore.WriteDeviceData("P1", "unsaved"), 1);
+    document.reset();
+    WriteWholeFile(CVarcDoc::UnsavedDocumentPath(path), "kept work");
+    const pid_t other = SpawnWithOutput("sleep", {"sleep", "60"}, dir.Path() / "sleep.out");
+    ASSERT_GT(other, 0);
+    const std::string lines = "[IP ADDRESS]\r\n10.1.1.2\r\n[DNS NAME]\r\nthis-pc \r\n[DATE TIME]\r\nMarch 01 2026 @ "
+                              "08:00:00  \r\n[END]\r\n";
+    WriteWholeFile(Folder("plant") + "varc.lock", lines + HolderLines(other));
+    const std::map<std::string, std::string> before = EntriesBelow(Folder("plant"));
+    const std::string elsewhere = Folder("elsewhere") + "elsewhere.vrc";
+    NewDocument();
+    document->OnSaveDocument(elsewhere);
+    document->OnSaveDocument(elsewhere);
+
+    EXPECT_FALSE(document->OnOpenDocument(path));
+    ASSERT_FALSE(messages.Texts().empty());
+    EXPECT_TRUE(messages.Texts().back().starts_with("The DataStore File is locked by     \nDNS Name: this-pc"))
+        << messages.Texts().back();
+    EXPECT_EQ(EntriesBelow(Folder("plant")), before) << "nothing of the held folder changes";
+    EXPECT_EQ(document->dataStore.GetDirectory(), Folder("elsewhere"));
+    EXPECT_TRUE(Exists(Folder("elsewhere") + "varc.lock")) << "the open document keeps its lock";
+
+    kill(other, SIGKILL);
+    waitpid(other, nullptr, 0);
+    messages.Push(IDYES);
+    EXPECT_TRUE(document->OnOpenDocument(path)) << testing::PrintToString(messages.Texts());
+    EXPECT_TRUE(HasLineEnding(ReadWholeFile(Folder("plant") + "varc.lock"), HolderLines(getpid())));
+    EXPECT_FALSE(Exists(Folder("elsewhere") + "varc.lock")) << "the folder given up is unlocked";
 }
 
 TEST_F(CVarcDocTest, CancelInTheOverwriteWarningWritesNothing)
@@ -250,6 +302,13 @@ protected:
         NewDocument();
         return path;
     }
+
+    long RevertQuestions() const
+    {
+        const std::vector<std::string> texts = messages.Texts();
+        return std::count_if(texts.begin(), texts.end(),
+                             [](const std::string& text) { return text.starts_with(CVarcDoc::kRevertQuestion); });
+    }
 };
 
 TEST_F(CVarcDocAbruptEndTest, AfterAnAbruptEndYesRevertsToTheSavedStore)
@@ -257,10 +316,64 @@ TEST_F(CVarcDocAbruptEndTest, AfterAnAbruptEndYesRevertsToTheSavedStore)
     const std::string path = EndedAbruptly();
     messages.Push(IDYES);
     ASSERT_TRUE(document->OnOpenDocument(path));
-    EXPECT_NE(std::find(messages.Texts().begin(), messages.Texts().end(),
-                        "Program terminated abruptly. Do you want to revert to your last saved datastore?"),
-              messages.Texts().end());
+    ASSERT_FALSE(messages.Calls().empty());
+    const MessageBoxCall question = messages.Calls().front();
+    EXPECT_EQ(question.text, std::string(CVarcDoc::kRevertQuestion) +
+                                 "\n\nYes discards the changes made in the data store since the last save; No keeps "
+                                 "them.");
+    EXPECT_EQ(question.type & MB_DEFBUTTON2, MB_DEFBUTTON2) << "No, which loses nothing, is the default";
     EXPECT_EQ(Data("P1"), "saved");
+}
+
+// No keeps the changes and the saved state both: the document counts as
+// changed, a close without saving brings the saved state back, and after
+// another abrupt end the question comes again with the same choice.
+TEST_F(CVarcDocAbruptEndTest, AfterAnAbruptEndNoKeepsTheSavedStateUntilTheNextSave)
+{
+    const std::string path = EndedAbruptly();
+    messages.Push(IDNO);
+    ASSERT_TRUE(document->OnOpenDocument(path));
+    EXPECT_EQ(Data("P1"), "unsaved");
+    EXPECT_TRUE(document->IsModified());
+    document.reset();
+
+    NewDocument();
+    messages.Push(IDNO);
+    ASSERT_TRUE(document->OnOpenDocument(path));
+    EXPECT_EQ(RevertQuestions(), 2) << "asked again after a second abrupt end";
+    EXPECT_EQ(Data("P1"), "unsaved");
+    document->OnCloseDocument();
+
+    NewDocument();
+    ASSERT_TRUE(document->OnOpenDocument(path));
+    EXPECT_EQ(RevertQuestions(), 2) << "a close leaves nothing to ask about";
+    EXPECT_EQ(Data("P1"), "saved") << "the close without a save brought the saved state back";
+}
+
+// The store is shared by the documents of its folder: opening another one
+// names the documents whose kept work Yes throws away, and closing it
+// without a save leaves that work, store part included, for its own
+// document's next open.
+TEST_F(CVarcDocAbruptEndTest, AnotherDocumentOfTheFolderNamesAndLeavesTheKeptWork)
+{
+    const std::string path = EndedAbruptly();
+    const std::string other = Folder("plant") + "other.vrc";
+    std::filesystem::copy_file(path, other);
+    WriteWholeFile(CVarcDoc::UnsavedDocumentPath(path), ReadWholeFile(path));
+    messages.Push(IDNO);
+    ASSERT_TRUE(document->OnOpenDocument(other));
+    document->SetPathName(other);
+    EXPECT_EQ(messages.Texts().front(), std::string(CVarcDoc::kRevertQuestion) +
+                                            "\n\nYes discards the work kept for plant.vrc and the changes made in "
+                                            "the data store since the last save; No keeps them.");
+    document->OnCloseDocument();
+
+    EXPECT_TRUE(Exists(CVarcDoc::UnsavedDocumentPath(path)));
+    NewDocument();
+    messages.Push(IDNO);
+    ASSERT_TRUE(document->OnOpenDocument(path));
+    EXPECT_EQ(RevertQuestions(), 2) << "plant.vrc's kept work is offered";
+    EXPECT_EQ(Data("P1"), "unsaved");
 }
 
 TEST_F(CVarcDocAbruptEndTest, AfterAnAbruptEndNoKeepsTheStoreAndBacksItUp)
@@ -279,6 +392,9 @@ TEST_F(CVarcDocAbruptEndTest, AfterAnAbruptEndNoWithABackupTheDiskCannotHoldKeep
 {
     const std::string saved(5000, 's');
     const std::string path = EndedAbruptly(saved);
+    // The open runs in another process: the lock of the editor that ended
+    // is gone with it.
+    std::filesystem::remove(Folder("plant") + "varc.lock");
     const SyscallKiller::Run run = SyscallKiller::RunChild(
         [&]
         {
