@@ -204,7 +204,8 @@ TEST_F(SourceListJourney, ACellEditBoxEndsWithItsListAndNeverRenamesADestination
 
 // A panel left open in its tab while a source is deleted and saved is
 // brought up to date under its own name: its face never shows the name
-// that the store keeps its unsaved edit under.
+// that the store keeps its unsaved edit under, neither as the update
+// leaves it nor when its tab is chosen again.
 TEST_F(SourceListJourney, APanelOpenWhileASourceIsDeletedKeepsItsOwnNameOnItsFace)
 {
     constexpr const char* kPanel = "KOR32_Panel";
@@ -227,8 +228,9 @@ TEST_F(SourceListJourney, APanelOpenWhileASourceIsDeletedKeepsItsOwnNameOnItsFac
     QTest::mouseClick(journey.ViewButton("Save"), Qt::LeftButton);
     journey.Settle();
 
+    const std::string caption = std::string("Device Name: ") + kPanel;
+    EXPECT_EQ(journey.View().StandardButton(CStandardButtons::kDeviceName).Caption(), caption)
+        << "the panel brought up to date";
     journey.ChooseTab(kPanel);
-    EXPECT_EQ(journey.View().StandardButton(CStandardButtons::kDeviceName).Caption(),
-              std::string("Device Name: ") + kPanel)
-        << journey.MessageTexts();
+    EXPECT_EQ(journey.View().StandardButton(CStandardButtons::kDeviceName).Caption(), caption) << "its tab again";
 }
