@@ -8,6 +8,9 @@
 
 HeaderTextFit::HeaderTextFit(QTableWidget& list) : QObject(&list), list_(list)
 {
+    // A header drawn bold over a selected row would need more room than its
+    // column was fitted to.
+    list.horizontalHeader()->setHighlightSections(false);
     list.installEventFilter(this);
     connect(list.model(), &QAbstractItemModel::headerDataChanged, this,
             [this](Qt::Orientation orientation)

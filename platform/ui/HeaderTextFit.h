@@ -12,7 +12,8 @@ class QTableWidget;
 // is widened to it, as long as the columns then still fit beside a
 // vertical scroll bar, so that no horizontal one appears. Columns whose
 // header fits keep the width their dialog gave them, and the user may
-// still narrow a column by hand.
+// still narrow a column by hand. Header texts keep their weight when rows
+// are selected.
 class HeaderTextFit : public QObject
 {
 public:

@@ -1,12 +1,17 @@
+#include "CAddGrpNameDlg.h"
 #include "CBinDestNameEditor.h"
 #include "CCategoryNameDlg.h"
 #include "CExpansionDeviceEdit.h"
 #include "CJR4Editor.h"
+#include "CLevelDefineDlg.h"
 #include "CLogtoPhy.h"
 #include "CPortsEditDlg.h"
+#include "CSNMPConfigDlg.h"
 #include "CSerialPorts.h"
+#include "CSysLogServrNameDlg.h"
 #include "CTargetDescDlg.h"
 #include "DialogProbe.h"
+#include "JR4ListRows.h"
 #include "Screenshot.h"
 #include "WholeText.h"
 
@@ -48,7 +53,46 @@ LevelAssignment::Map NoLevels()
     return map;
 }
 
+IndexedRows OneLevel()
+{
+    IndexedRows levels{JR4ListRows::kLevelColumns};
+    levels.Insert(0, {"1", "VIDEO"});
+    return levels;
+}
+
 const ShownTexts kDialogs[] = {
+    {"Add Group Name",
+     "AddGroupNameDialog.png",
+     [](CJR4Editor&, CSerialPorts&) { return std::make_unique<CAddGrpNameDlg>(); },
+     {"Group Name:", "Ext. Size:"},
+     0,
+     {}},
+    {"Level Definition",
+     "LevelDefinitionDialog.png",
+     [](CJR4Editor&, CSerialPorts&)
+     {
+         static const IndexedRows levels = OneLevel();
+         return std::make_unique<CLevelDefineDlg>(levels, std::vector<std::string>{"MAIN"});
+     },
+     {"Level Name:", "Level Type:", "Router Name:", "Disc. Input:", "Follow Levels:"},
+     0,
+     {}},
+    {"SNMP",
+     "SnmpDialog.png",
+     [](CJR4Editor& model, CSerialPorts&)
+     {
+         model.Snmp().writeCommunity = "lantern";
+         return std::make_unique<CSNMPConfigDlg>(model, "CONTROLLER");
+     },
+     {"Read Only Community:", "Read/Write Community:", "System Location:", "System Contact:"},
+     0,
+     {}},
+    {"System log Server",
+     "SysLogServerDialog.png",
+     [](CJR4Editor& model, CSerialPorts&) { return std::make_unique<CSysLogServrNameDlg>(model); },
+     {"Server Name:"},
+     0,
+     {}},
     {"Expansion Devices Edit",
      "ExpansionDeviceEditDialog.png",
      [](CJR4Editor&, CSerialPorts&) { return std::make_unique<CExpansionDeviceEdit>(); },
