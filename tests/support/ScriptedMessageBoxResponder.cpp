@@ -1,5 +1,28 @@
 #include "ScriptedMessageBoxResponder.h"
 
+#include <signal.h>
+#include <unistd.h>
+
+namespace
+{
+
+int ClosingAnswerOf(unsigned type)
+{
+    switch (type & MB_TYPEMASK)
+    {
+    case MB_OKCANCEL:
+    case MB_YESNOCANCEL:
+    case MB_RETRYCANCEL:
+        return IDCANCEL;
+    case MB_YESNO:
+        return IDNO;
+    default:
+        return FirstButtonOf(type);
+    }
+}
+
+} // namespace
+
 ScriptedMessageBoxResponder::ScriptedMessageBoxResponder(std::initializer_list<int> answers)
     : answers_(answers), previous_(SetMessageBoxResponder(this))
 {
@@ -18,7 +41,10 @@ int ScriptedMessageBoxResponder::Answer(const MessageBoxCall& call)
         return FirstButtonOf(call.type);
     const int answer = answers_.front();
     answers_.pop_front();
-    return answer;
+    if (answer != kStopSignalArrives)
+        return answer;
+    kill(getpid(), SIGTERM);
+    return ClosingAnswerOf(call.type);
 }
 
 void ScriptedMessageBoxResponder::Push(int answer)

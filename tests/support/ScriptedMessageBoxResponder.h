@@ -18,6 +18,10 @@ public:
     ScriptedMessageBoxResponder(const ScriptedMessageBoxResponder&) = delete;
     ScriptedMessageBoxResponder& operator=(const ScriptedMessageBoxResponder&) = delete;
 
+    // An answer that sends the process a stop signal while the box is up,
+    // and then answers as closing the box does (its Cancel, else No).
+    static constexpr int kStopSignalArrives = -1;
+
     int Answer(const MessageBoxCall& call) override;
 
     void Push(int answer);

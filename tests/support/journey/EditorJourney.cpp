@@ -90,6 +90,18 @@ EditorJourney::EditorJourney()
         documentPath_ = sample;
 }
 
+EditorJourney::EditorJourney(const std::string& document, const std::vector<int>& startAnswers)
+{
+    const QString profile = QString::fromStdString((dir_.Path() / "profile").string());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, profile);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, profile);
+    MakeProgramFolder(dir_.Path() / "program");
+    for (const int answer : startAnswers)
+        messages_.Push(answer);
+    if (StartOn(document))
+        documentPath_ = document;
+}
+
 EditorJourney::~EditorJourney()
 {
     Stop();
@@ -365,9 +377,6 @@ bool EditorJourney::DoubleClickDevice(const std::string& name)
 
 bool EditorJourney::UseDeviceMenu(const std::string& name, int command)
 {
-    DeviceRect icon;
-    if (!OverviewShows(name) || !Document().dataStore.GetDeviceRect(name, icon))
-        return false;
     bool picked = false;
     // The menu's own run would wait for a mouse that never comes; the item
     // is picked as soon as the menu is built.
@@ -379,13 +388,36 @@ bool EditorJourney::UseDeviceMenu(const std::string& name, int command)
             if (picked)
                 item->trigger();
         });
+    const bool clicked = RightClickDevice(name);
+    View().SetDevicePopup(nullptr);
+    Settle();
+    return clicked && picked;
+}
+
+bool EditorJourney::RightClickDevice(const std::string& name)
+{
+    DeviceRect icon;
+    if (!OverviewShows(name) || !Document().dataStore.GetDeviceRect(name, icon))
+        return false;
     const QPoint point(icon.left + 2, icon.top + 2);
     const QPoint global = View().mapToGlobal(point);
     SendMouse(&View(), QEvent::MouseButtonPress, point, Qt::RightButton, global, Qt::RightButton);
     SendMouse(&View(), QEvent::MouseButtonRelease, point, Qt::NoButton, global, Qt::RightButton);
-    View().SetDevicePopup(nullptr);
-    Settle();
-    return picked;
+    return true;
+}
+
+void EditorJourney::RunAsProgram(CStopSignalWatcher& watcher)
+{
+    if (watcher.StopRequested())
+    {
+        program_->Shell().CloseForExit();
+    }
+    else
+    {
+        watcher.EnterMainLoop(program_->Shell());
+        QApplication::exec();
+    }
+    ended_ = true;
 }
 
 bool EditorJourney::OpenPanel(const std::string& name)

@@ -12,10 +12,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CDeviceTreePane;
 class CMainFrame;
 class CQtDialogService;
+class CStopSignalWatcher;
 class CVarcApp;
 class CVarcDoc;
 class CVarcProgram;
@@ -37,6 +39,9 @@ public:
     // Starts the editor on the sample installation; StartedOn() says which
     // document it opened.
     EditorJourney();
+    // Starts the editor on a document made elsewhere, in the root that
+    // VARC_ROOT names, answering the boxes of its start with the answers.
+    EditorJourney(const std::string& document, const std::vector<int>& startAnswers);
     ~EditorJourney();
     EditorJourney(const EditorJourney&) = delete;
     EditorJourney& operator=(const EditorJourney&) = delete;
@@ -122,6 +127,15 @@ public:
     // is up; false when the program did not end by itself within the time.
     bool EndBySignalDuring(int signal, const std::function<void()>& command,
                            const std::function<bool(QWidget& modal)>& shown);
+
+    // Right-clicks the device's icon in the system overview; its menu runs
+    // until the user, or a stop, closes it. False when the overview does not
+    // show the device.
+    bool RightClickDevice(const std::string& name);
+    // The rest of the program's run as main() has it: the editor closes for
+    // a stop that came during its start, else it runs its main loop until
+    // it ends itself.
+    void RunAsProgram(CStopSignalWatcher& watcher);
 
     // The texts of the message boxes shown so far, joined for a failure
     // report.

@@ -1,0 +1,107 @@
+#include "DocumentLifeModel.h"
+
+bool DocumentLifeModel::AsksToRevert(int document) const
+{
+    return disk_.workingCopy &&
+           (disk_.store != *disk_.workingCopy || disk_.kept[static_cast<size_t>(document)].has_value());
+}
+
+bool DocumentLifeModel::MayAskToRevert(int document) const
+{
+    return AsksToRevert(document) || (disk_.workingCopy && (storeRewritten_ || !KeepingWork().empty()));
+}
+
+std::vector<int> DocumentLifeModel::KeepingWork() const
+{
+    std::vector<int> keeping;
+    for (int document = 0; document < kDocuments; ++document)
+        if (disk_.kept[static_cast<size_t>(document)])
+            keeping.push_back(document);
+    return keeping;
+}
+
+bool DocumentLifeModel::Start(int document, Answer answer, bool asked)
+{
+    const size_t index = static_cast<size_t>(document);
+    running_ = true;
+    open_ = document;
+    if (asked && answer == Answer::kYes)
+    {
+        disk_.store = *disk_.workingCopy;
+        disk_.kept = {};
+        storeRewritten_ = false;
+    }
+    if (!disk_.workingCopy)
+        disk_.workingCopy = disk_.store;
+    const bool keptRead = disk_.kept[index].has_value() && !(asked && answer == Answer::kYes);
+    shown_ = keptRead ? *disk_.kept[index] : disk_.saved[index];
+    changed_ = keptRead || (asked && answer != Answer::kYes);
+    if (asked && answer == Answer::kStop)
+        Stop();
+    return running_;
+}
+
+void DocumentLifeModel::AddPanel(const std::string& name)
+{
+    shown_.insert(name);
+    disk_.store.insert(name);
+    changed_ = true;
+}
+
+void DocumentLifeModel::Save()
+{
+    const size_t index = static_cast<size_t>(open_);
+    disk_.saved[index] = shown_;
+    disk_.workingCopy = disk_.store;
+    disk_.kept[index].reset();
+    changed_ = false;
+    storeRewritten_ = false;
+}
+
+void DocumentLifeModel::Exit(Answer answer)
+{
+    if (changed_ && answer == Answer::kCancel)
+        return;
+    if (changed_ && answer == Answer::kYes)
+        Save();
+    Close();
+}
+
+// The work of another document of the folder keeps the store and its
+// working copy as they are, for that document's next open.
+void DocumentLifeModel::Close()
+{
+    disk_.kept[static_cast<size_t>(open_)].reset();
+    if (!OtherKeepsWork())
+    {
+        disk_.store = *disk_.workingCopy;
+        disk_.workingCopy.reset();
+        storeRewritten_ = false;
+    }
+    running_ = false;
+}
+
+void DocumentLifeModel::Stop()
+{
+    if (!changed_)
+    {
+        Close();
+        return;
+    }
+    disk_.kept[static_cast<size_t>(open_)] = shown_;
+    running_ = false;
+}
+
+void DocumentLifeModel::Kill()
+{
+    running_ = false;
+    storeRewritten_ = true;
+}
+
+bool DocumentLifeModel::OtherKeepsWork() const
+{
+    for (int document = 0; document < kDocuments; ++document)
+        if (document != open_ && disk_.kept[static_cast<size_t>(document)])
+            return true;
+    return false;
+}

@@ -1,0 +1,279 @@
+#include "CSampleInstallation.h"
+#include "CVarcDoc.h"
+#include "DocumentLifeModel.h"
+#include "DrivenEditor.h"
+#include "InstallationOnDisk.h"
+#include "MessageBox.h"
+#include "ProgramFolder.h"
+#include "TestFiles.h"
+#include "TestTempDir.h"
+#include "VarcBuildPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <set>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+using Answer = DocumentLifeModel::Answer;
+
+constexpr const char* kLockedMessage = "The DataStore File is locked by";
+constexpr std::array<const char*, DocumentLifeModel::kDocuments> kDocuments{CSampleInstallation::kDocumentName,
+                                                                            "Other.vrc"};
+
+char LetterOf(Answer answer)
+{
+    switch (answer)
+    {
+    case Answer::kYes:
+        return 'Y';
+    case Answer::kNo:
+        return 'N';
+    case Answer::kCancel:
+        return 'C';
+    default:
+        return 'S';
+    }
+}
+
+// Random walks through a document's life, each from a fresh sample
+// installation with two documents: after every step the files on disk must
+// be what the rule's model says. A failure names the seed and the steps
+// that led to it.
+class DocumentLifeModelTest : public ::testing::TestWithParam<unsigned>
+{
+protected:
+    void SetUp() override
+    {
+        setenv("TMPDIR", MadeFolder("tmp").c_str(), 1);
+        ProgramFolder::Override(varc_build::kBinDir);
+        const std::string text = ReadWholeFile(std::string(varc_build::kSourceDir) + "/data/sample/controller.txt");
+        ASSERT_TRUE(CSampleInstallation::Make(MadeFolder("installation"), text));
+        ProgramFolder::Override("");
+        const fs::path folder = dir_.Path() / "installation";
+        // The installation was made here, not by an editor that holds it.
+        fs::remove(folder / "varc.lock");
+        fs::copy_file(folder / kDocuments[0], folder / kDocuments[1]);
+        disk_ = std::make_unique<InstallationOnDisk>(folder, std::array<std::string, 2>{kDocuments[0], kDocuments[1]},
+                                                     dir_.Path() / "scratch");
+        model_ = std::make_unique<DocumentLifeModel>(disk_->Read());
+    }
+
+    void TearDown() override
+    {
+        editor_.reset();
+        unsetenv("TMPDIR");
+    }
+
+    std::string MadeFolder(const std::string& name)
+    {
+        fs::create_directories(dir_.Path() / name);
+        return (dir_.Path() / name).string();
+    }
+
+    template <class Choice>
+    Choice Pick(std::initializer_list<Choice> choices)
+    {
+        std::uniform_int_distribution<size_t> pick(0, choices.size() - 1);
+        return *(choices.begin() + static_cast<std::ptrdiff_t>(pick(random_)));
+    }
+
+    bool Chance(int percent) { return std::uniform_int_distribution<int>(1, 100)(random_) <= percent; }
+
+    std::string Root() { return MadeFolder(Pick({"root1", "root2"})); }
+
+    static std::unique_ptr<DrivenEditor> StartEditor(const std::string& document, const std::string& root,
+                                                     const std::string& answers)
+    {
+        return std::make_unique<DrivenEditor>(std::string(varc_build::kTestBinDir) + "/DocumentLifeEditor", document,
+                                              root, answers);
+    }
+
+    // The revert question as the rule has it: naming the documents whose
+    // kept work Yes throws away.
+    std::string ExpectedRevertQuestion() const
+    {
+        std::set<std::string> keeping;
+        for (const int document : model_->KeepingWork())
+            keeping.insert(kDocuments[static_cast<size_t>(document)]);
+        std::string named;
+        for (auto name = keeping.begin(); name != keeping.end(); ++name)
+            named += (name == keeping.begin() ? "" : std::next(name) == keeping.end() ? " and " : ", ") + *name;
+        return std::string(CVarcDoc::kRevertQuestion) + "\n\n" +
+               (named.empty() ? "Yes discards the changes made in the data store since the last save; No keeps them."
+                              : "Yes discards the work kept for " + named +
+                                    " and the changes made in the data store since the last save; No keeps them.");
+    }
+
+    void Start()
+    {
+        const int document = Pick({0, 0, 1});
+        const bool asked = model_->AsksToRevert(document);
+        // A stop while the question is up needs the question.
+        const Answer picked = Pick({Answer::kYes, Answer::kNo, Answer::kNo, Answer::kStop});
+        const Answer answer = picked == Answer::kStop && !asked ? Answer::kNo : picked;
+        Note("start " + std::string(kDocuments[static_cast<size_t>(document)]) + " answering " + LetterOf(answer));
+        const std::string question = ExpectedRevertQuestion();
+        editor_ = StartEditor(disk_->DocumentPath(document), Root(), std::string(1, LetterOf(answer)));
+        const bool started = editor_->Started();
+        const std::vector<DrivenEditor::Box> boxes = editor_->TakeBoxes();
+        const auto revert =
+            std::find_if(boxes.begin(), boxes.end(),
+                         [](const DrivenEditor::Box& box) { return box.text.starts_with(CVarcDoc::kRevertQuestion); });
+        const bool wasAsked = revert != boxes.end();
+        EXPECT_TRUE(wasAsked == asked || (wasAsked && model_->MayAskToRevert(document))) << "asked: " << wasAsked;
+        if (wasAsked)
+        {
+            EXPECT_EQ(revert->text, question);
+            EXPECT_EQ(revert->type & MB_DEFBUTTON2, MB_DEFBUTTON2) << "No, which loses nothing, is the default";
+        }
+        if (model_->Start(document, answer, wasAsked))
+        {
+            EXPECT_TRUE(started);
+            return;
+        }
+        EXPECT_TRUE(editor_->WaitForEnd()) << "the stop during the start ended the editor";
+        editor_.reset();
+    }
+
+    // A second editor, of another root, on a document of the folder the
+    // first holds: told who holds it, and it changes nothing there.
+    void StartSecondEditor()
+    {
+        const int document = Pick({0, 1});
+        Note("second editor on " + std::string(kDocuments[static_cast<size_t>(document)]));
+        const std::unique_ptr<DrivenEditor> second =
+            StartEditor(disk_->DocumentPath(document), MadeFolder("root3"), "N");
+        if (second->Started())
+        {
+            EXPECT_TRUE(second->EndBySignal(SIGTERM));
+        }
+        const std::vector<DrivenEditor::Box> boxes = second->TakeBoxes();
+        EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(),
+                                [](const DrivenEditor::Box& box) { return box.text.starts_with(kLockedMessage); }))
+            << "the second editor is told the folder is held";
+        EXPECT_FALSE(std::any_of(boxes.begin(), boxes.end(),
+                                 [](const DrivenEditor::Box& box)
+                                 { return box.text.starts_with(CVarcDoc::kRevertQuestion); }));
+    }
+
+    void EndBy(int signal, const std::string& leftOpen)
+    {
+        Note("signal " + std::to_string(signal) + (leftOpen.empty() ? "" : " with " + leftOpen + " open"));
+        if (!leftOpen.empty())
+        {
+            EXPECT_TRUE(editor_->Command(leftOpen));
+        }
+        EXPECT_TRUE(editor_->EndBySignal(signal)) << "the editor ended";
+        model_->Stop();
+        editor_.reset();
+    }
+
+    void Exit()
+    {
+        const Answer answer = Pick({Answer::kYes, Answer::kNo, Answer::kCancel});
+        Note(std::string("exit answering ") + LetterOf(answer));
+        EXPECT_TRUE(editor_->Command(std::string("exit ") + LetterOf(answer)));
+        model_->Exit(answer);
+        if (model_->Running())
+            return;
+        EXPECT_TRUE(editor_->WaitForEnd()) << "Exit ended the editor";
+        editor_.reset();
+    }
+
+    void StepWhileRunning()
+    {
+        const int roll = std::uniform_int_distribution<int>(1, 100)(random_);
+        if (roll <= 35)
+        {
+            const std::string name = Panel();
+            Note("panel " + name);
+            EXPECT_TRUE(editor_->Command("panel " + name));
+            model_->AddPanel(name);
+        }
+        else if (roll <= 50)
+        {
+            Note("save");
+            EXPECT_TRUE(editor_->Command("save"));
+            model_->Save();
+        }
+        else if (roll <= 65)
+        {
+            Exit();
+        }
+        else if (roll <= 80)
+        {
+            EndBy(Pick({SIGTERM, SIGHUP, SIGINT}), Chance(30) ? "box" : "");
+        }
+        else if (roll <= 90)
+        {
+            Note("kill -9");
+            editor_->Kill();
+            model_->Kill();
+            editor_.reset();
+        }
+        else
+        {
+            StartSecondEditor();
+        }
+    }
+
+    std::string Panel()
+    {
+        char name[8];
+        std::snprintf(name, sizeof name, "P%03d", ++panels_ % 1000);
+        return name;
+    }
+
+    void Note(const std::string& step) { steps_ += "\n  " + step; }
+
+    // Walks the steps; false after the first step whose outcome differs
+    // from the model's.
+    bool Walk(unsigned seed, int steps)
+    {
+        random_.seed(seed);
+        for (int step = 0; step < steps; ++step)
+        {
+            if (model_->Running())
+                StepWhileRunning();
+            else
+                Start();
+            const DocumentLifeModel::Disk found = disk_->Read();
+            if (::testing::Test::HasFailure() || found != model_->OnDisk())
+            {
+                ADD_FAILURE() << "seed " << seed << ", step " << step << ":" << steps_
+                              << "\nmodel: " << InstallationOnDisk::Describe(model_->OnDisk())
+                              << "\ndisk:  " << InstallationOnDisk::Describe(found);
+                return false;
+            }
+        }
+        return true;
+    }
+
+    TestTempDir dir_;
+    std::unique_ptr<InstallationOnDisk> disk_;
+    std::unique_ptr<DocumentLifeModel> model_;
+    std::unique_ptr<DrivenEditor> editor_;
+    std::mt19937 random_;
+    std::string steps_;
+    int panels_ = 0;
+};
+
+} // namespace
+
+TEST_P(DocumentLifeModelTest, TheFilesOnDiskFollowTheRule)
+{
+    EXPECT_TRUE(Walk(GetParam(), 100));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, DocumentLifeModelTest, ::testing::Values(1u, 2u));

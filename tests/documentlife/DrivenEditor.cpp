@@ -1,0 +1,187 @@
+#include "DrivenEditor.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+extern char** environ;
+
+namespace
+{
+
+// A start under the sanitizers on a busy machine takes seconds; an editor
+// that hangs takes for ever.
+constexpr std::chrono::milliseconds kAnswerWait{60000};
+constexpr std::chrono::milliseconds kEndWait{10000};
+
+std::string Unescaped(const std::string& text)
+{
+    std::string plain;
+    for (size_t at = 0; at < text.size(); ++at)
+    {
+        if (text[at] == '\\' && at + 1 < text.size())
+        {
+            ++at;
+            plain += text[at] == 'n' ? '\n' : text[at];
+            continue;
+        }
+        plain += text[at];
+    }
+    return plain;
+}
+
+bool WaitForExit(pid_t pid, std::chrono::milliseconds wait)
+{
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    while (waitpid(pid, nullptr, WNOHANG) == 0)
+    {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        poll(nullptr, 0, 10);
+    }
+    return true;
+}
+
+} // namespace
+
+DrivenEditor::DrivenEditor(const std::string& program, const std::string& document, const std::string& root,
+                           const std::string& startAnswers)
+{
+    int input[2];
+    int output[2];
+    if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0)
+        return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    const std::string rootSetting = "VARC_ROOT=" + root;
+    std::vector<std::string> environment{rootSetting};
+    for (char** entry = environ; *entry != nullptr; ++entry)
+        if (!std::string(*entry).starts_with("VARC_ROOT="))
+            environment.emplace_back(*entry);
+    std::vector<char*> envp;
+    for (std::string& entry : environment)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> words{program, document, startAnswers.empty() ? "-" : startAnswers};
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0)
+        pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(input[0]);
+    close(output[1]);
+    toEditor_ = input[1];
+    fromEditor_ = output[0];
+    std::string rest;
+    started_ = pid_ > 0 && ReadUntil("started", rest) && rest == "1";
+}
+
+DrivenEditor::~DrivenEditor()
+{
+    Kill();
+    close(toEditor_);
+    close(fromEditor_);
+}
+
+std::vector<DrivenEditor::Box> DrivenEditor::TakeBoxes()
+{
+    return std::exchange(boxes_, {});
+}
+
+bool DrivenEditor::Command(const std::string& line)
+{
+    const std::string sent = line + "\n";
+    if (pid_ <= 0 || write(toEditor_, sent.data(), sent.size()) != static_cast<ssize_t>(sent.size()))
+        return false;
+    std::string rest;
+    return ReadUntil("done", rest) && rest == "ok";
+}
+
+bool DrivenEditor::EndBySignal(int signal)
+{
+    if (pid_ <= 0)
+        return false;
+    kill(pid_, signal);
+    return WaitForEnd();
+}
+
+void DrivenEditor::Kill()
+{
+    if (pid_ <= 0)
+        return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+}
+
+bool DrivenEditor::WaitForEnd()
+{
+    if (pid_ <= 0)
+        return true;
+    if (!WaitForExit(pid_, kEndWait))
+        return false;
+    pid_ = -1;
+    for (std::string line; ReadLine(line, std::chrono::milliseconds(0));)
+        NoteBox(line);
+    return true;
+}
+
+bool DrivenEditor::ReadUntil(const std::string& word, std::string& rest)
+{
+    for (std::string line; ReadLine(line, kAnswerWait);)
+    {
+        if (NoteBox(line))
+            continue;
+        if (line.starts_with(word + " "))
+        {
+            rest = line.substr(word.size() + 1);
+            return true;
+        }
+    }
+    return false;
+}
+
+// "box <type in hex> <text, new lines and backslashes escaped>"
+bool DrivenEditor::NoteBox(const std::string& line)
+{
+    if (!line.starts_with("box "))
+        return false;
+    const size_t textStart = line.find(' ', 4);
+    boxes_.push_back({static_cast<unsigned>(std::strtoul(line.c_str() + 4, nullptr, 16)),
+                      textStart == std::string::npos ? std::string() : Unescaped(line.substr(textStart + 1))});
+    return true;
+}
+
+bool DrivenEditor::ReadLine(std::string& line, std::chrono::milliseconds wait)
+{
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;)
+    {
+        const size_t end = pending_.find('\n');
+        if (end != std::string::npos)
+        {
+            line = pending_.substr(0, end);
+            pending_.erase(0, end + 1);
+            return true;
+        }
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd ready{fromEditor_, POLLIN, 0};
+        if (poll(&ready, 1, static_cast<int>(std::max<long>(0, left.count()))) <= 0)
+            return false;
+        char buffer[4096];
+        const ssize_t got = read(fromEditor_, buffer, sizeof buffer);
+        if (got <= 0)
+            return false;
+        pending_.append(buffer, static_cast<size_t>(got));
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "DocumentLifeModel.h"
+
+#include <filesystem>
+#include <string>
+
+// The installation folder as the model sees it: the added panels (named
+// "P" and three digits) that each document file, each kept document, the
+// live store and its working copy hold. The store folders are read from
+// copies, so that an editor that has them open is not disturbed.
+class InstallationOnDisk
+{
+public:
+    InstallationOnDisk(std::filesystem::path folder, std::array<std::string, DocumentLifeModel::kDocuments> documents,
+                       std::filesystem::path scratch);
+
+    DocumentLifeModel::Disk Read() const;
+    std::string DocumentPath(int document) const;
+    // What a failure report shows of a disk state.
+    static std::string Describe(const DocumentLifeModel::Disk& disk);
+
+private:
+    static DocumentLifeModel::Panels PanelsOfDocument(const std::string& path);
+    DocumentLifeModel::Panels PanelsOfStore(const std::filesystem::path& storeFolder) const;
+
+    std::filesystem::path folder_;
+    std::array<std::string, DocumentLifeModel::kDocuments> documents_;
+    std::filesystem::path scratch_;
+};

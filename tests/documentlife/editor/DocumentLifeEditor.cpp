@@ -1,0 +1,175 @@
+// The editor's program on one document, as main() runs it, driven by lines
+// on its standard input for the document-life test: every command is done
+// with mouse and keys in the main window, and answered on the standard
+// output with the message boxes it showed and "done ok" or "done fail".
+//
+// Arguments: the document, and the answers to the boxes of the start (Y, N,
+// C, S for a stop signal while the box is up; "-" for none).
+// Commands: "panel NAME" (Panel > Add Panel), "save" (Ctrl+S), "exit Y|N|C"
+// (File > Exit, answering its question), "box" (Help > About left open),
+// "menu" (a device's context menu left open).
+
+#include "CMainFrame.h"
+#include "CSampleInstallation.h"
+#include "CStopSignalWatcher.h"
+#include "CVarcApp.h"
+#include "CVarcDoc.h"
+#include "EditorJourney.h"
+#include "MessageBox.h"
+
+#include <QApplication>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <QWidget>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+int AnswerOf(char letter)
+{
+    switch (letter)
+    {
+    case 'Y':
+        return IDYES;
+    case 'N':
+        return IDNO;
+    case 'C':
+        return IDCANCEL;
+    default:
+        return ScriptedMessageBoxResponder::kStopSignalArrives;
+    }
+}
+
+std::vector<int> AnswersOf(const std::string& letters)
+{
+    std::vector<int> answers;
+    for (const char letter : letters)
+        if (letter != '-')
+            answers.push_back(AnswerOf(letter));
+    return answers;
+}
+
+std::string Escaped(const std::string& text)
+{
+    std::string escaped;
+    for (const char c : text)
+        escaped += c == '\n' ? std::string("\\n") : c == '\\' ? std::string("\\\\") : std::string(1, c);
+    return escaped;
+}
+
+// Writes the boxes shown since the last report, then the closing line.
+class Reporter
+{
+public:
+    explicit Reporter(EditorJourney& journey) : journey_(journey) {}
+
+    void Report(const std::string& closing)
+    {
+        const std::vector<MessageBoxCall> calls = journey_.Messages().Calls();
+        for (; reported_ < calls.size(); ++reported_)
+            std::printf("box %x %s\n", calls[reported_].type, Escaped(calls[reported_].text).c_str());
+        std::printf("%s\n", closing.c_str());
+        std::fflush(stdout);
+    }
+
+private:
+    EditorJourney& journey_;
+    size_t reported_ = 0;
+};
+
+// Answers once the window the command leaves open is up.
+void ReportWhenUp(Reporter& reporter, const std::function<bool()>& up)
+{
+    auto* watch = new QTimer;
+    QObject::connect(watch, &QTimer::timeout,
+                     [watch, &reporter, up]
+                     {
+                         if (!up())
+                             return;
+                         watch->stop();
+                         watch->deleteLater();
+                         reporter.Report("done ok");
+                     });
+    watch->start(5);
+}
+
+void Run(EditorJourney& journey, Reporter& reporter, const std::string& line)
+{
+    const std::string word = line.substr(0, line.find(' '));
+    const std::string rest = line.find(' ') == std::string::npos ? std::string() : line.substr(line.find(' ') + 1);
+    bool done = false;
+    if (word == "panel")
+    {
+        done = journey.AddPanel(rest, "KOR-32");
+    }
+    else if (word == "save")
+    {
+        journey.Press(QKeySequence("Ctrl+S"));
+        done = !journey.Document().IsModified();
+    }
+    else if (word == "exit")
+    {
+        journey.Messages().Push(AnswerOf(rest.empty() ? 'C' : rest[0]));
+        done = journey.Click(CMainFrame::ID_APP_EXIT);
+    }
+    else if (word == "box")
+    {
+        journey.ShowDialogs();
+        QTimer::singleShot(0, [&journey] { journey.Click(CMainFrame::ID_APP_ABOUT); });
+        ReportWhenUp(reporter, [] { return QApplication::activeModalWidget() != nullptr; });
+        return;
+    }
+    else if (word == "menu")
+    {
+        QTimer::singleShot(0, [&journey] { journey.RightClickDevice(CSampleInstallation::kKorPanel); });
+        ReportWhenUp(reporter, [] { return QApplication::activePopupWidget() != nullptr; });
+        return;
+    }
+    reporter.Report(done ? "done ok" : "done fail");
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QCoreApplication::setOrganizationName("Quorvale");
+    QCoreApplication::setApplicationName(CVarcApp::kTitle);
+    if (argc < 3)
+        return 2;
+    CStopSignalWatcher stopSignals;
+    EditorJourney journey(argv[1], AnswersOf(argv[2]));
+    Reporter reporter(journey);
+    reporter.Report(journey.StartedOn().empty() ? "started 0" : "started 1");
+    if (journey.StartedOn().empty())
+        return 1;
+    std::string pending;
+    QSocketNotifier commands(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&commands, &QSocketNotifier::activated,
+                     [&]
+                     {
+                         char buffer[1024];
+                         const ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
+                         if (got <= 0)
+                         {
+                             commands.setEnabled(false);
+                             return;
+                         }
+                         pending.append(buffer, static_cast<size_t>(got));
+                         for (size_t end = pending.find('\n'); end != std::string::npos; end = pending.find('\n'))
+                         {
+                             const std::string line = pending.substr(0, end);
+                             pending.erase(0, end + 1);
+                             Run(journey, reporter, line);
+                         }
+                     });
+    journey.RunAsProgram(stopSignals);
+    return 0;
+}
