@@ -200,13 +200,16 @@ CNfsServer::Outcome CNfsServer::Serve(const Folder& folder, const CNfsServerSett
                                       std::chrono::milliseconds wait)
 {
     std::lock_guard<std::mutex> guard(lock_);
-    if (server_.IsRunning())
-        return {};
-    Outcome outcome{std::string(), EndLeftOverServers(folder), OtherInstallationsServers()};
-    if (UseAnExport(folder, outcome))
+    Outcome outcome;
+    if (server_.IsRunning() || abandoned_)
+        return outcome;
+    outcome.notice = EndLeftOverServers(folder);
+    if (!abandoned_)
+        outcome.statusLines = OtherInstallationsServers();
+    if (abandoned_ || UseAnExport(folder, outcome))
         return outcome;
     const std::string refusal = CheckStartable(folder, settings);
-    outcome.problem = refusal.empty() ? StartOwnServer(folder, settings, wait) : refusal;
+    outcome.problem = refusal.empty() && !abandoned_ ? StartOwnServer(folder, settings, wait) : refusal;
     return outcome;
 }
 
@@ -366,7 +369,8 @@ std::string CNfsServer::StartPortMapperWhenMissing(const Folder& folder, const C
     portMapperRunFolder_ = RunFolder();
     NfsServerProcesses::RecordPortMapper(portMapperRunFolder_, portMapper_.Pid());
     // The server registers its services with the port mapper as it starts.
-    while (portMapper_.IsRunning() && !PortMapperAnswers() && std::chrono::steady_clock::now() < deadline)
+    while (portMapper_.IsRunning() && !PortMapperAnswers() && std::chrono::steady_clock::now() < deadline &&
+           !abandoned_)
         std::this_thread::sleep_for(kPollPause);
     return std::string();
 }
@@ -376,7 +380,7 @@ std::string CNfsServer::WaitUntilServed(const Folder& folder, const CNfsServerSe
     // A server of another folder that is still ending answers for the path
     // while this one fails to bind its ports: only the folder seen through
     // the export tells that this server serves it.
-    while (server_.IsRunning() && std::chrono::steady_clock::now() < deadline)
+    while (server_.IsRunning() && std::chrono::steady_clock::now() < deadline && !abandoned_)
     {
         if (IsExported(folder.exportPath) && LookThrough(folder) == View::ThisFolder)
             return std::string();

@@ -3,6 +3,7 @@
 #include "CNfsServerSettings.h"
 #include "ChildProcess.h"
 
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <string>
@@ -53,6 +54,11 @@ public:
     pid_t OwnServerPid() const { return server_.Pid(); }
     // Ends the editor's own server and port mapper, when it started them.
     void Stop();
+    // The editor is ending: a Serve that runs gives up at its next step,
+    // and later ones at once, so that the end never waits for a check
+    // whose answer no one reads any more.
+    void Abandon() { abandoned_ = true; }
+    bool Abandoned() const { return abandoned_; }
 
     static std::string RunFolder();
 
@@ -71,6 +77,7 @@ private:
     std::string WaitUntilServed(const Folder& folder, const CNfsServerSettings& settings, Deadline deadline);
 
     std::mutex lock_;
+    std::atomic<bool> abandoned_{false};
     ChildProcess portMapper_;
     // Where the port mapper is recorded as the editor's own.
     std::string portMapperRunFolder_;

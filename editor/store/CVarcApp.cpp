@@ -55,6 +55,7 @@ CVarcApp::CVarcApp()
 
 CVarcApp::~CVarcApp()
 {
+    nfsServer_.Abandon();
     WaitForNfsStartUp();
     if (LiveDeviceLists() == &liveLists_)
         SetLiveDeviceLists(nullptr);
@@ -135,8 +136,12 @@ void CVarcApp::StartNmsThread()
     nmsThread->Start();
 }
 
+// Start-up's check of the NFS server runs at a low priority and would take
+// long on a busy machine: it is abandoned first, and ends while the other
+// threads do.
 int CVarcApp::ExitInstance()
 {
+    nfsServer_.Abandon();
     if (nmsThread != nullptr)
         nmsThread->PostQuit();
     deviceManager.Stop(false);

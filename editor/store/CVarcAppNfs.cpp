@@ -99,6 +99,9 @@ bool CVarcApp::ServeTransferFolder(const CNfsServer::Folder& folder, bool postMe
     if (IsOtherNfsServerRunning())
         return false;
     const CNfsServer::Outcome outcome = nfsServer_.Serve(folder, CNfsServerSettings::FromEnvironment(), kNfsStartWait);
+    // The editor is ending: no one is there to read what the check found.
+    if (nfsServer_.Abandoned())
+        return false;
     for (const std::string& line : outcome.statusLines)
         ReportStatus(line);
     Tell(outcome.notice, MB_ICONINFORMATION, postMessage);

@@ -91,9 +91,13 @@ std::vector<std::pair<pid_t, pid_t>> ProcessesOf(const char* program)
         const std::string name = entry.path().filename().string();
         if (name.find_first_not_of("0123456789") != std::string::npos)
             continue;
+        // The name alone rules out nearly every process: the other files
+        // are read for the few that bear it.
         const pid_t pid = std::stoi(name);
+        if (NameOf(pid) != program)
+            continue;
         const std::vector<std::string> fields = ProcessStatus::Fields(pid);
-        if (NameOf(pid) == program && fields.size() > 1 && fields[0] != "Z" && IsOfThisNetwork(pid))
+        if (fields.size() > 1 && fields[0] != "Z" && IsOfThisNetwork(pid))
             processes.emplace_back(pid, std::stoi(fields[1]));
     }
     return processes;

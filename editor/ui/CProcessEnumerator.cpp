@@ -66,11 +66,14 @@ std::vector<pid_t> CProcessEnumerator::FindByName(const std::string& name)
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator("/proc", error))
     {
+        // The program's name first: it rules out nearly every process
+        // without reading its environment.
         const std::string id = entry.path().filename().string();
-        if (!IsDigits(id) || !IsOwnProcess(entry.path()) || !HasOurSystemRoot(entry.path()))
+        if (!IsDigits(id))
             continue;
         const std::filesystem::path program = std::filesystem::read_symlink(entry.path() / "exe", error);
-        if (!error && strcasecmp(program.filename().c_str(), wanted.c_str()) == 0)
+        if (!error && strcasecmp(program.filename().c_str(), wanted.c_str()) == 0 && IsOwnProcess(entry.path()) &&
+            HasOurSystemRoot(entry.path()))
             found.push_back(static_cast<pid_t>(std::stol(id)));
     }
     std::sort(found.begin(), found.end());
