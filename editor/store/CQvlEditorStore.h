@@ -24,6 +24,7 @@ public:
 
     bool ReadDeviceData(const std::string& name, std::vector<uint8_t>& data) override;
     int WriteDeviceData(const std::string& name, const std::vector<uint8_t>& data) override;
+    bool Changes(const std::string& name, const std::vector<uint8_t>& data) override;
     void DeleteEditCopy(const std::string& name) override;
     int GetNextStoreObject(int position, std::string& name, std::string& type) override;
     std::vector<std::string> CatalogueDeviceNames() override;
@@ -40,7 +41,6 @@ public:
     void SetChangeNotice(std::function<void()> notice) { changeNotice_ = std::move(notice); }
 
 private:
-    bool Changes(const std::string& name, const std::vector<uint8_t>& data);
 
     CQvlDataStore& store_;
     const std::string* sourceListName_ = nullptr;

@@ -15,6 +15,7 @@
 #include "CVarcAppData.h"
 #include "CVarcSettings.h"
 #include "CXPointListEditor.h"
+#include "CappedList.h"
 #include "DSOverwriteWarnArgs.h"
 #include "DialogService.h"
 #include "EditLabelArgs.h"
@@ -49,6 +50,9 @@ constexpr const char* kAllBroadcast = "255.255.255.255";
 constexpr const char* kChassisObject = "JR4HWProfile";
 constexpr const char* kCrosspointObject = "CROSSPOINTLISTS";
 constexpr const char* kCrosspointType = "CROSSPOINTLISTEditor";
+constexpr const char* kDescriptionsUnwritten =
+    "The device description list %s could not be written: %s.\nIts update requests are kept and written again at the "
+    "next Save.";
 constexpr int kCreateMode = 1;
 constexpr int kReopenMode = 3;
 constexpr int kOpenEvent = 1;
@@ -553,6 +557,8 @@ void CVarcDoc::OnCloseDocument()
 
 void CVarcDoc::CloseUnasked()
 {
+    if (descriptionsUnwritten_)
+        WriteDeviceDescriptions();
     if (!IsModified())
     {
         OnCloseDocument();
@@ -599,7 +605,21 @@ bool CVarcDoc::SaveModified()
         ShowMessageBox("Processing/Updating Device Editors\nExiting can cause data conflicts.\n    CONTINUE?    ",
                        MB_YESNO) == IDNO)
         return false;
-    return CDocument::SaveModified();
+    const int left = sessionEditor.ParkShownEdit();
+    if (CDocument::SaveModified())
+        return true;
+    sessionEditor.ReturnToTab(left);
+    return false;
+}
+
+std::string CVarcDoc::SaveQuestion() const
+{
+    constexpr std::size_t kMostNamed = 5;
+    const std::vector<std::string> edited = sessionEditor.ChangedEditSessions();
+    if (edited.empty())
+        return CDocument::SaveQuestion();
+    return CDocument::SaveQuestion() + "\n\nThe edits of " + CappedList::Inline(edited, kMostNamed) +
+           " are not stored yet.";
 }
 
 // ---- the document file ------------------------------------------------
@@ -839,7 +859,14 @@ void CVarcDoc::SaveDeviceDescriptions()
 
 void CVarcDoc::WriteDeviceDescriptions()
 {
-    CDeviceDescriptionFile::Write(DeviceDescriptionsPath(), TheAppData().deviceDescriptions);
+    const std::string path = DeviceDescriptionsPath();
+    const bool written = CDeviceDescriptionFile::Write(path, TheAppData().deviceDescriptions);
+    const int error = errno;
+    descriptionsUnwritten_ = !written;
+    if (!written)
+        ShowMessageBox(Format(kDescriptionsUnwritten, PathOnThisComputer(path).c_str(),
+                              std::generic_category().message(error).c_str()),
+                       MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CVarcDoc::WriteLog(std::string text)

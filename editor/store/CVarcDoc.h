@@ -96,7 +96,11 @@ public:
     // are, once, unless the message of what was kept told it already.
     static void TellKeptList();
     void Serialize(CArchive& archive) override;
+    // An edit still on its device's tab counts as a change too: it is
+    // parked first, and the question names the devices whose edits a Yes
+    // stores; Cancel shows the tab again.
     bool SaveModified() override;
+    std::string SaveQuestion() const override;
 
     // The store and its folder.
     void CreateDefaultStoreObjects();
@@ -129,7 +133,11 @@ public:
     // Writes the list file, or leaves it to the batch of this thread that
     // holds it (CDeviceDescriptionBatch).
     void SaveDeviceDescriptions();
+    // A failed write is told at once (the file and why); the rows, their
+    // update requests included, stay in memory and are written again at the
+    // next Save or stop.
     void WriteDeviceDescriptions();
+    bool DeviceDescriptionsUnwritten() const { return descriptionsUnwritten_; }
     std::string DeviceDescriptionsPath() const;
     static void WriteLog(std::string text);
 
@@ -485,6 +493,8 @@ private:
     // The open kept the store's changes left by an abrupt end: the document
     // holds unsaved work even without a kept document of its own.
     bool keptStoreAtOpen_ = false;
+    // The last write of the description list failed.
+    std::atomic<bool> descriptionsUnwritten_ = false;
     std::unique_ptr<CCfgLayoutEditor> layoutCatalogue_;
     std::unique_ptr<CXPointListEditor> crosspointLists_;
     std::function<std::time_t()> clock_;

@@ -61,10 +61,15 @@ bool CDocument::SaveModified()
 {
     if (!IsModified())
         return true;
-    const int answer = ShowMessageBox(Format("Save changes to %s?", GetTitle().c_str()), MB_YESNOCANCEL);
+    const int answer = ShowMessageBox(SaveQuestion(), MB_YESNOCANCEL);
     if (answer == IDCANCEL)
         return false;
     return answer == IDNO || DoFileSave();
+}
+
+std::string CDocument::SaveQuestion() const
+{
+    return Format("Save changes to %s?", GetTitle().c_str());
 }
 
 bool CDocument::DoFileSave()
@@ -87,4 +92,12 @@ std::string CDocument::GetTitle() const
 {
     const size_t separator = pathName_.find_last_of("\\/");
     return pathName_.empty() ? "Untitled" : pathName_.substr(separator == std::string::npos ? 0 : separator + 1);
+}
+
+std::string CDocument::GetFolder() const
+{
+    const size_t separator = pathName_.find_last_of("\\/");
+    if (separator == std::string::npos)
+        return std::string();
+    return separator == 0 ? pathName_.substr(0, 1) : pathName_.substr(0, separator);
 }

@@ -37,6 +37,8 @@ public:
     // Before the document is closed or replaced: when modified, asks whether
     // to save; false when the close is to be abandoned.
     virtual bool SaveModified();
+    // The text of that question.
+    virtual std::string SaveQuestion() const;
 
     // Saves to the path, or asks for one when there is none; false when
     // cancelled or failed.
@@ -49,6 +51,9 @@ public:
     void SetPathName(const std::string& path) { pathName_ = path; }
     // The file name of the path, or "Untitled".
     virtual std::string GetTitle() const;
+    // The folder of the path, without a separator at its end (but the root
+    // "/"); empty for a document without a path.
+    std::string GetFolder() const;
     void SetSavePathAsker(SavePathAsker asker) { askSavePath_ = std::move(asker); }
 
 private:

@@ -171,7 +171,9 @@ void CSingleDocTemplate::ShowDocument()
 void CSingleDocTemplate::OnFileOpen()
 {
     const QStringList recent = RecentFiles();
-    const QString start = recent.isEmpty() ? QString() : recent.front();
+    QString start = DocumentFolder();
+    if (start.isEmpty() && !recent.isEmpty())
+        start = recent.front();
     const QString path = QFileDialog::getOpenFileName(&window_, "Open", start, fileFilter_);
     if (!path.isEmpty())
         OpenDocumentFile(path.toStdString());
@@ -206,7 +208,13 @@ bool CSingleDocTemplate::CloseDocument()
 
 std::string CSingleDocTemplate::AskSavePath() const
 {
-    return QFileDialog::getSaveFileName(&window_, "Save As", QString(), fileFilter_).toStdString();
+    return QFileDialog::getSaveFileName(&window_, "Save As", DocumentFolder(), fileFilter_).toStdString();
+}
+
+QString CSingleDocTemplate::DocumentFolder() const
+{
+    const std::string folder = document_.GetFolder();
+    return folder.empty() ? QString() : QString::fromStdString(ResolvePath(folder));
 }
 
 QStringList CSingleDocTemplate::RecentFiles() const

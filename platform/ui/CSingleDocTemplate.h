@@ -68,6 +68,9 @@ private:
     bool OpenAfterSaveQuestion(const std::string& path);
     void UpdateTitle();
     std::string AskSavePath() const;
+    // Where the file dialogs start: the document's folder; empty for a
+    // document without a path.
+    QString DocumentFolder() const;
 
     void ShowDocument();
 

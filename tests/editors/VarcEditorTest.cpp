@@ -163,7 +163,11 @@ TEST(VarcEditorSessions, AddAndRemoveCountEntries)
     EXPECT_EQ(editor.EditSessions(), (std::list<std::string>{"B", "A"}));
 }
 
-TEST(VarcEditorSessions, ClosingAsksForEachSessionAndSettlesTheCopies)
+// Only a parked edit that changes its device is asked for: a session with
+// no parked edit, or one that its editor's own Save stored already, is
+// settled in silence. A failed store names the device, never the copy's
+// store key.
+TEST(VarcEditorSessions, ClosingAsksForEachChangedSessionAndSettlesTheCopies)
 {
     FakeEditorStore store;
     store.Put("PANEL1", "old 1");
@@ -171,27 +175,31 @@ TEST(VarcEditorSessions, ClosingAsksForEachSessionAndSettlesTheCopies)
     store.Put("PANEL2", "old 2");
     store.Put("PANEL2_________$", "new 2");
     store.Put("PANEL3", "old 3");
+    store.Put("PANEL4", "saved 4");
+    store.Put("PANEL4_________$", "saved 4");
+    store.Put("PANEL5_________$", "new 5");
     ScriptedMessageBoxResponder boxes{IDYES, IDNO, IDYES};
     RecordingHost host;
     host.deviceTabShown = true;
     TestEditor editor;
     editor.SetWorkingView(&host);
-    editor.AddEditSession("PANEL1");
-    editor.AddEditSession("PANEL2");
-    editor.AddEditSession("PANEL3");
+    for (const char* panel : {"PANEL1", "PANEL2", "PANEL3", "PANEL4", "PANEL5"})
+        editor.AddEditSession(panel);
+    EXPECT_EQ(editor.ChangedEditSessions(), (std::vector<std::string>{"PANEL1", "PANEL2", "PANEL5"}));
 
     editor.CloseEditSessions();
 
     EXPECT_EQ(host.calls, (std::vector<std::string>{"first tab"}));
     EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"Edit session for PANEL1 still active. Save?",
                                                        "Edit session for PANEL2 still active. Save?",
-                                                       "Edit session for PANEL3 still active. Save?",
-                                                       "Could not find entry for device PANEL3"}));
+                                                       "Edit session for PANEL5 still active. Save?",
+                                                       "Could not find entry for device PANEL5"}));
     EXPECT_EQ(store.Text("PANEL1"), "new 1");
     EXPECT_EQ(store.Text("PANEL2"), "old 2");
     EXPECT_EQ(store.Text("PANEL3"), "old 3");
-    EXPECT_FALSE(store.Has(kCopyKey));
-    EXPECT_FALSE(store.Has("PANEL2_________$"));
+    EXPECT_EQ(store.Text("PANEL4"), "saved 4");
+    for (const char* copy : {kCopyKey.c_str(), "PANEL2_________$", "PANEL4_________$", "PANEL5_________$"})
+        EXPECT_FALSE(store.Has(copy)) << copy;
     EXPECT_TRUE(editor.EditSessions().empty());
     EXPECT_EQ(store.purges, 1);
 }

@@ -4,6 +4,8 @@
 #include "CSingleDocTemplate.h"
 #include "CStoreFolders.h"
 #include "CVarcDoc.h"
+#include "CVarcSettings.h"
+#include "DialogProbe.h"
 #include "EditorJourney.h"
 #include "MessageBox.h"
 #include "PathMapping.h"
@@ -12,6 +14,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QStatusBar>
 #include <QSettings>
@@ -337,6 +340,33 @@ TEST_F(DamagedStoreJourney, ChoosingTheBackupOpensItAndLeavesTheDamagedStoreAsIt
     EXPECT_GE(journey.Document().dataStore.FindDevice("JR4"), 0);
     EXPECT_TRUE(FolderSnapshot(document.parent_path() / CStoreFolders::kStoreName) == damaged);
     EXPECT_FALSE(fs::exists(document.parent_path() / CDocumentLock::kFileName));
+}
+
+// Save As, Open and Restore (without a backup folder, as after a new
+// installation) start in the folder of the open document, not in the
+// program's working folder.
+TEST_F(DocumentJourney, TheFileDialogsStartInTheDocumentsFolder)
+{
+    constexpr int kRestoreDataStore = 32791;
+    TheSettings().backupDirectory.clear();
+    ASSERT_NE(fs::current_path(), SampleFolder());
+    for (const int command : {CSingleDocTemplate::kFileSaveAs, CSingleDocTemplate::kFileOpen, kRestoreDataStore})
+    {
+        SCOPED_TRACE(command);
+        std::string folder;
+        DialogProbe::WhenModalShown(
+            [&folder](DialogProbe& modal)
+            {
+                auto* chooser = qobject_cast<QFileDialog*>(&modal.Dialog());
+                ASSERT_NE(chooser, nullptr) << "a file dialog is shown";
+                folder = chooser->directory().absolutePath().toStdString();
+                static_cast<QDialog*>(chooser)->reject();
+            });
+
+        ASSERT_TRUE(journey.Click(command));
+
+        EXPECT_EQ(fs::weakly_canonical(folder), fs::weakly_canonical(SampleFolder()));
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "CKORNewPanelTypeSelDlg.h"
 #include "CFENButton.h"
 #include "CMainFrame.h"
+#include "CMainWinTab.h"
 #include "CSampleInstallation.h"
 #include "CStandardButtons.h"
 #include "CVarcDoc.h"
@@ -16,10 +17,20 @@
 #include "DeviceMenuRules.h"
 #include "DialogProbe.h"
 #include "EditorJourney.h"
+#include "Kor32Layout.h"
+#include "CMainMenuPropPage.h"
+#include "CMenuPropertySheet.h"
+#include "CCfgMenu.h"
+#include "CCfgPanelQJ32.h"
+#include "CCfgQJ32Editor.h"
+#include "CGridWidget.h"
 #include "MessageBox.h"
 #include "QJMenuCells.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -121,6 +132,107 @@ public:
         ASSERT_EQ(panel->DefaultDestination(), "VTR    2");
     }
 
+    // CAM 2 dragged from the Sources pane onto the panel's first free
+    // source key; the panel stays shown, its edit neither confirmed nor left.
+    void PutCameraOnAFreeKey()
+    {
+        ASSERT_NO_FATAL_FAILURE(Open(CSampleInstallation::kKorPanel));
+        CVarcEditor* panel = journey.View().CurrentEditor();
+        ASSERT_NE(panel, nullptr);
+        freeKey = Kor32Layout::kFirstSourceKey;
+        while (!panel->keyList.GetExtraText(freeKey, 1).empty())
+            freeKey = Kor32Layout::NextSourceKey(freeKey);
+        const ButtonRect rect = panel->keyList.GetButtonRect(freeKey);
+        QTreeWidgetItem* camera = journey.PaneItem(CPaneVisibility::kSources, {"Sources", "CAM    2  (C  2)"});
+        ASSERT_NE(camera, nullptr);
+        journey.Drag(CPaneVisibility::kSources, camera,
+                     QPoint((rect.left + rect.right) / 2, rect.top + (rect.bottom - rect.top) / 4));
+        ASSERT_EQ(panel->keyList.GetExtraText(freeKey, 1), kCamera);
+    }
+
+    // What the KOR32 panel holds on the key the camera went onto.
+    std::string KeyText()
+    {
+        EXPECT_NE(freeKey, -1);
+        CVarcEditor* panel = journey.View().CurrentEditor();
+        return panel != nullptr ? panel->keyList.GetExtraText(freeKey, 1) : "<no panel>";
+    }
+
+    // A description typed for the QJ panel's first menu, as the user types
+    // it into the menu sheet; the panel stays shown.
+    void TypeQJMenuDescription()
+    {
+        journey.Frame().resize(1600, 1000);
+        ASSERT_NO_FATAL_FAILURE(Open(CSampleInstallation::kPanel));
+        CZEBQJDlg* dialog = journey.View().QJPanelDialog();
+        ASSERT_NE(dialog, nullptr);
+        auto* menus = DialogProbe(*dialog).Find<CGridWidget>(CZEBQJDlg::kMenusGrid);
+        QRect cell;
+        ASSERT_TRUE(menus->Grid().GetCellRect(1, 1, cell));
+        QTest::mouseClick(menus->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        journey.Settle();
+        auto* description =
+            dialog->MenuSheet().findChild<QLineEdit*>(CDialog::ControlName(CMainMenuPropPage::kDescription));
+        ASSERT_NE(description, nullptr);
+        QTest::mouseClick(description, Qt::LeftButton);
+        QTest::keyClicks(description, kDescription);
+        journey.Settle();
+        ASSERT_EQ(QJMenuDescription(), kDescription);
+    }
+
+    // The description of the QJ panel's first menu as its dialog shows it.
+    std::string QJMenuDescription()
+    {
+        CZEBQJDlg* dialog = journey.View().QJPanelDialog();
+        return dialog != nullptr ? dialog->Model().GetFirstPanel()->Menu(0)->description : "<no dialog>";
+    }
+
+    // "Max Inputs" typed on the controller's tab, as the user types it.
+    void TypeControllerMaxInputs()
+    {
+        ASSERT_NO_FATAL_FAILURE(Open(CSampleInstallation::kController));
+        CJR4EditDlg* shown = ShownController();
+        ASSERT_NE(shown, nullptr);
+        auto* field = DialogProbe(*shown).Find<QLineEdit>(CJR4EditDlg::kMaxInputs);
+        ASSERT_NE(field, nullptr);
+        QTest::mouseClick(field, Qt::LeftButton);
+        field->selectAll();
+        QTest::keyClicks(field, kMaxInputs);
+        journey.Settle();
+    }
+
+    std::string ControllerMaxInputs()
+    {
+        CJR4EditDlg* shown = ShownController();
+        return shown != nullptr ? DialogProbe(*shown).Text(CJR4EditDlg::kMaxInputs) : "<no controller>";
+    }
+
+    CJR4EditDlg* ShownController()
+    {
+        for (CJR4EditDlg* dialog : journey.View().findChildren<CJR4EditDlg*>())
+            if (dialog->isVisible())
+                return dialog;
+        return nullptr;
+    }
+
+    // The shown editor's own "Save", which keeps its tab open.
+    void ClickOwnSave()
+    {
+        QPushButton* save = nullptr;
+        for (QPushButton* button : journey.View().findChildren<QPushButton*>())
+            if (button->isVisible() && (button->objectName() == DialogProbe::Name(CJR4EditDlg::kSave) ||
+                                        button->objectName() == DialogProbe::Name(CZEBQJDlg::kSave)))
+                save = button;
+        ASSERT_NE(save, nullptr);
+        QTest::mouseClick(save, Qt::LeftButton, Qt::NoModifier, save->rect().center());
+        journey.Settle();
+    }
+
+    static constexpr const char* kMaxInputs = "96";
+    static constexpr const char* kCamera = "CAM    2";
+    static constexpr const char* kDescription = "Studio A";
+    int freeKey = -1;
+
     // The name prompt of a new panel answered with the name and OK, or
     // Cancel; after OK the model chooser is cancelled.
     static void CancelNewPanel(bool nameGiven)
@@ -186,6 +298,9 @@ struct UserActions
     const char* name;
     void (*run)(ExitQuestionSteps& test);
     bool changes;
+    // The device whose edit is left parked with a change, which the
+    // question names.
+    const char* parkedEdit = nullptr;
 };
 
 const UserActions kActions[] = {
@@ -241,7 +356,7 @@ const UserActions kActions[] = {
          ASSERT_NO_FATAL_FAILURE(test.ChangeController());
          test.journey.ChooseTab("System");
      },
-     true},
+     true, CSampleInstallation::kController},
     {"ControllerChangeConfirmed",
      [](ExitQuestionSteps& test)
      {
@@ -255,14 +370,14 @@ const UserActions kActions[] = {
          ASSERT_NO_FATAL_FAILURE(test.ChangePanel());
          test.journey.ChooseTab("System");
      },
-     true},
+     true, CSampleInstallation::kKorPanel},
     {"QJChangeLeftOnItsTab",
      [](ExitQuestionSteps& test)
      {
          ASSERT_NO_FATAL_FAILURE(test.ChangeQJPanel());
          test.journey.ChooseTab("System");
      },
-     true},
+     true, CSampleInstallation::kPanel},
     {"QJChangeConfirmed",
      [](ExitQuestionSteps& test)
      {
@@ -294,7 +409,13 @@ TEST_P(ExitQuestionJourney, ExitAsksToSaveOnlyAfterAChange)
     const std::vector<std::string> asked = ExitQuestions();
 
     if (GetParam().changes)
-        EXPECT_EQ(asked, std::vector<std::string>{"Save changes to Sample.vrc?"});
+    {
+        const char* parked = GetParam().parkedEdit;
+        EXPECT_EQ(asked, std::vector<std::string>{
+                             "Save changes to Sample.vrc?" +
+                             (parked != nullptr ? "\n\nThe edits of " + std::string(parked) + " are not stored yet."
+                                                : std::string())});
+    }
     else
         EXPECT_TRUE(asked.empty()) << journey.MessageTexts();
     EXPECT_EQ(journey.Frame().isVisible(), GetParam().changes) << "Exit closes the window unless it was cancelled";
@@ -302,5 +423,144 @@ TEST_P(ExitQuestionJourney, ExitAsksToSaveOnlyAfterAChange)
 
 INSTANTIATE_TEST_SUITE_P(Actions, ExitQuestionJourney, testing::ValuesIn(kActions),
                          [](const testing::TestParamInfo<UserActions>& info) { return std::string(info.param.name); });
+
+// An edit on the panel shown when the user chooses File > Exit, never
+// confirmed nor left, answered at Exit.
+struct ShownEdit
+{
+    const char* name;
+    const char* panel;
+    void (*make)(ExitQuestionSteps& test);
+    // What the panel, opened again, holds: the edit or what was saved.
+    std::string (*held)(ExitQuestionSteps& test);
+    std::string edited;
+    int answer;
+};
+
+std::string KorKey(ExitQuestionSteps& test)
+{
+    return test.KeyText();
+}
+
+std::string QJDescription(ExitQuestionSteps& test)
+{
+    return test.QJMenuDescription();
+}
+
+void PutCamera(ExitQuestionSteps& test)
+{
+    test.PutCameraOnAFreeKey();
+}
+
+void TypeDescription(ExitQuestionSteps& test)
+{
+    test.TypeQJMenuDescription();
+}
+
+const ShownEdit kShownEdits[] = {
+    {"KorKeyYes", CSampleInstallation::kKorPanel, PutCamera, KorKey, ExitQuestionSteps::kCamera, IDYES},
+    {"KorKeyNo", CSampleInstallation::kKorPanel, PutCamera, KorKey, ExitQuestionSteps::kCamera, IDNO},
+    {"KorKeyCancel", CSampleInstallation::kKorPanel, PutCamera, KorKey, ExitQuestionSteps::kCamera, IDCANCEL},
+    {"QJDescriptionYes", CSampleInstallation::kPanel, TypeDescription, QJDescription, ExitQuestionSteps::kDescription,
+     IDYES},
+    {"QJDescriptionNo", CSampleInstallation::kPanel, TypeDescription, QJDescription, ExitQuestionSteps::kDescription,
+     IDNO},
+    {"QJDescriptionCancel", CSampleInstallation::kPanel, TypeDescription, QJDescription,
+     ExitQuestionSteps::kDescription, IDCANCEL},
+};
+
+class ShownEditAtExit : public ExitQuestionSteps, public ::testing::WithParamInterface<ShownEdit>
+{
+};
+
+// The edit on the shown panel is a change of the installation: Exit asks,
+// naming the panel; Yes stores it (the edit's own question answered Yes),
+// No drops it, Cancel leaves the editor on the panel with the edit.
+TEST_P(ShownEditAtExit, ExitAsksNamingThePanelAndTheAnswerDecides)
+{
+    const ShownEdit& edit = GetParam();
+    ASSERT_NO_FATAL_FAILURE(edit.make(*this));
+    const size_t shown = journey.Messages().Texts().size();
+    journey.Messages().Push(edit.answer);
+    if (edit.answer == IDYES)
+        journey.Messages().Push(IDYES);
+
+    journey.Click(CMainFrame::ID_APP_EXIT);
+
+    const std::vector<std::string> texts = journey.Messages().Texts();
+    ASSERT_GT(texts.size(), shown) << "Exit asks";
+    EXPECT_EQ(texts[shown],
+              "Save changes to Sample.vrc?\n\nThe edits of " + std::string(edit.panel) + " are not stored yet.");
+    if (edit.answer == IDCANCEL)
+    {
+        EXPECT_TRUE(journey.Frame().isVisible());
+        ASSERT_TRUE(journey.Settle([&] { return edit.held(*this) == edit.edited; })) << "the panel shows the edit";
+        const CMainWinTab& tabs = journey.Frame().TabStrip();
+        EXPECT_EQ(tabs.GetItemText(tabs.CurrentIndex()), edit.panel);
+        EXPECT_TRUE(journey.Document().IsModified());
+        return;
+    }
+    EXPECT_FALSE(journey.Frame().isVisible());
+    ASSERT_TRUE(journey.Restart()) << journey.MessageTexts();
+    ASSERT_NO_FATAL_FAILURE(Open(edit.panel));
+    EXPECT_EQ(edit.held(*this) == edit.edited, edit.answer == IDYES) << edit.held(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ShownEditAtExit, testing::ValuesIn(kShownEdits),
+                         [](const testing::TestParamInfo<ShownEdit>& info) { return std::string(info.param.name); });
+
+// A change stored by the device editor's own Save button, the editor left
+// open on its tab.
+struct OwnSave
+{
+    const char* name;
+    const char* device;
+    void (*change)(ExitQuestionSteps& test);
+    std::string (*held)(ExitQuestionSteps& test);
+    std::string changed;
+};
+
+void TypeMaxInputs(ExitQuestionSteps& test)
+{
+    test.TypeControllerMaxInputs();
+}
+
+std::string MaxInputs(ExitQuestionSteps& test)
+{
+    return test.ControllerMaxInputs();
+}
+
+const OwnSave kOwnSaves[] = {
+    {"Controller", CSampleInstallation::kController, TypeMaxInputs, MaxInputs, ExitQuestionSteps::kMaxInputs},
+    {"QJPanel", CSampleInstallation::kPanel, TypeDescription, QJDescription, ExitQuestionSteps::kDescription},
+};
+
+class OwnSaveThenExit : public ExitQuestionSteps, public ::testing::WithParamInterface<OwnSave>
+{
+};
+
+// The editor's own Save settled its session: Exit and its Yes store the
+// installation with no word about that session, no store key shows in any
+// box, and the change is there after a restart.
+TEST_P(OwnSaveThenExit, YesStoresWithoutAFalseErrorOrAStoreKey)
+{
+    const OwnSave& save = GetParam();
+    ASSERT_NO_FATAL_FAILURE(save.change(*this));
+    ASSERT_NO_FATAL_FAILURE(ClickOwnSave());
+    const size_t shown = journey.Messages().Texts().size();
+
+    journey.Click(CMainFrame::ID_APP_EXIT);
+
+    const std::vector<std::string> texts = journey.Messages().Texts();
+    EXPECT_EQ(std::vector<std::string>(texts.begin() + static_cast<std::ptrdiff_t>(shown), texts.end()),
+              std::vector<std::string>{"Save changes to Sample.vrc?"});
+    EXPECT_FALSE(journey.Frame().isVisible());
+    ASSERT_TRUE(journey.Restart()) << journey.MessageTexts();
+    ASSERT_NO_FATAL_FAILURE(Open(save.device));
+    EXPECT_EQ(save.held(*this), save.changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editors, OwnSaveThenExit, testing::ValuesIn(kOwnSaves),
+                         [](const testing::TestParamInfo<OwnSave>& info) { return std::string(info.param.name); });
 
 } // namespace

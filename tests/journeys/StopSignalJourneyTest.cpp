@@ -6,11 +6,13 @@
 #include "EditorJourney.h"
 #include "MessageBox.h"
 
+#include <QMenu>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <signal.h>
 
@@ -65,7 +67,7 @@ void PrintTo(const StopCase& stop, std::ostream* out)
     *out << CaseName(stop);
 }
 
-class StopSignalJourney : public ::testing::TestWithParam<StopCase>
+class StopSignalSteps : public ::testing::Test
 {
 public:
     EditorJourney journey;
@@ -111,6 +113,10 @@ public:
     }
 };
 
+class StopSignalJourney : public StopSignalSteps, public ::testing::WithParamInterface<StopCase>
+{
+};
+
 // The lock goes either way; a change the user did not save waits beside
 // the last saved state, the next open asks, and No keeps it. Without a
 // change the editor ends as an Exit does and the next open asks nothing.
@@ -154,5 +160,32 @@ INSTANTIATE_TEST_SUITE_P(Signals, StopSignalJourney,
                                            StopCase{SIGHUP, Unsaved::kShownChange}, StopCase{SIGHUP, Unsaved::kNothing},
                                            StopCase{SIGTERM, Unsaved::kNothing}),
                          [](const ::testing::TestParamInfo<StopCase>& info) { return CaseName(info.param); });
+
+// A popup menu runs its own event loop, which held up the end for as long
+// as the menu stayed open: the stop closes it as Escape does, and the
+// editor ends at once with the change kept.
+using StopSignalWithAMenuOpen = StopSignalSteps;
+
+TEST_F(StopSignalWithAMenuOpen, EndsWithinThreeSecondsKeepingTheWork)
+{
+    constexpr std::chrono::milliseconds kPromptEnd{3000};
+    ASSERT_FALSE(journey.StartedOn().empty()) << journey.MessageTexts();
+    ASSERT_NO_FATAL_FAILURE(ChangePanel(Unsaved::kConfirmedChange));
+    bool rightClicked = false;
+
+    ASSERT_TRUE(journey.EndBySignalDuring(
+        SIGTERM, [&] { rightClicked = journey.RightClickDevice(CSampleInstallation::kZebPanel); },
+        [](QWidget& window) { return qobject_cast<QMenu*>(&window) != nullptr; }))
+        << journey.MessageTexts();
+
+    EXPECT_TRUE(rightClicked);
+    EXPECT_LT(journey.StopTook(), kPromptEnd);
+    EXPECT_FALSE(fs::exists(Installation() / "varc.lock"));
+    journey.Messages().Push(IDNO);
+    ASSERT_TRUE(journey.Restart()) << journey.MessageTexts();
+    CKor32Editor* panel = OpenPanel();
+    ASSERT_NE(panel, nullptr) << journey.MessageTexts();
+    EXPECT_EQ(panel->DefaultDestination(), kChangedDestination);
+}
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CVarcEditor.h"
 #include "IEditorStore.h"
 
 #include <algorithm>
@@ -79,6 +80,21 @@ public:
         name = objects[next].name;
         type = objects[next].type;
         return static_cast<int>(next);
+    }
+    // An edit copy changes its device unless an object that the copy's key
+    // was made from holds the same bytes.
+    bool Changes(const std::string& name, const std::vector<uint8_t>& data) override
+    {
+        for (const Object& object : objects)
+        {
+            std::string key = object.name;
+            CVarcEditor::MakeStoreKey(key);
+            if (object.name != name && (key == name || object.name == name) && object.data == data)
+            {
+                return false;
+            }
+        }
+        return true;
     }
     std::vector<std::string> CatalogueDeviceNames() override { return catalogue; }
     void PurgeOrphans() override { ++purges; }

@@ -191,10 +191,7 @@ void CVarcEditor::KeepEditSessions()
 // The shown device tab is left first, so that its edit is parked too.
 void CVarcEditor::SettleEditSessions(bool ask)
 {
-    if (host_ != nullptr && host_->IsDeviceTabShown())
-    {
-        host_->ShowFirstTab();
-    }
+    ParkShownEdit();
     while (!openSessions_.empty())
     {
         const std::string name = openSessions_.front();
@@ -207,26 +204,63 @@ void CVarcEditor::SettleEditSessions(bool ask)
     }
 }
 
-// Without a question the edit is kept, and a session without a parked
-// edit is passed over in silence.
+int CVarcEditor::ParkShownEdit()
+{
+    if (host_ == nullptr || !host_->IsDeviceTabShown())
+    {
+        return -1;
+    }
+    const int shown = host_->ShownTab();
+    host_->ShowFirstTab();
+    return shown;
+}
+
+void CVarcEditor::ReturnToTab(int index)
+{
+    if (host_ != nullptr && index >= 0)
+    {
+        host_->ShowTab(index);
+    }
+}
+
+std::vector<std::string> CVarcEditor::ChangedEditSessions() const
+{
+    std::vector<std::string> changed;
+    IEditorStore* store = TheEditorStore();
+    for (const std::string& name : openSessions_)
+    {
+        std::string key = name;
+        MakeStoreKey(key);
+        std::vector<uint8_t> data;
+        if (store != nullptr && std::find(changed.begin(), changed.end(), name) == changed.end() &&
+            ReadEntry(key, data) && store->Changes(key, data))
+        {
+            changed.push_back(name);
+        }
+    }
+    return changed;
+}
+
+// A session with no parked edit, or whose parked edit the device holds
+// already (its editor's own Save stored it), has nothing to ask about.
+// Without a question a changed edit is kept.
 void CVarcEditor::SettleEditSession(const std::string& name, bool ask)
 {
     std::string key = name;
     MakeStoreKey(key);
     IEditorStore* store = TheEditorStore();
-    if (!ask || ShowMessageBox(Format("Edit session for %s still active. Save?", name.c_str()), MB_YESNO) == IDYES)
+    std::vector<uint8_t> data;
+    if (store == nullptr || !ReadEntry(key, data))
     {
-        std::vector<uint8_t> data;
-        const bool saved = ReadEntry(key, data) && store->WriteDeviceData(name, data) != 0;
-        if (!saved && ask)
-        {
-            ShowMessageBox(Format("Could not find entry for device %s", name.c_str()), MB_OK);
-        }
+        return;
     }
-    if (store != nullptr)
+    if (store->Changes(key, data) &&
+        (!ask || ShowMessageBox(Format("Edit session for %s still active. Save?", name.c_str()), MB_YESNO) == IDYES) &&
+        store->WriteDeviceData(name, data) == 0 && ask)
     {
-        store->DeleteEditCopy(key);
+        ShowMessageBox(Format("Could not find entry for device %s", name.c_str()), MB_OK);
     }
+    store->DeleteEditCopy(key);
 }
 
 bool CVarcEditor::ReadSelectedEntry(int selector, std::vector<uint8_t>& data, std::string& consumedCopy) const

@@ -137,6 +137,14 @@ public:
     // under its device (an end the user did not choose keeps them).
     void KeepEditSessions();
     const std::list<std::string>& EditSessions() const { return openSessions_; }
+    // The edit on the device tab shown is parked, as leaving the tab does,
+    // so that a change there counts as a change of the document; the index
+    // of the tab left, -1 when no device tab was shown.
+    int ParkShownEdit();
+    // Shows the tab that ParkShownEdit left again, with its parked edit.
+    void ReturnToTab(int index);
+    // The devices whose parked edit would change what they hold, once each.
+    std::vector<std::string> ChangedEditSessions() const;
 
     // Store reads: 1 on success, 0 otherwise.
     int ReadStoreEntry(int selector);

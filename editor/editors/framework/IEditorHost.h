@@ -55,6 +55,10 @@ public:
     // list; switching to the first tab runs the leave step of the tab shown.
     virtual bool IsDeviceTabShown() const = 0;
     virtual void ShowFirstTab() = 0;
+    // The index of the tab shown, and showing a tab by its index as a
+    // click on it does.
+    virtual int ShownTab() const { return 0; }
+    virtual void ShowTab(int) {}
 
     // Level map dialog: the 16 logical levels mapped to physical ones.
     virtual bool EditLevelMap(const std::array<std::string, 16>& levelNames, bool eightLevels,

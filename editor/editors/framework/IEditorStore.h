@@ -16,6 +16,10 @@ public:
     virtual bool ReadDeviceData(const std::string& name, std::vector<uint8_t>& data) = 0;
     // The store's write result (0 on failure).
     virtual int WriteDeviceData(const std::string& name, const std::vector<uint8_t>& data) = 0;
+    // Whether writing the data under the name would change what the
+    // installation holds; for an edit copy, what its device holds. A store
+    // that cannot tell counts every write as a change.
+    virtual bool Changes(const std::string&, const std::vector<uint8_t>&) { return true; }
     // Takes ownership of an edit copy and deletes it without asking.
     virtual void DeleteEditCopy(const std::string& name) = 0;
     // Walk of the store's objects: -1 starts; the result is the position of

@@ -23,10 +23,26 @@ void OnStopSignal(int)
     [[maybe_unused]] const ssize_t written = write(g_stopPipe[1], &byte, 1);
 }
 
-// Ends every modal box and dialog as if closed by the user, so that the
-// event loops they run return.
-void RejectModalWindows()
+// Closes the popup menus as Escape does, innermost first: a menu run by
+// exec is no modal window, yet its own event loop holds up the main loop
+// as a box does.
+void ClosePopupMenus()
 {
+    QWidget* closed = nullptr;
+    while (QWidget* popup = QApplication::activePopupWidget())
+    {
+        if (popup == closed)
+            return;
+        popup->close();
+        closed = popup;
+    }
+}
+
+// Ends every popup menu, then every modal box and dialog, as if closed by
+// the user, so that the event loops they run return.
+void CloseWaitingWindows()
+{
+    ClosePopupMenus();
     for (QWidget* widget : QApplication::topLevelWidgets())
     {
         if (!widget->isVisible() || !widget->isModal())
@@ -89,7 +105,7 @@ void CStopSignalWatcher::OnRequest()
     stopRequested_ = true;
     if (shell_ != nullptr)
         shell_->NoteStopRequest();
-    RejectModalWindows();
+    CloseWaitingWindows();
     CloseBoxesAsTheyCome();
     if (shell_ != nullptr)
         CloseFromMainLoop();
@@ -117,6 +133,6 @@ void CStopSignalWatcher::CloseBoxesAsTheyCome()
 {
     constexpr int kIntervalMs = 100;
     boxCloser_ = std::make_unique<QTimer>();
-    QObject::connect(boxCloser_.get(), &QTimer::timeout, &RejectModalWindows);
+    QObject::connect(boxCloser_.get(), &QTimer::timeout, &CloseWaitingWindows);
     boxCloser_->start(kIntervalMs);
 }

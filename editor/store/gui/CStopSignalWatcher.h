@@ -9,9 +9,10 @@ class QSocketNotifier;
 class QTimer;
 
 // SIGTERM, SIGINT and SIGHUP (the terminal that started the editor closed,
-// a logout) end the editor without a question, also while a message box is
-// open: the boxes are answered as closing them does (their Cancel, else
-// No), the command that showed them ends, and only then, back in the main
+// a logout) end the editor without a question, also while a message box or
+// a popup menu is open: the boxes are answered as closing them does (their
+// Cancel, else No), the menus close as Escape does, the command that showed
+// them ends, and only then, back in the main
 // loop, the work is kept and the editor closes. The handler only writes a
 // byte into a pipe; the request itself is handled in the Qt event loop. One
 // watcher at a time; the signals' earlier handlers come back when it goes,

@@ -44,6 +44,8 @@ bool CVarcAppShell::ProcessCommandLine()
     document_ = std::make_unique<CVarcDoc>();
     window_ = std::make_unique<CMainFrame>(document_.get(), CWorkingViewTable::Program());
     window_->installEventFilter(this);
+    // The open edit sessions are settled from the tab strip of this window.
+    document_->sessionEditor.SetWorkingView(&window_->WorkingView());
     template_ = std::make_unique<CSingleDocTemplate>(*document_, *window_, kFileFilter);
     template_->SetRecentFileRule(
         []
@@ -214,6 +216,8 @@ void CVarcAppShell::DestroyDocument()
     }
     CCfgQJ32Editor::SetInstallationProvider(nullptr);
     LabelPanel::SetProvider(nullptr);
+    if (document_)
+        document_->sessionEditor.SetWorkingView(nullptr);
     template_.reset();
     window_.reset();
     document_.reset();

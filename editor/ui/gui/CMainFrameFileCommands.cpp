@@ -163,7 +163,10 @@ void CMainFrame::OnRestoreDataStore()
 {
     if (document_ == nullptr)
         return;
-    const std::string folder = ResolvePath(TheSettings().backupDirectory);
+    // Without a backup folder (a new installation has none) the dialog
+    // starts in the document's folder, not in the program's working folder.
+    const std::string& backups = TheSettings().backupDirectory;
+    const std::string folder = ResolvePath(backups.empty() ? document_->GetFolder() : backups);
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     const QString chosen = QFileDialog::getOpenFileName(this, "Restore vrc file from Datastore",

@@ -216,8 +216,18 @@ bool CWorkingView::IsDeviceTabShown() const
 
 void CWorkingView::ShowFirstTab()
 {
+    ShowTab(0);
+}
+
+int CWorkingView::ShownTab() const
+{
+    return tabStrip_ != nullptr ? tabStrip_->CurrentIndex() : 0;
+}
+
+void CWorkingView::ShowTab(int index)
+{
     if (tabStrip_ != nullptr)
-        tabStrip_->SelectTab(0);
+        tabStrip_->SelectTab(index);
 }
 
 // The short form shows the first eight logical levels; the others come

@@ -150,6 +150,8 @@ public:
     void SetCurrentEditor(int editorId, const std::string& deviceName) override;
     bool IsDeviceTabShown() const override;
     void ShowFirstTab() override;
+    int ShownTab() const override;
+    void ShowTab(int index) override;
     bool EditLevelMap(const std::array<std::string, 16>& levelNames, bool eightLevels,
                       std::array<int, 16>& levelMap) override;
 

@@ -224,8 +224,9 @@ TEST_F(QJPanelEditJourney, AnEditLeftOnItsTabIsAskedForAtExitAndStoredByYes)
     journey.Messages().Push(IDYES);
     journey.Messages().Push(IDYES);
     journey.Click(CMainFrame::ID_APP_EXIT);
-    EXPECT_EQ(ShownSince(shown), (std::vector<std::string>{"Save changes to Sample.vrc?",
-                                                           "Edit session for QJ32_Panel still active. Save?"}));
+    EXPECT_EQ(ShownSince(shown),
+              (std::vector<std::string>{"Save changes to Sample.vrc?\n\nThe edits of QJ32_Panel are not stored yet.",
+                                        "Edit session for QJ32_Panel still active. Save?"}));
 
     ASSERT_TRUE(journey.Restart()) << journey.MessageTexts();
     ASSERT_NO_FATAL_FAILURE(Open(CSampleInstallation::kPanel));

@@ -129,11 +129,11 @@ void EditorJourney::Stop()
 
 bool EditorJourney::EndBySignal(int signal)
 {
-    return RunUntilEnded([signal] { kill(getpid(), signal); });
+    return RunUntilEnded([this, signal] { SendSignal(signal); });
 }
 
 bool EditorJourney::EndBySignalDuring(int signal, const std::function<void()>& command,
-                                      const std::function<bool(QWidget& modal)>& shown)
+                                      const std::function<bool(QWidget& window)>& shown)
 {
     ShowDialogs();
     CQtMessageBoxResponder boxes;
@@ -141,19 +141,28 @@ bool EditorJourney::EndBySignalDuring(int signal, const std::function<void()>& c
     QObject::connect(&watch, &QTimer::timeout,
                      [&]
                      {
-                         QWidget* modal = QApplication::activeModalWidget();
-                         if (modal == nullptr || !modal->isVisible() || !shown(*modal))
+                         QWidget* waiting = QApplication::activePopupWidget();
+                         if (waiting == nullptr)
+                             waiting = QApplication::activeModalWidget();
+                         if (waiting == nullptr || !waiting->isVisible() || !shown(*waiting))
                              return;
                          watch.stop();
-                         kill(getpid(), signal);
+                         SendSignal(signal);
                      });
     watch.start(5);
     return RunUntilEnded(command);
 }
 
+void EditorJourney::SendSignal(int signal)
+{
+    signalled_ = std::chrono::steady_clock::now();
+    kill(getpid(), signal);
+}
+
 bool EditorJourney::RunUntilEnded(const std::function<void()>& start)
 {
     constexpr int kTimeoutMs = 10000;
+    signalled_ = std::chrono::steady_clock::now();
     CStopSignalWatcher watcher;
     watcher.EnterMainLoop(program_->Shell());
     QTimer::singleShot(0, start);
@@ -168,6 +177,7 @@ bool EditorJourney::RunUntilEnded(const std::function<void()>& start)
                      });
     timeout.start(kTimeoutMs);
     QApplication::exec();
+    stopTook_ = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - signalled_);
     ended_ = watcher.StopRequested();
     return endedInTime && ended_;
 }

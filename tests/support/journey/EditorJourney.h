@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -123,10 +124,13 @@ public:
     bool EndBySignal(int signal);
     // Runs the command from the program's main loop, as a click there does,
     // with message boxes and dialogs as the program's own windows, and
-    // sends the signal while the first modal window for which `shown` holds
-    // is up; false when the program did not end by itself within the time.
+    // sends the signal while the first popup menu or modal window for which
+    // `shown` holds is up; false when the program did not end by itself
+    // within the time.
     bool EndBySignalDuring(int signal, const std::function<void()>& command,
-                           const std::function<bool(QWidget& modal)>& shown);
+                           const std::function<bool(QWidget& window)>& shown);
+    // How long the program took to end after the last signal was sent.
+    std::chrono::milliseconds StopTook() const { return stopTook_; }
 
     // Right-clicks the device's icon in the system overview; its menu runs
     // until the user, or a stop, closes it. False when the overview does not
@@ -144,6 +148,7 @@ public:
 private:
     bool StartOn(const std::string& document);
     void Stop();
+    void SendSignal(int signal);
     // Runs the program's main loop, started by the action, until the
     // program ends it.
     bool RunUntilEnded(const std::function<void()>& start);
@@ -156,4 +161,6 @@ private:
     std::unique_ptr<CVarcProgram> program_;
     // The program closed its document itself; only its parts remain to go.
     bool ended_ = false;
+    std::chrono::steady_clock::time_point signalled_;
+    std::chrono::milliseconds stopTook_{0};
 };
