@@ -41,7 +41,6 @@ public:
     void SetChangeNotice(std::function<void()> notice) { changeNotice_ = std::move(notice); }
 
 private:
-
     CQvlDataStore& store_;
     const std::string* sourceListName_ = nullptr;
     const std::string* destListName_ = nullptr;
