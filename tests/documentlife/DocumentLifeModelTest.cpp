@@ -276,4 +276,7 @@ TEST_P(DocumentLifeModelTest, TheFilesOnDiskFollowTheRule)
     EXPECT_TRUE(Walk(GetParam(), 100));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, DocumentLifeModelTest, ::testing::Values(1u, 2u));
+// One suite a seed: each walk is a test process of its own and stays well
+// inside the per-test time limit on a busy machine.
+INSTANTIATE_TEST_SUITE_P(Seed1, DocumentLifeModelTest, ::testing::Values(1u));
+INSTANTIATE_TEST_SUITE_P(Seed2, DocumentLifeModelTest, ::testing::Values(2u));

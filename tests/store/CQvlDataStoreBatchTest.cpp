@@ -109,7 +109,8 @@ TEST_F(UpdateAllEditorsTest, OpenCopiesThenStoredPanelsAreRefreshed)
     document->dataStore.UpdateAllEditors();
     const auto took = std::chrono::steady_clock::now() - started;
 
-    EXPECT_EQ(sessionCalls, std::vector<std::string>{"refresh-session " + key + " KOR-32"});
+    EXPECT_EQ(sessionCalls, std::vector<std::string>{"refresh-session P1 KOR-32"})
+        << "an open copy is refreshed under its device's name";
     EXPECT_EQ(calls, std::vector<std::string>{"refresh-stored P1 KOR-32"}) << "no editor for QJ, controller or copy";
     EXPECT_EQ(busyDuringRefresh, 1);
     EXPECT_EQ(TheAppData().editorsBusy.load(), 0);
