@@ -58,27 +58,36 @@ TEST_F(FrontPanelBusTest, QueuedBlocksLeaveInBurstsOfTwentyFourWithPauses)
         Bytes record = BusTestClient::Bytes({11, 5, 0, 3, block, 0, 0, 0, 0, 0, 0});
         CANXmitMessage(int32_t(record.size()), reinterpret_cast<const uint8_t*>(record.data()));
     }
-    std::vector<Clock::time_point> arrivals;
-    const auto start = Clock::now();
-    while (arrivals.size() < 30 && Clock::now() - start < std::chrono::seconds(3))
+    // Each block is stamped with the update call that sent it: the call's
+    // start and end bound the moment it left, whenever the reader got to it.
+    struct Sent
     {
+        Clock::time_point callStart, callEnd;
+    };
+    std::vector<Sent> blocks;
+    const auto start = Clock::now();
+    while (blocks.size() < 30 && Clock::now() - start < std::chrono::seconds(3))
+    {
+        const auto callStart = Clock::now();
         CANHwUpdateMachine();
+        const Sent sent{callStart, Clock::now()};
         Bytes body;
         while (client_.ReadBody(body, 0))
-            arrivals.push_back(Clock::now());
+            blocks.push_back(sent);
     }
-    ASSERT_EQ(arrivals.size(), 30u);
-    // A burst holds no pause: no gap inside it is as long as one, even when
-    // the machine is busy and the reader is late now and then.
+    ASSERT_EQ(blocks.size(), 30u);
+    // A burst holds no pause: no two of its blocks can lie as far apart as one.
     const auto longestGap = [&](size_t first, size_t last)
     {
         Clock::duration longest{};
         for (size_t block = first + 1; block <= last; block++)
-            longest = std::max(longest, arrivals[block] - arrivals[block - 1]);
+            longest = std::max(longest, blocks[block].callEnd - blocks[block - 1].callStart);
         return longest;
     };
     EXPECT_LT(longestGap(0, 23), std::chrono::milliseconds(90));
-    EXPECT_GE(arrivals[24] - arrivals[23], std::chrono::milliseconds(95)); // more than 100 ms, seen from outside
+    // The pause lasts at least from the end of the call that sent the first
+    // burst to the start of the one that sent the second.
+    EXPECT_GE(blocks[24].callStart - blocks[23].callEnd, std::chrono::milliseconds(95));
     EXPECT_LT(longestGap(24, 29), std::chrono::milliseconds(90));
     EXPECT_EQ(CANHwUpdateMachine(), 0);
 }
