@@ -560,10 +560,15 @@ TEST_P(DeviceEditKeysJourney, EveryOtherKeyKeepsItsDeviceAfterADeleteAndARename)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ByEveryPath, DeviceEditKeysJourney,
-                         testing::Values(Rename{RenamePath::tableCell, true}, Rename{RenamePath::editDevice, true},
-                                         Rename{RenamePath::tableCell, false}, Rename{RenamePath::editDevice, false}),
-                         [](const testing::TestParamInfo<Rename>& info) { return RenameName(info.param); });
+// One suite a rename path: each journey is a test process of its own and
+// stays well inside the per-test time limit on a busy machine, where the
+// four in one process came to that limit.
+INSTANTIATE_TEST_SUITE_P(TableCell, DeviceEditKeysJourney, testing::Values(Rename{RenamePath::tableCell, true}));
+INSTANTIATE_TEST_SUITE_P(EditDevice, DeviceEditKeysJourney, testing::Values(Rename{RenamePath::editDevice, true}));
+INSTANTIATE_TEST_SUITE_P(TableCellNumberless, DeviceEditKeysJourney,
+                         testing::Values(Rename{RenamePath::tableCell, false}));
+INSTANTIATE_TEST_SUITE_P(EditDeviceNumberless, DeviceEditKeysJourney,
+                         testing::Values(Rename{RenamePath::editDevice, false}));
 
 // A source added after a deletion takes the lowest free device key number,
 // the deleted source's, and QJ keys hold their sources by that number.
