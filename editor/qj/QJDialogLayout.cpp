@@ -42,6 +42,8 @@ int FarEdge(const QRect& rect, bool horizontal)
 
 // What a control that keeps clear of another leaves between them.
 constexpr int kClearance = 10;
+// Between the partition row and the partition type wrapped below it.
+constexpr int kLineGap = 4;
 
 } // namespace
 
@@ -167,7 +169,43 @@ QJDialogLayout::Places QJDialogLayout::Apply(QSize client) const
         placed[rule.id] =
             QRect(across.nearEdge, down.nearEdge, across.farEdge - across.nearEdge, down.farEdge - down.nearEdge);
     }
+    if (placed.at(kPartition).width() < partitionWidth_)
+        WrapPartitionRow(placed);
     return placed;
+}
+
+const QJDialogLayout::ControlRule* QJDialogLayout::RuleOf(int id)
+{
+    for (const ControlRule& rule : kRules)
+        if (rule.id == id)
+            return &rule;
+    return nullptr;
+}
+
+// The partition type, with its frame, starts the new line where the
+// partition label starts the row; the combo takes its own width back, up
+// to the sheet place.
+void QJDialogLayout::WrapPartitionRow(Places& placed) const
+{
+    const QRect row = captured_.at(kPartitionBox);
+    const int lineDown = row.height() + kLineGap;
+    const QRect menusGrid = captured_.at(kMenusGrid);
+    for (const auto& [id, place] : captured_)
+    {
+        if (place.top() < FarEdge(row, false) || place.left() < FarEdge(menusGrid, true))
+            continue;
+        const ControlRule* rule = RuleOf(id);
+        if (rule != nullptr && rule->bottom.anchor == Anchor::ClientFar)
+            placed[id].setTop(placed[id].top() + lineDown);
+        else
+            placed[id].translate(0, lineDown);
+    }
+    const int across = placed.at(kPartitionLabel).left() - captured_.at(kPartitionTypeLabel).left();
+    for (const int id : {kPartitionBox, kPartitionTypeLabel, kFixed, kSoft})
+        placed[id] = captured_.at(id).translated(across, lineDown);
+    QRect& combo = placed[kPartition];
+    const int roomRight = NearEdge(placed.at(kSheetPlace), true) - kClearance;
+    combo.setWidth(std::min(captured_.at(kPartition).width(), roomRight - combo.left()));
 }
 
 QJDialogLayout::Span QJDialogLayout::PlaceSpan(const EdgeRule& nearRule, const EdgeRule& farRule, int nearCaptured,

@@ -12,7 +12,10 @@
 // reaching under them. Capture remembers every
 // control's size and its distances to the neighbours it keeps to; Apply
 // places the controls for a new client size, each from the places of the
-// controls placed before it.
+// controls placed before it. A row too short for the partition combo's
+// entries wraps: the partition type goes to a line of its own below the
+// combo, and what stands below the row right of the menus grid moves down
+// by that line.
 class QJDialogLayout
 {
 public:
@@ -22,6 +25,8 @@ public:
     // the controls they keep to.
     void Capture(const Places& controls, QSize client);
     bool IsCaptured() const { return !rules_.empty(); }
+    // The width the partition combo needs to show its entries whole.
+    void SetPartitionWidth(int width) { partitionWidth_ = width; }
     // The new places of the table's controls, the others as captured.
     Places Apply(QSize client) const;
 
@@ -77,9 +82,12 @@ private:
     static int CaptureEdge(const EdgeRule& rule, int edge, int size, int clientExtent, const Places& controls,
                            bool horizontal);
     static int PlaceEdge(const EdgeRule& rule, int captured, int clientExtent, const Places& placed, bool horizontal);
+    static const ControlRule* RuleOf(int id);
+    void WrapPartitionRow(Places& placed) const;
     static Span PlaceSpan(const EdgeRule& nearRule, const EdgeRule& farRule, int nearCaptured, int farCaptured,
                           int clientExtent, const Places& placed, bool horizontal);
 
     Places captured_;
     std::map<int, Captured> rules_;
+    int partitionWidth_ = 0;
 };

@@ -636,11 +636,15 @@ TEST_F(EveryControlTakesTheMouse, InTheMainWindowItsPanesAndTheEditorsItShows)
         EXPECT_EQ(FaultsInTheMainWindow(), std::vector<std::string>{}) << panel;
         journey_->ChooseTab("System");
     }
-    // The QJ panel dialog's row of partition controls holds the partition
-    // combo from a frame of about 1450 pixels on.
-    journey_->Frame().resize(1500, 900);
+    // The QJ panel's partition row holds its controls in a wide window and
+    // wraps in the smallest one the panel allows (1024 pixels asked for).
     ASSERT_TRUE(journey_->DoubleClickDevice(CSampleInstallation::kPanel));
-    EXPECT_EQ(FaultsInTheMainWindow(), std::vector<std::string>{}) << CSampleInstallation::kPanel;
+    for (const QSize size : {QSize(1500, 900), QSize(1024, 768)})
+    {
+        journey_->Frame().resize(size);
+        journey_->Frame().repaint(); // the view fits the dialog into itself as it paints
+        EXPECT_EQ(FaultsInTheMainWindow(), std::vector<std::string>{}) << CSampleInstallation::kPanel << size.width();
+    }
     journey_->ChooseTab("System");
 }
 

@@ -75,6 +75,38 @@ TEST_F(QJDialogLayoutTest, ANarrowerClientNarrowsTheFaceAndThePartitionCombo)
     EXPECT_EQ(placed.at(1177), QRect(275, 98, 130, 18));
 }
 
+// Too narrow for the combo's entries, the row wraps: the partition type
+// starts a line of its own under the partition label, the combo keeps its
+// template width, and what stands below the row right of the menus grid
+// moves down by the line.
+TEST_F(QJDialogLayoutTest, ARowTooShortForThePartitionEntriesPutsThePartitionTypeOnALineBelow)
+{
+    layout.SetPartitionWidth(140);
+    EXPECT_EQ(layout.Apply(QSize(1000, 600)), TemplatePlaces()) << "the template's row holds the entries";
+    const QJDialogLayout::Places placed = layout.Apply(QSize(900, 600));
+    struct Case
+    {
+        int id;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {1546, {220, 100, 50, 14}},   // the partition label stays
+        {1177, {275, 98, 150, 18}},   // and the combo keeps its width
+        {1407, {210, 121, 260, 22}},  // the partition type's frame, label
+        {1419, {220, 126, 55, 14}},   // and choices, a line down
+        {1317, {280, 124, 50, 16}},   //
+        {1318, {340, 124, 50, 16}},   //
+        {1374, {220, 156, 370, 424}}, // the grids and their box start lower
+        {1406, {215, 151, 380, 439}}, //
+        {1417, {300, 186, 100, 18}},  // the soft partition's controls too
+        {1410, {280, 216, 200, 354}}, //
+        {1373, {10, 120, 200, 470}},  // the menus grid is left of the row
+        {1376, {150, 30, 500, 60}},   // the face above it
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(placed.at(c.id), c.expected) << c.id;
+}
+
 TEST_F(QJDialogLayoutTest, NothingIsCapturedBeforeTheTemplateIsSeen)
 {
     EXPECT_TRUE(layout.IsCaptured());

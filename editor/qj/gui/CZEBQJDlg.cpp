@@ -17,6 +17,10 @@
 
 #include <QComboBox>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+#include <algorithm>
 
 namespace
 {
@@ -224,6 +228,8 @@ void CZEBQJDlg::SetupView()
     model_->SetModelText(modelText_.empty() ? "ZEB-QJ32" : modelText_);
     model_->ResetModel();
     LoadLayouts();
+    layout_.SetPartitionWidth(PartitionComboWidth());
+    PlaceControls();
     SetupMenusGrid();
     face_.Build(modelText_, faceFrame_->contentsRect().width());
     MenusGrid().ClearCells(MenusGrid().GetRowCount() - 1, MenusGrid().GetColumnCount() - 1);
@@ -379,11 +385,33 @@ void CZEBQJDlg::CaptureLayout()
 void CZEBQJDlg::resizeEvent(QResizeEvent* event)
 {
     CDialog::resizeEvent(event);
+    PlaceControls();
+}
+
+void CZEBQJDlg::PlaceControls()
+{
     for (const auto& [id, place] : layout_.Apply(size()))
         Control(id)->setGeometry(place);
     face_.Place(faceFrame_->contentsRect().width());
     PlaceSheets();
     update();
+}
+
+// The partition combo's width for the longest partition name of the
+// panel's layouts, with its frame and arrow.
+int CZEBQJDlg::PartitionComboWidth() const
+{
+    const auto* combo = Control<QComboBox>(kPartition);
+    int widest = 0;
+    for (const CCfgLayout* layout : layouts_)
+        for (const CCfgLayout::partition& partition : layout->m_validpartition)
+            if (partition.used && !partition.navigation)
+                widest =
+                    std::max(widest, combo->fontMetrics().horizontalAdvance(QString::fromStdString(partition.name)));
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    const QSize text(widest, combo->fontMetrics().height());
+    return combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, combo).width();
 }
 
 void CZEBQJDlg::FitToView(QSize view)

@@ -269,6 +269,8 @@ private:
     void OnHotKey(int entry);
 
     void CaptureLayout();
+    void PlaceControls();
+    int PartitionComboWidth() const;
     void CreateSheets();
     void PlaceSheets();
     void ShowKeyAttributes(int row);

@@ -23,20 +23,36 @@
 #include "EventPump.h"
 #include "QJMenuCells.h"
 #include "SrcDestPaneTree.h"
+#include "WholeText.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QMenu>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace
 {
 
 constexpr const char* kPanel = "QJ 2";
+
+// The width a combo box draws its current text in.
+int TextRoomOf(const QComboBox& combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.currentText = combo.currentText();
+    return combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo).width();
+}
 
 // The editor started on the sample installation with a QJ32 panel added
 // as New Panel adds one, without any configuration yet; the panel opens
@@ -51,6 +67,7 @@ protected:
                                                          "ZEB-QJ32"),
                   1);
         frame = &journey.Frame();
+        startSize = frame->size();
         frame->resize(1600, 1000);
         QApplication::setActiveWindow(frame);
         OpenFromOverview();
@@ -97,6 +114,8 @@ protected:
     EditorJourney journey;
     CMainFrame* frame = nullptr;
     CZEBQJDlg* dialog = nullptr;
+    // The size the editor opens its main window at.
+    QSize startSize;
 };
 
 TEST_F(CMainFrameQJPanelTest, ANewPanelHasTheInstallationsDevicesAndNavigationMenusAtOnce)
@@ -258,6 +277,40 @@ TEST_F(CMainFrameQJPanelTest, ANarrowWindowKeepsDefaultColorsAndBothPartitionTyp
     EXPECT_GE(partition.width(), 4 * partition.height()) << "the partition combo stays usable";
     if (const char* folder = std::getenv("VARC_SCREENSHOT_DIR"))
         frame->grab().toImage().save(QString("%1/MainWindowQJPanelNarrow.png").arg(folder));
+}
+
+// The smallest main window the panel lets the user have (1024 pixels
+// asked for), and the size the editor starts with, leave the view about
+// 1024 pixels for the dialog: too little for the partition row, which puts
+// the partition type on a line of its own so that the combo shows its
+// entry whole.
+TEST_F(CMainFrameQJPanelTest, ThePartitionComboShowsItsWholeEntryInTheSmallestWindow)
+{
+    MakeQJFirstMenu(*dialog);
+    const DialogProbe probe(*dialog);
+    const auto* combo = probe.Find<QComboBox>(CZEBQJDlg::kPartition);
+    for (const QSize size : {QSize(1024, 768), startSize})
+    {
+        frame->resize(size);
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                frame->repaint(); // the view fits the dialog into itself as it paints
+                return dialog->width() <= frame->WorkingView().width();
+            }));
+        ASSERT_LT(dialog->width(), 1100) << size.width();
+        ASSERT_EQ(combo->currentText(), "Partition 1 (16x2)");
+        EXPECT_GE(TextRoomOf(*combo), combo->fontMetrics().horizontalAdvance(combo->currentText())) << size.width();
+        EXPECT_EQ(WholeText::CutOrCovered(*dialog), std::vector<std::string>{}) << size.width();
+        for (const QWidget* other : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        {
+            const bool beside = other == combo || other->isHidden() || qobject_cast<const QGroupBox*>(other) != nullptr;
+            EXPECT_TRUE(beside || !other->geometry().intersects(combo->geometry()))
+                << other->objectName().toStdString();
+        }
+    }
+    if (const char* folder = std::getenv("VARC_SCREENSHOT_DIR"))
+        frame->grab().toImage().save(QString("%1/MainWindowQJPanelSmallest.png").arg(folder));
 }
 
 } // namespace
