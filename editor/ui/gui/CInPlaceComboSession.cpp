@@ -55,7 +55,13 @@ void CInPlaceComboSession::Start(unsigned firstChar)
     combo_.view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     combo_.showPopup();
     if (QWidget* popup = combo_.view()->parentWidget())
+    {
+        // The list fits the popup's width, so that where that width is
+        // capped the widest entries are cut at the right and the scroll bar
+        // stays in view, instead of the popup cutting it off.
+        combo_.view()->setMinimumWidth(0);
         popup->setFixedWidth(std::max(combo_.width(), GetCorrectDropWidth()));
+    }
     QLineEdit* edit = combo_.lineEdit();
     if (!edit)
         return;

@@ -1,3 +1,4 @@
+#include "CAttrbColorDlg.h"
 #include "CCfgLayout.h"
 #include "CCfgMenu.h"
 #include "CCfgPanelQJ32.h"
@@ -21,15 +22,18 @@
 #include "DialogProbe.h"
 #include "EditorJourney.h"
 #include "EventPump.h"
+#include "GridInput.h"
 #include "QJMenuCells.h"
 #include "SrcDestPaneTree.h"
 #include "WholeText.h"
 
 #include <QAction>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QMenu>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
@@ -311,6 +315,41 @@ TEST_F(CMainFrameQJPanelTest, ThePartitionComboShowsItsWholeEntryInTheSmallestWi
     }
     if (const char* folder = std::getenv("VARC_SCREENSHOT_DIR"))
         frame->grab().toImage().save(QString("%1/MainWindowQJPanelSmallest.png").arg(folder));
+}
+
+// Default Colors, clicked on the panel, lists the QJ colours in its grid:
+// a Color On cell clicked open shows every colour name whole right of its
+// swatch, in the grid's font, and the list, longer than its four lines,
+// has its scroll bar in view.
+TEST_F(CMainFrameQJPanelTest, TheDefaultColoursListShowsEveryColourNameWholeWithAScrollBar)
+{
+    constexpr int kColourOnColumn = 3;
+    std::vector<std::string> faults{"no colour list opened"};
+    DialogProbe::WhenModalShown(
+        [&faults](DialogProbe& colours)
+        {
+            auto* grid = colours.Find<CGridWidget>(CAttrbColorDlg::kGrid);
+            QWidget& port = *grid->viewport();
+            QRect cell;
+            grid->Grid().GetCellRect(1, kColourOnColumn, cell);
+            GridInput::Click(port, cell.center()); // takes the focus
+            GridInput::Click(port, cell.center()); // opens the focus cell's list
+            QComboBox* list = nullptr;
+            const bool opened = PumpUntil(
+                [&]
+                {
+                    list = port.findChild<QComboBox*>();
+                    return list != nullptr && list->view()->isVisible();
+                });
+            if (opened)
+            {
+                faults = WholeText::OfDropDown(*list);
+                GridInput::Key(*list, Qt::Key_Escape);
+            }
+            colours.Click(IDCANCEL);
+        });
+    QTest::mouseClick(DialogProbe(*dialog).Find<QPushButton>(CZEBQJDlg::kDefaultColors), Qt::LeftButton);
+    EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
 } // namespace

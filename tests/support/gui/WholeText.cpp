@@ -3,16 +3,20 @@
 #include "ShownControls.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <utility>
 
 namespace WholeText
@@ -226,6 +230,31 @@ std::string OfHeader(const QTableWidget& list, const QString& title)
         return std::string();
     }
     return "no column has it";
+}
+
+std::vector<std::string> OfDropDown(const QComboBox& combo)
+{
+    std::vector<std::string> faults;
+    const QAbstractItemView& list = *combo.view();
+    const QWidget& popup = *list.window();
+    const QPoint listInPopup = list.viewport()->mapTo(&popup, QPoint(0, 0));
+    const QRect shown = QRect(listInPopup, list.viewport()->size()) & popup.rect();
+    for (int entry = 0; entry < combo.count(); ++entry)
+    {
+        const QModelIndex index = list.model()->index(entry, 0);
+        const QRect drawn = list.visualRect(index).translated(listInPopup);
+        const int showing = std::min(drawn.right(), shown.right()) - std::max(drawn.left(), shown.left()) + 1;
+        const int needed = list.sizeHintForIndex(index).width();
+        if (showing < needed)
+            faults.push_back("'" + combo.itemText(entry).toStdString() + "' " + Needs(needed, showing));
+    }
+    const int lines = list.viewport()->height() / std::max(1, list.sizeHintForRow(0));
+    const QScrollBar& bar = *list.verticalScrollBar();
+    const bool barShown = bar.isVisible() && popup.rect().contains(QRect(bar.mapTo(&popup, QPoint(0, 0)), bar.size()));
+    if (combo.count() > lines && !barShown)
+        faults.push_back(std::to_string(combo.count()) + " entries in " + std::to_string(lines) +
+                         " lines and no scroll bar in view");
+    return faults;
 }
 
 std::vector<std::string> CutOrCovered(const QWidget& window)

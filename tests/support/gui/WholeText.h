@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class QComboBox;
 class QTableWidget;
 class QWidget;
 
@@ -26,5 +27,11 @@ std::string OfHeader(const QTableWidget& list, const QString& title);
 // meets another shown control or runs past the edge of the window that
 // holds it: one line each, "QLabel 'Server Name:' needs 80 px, has 75".
 std::vector<std::string> CutOrCovered(const QWidget& window);
+// The open list of the combo box as its popup shows it: every entry as
+// wide as the list draws it (a colour's swatch and name) inside the
+// popup, and a list with more entries than lines with a scroll bar inside
+// the popup. A list wider than its popup keeps its entries' widths but is
+// cut at the popup's edge, so the list's own rectangles do not tell.
+std::vector<std::string> OfDropDown(const QComboBox& combo);
 
 } // namespace WholeText

@@ -5,6 +5,7 @@
 #include "EventPump.h"
 #include "GridInput.h"
 #include "IGridOwner.h"
+#include "WholeText.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -12,12 +13,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
-#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <list>
 #include <memory>
@@ -250,14 +251,13 @@ QComboBox* OpenedDropDown(QWidget& port, QPoint cell)
 // its four lines has a scroll bar.
 TEST_F(GridWidgetTest, DropDownListsShowEveryEntryWholeWithAScrollBar)
 {
-    const std::vector<std::string> names{
-        "16x2 and NAV", "7x2,1x2, 7x2,1x2 and NAV", "PB_BLU_GRN2", "PB_BLU_GRN2_X", "PB_RED", "PB_GRN"};
     grid().SetColumnWidth(2, 60);
     grid().SetCellType(2, 2, CGridCellCombo::kClassName);
-    static_cast<CGridCellCombo*>(grid().GetCell(2, 2))->SetOptions(names);
+    static_cast<CGridCellCombo*>(grid().GetCell(2, 2))
+        ->SetOptions({"16x2 and NAV", "7x2,1x2, 7x2,1x2 and NAV", "8x2, 8x2 and NAV", "18x2 Page Up/Down", "None"});
     grid().SetCellType(3, 2, CGridCellComboColor::kClassName);
     std::list<SColorAndName> colours;
-    for (const std::string& name : names)
+    for (const char* name : {"PB_BLU_GRN2", "PB_BLU_GRN2_X", "PB_RED", "PB_GRN", "PB_GRN_RED2_X"})
         colours.push_back({0x00FF8000, name});
     static_cast<CGridCellComboColor*>(grid().GetCell(3, 2))->SetOptions(colours);
     for (const int row : {2, 3})
@@ -265,15 +265,32 @@ TEST_F(GridWidgetTest, DropDownListsShowEveryEntryWholeWithAScrollBar)
         grid().SetFocusCell(row, 2);
         QComboBox* combo = OpenedDropDown(port(), CellCentre(row, 2));
         ASSERT_NE(combo, nullptr) << row;
-        const QAbstractItemView& list = *combo->view();
-        for (int entry = 0; entry < combo->count(); ++entry)
-            EXPECT_GE(list.visualRect(list.model()->index(entry, 0)).width(),
-                      list.sizeHintForIndex(list.model()->index(entry, 0)).width())
-                << row << ": " << combo->itemText(entry).toStdString();
-        EXPECT_TRUE(list.verticalScrollBar()->isVisible()) << row;
+        EXPECT_EQ(WholeText::OfDropDown(*combo), std::vector<std::string>{}) << row;
         Key(*combo, Qt::Key_Escape);
         ASSERT_TRUE(PumpUntil([this] { return ShownDropDown(port()) == nullptr; }));
     }
+}
+
+// Colour names too long for the list's 200 pixels are cut at the right,
+// under the scroll bar, which stays in view.
+TEST_F(GridWidgetTest, AColourListCutAt200PixelsKeepsItsScrollBarInView)
+{
+    grid().SetCellType(3, 2, CGridCellComboColor::kClassName);
+    std::list<SColorAndName> colours;
+    for (int i = 0; i < 30; ++i)
+        colours.push_back({0x00FF8000, "a very long colour name number " + std::to_string(i)});
+    static_cast<CGridCellComboColor*>(grid().GetCell(3, 2))->SetOptions(colours);
+    grid().SetFocusCell(3, 2);
+    QComboBox* combo = OpenedDropDown(port(), CellCentre(3, 2));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_LE(combo->view()->parentWidget()->width(), 200);
+    const std::vector<std::string> faults = WholeText::OfDropDown(*combo);
+    ASSERT_FALSE(faults.empty());
+    EXPECT_NE(faults.front().find("needs"), std::string::npos) << faults.front();
+    EXPECT_TRUE(std::none_of(faults.begin(), faults.end(),
+                             [](const std::string& fault) { return fault.find("scroll bar") != std::string::npos; }))
+        << faults.back();
+    Key(*combo, Qt::Key_Escape);
 }
 
 TEST_F(GridWidgetTest, ClickOnTheFocusCellStartsAnEditAtTheRelease)
