@@ -20,6 +20,7 @@
 #include "EditorJourney.h"
 #include "GridMenus.h"
 #include "QJMenuCells.h"
+#include "Screenshot.h"
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -326,9 +327,11 @@ TEST_F(QJPanelEditJourney, ListFunctionsDroppedOnKeysShowTheirPagesAndARefusalSa
     DropFunction({"Source List"}, 3);
     EXPECT_EQ(KeyRow(3), (std::vector<std::string>{"Source List", "", ""}));
     EXPECT_EQ(ShownFunction(), "Source List");
+    Screenshot(dialog->ButtonSheet(), "QJSourceListKeyPage.png");
     DropFunction({"Destination List"}, 4);
     EXPECT_EQ(KeyRow(4), (std::vector<std::string>{"Destination List", "", ""}));
     EXPECT_EQ(ShownFunction(), "Destination List");
+    Screenshot(dialog->ButtonSheet(), "QJDestinationListKeyPage.png");
     EXPECT_EQ(dialog->CurrentPartition()->Control(2)->function, 8);
 
     DropFunction({"Source Select Menu", "Source Category Direct"}, 5);
