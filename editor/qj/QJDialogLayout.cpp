@@ -184,15 +184,15 @@ const QJDialogLayout::ControlRule* QJDialogLayout::RuleOf(int id)
 
 // The partition type, with its frame, starts the new line where the
 // partition label starts the row; the combo takes its own width back, up
-// to the sheet place.
+// to the sheet place. Everything below the row but the menus grid, which
+// stands left of it, moves down by the line.
 void QJDialogLayout::WrapPartitionRow(Places& placed) const
 {
     const QRect row = captured_.at(kPartitionBox);
     const int lineDown = row.height() + kLineGap;
-    const QRect menusGrid = captured_.at(kMenusGrid);
     for (const auto& [id, place] : captured_)
     {
-        if (place.top() < FarEdge(row, false) || place.left() < FarEdge(menusGrid, true))
+        if (id == kMenusGrid || place.top() < FarEdge(row, false))
             continue;
         const ControlRule* rule = RuleOf(id);
         if (rule != nullptr && rule->bottom.anchor == Anchor::ClientFar)

@@ -14,7 +14,7 @@
 // places the controls for a new client size, each from the places of the
 // controls placed before it. A row too short for the partition combo's
 // entries wraps: the partition type goes to a line of its own below the
-// combo, and what stands below the row right of the menus grid moves down
+// combo, and what stands below the row, beside the menus grid, moves down
 // by that line.
 class QJDialogLayout
 {

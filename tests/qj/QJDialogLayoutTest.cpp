@@ -16,7 +16,7 @@ QJDialogLayout::Places TemplatePlaces()
         {1547, {10, 100, 40, 14}},    {1484, {55, 100, 60, 14}},   {1178, {120, 98, 80, 18}},
         {1546, {220, 100, 50, 14}},   {1177, {275, 98, 150, 18}},  {1407, {430, 95, 260, 22}},
         {1317, {500, 98, 50, 16}},    {1318, {560, 98, 50, 16}},   {1417, {300, 160, 100, 18}},
-        {1410, {280, 190, 300, 380}}, {1419, {440, 100, 55, 14}},
+        {1410, {280, 190, 300, 380}}, {1419, {440, 100, 55, 14}},  {1411, {209, 160, 40, 14}},
     };
 }
 
@@ -98,7 +98,8 @@ TEST_F(QJDialogLayoutTest, ARowTooShortForThePartitionEntriesPutsThePartitionTyp
         {1318, {340, 124, 50, 16}},   //
         {1374, {220, 156, 370, 424}}, // the grids and their box start lower
         {1406, {215, 151, 380, 439}}, //
-        {1417, {300, 186, 100, 18}},  // the soft partition's controls too
+        {1417, {300, 186, 100, 18}},  // the soft partition's controls too,
+        {1411, {209, 186, 40, 14}},   // a label that meets the menus grid as well
         {1410, {280, 216, 200, 354}}, //
         {1373, {10, 120, 200, 470}},  // the menus grid is left of the row
         {1376, {150, 30, 500, 60}},   // the face above it
