@@ -1,5 +1,7 @@
 #include "DocumentLifeModel.h"
 
+#include <utility>
+
 bool DocumentLifeModel::AsksToRevert(int document) const
 {
     return disk_.workingCopy &&
@@ -44,13 +46,29 @@ bool DocumentLifeModel::Start(int document, Answer answer, bool asked)
 void DocumentLifeModel::AddPanel(const std::string& name)
 {
     shown_.insert(name);
-    disk_.store.insert(name);
+    disk_.store.panels.insert(name);
+    changed_ = true;
+}
+
+void DocumentLifeModel::PutCameraOnAKey()
+{
+    if (!panelEdit_)
+        panelEdit_ = disk_.store.cameraKeys;
+    ++*panelEdit_;
+    changed_ = true;
+}
+
+void DocumentLifeModel::RenameFirstSource(int number)
+{
+    disk_.store.source = number;
     changed_ = true;
 }
 
 void DocumentLifeModel::Save()
 {
     const size_t index = static_cast<size_t>(open_);
+    if (panelEdit_)
+        disk_.store.cameraKeys = *std::exchange(panelEdit_, std::nullopt);
     disk_.saved[index] = shown_;
     disk_.workingCopy = disk_.store;
     disk_.kept[index].reset();
@@ -72,6 +90,7 @@ void DocumentLifeModel::Exit(Answer answer)
 void DocumentLifeModel::Close()
 {
     disk_.kept[static_cast<size_t>(open_)].reset();
+    panelEdit_.reset();
     if (!OtherKeepsWork())
     {
         disk_.store = *disk_.workingCopy;
@@ -89,11 +108,14 @@ void DocumentLifeModel::Stop()
         return;
     }
     disk_.kept[static_cast<size_t>(open_)] = shown_;
+    if (panelEdit_)
+        disk_.store.cameraKeys = *std::exchange(panelEdit_, std::nullopt);
     running_ = false;
 }
 
 void DocumentLifeModel::Kill()
 {
+    panelEdit_.reset();
     running_ = false;
     storeRewritten_ = true;
 }

@@ -8,7 +8,8 @@
 
 // What the rule of a document's life says the installation folder holds:
 // the panels added since the sample was made, as each document file, each
-// document's kept work, the live store and its working copy hold them, and
+// document's kept work, the live store and its working copy hold them; in
+// the stores also the first source's name and the keys of KOR32_Panel; and
 // whether an editor runs on one of the documents. Two documents share the
 // folder's store.
 class DocumentLifeModel
@@ -27,12 +28,29 @@ public:
         kStop
     };
 
+    // What a store holds of the walk's work.
+    struct Store
+    {
+        Panels panels;
+        // The number of the first source's last name, stored by the Sources
+        // page's Save; 0 for its name in the sample.
+        int source = 0;
+        // The keys of KOR32_Panel that hold CAM 2.
+        int cameraKeys = 0;
+        // An edit session of the panel left in the store: its keys that
+        // hold CAM 2. A stop stores the panel's edits into the panel itself,
+        // so none is ever left.
+        std::optional<int> keptSession;
+
+        bool operator==(const Store&) const = default;
+    };
+
     struct Disk
     {
         std::array<Panels, kDocuments> saved;
         std::array<std::optional<Panels>, kDocuments> kept;
-        Panels store;
-        std::optional<Panels> workingCopy;
+        Store store;
+        std::optional<Store> workingCopy;
 
         bool operator==(const Disk&) const = default;
     };
@@ -56,6 +74,10 @@ public:
     bool Start(int document, Answer answer, bool asked);
 
     void AddPanel(const std::string& name);
+    // CAM 2 dropped onto a free key of KOR32_Panel and left there unsaved.
+    void PutCameraOnAKey();
+    // The first source renamed, and stored by the page's Save.
+    void RenameFirstSource(int number);
     void Save();
     void Exit(Answer answer);
     void Stop();
@@ -72,5 +94,8 @@ private:
     bool running_ = false;
     int open_ = 0;
     Panels shown_;
+    // The keys holding CAM 2 on the open panel's face, while it has edits
+    // not stored.
+    std::optional<int> panelEdit_;
     bool changed_ = false;
 };

@@ -167,12 +167,12 @@ protected:
                                  { return box.text.starts_with(CVarcDoc::kRevertQuestion); }));
     }
 
-    void EndBy(int signal, const std::string& leftOpen)
+    void EndBy(int signal, const char* leftOpen)
     {
-        Note("signal " + std::to_string(signal) + (leftOpen.empty() ? "" : " with " + leftOpen + " open"));
-        if (!leftOpen.empty())
+        Note("signal " + std::to_string(signal) + (*leftOpen == 0 ? "" : std::string(" with ") + leftOpen + " open"));
+        if (*leftOpen != 0)
         {
-            EXPECT_TRUE(editor_->Command(leftOpen));
+            Command(leftOpen);
         }
         EXPECT_TRUE(editor_->EndBySignal(signal)) << "the editor ended";
         model_->Stop();
@@ -183,7 +183,7 @@ protected:
     {
         const Answer answer = Pick({Answer::kYes, Answer::kNo, Answer::kCancel});
         Note(std::string("exit answering ") + LetterOf(answer));
-        EXPECT_TRUE(editor_->Command(std::string("exit ") + LetterOf(answer)));
+        Command(std::string("exit ") + LetterOf(answer));
         model_->Exit(answer);
         if (model_->Running())
             return;
@@ -191,41 +191,74 @@ protected:
         editor_.reset();
     }
 
+    // A command that fails names the boxes the editor showed for it.
+    void Command(const std::string& line)
+    {
+        const bool done = editor_->Command(line);
+        std::string shown;
+        for (const DrivenEditor::Box& box : editor_->TakeBoxes())
+            shown += "\n  box: " + box.text;
+        EXPECT_TRUE(done) << line << shown;
+    }
+
+    void AddPanel()
+    {
+        const std::string name = Panel();
+        Note("panel " + name);
+        Command("panel " + name);
+        model_->AddPanel(name);
+    }
+
+    void PutCameraOnAKey()
+    {
+        Note("camera on a key");
+        Command("key");
+        model_->PutCameraOnAKey();
+    }
+
+    void RenameFirstSource()
+    {
+        const int number = sourceRenames_++ % 99 + 1;
+        const std::string name = "CAM  1" + std::string(number < 10 ? "0" : "") + std::to_string(number);
+        Note("page save " + name);
+        Command("page " + name);
+        model_->RenameFirstSource(number);
+    }
+
+    void Save()
+    {
+        Note("save");
+        Command("save");
+        model_->Save();
+    }
+
+    void Kill()
+    {
+        Note("kill -9");
+        editor_->Kill();
+        model_->Kill();
+        editor_.reset();
+    }
+
     void StepWhileRunning()
     {
         const int roll = std::uniform_int_distribution<int>(1, 100)(random_);
-        if (roll <= 35)
-        {
-            const std::string name = Panel();
-            Note("panel " + name);
-            EXPECT_TRUE(editor_->Command("panel " + name));
-            model_->AddPanel(name);
-        }
-        else if (roll <= 50)
-        {
-            Note("save");
-            EXPECT_TRUE(editor_->Command("save"));
-            model_->Save();
-        }
-        else if (roll <= 65)
-        {
+        if (roll <= 22)
+            AddPanel();
+        else if (roll <= 32)
+            PutCameraOnAKey();
+        else if (roll <= 40)
+            RenameFirstSource();
+        else if (roll <= 52)
+            Save();
+        else if (roll <= 66)
             Exit();
-        }
-        else if (roll <= 80)
-        {
-            EndBy(Pick({SIGTERM, SIGHUP, SIGINT}), Chance(30) ? "box" : "");
-        }
-        else if (roll <= 90)
-        {
-            Note("kill -9");
-            editor_->Kill();
-            model_->Kill();
-            editor_.reset();
-        }
+        else if (roll <= 82)
+            EndBy(Pick({SIGTERM, SIGHUP, SIGINT}), Pick({"", "", "", "box", "menu"}));
+        else if (roll <= 91)
+            Kill();
         else
-        {
             StartSecondEditor();
-        }
     }
 
     std::string Panel()
@@ -267,16 +300,19 @@ protected:
     std::mt19937 random_;
     std::string steps_;
     int panels_ = 0;
+    int sourceRenames_ = 0;
 };
 
 } // namespace
 
 TEST_P(DocumentLifeModelTest, TheFilesOnDiskFollowTheRule)
 {
-    EXPECT_TRUE(Walk(GetParam(), 100));
+    EXPECT_TRUE(Walk(GetParam(), 60));
 }
 
 // One suite a seed: each walk is a test process of its own and stays well
 // inside the per-test time limit on a busy machine.
 INSTANTIATE_TEST_SUITE_P(Seed1, DocumentLifeModelTest, ::testing::Values(1u));
 INSTANTIATE_TEST_SUITE_P(Seed2, DocumentLifeModelTest, ::testing::Values(2u));
+INSTANTIATE_TEST_SUITE_P(Seed3, DocumentLifeModelTest, ::testing::Values(3u));
+INSTANTIATE_TEST_SUITE_P(Seed4, DocumentLifeModelTest, ::testing::Values(4u));

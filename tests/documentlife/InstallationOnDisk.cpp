@@ -1,6 +1,7 @@
 #include "InstallationOnDisk.h"
 
 #include "CQvlDataStore.h"
+#include "CSampleInstallation.h"
 #include "CStoreFolders.h"
 #include "CVarcDoc.h"
 
@@ -31,6 +32,38 @@ std::string Listed(const std::optional<DocumentLifeModel::Panels>& panels)
     return panels ? Listed(*panels) : std::string("none");
 }
 
+std::string Listed(const std::optional<DocumentLifeModel::Store>& store)
+{
+    if (!store)
+        return "none";
+    return Listed(store->panels) + " source " + std::to_string(store->source) + " camera keys " +
+           std::to_string(store->cameraKeys) + " kept session " +
+           (store->keptSession ? std::to_string(*store->keptSession) : std::string("none"));
+}
+
+// The number of the first source's name: "CAM  1" and two digits once the
+// walk renamed it.
+int SourceNumber(const std::string& controllerText)
+{
+    static const std::regex renamed("CAM  1([0-9]{2})");
+    std::smatch found;
+    return std::regex_search(controllerText, found, renamed) ? std::stoi(found[1].str()) : 0;
+}
+
+// A key's line of the panel's text: the source's names, the key's number
+// and whether the key takes it.
+int CameraKeys(const std::string& panelText)
+{
+    static const std::regex cameraOnAKey("CAM    2,C  2,[0-9]+,[YN]");
+    return static_cast<int>(
+        std::distance(std::sregex_iterator(panelText.begin(), panelText.end(), cameraOnAKey), std::sregex_iterator()));
+}
+
+bool IsKorPanelSession(const std::string& name)
+{
+    return name.starts_with(CSampleInstallation::kKorPanel) && name.ends_with('$');
+}
+
 } // namespace
 
 InstallationOnDisk::InstallationOnDisk(fs::path folder,
@@ -56,9 +89,9 @@ DocumentLifeModel::Disk InstallationOnDisk::Read() const
         if (fs::exists(kept))
             disk.kept[index] = PanelsOfDocument(kept);
     }
-    disk.store = PanelsOfStore(folder_ / CStoreFolders::kStoreName);
+    disk.store = StoreOf(folder_ / CStoreFolders::kStoreName);
     if (fs::exists(folder_ / CStoreFolders::kWorkingCopyName))
-        disk.workingCopy = PanelsOfStore(folder_ / CStoreFolders::kWorkingCopyName);
+        disk.workingCopy = StoreOf(folder_ / CStoreFolders::kWorkingCopyName);
     return disk;
 }
 
@@ -74,24 +107,36 @@ DocumentLifeModel::Panels InstallationOnDisk::PanelsOfDocument(const std::string
     return panels;
 }
 
-DocumentLifeModel::Panels InstallationOnDisk::PanelsOfStore(const fs::path& storeFolder) const
+DocumentLifeModel::Store InstallationOnDisk::StoreOf(const fs::path& storeFolder) const
 {
     fs::remove_all(scratch_);
     fs::create_directories(scratch_);
     fs::copy(storeFolder, scratch_ / CStoreFolders::kStoreName, fs::copy_options::recursive);
     CQvlDataStore store;
-    DocumentLifeModel::Panels panels;
+    DocumentLifeModel::Store found;
     if (store.OpenStore(scratch_.string() + "/", CStoreFolders::kStoreName, 3) < 0)
-        return {"(unreadable)"};
+    {
+        found.panels = {"(unreadable)"};
+        return found;
+    }
     std::string name;
     std::string type;
-    for (int found = store.GetNextStoreObject(-1, name, type); found != -1;
-         found = store.GetNextStoreObject(0, name, type))
-        if (found == 1 && IsAddedPanel(name))
-            panels.insert(name);
+    std::string text;
+    for (int next = store.GetNextStoreObject(-1, name, type); next != -1;
+         next = store.GetNextStoreObject(0, name, type))
+    {
+        if (next == 1 && IsAddedPanel(name))
+            found.panels.insert(name);
+        if (IsKorPanelSession(name) && store.ReadDeviceData(name, text) != 0)
+            found.keptSession = CameraKeys(text);
+    }
+    if (store.ReadDeviceData(CSampleInstallation::kController, text) != 0)
+        found.source = SourceNumber(text);
+    if (store.ReadDeviceData(CSampleInstallation::kKorPanel, text) != 0)
+        found.cameraKeys = CameraKeys(text);
     store.CloseDatabase();
     store.CloseSession();
-    return panels;
+    return found;
 }
 
 std::string InstallationOnDisk::Describe(const DocumentLifeModel::Disk& disk)
@@ -100,6 +145,6 @@ std::string InstallationOnDisk::Describe(const DocumentLifeModel::Disk& disk)
     for (size_t document = 0; document < disk.saved.size(); ++document)
         text << "document " << document << " saved " << Listed(disk.saved[document]) << " kept "
              << Listed(disk.kept[document]) << "; ";
-    text << "store " << Listed(disk.store) << " working copy " << Listed(disk.workingCopy);
+    text << "store " << Listed(std::optional(disk.store)) << "; working copy " << Listed(disk.workingCopy);
     return text.str();
 }

@@ -7,8 +7,11 @@
 
 // The installation folder as the model sees it: the added panels (named
 // "P" and three digits) that each document file, each kept document, the
-// live store and its working copy hold. The store folders are read from
-// copies, so that an editor that has them open is not disturbed.
+// live store and its working copy hold, and in the stores the first
+// source's name ("CAM  1" and two digits once renamed) and the keys of
+// KOR32_Panel and its kept edit session that hold CAM 2. The store folders
+// are read from copies, so that an editor that has them open is not
+// disturbed.
 class InstallationOnDisk
 {
 public:
@@ -22,7 +25,7 @@ public:
 
 private:
     static DocumentLifeModel::Panels PanelsOfDocument(const std::string& path);
-    DocumentLifeModel::Panels PanelsOfStore(const std::filesystem::path& storeFolder) const;
+    DocumentLifeModel::Store StoreOf(const std::filesystem::path& storeFolder) const;
 
     std::filesystem::path folder_;
     std::array<std::string, DocumentLifeModel::kDocuments> documents_;

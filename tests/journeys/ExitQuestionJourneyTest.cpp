@@ -17,7 +17,6 @@
 #include "DeviceMenuRules.h"
 #include "DialogProbe.h"
 #include "EditorJourney.h"
-#include "Kor32Layout.h"
 #include "CMainMenuPropPage.h"
 #include "CMenuPropertySheet.h"
 #include "CCfgMenu.h"
@@ -137,17 +136,9 @@ public:
     void PutCameraOnAFreeKey()
     {
         ASSERT_NO_FATAL_FAILURE(Open(CSampleInstallation::kKorPanel));
-        CVarcEditor* panel = journey.View().CurrentEditor();
-        ASSERT_NE(panel, nullptr);
-        freeKey = Kor32Layout::kFirstSourceKey;
-        while (!panel->keyList.GetExtraText(freeKey, 1).empty())
-            freeKey = Kor32Layout::NextSourceKey(freeKey);
-        const ButtonRect rect = panel->keyList.GetButtonRect(freeKey);
-        QTreeWidgetItem* camera = journey.PaneItem(CPaneVisibility::kSources, {"Sources", "CAM    2  (C  2)"});
-        ASSERT_NE(camera, nullptr);
-        journey.Drag(CPaneVisibility::kSources, camera,
-                     QPoint((rect.left + rect.right) / 2, rect.top + (rect.bottom - rect.top) / 4));
-        ASSERT_EQ(panel->keyList.GetExtraText(freeKey, 1), kCamera);
+        freeKey = journey.DropSourceOnFreeKey("CAM    2  (C  2)");
+        ASSERT_NE(freeKey, -1);
+        ASSERT_EQ(journey.View().CurrentEditor()->keyList.GetExtraText(freeKey, 1), kCamera);
     }
 
     // What the KOR32 panel holds on the key the camera went onto.

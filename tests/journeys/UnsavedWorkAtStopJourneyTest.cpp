@@ -107,35 +107,14 @@ protected:
 
     CDeviceListCtrl* SourcesList() { return ShownList("Sources"); }
 
-    CDeviceListCtrl* ShownList(const std::string& tab)
-    {
-        journey.ChooseTab(tab);
-        CDeviceListCtrl* list = nullptr;
-        journey.Settle(
-            [&]
-            {
-                for (CDeviceListCtrl* shown : journey.View().findChildren<CDeviceListCtrl*>())
-                    if (shown->isVisible())
-                        list = shown;
-                return list != nullptr;
-            });
-        return list;
-    }
+    CDeviceListCtrl* ShownList(const std::string& tab) { return journey.ShownList(tab); }
 
     // Clicks the name cell of the row and types the name over it; the
     // key ends the edit, none leaves the box open.
     void TypeName(CDeviceListCtrl& list, int row, const QString& name, std::optional<Qt::Key> end,
                   int column = kName8Column)
     {
-        const QPoint centre = list.visualRect(list.model()->index(row, column)).center();
-        QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, centre);
-        QWidget* field = QApplication::focusWidget();
-        ASSERT_NE(field, nullptr);
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(field, name);
-        if (end)
-            QTest::keyClick(field, *end);
-        journey.Settle();
+        journey.TypeIntoCell(list, row, column, name, end);
     }
 
     static bool StoredSource(const std::string& name8)

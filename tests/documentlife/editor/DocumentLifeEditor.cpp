@@ -5,10 +5,13 @@
 //
 // Arguments: the document, and the answers to the boxes of the start (Y, N,
 // C, S for a stop signal while the box is up; "-" for none).
-// Commands: "panel NAME" (Panel > Add Panel), "save" (Ctrl+S), "exit Y|N|C"
-// (File > Exit, answering its question), "box" (Help > About left open),
-// "menu" (a device's context menu left open).
+// Commands: "panel NAME" (Panel > Add Panel), "key" (CAM 2 dragged onto a
+// free key of KOR32_Panel, left unconfirmed), "page NAME" (the first source
+// renamed on the Sources page and stored by its Save), "save" (Ctrl+S),
+// "exit Y|N|C" (File > Exit, answering its question), "box" (Help > About
+// left open), "menu" (a device's context menu left open).
 
+#include "CDeviceListCtrl.h"
 #include "CMainFrame.h"
 #include "CSampleInstallation.h"
 #include "CStopSignalWatcher.h"
@@ -18,7 +21,9 @@
 #include "MessageBox.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QSocketNotifier>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -100,6 +105,43 @@ void ReportWhenUp(Reporter& reporter, const std::function<bool()>& up)
     watch->start(5);
 }
 
+// The panel is opened from the overview, or its tab chosen again when it
+// is open.
+bool PutCameraOnTheKorPanel(EditorJourney& journey)
+{
+    journey.ChooseTab("System");
+    return journey.OpenPanel(CSampleInstallation::kKorPanel) && journey.DropSourceOnFreeKey("CAM    2  (C  2)") != -1;
+}
+
+// The list shows the sources by name: the first source is found by its
+// sample name, or by the names the walk gives it ("CAM  1" and two digits).
+int FirstSourceRow(const CDeviceListCtrl& list, int nameColumn)
+{
+    for (int row = 0; row < list.model()->rowCount(); ++row)
+    {
+        const std::string name = list.CellText(row, nameColumn);
+        if (name == "CAM    1" || name.starts_with("CAM  1"))
+            return row;
+    }
+    return -1;
+}
+
+bool RenameFirstSource(EditorJourney& journey, const std::string& name)
+{
+    constexpr int kName8Column = 2;
+    CDeviceListCtrl* list = journey.ShownList("Sources");
+    const int row = list == nullptr ? -1 : FirstSourceRow(*list, kName8Column);
+    if (row == -1)
+        return false;
+    journey.TypeIntoCell(*list, row, kName8Column, QString::fromStdString(name), Qt::Key_Return);
+    QPushButton* save = journey.ViewButton("Save");
+    if (save == nullptr)
+        return false;
+    QTest::mouseClick(save, Qt::LeftButton, Qt::NoModifier, save->rect().center());
+    journey.Settle();
+    return journey.ViewButton("Save") == nullptr;
+}
+
 void Run(EditorJourney& journey, Reporter& reporter, const std::string& line)
 {
     const std::string word = line.substr(0, line.find(' '));
@@ -107,10 +149,23 @@ void Run(EditorJourney& journey, Reporter& reporter, const std::string& line)
     bool done = false;
     if (word == "panel")
     {
+        // Panel > Add Panel works on the overview's tab.
+        journey.ChooseTab("System");
         done = journey.AddPanel(rest, "KOR-32");
+    }
+    else if (word == "key")
+    {
+        done = PutCameraOnTheKorPanel(journey);
+    }
+    else if (word == "page")
+    {
+        done = RenameFirstSource(journey, rest);
     }
     else if (word == "save")
     {
+        // File > Save works on the overview's tab; its question about the
+        // panel's edit left on its tab gets its first button, Yes.
+        journey.ChooseTab("System");
         journey.Press(QKeySequence("Ctrl+S"));
         done = !journey.Document().IsModified();
     }
@@ -128,6 +183,7 @@ void Run(EditorJourney& journey, Reporter& reporter, const std::string& line)
     }
     else if (word == "menu")
     {
+        journey.ChooseTab("System");
         QTimer::singleShot(0, [&journey] { journey.RightClickDevice(CSampleInstallation::kKorPanel); });
         ReportWhenUp(reporter, [] { return QApplication::activePopupWidget() != nullptr; });
         return;

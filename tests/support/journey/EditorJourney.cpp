@@ -1,5 +1,6 @@
 #include "EditorJourney.h"
 
+#include "CDeviceListCtrl.h"
 #include "CDeviceNameDlg.h"
 #include "CDeviceTreePane.h"
 #include "CKORNewPanelTypeSelDlg.h"
@@ -15,9 +16,11 @@
 #include "CTreeCtrlBar.h"
 #include "CVarcApp.h"
 #include "CVarcDoc.h"
+#include "CVarcEditor.h"
 #include "CVarcProgram.h"
 #include "CWorkingView.h"
 #include "EventPump.h"
+#include "Kor32Layout.h"
 #include "ProgramFolder.h"
 #include "QJSimulationLauncher.h"
 #include "TestFiles.h"
@@ -26,6 +29,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -453,6 +457,58 @@ bool EditorJourney::AddPanel(const std::string& name, const std::string& model)
             prompt.Click(IDOK);
         });
     return Click(kAddPanel) && Document().dataStore.FindDevice(name) >= 0;
+}
+
+int EditorJourney::DropSourceOnFreeKey(const QString& source)
+{
+    CVarcEditor* panel = View().CurrentEditor();
+    QTreeWidgetItem* item = PaneItem(CPaneVisibility::kSources, {"Sources", source});
+    if (panel == nullptr || item == nullptr)
+        return -1;
+    int key = Kor32Layout::kFirstSourceKey;
+    while (key <= Kor32Layout::kLastSourceKey && !panel->keyList.GetExtraText(key, 1).empty())
+        key = Kor32Layout::NextSourceKey(key);
+    if (key > Kor32Layout::kLastSourceKey)
+        return -1;
+    // The upper part of a key takes its first source.
+    const ButtonRect rect = panel->keyList.GetButtonRect(key);
+    Drag(CPaneVisibility::kSources, item,
+         QPoint((rect.left + rect.right) / 2, rect.top + (rect.bottom - rect.top) / 4));
+    return panel->keyList.GetExtraText(key, 1).empty() ? -1 : key;
+}
+
+CDeviceListCtrl* EditorJourney::ShownList(const std::string& tab)
+{
+    ChooseTab(tab);
+    CDeviceListCtrl* list = nullptr;
+    Settle(
+        [&]
+        {
+            for (CDeviceListCtrl* shown : View().findChildren<CDeviceListCtrl*>())
+                if (shown->isVisible())
+                    list = shown;
+            return list != nullptr;
+        });
+    return list;
+}
+
+void EditorJourney::TypeIntoCell(CDeviceListCtrl& list, int row, int column, const QString& text,
+                                 std::optional<Qt::Key> end)
+{
+    const QPoint centre = list.visualRect(list.model()->index(row, column)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+    // The click opens the cell's box; the window need not be the active one.
+    QLineEdit* field = nullptr;
+    for (QLineEdit* box : list.findChildren<QLineEdit*>())
+        if (box->isVisible())
+            field = box;
+    if (field == nullptr)
+        return;
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, text);
+    if (end)
+        QTest::keyClick(field, *end);
+    Settle();
 }
 
 void EditorJourney::Open(const std::string& path)

@@ -12,9 +12,11 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+class CDeviceListCtrl;
 class CDeviceTreePane;
 class CMainFrame;
 class CQtDialogService;
@@ -107,6 +109,17 @@ public:
     bool OpenPanel(const std::string& name);
     // Panel > Add Panel, answering the name prompt and the model chooser.
     bool AddPanel(const std::string& name, const std::string& model);
+    // Drags the source (its Sources pane text, e.g. "CAM    2  (C  2)")
+    // onto the first source key that holds nothing on the shown KOR-32
+    // panel's face; the key, or -1 when no panel shows, no key is free or
+    // the key did not take the source.
+    int DropSourceOnFreeKey(const QString& source);
+    // The list shown on the working view's tab of that caption; null when
+    // none shows.
+    CDeviceListCtrl* ShownList(const std::string& tab);
+    // Clicks the cell and types the text over it; the key ends the edit,
+    // none leaves the cell's box open.
+    void TypeIntoCell(CDeviceListCtrl& list, int row, int column, const QString& text, std::optional<Qt::Key> end);
     // File > Open, choosing the file in the open dialog.
     void Open(const std::string& path);
     // Clicks the menu item and chooses the file in the file dialog it
