@@ -4,13 +4,8 @@
 
 bool DocumentLifeModel::AsksToRevert(int document) const
 {
-    return disk_.workingCopy &&
-           (disk_.store != *disk_.workingCopy || disk_.kept[static_cast<size_t>(document)].has_value());
-}
-
-bool DocumentLifeModel::MayAskToRevert(int document) const
-{
-    return AsksToRevert(document) || (disk_.workingCopy && (storeRewritten_ || !KeepingWork().empty()));
+    return disk_.workingCopy && (disk_.store != *disk_.workingCopy ||
+                                 disk_.kept[static_cast<size_t>(document)].has_value() || storeRewritten_);
 }
 
 std::vector<int> DocumentLifeModel::KeepingWork() const
@@ -31,10 +26,10 @@ bool DocumentLifeModel::Start(int document, Answer answer, bool asked)
     {
         disk_.store = *disk_.workingCopy;
         disk_.kept = {};
-        storeRewritten_ = false;
     }
     if (!disk_.workingCopy)
         disk_.workingCopy = disk_.store;
+    storeRewritten_ = true;
     const bool keptRead = disk_.kept[index].has_value() && !(asked && answer == Answer::kYes);
     shown_ = keptRead ? *disk_.kept[index] : disk_.saved[index];
     changed_ = keptRead || (asked && answer != Answer::kYes);
@@ -90,7 +85,10 @@ void DocumentLifeModel::Exit(Answer answer)
 void DocumentLifeModel::Close()
 {
     disk_.kept[static_cast<size_t>(open_)].reset();
-    panelEdit_.reset();
+    // A panel's edit left on its tab is parked in the store and dropped
+    // again: the store's files change although it holds what it held.
+    if (std::exchange(panelEdit_, std::nullopt))
+        storeRewritten_ = true;
     if (!OtherKeepsWork())
     {
         disk_.store = *disk_.workingCopy;
@@ -117,7 +115,6 @@ void DocumentLifeModel::Kill()
 {
     panelEdit_.reset();
     running_ = false;
-    storeRewritten_ = true;
 }
 
 bool DocumentLifeModel::OtherKeepsWork() const

@@ -62,11 +62,8 @@ public:
     int OpenDocument() const { return open_; }
     bool Changed() const { return changed_; }
 
-    // Whether starting on the document must ask the revert question.
+    // Whether starting on the document asks the revert question.
     bool AsksToRevert(int document) const;
-    // Whether it may ask although the store holds no change: files a
-    // killed editor rewrote, or another document's kept work.
-    bool MayAskToRevert(int document) const;
     // The documents whose kept work the question names.
     std::vector<int> KeepingWork() const;
     // Starts the editor on the document; the answer goes to the revert
@@ -88,8 +85,9 @@ private:
     bool OtherKeepsWork() const;
 
     Disk disk_;
-    // An editor killed after its open may leave the store's files
-    // rewritten: the next open cannot tell that from a change, and asks.
+    // An open rewrites the store's default objects after it made the
+    // working copy, so the store's files differ from the copy until the
+    // next save; a working copy left beside such a store is asked about.
     bool storeRewritten_ = false;
     bool running_ = false;
     int open_ = 0;

@@ -131,7 +131,7 @@ protected:
             std::find_if(boxes.begin(), boxes.end(),
                          [](const DrivenEditor::Box& box) { return box.text.starts_with(CVarcDoc::kRevertQuestion); });
         const bool wasAsked = revert != boxes.end();
-        EXPECT_TRUE(wasAsked == asked || (wasAsked && model_->MayAskToRevert(document))) << "asked: " << wasAsked;
+        EXPECT_EQ(wasAsked, asked) << "the revert question";
         if (wasAsked)
         {
             EXPECT_EQ(revert->text, question);
