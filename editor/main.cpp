@@ -32,6 +32,7 @@ int main(int argc, char* argv[])
     CStopSignalWatcher stopSignals;
     CVarcProgram program(application.arguments());
     CVarcAppShell& shell = program.Shell();
+    shell.SetStopCheck([&stopSignals] { return stopSignals.StopRequested(); });
     if (!program.Start())
         return shell.HandedOver() || stopSignals.StopRequested() ? 0 : 1;
     if (stopSignals.StopRequested())

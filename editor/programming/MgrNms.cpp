@@ -116,6 +116,14 @@ void MgrNms::PostQuit()
         TheAppData().nmsThreadEnded = 1;
 }
 
+bool MgrNms::WaitForEnd(std::chrono::milliseconds limit)
+{
+    if (!thread_.joinable())
+        return true;
+    std::unique_lock<std::mutex> lock(queueLock_);
+    return ended_.wait_for(lock, limit, [this] { return !accepting_; });
+}
+
 bool MgrNms::GetDeviceByName(const std::string& name, CDeviceRecord& entry) const
 {
     std::lock_guard<std::mutex> lock(listLock_);
@@ -195,6 +203,7 @@ void MgrNms::ExitInstance()
         accepting_ = false;
         queue_.clear();
     }
+    ended_.notify_all();
     TheAppData().nmsThreadEnded.exchange(1);
 }
 

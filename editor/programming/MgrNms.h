@@ -7,6 +7,7 @@
 #include "SocketQvlNms.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -56,6 +57,9 @@ public:
     bool PostTick();
     // The quit request of the exit; the thread ends and reports it.
     void PostQuit();
+    // Waits until the thread has ended its work, at most the limit; true
+    // when it has, or when it never ran.
+    bool WaitForEnd(std::chrono::milliseconds limit);
     int64_t Now() const override { return clock_(); }
 
     int LinkState() const { return linkState_.load(); }
@@ -115,6 +119,7 @@ private:
     std::mutex queueLock_;
     std::deque<NmsThreadMessage> queue_;
     bool accepting_ = true;
+    std::condition_variable ended_;
     bool quit_ = false;
     int wakeRead_ = -1;
     int wakeWrite_ = -1;

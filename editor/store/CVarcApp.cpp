@@ -22,7 +22,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <thread>
 
 namespace
 {
@@ -32,8 +31,7 @@ std::atomic<CVarcApp*> g_app{nullptr};
 constexpr std::size_t kCaptionLimit = 99;
 const char* const kMainTabs[] = {"System", "Program", "Sources", "Destinations", "Devices Info", "Categories", "Bins"};
 
-constexpr int kNmsWaits = 10;
-constexpr auto kNmsWaitStep = std::chrono::milliseconds(300);
+constexpr auto kNmsWaitLimit = std::chrono::milliseconds(3000);
 
 std::vector<DevInfo>& Rows()
 {
@@ -79,7 +77,9 @@ bool CVarcApp::InitInstance(IAppShell& shell)
     CPanelTempFile::RemoveLeftOvers();
     TheAppData().programFolder = ProgramFolder::Path();
     TheAppData().parentFolder = TheAppData().programFolder.substr(0, TheAppData().programFolder.find_last_of('/'));
-    if (!LoadDefinitionFiles() || !shell.ProcessCommandLine())
+    // A stop request ends the start at its next long step; nothing has
+    // been opened before the window is made.
+    if (shell.StopRequested() || !LoadDefinitionFiles() || shell.StopRequested() || !shell.ProcessCommandLine())
         return false;
     StartThreads();
     StartNmsThread();
@@ -88,6 +88,10 @@ bool CVarcApp::InitInstance(IAppShell& shell)
     SelectView("mainview");
     TheAppData().sendAllRequested = 0;
     TheAppData().panelsOnlyRequested = 0;
+    // An editor that is asked to stop closes its document next: it needs
+    // no file server, and the simulators are ended by the next start.
+    if (shell.StopRequested())
+        return true;
     StartNfsServerInBackground();
     KillStaleProcesses();
     return true;
@@ -158,15 +162,10 @@ int CVarcApp::ExitInstance()
 
 void CVarcApp::WaitForNmsThread()
 {
-    for (int wait = 0; wait < kNmsWaits && nmsThread != nullptr; ++wait)
-    {
-        if (TheAppData().nmsThreadEnded.exchange(0) == 1)
-        {
-            nmsThread = nullptr;
-            break;
-        }
-        std::this_thread::sleep_for(kNmsWaitStep);
-    }
+    if (nmsThread == nullptr || !nmsThread->WaitForEnd(kNmsWaitLimit))
+        return;
+    TheAppData().nmsThreadEnded.exchange(0);
+    nmsThread = nullptr;
 }
 
 void CVarcApp::KillStaleProcesses()

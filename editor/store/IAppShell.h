@@ -15,6 +15,8 @@ public:
     // document (or a new one); false ends the start.
     virtual bool ProcessCommandLine() = 0;
     virtual void ShowMainWindow() = 0;
+    // The system asked the editor to end while it starts.
+    virtual bool StopRequested() const { return false; }
     // Shows a text in a pane of the main window's status bar.
     virtual void SetStatusPaneText(int, const std::string&) {}
 };

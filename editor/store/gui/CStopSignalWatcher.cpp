@@ -14,11 +14,13 @@
 namespace
 {
 
-// Plain ints, so that the handler touches nothing but write().
+// Plain values, so that the handler touches nothing but them and write().
 int g_stopPipe[2] = {-1, -1};
+volatile sig_atomic_t g_stopSignalled = 0;
 
 void OnStopSignal(int)
 {
+    g_stopSignalled = 1;
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = write(g_stopPipe[1], &byte, 1);
 }
@@ -58,6 +60,7 @@ void CloseWaitingWindows()
 
 CStopSignalWatcher::CStopSignalWatcher()
 {
+    g_stopSignalled = 0;
     if (pipe2(g_stopPipe, O_NONBLOCK | O_CLOEXEC) != 0)
         return;
     notifier_ = std::make_unique<QSocketNotifier>(g_stopPipe[0], QSocketNotifier::Read);
@@ -82,6 +85,11 @@ CStopSignalWatcher::~CStopSignalWatcher()
         close(end);
         end = -1;
     }
+}
+
+bool CStopSignalWatcher::StopRequested() const
+{
+    return stopRequested_ || g_stopSignalled != 0;
 }
 
 void CStopSignalWatcher::EnterMainLoop(CVarcAppShell& shell)

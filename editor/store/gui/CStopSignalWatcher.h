@@ -28,10 +28,12 @@ public:
 
     // From now on a request ends the editor through the shell, from the
     // event loop that the caller runs next. Before, during start-up, the
-    // boxes that start-up shows are closed as they come and the caller ends
-    // the editor once start-up returns.
+    // boxes that start-up shows are closed as they come, start-up ends at
+    // its next step and the caller ends the editor once it returns.
     void EnterMainLoop(CVarcAppShell& shell);
-    bool StopRequested() const { return stopRequested_; }
+    // True from the signal on, also while no event loop runs (start-up
+    // asks between its steps).
+    bool StopRequested() const;
 
 private:
     static constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};

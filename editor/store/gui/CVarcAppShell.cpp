@@ -56,6 +56,10 @@ bool CVarcAppShell::ProcessCommandLine()
     template_->SetDocumentShown([this] { window_->ShowDocumentInViews(); });
     ReportToProgramStatus();
     ProvideFromWorkingView();
+    // Making the window is the long step of a start: a stop request that
+    // came meanwhile ends the start before a document is opened.
+    if (StopRequested())
+        return false;
     // File New reads the settings; a document named on the command line
     // opens without it, and the open would write the defaults over
     // varc.ini. Read them first.

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class CMainFrame;
@@ -35,6 +36,9 @@ public:
     bool ProcessCommandLine() override;
     void ShowMainWindow() override;
     void SetStatusPaneText(int pane, const std::string& text) override;
+    bool StopRequested() const override { return stopCheck_ && stopCheck_(); }
+    // Tells the start-up whether the system asked the editor to end.
+    void SetStopCheck(std::function<bool()> check) { stopCheck_ = std::move(check); }
 
     bool HandedOver() const { return handedOver_; }
     // Closes the document without questions (an end the user did not
@@ -66,6 +70,7 @@ private:
     std::unique_ptr<CVarcDoc> document_;
     std::unique_ptr<CMainFrame> window_;
     std::unique_ptr<CSingleDocTemplate> template_;
+    std::function<bool()> stopCheck_;
     bool stopNoted_ = false;
     CSrcDestEditorPage* listsAtStop_ = nullptr;
 };

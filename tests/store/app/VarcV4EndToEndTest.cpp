@@ -184,6 +184,24 @@ TEST_F(VarcV4EndToEnd, AStopRequestWhileAStartUpMessageBoxIsOpenEndsTheEditorPro
     EXPECT_LT(Clock::now() - asked, std::chrono::milliseconds(6000));
 }
 
+TEST_F(VarcV4EndToEnd, AStopRequestDuringTheStartEndsItBeforeTheDocumentIsOpened)
+{
+    // Without the QJ32 definitions the start shows a box that waits for the
+    // user before the window is made; the stop request closes it, and the
+    // start ends there instead of opening the document and closing it again.
+    ASSERT_NO_FATAL_FAILURE(MakeSample());
+    fs::remove(program_ / "QJ32FunctionDef.txt");
+    auto editor = StartEditor("editor.out", true, {(dir.Path() / "sample/Sample.vrc").string()});
+    ASSERT_TRUE(WaitUntilListening()) << ReadWholeFile((dir.Path() / "editor.out").string());
+    const auto asked = Clock::now();
+    kill(editor->Pid(), SIGTERM);
+    EXPECT_EQ(editor->WaitForExit(std::chrono::seconds(20)), 0);
+    EXPECT_LT(Clock::now() - asked, std::chrono::milliseconds(6000));
+    // An opened document is the first of the recent files.
+    const fs::path settings = dir.Path() / "config/Quorvale/VarcV4.conf";
+    EXPECT_FALSE(fs::exists(settings) && ReadWholeFile(settings.string()).find("Sample.vrc") != std::string::npos);
+}
+
 TEST_F(VarcV4EndToEnd, AStartWithADocumentKeepsTheSettingsFileByteForByte)
 {
     // The sample maker writes the settings beside itself, with addresses
