@@ -215,7 +215,25 @@ int CSrcDestDeviceList::FindIndexByName(const std::string& name) const
                             { return indexed_[static_cast<std::size_t>(slot)].lookupName == lookupName; });
 }
 
-int CSrcDestDeviceList::FindIndexByTextName(const std::string& name) const
+int CSrcDestDeviceList::FindIndexByTrimmedName(const std::string& name, TrimmedNameRule rule) const
+{
+    return rule == TrimmedNameRule::kPanelText ? FindIndexByPanelTextName(name) : FindIndexByTrimmedLongName(name);
+}
+
+int CSrcDestDeviceList::FindKeyByTrimmedName(const std::string& name, TrimmedNameRule rule) const
+{
+    const CSrcDestDeviceDef* device = GetDeviceByTrimmedName(name, rule);
+    return device != nullptr ? device->key : -1;
+}
+
+const CSrcDestDeviceDef* CSrcDestDeviceList::GetDeviceByTrimmedName(const std::string& name, TrimmedNameRule rule) const
+{
+    return GetDeviceAt(FindIndexByTrimmedName(name, rule));
+}
+
+// The name index holds the stored names without their trailing blanks, so
+// the exact name and the padded one are both found through it.
+int CSrcDestDeviceList::FindIndexByPanelTextName(const std::string& name) const
 {
     const int exact = FindIndexByName(name);
     if (exact >= 0)
@@ -226,17 +244,6 @@ int CSrcDestDeviceList::FindIndexByTextName(const std::string& name) const
                             [this, lookupName](int slot) {
                                 return IsSameTextName(lookupName, indexed_[static_cast<std::size_t>(slot)].lookupName);
                             });
-}
-
-int CSrcDestDeviceList::FindKeyByTextName(const std::string& name) const
-{
-    const CSrcDestDeviceDef* device = GetDeviceByTextName(name);
-    return device != nullptr ? device->key : -1;
-}
-
-const CSrcDestDeviceDef* CSrcDestDeviceList::GetDeviceByTextName(const std::string& name) const
-{
-    return GetDeviceAt(FindIndexByTextName(name));
 }
 
 bool CSrcDestDeviceList::IsSameTextName(std::string_view textName, std::string_view name)
@@ -306,7 +313,7 @@ int CSrcDestDeviceList::NameExists(const std::string& name) const
                : 0;
 }
 
-int CSrcDestDeviceList::FindIndexByTrimmedName(const std::string& name) const
+int CSrcDestDeviceList::FindIndexByTrimmedLongName(const std::string& name) const
 {
     const std::string_view trimmed = WithoutTrailingSpace(name);
     const auto found =
@@ -329,12 +336,6 @@ std::unordered_map<std::string_view, int> CSrcDestDeviceList::TrimmedNameSlots()
     for (auto device = slots_.begin(); device != SlotsEnd(); ++device)
         slots.try_emplace(WithoutTrailingSpace(device->longName), static_cast<int>(device - slots_.begin()));
     return slots;
-}
-
-int CSrcDestDeviceList::FindKeyByTrimmedName(const std::string& name) const
-{
-    const CSrcDestDeviceDef* device = GetDeviceAt(FindIndexByTrimmedName(name));
-    return device != nullptr ? device->key : -1;
 }
 
 int CSrcDestDeviceList::GetUsedCount() const

@@ -129,26 +129,37 @@ public:
     std::string GetNameByKey(int key, int kind) const;
     std::string GetName8ByKey(int key) const;
     int NameExists(const std::string& name) const;
-    // For a name read from a panel text, which drops the blanks that pad an
-    // 8-character name ("CAMX" for "CAMX    "): the used device of exactly
-    // that name, else the first one whose name is the same but for that
-    // padding (IsSameTextName); -1 or null when none.
-    int FindIndexByTextName(const std::string& name) const;
-    int FindKeyByTextName(const std::string& name) const;
-    const CSrcDestDeviceDef* GetDeviceByTextName(const std::string& name) const;
+    // How a name read back from a text finds its device, for the two kinds
+    // of text that drop trailing blanks.
+    enum class TrimmedNameRule
+    {
+        // Any slot, used or not, by its long name as it is now (a name
+        // changed in place counts), trailing white space left out of both
+        // names at any length; the first such slot in list order.
+        kAnySlot,
+        // A name read from a panel text, which drops the blanks that pad an
+        // 8-character name ("CAMX" for "CAMX    "): the used device of
+        // exactly that name as the list stored it, else the first one whose
+        // name is the same but for that padding (IsSameTextName). Indexed:
+        // for the look-ups made per line of a panel text.
+        kPanelText,
+    };
+    int FindIndexByTrimmedName(const std::string& name, TrimmedNameRule rule = TrimmedNameRule::kAnySlot) const;
+    int FindKeyByTrimmedName(const std::string& name, TrimmedNameRule rule = TrimmedNameRule::kAnySlot) const;
+    const CSrcDestDeviceDef* GetDeviceByTrimmedName(const std::string& name,
+                                                    TrimmedNameRule rule = TrimmedNameRule::kAnySlot) const;
     // Whether a name read from a panel text names what name does: the same
     // bytes, or, both being at most 8 characters, the same but for trailing
     // blanks. Longer names keep their trailing blanks: "CAMERA 1" and
     // "CAMERA 1 " are two devices.
     static bool IsSameTextName(std::string_view textName, std::string_view name);
-    int FindIndexByTrimmedName(const std::string& name) const;
-    // For each 8-character name without its trailing blanks, the slot that
-    // FindIndexByTrimmedName gives: made once, for callers that look up
-    // many names. The views point into the list's names.
+    // For each long name without its trailing blanks, the slot that
+    // FindIndexByTrimmedName gives by the kAnySlot rule: made once, for
+    // callers that look up many names. The views point into the list's
+    // names.
     std::unordered_map<std::string_view, int> TrimmedNameSlots() const;
     // The text without its trailing blanks, as the trimmed look-ups compare.
     static std::string_view WithoutTrailingSpace(std::string_view text);
-    int FindKeyByTrimmedName(const std::string& name) const;
 
     int GetUsedCount() const;
     int GetDeviceSlotCount() const { return static_cast<int>(slotCount_); }
@@ -202,6 +213,8 @@ private:
     void IndexSlot(int slot) const;
     void IndexAllSlots();
     int FirstSlotWithKey(int key) const;
+    int FindIndexByPanelTextName(const std::string& name) const;
+    int FindIndexByTrimmedLongName(const std::string& name) const;
     // Keeps the steps of the walk by keys, in walk order and by group, until
     // the records or the slots change. They are made once for threads
     // walking at the same time; while records are held for changing, under

@@ -795,6 +795,7 @@ TEST(SrcDestDeviceList, NamesDifferingByTrailingBlanksAreTwoDevices)
 // trailing blanks, and leading blanks and case still count.
 TEST(SrcDestDeviceList, ANameReadFromAPanelTextFindsItsPaddedDevice)
 {
+    constexpr auto kPanelText = CSrcDestDeviceList::TrimmedNameRule::kPanelText;
     CSrcDestDeviceList list;
     for (const auto& [key, name] : std::vector<std::pair<int, std::string>>{{1, "CAMX    "},
                                                                             {2, "CAMERA 1 "},
@@ -818,9 +819,51 @@ TEST(SrcDestDeviceList, ANameReadFromAPanelTextFindsItsPaddedDevice)
     };
     for (const Case& c : cases)
     {
-        const CSrcDestDeviceDef* device = list.GetDeviceByTextName(c.text);
+        const CSrcDestDeviceDef* device = list.GetDeviceByTrimmedName(c.text, kPanelText);
         EXPECT_EQ(device != nullptr ? device->key : -1, c.key) << "[" << c.text << "]";
-        EXPECT_EQ(list.FindIndexByTextName(c.text) >= 0, c.key != -1) << "[" << c.text << "]";
+        EXPECT_EQ(list.FindIndexByTrimmedName(c.text, kPanelText) >= 0, c.key != -1) << "[" << c.text << "]";
+    }
+}
+
+// The two rules of the trimmed look-up part where a panel text's reading
+// of a name needs it: only the panel-text rule prefers the exact name,
+// keeps the trailing blanks of a name longer than 8 characters, passes
+// over freed slots and reads the names as the list stored them (at most
+// 50 characters); the other finds a device renamed in place by its new
+// name, as a rename journal's refresh asks for it.
+TEST(SrcDestDeviceList, TheTrimmedLookUpsRulesTellWhatTheyFind)
+{
+    const std::string shared(50, 'S');
+    CSrcDestDeviceList list;
+    for (const auto& [key, name] : std::vector<std::pair<int, std::string>>{{1, "CAMX    "},
+                                                                            {2, "CAMERA 1 "},
+                                                                            {3, "CAMERA 1"},
+                                                                            {4, "GONE    "},
+                                                                            {5, "CAM    2"},
+                                                                            {6, "LONGNAME1 "},
+                                                                            {7, shared + "-ONE"},
+                                                                            {8, "TAB\t"}})
+        list.AddDevice(Device(key, name));
+    list.GetDeviceByKey(4)->inUse = 0;
+    list.GetDeviceByKey(5)->longName = "CAMERA 2";
+
+    struct Case
+    {
+        std::string name;
+        int anySlotKey;
+        int panelTextKey;
+    };
+    const Case cases[] = {
+        {"CAMX", 1, 1},          {"CAMX    ", 1, 1},       {" CAMX", -1, -1},    {"camx", -1, -1},
+        {"CAMERA 1", 2, 3},      {"CAMERA 1 ", 2, 2},      {"LONGNAME1", 6, -1}, {"LONGNAME1 ", 6, 6},
+        {"GONE", 4, -1},         {"CAMERA 2", 5, -1},      {"CAM    2", -1, 5},  {"CAM 2", -1, -1},
+        {shared + "-ONE", 7, 7}, {shared + "-TWO", -1, 7}, {"TAB", 8, 8},        {"", -1, -1},
+    };
+    using Rule = CSrcDestDeviceList::TrimmedNameRule;
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(list.FindKeyByTrimmedName(c.name), c.anySlotKey) << "[" << c.name << "]";
+        EXPECT_EQ(list.FindKeyByTrimmedName(c.name, Rule::kPanelText), c.panelTextKey) << "[" << c.name << "]";
     }
 }
 

@@ -33,7 +33,8 @@ std::string CKorEditor::ListedName(const std::string& name, bool source) const
     if (name.empty())
         return name;
     const CSrcDestDeviceList& devices = source ? Model().Sources() : Model().Destinations();
-    const CSrcDestDeviceDef* device = devices.GetDeviceByTextName(name);
+    const CSrcDestDeviceDef* device =
+        devices.GetDeviceByTrimmedName(name, CSrcDestDeviceList::TrimmedNameRule::kPanelText);
     return device != nullptr ? device->longName : name;
 }
 

@@ -142,7 +142,7 @@ void CKorSD16::DropOnKey(int hitKey, bool sources, const std::vector<std::string
     CSrcDestDeviceList& devices = DevicesOf(Model(), sources);
     if (direct && DropNeedsKeypadGroup())
     {
-        const CSrcDestDeviceDef* first = devices.GetDeviceAt(devices.FindIndexByTrimmedName(names.front()));
+        const CSrcDestDeviceDef* first = devices.GetDeviceByTrimmedName(names.front());
         if (first == nullptr || IsGroupOnKeypad(names.front(), first->group, sources ? 1 : 2) == 0)
         {
             ShowMessageBox(sources ? kNoSourceGroup : kNoDestinationGroup, MB_OK);

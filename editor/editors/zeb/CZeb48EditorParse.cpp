@@ -296,10 +296,10 @@ void CZeb48Editor::ReadAuxButtonList(CConfParse& text)
 
 int CZeb48Editor::FindSource(const std::string& name) const
 {
-    return Model().Sources().FindKeyByTextName(name);
+    return Model().Sources().FindKeyByTrimmedName(name, CSrcDestDeviceList::TrimmedNameRule::kPanelText);
 }
 
 int CZeb48Editor::FindDestination(const std::string& name) const
 {
-    return Model().Destinations().FindKeyByTextName(name);
+    return Model().Destinations().FindKeyByTrimmedName(name, CSrcDestDeviceList::TrimmedNameRule::kPanelText);
 }

@@ -221,7 +221,8 @@ void CZebUmdEditor::ReadContentLine(const std::vector<std::string>& fields, int&
         ++content;
         return;
     }
-    const int key = Model().Destinations().FindKeyByTextName(fields[0]);
+    const int key =
+        Model().Destinations().FindKeyByTrimmedName(fields[0], CSrcDestDeviceList::TrimmedNameRule::kPanelText);
     if (key == -1)
         return;
     section->deviceKey = key;
