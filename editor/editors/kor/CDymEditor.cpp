@@ -25,6 +25,9 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 
 namespace
 {
@@ -37,6 +40,15 @@ constexpr int kKindDestinations = 2;
 // The pick target that a drop on each list sets.
 constexpr int kPickOf[CDymEditor::kListCount] = {CDymEditor::kPickSources, CDymEditor::kPickDestinations,
                                                  CDymEditor::kPickSourceGroups, CDymEditor::kPickDestGroups};
+
+// The device a name of a list row names, by the table of trimmed names made
+// once for all the rows.
+const CSrcDestDeviceDef* NamedDevice(const CSrcDestDeviceList& devices,
+                                     const std::unordered_map<std::string_view, int>& slots, const std::string& name)
+{
+    const auto slot = slots.find(CSrcDestDeviceList::WithoutTrailingSpace(name));
+    return slot == slots.end() ? nullptr : devices.GetDeviceAt(slot->second);
+}
 
 } // namespace
 
@@ -103,7 +115,7 @@ void CDymEditor::WriteDymFlashVersion(TextFileWriter& file)
 
 void CDymEditor::WriteDeviceSection(TextFileWriter& file, ListId id)
 {
-    const CSrcDestDeviceList& devices = id == kSources ? Model().Sources() : Model().Destinations();
+    const CSrcDestDeviceList& devices = DevicesOf(id);
     // Both sections carry the source section's comments.
     file.Write(KorTextLines::DeviceSectionStart(id == kSources ? "[ROUTER_SOURCE_DEFINITIONS_START]"
                                                                : "[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]"));
@@ -112,8 +124,7 @@ void CDymEditor::WriteDeviceSection(TextFileWriter& file, ListId id)
     const std::unordered_map<std::string_view, int> slots = devices.TrimmedNameSlots();
     for (int row = 1; row <= list.EntryCount(); ++row)
     {
-        const auto slot = slots.find(CSrcDestDeviceList::WithoutTrailingSpace(list.Text(row, 1)));
-        const CSrcDestDeviceDef* named = slot == slots.end() ? nullptr : devices.GetDeviceAt(slot->second);
+        const CSrcDestDeviceDef* named = NamedDevice(devices, slots, list.Text(row, 1));
         const CSrcDestDeviceDef* device = named == nullptr ? nullptr : devices.GetDeviceByKey(named->key);
         if (device == nullptr)
         {
@@ -278,9 +289,12 @@ void CDymEditor::DropOnList(ListId id, int row, int kind, const std::vector<std:
     // A drop on the header row fills from the first entry row.
     int next = std::max(row, 1);
     std::string refusals;
+    const CSrcDestDeviceList& devices = DevicesOf(id);
+    const std::unordered_map<std::string_view, int> slots = devices.TrimmedNameSlots();
     for (size_t taken = 0; taken < names.size() && next <= lists_[id].EntryCount(); ++taken)
     {
-        if (FillRow(id, next, names[taken], refusals))
+        const CSrcDestDeviceDef* named = NamedDevice(devices, slots, names[taken]);
+        if (FillRow(id, next, names[taken], named != nullptr ? named->key : -1, refusals))
             ++next;
     }
     nextExcludeRow = next;
@@ -306,7 +320,7 @@ void CDymEditor::AssignToList(const std::string& name, ListId devices, ListId gr
     if (target == kListCount || nextExcludeRow < 1 || nextExcludeRow > lists_[target].EntryCount())
         return;
     std::string refusal;
-    if (FillRow(target, nextExcludeRow, name, refusal))
+    if (FillRow(target, nextExcludeRow, name, DevicesOf(target).FindKeyByTrimmedName(name), refusal))
         ++nextExcludeRow;
     else
         ShowMessageBox(refusal, MB_OK);
@@ -315,14 +329,17 @@ void CDymEditor::AssignToList(const std::string& name, ListId devices, ListId gr
 
 // The text names a keypad button's group only as the long group name of a
 // device: a label that is none is refused and the row left as it was.
-bool CDymEditor::FillRow(ListId id, int row, const std::string& name, std::string& refusals)
+const CSrcDestDeviceList& CDymEditor::DevicesOf(ListId id) const
+{
+    return id == kSources || id == kSourceGroups ? Model().Sources() : Model().Destinations();
+}
+
+bool CDymEditor::FillRow(ListId id, int row, const std::string& name, int key, std::string& refusals)
 {
     const bool sources = id == kSources || id == kSourceGroups;
-    CSrcDestDeviceList& devices = sources ? Model().Sources() : Model().Destinations();
-    const int key = devices.FindKeyByTrimmedName(name);
     if (id == kSources || id == kDestinations)
     {
-        const CSrcDestDeviceDef* device = devices.GetDeviceByKey(key);
+        const CSrcDestDeviceDef* device = std::as_const(DevicesOf(id)).GetDeviceByKey(key);
         lists_[id].SetRow(row, name, device != nullptr ? device->shortName : std::string());
         return true;
     }

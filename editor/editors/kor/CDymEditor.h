@@ -87,7 +87,10 @@ private:
     std::unordered_set<std::string> KnownNames(int kind, bool groupNames) const;
     // Fills the row with the name, or for a keypad list its groups; false
     // when refused, the message joining the refusals.
-    bool FillRow(ListId id, int row, const std::string& name, std::string& refusals);
+    // The key is the device the name gives, -1 for none.
+    bool FillRow(ListId id, int row, const std::string& name, int key, std::string& refusals);
+    // The model's devices a list takes: sources or destinations.
+    const CSrcDestDeviceList& DevicesOf(ListId id) const;
     void AssignToList(const std::string& name, ListId devices, ListId groups);
 
     std::vector<std::string> OtherDeviceNames() const;

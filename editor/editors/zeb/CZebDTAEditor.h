@@ -140,7 +140,6 @@ private:
     // Assignment.
     bool DropOnGrid(const CVarcAppData& drag, int side, int x, int y);
     void FillRows(int side, int first, const std::vector<std::string>& names);
-    std::string ShortNameOf(bool destinations, const std::string& name) const;
     void DropOnDefaultDestination(const CVarcAppData& drag);
     void DropDevices(const CVarcAppData& drag, int first, bool upper);
     bool PutDevice(int index, int first, bool upper, bool destinations, int key);

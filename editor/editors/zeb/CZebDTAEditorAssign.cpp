@@ -8,6 +8,8 @@
 #include "ZebText.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 namespace
 {
@@ -75,24 +77,24 @@ bool CZebDTAEditor::DropOnGrid(const CVarcAppData& drag, int side, int x, int y)
     return true;
 }
 
+// The dropped names are found in a table of trimmed names made once: a drop
+// fills up to thousands of rows from a list of thousands of devices.
 void CZebDTAEditor::FillRows(int side, int first, const std::vector<std::string>& names)
 {
     ZebGridRows& rows = Rows(side);
+    const CSrcDestDeviceList& list = side == kDestinationSide ? Model().Destinations() : Model().Sources();
+    const std::unordered_map<std::string_view, int> slots = list.TrimmedNameSlots();
     int row = first;
     for (const std::string& name : names)
     {
         if (row > rows.RowCount())
             break;
-        rows.Set(row++, name, ShortNameOf(side == kDestinationSide, name));
+        const auto slot = slots.find(CSrcDestDeviceList::WithoutTrailingSpace(name));
+        const int key = slot == slots.end() ? -1 : list.GetDeviceAt(slot->second)->key;
+        rows.Set(row++, name, list.GetNameByKey(key, 1));
     }
     nextExcludeRow = row;
     ShowRows(side);
-}
-
-std::string CZebDTAEditor::ShortNameOf(bool destinations, const std::string& name) const
-{
-    const CSrcDestDeviceList& list = destinations ? Model().Destinations() : Model().Sources();
-    return list.GetNameByKey(list.FindKeyByTrimmedName(name), 1);
 }
 
 void CZebDTAEditor::DropOnDefaultDestination(const CVarcAppData& drag)

@@ -375,6 +375,25 @@ TEST_F(CZebDTAEditorTest, DropsFillKeysAndGridRows)
     drag.dropPending = 0;
 }
 
+// A drop on a grid finds each name in one table made for the whole drop,
+// as the trimmed look-up finds it: trailing blanks left out, rows filled in
+// the order dropped.
+TEST_F(CZebDTAEditorTest, AGridDropFindsEachNameAsTheTrimmedLookUpDoes)
+{
+    ZebGridHost host;
+    dta.AttachWorkingView(&host);
+    Paint(dta, 1100, 900);
+    Drag(CVarcAppData::kDragSources, {"VTR   12  ", "NOSUCH", "CAM    1", "CAM    2\t", " CAM    1"});
+    host.rowUnderPoint = 1;
+    const ButtonRect grid = dta.GridRect(kSources);
+    dta.OnPanelLButtonUp(0, grid.left + 5, grid.top + 5);
+    const char* const shortNames[] = {"VT12", "", "CM 1", "CM 2", ""};
+    for (int row = 1; row <= 5; ++row)
+        EXPECT_EQ(dta.Rows(kSources).At(row).name4, shortNames[row - 1]) << "row " << row;
+    EXPECT_EQ(CVarcEditor::nextExcludeRow, 6);
+    TheAppData().dropPending = 0;
+}
+
 TEST_F(CZebDTAEditorTest, DefaultDestinationNeedsTheDestinationOnAKeyWhenKeysHoldDestinations)
 {
     EXPECT_TRUE(dta.IsDefaultDestinationAllowed(4)) << "no key holds a destination";
