@@ -394,6 +394,7 @@ bool CVarcDoc::OpenLockedDocument(const std::string& given, const std::string& p
     ShowPathInStatusBar(path);
     LoadDeviceDescriptions();
     TellUnsavedKept(given);
+    OfferKeptWorkOfGoneDocuments(path);
     if (keptStoreAtOpen_)
         SetModifiedFlag(true);
     return true;
@@ -464,9 +465,23 @@ int CVarcDoc::OpenStoreBesideDocument(const std::string& path, int openMode)
     return abruptEnd ? 1 : 0;
 }
 
+// A folder another editor holds is refused before anything is written
+// there. The folder's lock is held for the save; the save itself decides
+// whether the document keeps it.
 bool CVarcDoc::OnSaveDocument(const std::string& given)
 {
     const std::string path = DocumentBehindLinks(given);
+    CDocumentLock target;
+    if (!target.Acquire(path, addresses.mountPointAddress, Now()))
+        return false;
+    const bool saved = SaveLockedDocument(path);
+    if (target.FilePath() != lock_.FilePath())
+        target.Release();
+    return saved;
+}
+
+bool CVarcDoc::SaveLockedDocument(const std::string& path)
+{
     const std::string documentFolder = FolderOf(path);
     const std::string storeDirectory = StoreDirectoryWithSeparator();
     SaveDeviceDescriptions();

@@ -415,6 +415,7 @@ private:
     void SerializeLoading(CArchive& archive);
     void StartNewTemporaryStore();
     void EnsureChassisTable();
+    bool SaveLockedDocument(const std::string& path);
     bool SaveIntoOtherFolder(const std::string& path, const std::string& storeDirectory, bool& written);
     bool CopyIntoExistingStore(const std::string& path, const std::string& storeFolder,
                                const std::string& documentFolder, bool& cancelled, bool& written);
@@ -444,6 +445,11 @@ private:
     void PutBackSavedStore(const std::string& documentPath);
     bool ReadUnsavedDocument(const std::string& path);
     void TellUnsavedKept(const std::string& path);
+    // Kept work of documents no longer in the folder of the document opened
+    // (renamed or deleted after the stop): the user chooses, one at a time,
+    // whether it becomes that document again, goes, or stays as it is.
+    static void OfferKeptWorkOfGoneDocuments(const std::string& path);
+    static void OfferKeptWorkOfGoneDocument(const std::string& folder, const std::string& document);
     static std::string TakeKeptListNotice();
     CStoreDamageNotice::Choice AskAboutStoreDamage(const std::string& path, bool damageTold, std::string& backup);
     CStoreDamageNotice::Choice AskAboutProbedDamage(const std::string& path, const std::vector<std::string>& devices,

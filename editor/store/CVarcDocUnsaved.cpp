@@ -351,3 +351,41 @@ void CVarcDoc::TellUnsavedKept(const std::string& path)
                    MB_OK | MB_ICONINFORMATION);
     keptUnsaved_.clear();
 }
+
+void CVarcDoc::OfferKeptWorkOfGoneDocuments(const std::string& path)
+{
+    const std::string folder = FolderOfDocument(DocumentBehindLinks(path));
+    std::error_code error;
+    for (const std::string& document : DocumentsWithKeptWork(folder))
+        if (!std::filesystem::exists(ResolvePath(InFolder(folder, document)), error))
+            OfferKeptWorkOfGoneDocument(folder, document);
+}
+
+// Every answer but No keeps the work: Yes makes the document again from
+// it, so that opening that document offers the work as after any stop.
+void CVarcDoc::OfferKeptWorkOfGoneDocument(const std::string& folder, const std::string& document)
+{
+    const std::string kept = InFolder(folder, kUnsavedDocumentPrefix + document);
+    const std::string again = InFolder(folder, document);
+    const int answer =
+        ShowMessageBox(Format("The changes to %s that were not saved when the editor was ended have been kept in %s, "
+                              "but %s is no longer there.\n\nYes makes %s again from them, to open with File > "
+                              "Open; No deletes %s and the changes with it; Cancel leaves it as it is, to be asked "
+                              "again at the next open.",
+                              document.c_str(), PathOnThisComputer(kept).c_str(), document.c_str(),
+                              PathOnThisComputer(again).c_str(), PathOnThisComputer(kept).c_str()),
+                       MB_YESNOCANCEL | MB_ICONQUESTION);
+    std::error_code error;
+    if (answer == IDYES)
+        std::filesystem::copy_file(ResolvePath(kept), ResolvePath(again), error);
+    else if (answer == IDNO)
+        std::filesystem::remove(ResolvePath(kept), error);
+    if (!error)
+        return;
+    const std::string failed =
+        answer == IDYES
+            ? Format("%s could not be made from %s: %s.", PathOnThisComputer(again).c_str(),
+                     PathOnThisComputer(kept).c_str(), error.message().c_str())
+            : Format("%s could not be deleted: %s.", PathOnThisComputer(kept).c_str(), error.message().c_str());
+    ShowMessageBox(failed, MB_OK | MB_ICONEXCLAMATION);
+}

@@ -16,7 +16,7 @@ int ShowMessageBox(const std::string& text, unsigned type, const std::string& ca
     if (responder != nullptr)
         return responder->Answer(MessageBoxCall{text, caption, type});
     std::fprintf(stderr, "%s\n", text.c_str());
-    return FirstButtonOf(type);
+    return DefaultButtonOf(type);
 }
 
 IMessageBoxResponder* SetMessageBoxResponder(IMessageBoxResponder* responder)
@@ -35,6 +35,25 @@ int FirstButtonOf(unsigned type)
         return IDYES;
     case MB_RETRYCANCEL:
         return IDRETRY;
+    default:
+        return IDOK;
+    }
+}
+
+int DefaultButtonOf(unsigned type)
+{
+    if ((type & MB_DEFBUTTON2) == 0)
+        return FirstButtonOf(type);
+    switch (type & MB_TYPEMASK)
+    {
+    case MB_OKCANCEL:
+    case MB_RETRYCANCEL:
+        return IDCANCEL;
+    case MB_ABORTRETRYIGNORE:
+        return IDRETRY;
+    case MB_YESNOCANCEL:
+    case MB_YESNO:
+        return IDNO;
     default:
         return IDOK;
     }

@@ -44,8 +44,9 @@ public:
     virtual int Answer(const MessageBoxCall& call) = 0;
 };
 
-// Safe to call from any thread. Without a responder the text goes to
-// stderr and the box's first button is the answer.
+// Safe to call from any thread. Without a responder (an unattended run)
+// the text goes to stderr and the box's default button is the answer, the
+// one Enter would press.
 int ShowMessageBox(const std::string& text, unsigned type = MB_OK, const std::string& caption = "");
 
 // Installs a responder (nullptr removes it) and returns the previous one.
@@ -53,3 +54,6 @@ IMessageBoxResponder* SetMessageBoxResponder(IMessageBoxResponder* responder);
 
 // The id of the first button of a box of this type.
 int FirstButtonOf(unsigned type);
+// The id of the default button of a box of this type: the second one with
+// MB_DEFBUTTON2, else the first.
+int DefaultButtonOf(unsigned type);

@@ -71,8 +71,11 @@ int ShowOnGuiThread(const MessageBoxCall& call)
     const ButtonList buttons = ButtonsOf(call.type);
     for (const auto& button : buttons)
         box.addButton(button.first);
-    const std::size_t defaultIndex = (call.type & MB_DEFBUTTON2) != 0 && buttons.size() > 1 ? 1 : 0;
-    box.setDefaultButton(buttons[defaultIndex].first);
+    for (const auto& button : buttons)
+    {
+        if (button.second == DefaultButtonOf(call.type))
+            box.setDefaultButton(button.first);
+    }
     box.exec();
     // Typing goes on where it was before the box: without a window manager
     // nothing hands the keyboard back to the window the box came from.

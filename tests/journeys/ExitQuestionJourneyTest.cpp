@@ -23,6 +23,8 @@
 #include "CCfgPanelQJ32.h"
 #include "CCfgQJ32Editor.h"
 #include "CGridWidget.h"
+#include "CDeviceTreePane.h"
+#include "CMultiTree.h"
 #include "MessageBox.h"
 #include "QJMenuCells.h"
 
@@ -171,6 +173,36 @@ public:
         ASSERT_EQ(QJMenuDescription(), kDescription);
     }
 
+    // VTR 1 dragged from the Source Devices pane onto the first empty key
+    // row of the QJ panel's first menu; the panel stays shown.
+    void PutVtrOnAQJRow()
+    {
+        journey.Frame().resize(1600, 1000);
+        ASSERT_NO_FATAL_FAILURE(Open(CSampleInstallation::kPanel));
+        CZEBQJDlg* dialog = journey.View().QJPanelDialog();
+        ASSERT_NE(dialog, nullptr);
+        qjRow = 1;
+        while (qjRow < dialog->ButtonsGrid().GetRowCount() && !dialog->ButtonsGrid().GetItemText(qjRow, 1).empty())
+            ++qjRow;
+        const QList<QTreeWidgetItem*> vtr = journey.Pane(CPaneVisibility::kSourcesChecked)
+                                                .Tree()
+                                                .findItems(kVtr, Qt::MatchStartsWith | Qt::MatchRecursive);
+        ASSERT_FALSE(vtr.isEmpty());
+        auto* buttons = DialogProbe(*dialog).Find<CGridWidget>(CZEBQJDlg::kButtonsGrid);
+        QRect row;
+        ASSERT_TRUE(dialog->ButtonsGrid().GetCellRect(qjRow, 2, row));
+        journey.Drag(CPaneVisibility::kSourcesChecked, vtr.front(),
+                     buttons->viewport()->mapTo(&journey.View(), row.center()));
+        ASSERT_EQ(QJRowSource(), kVtr) << journey.MessageTexts();
+    }
+
+    // The source on the QJ panel's key row the VTR went onto.
+    std::string QJRowSource()
+    {
+        CZEBQJDlg* dialog = journey.View().QJPanelDialog();
+        return dialog != nullptr ? dialog->ButtonsGrid().GetItemText(qjRow, 2) : "<no dialog>";
+    }
+
     // The description of the QJ panel's first menu as its dialog shows it.
     std::string QJMenuDescription()
     {
@@ -222,7 +254,9 @@ public:
     static constexpr const char* kMaxInputs = "96";
     static constexpr const char* kCamera = "CAM    2";
     static constexpr const char* kDescription = "Studio A";
+    static constexpr const char* kVtr = "VTR    1";
     int freeKey = -1;
+    int qjRow = -1;
 
     // The name prompt of a new panel answered with the name and OK, or
     // Cancel; after OK the model chooser is cancelled.
@@ -448,6 +482,16 @@ void TypeDescription(ExitQuestionSteps& test)
     test.TypeQJMenuDescription();
 }
 
+std::string QJRow(ExitQuestionSteps& test)
+{
+    return test.QJRowSource();
+}
+
+void PutVtr(ExitQuestionSteps& test)
+{
+    test.PutVtrOnAQJRow();
+}
+
 const ShownEdit kShownEdits[] = {
     {"KorKeyYes", CSampleInstallation::kKorPanel, PutCamera, KorKey, ExitQuestionSteps::kCamera, IDYES},
     {"KorKeyNo", CSampleInstallation::kKorPanel, PutCamera, KorKey, ExitQuestionSteps::kCamera, IDNO},
@@ -458,6 +502,9 @@ const ShownEdit kShownEdits[] = {
      IDNO},
     {"QJDescriptionCancel", CSampleInstallation::kPanel, TypeDescription, QJDescription,
      ExitQuestionSteps::kDescription, IDCANCEL},
+    {"QJRowYes", CSampleInstallation::kPanel, PutVtr, QJRow, ExitQuestionSteps::kVtr, IDYES},
+    {"QJRowNo", CSampleInstallation::kPanel, PutVtr, QJRow, ExitQuestionSteps::kVtr, IDNO},
+    {"QJRowCancel", CSampleInstallation::kPanel, PutVtr, QJRow, ExitQuestionSteps::kVtr, IDCANCEL},
 };
 
 class ShownEditAtExit : public ExitQuestionSteps, public ::testing::WithParamInterface<ShownEdit>

@@ -575,4 +575,69 @@ TEST_F(UnsavedWorkAtStop, RowsOfAPageLeftByTheStopsAnswerAreKept)
     EXPECT_FALSE(StoredSource("CAM    1"));
 }
 
+// Work kept for a document renamed after the stop belongs to no document
+// that can be opened: opening a document of its folder says where it lies
+// and what each answer does. Yes makes the document again from it, which
+// then offers the work as after any stop; No deletes it; Cancel leaves it,
+// and the next open asks again.
+class KeptWorkOfARenamedDocument : public UnsavedWorkAtStop, public ::testing::WithParamInterface<int>
+{
+protected:
+    // Starts on the document, the revert question answered No (its backup
+    // told) and the question about the kept work as given; the texts of
+    // that question.
+    std::vector<std::string> StartAnswering(const std::string& document, int answer)
+    {
+        const size_t before = journey.Messages().Texts().size();
+        journey.Messages().Push(IDNO);
+        journey.Messages().Push(IDOK);
+        journey.Messages().Push(answer);
+        EXPECT_TRUE(journey.RestartOn(document)) << journey.MessageTexts();
+        std::vector<std::string> asked;
+        const std::vector<std::string> texts = journey.Messages().Texts();
+        for (size_t text = before; text < texts.size(); ++text)
+            if (texts[text].starts_with("The changes to Sample.vrc that were not saved"))
+                asked.push_back(texts[text]);
+        return asked;
+    }
+};
+
+TEST_P(KeptWorkOfARenamedDocument, OpeningADocumentOfItsFolderSaysWhereItLiesAndTheAnswerDecides)
+{
+    namespace fs = std::filesystem;
+    const fs::path sample = journey.StartedOn();
+    const fs::path renamed = sample.parent_path() / "Renamed.vrc";
+    const fs::path kept = KeptDocument();
+    ASSERT_TRUE(journey.AddPanel(kAddedPanel, "KOR-32")) << journey.MessageTexts();
+    ASSERT_TRUE(journey.EndBySignal(SIGTERM));
+    ASSERT_TRUE(fs::exists(kept));
+    const std::string keptBytes = ReadWholeFile(kept.string());
+    fs::rename(sample, renamed);
+
+    const std::vector<std::string> asked = StartAnswering(renamed.string(), GetParam());
+
+    ASSERT_EQ(asked.size(), 1U) << journey.MessageTexts();
+    EXPECT_EQ(asked[0], "The changes to Sample.vrc that were not saved when the editor was ended have been kept in " +
+                            kept.string() + ", but Sample.vrc is no longer there.\n\nYes makes " + sample.string() +
+                            " again from them, to open with File > Open; No deletes " + kept.string() +
+                            " and the changes with it; Cancel leaves it as it is, to be asked again at the next open.");
+    EXPECT_EQ(fs::exists(kept), GetParam() != IDNO);
+    EXPECT_EQ(fs::exists(sample), GetParam() == IDYES);
+    if (GetParam() == IDCANCEL)
+    {
+        EXPECT_EQ(StartAnswering(renamed.string(), IDCANCEL).size(), 1U) << "asked again" << journey.MessageTexts();
+    }
+    if (GetParam() != IDYES)
+        return;
+    EXPECT_EQ(ReadWholeFile(sample.string()), keptBytes);
+    const std::vector<std::string> shown = RestartOn(sample.string(), IDNO);
+    EXPECT_EQ(KeptNotices(shown), 1U) << journey.MessageTexts();
+    EXPECT_TRUE(Catalogued(kAddedPanel)) << journey.MessageTexts();
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, KeptWorkOfARenamedDocument, testing::Values(IDYES, IDNO, IDCANCEL),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return info.param == IDYES ? "Yes" : info.param == IDNO ? "No" : "Cancel";
+                         });
+
 } // namespace

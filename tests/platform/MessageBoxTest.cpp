@@ -6,7 +6,9 @@
 #include <thread>
 #include <vector>
 
-TEST(MessageBox, WithoutResponderAnswersTheFirstButton)
+// An unattended run answers as Enter would: a question whose default is
+// its second button (the one that loses nothing) is answered with that.
+TEST(MessageBox, WithoutResponderAnswersTheDefaultButton)
 {
     const struct
     {
@@ -16,9 +18,15 @@ TEST(MessageBox, WithoutResponderAnswersTheFirstButton)
         {MB_OK, IDOK},
         {MB_OKCANCEL | MB_ICONQUESTION, IDOK},
         {MB_ABORTRETRYIGNORE, IDABORT},
-        {MB_YESNOCANCEL | MB_DEFBUTTON2, IDYES},
+        {MB_YESNOCANCEL, IDYES},
         {MB_YESNO | MB_ICONEXCLAMATION, IDYES},
         {MB_RETRYCANCEL | MB_ICONERROR, IDRETRY},
+        {MB_YESNO | MB_DEFBUTTON2, IDNO},
+        {MB_YESNOCANCEL | MB_DEFBUTTON2 | MB_ICONQUESTION, IDNO},
+        {MB_OKCANCEL | MB_DEFBUTTON2, IDCANCEL},
+        {MB_RETRYCANCEL | MB_DEFBUTTON2, IDCANCEL},
+        {MB_ABORTRETRYIGNORE | MB_DEFBUTTON2, IDRETRY},
+        {MB_OK | MB_DEFBUTTON2, IDOK},
     };
     for (const auto& c : cases)
     {

@@ -192,6 +192,55 @@ TEST_F(CVarcDocTest, AnotherRunningEditorOfThisPCHoldsTheFolderUntilItIsGone)
     EXPECT_FALSE(Exists(Folder("elsewhere") + "varc.lock")) << "the folder given up is unlocked";
 }
 
+// A Save As into a folder another editor holds, another running editor
+// process of this PC or another PC, is refused with the lock message
+// before anything is written there; the document stays where it was, with
+// its store and its lock.
+TEST_F(CVarcDocTest, SaveAsIntoAFolderAnotherEditorHoldsIsRefusedBeforeAnythingIsWritten)
+{
+    SavedInstallation();
+    const pid_t other = SpawnWithOutput("sleep", {"sleep", "60"}, dir.Path() / "sleep.out");
+    ASSERT_GT(other, 0);
+    const struct
+    {
+        const char* name;
+        std::string lock;
+        const char* holder;
+    } cases[] = {
+        {"this-pc",
+         "[IP ADDRESS]\r\n10.1.1.2\r\n[DNS NAME]\r\nthis-pc \r\n[DATE TIME]\r\nMarch 01 2026 @ 08:00:00  "
+         "\r\n[END]\r\n" +
+             HolderLines(other),
+         "this-pc"},
+        {"other-pc",
+         "[IP ADDRESS]\r\n10.9.9.9\r\n[DNS NAME]\r\nother-pc \r\n[DATE TIME]\r\nMarch 01 2026 @ 08:00:00  "
+         "\r\n[END]\r\n",
+         "other-pc"},
+    };
+    for (const auto& c : cases)
+    {
+        const std::string held = Folder(c.name);
+        WriteWholeFile(held + "varc.lock", c.lock);
+        const std::map<std::string, std::string> before = EntriesBelow(held);
+        ASSERT_EQ(document->dataStore.WriteDeviceData("P1", "changed"), 1);
+
+        EXPECT_FALSE(document->OnSaveDocument(held + "copy.vrc")) << c.name;
+        ASSERT_FALSE(messages.Texts().empty()) << c.name;
+        EXPECT_TRUE(messages.Texts().back().starts_with("The DataStore File is locked by     \nDNS Name: " +
+                                                        std::string(c.holder)))
+            << messages.Texts().back();
+        EXPECT_EQ(EntriesBelow(held), before) << c.name << ": nothing of the held folder changes";
+        EXPECT_EQ(document->dataStore.GetDirectory(), Folder("plant")) << c.name;
+        EXPECT_EQ(Data("P1"), "changed") << c.name;
+        EXPECT_TRUE(HasLineEnding(ReadWholeFile(Folder("plant") + "varc.lock"), HolderLines(getpid()))) << c.name;
+    }
+    kill(other, SIGKILL);
+    waitpid(other, nullptr, 0);
+    EXPECT_TRUE(document->OnSaveDocument(Folder("this-pc") + "copy.vrc")) << "the lock of a gone editor is taken over";
+    EXPECT_TRUE(HasLineEnding(ReadWholeFile(Folder("this-pc") + "varc.lock"), HolderLines(getpid())));
+    EXPECT_FALSE(Exists(Folder("plant") + "varc.lock")) << "the folder given up is unlocked";
+}
+
 TEST_F(CVarcDocTest, CancelInTheOverwriteWarningWritesNothing)
 {
     SavedInstallation();

@@ -286,3 +286,36 @@ TEST_P(StopSignalEndsTheEditor, WithItsLockGoneAndTheStoreBackAtItsLastSavedStat
 INSTANTIATE_TEST_SUITE_P(Signals, StopSignalEndsTheEditor, ::testing::Values(SIGTERM, SIGHUP),
                          [](const ::testing::TestParamInfo<int>& info)
                          { return info.param == SIGHUP ? std::string("Hangup") : std::string("Terminate"); });
+
+// An unattended run answers every box as Enter does: the revert question
+// with No, the answer that loses nothing. Work kept for the document after
+// a kill is read back and, at the next stop, kept again.
+TEST_F(VarcV4EndToEnd, AnUnattendedStartKeepsTheWorkKeptForTheDocument)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeSample());
+    const fs::path sample = dir.Path() / "sample";
+    const auto output = [&]
+    {
+        return ReadWholeFile((dir.Path() / "editor.out").string());
+    };
+    {
+        auto killed = StartEditor("killed.out", false, {(sample / "Sample.vrc").string()});
+        ASSERT_TRUE(WaitFor([&] { return fs::exists(sample / "varcdatastore_copy"); }, std::chrono::seconds(20)))
+            << ReadWholeFile((dir.Path() / "killed.out").string());
+        kill(killed->Pid(), SIGKILL);
+        killed->WaitForExit(std::chrono::seconds(20));
+    }
+    const fs::path kept = sample / "varc_unsaved_Sample.vrc";
+    fs::copy_file(sample / "Sample.vrc", kept);
+
+    auto editor = StartEditor("editor.out", false, {(sample / "Sample.vrc").string()});
+    const bool told = WaitFor([&] { return output().find("The changes that were not saved") != std::string::npos; },
+                              std::chrono::seconds(20));
+    kill(editor->Pid(), SIGTERM);
+    EXPECT_EQ(editor->WaitForExit(std::chrono::seconds(20)), 0);
+
+    EXPECT_NE(output().find("Program terminated abruptly"), std::string::npos) << output();
+    EXPECT_TRUE(told) << "the kept work is read back" << output();
+    EXPECT_TRUE(fs::exists(kept)) << output();
+    EXPECT_TRUE(fs::exists(sample / "varcdatastore_copy")) << "the saved state stays to go back to";
+}
