@@ -248,6 +248,7 @@ int CCfgQJ32Editor::LoadStoredData(const std::string& data)
 {
     if (data.empty())
         return 1;
+    formSize_ = data.size();
     try
     {
         CArchive archive(data);
@@ -328,8 +329,12 @@ void CCfgQJ32Editor::AddPanel(const std::string& panelName)
 std::string CCfgQJ32Editor::StoredForm()
 {
     CArchive archive;
+    // Room for an edit's growth, so that the buffer is sized once.
+    constexpr size_t kGrowthShare = 8;
+    archive.Reserve(formSize_ + formSize_ / kGrowthShare);
     SerializeGraph(archive);
-    return archive.Bytes();
+    formSize_ = archive.Bytes().size();
+    return archive.TakeBytes();
 }
 
 int CCfgQJ32Editor::Save(const std::string& deviceName, const std::string& type, bool create)

@@ -208,4 +208,6 @@ private:
         std::string data;
         std::string form;
     } loaded_;
+    // The size of the last form read or stored: the next is about as large.
+    size_t formSize_ = 0;
 };

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Byte codec of the framework archive in which documents and records are
@@ -37,6 +38,11 @@ public:
     bool IsStoring() const { return mode_ == store; }
     bool IsLoading() const { return mode_ == load; }
     const std::string& Bytes() const { return bytes_; }
+    // Sizes a storing archive's buffer once for about this many bytes, so
+    // that a large store is not copied again and again as it grows.
+    void Reserve(size_t size) { bytes_.reserve(size); }
+    // Hands the stored bytes over without a copy; the archive is empty after.
+    std::string TakeBytes() { return std::move(bytes_); }
     bool IsAtEnd() const { return position_ >= bytes_.size(); }
 
     void WriteByte(uint8_t value);
