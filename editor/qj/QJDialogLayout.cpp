@@ -22,6 +22,15 @@ constexpr int kProgram = 1405;
 constexpr int kGridsBox = 1406;
 constexpr int kPartitionBox = 1407;
 constexpr int kSoftMembers = 1410;
+constexpr int kSoftFunctionLabel = 1411;
+constexpr int kSoftFunction = 1413;
+constexpr int kSoftCountLabel = 1414;
+constexpr int kSoftCount = 1412;
+constexpr int kSoftOnColourLabel = 1415;
+constexpr int kSoftOnColour = 1418;
+constexpr int kSoftOffColourLabel = 1416;
+constexpr int kSoftBin = 1409;
+constexpr int kSoftBinLabel = 1408;
 constexpr int kSoftOffColour = 1417;
 constexpr int kPartitionTypeLabel = 1419;
 constexpr int kDefaultColors = 1420;
@@ -44,6 +53,20 @@ int FarEdge(const QRect& rect, bool horizontal)
 constexpr int kClearance = 10;
 // Between the partition row and the partition type wrapped below it.
 constexpr int kLineGap = 4;
+// Between a label and the controls beside it.
+constexpr int kLabelGap = 3;
+
+struct LabelledField
+{
+    int label;
+    int field;
+};
+
+// The soft partition's row, line by line as the template has it.
+constexpr LabelledField kSoftRow[] = {
+    {kSoftFunctionLabel, kSoftFunction},   {kSoftCountLabel, kSoftCount}, {kSoftOnColourLabel, kSoftOnColour},
+    {kSoftOffColourLabel, kSoftOffColour}, {kSoftBinLabel, kSoftBin},
+};
 
 } // namespace
 
@@ -171,6 +194,7 @@ QJDialogLayout::Places QJDialogLayout::Apply(QSize client) const
     }
     if (placed.at(kPartition).width() < partitionWidth_)
         WrapPartitionRow(placed);
+    FlowSoftRow(placed);
     return placed;
 }
 
@@ -206,6 +230,49 @@ void QJDialogLayout::WrapPartitionRow(Places& placed) const
     QRect& combo = placed[kPartition];
     const int roomRight = NearEdge(placed.at(kSheetPlace), true) - kClearance;
     combo.setWidth(std::min(captured_.at(kPartition).width(), roomRight - combo.left()));
+}
+
+int QJDialogLayout::LabelWidth(int id) const
+{
+    const auto given = labelWidths_.find(id);
+    return given == labelWidths_.end() ? captured_.at(id).width() : given->second;
+}
+
+// Each label with its field goes where the template puts it, but never
+// nearer the menus grid or the field before it than the label gap, and its
+// field keeps the gap after the label's whole text. A pair that would come
+// nearer the sheet place than the clearance starts a new line at the
+// row's start; the lines after it, and the members list, move down by it.
+void QJDialogLayout::FlowSoftRow(Places& placed) const
+{
+    const int rowStart = FarEdge(placed.at(kMenusGrid), true) + kLabelGap;
+    const int rowEnd = NearEdge(placed.at(kSheetPlace), true) - kClearance;
+    const int pitch = captured_.at(kSoftOnColourLabel).top() - captured_.at(kSoftFunctionLabel).top();
+    int linesAdded = 0;
+    int lineTop = -1;
+    int nextLeft = rowStart;
+    for (const LabelledField& pair : kSoftRow)
+    {
+        const QRect label = captured_.at(pair.label);
+        const QRect field = captured_.at(pair.field);
+        const int top = placed.at(pair.label).top() + linesAdded * pitch;
+        const bool sameLine = top == lineTop;
+        int left = sameLine ? std::max(label.left(), nextLeft) : std::max(label.left(), rowStart);
+        int fieldLeft = std::max(left + LabelWidth(pair.label) + kLabelGap, left + field.left() - label.left());
+        if (sameLine && fieldLeft + field.width() > rowEnd)
+        {
+            ++linesAdded;
+            left = rowStart;
+            fieldLeft = std::max(left + LabelWidth(pair.label) + kLabelGap, left + field.left() - label.left());
+        }
+        lineTop = placed.at(pair.label).top() + linesAdded * pitch;
+        placed[pair.label] = QRect(left, lineTop, fieldLeft - kLabelGap - left, label.height());
+        const int fieldRight = std::max(fieldLeft + 1, std::min(fieldLeft + field.width(), rowEnd));
+        placed[pair.field] =
+            QRect(fieldLeft, lineTop + field.top() - label.top(), fieldRight - fieldLeft, field.height());
+        nextLeft = fieldRight + kLabelGap;
+    }
+    placed[kSoftMembers].setTop(placed.at(kSoftMembers).top() + linesAdded * pitch);
 }
 
 QJDialogLayout::Span QJDialogLayout::PlaceSpan(const EdgeRule& nearRule, const EdgeRule& farRule, int nearCaptured,

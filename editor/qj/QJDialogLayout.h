@@ -15,7 +15,10 @@
 // controls placed before it. A row too short for the partition combo's
 // entries wraps: the partition type goes to a line of its own below the
 // combo, and what stands below the row, beside the menus grid, moves down
-// by that line.
+// by that line. The soft partition's labels take the width their texts
+// need, clear of the menus grid; a label with its field that would reach
+// the sheet place starts a line of its own, and the members list below
+// moves down by the lines added.
 class QJDialogLayout
 {
 public:
@@ -27,6 +30,8 @@ public:
     bool IsCaptured() const { return !rules_.empty(); }
     // The width the partition combo needs to show its entries whole.
     void SetPartitionWidth(int width) { partitionWidth_ = width; }
+    // The widths the soft partition's labels need for their whole texts.
+    void SetLabelWidths(const std::map<int, int>& widths) { labelWidths_ = widths; }
     // The new places of the table's controls, the others as captured.
     Places Apply(QSize client) const;
 
@@ -84,10 +89,13 @@ private:
     static int PlaceEdge(const EdgeRule& rule, int captured, int clientExtent, const Places& placed, bool horizontal);
     static const ControlRule* RuleOf(int id);
     void WrapPartitionRow(Places& placed) const;
+    void FlowSoftRow(Places& placed) const;
+    int LabelWidth(int id) const;
     static Span PlaceSpan(const EdgeRule& nearRule, const EdgeRule& farRule, int nearCaptured, int farCaptured,
                           int clientExtent, const Places& placed, bool horizontal);
 
     Places captured_;
     std::map<int, Captured> rules_;
     int partitionWidth_ = 0;
+    std::map<int, int> labelWidths_;
 };

@@ -9,14 +9,39 @@ namespace
 QJDialogLayout::Places TemplatePlaces()
 {
     return {
-        {1, {700, 10, 90, 20}},       {2, {800, 10, 90, 20}},      {1485, {900, 10, 90, 20}},
-        {1359, {700, 40, 90, 20}},    {1405, {800, 40, 90, 20}},   {1420, {900, 40, 90, 20}},
-        {1378, {700, 70, 290, 520}},  {1373, {10, 120, 200, 470}}, {1374, {220, 130, 470, 450}},
-        {1406, {215, 125, 480, 465}}, {1376, {150, 30, 600, 60}},  {1134, {300, 5, 100, 18}},
-        {1547, {10, 100, 40, 14}},    {1484, {55, 100, 60, 14}},   {1178, {120, 98, 80, 18}},
-        {1546, {220, 100, 50, 14}},   {1177, {275, 98, 150, 18}},  {1407, {430, 95, 260, 22}},
-        {1317, {500, 98, 50, 16}},    {1318, {560, 98, 50, 16}},   {1417, {300, 160, 100, 18}},
-        {1410, {280, 190, 300, 380}}, {1419, {440, 100, 55, 14}},  {1411, {209, 160, 40, 14}},
+        {1, {700, 10, 90, 20}},
+        {2, {800, 10, 90, 20}},
+        {1485, {900, 10, 90, 20}},
+        {1359, {700, 40, 90, 20}},
+        {1405, {800, 40, 90, 20}},
+        {1420, {900, 40, 90, 20}},
+        {1378, {700, 70, 290, 520}},
+        {1373, {10, 120, 200, 470}},
+        {1374, {220, 130, 470, 450}},
+        {1406, {215, 125, 480, 465}},
+        {1376, {150, 30, 600, 60}},
+        {1134, {300, 5, 100, 18}},
+        {1547, {10, 100, 40, 14}},
+        {1484, {55, 100, 60, 14}},
+        {1178, {120, 98, 80, 18}},
+        {1546, {220, 100, 50, 14}},
+        {1177, {275, 98, 150, 18}},
+        {1407, {430, 95, 260, 22}},
+        {1317, {500, 98, 50, 16}},
+        {1318, {560, 98, 50, 16}},
+        {1419, {440, 100, 55, 14}},
+        // the soft partition's row: Function and Count, On and Off colour, Bin
+        {1411, {213, 160, 40, 14}},
+        {1413, {256, 158, 100, 18}},
+        {1414, {366, 160, 30, 14}},
+        {1412, {399, 158, 40, 18}},
+        {1415, {213, 185, 50, 14}},
+        {1418, {266, 183, 100, 18}},
+        {1416, {376, 185, 20, 14}},
+        {1417, {399, 183, 100, 18}},
+        {1408, {213, 210, 40, 14}},
+        {1409, {256, 208, 120, 18}},
+        {1410, {213, 235, 300, 355}},
     };
 }
 
@@ -54,7 +79,7 @@ TEST_F(QJDialogLayoutTest, ControlsFollowTheirNeighboursWhenTheClientGrows)
         {1407, {430, 95, 460, 22}},   // the partition box reaches the sheet place
         {1318, {560, 98, 50, 16}},    // the partition type keeps its place
         {1177, {275, 98, 150, 18}},   //
-        {1410, {280, 190, 500, 480}}, // keeps its margins to the right and the bottom
+        {1410, {213, 235, 500, 455}}, // keeps its margins to the right and the bottom
     };
     for (const Case& c : cases)
         EXPECT_EQ(placed.at(c.id), c.expected) << c.id;
@@ -98,11 +123,69 @@ TEST_F(QJDialogLayoutTest, ARowTooShortForThePartitionEntriesPutsThePartitionTyp
         {1318, {340, 124, 50, 16}},   //
         {1374, {220, 156, 370, 424}}, // the grids and their box start lower
         {1406, {215, 151, 380, 439}}, //
-        {1417, {300, 186, 100, 18}},  // the soft partition's controls too,
-        {1411, {209, 186, 40, 14}},   // a label that meets the menus grid as well
-        {1410, {280, 216, 200, 354}}, //
+        {1417, {399, 209, 100, 18}},  // the soft partition's controls too
+        {1411, {213, 186, 40, 14}},   //
+        {1410, {213, 261, 200, 329}}, //
         {1373, {10, 120, 200, 470}},  // the menus grid is left of the row
         {1376, {150, 30, 500, 60}},   // the face above it
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(placed.at(c.id), c.expected) << c.id;
+}
+
+// A soft label gets the width of its whole text and keeps the label gap
+// from the menus grid, even where the template starts it inside the
+// grid's span; the fields after it on its line move right to make room.
+TEST_F(QJDialogLayoutTest, SoftLabelsTakeTheirTextsWidthClearOfTheMenusGrid)
+{
+    QJDialogLayout::Places places = TemplatePlaces();
+    places[1411] = QRect(209, 160, 44, 14);
+    layout.Capture(places, QSize(1000, 600));
+    layout.SetLabelWidths({{1415, 70}});
+    const QJDialogLayout::Places placed = layout.Apply(QSize(1000, 600));
+    struct Case
+    {
+        int id;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {1411, {213, 160, 44, 14}},  // 3 px right of the grid's edge
+        {1413, {260, 158, 100, 18}}, //
+        {1415, {213, 185, 70, 14}},  // the whole text
+        {1418, {286, 183, 100, 18}}, // and what follows on its line
+        {1416, {389, 185, 20, 14}},  //
+        {1417, {412, 183, 100, 18}}, //
+        {1409, {256, 208, 120, 18}}, // the next line as it was
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(placed.at(c.id), c.expected) << c.id;
+}
+
+// Where a label and its field would come within the clearance of the
+// sheet place they start a line of their own at the row's start; the
+// lines after them and the members list move down by the lines added.
+TEST_F(QJDialogLayoutTest, ASoftFieldThatWouldReachTheSheetPlaceStartsALineBelow)
+{
+    const QJDialogLayout::Places placed = layout.Apply(QSize(740, 600));
+    ASSERT_EQ(placed.at(1378).left(), 440);
+    // The partition row has wrapped as well, putting the whole soft row a
+    // line of 26 px down.
+    struct Case
+    {
+        int id;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {1413, {256, 184, 100, 18}}, // Function stays
+        {1414, {213, 211, 30, 14}},  // Count goes a line down
+        {1412, {246, 209, 40, 18}},  //
+        {1415, {213, 236, 50, 14}},  // the colours a line lower,
+        {1418, {266, 234, 100, 18}}, //
+        {1416, {213, 261, 20, 14}},  // Off on a line of its own
+        {1417, {236, 259, 100, 18}}, //
+        {1408, {213, 286, 40, 14}},  // Bin two lines lower
+        {1409, {256, 284, 120, 18}}, //
+        {1410, {213, 311, 40, 279}}, // the members list too, down to its bottom margin
     };
     for (const Case& c : cases)
         EXPECT_EQ(placed.at(c.id), c.expected) << c.id;

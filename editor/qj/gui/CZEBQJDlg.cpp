@@ -229,6 +229,7 @@ void CZEBQJDlg::SetupView()
     model_->ResetModel();
     LoadLayouts();
     layout_.SetPartitionWidth(PartitionComboWidth());
+    layout_.SetLabelWidths(LabelWidths());
     PlaceControls();
     SetupMenusGrid();
     face_.Build(modelText_, faceFrame_->contentsRect().width());
@@ -395,6 +396,16 @@ void CZEBQJDlg::PlaceControls()
     face_.Place(faceFrame_->contentsRect().width());
     PlaceSheets();
     update();
+}
+
+// The widths the dialog's named labels need for their whole texts.
+std::map<int, int> CZEBQJDlg::LabelWidths() const
+{
+    std::map<int, int> widths;
+    for (const DialogControl& control : kControls)
+        if (control.kind == ControlKind::Static && control.id != IDC_STATIC)
+            widths[control.id] = Control(control.id)->sizeHint().width();
+    return widths;
 }
 
 // The partition combo's width for the longest partition name of the

@@ -271,6 +271,7 @@ private:
     void CaptureLayout();
     void PlaceControls();
     int PartitionComboWidth() const;
+    std::map<int, int> LabelWidths() const;
     void CreateSheets();
     void PlaceSheets();
     void ShowKeyAttributes(int row);

@@ -34,12 +34,14 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -315,6 +317,48 @@ TEST_F(CMainFrameQJPanelTest, ThePartitionComboShowsItsWholeEntryInTheSmallestWi
     }
     if (const char* folder = std::getenv("VARC_SCREENSHOT_DIR"))
         frame->grab().toImage().save(QString("%1/MainWindowQJPanelSmallest.png").arg(folder));
+}
+
+// Soft, clicked for the first partition, shows the soft partition's row:
+// in a wide window, in the smallest and in the one the editor starts with,
+// every label shows its whole text clear of the menus grid and its
+// neighbours, and no control of the row reaches under the attribute
+// sheets.
+TEST_F(CMainFrameQJPanelTest, TheSoftPartitionRowShowsWholeLabelsClearOfTheSheets)
+{
+    MakeQJFirstMenu(*dialog);
+    const DialogProbe probe(*dialog);
+    auto* soft = probe.Find<QRadioButton>(CZEBQJDlg::kSoft);
+    QTest::mouseClick(soft, Qt::LeftButton, {}, soft->rect().center());
+    ASSERT_TRUE(soft->isChecked());
+    ASSERT_TRUE(probe.Find<QWidget>(CZEBQJDlg::kSoftOffColour)->isVisible());
+    const int row[] = {1411,
+                       CZEBQJDlg::kSoftFunction,
+                       1414,
+                       CZEBQJDlg::kSoftCount,
+                       1415,
+                       CZEBQJDlg::kSoftOnColour,
+                       1416,
+                       CZEBQJDlg::kSoftOffColour,
+                       1408,
+                       CZEBQJDlg::kSoftBin,
+                       CZEBQJDlg::kSoftMembers};
+    for (const QSize size : {QSize(1500, 1000), QSize(1024, 768), startSize})
+    {
+        frame->resize(size);
+        ASSERT_TRUE(PumpUntil(
+            [&]
+            {
+                frame->repaint(); // the view fits the dialog into itself as it paints
+                return dialog->width() <= frame->WorkingView().width();
+            }));
+        EXPECT_EQ(WholeText::CutOrCovered(*dialog), std::vector<std::string>{}) << size.width();
+        const int sheetLeft = std::min(dialog->MenuSheet().geometry().left(), dialog->ButtonSheet().geometry().left());
+        for (const int id : row)
+            EXPECT_LT(probe.Find<QWidget>(id)->geometry().right(), sheetLeft) << id << " at " << size.width();
+    }
+    if (const char* folder = std::getenv("VARC_SCREENSHOT_DIR"))
+        frame->grab().toImage().save(QString("%1/MainWindowQJPanelSoft.png").arg(folder));
 }
 
 // Default Colors, clicked on the panel, lists the QJ colours in its grid:
