@@ -64,6 +64,9 @@ public:
     static constexpr int kSoftOnColour = 1418;
     static constexpr int kSoftOffColour = 1417;
     static constexpr int kSoftBin = 1409;
+    // The soft partition's row, labels with their fields, and its members.
+    static constexpr int kSoftControls[] = {1411, kSoftFunction,  1414, kSoftCount, 1415,        kSoftOnColour,
+                                            1416, kSoftOffColour, 1408, kSoftBin,   kSoftMembers};
     static constexpr int kEditCopy = 0xFEED;
     static constexpr int kStoredOnly = 0xBEEF;
     // "Soft" on a partition whose keys hold functions.

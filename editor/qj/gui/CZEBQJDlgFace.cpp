@@ -15,23 +15,6 @@
 #include <QListWidget>
 #include <QRadioButton>
 
-namespace
-{
-
-constexpr int kSoftControls[] = {1411,
-                                 CZEBQJDlg::kSoftFunction,
-                                 1414,
-                                 CZEBQJDlg::kSoftCount,
-                                 1415,
-                                 CZEBQJDlg::kSoftOnColour,
-                                 1416,
-                                 CZEBQJDlg::kSoftOffColour,
-                                 1408,
-                                 CZEBQJDlg::kSoftBin,
-                                 CZEBQJDlg::kSoftMembers};
-
-} // namespace
-
 void CZEBQJDlg::PaintFace(QPainter& painter, const QRect& frame) const
 {
     PaintFaceAt(painter, frame, face_);

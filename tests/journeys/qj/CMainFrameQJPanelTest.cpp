@@ -332,17 +332,6 @@ TEST_F(CMainFrameQJPanelTest, TheSoftPartitionRowShowsWholeLabelsClearOfTheSheet
     QTest::mouseClick(soft, Qt::LeftButton, {}, soft->rect().center());
     ASSERT_TRUE(soft->isChecked());
     ASSERT_TRUE(probe.Find<QWidget>(CZEBQJDlg::kSoftOffColour)->isVisible());
-    const int row[] = {1411,
-                       CZEBQJDlg::kSoftFunction,
-                       1414,
-                       CZEBQJDlg::kSoftCount,
-                       1415,
-                       CZEBQJDlg::kSoftOnColour,
-                       1416,
-                       CZEBQJDlg::kSoftOffColour,
-                       1408,
-                       CZEBQJDlg::kSoftBin,
-                       CZEBQJDlg::kSoftMembers};
     for (const QSize size : {QSize(1500, 1000), QSize(1024, 768), startSize})
     {
         frame->resize(size);
@@ -354,7 +343,7 @@ TEST_F(CMainFrameQJPanelTest, TheSoftPartitionRowShowsWholeLabelsClearOfTheSheet
             }));
         EXPECT_EQ(WholeText::CutOrCovered(*dialog), std::vector<std::string>{}) << size.width();
         const int sheetLeft = std::min(dialog->MenuSheet().geometry().left(), dialog->ButtonSheet().geometry().left());
-        for (const int id : row)
+        for (const int id : CZEBQJDlg::kSoftControls)
             EXPECT_LT(probe.Find<QWidget>(id)->geometry().right(), sheetLeft) << id << " at " << size.width();
     }
     if (const char* folder = std::getenv("VARC_SCREENSHOT_DIR"))
