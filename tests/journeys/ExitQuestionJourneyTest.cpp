@@ -455,56 +455,32 @@ struct ShownEdit
 {
     const char* name;
     const char* panel;
-    void (*make)(ExitQuestionSteps& test);
+    void (ExitQuestionSteps::*make)();
     // What the panel, opened again, holds: the edit or what was saved.
-    std::string (*held)(ExitQuestionSteps& test);
+    std::string (ExitQuestionSteps::*held)();
     std::string edited;
     int answer;
 };
 
-std::string KorKey(ExitQuestionSteps& test)
-{
-    return test.KeyText();
-}
-
-std::string QJDescription(ExitQuestionSteps& test)
-{
-    return test.QJMenuDescription();
-}
-
-void PutCamera(ExitQuestionSteps& test)
-{
-    test.PutCameraOnAFreeKey();
-}
-
-void TypeDescription(ExitQuestionSteps& test)
-{
-    test.TypeQJMenuDescription();
-}
-
-std::string QJRow(ExitQuestionSteps& test)
-{
-    return test.QJRowSource();
-}
-
-void PutVtr(ExitQuestionSteps& test)
-{
-    test.PutVtrOnAQJRow();
-}
-
 const ShownEdit kShownEdits[] = {
-    {"KorKeyYes", CSampleInstallation::kKorPanel, PutCamera, KorKey, ExitQuestionSteps::kCamera, IDYES},
-    {"KorKeyNo", CSampleInstallation::kKorPanel, PutCamera, KorKey, ExitQuestionSteps::kCamera, IDNO},
-    {"KorKeyCancel", CSampleInstallation::kKorPanel, PutCamera, KorKey, ExitQuestionSteps::kCamera, IDCANCEL},
-    {"QJDescriptionYes", CSampleInstallation::kPanel, TypeDescription, QJDescription, ExitQuestionSteps::kDescription,
-     IDYES},
-    {"QJDescriptionNo", CSampleInstallation::kPanel, TypeDescription, QJDescription, ExitQuestionSteps::kDescription,
-     IDNO},
-    {"QJDescriptionCancel", CSampleInstallation::kPanel, TypeDescription, QJDescription,
-     ExitQuestionSteps::kDescription, IDCANCEL},
-    {"QJRowYes", CSampleInstallation::kPanel, PutVtr, QJRow, ExitQuestionSteps::kVtr, IDYES},
-    {"QJRowNo", CSampleInstallation::kPanel, PutVtr, QJRow, ExitQuestionSteps::kVtr, IDNO},
-    {"QJRowCancel", CSampleInstallation::kPanel, PutVtr, QJRow, ExitQuestionSteps::kVtr, IDCANCEL},
+    {"KorKeyYes", CSampleInstallation::kKorPanel, &ExitQuestionSteps::PutCameraOnAFreeKey, &ExitQuestionSteps::KeyText,
+     ExitQuestionSteps::kCamera, IDYES},
+    {"KorKeyNo", CSampleInstallation::kKorPanel, &ExitQuestionSteps::PutCameraOnAFreeKey, &ExitQuestionSteps::KeyText,
+     ExitQuestionSteps::kCamera, IDNO},
+    {"KorKeyCancel", CSampleInstallation::kKorPanel, &ExitQuestionSteps::PutCameraOnAFreeKey,
+     &ExitQuestionSteps::KeyText, ExitQuestionSteps::kCamera, IDCANCEL},
+    {"QJDescriptionYes", CSampleInstallation::kPanel, &ExitQuestionSteps::TypeQJMenuDescription,
+     &ExitQuestionSteps::QJMenuDescription, ExitQuestionSteps::kDescription, IDYES},
+    {"QJDescriptionNo", CSampleInstallation::kPanel, &ExitQuestionSteps::TypeQJMenuDescription,
+     &ExitQuestionSteps::QJMenuDescription, ExitQuestionSteps::kDescription, IDNO},
+    {"QJDescriptionCancel", CSampleInstallation::kPanel, &ExitQuestionSteps::TypeQJMenuDescription,
+     &ExitQuestionSteps::QJMenuDescription, ExitQuestionSteps::kDescription, IDCANCEL},
+    {"QJRowYes", CSampleInstallation::kPanel, &ExitQuestionSteps::PutVtrOnAQJRow, &ExitQuestionSteps::QJRowSource,
+     ExitQuestionSteps::kVtr, IDYES},
+    {"QJRowNo", CSampleInstallation::kPanel, &ExitQuestionSteps::PutVtrOnAQJRow, &ExitQuestionSteps::QJRowSource,
+     ExitQuestionSteps::kVtr, IDNO},
+    {"QJRowCancel", CSampleInstallation::kPanel, &ExitQuestionSteps::PutVtrOnAQJRow, &ExitQuestionSteps::QJRowSource,
+     ExitQuestionSteps::kVtr, IDCANCEL},
 };
 
 class ShownEditAtExit : public ExitQuestionSteps, public ::testing::WithParamInterface<ShownEdit>
@@ -517,7 +493,7 @@ class ShownEditAtExit : public ExitQuestionSteps, public ::testing::WithParamInt
 TEST_P(ShownEditAtExit, ExitAsksNamingThePanelAndTheAnswerDecides)
 {
     const ShownEdit& edit = GetParam();
-    ASSERT_NO_FATAL_FAILURE(edit.make(*this));
+    ASSERT_NO_FATAL_FAILURE((this->*edit.make)());
     const size_t shown = journey.Messages().Texts().size();
     journey.Messages().Push(edit.answer);
     if (edit.answer == IDYES)
@@ -532,7 +508,7 @@ TEST_P(ShownEditAtExit, ExitAsksNamingThePanelAndTheAnswerDecides)
     if (edit.answer == IDCANCEL)
     {
         EXPECT_TRUE(journey.Frame().isVisible());
-        ASSERT_TRUE(journey.Settle([&] { return edit.held(*this) == edit.edited; })) << "the panel shows the edit";
+        ASSERT_TRUE(journey.Settle([&] { return (this->*edit.held)() == edit.edited; })) << "the panel shows the edit";
         const CMainWinTab& tabs = journey.Frame().TabStrip();
         EXPECT_EQ(tabs.GetItemText(tabs.CurrentIndex()), edit.panel);
         EXPECT_TRUE(journey.Document().IsModified());
@@ -541,7 +517,7 @@ TEST_P(ShownEditAtExit, ExitAsksNamingThePanelAndTheAnswerDecides)
     EXPECT_FALSE(journey.Frame().isVisible());
     ASSERT_TRUE(journey.Restart()) << journey.MessageTexts();
     ASSERT_NO_FATAL_FAILURE(Open(edit.panel));
-    EXPECT_EQ(edit.held(*this) == edit.edited, edit.answer == IDYES) << edit.held(*this);
+    EXPECT_EQ((this->*edit.held)() == edit.edited, edit.answer == IDYES) << (this->*edit.held)();
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ShownEditAtExit, testing::ValuesIn(kShownEdits),
@@ -553,24 +529,16 @@ struct OwnSave
 {
     const char* name;
     const char* device;
-    void (*change)(ExitQuestionSteps& test);
-    std::string (*held)(ExitQuestionSteps& test);
+    void (ExitQuestionSteps::*change)();
+    std::string (ExitQuestionSteps::*held)();
     std::string changed;
 };
 
-void TypeMaxInputs(ExitQuestionSteps& test)
-{
-    test.TypeControllerMaxInputs();
-}
-
-std::string MaxInputs(ExitQuestionSteps& test)
-{
-    return test.ControllerMaxInputs();
-}
-
 const OwnSave kOwnSaves[] = {
-    {"Controller", CSampleInstallation::kController, TypeMaxInputs, MaxInputs, ExitQuestionSteps::kMaxInputs},
-    {"QJPanel", CSampleInstallation::kPanel, TypeDescription, QJDescription, ExitQuestionSteps::kDescription},
+    {"Controller", CSampleInstallation::kController, &ExitQuestionSteps::TypeControllerMaxInputs,
+     &ExitQuestionSteps::ControllerMaxInputs, ExitQuestionSteps::kMaxInputs},
+    {"QJPanel", CSampleInstallation::kPanel, &ExitQuestionSteps::TypeQJMenuDescription,
+     &ExitQuestionSteps::QJMenuDescription, ExitQuestionSteps::kDescription},
 };
 
 class OwnSaveThenExit : public ExitQuestionSteps, public ::testing::WithParamInterface<OwnSave>
@@ -583,7 +551,7 @@ class OwnSaveThenExit : public ExitQuestionSteps, public ::testing::WithParamInt
 TEST_P(OwnSaveThenExit, YesStoresWithoutAFalseErrorOrAStoreKey)
 {
     const OwnSave& save = GetParam();
-    ASSERT_NO_FATAL_FAILURE(save.change(*this));
+    ASSERT_NO_FATAL_FAILURE((this->*save.change)());
     ASSERT_NO_FATAL_FAILURE(ClickOwnSave());
     const size_t shown = journey.Messages().Texts().size();
 
@@ -595,7 +563,7 @@ TEST_P(OwnSaveThenExit, YesStoresWithoutAFalseErrorOrAStoreKey)
     EXPECT_FALSE(journey.Frame().isVisible());
     ASSERT_TRUE(journey.Restart()) << journey.MessageTexts();
     ASSERT_NO_FATAL_FAILURE(Open(save.device));
-    EXPECT_EQ(save.held(*this), save.changed);
+    EXPECT_EQ((this->*save.held)(), save.changed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editors, OwnSaveThenExit, testing::ValuesIn(kOwnSaves),
