@@ -201,15 +201,15 @@ CNfsServer::Outcome CNfsServer::Serve(const Folder& folder, const CNfsServerSett
 {
     std::lock_guard<std::mutex> guard(lock_);
     Outcome outcome;
-    if (server_.IsRunning() || abandoned_)
+    if (server_.IsRunning() || Abandoned())
         return outcome;
     outcome.notice = EndLeftOverServers(folder);
-    if (!abandoned_)
+    if (!Abandoned())
         outcome.statusLines = OtherInstallationsServers();
-    if (abandoned_ || UseAnExport(folder, outcome))
+    if (Abandoned() || UseAnExport(folder, outcome))
         return outcome;
     const std::string refusal = CheckStartable(folder, settings);
-    outcome.problem = refusal.empty() && !abandoned_ ? StartOwnServer(folder, settings, wait) : refusal;
+    outcome.problem = refusal.empty() && !Abandoned() ? StartOwnServer(folder, settings, wait) : refusal;
     return outcome;
 }
 
@@ -288,10 +288,10 @@ std::string CNfsServer::AnotherFolderExported(const Folder& folder, const std::s
 // The editor's own server of a killed run of this installation is replaced
 // without a word; one of another installation is told, since it served
 // another folder to the controller.
-std::string CNfsServer::EndLeftOverServers(const Folder& folder)
+std::string CNfsServer::EndLeftOverServers(const Folder& folder) const
 {
     std::string notice;
-    for (const auto& leftOver : NfsServerProcesses::EndLeftOvers(RunFolder(), kLeftOverEndWait))
+    for (const auto& leftOver : NfsServerProcesses::EndLeftOvers(RunFolder(), kLeftOverEndWait, AbandonToken()))
         if (leftOver.runFolder != RunFolder())
             notice += Format("An NFS server that a killed editor left running served %s as the transfer folder; it "
                              "was ended so that the controller reads this installation's transfer folder %s. ",
@@ -303,10 +303,10 @@ std::string CNfsServer::EndLeftOverServers(const Folder& folder)
 
 // Its editor runs, or no editor recorded it as its own: it is not this
 // editor's to end.
-std::vector<std::string> CNfsServer::OtherInstallationsServers()
+std::vector<std::string> CNfsServer::OtherInstallationsServers() const
 {
     std::vector<std::string> lines;
-    for (const auto& other : NfsServerProcesses::OtherInstallationsServers(RunFolder()))
+    for (const auto& other : NfsServerProcesses::OtherInstallationsServers(RunFolder(), AbandonToken()))
         lines.push_back(Format("An NFS server of another installation (process %d, run folder %s) serves %s; the "
                                "editor leaves it running.",
                                static_cast<int>(other.pid), other.runFolder.c_str(), Joined(other.hostPaths).c_str()));
@@ -370,7 +370,7 @@ std::string CNfsServer::StartPortMapperWhenMissing(const Folder& folder, const C
     NfsServerProcesses::RecordPortMapper(portMapperRunFolder_, portMapper_.Pid());
     // The server registers its services with the port mapper as it starts.
     while (portMapper_.IsRunning() && !PortMapperAnswers() && std::chrono::steady_clock::now() < deadline &&
-           !abandoned_)
+           !Abandoned())
         std::this_thread::sleep_for(kPollPause);
     return std::string();
 }
@@ -380,7 +380,7 @@ std::string CNfsServer::WaitUntilServed(const Folder& folder, const CNfsServerSe
     // A server of another folder that is still ending answers for the path
     // while this one fails to bind its ports: only the folder seen through
     // the export tells that this server serves it.
-    while (server_.IsRunning() && std::chrono::steady_clock::now() < deadline && !abandoned_)
+    while (server_.IsRunning() && std::chrono::steady_clock::now() < deadline && !Abandoned())
     {
         if (IsExported(folder.exportPath) && LookThrough(folder) == View::ThisFolder)
             return std::string();

@@ -3,9 +3,9 @@
 #include "CNfsServerSettings.h"
 #include "ChildProcess.h"
 
-#include <atomic>
 #include <chrono>
 #include <mutex>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -57,8 +57,11 @@ public:
     // The editor is ending: a Serve that runs gives up at its next step,
     // and later ones at once, so that the end never waits for a check
     // whose answer no one reads any more.
-    void Abandon() { abandoned_ = true; }
-    bool Abandoned() const { return abandoned_; }
+    void Abandon() { abandon_.request_stop(); }
+    bool Abandoned() const { return abandon_.stop_requested(); }
+    // Ends the check's searches through the running processes partway once
+    // it is abandoned.
+    std::stop_token AbandonToken() const { return abandon_.get_token(); }
 
     static std::string RunFolder();
 
@@ -68,8 +71,8 @@ private:
     static bool IsExported(const std::string& exportPath);
     static bool UseAnExport(const Folder& folder, Outcome& outcome);
     static std::string AnotherFolderExported(const Folder& folder, const std::string& other);
-    static std::string EndLeftOverServers(const Folder& folder);
-    static std::vector<std::string> OtherInstallationsServers();
+    std::string EndLeftOverServers(const Folder& folder) const;
+    std::vector<std::string> OtherInstallationsServers() const;
     static std::string CheckStartable(const Folder& folder, const CNfsServerSettings& settings);
     std::string StartOwnServer(const Folder& folder, const CNfsServerSettings& settings,
                                std::chrono::milliseconds wait);
@@ -77,7 +80,7 @@ private:
     std::string WaitUntilServed(const Folder& folder, const CNfsServerSettings& settings, Deadline deadline);
 
     std::mutex lock_;
-    std::atomic<bool> abandoned_{false};
+    std::stop_source abandon_;
     ChildProcess portMapper_;
     // Where the port mapper is recorded as the editor's own.
     std::string portMapperRunFolder_;

@@ -97,6 +97,12 @@ bool CVarcApp::InitInstance(IAppShell& shell)
     return true;
 }
 
+bool CVarcApp::StopRequested()
+{
+    const CVarcApp* app = g_app.load();
+    return app != nullptr && app->shell_ != nullptr && app->shell_->StopRequested();
+}
+
 bool CVarcApp::LoadDefinitionFiles()
 {
     const std::string folder = ProgramFolder::Path() + "/";

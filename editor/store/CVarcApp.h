@@ -54,6 +54,9 @@ public:
 
     // Start-up and exit in the program's order; false ends the program.
     bool InitInstance(IAppShell& shell);
+    // Whether the system asked the program's start to end: the start's
+    // long steps (making the main window) end at their next step then.
+    static bool StopRequested();
     int ExitInstance();
     // Reads the function definitions and the QJ default colours from the
     // program folder; false (after the message) without the panel functions.
@@ -72,7 +75,7 @@ public:
     void StartNfsServerInBackground();
     // Waits until start-up's check has ended.
     void WaitForNfsStartUp();
-    static bool IsOtherNfsServerRunning();
+    bool IsOtherNfsServerRunning() const;
     // The document's mount directory on this PC and the path under which
     // the controller mounts it.
     CNfsServer::Folder TransferFolder() const;

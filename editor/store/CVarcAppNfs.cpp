@@ -61,9 +61,9 @@ void Tell(const std::string& text, unsigned icon, bool postMessage)
 
 } // namespace
 
-bool CVarcApp::IsOtherNfsServerRunning()
+bool CVarcApp::IsOtherNfsServerRunning() const
 {
-    return CProcessEnumerator::FindProcess(kOtherNfsServer);
+    return CProcessEnumerator::FindProcess(kOtherNfsServer, nfsServer_.AbandonToken());
 }
 
 bool CVarcApp::StartNfsServer()

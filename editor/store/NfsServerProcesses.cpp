@@ -81,13 +81,16 @@ bool IsOfThisNetwork(pid_t pid)
     return error || own == its;
 }
 
-// The running processes of the program in this network, with their parents.
-std::vector<std::pair<pid_t, pid_t>> ProcessesOf(const char* program)
+// The running processes of the program in this network, with their parents;
+// those found until the search was abandoned.
+std::vector<std::pair<pid_t, pid_t>> ProcessesOf(const char* program, std::stop_token abandoned = {})
 {
     std::vector<std::pair<pid_t, pid_t>> processes;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator("/proc", error))
     {
+        if (abandoned.stop_requested())
+            break;
         const std::string name = entry.path().filename().string();
         if (name.find_first_not_of("0123456789") != std::string::npos)
             continue;
@@ -103,10 +106,10 @@ std::vector<std::pair<pid_t, pid_t>> ProcessesOf(const char* program)
     return processes;
 }
 
-std::vector<ServerProcess> Servers()
+std::vector<ServerProcess> Servers(std::stop_token abandoned = {})
 {
     std::vector<ServerProcess> servers;
-    for (const auto& [pid, parent] : ProcessesOf(kServerName))
+    for (const auto& [pid, parent] : ProcessesOf(kServerName, abandoned))
         servers.push_back({pid, parent, ConfigurationOf(pid)});
     return servers;
 }
@@ -157,11 +160,11 @@ pid_t LeftPortMapper(const std::string& runFolder)
     return parent != getpid() && NameOf(parent) != kEditorName ? pid : 0;
 }
 
-void WaitUntilGone(const std::vector<pid_t>& processes, std::chrono::milliseconds wait)
+void WaitUntilGone(const std::vector<pid_t>& processes, std::chrono::milliseconds wait, std::stop_token abandoned)
 {
     const auto deadline = std::chrono::steady_clock::now() + wait;
     for (const pid_t pid : processes)
-        while (!IsGone(pid) && std::chrono::steady_clock::now() < deadline)
+        while (!IsGone(pid) && std::chrono::steady_clock::now() < deadline && !abandoned.stop_requested())
             std::this_thread::sleep_for(kPollPause);
 }
 
@@ -196,11 +199,12 @@ bool NfsServerProcesses::KernelServerAnswers()
 }
 
 std::vector<NfsServerProcesses::EditorServer> NfsServerProcesses::EndLeftOvers(const std::string& ownRunFolder,
-                                                                               std::chrono::milliseconds wait)
+                                                                               std::chrono::milliseconds wait,
+                                                                               std::stop_token abandoned)
 {
     std::vector<EditorServer> ended;
     std::vector<pid_t> killed;
-    for (const ServerProcess& server : Servers())
+    for (const ServerProcess& server : Servers(abandoned))
     {
         if (!IsInARunFolder(server) || !IsLeftOver(server) || kill(server.pid, SIGKILL) != 0)
             continue;
@@ -216,15 +220,15 @@ std::vector<NfsServerProcesses::EditorServer> NfsServerProcesses::EndLeftOvers(c
         if (portMapper > 0 && kill(-portMapper, SIGKILL) == 0)
             killed.push_back(-portMapper);
     }
-    WaitUntilGone(killed, wait);
+    WaitUntilGone(killed, wait, abandoned);
     return ended;
 }
 
 std::vector<NfsServerProcesses::EditorServer>
-NfsServerProcesses::OtherInstallationsServers(const std::string& ownRunFolder)
+NfsServerProcesses::OtherInstallationsServers(const std::string& ownRunFolder, std::stop_token abandoned)
 {
     std::vector<EditorServer> others;
-    for (const ServerProcess& server : Servers())
+    for (const ServerProcess& server : Servers(abandoned))
         if (IsInARunFolder(server) && RunFolderOf(server) != ownRunFolder)
             others.push_back(Described(server));
     return others;

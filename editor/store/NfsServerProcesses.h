@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -40,11 +41,15 @@ public:
     // Kills the recorded servers whose editors are gone, with the port
     // mappers their run folders record, and the port mapper recorded in the
     // own run folder when it was left too; returns once they are gone or
-    // the wait is over. Returns the servers it ended.
-    static std::vector<EditorServer> EndLeftOvers(const std::string& ownRunFolder, std::chrono::milliseconds wait);
+    // the wait is over. Returns the servers it ended. Abandoned, it ends
+    // partway: the search at the next process, the wait at once.
+    static std::vector<EditorServer> EndLeftOvers(const std::string& ownRunFolder, std::chrono::milliseconds wait,
+                                                  std::stop_token abandoned);
     // The servers in the run folders of other installations that still
-    // run: their editors run, or no editor recorded them.
-    static std::vector<EditorServer> OtherInstallationsServers(const std::string& ownRunFolder);
+    // run: their editors run, or no editor recorded them. Abandoned, the
+    // search ends at the next process.
+    static std::vector<EditorServer> OtherInstallationsServers(const std::string& ownRunFolder,
+                                                               std::stop_token abandoned);
     // Notes the server that this editor started in its run folder, with
     // the editor, so that a later editor ends it only once this one is gone.
     static void RecordServer(const std::string& runFolder, pid_t server, pid_t editor);

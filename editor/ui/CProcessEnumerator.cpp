@@ -59,13 +59,15 @@ std::string CProcessEnumerator::WithoutExe(const std::string& name)
     return length >= 4 && strcasecmp(name.c_str() + length - 4, ".exe") == 0 ? name.substr(0, length - 4) : name;
 }
 
-std::vector<pid_t> CProcessEnumerator::FindByName(const std::string& name)
+std::vector<pid_t> CProcessEnumerator::FindByName(const std::string& name, std::stop_token abandoned)
 {
     std::vector<pid_t> found;
     const std::string wanted = WithoutExe(name);
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator("/proc", error))
     {
+        if (abandoned.stop_requested())
+            break;
         // The program's name first: it rules out nearly every process
         // without reading its environment.
         const std::string id = entry.path().filename().string();
@@ -86,17 +88,17 @@ bool CProcessEnumerator::TerminateFirst(const std::string& name)
     return !found.empty() && kill(found.front(), SIGTERM) == 0;
 }
 
-bool CProcessEnumerator::FindProcess(const std::string& name)
+bool CProcessEnumerator::FindProcess(const std::string& name, std::stop_token abandoned)
 {
-    if (!IsRunning(name))
+    if (!IsRunning(name, abandoned))
         return false;
-    OfferToEndProcess(kTextEditor);
+    OfferToEndProcess(kTextEditor, abandoned);
     return true;
 }
 
-void CProcessEnumerator::OfferToEndProcess(const std::string& name)
+void CProcessEnumerator::OfferToEndProcess(const std::string& name, std::stop_token abandoned)
 {
-    const std::vector<pid_t> found = FindByName(name);
+    const std::vector<pid_t> found = FindByName(name, abandoned);
     if (found.empty())
         return;
     const int answer = ShowMessageBox("The VarcEd application is still open from a previous datastore session.\n"

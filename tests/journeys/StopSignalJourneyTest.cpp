@@ -1,4 +1,5 @@
 #include "CKor32Editor.h"
+#include "CMainFrame.h"
 #include "CSampleInstallation.h"
 #include "CStandardButtons.h"
 #include "CVarcDoc.h"
@@ -6,7 +7,10 @@
 #include "EditorJourney.h"
 #include "MessageBox.h"
 
+#include <QApplication>
+#include <QDockWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -186,6 +190,29 @@ TEST_F(StopSignalWithAMenuOpen, EndsWithinThreeSecondsKeepingTheWork)
     CKor32Editor* panel = OpenPanel();
     ASSERT_NE(panel, nullptr) << journey.MessageTexts();
     EXPECT_EQ(panel->DefaultDestination(), kChangedDestination);
+}
+
+// Making the main window is the long step of a start: a stop that comes
+// while it is made ends it at its next step, and the window is dropped
+// unshown without its working view's pages, menus or panes.
+TEST_F(StopSignalSteps, DuringTheMainWindowsMakingEndsItAtItsNextStep)
+{
+    ASSERT_FALSE(journey.StartedOn().empty()) << journey.MessageTexts();
+    const auto windowBegun = []
+    {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::any_of(windows.begin(), windows.end(),
+                           [](const QWidget* window) { return dynamic_cast<const CMainFrame*>(window) != nullptr; });
+    };
+
+    EXPECT_FALSE(journey.RestartStoppedWhen(windowBegun));
+
+    CMainFrame& window = journey.Frame();
+    EXPECT_EQ(window.WorkingView().PageForMode("KOR-32"), nullptr);
+    EXPECT_TRUE(window.menuBar()->actions().isEmpty());
+    EXPECT_TRUE(window.findChildren<QDockWidget*>().isEmpty());
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(fs::exists(Installation() / "varc.lock"));
 }
 
 } // namespace

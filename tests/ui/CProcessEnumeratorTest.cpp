@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stop_token>
 
 extern char** environ;
 
@@ -93,4 +94,19 @@ TEST_F(CProcessEnumeratorTest, NoAnswersNoAndNoEditorAsksNothing)
         EXPECT_EQ(CProcessEnumerator::FindByName("VarcED.exe"), std::vector<pid_t>{editor.Pid()}) << "No keeps it";
     }
     EXPECT_FALSE(CProcessEnumerator::FindProcess("Missing.exe"));
+}
+
+// The editor's end abandons start-up's search for another NFS server: the
+// search looks at no further process, and offers to end nothing.
+TEST_F(CProcessEnumeratorTest, AnAbandonedSearchLooksNoFurther)
+{
+    DummyProcess server(folder, "Nfs_serv");
+    DummyProcess editor(folder, "VarcED");
+    ScriptedMessageBoxResponder messages{IDYES};
+    std::stop_source abandon;
+    abandon.request_stop();
+    EXPECT_TRUE(CProcessEnumerator::FindByName("Nfs_serv.EXE", abandon.get_token()).empty());
+    EXPECT_FALSE(CProcessEnumerator::FindProcess("Nfs_serv.EXE", abandon.get_token()));
+    EXPECT_TRUE(messages.Calls().empty());
+    EXPECT_EQ(CProcessEnumerator::FindByName("Nfs_serv.EXE"), std::vector<pid_t>{server.Pid()});
 }

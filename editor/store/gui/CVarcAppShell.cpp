@@ -43,6 +43,10 @@ bool CVarcAppShell::ProcessCommandLine()
 {
     document_ = std::make_unique<CVarcDoc>();
     window_ = std::make_unique<CMainFrame>(document_.get(), CWorkingViewTable::Program());
+    // Making the window is the long step of a start, and ends early on a
+    // stop request: the start ends there, before a document is opened.
+    if (StopRequested())
+        return false;
     window_->installEventFilter(this);
     // The open edit sessions are settled from the tab strip of this window.
     document_->sessionEditor.SetWorkingView(&window_->WorkingView());
@@ -56,10 +60,6 @@ bool CVarcAppShell::ProcessCommandLine()
     template_->SetDocumentShown([this] { window_->ShowDocumentInViews(); });
     ReportToProgramStatus();
     ProvideFromWorkingView();
-    // Making the window is the long step of a start: a stop request that
-    // came meanwhile ends the start before a document is opened.
-    if (StopRequested())
-        return false;
     // File New reads the settings; a document named on the command line
     // opens without it, and the open would write the defaults over
     // varc.ini. Read them first.

@@ -72,10 +72,23 @@ CMainFrame::CMainFrame(CVarcDoc* document, const CWorkingViewTable& table, QWidg
     CConfNameFormatter::SetHexMode(1);
     setWindowTitle(CVarcApp::kTitle);
     setCentralWidget(view_);
-    BuildMenu();
-    BuildToolBar();
-    BuildStatusBar();
-    BuildBars();
+    // Each step takes long on a busy machine: a start asked to stop
+    // meanwhile drops the window unshown, so the rest is not made.
+    using Step = void (CMainFrame::*)();
+    static constexpr Step kSteps[] = {&CMainFrame::BuildMenu,      &CMainFrame::BuildToolBar,
+                                      &CMainFrame::BuildStatusBar, &CMainFrame::BuildBars,
+                                      &CMainFrame::BindCommands,   &CMainFrame::ConnectToApplication,
+                                      &CMainFrame::ShowFirstView};
+    for (const Step step : kSteps)
+    {
+        if (CVarcApp::StopRequested())
+            return;
+        (this->*step)();
+    }
+}
+
+void CMainFrame::BindCommands()
+{
     kCommands.BindActions(*this, *this);
     BindEditCommands();
     BindHelpKeys();
@@ -84,6 +97,10 @@ CMainFrame::CMainFrame(CVarcDoc* document, const CWorkingViewTable& table, QWidg
     BindPanelCommands();
     BindProgramCommands();
     BindFunctionTrees();
+}
+
+void CMainFrame::ConnectToApplication()
+{
     WorkingView().SetFrameStatusUpdate([this] { UpdateStatusPath(); });
     connect(&refreshTimer_, &QTimer::timeout, this, [this] { OnRefreshTick(); });
     refreshTimer_.start(kRefreshMs);
@@ -105,6 +122,10 @@ CMainFrame::CMainFrame(CVarcDoc* document, const CWorkingViewTable& table, QWidg
             // The Edit items once the tab's grids are shown or hidden.
             editStateTimer_.start();
         };
+}
+
+void CMainFrame::ShowFirstView()
+{
     view_->OnInitialUpdate();
     ShowPanesForMode(TheAppData().currentView.empty() ? "mainview" : TheAppData().currentView);
 }

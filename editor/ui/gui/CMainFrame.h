@@ -193,6 +193,10 @@ private:
     void BuildToolBar();
     void BuildStatusBar();
     void BuildBars();
+    void BindCommands();
+    // The timers, the message target and the view-mode follow-up.
+    void ConnectToApplication();
+    void ShowFirstView();
     void ConnectMenuTips(QMenu& menu);
     void BindEditCommands();
     void FollowEditState();

@@ -27,6 +27,10 @@ CWorkingView::CWorkingView(const CWorkingViewTable& table, QWidget* parent)
     setMouseTracking(true);
     for (const CWorkingViewTable::Entry& entry : table.Entries())
     {
+        // A start asked to stop drops the window unshown: it needs no
+        // more pages.
+        if (CVarcApp::StopRequested())
+            return;
         pages_[entry.key] = entry.create(*this);
         if (CVarcEditor* editor = pages_[entry.key]->Editor())
             CWorkingViewEditors::Instance().SetModelEditor(entry.key, editor);

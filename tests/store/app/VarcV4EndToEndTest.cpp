@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -106,11 +107,12 @@ protected:
     // Message boxes answer themselves on stderr unless boxesWait is set;
     // then they wait for the user like on a desktop.
     std::unique_ptr<Process> StartEditor(const std::string& output, bool boxesWait = false,
-                                         const std::vector<std::string>& arguments = {})
+                                         const std::vector<std::string>& arguments = {},
+                                         std::vector<std::string> environment = {})
     {
-        std::vector<std::string> environment{"VARC_ROOT=" + (dir.Path() / "root").string(),
-                                             "XDG_CONFIG_HOME=" + (dir.Path() / "config").string(),
-                                             "QT_QPA_PLATFORM=offscreen"};
+        environment.insert(environment.end(),
+                           {"VARC_ROOT=" + (dir.Path() / "root").string(),
+                            "XDG_CONFIG_HOME=" + (dir.Path() / "config").string(), "QT_QPA_PLATFORM=offscreen"});
         if (!boxesWait)
             environment.push_back("VARC_MESSAGES_TO_STDERR=1");
         return std::make_unique<Process>(program_ / "VarcV4", arguments, dir.Path() / output, environment);
@@ -140,6 +142,13 @@ protected:
             dir.Path() / "sample.out", {"VARC_ROOT=" + (dir.Path() / "root").string(), "VARC_MESSAGES_TO_STDERR=1"});
         ASSERT_EQ(maker.WaitForExit(std::chrono::seconds(20)), 0)
             << ReadWholeFile((dir.Path() / "sample.out").string());
+    }
+
+    // An opened document is the first of the recent files.
+    bool SampleWasOpened() const
+    {
+        const fs::path settings = dir.Path() / "config/Quorvale/VarcV4.conf";
+        return fs::exists(settings) && ReadWholeFile(settings.string()).find("Sample.vrc") != std::string::npos;
     }
 
     TestTempDir dir;
@@ -197,9 +206,42 @@ TEST_F(VarcV4EndToEnd, AStopRequestDuringTheStartEndsItBeforeTheDocumentIsOpened
     kill(editor->Pid(), SIGTERM);
     EXPECT_EQ(editor->WaitForExit(std::chrono::seconds(20)), 0);
     EXPECT_LT(Clock::now() - asked, std::chrono::milliseconds(6000));
-    // An opened document is the first of the recent files.
-    const fs::path settings = dir.Path() / "config/Quorvale/VarcV4.conf";
-    EXPECT_FALSE(fs::exists(settings) && ReadWholeFile(settings.string()).find("Sample.vrc") != std::string::npos);
+    EXPECT_FALSE(SampleWasOpened());
+}
+
+TEST_F(VarcV4EndToEnd, AStopRequestWhileTheMainWindowIsMadeEndsTheStartPromptly)
+{
+    // The main window's first widget reads the font configuration: given a
+    // pipe for it, the editor waits there, inside the window's making, until
+    // the stop request has come.
+    ASSERT_NO_FATAL_FAILURE(MakeSample());
+    const fs::path fonts = dir.Path() / "fonts.conf";
+    ASSERT_EQ(mkfifo(fonts.c_str(), 0600), 0);
+    auto editor = StartEditor("editor.out", false, {(dir.Path() / "sample/Sample.vrc").string()},
+                              {"FONTCONFIG_FILE=" + fonts.string()});
+    int configuration = -1;
+    ASSERT_TRUE(WaitFor(
+        [&]
+        {
+            configuration = open(fonts.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            return configuration >= 0;
+        },
+        std::chrono::seconds(20)))
+        << ReadWholeFile((dir.Path() / "editor.out").string());
+    const auto asked = Clock::now();
+    kill(editor->Pid(), SIGTERM);
+    const std::string systemFonts =
+        "<?xml version=\"1.0\"?><fontconfig><include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>"
+        "</fontconfig>";
+    fcntl(configuration, F_SETFL, 0);
+    EXPECT_EQ(write(configuration, systemFonts.data(), systemFonts.size()), static_cast<ssize_t>(systemFonts.size()));
+    close(configuration);
+
+    EXPECT_EQ(editor->WaitForExit(std::chrono::seconds(20)), 0);
+    // The rest of the window and the document's open are left out; the
+    // end is a process's end under the sanitizers.
+    EXPECT_LT(Clock::now() - asked, std::chrono::milliseconds(3000));
+    EXPECT_FALSE(SampleWasOpened());
 }
 
 TEST_F(VarcV4EndToEnd, AStartWithADocumentKeepsTheSettingsFileByteForByte)
