@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <tuple>
+#include <utility>
 
 namespace
 {
@@ -275,7 +276,7 @@ int CCfgQJ32Editor::LoadPanel(const std::string& deviceName, int selector)
     if (!ReadSelectedObjectData(selector, data) || !LoadStoredData(data))
         return 0;
     AfterLoad();
-    RememberLoaded(data);
+    RememberLoaded(std::move(data));
     return 1;
 }
 
@@ -288,7 +289,7 @@ int CCfgQJ32Editor::LoadPanelWithModel(const std::string& deviceName, const std:
     if (!ReadObjectData(deviceName, data) || !LoadStoredData(data))
         return 0;
     AfterLoad();
-    RememberLoaded(data);
+    RememberLoaded(std::move(data));
     return 1;
 }
 
@@ -349,11 +350,11 @@ int CCfgQJ32Editor::ParkEdit(const std::string& deviceName, const std::string& t
     return StoreAs(MakeSessionKey(deviceName), type, true);
 }
 
-void CCfgQJ32Editor::RememberLoaded(const std::string& data)
+void CCfgQJ32Editor::RememberLoaded(std::string data)
 {
     try
     {
-        loaded_ = Loaded{GetName(), data, StoredForm()};
+        loaded_ = Loaded{GetName(), std::move(data), StoredForm()};
     }
     catch (const CArchiveException&)
     {

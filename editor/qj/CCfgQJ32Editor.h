@@ -169,7 +169,7 @@ private:
     void EmptyKeysOfRemoved(const CCfgMenu& menu, const RemovedDevices& removed, std::vector<EmptiedKey>& emptied);
     int Save(const std::string& deviceName, const std::string& type, bool create);
     int StoreAs(const std::string& objectName, const std::string& type, bool create);
-    void RememberLoaded(const std::string& data);
+    void RememberLoaded(std::string data);
     void ImportDeviceTables(CCfgPanelQJ32& panel);
     const CFxnAccess* Functions() const;
     const CCfgLayoutEditor* Catalogue() const;

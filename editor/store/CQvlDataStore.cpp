@@ -8,7 +8,6 @@
 #include "DSObjectDeleteConfirmArgs.h"
 #include "DialogService.h"
 #include "Format.h"
-#include "HostAllocator.h"
 #include "MessageBox.h"
 #include "PathMapping.h"
 
@@ -392,15 +391,7 @@ int CQvlDataStore::ReadDeviceData(const std::string& name, std::string& data)
     DSObjectRef ref;
     if (!FindObject(name, ref))
         return 0;
-    uint8_t* buffer = nullptr;
-    uint32_t length = 0;
-    manager_.ReadObjectData(connectionId_, ref.handle, buffer, length);
-    data.clear();
-    if (buffer != nullptr)
-    {
-        data.assign(reinterpret_cast<const char*>(buffer), length);
-        HostFree(buffer);
-    }
+    manager_.ReadObjectData(connectionId_, ref.handle, data);
     return 1;
 }
 

@@ -10,7 +10,6 @@
 
 #include <climits>
 #include <cstdio>
-#include <cstring>
 #include <utility>
 
 namespace
@@ -182,31 +181,51 @@ bool DSMgr::GetObjectInfo(int id, const DSHandle& handle, DSObjectRef& ref)
 
 bool DSMgr::ReadObjectData(int id, const DSHandle& handle, uint8_t*& buffer, uint32_t& length)
 {
-    Guard guard(lock_);
     buffer = nullptr;
     length = 0;
+    uint8_t* read = nullptr;
+    uint32_t size = 0;
+    const bool whole = ReadCommitted(id, handle,
+                                     [&](uint32_t wanted)
+                                     {
+                                         size = wanted;
+                                         read = HostAllocData(wanted);
+                                         return read;
+                                     });
+    if (!whole || read == nullptr)
+    {
+        HostFree(read);
+        return false;
+    }
+    buffer = read;
+    length = size;
+    return true;
+}
+
+bool DSMgr::ReadObjectData(int id, const DSHandle& handle, std::string& data)
+{
+    const bool whole = ReadCommitted(id, handle,
+                                     [&](uint32_t size)
+                                     {
+                                         data.resize(size);
+                                         return reinterpret_cast<uint8_t*>(data.data());
+                                     });
+    if (!whole)
+        data.clear();
+    return whole;
+}
+
+// The committed data of an object whose header reads, in the room `place`
+// gives for its size.
+bool DSMgr::ReadCommitted(int id, const DSHandle& handle, const std::function<uint8_t*(uint32_t size)>& place)
+{
+    Guard guard(lock_);
     DSConnection* connection = Find(id);
     if (connection == nullptr)
         return false;
     DSObjectSpace space(connection->store, connection->database);
     DSObjectHeader header;
-    uint32_t size = 0;
-    uint32_t read = 0;
-    if (!space.ReadHeader(handle.header, header) ||
-        !connection->store.GetEntrySize(connection->database, handle.data, size))
-        return false;
-    buffer = HostAllocData(size);
-    if (buffer == nullptr)
-        return false;
-    if (size > 0 &&
-        (!connection->store.ReadEntry(connection->database, handle.data, buffer, size, 0, read) || read != size))
-    {
-        HostFree(buffer);
-        buffer = nullptr;
-        return false;
-    }
-    length = size;
-    return true;
+    return space.ReadHeader(handle.header, header) && space.ReadWhole(handle.data, place);
 }
 
 bool DSMgr::AddObject(int id, int mode, const std::string& owner, DSObjectRef& ref)
@@ -295,24 +314,22 @@ bool DSMgr::UpdateLocked(DSConnection& connection, int mode, const std::string& 
 {
     DSObjectSpace space(connection.store, connection.database);
     DSObjectHeader header;
-    std::vector<uint8_t> old;
     if (owner.empty() || (data == nullptr && length > 0) || !space.ReadHeader(handle.header, header) ||
         (mode == 0 && !header.IsOwnedBy(owner)))
         return false;
     int32_t target = mode == 0 ? header.workingEntry : handle.data;
-    if (!space.ReadWhole(target, old))
+    int32_t bufferLength = 0;
+    uint8_t* buffer = nullptr;
+    if (!ReadIntoHostBuffer(space, target, buffer, bufferLength))
         return false;
     if (!plugins_.LoadPlugin(header.type))
     {
+        HostFree(buffer);
         notices.message = Format("DSMgr::DSUpdateObj: DLL file not found: %s", header.type.c_str());
         return false;
     }
-    bool changed = !old.empty() && length > 0 &&
-                   DSChangeDetector::Changed(old.data(), uint32_t(old.size()), data, uint32_t(length));
-    int32_t bufferLength = int32_t(old.size());
-    auto* buffer = static_cast<uint8_t*>(HostAlloc(bufferLength));
-    if (buffer != nullptr)
-        std::memcpy(buffer, old.data(), old.size());
+    bool changed = bufferLength > 0 && length > 0 &&
+                   DSChangeDetector::Changed(buffer, uint32_t(bufferLength), data, uint32_t(length));
     if (!plugins_.CallUpdate(header.type, &buffer, &bufferLength, data, length))
     {
         HostFree(buffer);
@@ -328,6 +345,26 @@ bool DSMgr::UpdateLocked(DSConnection& connection, int mode, const std::string& 
             CurrentEditorName() == "srcdesteditor" ? kReasonSourceDestinationEdited : kReasonEdited;
     }
     return true;
+}
+
+// The entry's bytes read straight into a buffer of the host's, which the
+// plug-in changes or replaces; null for an empty entry, and nothing kept
+// when the entry cannot be read.
+bool DSMgr::ReadIntoHostBuffer(const DSObjectSpace& space, int32_t entry, uint8_t*& buffer, int32_t& length)
+{
+    const bool read = space.ReadWhole(entry,
+                                      [&](uint32_t size)
+                                      {
+                                          length = int32_t(size);
+                                          buffer = static_cast<uint8_t*>(HostAlloc(length));
+                                          return buffer;
+                                      });
+    if (read)
+        return true;
+    HostFree(buffer);
+    buffer = nullptr;
+    length = 0;
+    return false;
 }
 
 // Writes the plug-in's buffer into the entry and frees it.

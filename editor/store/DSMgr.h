@@ -21,6 +21,8 @@
 // the worker threads may share a manager. Messages and device-description
 // updates that a call causes are issued after the lock is released, never
 // while it is held.
+class DSObjectSpace;
+
 class DSMgr
 {
 public:
@@ -57,6 +59,8 @@ public:
     // The committed data in a buffer from HostAllocData, even when empty;
     // the caller frees it with HostFree. A failure gives null and 0.
     bool ReadObjectData(int id, const DSHandle& handle, uint8_t*& buffer, uint32_t& length);
+    // The committed data read straight into `data`; empty on a failure.
+    bool ReadObjectData(int id, const DSHandle& handle, std::string& data);
     bool AddObject(int id, int mode, const std::string& owner, DSObjectRef& ref);
     bool DeleteObject(int id, int mode, const std::string& owner, const DSHandle& handle);
     bool AddLink(int id, int mode, const std::string& owner, const DSHandle& from, const DSHandle& to);
@@ -90,9 +94,11 @@ private:
     };
 
     DSConnection* Find(int id);
+    bool ReadCommitted(int id, const DSHandle& handle, const std::function<uint8_t*(uint32_t size)>& place);
     static DSRepairReport Repair(DSStoreFile& store, DSDatabase& database);
     bool UpdateLocked(DSConnection& connection, int mode, const std::string& owner, const DSHandle& handle,
                       const uint8_t* data, int32_t length, const std::string& deviceName, Notices& notices);
+    static bool ReadIntoHostBuffer(const DSObjectSpace& space, int32_t entry, uint8_t*& buffer, int32_t& length);
     bool Store(DSConnection& connection, int32_t entry, uint8_t* buffer, int32_t length);
     static void Issue(const Notices& notices);
     static int NextConnectionId();

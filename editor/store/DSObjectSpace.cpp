@@ -40,13 +40,23 @@ bool DSObjectSpace::WriteHeader(const DSObjectHeader& header)
 
 bool DSObjectSpace::ReadWhole(int32_t entry, std::vector<uint8_t>& bytes) const
 {
+    bytes.clear();
+    return ReadWhole(entry,
+                     [&](uint32_t size)
+                     {
+                         bytes.resize(size);
+                         return bytes.data();
+                     });
+}
+
+bool DSObjectSpace::ReadWhole(int32_t entry, const std::function<uint8_t*(uint32_t size)>& place) const
+{
     uint32_t size = 0;
     uint32_t read = 0;
-    bytes.clear();
     if (!store_.GetEntrySize(db_, entry, size))
         return false;
-    bytes.resize(size);
-    return size == 0 || (store_.ReadEntry(db_, entry, bytes.data(), size, 0, read) && read == size);
+    uint8_t* bytes = place(size);
+    return size == 0 || (bytes != nullptr && store_.ReadEntry(db_, entry, bytes, size, 0, read) && read == size);
 }
 
 bool DSObjectSpace::Replace(int32_t entry, const uint8_t* bytes, uint32_t length)

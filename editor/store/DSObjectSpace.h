@@ -24,6 +24,10 @@ public:
     bool WriteHeader(const DSObjectHeader& header);
     // The whole entry in `bytes`; an empty entry gives no bytes.
     bool ReadWhole(int32_t entry, std::vector<uint8_t>& bytes) const;
+    // The whole entry read straight into the room `place` gives for its
+    // size, so that a large entry is not copied on its way to its reader;
+    // false when place gives none or the entry cannot be read.
+    bool ReadWhole(int32_t entry, const std::function<uint8_t*(uint32_t size)>& place) const;
     // Gives the entry exactly these bytes; a kill leaves it either as it was
     // or as it was to become.
     bool Replace(int32_t entry, const uint8_t* bytes, uint32_t length);

@@ -410,10 +410,12 @@ std::string QJRoundTripPanel::Store()
     dialog_.Save();
     std::string data;
     store_.ReadDeviceData(device_, data);
-    // The stored bytes in hexadecimal, 32 to a line, so that a difference
-    // shows as the lines that differ. The library turns the 400 KB into
-    // digits: this runs twice a seed.
-    const QByteArray digits = QByteArray::fromRawData(data.data(), static_cast<qsizetype>(data.size())).toHex();
+    return data;
+}
+
+std::string QJRoundTripPanel::Lines(const std::string& stored) const
+{
+    const QByteArray digits = QByteArray::fromRawData(stored.data(), static_cast<qsizetype>(stored.size())).toHex();
     constexpr qsizetype kLine = 64;
     std::string text;
     text.reserve(static_cast<size_t>(digits.size() + digits.size() / kLine + 1));

@@ -26,6 +26,8 @@ public:
     void Open(const std::string& device) override;
     void Fill(RoundTripChoices& choices) override;
     std::string Store() override;
+    // The stored bytes in hexadecimal, 32 to a line.
+    std::string Lines(const std::string& stored) const override;
     std::string State() const override;
     // The device tables made from the installation store their new ids.
     bool FirstStoreReadsBackAlike() const override { return false; }

@@ -16,8 +16,11 @@ public:
     virtual void Open(const std::string& device) = 0;
     // What a user does to the open panel: drops, picks, clicks.
     virtual void Fill(RoundTripChoices& choices) = 0;
-    // Stores the open panel; the text the store now holds.
+    // Stores the open panel; what the store now holds.
     virtual std::string Store() = 0;
+    // What Store gave as lines to show where two stores differ: the text
+    // itself, or bytes written out as digits.
+    virtual std::string Lines(const std::string& stored) const { return stored; }
     // Everything the panel shows the user, as text to compare.
     virtual std::string State() const = 0;
     // Whether the first store of a new panel reads back to the same bytes:

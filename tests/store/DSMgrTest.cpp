@@ -64,6 +64,9 @@ protected:
         EXPECT_NE(buffer, nullptr);
         std::string bytes(reinterpret_cast<const char*>(buffer), length);
         HostFree(buffer);
+        std::string text;
+        EXPECT_TRUE(mgr.ReadObjectData(id, handle, text));
+        EXPECT_EQ(text, bytes) << "read into a text as into a buffer";
         return bytes;
     }
 
@@ -247,6 +250,28 @@ TEST_F(DSMgrTest, EmptyRepresentationWritesNothingAndSucceeds)
     EXPECT_TRUE(Update(ref.handle, ""));
     EXPECT_EQ(Data(ref.handle), "kept");
     EXPECT_FALSE(mgr.DSUpdateObj(id, 1, kOwner, ref.handle, nullptr, -4, "PANEL1"));
+}
+
+TEST_F(DSMgrTest, AReadThatFailsGivesNoData)
+{
+    DSObjectRef ref = Add("PANEL1", "kor32");
+    ASSERT_TRUE(Update(ref.handle, "kept"));
+    const struct
+    {
+        int connection;
+        DSHandle handle;
+    } failures[] = {{id + 1, ref.handle}, {id, DSHandle{99, 98}}};
+    for (const auto& failure : failures)
+    {
+        std::string text = "left over";
+        EXPECT_FALSE(mgr.ReadObjectData(failure.connection, failure.handle, text));
+        EXPECT_EQ(text, "");
+        uint8_t* buffer = nullptr;
+        uint32_t length = 7;
+        EXPECT_FALSE(mgr.ReadObjectData(failure.connection, failure.handle, buffer, length));
+        EXPECT_EQ(buffer, nullptr);
+        EXPECT_EQ(length, 0u);
+    }
 }
 
 TEST_F(DSMgrTest, TypeWithoutALibraryIsRefusedWithTheMessage)
