@@ -338,6 +338,14 @@ std::unordered_map<std::string_view, int> CSrcDestDeviceList::TrimmedNameSlots()
     return slots;
 }
 
+const CSrcDestDeviceDef*
+CSrcDestDeviceList::FindInTrimmedNameSlots(const std::unordered_map<std::string_view, int>& slots,
+                                           std::string_view name) const
+{
+    const auto slot = slots.find(WithoutTrailingSpace(name));
+    return slot == slots.end() ? nullptr : GetDeviceAt(slot->second);
+}
+
 int CSrcDestDeviceList::GetUsedCount() const
 {
     const auto lock = IndexEditedSlots();

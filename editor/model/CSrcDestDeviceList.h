@@ -158,6 +158,10 @@ public:
     // callers that look up many names. The views point into the list's
     // names.
     std::unordered_map<std::string_view, int> TrimmedNameSlots() const;
+    // The device a table made by TrimmedNameSlots gives for name, as
+    // FindIndexByTrimmedName would; null when it names none.
+    const CSrcDestDeviceDef* FindInTrimmedNameSlots(const std::unordered_map<std::string_view, int>& slots,
+                                                    std::string_view name) const;
     // The text without its trailing blanks, as the trimmed look-ups compare.
     static std::string_view WithoutTrailingSpace(std::string_view text);
 

@@ -880,8 +880,8 @@ TEST(SrcDestDeviceList, TheTableOfTrimmedNamesAnswersAsTheTrimmedLookUp)
     const std::unordered_map<std::string_view, int> table = list.TrimmedNameSlots();
     for (const std::string probe : {"FREED", "MON 1", "MON 1 \t", " MON 1", "CAM", " VTR", "VTR", "", "NONE"})
     {
-        const auto found = table.find(CSrcDestDeviceList::WithoutTrailingSpace(probe));
-        EXPECT_EQ(found == table.end() ? -1 : found->second, list.FindIndexByTrimmedName(probe)) << probe;
+        const int index = list.FindIndexByTrimmedName(probe);
+        EXPECT_EQ(list.FindInTrimmedNameSlots(table, probe), index == -1 ? nullptr : list.GetDeviceAt(index)) << probe;
     }
 }
 

@@ -42,8 +42,8 @@ bool IsListedDevice(const std::string& name, const CSrcDestDeviceList& devices,
 {
     if (name == kNoDevice)
         return false;
-    const auto found = firstSlots.find(CSrcDestDeviceList::WithoutTrailingSpace(name));
-    return found != firstSlots.end() && devices.GetDeviceAt(found->second)->inUse != 0;
+    const CSrcDestDeviceDef* device = devices.FindInTrimmedNameSlots(firstSlots, name);
+    return device != nullptr && device->inUse != 0;
 }
 
 } // namespace

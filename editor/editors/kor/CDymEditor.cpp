@@ -41,15 +41,6 @@ constexpr int kKindDestinations = 2;
 constexpr int kPickOf[CDymEditor::kListCount] = {CDymEditor::kPickSources, CDymEditor::kPickDestinations,
                                                  CDymEditor::kPickSourceGroups, CDymEditor::kPickDestGroups};
 
-// The device a name of a list row names, by the table of trimmed names made
-// once for all the rows.
-const CSrcDestDeviceDef* NamedDevice(const CSrcDestDeviceList& devices,
-                                     const std::unordered_map<std::string_view, int>& slots, const std::string& name)
-{
-    const auto slot = slots.find(CSrcDestDeviceList::WithoutTrailingSpace(name));
-    return slot == slots.end() ? nullptr : devices.GetDeviceAt(slot->second);
-}
-
 } // namespace
 
 CDymEditor::CDymEditor()
@@ -124,7 +115,7 @@ void CDymEditor::WriteDeviceSection(TextFileWriter& file, ListId id)
     const std::unordered_map<std::string_view, int> slots = devices.TrimmedNameSlots();
     for (int row = 1; row <= list.EntryCount(); ++row)
     {
-        const CSrcDestDeviceDef* named = NamedDevice(devices, slots, list.Text(row, 1));
+        const CSrcDestDeviceDef* named = devices.FindInTrimmedNameSlots(slots, list.Text(row, 1));
         const CSrcDestDeviceDef* device = named == nullptr ? nullptr : devices.GetDeviceByKey(named->key);
         if (device == nullptr)
         {
@@ -293,7 +284,7 @@ void CDymEditor::DropOnList(ListId id, int row, int kind, const std::vector<std:
     const std::unordered_map<std::string_view, int> slots = devices.TrimmedNameSlots();
     for (size_t taken = 0; taken < names.size() && next <= lists_[id].EntryCount(); ++taken)
     {
-        const CSrcDestDeviceDef* named = NamedDevice(devices, slots, names[taken]);
+        const CSrcDestDeviceDef* named = devices.FindInTrimmedNameSlots(slots, names[taken]);
         if (FillRow(id, next, names[taken], named != nullptr ? named->key : -1, refusals))
             ++next;
     }

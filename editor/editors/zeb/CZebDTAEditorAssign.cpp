@@ -89,8 +89,8 @@ void CZebDTAEditor::FillRows(int side, int first, const std::vector<std::string>
     {
         if (row > rows.RowCount())
             break;
-        const auto slot = slots.find(CSrcDestDeviceList::WithoutTrailingSpace(name));
-        const int key = slot == slots.end() ? -1 : list.GetDeviceAt(slot->second)->key;
+        const CSrcDestDeviceDef* device = list.FindInTrimmedNameSlots(slots, name);
+        const int key = device == nullptr ? -1 : device->key;
         rows.Set(row++, name, list.GetNameByKey(key, 1));
     }
     nextExcludeRow = row;
