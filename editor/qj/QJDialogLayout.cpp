@@ -243,6 +243,7 @@ int QJDialogLayout::LabelWidth(int id) const
 // field keeps the gap after the label's whole text. A pair that would come
 // nearer the sheet place than the clearance starts a new line at the
 // row's start; the lines after it, and the members list, move down by it.
+// The members list keeps the label gap from the grid as well.
 void QJDialogLayout::FlowSoftRow(Places& placed) const
 {
     const int rowStart = FarEdge(placed.at(kMenusGrid), true) + kLabelGap;
@@ -272,7 +273,9 @@ void QJDialogLayout::FlowSoftRow(Places& placed) const
             QRect(fieldLeft, lineTop + field.top() - label.top(), fieldRight - fieldLeft, field.height());
         nextLeft = fieldRight + kLabelGap;
     }
-    placed[kSoftMembers].setTop(placed.at(kSoftMembers).top() + linesAdded * pitch);
+    QRect& members = placed[kSoftMembers];
+    members.setTop(members.top() + linesAdded * pitch);
+    members.setLeft(std::max(members.left(), rowStart));
 }
 
 QJDialogLayout::Span QJDialogLayout::PlaceSpan(const EdgeRule& nearRule, const EdgeRule& farRule, int nearCaptured,

@@ -136,10 +136,12 @@ TEST_F(QJDialogLayoutTest, ARowTooShortForThePartitionEntriesPutsThePartitionTyp
 // A soft label gets the width of its whole text and keeps the label gap
 // from the menus grid, even where the template starts it inside the
 // grid's span; the fields after it on its line move right to make room.
+// The members list below keeps the gap too, its right edge where it was.
 TEST_F(QJDialogLayoutTest, SoftLabelsTakeTheirTextsWidthClearOfTheMenusGrid)
 {
     QJDialogLayout::Places places = TemplatePlaces();
     places[1411] = QRect(209, 160, 44, 14);
+    places[1410] = QRect(210, 235, 303, 355);
     layout.Capture(places, QSize(1000, 600));
     layout.SetLabelWidths({{1415, 70}});
     const QJDialogLayout::Places placed = layout.Apply(QSize(1000, 600));
@@ -149,13 +151,14 @@ TEST_F(QJDialogLayoutTest, SoftLabelsTakeTheirTextsWidthClearOfTheMenusGrid)
         QRect expected;
     };
     const Case cases[] = {
-        {1411, {213, 160, 44, 14}},  // 3 px right of the grid's edge
-        {1413, {260, 158, 100, 18}}, //
-        {1415, {213, 185, 70, 14}},  // the whole text
-        {1418, {286, 183, 100, 18}}, // and what follows on its line
-        {1416, {389, 185, 20, 14}},  //
-        {1417, {412, 183, 100, 18}}, //
-        {1409, {256, 208, 120, 18}}, // the next line as it was
+        {1411, {213, 160, 44, 14}},   // 3 px right of the grid's edge
+        {1413, {260, 158, 100, 18}},  //
+        {1415, {213, 185, 70, 14}},   // the whole text
+        {1418, {286, 183, 100, 18}},  // and what follows on its line
+        {1416, {389, 185, 20, 14}},   //
+        {1417, {412, 183, 100, 18}},  //
+        {1409, {256, 208, 120, 18}},  // the next line as it was
+        {1410, {213, 235, 300, 355}}, // the members list clear of the grid
     };
     for (const Case& c : cases)
         EXPECT_EQ(placed.at(c.id), c.expected) << c.id;

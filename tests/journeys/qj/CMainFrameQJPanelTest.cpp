@@ -50,6 +50,8 @@ namespace
 {
 
 constexpr const char* kPanel = "QJ 2";
+// The blank pixels the soft row's controls leave right of the menus grid.
+constexpr int kClearOfGrid = 3;
 
 // The width a combo box draws its current text in.
 int TextRoomOf(const QComboBox& combo)
@@ -321,9 +323,9 @@ TEST_F(CMainFrameQJPanelTest, ThePartitionComboShowsItsWholeEntryInTheSmallestWi
 
 // Soft, clicked for the first partition, shows the soft partition's row:
 // in a wide window, in the smallest and in the one the editor starts with,
-// every label shows its whole text clear of the menus grid and its
-// neighbours, and no control of the row reaches under the attribute
-// sheets.
+// every label shows its whole text clear of its neighbours, every control
+// of the row, the members list too, stands clear of the menus grid, and
+// none reaches under the attribute sheets.
 TEST_F(CMainFrameQJPanelTest, TheSoftPartitionRowShowsWholeLabelsClearOfTheSheets)
 {
     MakeQJFirstMenu(*dialog);
@@ -343,8 +345,13 @@ TEST_F(CMainFrameQJPanelTest, TheSoftPartitionRowShowsWholeLabelsClearOfTheSheet
             }));
         EXPECT_EQ(WholeText::CutOrCovered(*dialog), std::vector<std::string>{}) << size.width();
         const int sheetLeft = std::min(dialog->MenuSheet().geometry().left(), dialog->ButtonSheet().geometry().left());
+        const int gridRight = probe.Find<QWidget>(CZEBQJDlg::kMenusGrid)->geometry().right();
         for (const int id : CZEBQJDlg::kSoftControls)
-            EXPECT_LT(probe.Find<QWidget>(id)->geometry().right(), sheetLeft) << id << " at " << size.width();
+        {
+            const QRect place = probe.Find<QWidget>(id)->geometry();
+            EXPECT_LT(place.right(), sheetLeft) << id << " at " << size.width();
+            EXPECT_GT(place.left(), gridRight + kClearOfGrid) << id << " at " << size.width();
+        }
     }
     if (const char* folder = std::getenv("VARC_SCREENSHOT_DIR"))
         frame->grab().toImage().save(QString("%1/MainWindowQJPanelSoft.png").arg(folder));
