@@ -731,12 +731,22 @@ std::string CVarcDoc::WhyNotADocument(const std::string& path, std::vector<std::
 
 void CVarcDoc::CreateDefaultStoreObjects()
 {
-    dataStore.CreateStoreObject(deviceListEditorName, logicalSourceListName);
-    dataStore.WriteDeviceData(deviceListEditorName, "[ROUTER_SOURCE_DEFINITIONS_START]\n");
-    dataStore.CreateStoreObject(logicalDestListName, logicalSourceListName);
-    dataStore.WriteDeviceData(logicalDestListName, "[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]\n");
+    EnsureDefaultObject(deviceListEditorName, "[ROUTER_SOURCE_DEFINITIONS_START]\n");
+    EnsureDefaultObject(logicalDestListName, "[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]\n");
     EnsureChassisTable();
     jr4Definition.ClearCounts();
+}
+
+// An object that holds its default text already is not written again: an
+// open of an unchanged installation leaves the store's files as its working
+// copy has them, so a kill right after it has nothing to offer back.
+void CVarcDoc::EnsureDefaultObject(const std::string& name, const std::string& text)
+{
+    std::string held;
+    if (dataStore.ReadDeviceData(name, held) != 0 && held == text)
+        return;
+    dataStore.CreateStoreObject(name, logicalSourceListName);
+    dataStore.WriteDeviceData(name, text);
 }
 
 void CVarcDoc::EnsureChassisTable()

@@ -104,6 +104,7 @@ public:
 
     // The store and its folder.
     void CreateDefaultStoreObjects();
+    void EnsureDefaultObject(const std::string& name, const std::string& text);
     void CloseCurrentStore();
     int OpenStoreBesideDocument(const std::string& path, int openMode);
     bool AcquireLock(const std::string& documentPath);

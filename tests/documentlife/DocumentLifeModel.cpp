@@ -29,7 +29,12 @@ bool DocumentLifeModel::Start(int document, Answer answer, bool asked)
     }
     if (!disk_.workingCopy)
         disk_.workingCopy = disk_.store;
-    storeRewritten_ = true;
+    // The open adds the devices' rows to a short list, after the working
+    // copy was made.
+    if (disk_.store.list == DescriptionList::kShort)
+        disk_.store.list = DescriptionList::kUnmarked;
+    marked_ = disk_.store.list == DescriptionList::kMarked;
+    listUnwritten_ = false;
     const bool keptRead = disk_.kept[index].has_value() && !(asked && answer == Answer::kYes);
     shown_ = keptRead ? *disk_.kept[index] : disk_.saved[index];
     changed_ = keptRead || (asked && answer != Answer::kYes);
@@ -53,10 +58,42 @@ void DocumentLifeModel::PutCameraOnAKey()
     changed_ = true;
 }
 
-void DocumentLifeModel::RenameFirstSource(int number)
+void DocumentLifeModel::RenameFirstSource(int number, bool listBlocked)
 {
     disk_.store.source = number;
+    if (!listBlocked)
+    {
+        MarkEveryDevice();
+        return;
+    }
     changed_ = true;
+    marked_ = true;
+    // The failed write is kept for a retry; the list's file is gone.
+    listUnwritten_ = true;
+    disk_.store.list = DescriptionList::kMissing;
+}
+
+void DocumentLifeModel::StoreControllerEdit(int maxInputs)
+{
+    disk_.store.maxInputs = maxInputs;
+    changed_ = true;
+    // The controller's row asks to be programmed, so the list is written.
+    WriteDescriptions();
+}
+
+// A source's new name is a change of every device: their rows ask to be
+// programmed, and the list is written.
+void DocumentLifeModel::MarkEveryDevice()
+{
+    changed_ = true;
+    marked_ = true;
+    WriteDescriptions();
+}
+
+void DocumentLifeModel::WriteDescriptions()
+{
+    disk_.store.list = marked_ ? DescriptionList::kMarked : DescriptionList::kUnmarked;
+    listUnwritten_ = false;
 }
 
 void DocumentLifeModel::Save()
@@ -64,6 +101,7 @@ void DocumentLifeModel::Save()
     const size_t index = static_cast<size_t>(open_);
     if (panelEdit_)
         disk_.store.cameraKeys = *std::exchange(panelEdit_, std::nullopt);
+    WriteDescriptions();
     disk_.saved[index] = shown_;
     disk_.workingCopy = disk_.store;
     disk_.kept[index].reset();
@@ -100,6 +138,8 @@ void DocumentLifeModel::Close()
 
 void DocumentLifeModel::Stop()
 {
+    if (listUnwritten_)
+        WriteDescriptions();
     if (!changed_)
     {
         Close();

@@ -9,9 +9,10 @@
 // What the rule of a document's life says the installation folder holds:
 // the panels added since the sample was made, as each document file, each
 // document's kept work, the live store and its working copy hold them; in
-// the stores also the first source's name and the keys of KOR32_Panel; and
-// whether an editor runs on one of the documents. Two documents share the
-// folder's store.
+// the stores also the first source's name, the controller's Max Inputs,
+// the keys of KOR32_Panel and the device description list; and whether an
+// editor runs on one of the documents. Two documents share the folder's
+// store.
 class DocumentLifeModel
 {
 public:
@@ -28,6 +29,23 @@ public:
         kStop
     };
 
+    // The device description list in a store folder.
+    enum class DescriptionList
+    {
+        // Not there: a write of it failed, and nothing wrote it since.
+        kMissing,
+        // Without rows for the store's devices, as the sample makes it; an
+        // open adds them.
+        kShort,
+        // Every device's row, none asking to be programmed.
+        kUnmarked,
+        // Every device's row asking to be programmed, as a source's rename
+        // marks them.
+        kMarked
+    };
+
+    static constexpr int kSampleMaxInputs = 128;
+
     // What a store holds of the walk's work.
     struct Store
     {
@@ -35,12 +53,15 @@ public:
         // The number of the first source's last name, stored by the Sources
         // page's Save; 0 for its name in the sample.
         int source = 0;
+        // The controller's Max Inputs, stored by its editor's own Save.
+        int maxInputs = kSampleMaxInputs;
         // The keys of KOR32_Panel that hold CAM 2.
         int cameraKeys = 0;
         // An edit session of the panel left in the store: its keys that
         // hold CAM 2. A stop stores the panel's edits into the panel itself,
         // so none is ever left.
         std::optional<int> keptSession;
+        DescriptionList list = DescriptionList::kShort;
 
         bool operator==(const Store&) const = default;
     };
@@ -61,6 +82,8 @@ public:
     bool Running() const { return running_; }
     int OpenDocument() const { return open_; }
     bool Changed() const { return changed_; }
+    // Whether KOR32_Panel shows edits not stored yet.
+    bool PanelEdited() const { return panelEdit_.has_value(); }
 
     // Whether starting on the document asks the revert question.
     bool AsksToRevert(int document) const;
@@ -73,8 +96,12 @@ public:
     void AddPanel(const std::string& name);
     // CAM 2 dropped onto a free key of KOR32_Panel and left there unsaved.
     void PutCameraOnAKey();
-    // The first source renamed, and stored by the page's Save.
-    void RenameFirstSource(int number);
+    // The first source renamed, and stored by the page's Save; with the
+    // description list unwritable during the Save, and writable (but gone)
+    // again after it.
+    void RenameFirstSource(int number, bool listBlocked);
+    // The controller's Max Inputs stored by its editor's own Save.
+    void StoreControllerEdit(int maxInputs);
     void Save();
     void Exit(Answer answer);
     void Stop();
@@ -83,11 +110,13 @@ public:
 private:
     void Close();
     bool OtherKeepsWork() const;
+    void MarkEveryDevice();
+    void WriteDescriptions();
 
     Disk disk_;
-    // An open rewrites the store's default objects after it made the
-    // working copy, so the store's files differ from the copy until the
-    // next save; a working copy left beside such a store is asked about.
+    // The store's files differ from the working copy although the store
+    // holds what the copy holds; a working copy left beside such a store is
+    // asked about.
     bool storeRewritten_ = false;
     bool running_ = false;
     int open_ = 0;
@@ -96,4 +125,8 @@ private:
     // not stored.
     std::optional<int> panelEdit_;
     bool changed_ = false;
+    // The running editor's description rows ask to be programmed.
+    bool marked_ = false;
+    // The running editor's rows did not reach the list's file.
+    bool listUnwritten_ = false;
 };

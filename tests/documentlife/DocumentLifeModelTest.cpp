@@ -4,6 +4,7 @@
 #include "DrivenEditor.h"
 #include "InstallationOnDisk.h"
 #include "MessageBox.h"
+#include "PluginProgramFolder.h"
 #include "ProgramFolder.h"
 #include "TestFiles.h"
 #include "TestTempDir.h"
@@ -28,6 +29,10 @@ namespace fs = std::filesystem;
 using Answer = DocumentLifeModel::Answer;
 
 constexpr const char* kLockedMessage = "The DataStore File is locked by";
+constexpr const char* kListFailure = "The device description list ";
+constexpr const char* kListFailed = " could not be written: Is a directory.\nIts update requests are kept and written "
+                                    "again at the next Save.";
+constexpr const char* kPanelSessionQuestion = "Edit session for KOR32_Panel still active. Save?";
 constexpr std::array<const char*, DocumentLifeModel::kDocuments> kDocuments{CSampleInstallation::kDocumentName,
                                                                             "Other.vrc"};
 
@@ -48,15 +53,21 @@ char LetterOf(Answer answer)
 
 // Random walks through a document's life, each from a fresh sample
 // installation with two documents: after every step the files on disk must
-// be what the rule's model says. A failure names the seed and the steps
-// that led to it.
+// be what the rule's model says, and the boxes the step showed the ones
+// the rule asks for. A failure names the seed and the steps that led to
+// it.
 class DocumentLifeModelTest : public ::testing::TestWithParam<unsigned>
 {
 protected:
+    // The sample is made in a root of the test's own: the temporary store
+    // under the shared test root would be another walk's at the same time.
     void SetUp() override
     {
         setenv("TMPDIR", MadeFolder("tmp").c_str(), 1);
-        ProgramFolder::Override(varc_build::kBinDir);
+        const char* root = std::getenv("VARC_ROOT");
+        sharedRoot_ = root == nullptr ? "" : root;
+        setenv("VARC_ROOT", MadeFolder("root0").c_str(), 1);
+        UsePluginProgramFolder(dir_.Path() / "program");
         const std::string text = ReadWholeFile(std::string(varc_build::kSourceDir) + "/data/sample/controller.txt");
         ASSERT_TRUE(CSampleInstallation::Make(MadeFolder("installation"), text));
         ProgramFolder::Override("");
@@ -73,6 +84,10 @@ protected:
     {
         editor_.reset();
         unsetenv("TMPDIR");
+        if (sharedRoot_.empty())
+            unsetenv("VARC_ROOT");
+        else
+            setenv("VARC_ROOT", sharedRoot_.c_str(), 1);
     }
 
     std::string MadeFolder(const std::string& name)
@@ -183,7 +198,13 @@ protected:
     {
         const Answer answer = Pick({Answer::kYes, Answer::kNo, Answer::kCancel});
         Note(std::string("exit answering ") + LetterOf(answer));
-        Command(std::string("exit ") + LetterOf(answer));
+        std::vector<std::string> boxes;
+        if (model_->Changed())
+            boxes.push_back(SaveQuestion());
+        if (model_->Changed() && answer == Answer::kYes)
+            for (const std::string& box : SaveBoxes())
+                boxes.push_back(box);
+        Command(std::string("exit ") + LetterOf(answer), boxes);
         model_->Exit(answer);
         if (model_->Running())
             return;
@@ -191,14 +212,39 @@ protected:
         editor_.reset();
     }
 
-    // A command that fails names the boxes the editor showed for it.
-    void Command(const std::string& line)
+    // The boxes the command shows must be the expected ones, in their
+    // order; a failing command names the boxes it showed.
+    void Command(const std::string& line, const std::vector<std::string>& expected = {})
     {
         const bool done = editor_->Command(line);
-        std::string shown;
+        std::vector<std::string> shown;
         for (const DrivenEditor::Box& box : editor_->TakeBoxes())
-            shown += "\n  box: " + box.text;
-        EXPECT_TRUE(done) << line << shown;
+            shown.push_back(WithoutListPath(box.text));
+        EXPECT_TRUE(done) << line << ::testing::PrintToString(shown);
+        EXPECT_EQ(shown, expected) << line;
+    }
+
+    // The failure of the description list's write names the list's path,
+    // which the expected text leaves out.
+    static std::string WithoutListPath(const std::string& text)
+    {
+        const size_t failed = text.find(" could not be written");
+        if (!text.starts_with(kListFailure) || failed == std::string::npos)
+            return text;
+        return kListFailure + text.substr(failed);
+    }
+
+    std::string SaveQuestion() const
+    {
+        const std::string question =
+            "Save changes to " + std::string(kDocuments[static_cast<size_t>(model_->OpenDocument())]) + "?";
+        return model_->PanelEdited() ? question + "\n\nThe edits of KOR32_Panel are not stored yet." : question;
+    }
+
+    // A save asks about the panel's edit left on its tab.
+    std::vector<std::string> SaveBoxes() const
+    {
+        return model_->PanelEdited() ? std::vector<std::string>{kPanelSessionQuestion} : std::vector<std::string>{};
     }
 
     void AddPanel()
@@ -216,19 +262,42 @@ protected:
         model_->PutCameraOnAKey();
     }
 
+    // Now and then the description list cannot be written during the
+    // page's Save (a folder stands in its place), and is writable again
+    // after it.
     void RenameFirstSource()
     {
         const int number = sourceRenames_++ % 99 + 1;
         const std::string name = "CAM  1" + std::string(number < 10 ? "0" : "") + std::to_string(number);
-        Note("page save " + name);
-        Command("page " + name);
-        model_->RenameFirstSource(number);
+        const bool blocked = Chance(30);
+        Note("page save " + name + (blocked ? " with the description list unwritable" : ""));
+        const fs::path list = disk_->DescriptionListPath();
+        if (blocked)
+        {
+            fs::remove(list);
+            fs::create_directory(list);
+        }
+        Command("page " + name, blocked ? std::vector<std::string>{std::string(kListFailure) + kListFailed}
+                                        : std::vector<std::string>{});
+        if (blocked)
+            fs::remove(list);
+        model_->RenameFirstSource(number, blocked);
+    }
+
+    // A value other than the one the controller holds.
+    void StoreControllerEdit()
+    {
+        const int held = model_->OnDisk().store.maxInputs;
+        const int maxInputs = 64 + (held - 63) % 64;
+        Note("controller's own save " + std::to_string(maxInputs));
+        Command("controller " + std::to_string(maxInputs));
+        model_->StoreControllerEdit(maxInputs);
     }
 
     void Save()
     {
         Note("save");
-        Command("save");
+        Command("save", SaveBoxes());
         model_->Save();
     }
 
@@ -243,17 +312,19 @@ protected:
     void StepWhileRunning()
     {
         const int roll = std::uniform_int_distribution<int>(1, 100)(random_);
-        if (roll <= 22)
+        if (roll <= 20)
             AddPanel();
-        else if (roll <= 32)
+        else if (roll <= 29)
             PutCameraOnAKey();
-        else if (roll <= 40)
+        else if (roll <= 37)
             RenameFirstSource();
-        else if (roll <= 52)
+        else if (roll <= 44)
+            StoreControllerEdit();
+        else if (roll <= 55)
             Save();
-        else if (roll <= 66)
+        else if (roll <= 68)
             Exit();
-        else if (roll <= 82)
+        else if (roll <= 83)
             EndBy(Pick({SIGTERM, SIGHUP, SIGINT}), Pick({"", "", "", "box", "menu"}));
         else if (roll <= 91)
             Kill();
@@ -294,6 +365,7 @@ protected:
     }
 
     TestTempDir dir_;
+    std::string sharedRoot_;
     std::unique_ptr<InstallationOnDisk> disk_;
     std::unique_ptr<DocumentLifeModel> model_;
     std::unique_ptr<DrivenEditor> editor_;
@@ -307,7 +379,7 @@ protected:
 
 TEST_P(DocumentLifeModelTest, TheFilesOnDiskFollowTheRule)
 {
-    EXPECT_TRUE(Walk(GetParam(), 60));
+    EXPECT_TRUE(Walk(GetParam(), 120));
 }
 
 // One suite a seed: each walk is a test process of its own and stays well

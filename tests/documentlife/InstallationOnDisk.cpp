@@ -1,10 +1,13 @@
 #include "InstallationOnDisk.h"
 
+#include "CDeviceDescriptionFile.h"
 #include "CQvlDataStore.h"
 #include "CSampleInstallation.h"
 #include "CStoreFolders.h"
 #include "CVarcDoc.h"
+#include "TestFiles.h"
 
+#include <array>
 #include <regex>
 #include <sstream>
 
@@ -32,11 +35,18 @@ std::string Listed(const std::optional<DocumentLifeModel::Panels>& panels)
     return panels ? Listed(*panels) : std::string("none");
 }
 
+std::string Named(DocumentLifeModel::DescriptionList list)
+{
+    constexpr std::array<const char*, 4> kNames{"missing", "short", "unmarked", "marked"};
+    return kNames[static_cast<size_t>(list)];
+}
+
 std::string Listed(const std::optional<DocumentLifeModel::Store>& store)
 {
     if (!store)
         return "none";
-    return Listed(store->panels) + " source " + std::to_string(store->source) + " camera keys " +
+    return Listed(store->panels) + " source " + std::to_string(store->source) + " max inputs " +
+           std::to_string(store->maxInputs) + " list " + Named(store->list) + " camera keys " +
            std::to_string(store->cameraKeys) + " kept session " +
            (store->keptSession ? std::to_string(*store->keptSession) : std::string("none"));
 }
@@ -59,6 +69,30 @@ int CameraKeys(const std::string& panelText)
         std::distance(std::sregex_iterator(panelText.begin(), panelText.end(), cameraOnAKey), std::sregex_iterator()));
 }
 
+// The first number of the controller's router section.
+int MaxInputs(const std::string& controllerText)
+{
+    static const std::regex maxInputs("\\[MX_ROUTER\\][^0-9]*([0-9]+)");
+    std::smatch found;
+    return std::regex_search(controllerText, found, maxInputs) ? std::stoi(found[1].str()) : -1;
+}
+
+// A source's rename marks every device's row; the walk never programs
+// nor edits the ZEB48 panel, so its row tells the marks.
+DocumentLifeModel::DescriptionList ListIn(const fs::path& storeFolder)
+{
+    using List = DocumentLifeModel::DescriptionList;
+    const fs::path list = storeFolder / CDeviceDescriptionFile::kFileName;
+    if (!fs::is_regular_file(list))
+        return List::kMissing;
+    static const std::regex row("\"ZEB48_Panel\",[^\n]*(Yes|No),");
+    std::smatch found;
+    const std::string text = ReadWholeFile(list.string());
+    if (!std::regex_search(text, found, row))
+        return List::kShort;
+    return found[1].str() == "Yes" ? List::kMarked : List::kUnmarked;
+}
+
 bool IsKorPanelSession(const std::string& name)
 {
     return name.starts_with(CSampleInstallation::kKorPanel) && name.ends_with('$');
@@ -76,6 +110,11 @@ InstallationOnDisk::InstallationOnDisk(fs::path folder,
 std::string InstallationOnDisk::DocumentPath(int document) const
 {
     return (folder_ / documents_[static_cast<size_t>(document)]).string();
+}
+
+fs::path InstallationOnDisk::DescriptionListPath() const
+{
+    return folder_ / CStoreFolders::kStoreName / CDeviceDescriptionFile::kFileName;
 }
 
 DocumentLifeModel::Disk InstallationOnDisk::Read() const
@@ -131,11 +170,15 @@ DocumentLifeModel::Store InstallationOnDisk::StoreOf(const fs::path& storeFolder
             found.keptSession = CameraKeys(text);
     }
     if (store.ReadDeviceData(CSampleInstallation::kController, text) != 0)
+    {
         found.source = SourceNumber(text);
+        found.maxInputs = MaxInputs(text);
+    }
     if (store.ReadDeviceData(CSampleInstallation::kKorPanel, text) != 0)
         found.cameraKeys = CameraKeys(text);
     store.CloseDatabase();
     store.CloseSession();
+    found.list = ListIn(storeFolder);
     return found;
 }
 

@@ -8,8 +8,9 @@
 // The installation folder as the model sees it: the added panels (named
 // "P" and three digits) that each document file, each kept document, the
 // live store and its working copy hold, and in the stores the first
-// source's name ("CAM  1" and two digits once renamed) and the keys of
-// KOR32_Panel and its kept edit session that hold CAM 2. The store folders
+// source's name ("CAM  1" and two digits once renamed), the controller's
+// Max Inputs, the keys of KOR32_Panel and its kept edit session that hold
+// CAM 2, and the device description list. The store folders
 // are read from copies, so that an editor that has them open is not
 // disturbed.
 class InstallationOnDisk
@@ -20,6 +21,8 @@ public:
 
     DocumentLifeModel::Disk Read() const;
     std::string DocumentPath(int document) const;
+    // The live store's device description list.
+    std::filesystem::path DescriptionListPath() const;
     // What a failure report shows of a disk state.
     static std::string Describe(const DocumentLifeModel::Disk& disk);
 

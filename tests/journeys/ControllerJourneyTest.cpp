@@ -36,14 +36,6 @@ class ControllerJourney : public ::testing::Test
 protected:
     void SetUp() override { ASSERT_FALSE(journey.StartedOn().empty()) << journey.MessageTexts(); }
 
-    CJR4EditDlg* ShownControllerDialog()
-    {
-        for (CJR4EditDlg* dialog : journey.View().findChildren<CJR4EditDlg*>())
-            if (dialog->isVisible())
-                return dialog;
-        return nullptr;
-    }
-
     // Opens the controller from the overview, goes on to its Sources page
     // and adds "CAM    3" there with Add Device.
     void AddThirdCameraFromTheController() { ASSERT_NO_FATAL_FAILURE(AddSourceFromTheController(DefineThirdCamera)); }
@@ -53,7 +45,7 @@ protected:
     {
         journey.ShowDialogs();
         ASSERT_TRUE(journey.DoubleClickDevice(CSampleInstallation::kController));
-        ASSERT_NE(ShownControllerDialog(), nullptr);
+        ASSERT_NE(journey.ShownController(), nullptr);
         journey.ChooseTab("Sources");
         QPushButton* add = nullptr;
         ASSERT_TRUE(journey.Settle([&] { return (add = journey.ViewButton("Add Device")) != nullptr; }));
@@ -107,7 +99,7 @@ TEST_F(ControllerJourney, ADoubleClickOnTheControllerInTheOverviewOpensItsConfig
     journey.Frame().resize(1100, 800);
     ASSERT_TRUE(journey.DoubleClickDevice(CSampleInstallation::kController));
 
-    CJR4EditDlg* dialog = ShownControllerDialog();
+    CJR4EditDlg* dialog = journey.ShownController();
     ASSERT_NE(dialog, nullptr) << "the JR-4 configuration shows in the working view";
     EXPECT_EQ(dialog->RouterList().rowCount(), 2) << "the sample's two routers";
     EXPECT_EQ(dialog->LevelList().rowCount(), 3) << "the sample's three levels";
@@ -213,14 +205,14 @@ TEST_F(ControllerJourney, AGroupWithACommaIsRefusedOnTheDevicePageAndOneWithMark
 TEST_F(ControllerJourney, AnUnfinishedControllerEditIsParkedWhenItsTabIsLeftAndKeptBySaving)
 {
     ASSERT_TRUE(journey.DoubleClickDevice(CSampleInstallation::kController));
-    ASSERT_NE(ShownControllerDialog(), nullptr);
+    ASSERT_NE(journey.ShownController(), nullptr);
     const size_t shown = journey.Messages().Texts().size();
-    DialogProbe(*ShownControllerDialog()).Edit(CJR4EditDlg::kMaxInputs, "96");
+    DialogProbe(*journey.ShownController()).Edit(CJR4EditDlg::kMaxInputs, "96");
 
     journey.ChooseTab("Sources");
     journey.ChooseTab(CSampleInstallation::kController);
-    ASSERT_NE(ShownControllerDialog(), nullptr);
-    EXPECT_EQ(DialogProbe(*ShownControllerDialog()).Text(CJR4EditDlg::kMaxInputs), "96") << "the parked edit";
+    ASSERT_NE(journey.ShownController(), nullptr);
+    EXPECT_EQ(DialogProbe(*journey.ShownController()).Text(CJR4EditDlg::kMaxInputs), "96") << "the parked edit";
     EXPECT_EQ(journey.Messages().Texts().size(), shown) << journey.MessageTexts();
 
     journey.ChooseTab("System");
@@ -233,7 +225,7 @@ TEST_F(ControllerJourney, AnUnfinishedControllerEditIsParkedWhenItsTabIsLeftAndK
     EXPECT_EQ(stored.GetMxMaxInputs(), 96);
 
     journey.ChooseTab(CSampleInstallation::kController);
-    EXPECT_EQ(DialogProbe(*ShownControllerDialog()).Text(CJR4EditDlg::kMaxInputs), "96");
+    EXPECT_EQ(DialogProbe(*journey.ShownController()).Text(CJR4EditDlg::kMaxInputs), "96");
     EXPECT_EQ(journey.Messages().Texts().size(), shown + 1) << "the stored controller shows" << journey.MessageTexts();
 }
 
@@ -249,7 +241,7 @@ TEST_F(ControllerJourney, ASourceSavedWhileTheControllersEditIsParkedStaysAfterT
     ASSERT_EQ(journey.Messages().Texts().size(), shown + 1) << journey.MessageTexts();
     EXPECT_EQ(journey.Messages().Texts().back(), "Do you want to save the changes?");
 
-    ASSERT_NE(ShownControllerDialog(), nullptr);
+    ASSERT_NE(journey.ShownController(), nullptr);
     journey.ViewButton("OK")->click();
     CJR4Editor stored;
     ASSERT_EQ(stored.LoadByName(CSampleInstallation::kController), 1);

@@ -214,7 +214,7 @@ public:
     void TypeControllerMaxInputs()
     {
         ASSERT_NO_FATAL_FAILURE(Open(CSampleInstallation::kController));
-        CJR4EditDlg* shown = ShownController();
+        CJR4EditDlg* shown = journey.ShownController();
         ASSERT_NE(shown, nullptr);
         auto* field = DialogProbe(*shown).Find<QLineEdit>(CJR4EditDlg::kMaxInputs);
         ASSERT_NE(field, nullptr);
@@ -226,30 +226,12 @@ public:
 
     std::string ControllerMaxInputs()
     {
-        CJR4EditDlg* shown = ShownController();
+        CJR4EditDlg* shown = journey.ShownController();
         return shown != nullptr ? DialogProbe(*shown).Text(CJR4EditDlg::kMaxInputs) : "<no controller>";
     }
 
-    CJR4EditDlg* ShownController()
-    {
-        for (CJR4EditDlg* dialog : journey.View().findChildren<CJR4EditDlg*>())
-            if (dialog->isVisible())
-                return dialog;
-        return nullptr;
-    }
-
     // The shown editor's own "Save", which keeps its tab open.
-    void ClickOwnSave()
-    {
-        QPushButton* save = nullptr;
-        for (QPushButton* button : journey.View().findChildren<QPushButton*>())
-            if (button->isVisible() && (button->objectName() == DialogProbe::Name(CJR4EditDlg::kSave) ||
-                                        button->objectName() == DialogProbe::Name(CZEBQJDlg::kSave)))
-                save = button;
-        ASSERT_NE(save, nullptr);
-        QTest::mouseClick(save, Qt::LeftButton, Qt::NoModifier, save->rect().center());
-        journey.Settle();
-    }
+    void ClickOwnSave() { ASSERT_TRUE(journey.ClickOwnSave()); }
 
     static constexpr const char* kMaxInputs = "96";
     static constexpr const char* kCamera = "CAM    2";

@@ -66,14 +66,6 @@ class ParkedJourneySteps : public ::testing::Test
 public:
     EditorJourney journey;
 
-    CJR4EditDlg* ShownControllerDialog()
-    {
-        for (CJR4EditDlg* dialog : journey.View().findChildren<CJR4EditDlg*>())
-            if (dialog->isVisible())
-                return dialog;
-        return nullptr;
-    }
-
     std::string StoredControllerText()
     {
         std::vector<uint8_t> data;
@@ -295,9 +287,9 @@ TEST_P(ParkedControllerJourney, WhatAnotherWriterSavedSurvivesTheControllersOk)
 {
     ASSERT_FALSE(journey.StartedOn().empty()) << journey.MessageTexts();
     ASSERT_TRUE(journey.DoubleClickDevice(CSampleInstallation::kController));
-    ASSERT_NE(ShownControllerDialog(), nullptr);
+    ASSERT_NE(journey.ShownController(), nullptr);
     if (GetParam().unconfirmedChange)
-        DialogProbe(*ShownControllerDialog()).Edit(CJR4EditDlg::kMaxInputs, "96");
+        DialogProbe(*journey.ShownController()).Edit(CJR4EditDlg::kMaxInputs, "96");
 
     ASSERT_NO_FATAL_FAILURE(GetParam().writer.save(*this));
     {
@@ -307,7 +299,7 @@ TEST_P(ParkedControllerJourney, WhatAnotherWriterSavedSurvivesTheControllersOk)
     }
 
     journey.ChooseTab(CSampleInstallation::kController);
-    ASSERT_NE(ShownControllerDialog(), nullptr) << "the controller's tab is still open";
+    ASSERT_NE(journey.ShownController(), nullptr) << "the controller's tab is still open";
     journey.ViewButton("OK")->click();
     journey.ChooseTab("System");
     journey.Press(QKeySequence("Ctrl+S"));
@@ -348,7 +340,7 @@ TEST_F(ListSaveJourney, AfterTheListSaveTheViewShowsTheOverviewTheStripSelects)
 {
     ASSERT_FALSE(journey.StartedOn().empty()) << journey.MessageTexts();
     ASSERT_TRUE(journey.DoubleClickDevice(CSampleInstallation::kController));
-    DialogProbe(*ShownControllerDialog()).Edit(CJR4EditDlg::kMaxInputs, "96");
+    DialogProbe(*journey.ShownController()).Edit(CJR4EditDlg::kMaxInputs, "96");
     journey.ChooseTab("Sources");
     ASSERT_TRUE(journey.Settle([&] { return ShownList() != nullptr; }));
     journey.ViewButton("Save")->click();
@@ -361,8 +353,8 @@ TEST_F(ListSaveJourney, AfterTheListSaveTheViewShowsTheOverviewTheStripSelects)
     ASSERT_TRUE(journey.OpenPanel(CSampleInstallation::kKorPanel)) << "a double click opens the panel under it";
 
     journey.ChooseTab(CSampleInstallation::kController);
-    ASSERT_NE(ShownControllerDialog(), nullptr) << "the controller's tab stays";
-    EXPECT_EQ(DialogProbe(*ShownControllerDialog()).Text(CJR4EditDlg::kMaxInputs), "96") << "with its edit";
+    ASSERT_NE(journey.ShownController(), nullptr) << "the controller's tab stays";
+    EXPECT_EQ(DialogProbe(*journey.ShownController()).Text(CJR4EditDlg::kMaxInputs), "96") << "with its edit";
 }
 
 namespace
@@ -382,11 +374,11 @@ TEST_F(ShowingControllerJourney, WhatIsSavedWhileTheControllersTabShowsSurvivesI
 {
     ASSERT_FALSE(journey.StartedOn().empty()) << journey.MessageTexts();
     ASSERT_TRUE(journey.DoubleClickDevice(CSampleInstallation::kController));
-    ASSERT_NE(ShownControllerDialog(), nullptr);
-    DialogProbe(*ShownControllerDialog()).Edit(CJR4EditDlg::kMaxInputs, "96");
+    ASSERT_NE(journey.ShownController(), nullptr);
+    DialogProbe(*journey.ShownController()).Edit(CJR4EditDlg::kMaxInputs, "96");
     ASSERT_NO_FATAL_FAILURE(SetUpExpander(journey));
     ASSERT_NE(StoredControllerText().find("EXPANDER"), std::string::npos) << "the set-up saved";
-    ASSERT_NE(ShownControllerDialog(), nullptr) << "the tab still shows";
+    ASSERT_NE(journey.ShownController(), nullptr) << "the tab still shows";
     journey.ViewButton("OK")->click();
     journey.Settle();
     CJR4Editor stored;

@@ -36,15 +36,7 @@ protected:
         journey.Frame().resize(1200, 900);
         journey.ShowDialogs();
         ASSERT_TRUE(journey.DoubleClickDevice(CSampleInstallation::kController));
-        ASSERT_TRUE(journey.Settle([&] { return ShownControllerDialog() != nullptr; }));
-    }
-
-    CJR4EditDlg* ShownControllerDialog()
-    {
-        for (CJR4EditDlg* dialog : journey.View().findChildren<CJR4EditDlg*>())
-            if (dialog->isVisible())
-                return dialog;
-        return nullptr;
+        ASSERT_TRUE(journey.Settle([&] { return journey.ShownController() != nullptr; }));
     }
 
     static void Tick(QWidget& dialog, int id, const QString& level)
@@ -79,7 +71,7 @@ protected:
                       Click(dialog, IDOK);
                       ran = true;
                   });
-        CJR4EditDlg* controller = ShownControllerDialog();
+        CJR4EditDlg* controller = journey.ShownController();
         ASSERT_NE(controller, nullptr);
         Click(*controller, CJR4EditDlg::kTieLines);
         ASSERT_TRUE(ran) << journey.MessageTexts();

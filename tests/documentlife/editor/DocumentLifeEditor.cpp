@@ -7,20 +7,25 @@
 // C, S for a stop signal while the box is up; "-" for none).
 // Commands: "panel NAME" (Panel > Add Panel), "key" (CAM 2 dragged onto a
 // free key of KOR32_Panel, left unconfirmed), "page NAME" (the first source
-// renamed on the Sources page and stored by its Save), "save" (Ctrl+S),
+// renamed on the Sources page and stored by its Save), "controller N" (the
+// controller's Max Inputs typed and stored by its editor's own Save, its
+// tab left open), "save" (Ctrl+S),
 // "exit Y|N|C" (File > Exit, answering its question), "box" (Help > About
 // left open), "menu" (a device's context menu left open).
 
 #include "CDeviceListCtrl.h"
+#include "CJR4EditDlg.h"
 #include "CMainFrame.h"
 #include "CSampleInstallation.h"
 #include "CStopSignalWatcher.h"
 #include "CVarcApp.h"
 #include "CVarcDoc.h"
+#include "DialogProbe.h"
 #include "EditorJourney.h"
 #include "MessageBox.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSocketNotifier>
 #include <QTest>
@@ -142,6 +147,21 @@ bool RenameFirstSource(EditorJourney& journey, const std::string& name)
     return journey.ViewButton("Save") == nullptr;
 }
 
+bool StoreControllerMaxInputs(EditorJourney& journey, const std::string& number)
+{
+    journey.ChooseTab("System");
+    if (!journey.DoubleClickDevice(CSampleInstallation::kController) ||
+        !journey.Settle([&journey] { return journey.ShownController() != nullptr; }))
+        return false;
+    auto* field = DialogProbe(*journey.ShownController()).Find<QLineEdit>(CJR4EditDlg::kMaxInputs);
+    if (field == nullptr)
+        return false;
+    QTest::mouseClick(field, Qt::LeftButton);
+    field->selectAll();
+    QTest::keyClicks(field, QString::fromStdString(number));
+    return journey.ClickOwnSave();
+}
+
 void Run(EditorJourney& journey, Reporter& reporter, const std::string& line)
 {
     const std::string word = line.substr(0, line.find(' '));
@@ -160,6 +180,10 @@ void Run(EditorJourney& journey, Reporter& reporter, const std::string& line)
     else if (word == "page")
     {
         done = RenameFirstSource(journey, rest);
+    }
+    else if (word == "controller")
+    {
+        done = StoreControllerMaxInputs(journey, rest);
     }
     else if (word == "save")
     {

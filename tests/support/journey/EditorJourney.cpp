@@ -3,6 +3,7 @@
 #include "CDeviceListCtrl.h"
 #include "CDeviceNameDlg.h"
 #include "CDeviceTreePane.h"
+#include "CJR4EditDlg.h"
 #include "CKORNewPanelTypeSelDlg.h"
 #include "CSingleDocTemplate.h"
 #include "DialogProbe.h"
@@ -19,6 +20,7 @@
 #include "CVarcEditor.h"
 #include "CVarcProgram.h"
 #include "CWorkingView.h"
+#include "CZEBQJDlg.h"
 #include "EventPump.h"
 #include "Kor32Layout.h"
 #include "ProgramFolder.h"
@@ -112,9 +114,10 @@ EditorJourney::~EditorJourney()
     ProgramFolder::Override("");
 }
 
-bool EditorJourney::StartOn(const std::string& document)
+bool EditorJourney::StartOn(const std::string& document, std::function<bool()> stopRequested)
 {
     program_ = std::make_unique<CVarcProgram>(QStringList{"VarcV4", QString::fromStdString(document)});
+    program_->Shell().SetStopCheck(std::move(stopRequested));
     const bool started = program_->Start();
     // Start-up's file-server check ends, and what it tells is shown, before
     // the journey counts the messages it sees.
@@ -196,6 +199,12 @@ bool EditorJourney::RestartOn(const std::string& document)
     Stop();
     documentPath_ = document;
     return StartOn(document);
+}
+
+bool EditorJourney::RestartStoppedWhen(const std::function<bool()>& requested)
+{
+    Stop();
+    return StartOn(documentPath_, requested);
 }
 
 CVarcApp& EditorJourney::App()
@@ -475,6 +484,28 @@ int EditorJourney::DropSourceOnFreeKey(const QString& source)
     Drag(CPaneVisibility::kSources, item,
          QPoint((rect.left + rect.right) / 2, rect.top + (rect.bottom - rect.top) / 4));
     return panel->keyList.GetExtraText(key, 1).empty() ? -1 : key;
+}
+
+CJR4EditDlg* EditorJourney::ShownController()
+{
+    for (CJR4EditDlg* dialog : View().findChildren<CJR4EditDlg*>())
+        if (dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
+bool EditorJourney::ClickOwnSave()
+{
+    QPushButton* save = nullptr;
+    for (QPushButton* button : View().findChildren<QPushButton*>())
+        if (button->isVisible() && (button->objectName() == DialogProbe::Name(CJR4EditDlg::kSave) ||
+                                    button->objectName() == DialogProbe::Name(CZEBQJDlg::kSave)))
+            save = button;
+    if (save == nullptr)
+        return false;
+    QTest::mouseClick(save, Qt::LeftButton, Qt::NoModifier, save->rect().center());
+    Settle();
+    return true;
 }
 
 CDeviceListCtrl* EditorJourney::ShownList(const std::string& tab)

@@ -17,6 +17,7 @@
 #include <vector>
 
 class CDeviceListCtrl;
+class CJR4EditDlg;
 class CDeviceTreePane;
 class CMainFrame;
 class CQtDialogService;
@@ -114,6 +115,13 @@ public:
     // panel's face; the key, or -1 when no panel shows, no key is free or
     // the key did not take the source.
     int DropSourceOnFreeKey(const QString& source);
+    // The controller's editor shown in the working view; null when none
+    // shows.
+    CJR4EditDlg* ShownController();
+    // Clicks the shown device editor's own "Save" (the controller's or the
+    // QJ panel's), which stores its edit and keeps its tab open; false when
+    // none shows.
+    bool ClickOwnSave();
     // The list shown on the working view's tab of that caption; null when
     // none shows.
     CDeviceListCtrl* ShownList(const std::string& tab);
@@ -131,6 +139,10 @@ public:
     bool Restart();
     // The same on another document, which later restarts open too.
     bool RestartOn(const std::string& document);
+    // Ends the program and starts it again on its document, the system
+    // asking it to stop once `requested` holds at a step of the start;
+    // false when the start ended early.
+    bool RestartStoppedWhen(const std::function<bool()>& requested);
     // Sends the signal to the program as the system does (a closed
     // terminal, a logout) while it runs its main loop, as main() runs it;
     // false when the program did not end by itself within the time.
@@ -159,7 +171,7 @@ public:
     std::string MessageTexts() const;
 
 private:
-    bool StartOn(const std::string& document);
+    bool StartOn(const std::string& document, std::function<bool()> stopRequested = {});
     void Stop();
     void SendSignal(int signal);
     // Runs the program's main loop, started by the action, until the
