@@ -57,13 +57,17 @@ endfunction()
 # Usage: varc_test_folder(<label> [TARGET <name>] LIBS <libs...> [ENVIRONMENT <k=v...>]
 #                         [RESOURCE_LOCK <name> [LOCKED_SUITES <regex>]]
 #                         [THREAD_SUITES <regex>] [DAMAGE_SUITES <regex>] [NO_BATCH]
+#                         [LONG_SUITES <regex> LONG_TIMEOUT <seconds>]
 #                         [SOURCES <extra sources...>])
 # RESOURCE_LOCK is taken by every suite, or only by those LOCKED_SUITES
 # matches; the suites THREAD_SUITES matches are also labelled "threads",
-# those DAMAGE_SUITES matches "damage".
+# those DAMAGE_SUITES matches "damage". The suites LONG_SUITES matches run
+# long by design (a walk of hundreds of steps with real processes): they get
+# LONG_TIMEOUT instead of the preset's limit and start before the others, so
+# that they do not end a parallel run late.
 # NO_BATCH compiles each source alone (tests of classes whose headers need moc).
 function(varc_test_folder label)
-  cmake_parse_arguments(ARG "NO_BATCH" "RESOURCE_LOCK;LOCKED_SUITES;THREAD_SUITES;DAMAGE_SUITES;TARGET"
+  cmake_parse_arguments(ARG "NO_BATCH" "RESOURCE_LOCK;LOCKED_SUITES;THREAD_SUITES;DAMAGE_SUITES;LONG_SUITES;LONG_TIMEOUT;TARGET"
     "LIBS;ENVIRONMENT;SOURCES" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(target ${label}_tests)
@@ -92,6 +96,8 @@ function(varc_test_folder label)
     "set(VARC_LOCKED_SUITES [==[${ARG_LOCKED_SUITES}]==])\n"
     "set(VARC_THREAD_SUITES [==[${ARG_THREAD_SUITES}]==])\n"
     "set(VARC_DAMAGE_SUITES [==[${ARG_DAMAGE_SUITES}]==])\n"
+    "set(VARC_LONG_SUITES [==[${ARG_LONG_SUITES}]==])\n"
+    "set(VARC_LONG_TIMEOUT [==[${ARG_LONG_TIMEOUT}]==])\n"
     "include([==[${PROJECT_SOURCE_DIR}/cmake/VarcSuiteTests.cmake]==])\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()

@@ -7,7 +7,9 @@
 # suite when empty), VARC_THREAD_SUITES (suites also labelled "threads"),
 # VARC_DAMAGE_SUITES (suites also labelled "damage": what a crash, a full
 # disk or a damaged file does to saved data; a parameterised suite matches
-# by the name after its prefix).
+# by the name after its prefix), VARC_LONG_SUITES and VARC_LONG_TIMEOUT
+# (suites that run long by design: their own time limit, and a cost that
+# starts them first).
 
 function(varc_register_suites)
   if(NOT EXISTS "${VARC_EXE}")
@@ -40,6 +42,9 @@ function(varc_register_suites)
     set_tests_properties(${suite} PROPERTIES LABELS "${labels}" ENVIRONMENT "${VARC_ENVIRONMENT}")
     if(VARC_LOCK AND (NOT VARC_LOCKED_SUITES OR suite MATCHES "^(${VARC_LOCKED_SUITES})$"))
       set_tests_properties(${suite} PROPERTIES RESOURCE_LOCK ${VARC_LOCK})
+    endif()
+    if(VARC_LONG_SUITES AND suite MATCHES "^(${VARC_LONG_SUITES})$")
+      set_tests_properties(${suite} PROPERTIES TIMEOUT ${VARC_LONG_TIMEOUT} COST ${VARC_LONG_TIMEOUT})
     endif()
   endforeach()
 endfunction()

@@ -379,7 +379,7 @@ protected:
 
 TEST_P(DocumentLifeModelTest, TheFilesOnDiskFollowTheRule)
 {
-    EXPECT_TRUE(Walk(GetParam(), 120));
+    EXPECT_TRUE(Walk(GetParam(), 300));
 }
 
 // One suite a seed: each walk is a test process of its own and stays well
