@@ -584,6 +584,8 @@ void CVarcDoc::CloseUnasked()
         KeepNewInstallation();
     else
         KeepUnsavedDocument();
+    if (descriptionsUnwritten_)
+        KeepDeviceDescriptions();
     ReleaseLock();
     CloseStoreFiles();
     CDocument::OnCloseDocument();
@@ -603,8 +605,10 @@ void CVarcDoc::CloseCurrentStore()
 void CVarcDoc::PutBackSavedStore(const std::string& documentPath)
 {
     ForgetUnsavedDocument(documentPath);
-    if (!OtherDocumentKeepsWork(documentPath))
-        ResetWorkingCopy(StoreDirectoryWithSeparator(), 1);
+    if (OtherDocumentKeepsWork(documentPath))
+        return;
+    ResetWorkingCopy(StoreDirectoryWithSeparator(), 1);
+    ForgetKeptDeviceDescriptions(StoreDirectoryWithSeparator());
 }
 
 void CVarcDoc::CloseStoreFiles()
@@ -865,7 +869,10 @@ int CVarcDoc::LoadDeviceDescriptions()
 {
     std::vector<DevInfo>& rows = TheAppData().deviceDescriptions;
     rows.clear();
-    const bool read = CDeviceDescriptionFile::Read(DeviceDescriptionsPath(), TheAppData().currentDescription.key, rows);
+    const int key = TheAppData().currentDescription.key;
+    const std::string kept = KeptDeviceDescriptionsPath(StoreDirectoryWithSeparator());
+    const bool read = (FileExists(kept) && CDeviceDescriptionFile::Read(kept, key, rows)) ||
+                      CDeviceDescriptionFile::Read(DeviceDescriptionsPath(), key, rows);
     const std::vector<StoreObject> objects = StoreObjects(dataStore);
     if (read)
         RemoveRowsWithoutObject(rows, objects);
@@ -888,7 +895,9 @@ void CVarcDoc::WriteDeviceDescriptions()
     const bool written = CDeviceDescriptionFile::Write(path, TheAppData().deviceDescriptions);
     const int error = errno;
     descriptionsUnwritten_ = !written;
-    if (!written)
+    if (written)
+        ForgetKeptDeviceDescriptions(StoreDirectoryWithSeparator());
+    else
         ShowMessageBox(Format(kDescriptionsUnwritten, PathOnThisComputer(path).c_str(),
                               std::generic_category().message(error).c_str()),
                        MB_OK | MB_ICONEXCLAMATION);

@@ -136,10 +136,12 @@ public:
     void SaveDeviceDescriptions();
     // A failed write is told at once (the file and why); the rows, their
     // update requests included, stay in memory and are written again at the
-    // next Save or stop.
+    // next Save or stop. A stop that still cannot write them keeps them
+    // beside the store, and the next open of the folder writes them.
     void WriteDeviceDescriptions();
     bool DeviceDescriptionsUnwritten() const { return descriptionsUnwritten_; }
     std::string DeviceDescriptionsPath() const;
+    static std::string KeptDeviceDescriptionsPath(const std::string& folder);
     static void WriteLog(std::string text);
 
     // Housekeeping.
@@ -429,6 +431,8 @@ private:
     void TakeOverLock(CDocumentLock& opening);
     void KeepUnsavedDocument();
     void KeepNewInstallation();
+    void KeepDeviceDescriptions();
+    static void ForgetKeptDeviceDescriptions(const std::string& folder);
     static void ForgetUnsavedDocument(const std::string& documentPath);
     // Every document's kept work in the folder: its store went back to the
     // last saved state, which their catalogues no longer match.

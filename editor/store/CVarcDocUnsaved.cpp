@@ -1,5 +1,7 @@
 #include "CArchive.h"
 #include "CConfNameFormatter.h"
+#include "CDeviceDescriptionFile.h"
+#include "CVarcAppData.h"
 #include "CVarcDoc.h"
 #include "FolderPath.h"
 #include "ISrcDestTable.h"
@@ -174,6 +176,28 @@ void CVarcDoc::KeepUnsavedDocument()
     }
 }
 
+std::string CVarcDoc::KeptDeviceDescriptionsPath(const std::string& folder)
+{
+    return InFolder(folder, kUnsavedDocumentPrefix + std::string(CDeviceDescriptionFile::kFileName));
+}
+
+// The list's update requests belong to the store's unsaved work: they go
+// where the store's part of that work stays, its folder.
+void CVarcDoc::KeepDeviceDescriptions()
+{
+    const std::string kept = KeptDeviceDescriptionsPath(StoreDirectoryWithSeparator());
+    if (!CDeviceDescriptionFile::Write(kept, TheAppData().deviceDescriptions))
+        TellNotKept(Format("The device description list, which could not be written when the editor was ended, "
+                           "could not be kept in %s either: its update requests are lost.",
+                           PathOnThisComputer(kept).c_str()));
+}
+
+void CVarcDoc::ForgetKeptDeviceDescriptions(const std::string& folder)
+{
+    std::error_code error;
+    std::filesystem::remove(ResolvePath(KeptDeviceDescriptionsPath(folder)), error);
+}
+
 // The save is the one File > Save As makes into a new folder; the note for
 // the next start is written only once the installation is whole.
 void CVarcDoc::KeepNewInstallation()
@@ -277,6 +301,7 @@ void CVarcDoc::ForgetUnsavedDocuments(const std::string& folder)
     std::error_code error;
     for (const std::string& document : DocumentsWithKeptWork(folder))
         std::filesystem::remove(ResolvePath(InFolder(folder, kUnsavedDocumentPrefix + document)), error);
+    ForgetKeptDeviceDescriptions(folder);
 }
 
 std::vector<std::string> CVarcDoc::DocumentsWithKeptWork(const std::string& folder)

@@ -21,6 +21,7 @@ protected:
     {
         DocumentFixture::SetUp();
         path = SavedInstallation();
+        document->SetPathName(path);
         ASSERT_EQ(document->dataStore.AddDevice("P2", "KOR-32"), 1);
         app.AddDeviceDescription("P1", "KOR-32", "", "", 0, 0);
         app.AddDeviceDescription("P2", "KOR-32", "", "", 0, 0);
@@ -47,6 +48,17 @@ protected:
         const auto& rows = TheAppData().deviceDescriptions;
         return std::any_of(rows.begin(), rows.end(),
                            [&](const DevInfo& row) { return row.name == name && row.updateRequested == 1; });
+    }
+
+    // Whether the list file holds the device's row with its update request.
+    bool RequestedInList(const std::string& name) const
+    {
+        if (!fs::is_regular_file(list))
+            return false;
+        const std::string written = ReadWholeFile(list);
+        const size_t row = written.find("\"" + name + "\"");
+        return row != std::string::npos &&
+               written.substr(row, written.find('\n', row) - row).find("Yes") != std::string::npos;
     }
 
     CVarcApp app;
@@ -111,10 +123,48 @@ TEST_F(CVarcDocDescriptionListTest, TheKeptMarksAreWrittenAtTheNextSaveOrStop)
         retry.run(*document, path);
 
         EXPECT_FALSE(document->DeviceDescriptionsUnwritten());
-        ASSERT_TRUE(fs::is_regular_file(list));
-        const std::string written = ReadWholeFile(list);
-        const size_t row = written.find("\"P2\"");
-        ASSERT_NE(row, std::string::npos) << written;
-        EXPECT_NE(written.substr(row, written.find('\n', row) - row).find("Yes"), std::string::npos) << written;
+        EXPECT_TRUE(RequestedInList("P2")) << ReadWholeFile(list);
+    }
+}
+
+// A stop that still cannot write the list keeps its rows beside the store.
+// The next open writes them when it can and keeps them while it cannot;
+// Yes to the revert question puts the saved store back and drops them.
+TEST_F(CVarcDocDescriptionListTest, AStopThatCannotWriteTheListKeepsTheMarksForTheNextOpen)
+{
+    struct NextOpen
+    {
+        const char* what;
+        int answer;
+        bool listWritable;
+        bool requested;
+        bool stillKept;
+    };
+    const NextOpen opens[] = {
+        {"No, the list writable again", IDNO, true, true, false},
+        {"No, the list still unwritable", IDNO, false, true, true},
+        {"Yes, the list writable again", IDYES, true, false, false},
+    };
+    const std::string kept = ResolvePath(CVarcDoc::KeptDeviceDescriptionsPath(Folder("plant")));
+    for (const NextOpen& open : opens)
+    {
+        SCOPED_TRACE(open.what);
+        fs::remove_all(list);
+        fs::create_directory(list);
+        app.UpdateDeviceDescription("P2", 1, 2);
+        document->SetModifiedFlag(true);
+        document->CloseUnasked();
+        ASSERT_TRUE(fs::is_regular_file(kept));
+
+        if (open.listWritable)
+            MakeWritable();
+        NewDocument();
+        messages.Push(open.answer);
+        ASSERT_TRUE(document->OnOpenDocument(path)) << testing::PrintToString(messages.Texts());
+        document->SetPathName(path);
+
+        EXPECT_EQ(Requested("P2"), open.requested);
+        EXPECT_EQ(fs::exists(kept), open.stillKept);
+        EXPECT_EQ(RequestedInList("P2"), open.listWritable && open.requested);
     }
 }
