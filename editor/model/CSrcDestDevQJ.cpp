@@ -11,16 +11,17 @@ namespace
 constexpr uint16_t kSchema = 1;
 constexpr size_t kWordSize = 4;
 
-// A run of words that follow each other in the stored form goes to the
-// archive in one piece: the tables of a panel hold thousands of entries,
-// stored and read at every save and open.
+// A run of words that follow each other in the stored form; the place
+// after them.
 template <size_t N>
-void WriteWords(CArchive& archive, const std::array<int, N>& words)
+uint8_t* PutWords(uint8_t* at, const std::array<int, N>& words)
 {
-    std::array<uint8_t, N * kWordSize> bytes;
-    for (size_t index = 0; index < N; ++index)
-        ByteOrder::PutLE32(bytes.data() + index * kWordSize, static_cast<uint32_t>(words[index]));
-    archive.Write(bytes.data(), bytes.size());
+    for (const int word : words)
+    {
+        ByteOrder::PutLE32(at, static_cast<uint32_t>(word));
+        at += kWordSize;
+    }
+    return at;
 }
 
 template <size_t N>
@@ -56,13 +57,19 @@ void CSrcDestDevQJ::Serialize(CArchive& archive)
         Load(archive);
 }
 
+// An entry goes to the archive in one piece: the tables of a panel hold
+// thousands of entries, stored at every save and open.
 void CSrcDestDevQJ::Store(CArchive& archive) const
 {
-    WriteWords(archive, std::array<int, 2>{kindWord, key});
-    archive.WriteString(longName);
-    archive.WriteString(shortName);
-    WriteWords(archive, GroupAndLevelWords());
-    archive.WriteString(text);
+    const std::array<int, 2> head{kindWord, key};
+    const std::array<int, kGroupAndLevelWords> words = GroupAndLevelWords();
+    const size_t size = (head.size() + words.size()) * kWordSize + CArchive::StoredSize(longName) +
+                        CArchive::StoredSize(shortName) + CArchive::StoredSize(text);
+    uint8_t* at = PutWords(archive.Extend(size), head);
+    at = CArchive::PutString(at, longName);
+    at = CArchive::PutString(at, shortName);
+    at = PutWords(at, words);
+    CArchive::PutString(at, text);
 }
 
 void CSrcDestDevQJ::Load(CArchive& archive)

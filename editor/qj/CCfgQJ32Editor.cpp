@@ -245,19 +245,21 @@ void CCfgQJ32Editor::SerializeGraph(CArchive& archive)
     }
 }
 
-int CCfgQJ32Editor::LoadStoredData(const std::string& data)
+int CCfgQJ32Editor::LoadStoredData(std::string& data)
 {
     if (data.empty())
         return 1;
     formSize_ = data.size();
+    CArchive archive(std::move(data));
     try
     {
-        CArchive archive(data);
         SerializeGraph(archive);
+        data = archive.TakeBytes();
         return 1;
     }
     catch (const CArchiveException& error)
     {
+        data = archive.TakeBytes();
         const std::string name = GetName();
         ShowMessageBox(error.GetCause() == CArchiveException::badFormat
                            ? std::string(error.what())
@@ -425,7 +427,8 @@ int CCfgQJ32Editor::LoadTemplate(const std::string& deviceName, const std::strin
 {
     ResetModel();
     SetName(deviceName);
-    if (!LoadStoredData(data))
+    std::string bytes = data;
+    if (!LoadStoredData(bytes))
         return 0;
     AfterLoad();
     return 1;

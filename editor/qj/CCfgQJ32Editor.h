@@ -164,7 +164,9 @@ public:
     bool IsWideLayoutMenu(int menuId) const;
 
 private:
-    int LoadStoredData(const std::string& data);
+    // Reads the panel from the bytes in place, without a copy of a whole
+    // panel's bytes; they are as given again when it returns.
+    int LoadStoredData(std::string& data);
     void AfterLoad();
     void EmptyKeysOfRemoved(const CCfgMenu& menu, const RemovedDevices& removed, std::vector<EmptiedKey>& emptied);
     int Save(const std::string& deviceName, const std::string& type, bool create);

@@ -19,6 +19,8 @@ constexpr uint32_t kBigClassTag = 0x80000000u;
 constexpr uint8_t kLongerLength8 = 0xFF;
 constexpr uint16_t kLongerLength16 = 0xFFFF;
 constexpr uint16_t kWideTextMark = 0xFFFE;
+// 0xFF, 0xFFFF and a 32-bit length.
+constexpr size_t kLongestLengthPrefix = 7;
 
 // A short tag keeps its class bit in bit 15; the wide form keeps it in bit 31.
 uint32_t WidenTag(uint16_t tag)
@@ -94,25 +96,50 @@ void CArchive::WriteUInt32(uint32_t value)
     Write(bytes, sizeof bytes);
 }
 
-void CArchive::WriteString(const std::string& text)
+uint8_t* CArchive::Extend(size_t size)
 {
-    const size_t length = text.size();
+    RequireMode(store);
+    const size_t start = bytes_.size();
+    bytes_.resize(start + size);
+    return reinterpret_cast<uint8_t*>(bytes_.data() + start);
+}
+
+size_t CArchive::PutLength(uint8_t* at, size_t length)
+{
     if (length < kLongerLength8)
     {
-        WriteByte(static_cast<uint8_t>(length));
+        at[0] = static_cast<uint8_t>(length);
+        return 1;
     }
-    else if (length < kWideTextMark)
+    at[0] = kLongerLength8;
+    if (length < kWideTextMark)
     {
-        WriteByte(kLongerLength8);
-        WriteUInt16(static_cast<uint16_t>(length));
+        ByteOrder::PutLE16(at + 1, static_cast<uint16_t>(length));
+        return 3;
     }
-    else
-    {
-        WriteByte(kLongerLength8);
-        WriteUInt16(kLongerLength16);
-        WriteUInt32(static_cast<uint32_t>(length));
-    }
-    Write(text.data(), length);
+    ByteOrder::PutLE16(at + 1, kLongerLength16);
+    ByteOrder::PutLE32(at + 3, static_cast<uint32_t>(length));
+    return kLongestLengthPrefix;
+}
+
+size_t CArchive::StoredSize(const std::string& text)
+{
+    uint8_t prefix[kLongestLengthPrefix];
+    return PutLength(prefix, text.size()) + text.size();
+}
+
+uint8_t* CArchive::PutString(uint8_t* at, const std::string& text)
+{
+    at += PutLength(at, text.size());
+    std::memcpy(at, text.data(), text.size());
+    return at + text.size();
+}
+
+void CArchive::WriteString(const std::string& text)
+{
+    uint8_t prefix[kLongestLengthPrefix];
+    Write(prefix, PutLength(prefix, text.size()));
+    Write(text.data(), text.size());
 }
 
 void CArchive::RequireAvailable(size_t size) const

@@ -51,6 +51,14 @@ public:
     void WriteInt32(int32_t value) { WriteUInt32(static_cast<uint32_t>(value)); }
     void WriteString(const std::string& text);
     void Write(const void* data, size_t size);
+    // Room for size more bytes at the end of a storing archive, for a record
+    // encoded in one piece rather than value by value; the place is valid
+    // until the next write.
+    uint8_t* Extend(size_t size);
+    // How many bytes a text takes in an archive, its length prefix included.
+    static size_t StoredSize(const std::string& text);
+    // Puts a text as WriteString writes it; the place after it.
+    static uint8_t* PutString(uint8_t* at, const std::string& text);
 
     uint8_t ReadByte();
     uint16_t ReadUInt16();
@@ -117,6 +125,8 @@ public:
     }
 
 private:
+    // The length prefix of a text; how many bytes it took.
+    static size_t PutLength(uint8_t* at, size_t length);
     void RequireMode(Mode mode) const;
     void RequireAvailable(size_t size) const;
     const CArchiveClass& LoadNewClass();
