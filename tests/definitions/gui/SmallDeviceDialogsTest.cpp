@@ -121,6 +121,10 @@ TEST(CDeviceNameDlg, TypingReachesTheNameFieldAgainAfterARefusal)
         [&typingReachesTheField](DialogProbe& modal)
         {
             auto* field = modal.Find<QLineEdit>(CDeviceNameDlg::kName);
+            // A user types once the dialog has the keyboard; on a busy
+            // machine the dialog shows before it is made active.
+            ASSERT_TRUE(
+                PumpUntil([&] { return modal.Dialog().isActiveWindow() && QApplication::focusWidget() == field; }));
             modal.Edit(CDeviceNameDlg::kName, "KOR 32");
             DialogProbe::WhenModalShown([](DialogProbe& box) { box.Dialog().close(); });
             modal.Click(IDOK);
