@@ -35,6 +35,7 @@ struct RoundTripModel
     const char* model;
     MakePanel make;
     int seeds;
+    int firstSeed = 1;
 };
 
 void PrintTo(const RoundTripModel& row, std::ostream* out)
@@ -173,6 +174,17 @@ RoundTripModel Row(const std::string& model)
     throw std::invalid_argument(model);
 }
 
+// Part `chain` of `chains` equal chains of the model's seeds, each from an
+// empty panel. A QJ panel stores two device tables of thousands of entries
+// with every seed; its seeds run as chains of their own, side by side.
+RoundTripModel Chain(const std::string& model, int chain, int chains)
+{
+    RoundTripModel row = Row(model);
+    row.seeds /= chains;
+    row.firstSeed = 1 + chain * row.seeds;
+    return row;
+}
+
 class PanelTextRoundTrip : public ::testing::TestWithParam<RoundTripModel>
 {
 protected:
@@ -193,16 +205,17 @@ protected:
 } // namespace
 
 // Each seed edits further the panel the seed before stored and a new editor
-// opened, as a user edits a stored panel again; the first starts empty.
-// Stores are compared from the second on where the first holds ids that a
-// read gives up.
+// opened, as a user edits a stored panel again; the chain's first seed
+// starts empty. Stores are compared from the second on where the first
+// holds ids that a read gives up.
 TEST_P(PanelTextRoundTrip, WhatAUserFilledReadsBackAndIsStoredAgainByteForByte)
 {
     const RoundTripModel& row = GetParam();
     CatalogueEmptyPanel();
     std::unique_ptr<RoundTripPanel> panel = row.make(store);
     panel->Open(kDevice);
-    for (int seed = 1; seed <= row.seeds; ++seed)
+    const int lastSeed = row.firstSeed + row.seeds - 1;
+    for (int seed = row.firstSeed; seed <= lastSeed; ++seed)
     {
         SCOPED_TRACE(testing::Message() << row.model << " seed " << seed);
         RoundTripChoices choices(static_cast<unsigned>(seed), RoundTripInstallation::Instance());
@@ -212,7 +225,7 @@ TEST_P(PanelTextRoundTrip, WhatAUserFilledReadsBackAndIsStoredAgainByteForByte)
         reopened->Open(kDevice);
         ASSERT_EQ(LinesThatDiffer(panel->State(), reopened->State()), "");
         const std::string again = reopened->Store();
-        if ((seed > 1 || panel->FirstStoreReadsBackAlike()) && text != again)
+        if ((seed > row.firstSeed || panel->FirstStoreReadsBackAlike()) && text != again)
         {
             ASSERT_EQ(LinesThatDiffer(panel->Lines(text), panel->Lines(again)), "");
         }
@@ -234,9 +247,12 @@ INSTANTIATE_TEST_SUITE_P(ZebSourceSlot, PanelTextRoundTrip, ::testing::Values(Ro
 INSTANTIATE_TEST_SUITE_P(ZebGrid, PanelTextRoundTrip,
                          ::testing::Values(Row("ZEBDTA"), Row("ZEBDTB"), Row("ZEBMMA"), Row("ZEBMMB")), RowName);
 INSTANTIATE_TEST_SUITE_P(ZebDisplay, PanelTextRoundTrip, ::testing::Values(Row("ZEB-GPIO"), Row("ZEB-UMD")), RowName);
-INSTANTIATE_TEST_SUITE_P(QJ32, PanelTextRoundTrip, ::testing::Values(Row("ZEB-QJ32")), RowName);
-INSTANTIATE_TEST_SUITE_P(QJ80, PanelTextRoundTrip, ::testing::Values(Row("ZEB-QJ80")), RowName);
-INSTANTIATE_TEST_SUITE_P(QJ16, PanelTextRoundTrip, ::testing::Values(Row("ZEB-QJ16")), RowName);
+INSTANTIATE_TEST_SUITE_P(QJ32FirstHalf, PanelTextRoundTrip, ::testing::Values(Chain("ZEB-QJ32", 0, 2)), RowName);
+INSTANTIATE_TEST_SUITE_P(QJ32SecondHalf, PanelTextRoundTrip, ::testing::Values(Chain("ZEB-QJ32", 1, 2)), RowName);
+INSTANTIATE_TEST_SUITE_P(QJ80FirstHalf, PanelTextRoundTrip, ::testing::Values(Chain("ZEB-QJ80", 0, 2)), RowName);
+INSTANTIATE_TEST_SUITE_P(QJ80SecondHalf, PanelTextRoundTrip, ::testing::Values(Chain("ZEB-QJ80", 1, 2)), RowName);
+INSTANTIATE_TEST_SUITE_P(QJ16FirstHalf, PanelTextRoundTrip, ::testing::Values(Chain("ZEB-QJ16", 0, 2)), RowName);
+INSTANTIATE_TEST_SUITE_P(QJ16SecondHalf, PanelTextRoundTrip, ::testing::Values(Chain("ZEB-QJ16", 1, 2)), RowName);
 INSTANTIATE_TEST_SUITE_P(KorXY, PanelTextRoundTrip, ::testing::Values(Row("KOR-XY/16")), RowName);
 INSTANTIATE_TEST_SUITE_P(KorMX, PanelTextRoundTrip, ::testing::Values(Row("KOR-MX/16")), RowName);
 INSTANTIATE_TEST_SUITE_P(KorSX, PanelTextRoundTrip, ::testing::Values(Row("KOR-SX/16")), RowName);
