@@ -54,6 +54,7 @@ std::string RowName(const testing::TestParamInfo<RoundTripModel>& info)
 }
 
 constexpr int kSeeds = 300;
+constexpr int kQJChains = 3;
 
 // The first lines of two texts that differ, marked "-" for the first text
 // and "+" for the second; empty when the texts are the same.
@@ -247,12 +248,15 @@ INSTANTIATE_TEST_SUITE_P(ZebSourceSlot, PanelTextRoundTrip, ::testing::Values(Ro
 INSTANTIATE_TEST_SUITE_P(ZebGrid, PanelTextRoundTrip,
                          ::testing::Values(Row("ZEBDTA"), Row("ZEBDTB"), Row("ZEBMMA"), Row("ZEBMMB")), RowName);
 INSTANTIATE_TEST_SUITE_P(ZebDisplay, PanelTextRoundTrip, ::testing::Values(Row("ZEB-GPIO"), Row("ZEB-UMD")), RowName);
-INSTANTIATE_TEST_SUITE_P(QJ32FirstHalf, PanelTextRoundTrip, ::testing::Values(Chain("ZEB-QJ32", 0, 2)), RowName);
-INSTANTIATE_TEST_SUITE_P(QJ32SecondHalf, PanelTextRoundTrip, ::testing::Values(Chain("ZEB-QJ32", 1, 2)), RowName);
-INSTANTIATE_TEST_SUITE_P(QJ80FirstHalf, PanelTextRoundTrip, ::testing::Values(Chain("ZEB-QJ80", 0, 2)), RowName);
-INSTANTIATE_TEST_SUITE_P(QJ80SecondHalf, PanelTextRoundTrip, ::testing::Values(Chain("ZEB-QJ80", 1, 2)), RowName);
-INSTANTIATE_TEST_SUITE_P(QJ16FirstHalf, PanelTextRoundTrip, ::testing::Values(Chain("ZEB-QJ16", 0, 2)), RowName);
-INSTANTIATE_TEST_SUITE_P(QJ16SecondHalf, PanelTextRoundTrip, ::testing::Values(Chain("ZEB-QJ16", 1, 2)), RowName);
+INSTANTIATE_TEST_SUITE_P(QJ32Chain1, PanelTextRoundTrip, ::testing::Values(Chain("ZEB-QJ32", 0, kQJChains)), RowName);
+INSTANTIATE_TEST_SUITE_P(QJ32Chain2, PanelTextRoundTrip, ::testing::Values(Chain("ZEB-QJ32", 1, kQJChains)), RowName);
+INSTANTIATE_TEST_SUITE_P(QJ32Chain3, PanelTextRoundTrip, ::testing::Values(Chain("ZEB-QJ32", 2, kQJChains)), RowName);
+INSTANTIATE_TEST_SUITE_P(QJ80Chain1, PanelTextRoundTrip, ::testing::Values(Chain("ZEB-QJ80", 0, kQJChains)), RowName);
+INSTANTIATE_TEST_SUITE_P(QJ80Chain2, PanelTextRoundTrip, ::testing::Values(Chain("ZEB-QJ80", 1, kQJChains)), RowName);
+INSTANTIATE_TEST_SUITE_P(QJ80Chain3, PanelTextRoundTrip, ::testing::Values(Chain("ZEB-QJ80", 2, kQJChains)), RowName);
+INSTANTIATE_TEST_SUITE_P(QJ16Chain1, PanelTextRoundTrip, ::testing::Values(Chain("ZEB-QJ16", 0, kQJChains)), RowName);
+INSTANTIATE_TEST_SUITE_P(QJ16Chain2, PanelTextRoundTrip, ::testing::Values(Chain("ZEB-QJ16", 1, kQJChains)), RowName);
+INSTANTIATE_TEST_SUITE_P(QJ16Chain3, PanelTextRoundTrip, ::testing::Values(Chain("ZEB-QJ16", 2, kQJChains)), RowName);
 INSTANTIATE_TEST_SUITE_P(KorXY, PanelTextRoundTrip, ::testing::Values(Row("KOR-XY/16")), RowName);
 INSTANTIATE_TEST_SUITE_P(KorMX, PanelTextRoundTrip, ::testing::Values(Row("KOR-MX/16")), RowName);
 INSTANTIATE_TEST_SUITE_P(KorSX, PanelTextRoundTrip, ::testing::Values(Row("KOR-SX/16")), RowName);
