@@ -82,6 +82,14 @@ TEST(CArchive, TextLengthPrefixChangesAt255And0xFFFE)
         ar << text;
         EXPECT_EQ(ar.Bytes(), c.prefix + text) << c.length;
 
+        // A record written in one piece stores its texts alike.
+        CArchive piece;
+        const size_t size = CArchive::StoredSize(text);
+        EXPECT_EQ(size, c.prefix.size() + text.size()) << c.length;
+        const uint8_t* end = CArchive::PutString(piece.Extend(size), text);
+        EXPECT_EQ(end, reinterpret_cast<const uint8_t*>(piece.Bytes().data()) + size) << c.length;
+        EXPECT_EQ(piece.Bytes(), ar.Bytes()) << c.length;
+
         CArchive in(ar.Bytes());
         EXPECT_EQ(in.ReadString(), text) << c.length;
         EXPECT_TRUE(in.IsAtEnd());
