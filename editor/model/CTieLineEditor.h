@@ -2,6 +2,7 @@
 
 #include "CTieLineDef.h"
 #include "TieLineList.h"
+#include "TiePortUse.h"
 
 #include <string>
 #include <vector>
@@ -139,6 +140,7 @@ public:
     // Room left in the pool of the current pool's name.
     int RoomInPool(const std::string& poolName) const;
     std::string NextFreeName(const std::string& name) const;
+    // Stops, with a message, at the first copy that cannot be placed.
     void Replicate(int firstRow, const TieReplicaPlan& plan);
     void FindFreePorts();
 
@@ -178,15 +180,25 @@ private:
     void StoreTieLine(int firstRow);
     struct ReplicaLevel
     {
-        bool input;
         int column;
         size_t position; // among the levels of its side
     };
+    // One side of the copies being made: inputs ("To" levels) or outputs.
+    struct ReplicaSide
+    {
+        bool input;
+        // Find mode: the next of the dialog's found ports.
+        size_t nextFound = 0;
+        // The ports of the copy being made, level by level so far.
+        std::vector<TiePortUse::LevelPort> chosen;
+    };
     std::vector<int> ColumnsOf(int columnSet) const;
+    // The copy's port on the level; refusal says why it cannot be placed.
     std::string NextReplicaPort(const ReplicaLevel& level, const std::string& previous, const TieReplicaPlan& plan,
-                                size_t& nextFound) const;
-    void NextReplicaPorts(std::vector<std::string>& ports, bool input, const TieReplicaPlan& plan,
-                          size_t& nextFound) const;
+                                ReplicaSide& side, std::string& refusal) const;
+    // False with the refusal when a port of the side cannot be placed.
+    bool NextReplicaPorts(std::vector<std::string>& ports, const TieReplicaPlan& plan, ReplicaSide& side,
+                          std::string& refusal) const;
 
     CJR4Editor& model_;
     const IndexedRows& levels_;

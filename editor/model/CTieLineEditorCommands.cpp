@@ -267,51 +267,77 @@ std::vector<int> CTieLineEditor::ColumnsOf(int columnSet) const
     return columns;
 }
 
-// Find mode takes the dialog's ports in turn, each as found (0 included;
-// empty where none was free). Auto increment adds the level's step to the
-// previous copy's port, and again while a device of that side uses it; a
-// port of 0 is left empty.
+// Find mode takes the dialog's ports in turn, each as its search found it
+// free (0 included; empty where none was). Auto increment adds the level's
+// step to the previous copy's port, and again while a device or a tie line
+// uses it, up to the router's last port; a port of 0 is left empty. A port
+// still taken or past the router gives the refusal.
 std::string CTieLineEditor::NextReplicaPort(const ReplicaLevel& level, const std::string& previous,
-                                            const TieReplicaPlan& plan, size_t& nextFound) const
+                                            const TieReplicaPlan& plan, ReplicaSide& side, std::string& refusal) const
 {
-    const std::vector<std::string>& values = level.input ? plan.inputs : plan.outputs;
+    const std::vector<std::string>& values = side.input ? plan.inputs : plan.outputs;
     if (plan.mode == TieReplicaPlan::kFind)
-        return NextOf(values, nextFound);
+        return NextOf(values, side.nextFound);
+    const std::string& name = list.titles[static_cast<size_t>(level.column)];
+    const TiePortUse use(model_, levels_, list, deleted_);
+    const TiePortUse::Side ports = side.input ? TiePortUse::kInputs : TiePortUse::kOutputs;
+    const int limit = side.input ? maxInputs_ : maxOutputs_;
+    const auto refusalFor = [&](int port)
+    {
+        return use.Refusal(port, name, ports, limit,
+                           [&](int candidate) { return use.SiblingRowHolds(side.chosen, -1, name, candidate); });
+    };
     size_t stepIndex = level.position;
     const int step = IndexedRows::NumberOr(NextOf(values, stepIndex), 0);
-    const TiePortUse use(model_, levels_, list, deleted_);
-    const std::string& name = list.titles[static_cast<size_t>(level.column)];
-    const TiePortUse::Side side = level.input ? TiePortUse::kInputs : TiePortUse::kOutputs;
     int port = IndexedRows::NumberOr(previous, 0) + step;
-    // A step of 0 would never leave a used port.
-    while (step > 0 && use.UsedByDevice(port, name, side))
+    while (step > 0 && (limit <= 0 || port < limit) && !refusalFor(port).empty())
         port += step;
-    return port == 0 ? std::string() : std::to_string(port);
+    if (port == 0)
+        return {};
+    refusal = refusalFor(port);
+    if (!refusal.empty() && step == 0)
+        refusal += " A step of 0 cannot move a copy off it.";
+    return std::to_string(port);
 }
 
-void CTieLineEditor::NextReplicaPorts(std::vector<std::string>& ports, bool input, const TieReplicaPlan& plan,
-                                      size_t& nextFound) const
+bool CTieLineEditor::NextReplicaPorts(std::vector<std::string>& ports, const TieReplicaPlan& plan, ReplicaSide& side,
+                                      std::string& refusal) const
 {
-    const std::vector<int> columns = ColumnsOf(input ? current_.toColumns : current_.fromColumns);
+    const std::vector<int> columns = ColumnsOf(side.input ? current_.toColumns : current_.fromColumns);
+    side.chosen.clear();
     for (size_t position = 0; position < ports.size() && position < columns.size(); ++position)
-        ports[position] = NextReplicaPort({input, columns[position], position}, ports[position], plan, nextFound);
+    {
+        ports[position] = NextReplicaPort({columns[position], position}, ports[position], plan, side, refusal);
+        if (!refusal.empty())
+            return false;
+        side.chosen.push_back({list.titles[static_cast<size_t>(columns[position])], ports[position]});
+    }
+    return true;
 }
 
+// Copies are made until one cannot be placed on free ports inside the
+// router; the message then says how many were made and why it stopped.
 void CTieLineEditor::Replicate(int firstRow, const TieReplicaPlan& plan)
 {
-    NoteChange(current_.name);
     std::vector<std::string> inputs;
     std::vector<std::string> outputs;
     GatherValues(firstRow, inputs, outputs);
     std::string name = list.Text(firstRow, TieLineList::kName);
-    size_t nextInput = 0;
-    size_t nextOutput = 0;
+    ReplicaSide inputSide{true, 0, {}};
+    ReplicaSide outputSide{false, 0, {}};
     for (int copy = 1; copy <= plan.count; ++copy)
     {
+        std::string refusal;
+        if (!NextReplicaPorts(inputs, plan, inputSide, refusal) ||
+            !NextReplicaPorts(outputs, plan, outputSide, refusal))
+        {
+            ShowMessageBox(
+                Format("Replication stopped after %d of %d tielines: %s", copy - 1, plan.count, refusal.c_str()),
+                MB_OK);
+            return;
+        }
         const int number = NextTieNumber();
         name = NextFreeName(name);
-        NextReplicaPorts(inputs, true, plan, nextInput);
-        NextReplicaPorts(outputs, false, plan, nextOutput);
         AppendTieLine(number, name, inputs, outputs);
     }
 }

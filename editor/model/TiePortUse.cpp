@@ -1,6 +1,7 @@
 #include "TiePortUse.h"
 
 #include "CJR4Editor.h"
+#include "Format.h"
 #include "IndexedRows.h"
 #include "JR4ListRows.h"
 #include "TieLineList.h"
@@ -67,7 +68,7 @@ bool TiePortUse::UsedByDevice(int port, const std::string& level, Side side) con
 bool TiePortUse::ListRowsHold(int column, int port, Side side) const
 {
     for (int row = side == kInputs ? 1 : 0; row < list_.RowCount(); row += 2)
-        if (TieLineList::PortOf(list_.Text(row, column)) == port)
+        if (TieLineList::FirstRowOf(row) != ignoredRow_ && TieLineList::PortOf(list_.Text(row, column)) == port)
             return true;
     return false;
 }
@@ -79,7 +80,8 @@ bool TiePortUse::StoredTieLinesHold(int slot, int port, Side side) const
     for (int position = 0; position < static_cast<int>(table.lines.size()); ++position)
     {
         const int number = table.lines[static_cast<size_t>(position)].index;
-        if (std::find(excluded_.begin(), excluded_.end(), number) == excluded_.end() &&
+        const bool listed = number > 0 && list_.ShowsNumber(number);
+        if (!listed && std::find(excluded_.begin(), excluded_.end(), number) == excluded_.end() &&
             table.GetLevel(kind, slot, position) == port)
             return true;
     }
@@ -89,11 +91,14 @@ bool TiePortUse::StoredTieLinesHold(int slot, int port, Side side) const
 bool TiePortUse::UsedByTieLines(int port, const std::string& level, Side side) const
 {
     for (int column = TieLineList::kFirstLevel; column < list_.ColumnCount(); ++column)
+        if (Related(level, list_.titles[static_cast<size_t>(column)]) && ListRowsHold(column, port, side))
+            return true;
+    // Stored tie lines of other pools may use levels the list has no column
+    // for.
+    for (int row = 0; row < levels_.Count(); ++row)
     {
-        const std::string& title = list_.titles[static_cast<size_t>(column)];
-        if (!Related(level, title))
-            continue;
-        if (ListRowsHold(column, port, side) || StoredTieLinesHold(LevelNumber(title) - 1, port, side))
+        const std::string other = levels_.Text(row, JR4ListRows::kLevelName);
+        if (Related(level, other) && StoredTieLinesHold(LevelNumber(other) - 1, port, side))
             return true;
     }
     return false;
@@ -106,6 +111,22 @@ int TiePortUse::FirstFree(const std::string& level, Side side, int limit,
         if (!UsedByDevice(port, level, side) && !UsedByTieLines(port, level, side) && !(alsoUsed && alsoUsed(port)))
             return port;
     return -1;
+}
+
+std::string TiePortUse::Refusal(int port, const std::string& level, Side side, int limit,
+                                const std::function<bool(int)>& alsoUsed) const
+{
+    const char* kind = side == kInputs ? "input" : "output";
+    if (port < 0)
+        return {};
+    if (limit > 0 && port >= limit)
+        return Format("The physical %s: %d is outside the router's %ss 0 to %d in level: %s.", kind, port, kind,
+                      limit - 1, level.c_str());
+    if (UsedByDevice(port, level, side))
+        return Format("The physical %s: %d already exists in level: %s.", kind, port, level.c_str());
+    if (UsedByTieLines(port, level, side) || (alsoUsed && alsoUsed(port)))
+        return Format("The physical %s: %d already exists in tielines in level: %s.", kind, port, level.c_str());
+    return {};
 }
 
 bool TiePortUse::SiblingRowHolds(const std::vector<LevelPort>& rows, int row, const std::string& level, int port) const

@@ -32,6 +32,10 @@ public:
     TiePortUse(const CJR4Editor& model, const IndexedRows& levels, const TieLineList& list,
                const std::vector<int>& excluded);
 
+    // The rows of the tie line from that first row are the ones being
+    // changed: their ports do not count; -1 counts every row.
+    void IgnoreTieLine(int firstRow) { ignoredRow_ = firstRow; }
+
     // Level number of the level list row of that name; -1 when none.
     int LevelNumber(const std::string& level) const;
     // Index of the level's router; -1 without one.
@@ -41,9 +45,18 @@ public:
     // A device of the side's list has the port on the level or on a level
     // of the model's level table that belongs to the same router.
     bool UsedByDevice(int port, const std::string& level, Side side) const;
-    // A row of the list or a stored tie line (not excluded) has the port in
-    // a column of a related level.
+    // A row of the list has the port in a column of a related level, or a
+    // stored tie line (not excluded) has it on a related level of the level
+    // list. A stored tie line that the list shows counts with the ports its
+    // rows show.
     bool UsedByTieLines(int port, const std::string& level, Side side) const;
+    // Why the port cannot be given to a tie line on the level: outside the
+    // router's ports 0 to limit - 1 (a limit of 0 or less is not known and
+    // bounds nothing), used by a device, or used by a tie line (alsoUsed
+    // adds ports of tie-line rows that the list does not hold yet). Empty
+    // when the port is free; a negative port is no port and always free.
+    std::string Refusal(int port, const std::string& level, Side side, int limit,
+                        const std::function<bool(int)>& alsoUsed = nullptr) const;
     // The first port from 0 below the limit that neither devices nor tie
     // lines use and that alsoUsed does not name; -1 when none is free.
     int FirstFree(const std::string& level, Side side, int limit,
@@ -63,4 +76,5 @@ private:
     const IndexedRows& levels_;
     const TieLineList& list_;
     const std::vector<int>& excluded_;
+    int ignoredRow_ = -1;
 };

@@ -297,4 +297,106 @@ TEST_F(TieLinesJourney, AutoIncrementCopiesCountTheNameOnAndStepThePortsByOne)
         }));
 }
 
+// Two tie lines of the pool from VIDEO to AUDIO L: TIE1 on output 10 and
+// input 20, TIE2 on output 13 and input 23; the router has 128 inputs and
+// 64 outputs.
+class TakenTieLinePorts : public TieLinesJourney
+{
+protected:
+    void AddTwoTieLines(CTielinesEditDlg& dialog)
+    {
+        AddPool(dialog, "POOL1");
+        AddTieLine(dialog, "TIE1", "10", "20");
+        AddTieLine(dialog, "TIE2", "13", "23");
+        ASSERT_EQ(Names(dialog), (Strings{"TIE1", "TIE2"})) << journey.MessageTexts();
+    }
+
+    // Replicates TIE1 once with the steps typed into the replication
+    // window's rows.
+    void ReplicateFirst(CTielinesEditDlg& dialog, const QString& outputStep, const QString& inputStep)
+    {
+        WhenShown("Tieline Replication",
+                  [&](QWidget& replication)
+                  {
+                      auto& copy = dynamic_cast<CReplicateTielineDlg&>(replication);
+                      Type(replication, CReplicateTielineDlg::kCount, "1");
+                      TypePort(copy.List(CReplicateTielineDlg::kFromTag), 0, outputStep);
+                      TypePort(copy.List(CReplicateTielineDlg::kToTag), 0, inputStep);
+                      Click(replication, IDOK);
+                  });
+        ClickCell(ShownTieLines(dialog), 0, 0);
+        Click(dialog, CTielinesEditDlg::kReplicate);
+    }
+
+    void ExpectOnlyTheTwoTieLines(CTielinesEditDlg& dialog)
+    {
+        EXPECT_EQ(Names(dialog), (Strings{"TIE1", "TIE2"}));
+        EXPECT_EQ((Strings{Cell(dialog, 0, "VIDEO"), Cell(dialog, 1, "AUDIO L"), Cell(dialog, 2, "VIDEO"),
+                           Cell(dialog, 3, "AUDIO L")}),
+                  (Strings{"10", "20", "13", "23"}));
+    }
+};
+
+TEST_F(TakenTieLinePorts, ReplicatingWithStepsOfZeroOrPastTheRoutersEndMakesNoCopyAndSaysWhy)
+{
+    const struct
+    {
+        const char* outputStep;
+        const char* inputStep;
+        const char* message;
+    } cases[] = {
+        {"0", "0",
+         "Replication stopped after 0 of 1 tielines: The physical input: 20 already exists in tielines in level: "
+         "AUDIO L. A step of 0 cannot move a copy off it."},
+        {"60", "1",
+         "Replication stopped after 0 of 1 tielines: The physical output: 70 is outside the router's outputs 0 to 63 "
+         "in level: VIDEO."},
+    };
+    ASSERT_NO_FATAL_FAILURE(InTieLines(
+        [&](CTielinesEditDlg& dialog)
+        {
+            ASSERT_NO_FATAL_FAILURE(AddTwoTieLines(dialog));
+            for (const auto& c : cases)
+            {
+                ReplicateFirst(dialog, c.outputStep, c.inputStep);
+                EXPECT_EQ(journey.Messages().Texts().back(), c.message);
+                ExpectOnlyTheTwoTieLines(dialog);
+            }
+        }));
+}
+
+// The output refused as it is typed stays in its cell; OK refuses it again
+// and keeps the window open until the user cancels.
+TEST_F(TakenTieLinePorts, AnOutputAnotherTieLineUsesIsRefusedAgainOnOk)
+{
+    const std::string taken = "The physical output: 13 already exists in tielines in level: VIDEO. Choose a different "
+                              "one.";
+    ASSERT_NO_FATAL_FAILURE(InTieLines(
+        [&](CTielinesEditDlg& dialog)
+        {
+            ASSERT_NO_FATAL_FAILURE(AddTwoTieLines(dialog));
+            bool stayedOpen = false;
+            WhenShown(
+                "Tielines",
+                [&](QWidget& shown)
+                {
+                    auto& line = dynamic_cast<CAddTielineDlg&>(shown);
+                    Type(line, CAddTielineDlg::kName, "TIEY");
+                    TypePort(line.List(CAddTielineDlg::kFromTag), 0, "13");
+                    EXPECT_EQ(journey.Messages().Texts().back(), taken);
+                    TypePort(line.List(CAddTielineDlg::kToTag), 0, "30");
+                    const size_t shownBefore = journey.Messages().Texts().size();
+                    Click(line, IDOK);
+                    EXPECT_EQ(journey.Messages().Texts().size(), shownBefore + 1);
+                    EXPECT_EQ(journey.Messages().Texts().back(), taken);
+                    stayedOpen = line.isVisible();
+                    Click(line, IDCANCEL);
+                },
+                &dialog);
+            Click(dialog, CTielinesEditDlg::kAddTieLine);
+            EXPECT_TRUE(stayedOpen);
+            ExpectOnlyTheTwoTieLines(dialog);
+        }));
+}
+
 } // namespace

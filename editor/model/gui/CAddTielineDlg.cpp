@@ -3,7 +3,6 @@
 #include "IndexedRows.h"
 #include "CQVListCtrl.h"
 #include "CTieLineEditor.h"
-#include "Format.h"
 #include "ListControlPlacement.h"
 #include "MessageBox.h"
 #include "SeparatedFieldText.h"
@@ -62,6 +61,7 @@ CAddTielineDlg::CAddTielineDlg(const CTieLineEditor& editor, QWidget* parent)
 
 bool CAddTielineDlg::OnInitDialog()
 {
+    use_.IgnoreTieLine(editedRow);
     Control<QLineEdit>(kName)->setMaxLength(10);
     Control<QLineEdit>(kIndex)->setText(FromWin1252(number));
     Control<QLineEdit>(kName)->setText(FromWin1252(name));
@@ -79,29 +79,46 @@ std::intptr_t CAddTielineDlg::SendMessage(unsigned message, std::uintptr_t wPara
     return 0;
 }
 
-// A refused port stays in its cell, whose editor opens again on it.
-void CAddTielineDlg::OnCellEdited(int tag, int row)
+std::string CAddTielineDlg::PortRefusal(int tag, int row) const
 {
     const CQVListCtrl& list = List(tag);
     const std::string level = list.CellText(row, 0);
     const std::string text = list.CellText(row, kPortColumn);
     if (text.empty())
-        return;
+        return {};
     const int port = IndexedRows::NumberOr(text, -1);
     const bool inputs = tag == kToTag;
-    const TiePortUse::Side side = inputs ? TiePortUse::kInputs : TiePortUse::kOutputs;
-    const char* kind = inputs ? "input" : "output";
-    std::string refusal;
-    if (use_.UsedByDevice(port, level, side))
-        refusal = Format("The physical %s: %d already exists in level: %s. Choose a different one.", kind, port,
-                         level.c_str());
-    else if (use_.UsedByTieLines(port, level, side) || use_.SiblingRowHolds(TiePortLists::Rows(list), row, level, port))
-        refusal = Format("The physical %s: %d already exists in tielines in level: %s. Choose a different one.", kind,
-                         port, level.c_str());
+    const std::vector<TiePortUse::LevelPort> rows = TiePortLists::Rows(list);
+    const std::string refusal =
+        use_.Refusal(port, level, inputs ? TiePortUse::kInputs : TiePortUse::kOutputs,
+                     inputs ? editor_.MaxInputs() : editor_.MaxOutputs(),
+                     [&](int candidate) { return use_.SiblingRowHolds(rows, row, level, candidate); });
+    return refusal.empty() ? refusal : refusal + " Choose a different one.";
+}
+
+// A refused port stays in its cell, whose editor opens again on it.
+bool CAddTielineDlg::RefusePort(int tag, int row)
+{
+    const std::string refusal = PortRefusal(tag, row);
     if (refusal.empty())
-        return;
+        return false;
     ShowMessageBox(refusal, MB_OK);
     QTimer::singleShot(0, this, [this, tag, row] { List(tag).StartCellEdit(row, kPortColumn); });
+    return true;
+}
+
+void CAddTielineDlg::OnCellEdited(int tag, int row)
+{
+    RefusePort(tag, row);
+}
+
+bool CAddTielineDlg::RefuseTakenPort()
+{
+    for (int tag : {kToTag, kFromTag})
+        for (int row = 0; row < List(tag).rowCount(); ++row)
+            if (RefusePort(tag, row))
+                return true;
+    return false;
 }
 
 void CAddTielineDlg::FindFreePorts(int tag)
@@ -174,6 +191,8 @@ void CAddTielineDlg::OnOK()
         Control(kName)->setFocus();
         return;
     }
+    if (RefuseTakenPort())
+        return;
     name = typed;
     toValues = TiePortLists::Ports(*toList_);
     fromValues = TiePortLists::Ports(*fromList_);

@@ -12,8 +12,9 @@ class CTieLineEditor;
 
 // "Tielines": the name of one tie line of the current pool and its port on
 // each of the pool's levels, outputs on the "From" levels and inputs on the
-// "To" levels. A port that a device or another tie line of a related level
-// uses is refused as it is typed.
+// "To" levels. A port outside the router or one that a device or another
+// tie line of a related level uses is refused as it is typed and again on
+// OK.
 class CAddTielineDlg : public CDialog, public IMessageTarget
 {
 public:
@@ -35,6 +36,9 @@ public:
     std::string name;
     std::vector<std::string> toValues;
     std::vector<std::string> fromValues;
+    // In: the first row of the tie line being changed, whose own ports stay
+    // free for it; -1 for a new one.
+    int editedRow = -1;
 
     CQVListCtrl& List(int tag) const { return tag == kToTag ? *toList_ : *fromList_; }
     // The end of an in-place edit in a list (tag, row, column).
@@ -51,6 +55,13 @@ protected:
 
 private:
     void FindFreePorts(int tag);
+    // Why the row's port cannot be taken; empty when it can.
+    std::string PortRefusal(int tag, int row) const;
+    // Shows why the row's port cannot be taken and opens its editor again;
+    // false when it can.
+    bool RefusePort(int tag, int row);
+    // The first refused port of either list; false when there is none.
+    bool RefuseTakenPort();
 
     const CTieLineEditor& editor_;
     TiePortUse use_;

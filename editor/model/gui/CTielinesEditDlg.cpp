@@ -336,6 +336,7 @@ void CTielinesEditDlg::OnEditTieLine()
     CAddTielineDlg dialog(editor_, this);
     dialog.number = editor_.list.Text(first, TieLineList::kIndex);
     dialog.name = editor_.list.Text(first, TieLineList::kName);
+    dialog.editedRow = first;
     editor_.GatherValues(first, dialog.toValues, dialog.fromValues);
     if (dialog.DoModal() != IDOK)
         return;

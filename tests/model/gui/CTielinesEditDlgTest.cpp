@@ -200,6 +200,33 @@ TEST_F(TieLineDialogs, TheTieLineDialogRefusesTakenPortsDigitsFirstAndDuplicateN
     EXPECT_EQ(probe.Text(CAddTielineDlg::kName), "B,1");
 }
 
+// A tie line being changed keeps its own ports; OK checks every port again,
+// also one that reached its cell without the typing check.
+TEST_F(TieLineDialogs, OkTakesTheEditedTieLinesOwnPortsAndRefusesAnotherTieLines)
+{
+    StorePool(0, 1, "P1", 10);
+    StoreTieLine(1, 1, "A", 1, 5);
+    StoreTieLine(2, 1, "B", 3, 6);
+    CTieLineEditor editor(model, levels, 16, 16);
+    editor.Open();
+    editor.ShowPool(0);
+    ScriptedMessageBoxResponder boxes;
+    for (const char* output : {"1", "3"})
+    {
+        CAddTielineDlg dialog(editor);
+        dialog.number = "1";
+        dialog.name = "A";
+        dialog.editedRow = 0;
+        editor.GatherValues(0, dialog.toValues, dialog.fromValues);
+        dialog.Create();
+        dialog.List(CAddTielineDlg::kFromTag).SetCellText(0, CAddTielineDlg::kPortColumn, output);
+        DialogProbe(dialog).Click(IDOK);
+        EXPECT_EQ(dialog.result(), std::string(output) == "1" ? IDOK : 0) << output;
+    }
+    EXPECT_EQ(boxes.Texts(),
+              Strings{"The physical output: 3 already exists in tielines in level: KEY. Choose a different one."});
+}
+
 TEST_F(TieLineDialogs, FindFillsTheEmptyPortsOfTheTieLineDialog)
 {
     StorePool(0, 1, "P1", 10);
