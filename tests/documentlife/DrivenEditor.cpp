@@ -81,6 +81,7 @@ DrivenEditor::DrivenEditor(const std::string& program, const std::string& docume
     close(output[1]);
     toEditor_ = input[1];
     fromEditor_ = output[0];
+    output_ = PipeLines(fromEditor_);
     std::string rest;
     started_ = pid_ > 0 && ReadUntil("started", rest) && rest == "1";
 }
@@ -163,25 +164,5 @@ bool DrivenEditor::NoteBox(const std::string& line)
 
 bool DrivenEditor::ReadLine(std::string& line, std::chrono::milliseconds wait)
 {
-    const auto deadline = std::chrono::steady_clock::now() + wait;
-    for (;;)
-    {
-        const size_t end = pending_.find('\n');
-        if (end != std::string::npos)
-        {
-            line = pending_.substr(0, end);
-            pending_.erase(0, end + 1);
-            return true;
-        }
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        pollfd ready{fromEditor_, POLLIN, 0};
-        if (poll(&ready, 1, static_cast<int>(std::max<long>(0, left.count()))) <= 0)
-            return false;
-        char buffer[4096];
-        const ssize_t got = read(fromEditor_, buffer, sizeof buffer);
-        if (got <= 0)
-            return false;
-        pending_.append(buffer, static_cast<size_t>(got));
-    }
+    return output_.Next(line, wait) == PipeLines::Result::kLine;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PipeLines.h"
+
 #include <sys/types.h>
 
 #include <chrono>
@@ -57,7 +59,7 @@ private:
     pid_t pid_ = -1;
     int toEditor_ = -1;
     int fromEditor_ = -1;
-    std::string pending_;
+    PipeLines output_;
     std::vector<Box> boxes_;
     bool started_ = false;
 };
