@@ -94,23 +94,13 @@ void CJR4EditSession::ShowModel()
                NumberText(model_.GetMxMmDiscOutput()), NumberText(model_.GetPlMaxOutputs()),
                NumberText(model_.GetPlMaxPanels())};
     routers_.Clear();
-    levels_.Clear();
     RouterConfigData router;
     for (int position = 0; model_.GetRouter(position, router) != 0; ++position)
     {
         if (!routers_.HasName(JR4ListRows::kRouterName, router.name))
             routers_.Insert(routers_.FindEndRow(), JR4ListRows::RouterRow(router));
     }
-    LevelConfigData level;
-    for (int position = 0; model_.GetLevel(position, level) != 0; ++position)
-    {
-        int routerIndex = 0;
-        const std::string routerName =
-            IndexedRows::ReadNumber(level.router, routerIndex) ? model_.GetRouterName(routerIndex) : std::string();
-        level.discInput = std::max(level.discInput, -1);
-        if (!levels_.HasName(JR4ListRows::kLevelName, level.name))
-            levels_.Insert(levels_.FindEndRow(), JR4ListRows::LevelRow(level, routerName));
-    }
+    levels_ = JR4ListRows::LevelRowsOf(model_);
 }
 
 void CJR4EditSession::CollectNumbers()

@@ -44,6 +44,22 @@ IndexedRows::Row JR4ListRows::LevelRow(const LevelConfigData& level, const std::
             level.discInput == -1 ? std::string() : std::to_string(level.discInput)};
 }
 
+IndexedRows JR4ListRows::LevelRowsOf(const CJR4Editor& model)
+{
+    IndexedRows rows(kLevelColumns);
+    LevelConfigData level;
+    for (int position = 0; model.GetLevel(position, level) != 0; ++position)
+    {
+        int routerIndex = 0;
+        const std::string routerName =
+            IndexedRows::ReadNumber(level.router, routerIndex) ? model.GetRouterName(routerIndex) : std::string();
+        level.discInput = std::max(level.discInput, -1);
+        if (!rows.HasName(kLevelName, level.name))
+            rows.Insert(rows.FindEndRow(), LevelRow(level, routerName));
+    }
+    return rows;
+}
+
 bool JR4ListRows::ReadLevelRow(const IndexedRows& rows, int row, LevelConfigData& level)
 {
     int number = 0;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class CJR4Editor;
+
 // The rows of the controller dialog's router and level lists: their
 // columns, how model records become rows and rows records again, and the
 // upkeep that keeps the levels in step with the routers.
@@ -40,6 +42,9 @@ public:
     // False when the index column is not a number. The two disconnect
     // values have no column and read as -1.
     static bool ReadRouterRow(const IndexedRows& rows, int row, RouterConfigData& router);
+    // The model's levels as the controller dialog lists them: each name
+    // once, with its router's name.
+    static IndexedRows LevelRowsOf(const CJR4Editor& model);
     // routerName goes into the record's router field.
     static IndexedRows::Row LevelRow(const LevelConfigData& level, const std::string& routerName);
     // The router field receives the router column's name. The signal type

@@ -9,6 +9,8 @@
 #include "ControllerStatus.h"
 #include "DevMgrMsgXferDevCfg.h"
 #include "Format.h"
+#include "ImportedTieLines.h"
+#include "Joined.h"
 #include "MessageBox.h"
 #include "TextFileReader.h"
 
@@ -218,12 +220,19 @@ int CVarcDoc::ApplyImportedEncoding(const std::string& name, std::string& model,
         model = dataStore.GetDeviceModel(name);
     if (CViewModeRules::IsControllerModel(model))
     {
-        std::lock_guard<std::mutex> guard(programmingLock_);
-        if (!importJr4)
-            importJr4 = std::make_unique<CJR4Editor>();
-        importJr4->ResetForImport();
-        importJr4->LoadFromStore(CVarcEditor::kReadStoredEntry, name);
-        importJr4->SaveToStore(name);
+        std::vector<std::string> dropped;
+        {
+            std::lock_guard<std::mutex> guard(programmingLock_);
+            if (!importJr4)
+                importJr4 = std::make_unique<CJR4Editor>();
+            importJr4->ResetForImport();
+            importJr4->LoadFromStore(CVarcEditor::kReadStoredEntry, name);
+            dropped = ImportedTieLines::DropUnusable(*importJr4);
+            importJr4->SaveToStore(name);
+        }
+        // Shown once the lock is free: the box waits for the user.
+        if (!dropped.empty())
+            ShowMessageBox(Joined(dropped, "\n"), MB_OK);
     }
     else if (IsRewrittenOnImport(model))
     {

@@ -53,6 +53,17 @@ protected:
         return percents;
     }
 
+    // The controller "Router" is asked for its text, which is the model's.
+    void ImportController(CJR4Editor& model)
+    {
+        ASSERT_EQ(model.SaveToStore("Router"), 1);
+        std::string text;
+        ASSERT_EQ(document->dataStore.ReadDeviceData("Router", text), 1);
+        controller.SetGeneratedContent(text);
+        messages.Push(IDYES);
+        document->ImportPanelEncoding("Router");
+    }
+
     bool WaitForData(const std::string& name, const std::string& expected)
     {
         return WaitForCondition([&] { return Data(name) == expected; });
@@ -81,12 +92,7 @@ TEST_F(CVarcDocReadBackTest, PanelFileComesBackAsText)
 TEST_F(CVarcDocReadBackTest, ControllerImportSetsBothTableVersions)
 {
     CJR4Editor stored;
-    ASSERT_EQ(stored.SaveToStore("Router"), 1);
-    std::string text;
-    ASSERT_EQ(document->dataStore.ReadDeviceData("Router", text), 1);
-    controller.SetGeneratedContent(text);
-    messages.Push(IDYES);
-    document->ImportPanelEncoding("Router");
+    ASSERT_NO_FATAL_FAILURE(ImportController(stored));
     EXPECT_TRUE(TheAppData().controllerImported);
     // The worker shows 100 % before it tells the thread it is done, which
     // is when the pending controller import is cleared.
@@ -100,6 +106,39 @@ TEST_F(CVarcDocReadBackTest, ControllerImportSetsBothTableVersions)
     EXPECT_EQ(imported.Destinations().GetChangeCounter(), CJR4Editor::kImportedTablesVersion);
     EXPECT_FALSE(TheAppData().controllerImported);
     EXPECT_EQ(controller.CommandFiles()[0].operation, ControllerStatus::kConfiguration);
+}
+
+// Two tie lines of the controller's text on one output of its level: the
+// second is not taken into the installation, and the user is told.
+TEST_F(CVarcDocReadBackTest, ControllerImportLeavesOutATieLineOnAnotherOnesOutput)
+{
+    CJR4Editor stored;
+    stored.AddRouter({1, "MAIN", "HD Video", "Quorvale 400", 0, 0, 1, -1});
+    stored.AddLevel({1, "VIDEO", "HD Video", 5, "1", "", -1});
+    stored.SetMxMaxInputs(64);
+    stored.SetMxMaxOutputs(64);
+    auto& lines = stored.TieLines().lines;
+    lines.resize(2);
+    for (int position = 0; position < 2; ++position)
+    {
+        tieline& line = lines[static_cast<size_t>(position)];
+        line.index = position + 1;
+        line.pool = 1;
+        line.name = position == 0 ? "TIE1" : "TIE2";
+        line.dstOutput[0] = 13;
+    }
+    ASSERT_NO_FATAL_FAILURE(ImportController(stored));
+    const std::string told =
+        "Tieline TIE2 was not imported: The physical output: 13 already exists in tielines in level: VIDEO.";
+    ASSERT_TRUE(WaitForCondition([&] { return messages.Texts().back() == told; })) << messages.Texts().back();
+    ASSERT_TRUE(WaitForCondition([&] { return TheAppData().controllerImportPending == 0; }));
+    CJR4Editor imported;
+    ASSERT_NE(imported.LoadFromStore(CVarcEditor::kReadStoredEntry, "Router"), 0);
+    std::vector<std::string> names;
+    for (const tieline& line : imported.TieLines().lines)
+        if (!line.name.empty())
+            names.push_back(line.name);
+    EXPECT_EQ(names, std::vector<std::string>{"TIE1"});
 }
 
 TEST_F(CVarcDocReadBackTest, DeviceTheNameServiceDoesNotListFailsAtOnce)
