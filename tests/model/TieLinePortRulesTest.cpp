@@ -163,4 +163,26 @@ TEST_F(TieLinePortRules, ReplicationStopsAtTheFirstCopyThatCannotBePlaced)
     }
 }
 
+// Pool P5 takes its inputs on VIDEO and KEY, two levels of one router: a
+// copy never gives both the same input.
+TEST_F(TieLinePortRules, ACopyPutsNoTwoLevelsOfOneRouterOnOnePort)
+{
+    StorePool(2, 5, "P5", 10, kAudio, kVideo | kKey);
+    StoreTieLine(3, 5, "C1", -1, 3);
+    tieline& line = model.TieLines().lines[2];
+    line.srcInput[1] = 4;
+    line.dstOutput[2] = 5;
+    CTieLineEditor replicating{model, levels, 16, 16};
+    replicating.Open();
+    replicating.ShowPool(2);
+    ScriptedMessageBoxResponder boxes;
+    replicating.Replicate(0, {1, TieReplicaPlan::kAutoIncrement, {"1", "1"}, {"1"}});
+    ASSERT_EQ(replicating.list.RowCount(), 4) << (boxes.Texts().empty() ? "" : boxes.Texts().front());
+    const std::vector<std::string>& copyInputs = replicating.list.rows[3];
+    // VIDEO: 4 is C1's KEY input, 5 A's; KEY: 5 is A's, 6 the copy's VIDEO.
+    EXPECT_EQ(copyInputs[static_cast<size_t>(replicating.list.LevelColumn("VIDEO"))], "6");
+    EXPECT_EQ(copyInputs[static_cast<size_t>(replicating.list.LevelColumn("KEY"))], "7");
+    EXPECT_EQ(replicating.list.rows[2][static_cast<size_t>(replicating.list.LevelColumn("AUDIO"))], "6");
+}
+
 } // namespace
