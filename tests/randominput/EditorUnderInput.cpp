@@ -122,6 +122,9 @@ std::string EditorUnderInput::Stacks() const
 {
     if (pid_ <= 0)
         return std::string();
+    // Held where it is: the debugger takes seconds to attach, in which a
+    // slow process would go on.
+    kill(pid_, SIGSTOP);
     const std::string command = "gdb -p " + std::to_string(pid_) +
                                 " -batch -nx -ex 'thread apply all bt 30' 2>/dev/null | grep -E '^(Thread|#)'";
     std::string stacks;
@@ -132,6 +135,7 @@ std::string EditorUnderInput::Stacks() const
             stacks.append(buffer.data(), got);
         pclose(gdb);
     }
+    kill(pid_, SIGCONT);
     return stacks;
 }
 

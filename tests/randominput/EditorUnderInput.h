@@ -33,7 +33,7 @@ public:
     bool EndedWell() const;
     // How it ended: "status N" or "signal N".
     std::string HowItEnded() const;
-    // The stacks of all its threads, as the debugger shows them.
+    // The stacks of all its threads, as the debugger shows them at once.
     std::string Stacks() const;
     // What it wrote on its error output.
     std::string ErrorOutput() const;

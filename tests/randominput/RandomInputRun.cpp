@@ -212,20 +212,39 @@ std::string RandomInputRun::StopBySignal(EditorUnderInput& editor)
     ++stops_;
     Note("stop signal " + std::to_string(signal));
     editor.Signal(signal);
-    const auto deadline = std::chrono::steady_clock::now() + kStopWait;
+    const auto signalled = std::chrono::steady_clock::now();
+    const auto deadline = signalled + kStopWait;
     std::string line;
     for (;;)
     {
         const auto left = std::chrono::duration_cast<milliseconds>(deadline - std::chrono::steady_clock::now());
         const PipeLines::Result output = editor.NextLine(line, std::max(milliseconds(0), left));
         if (output == PipeLines::Result::kQuiet)
-            return Failure("the editor did not end within 3 s of the stop signal", editor, editor.Stacks());
+        {
+            const std::string stacks = editor.Stacks();
+            return Failure("the editor did not end within 3 s of the stop signal" + CloseTime(editor, signalled),
+                           editor, stacks);
+        }
         if (output == PipeLines::Result::kClosed || line == "closed")
             return AwaitEnd(editor, kExitWait, "the process did not end after the editor had closed");
         const std::string failure = Take(line, editor);
         if (!failure.empty())
             return failure;
     }
+}
+
+// How long the editor took to close after all, for a failure report: a slow
+// stop and one that never ends are different faults.
+std::string RandomInputRun::CloseTime(EditorUnderInput& editor, std::chrono::steady_clock::time_point signalled)
+{
+    std::string line;
+    while (editor.NextLine(line, kExitWait) == PipeLines::Result::kLine)
+        if (line == "closed")
+            return " (it closed " +
+                   std::to_string(
+                       std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - signalled).count()) +
+                   " ms after the signal)";
+    return " (it had not closed 20 s later)";
 }
 
 std::string RandomInputRun::AwaitEnd(EditorUnderInput& editor, milliseconds wait, const std::string& what)

@@ -33,6 +33,7 @@ private:
     std::string RunUntilStop(EditorUnderInput& editor);
     std::string StopBySignal(EditorUnderInput& editor);
     std::string AwaitClosed(EditorUnderInput& editor);
+    std::string CloseTime(EditorUnderInput& editor, std::chrono::steady_clock::time_point signalled);
     std::string AwaitEnd(EditorUnderInput& editor, std::chrono::milliseconds wait, const std::string& what);
     // The line's failure, else an empty text.
     std::string Take(const std::string& line, EditorUnderInput& editor);

@@ -168,7 +168,9 @@ void RandomUser::CheckWindowsOnScreen()
 {
     for (QWidget* window : QApplication::topLevelWidgets())
     {
-        if (!window->isVisible() || window->windowType() == Qt::ToolTip || window->screen() == nullptr)
+        // Tooltips, menus and lists that pop up are placed by the toolkit.
+        if (!window->isVisible() || window->windowType() == Qt::ToolTip || window->windowType() == Qt::Popup ||
+            window->screen() == nullptr)
             continue;
         // The window's own area: the frame around it is the window
         // manager's, and the toolkit's centring of a box lets the frame's
