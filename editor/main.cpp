@@ -3,6 +3,7 @@
 #include "CStopSignalWatcher.h"
 #include "CVarcAppShell.h"
 #include "CVarcProgram.h"
+#include "GuiThread.h"
 
 #include <QApplication>
 
@@ -19,6 +20,23 @@ std::unique_ptr<CQtMessageBoxResponder> MessageBoxes()
                                                                   : nullptr;
 }
 
+// The start, and the main loop when the start leaves the editor running;
+// the program's exit status.
+int Run(CVarcProgram& program, CStopSignalWatcher& stopSignals)
+{
+    CVarcAppShell& shell = program.Shell();
+    shell.SetStopCheck([&stopSignals] { return stopSignals.StopRequested(); });
+    if (!program.Start())
+        return shell.HandedOver() || stopSignals.StopRequested() ? 0 : 1;
+    if (stopSignals.StopRequested())
+    {
+        shell.CloseForExit();
+        return 0;
+    }
+    stopSignals.EnterMainLoop(shell);
+    return QApplication::exec();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -31,15 +49,9 @@ int main(int argc, char* argv[])
     CVarcProgram::InstallDialogRunners(dialogs);
     CStopSignalWatcher stopSignals;
     CVarcProgram program(application.arguments());
-    CVarcAppShell& shell = program.Shell();
-    shell.SetStopCheck([&stopSignals] { return stopSignals.StopRequested(); });
-    if (!program.Start())
-        return shell.HandedOver() || stopSignals.StopRequested() ? 0 : 1;
-    if (stopSignals.StopRequested())
-    {
-        shell.CloseForExit();
-        return 0;
-    }
-    stopSignals.EnterMainLoop(shell);
-    return application.exec();
+    const int status = Run(program, stopSignals);
+    // The program's end waits for its threads: one that asks the user
+    // something now must not wait for a loop that has ended.
+    EndGuiThreadCalls();
+    return status;
 }

@@ -56,10 +56,15 @@ void CGetDeviceEncodeThread::SetTransferFolder(std::function<std::string()> fold
     transferFolder_ = std::move(folder);
 }
 
-void CGetDeviceEncodeThread::Shutdown()
+void CGetDeviceEncodeThread::RequestEnd()
 {
     Stop(false);
     pipe_.Wake();
+}
+
+void CGetDeviceEncodeThread::Shutdown()
+{
+    RequestEnd();
     Stop(true);
     EndAllWorkers();
 }

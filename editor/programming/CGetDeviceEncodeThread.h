@@ -37,6 +37,8 @@ public:
     // open document's transfer folder.
     void SetTransferFolder(std::function<std::string()> folder);
 
+    // Asks the reader to end and wakes a waiting read, without waiting.
+    void RequestEnd();
     // Ends the reader: wakes a waiting read, ends the workers and joins.
     void Shutdown();
     // Tells every queued worker to end and empties the queue.

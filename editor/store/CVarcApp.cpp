@@ -22,6 +22,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 namespace
 {
@@ -32,6 +34,8 @@ constexpr std::size_t kCaptionLimit = 99;
 const char* const kMainTabs[] = {"System", "Program", "Sources", "Destinations", "Devices Info", "Categories", "Bins"};
 
 constexpr auto kNmsWaitLimit = std::chrono::milliseconds(3000);
+// How long the exit waits, in all, for the worker threads to end.
+constexpr auto kThreadEndLimit = std::chrono::milliseconds(2000);
 
 std::vector<DevInfo>& Rows()
 {
@@ -157,13 +161,47 @@ int CVarcApp::ExitInstance()
     deviceManager.Stop(false);
     connectorThread.Stop(false);
     programmingWorker.Stop(false);
-    encodingImportThread.Stop(false);
+    encodingImportThread.RequestEnd();
+    qjManager.Stop(false);
     WaitForNmsThread();
     WaitForNfsStartUp();
     nfsServer_.Stop();
     CloseAppFile();
     shell_ = nullptr;
+    if (!WaitForWorkerThreads())
+    {
+        // Their objects cannot go while they run: the process ends here,
+        // its document closed already.
+        std::fflush(nullptr);
+        std::_Exit(EXIT_FAILURE);
+    }
     return 0;
+}
+
+bool CVarcApp::WaitForWorkerThreads()
+{
+    const struct
+    {
+        const char* name;
+        QVThread& thread;
+    } threads[] = {{"device manager", deviceManager},
+                   {"discovery", connectorThread},
+                   {"programming worker", programmingWorker},
+                   {"encoding import", encodingImportThread},
+                   {"QJ manager", qjManager}};
+    const auto deadline = std::chrono::steady_clock::now() + kThreadEndLimit;
+    bool allEnded = true;
+    for (const auto& worker : threads)
+    {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (worker.thread.WaitForEnd(std::max(left, std::chrono::milliseconds(0))))
+            continue;
+        std::fprintf(stderr, "%s left its %s thread, which had not ended %lld ms after it was asked to.\n", kTitle,
+                     worker.name, static_cast<long long>(kThreadEndLimit.count()));
+        allEnded = false;
+    }
+    return allEnded;
 }
 
 void CVarcApp::WaitForNmsThread()

@@ -192,6 +192,9 @@ private:
     ImportServices ImportServicesOfTheDocument();
     // Waits up to 10 times 300 ms for the name-service thread to end.
     void WaitForNmsThread();
+    // Waits, within one limit for all, for the worker threads that were
+    // asked to end; false, after naming each on stderr, when one has not.
+    bool WaitForWorkerThreads();
 
     std::unique_ptr<MgrNms> ownedNmsThread_;
     // Serves the folder unless it is served already; postMessage tells a

@@ -71,6 +71,12 @@ void QVThread::Stop(bool wait)
     wake_.wait(guard, [this] { return !IsRunning(); });
 }
 
+bool QVThread::WaitForEnd(std::chrono::milliseconds limit)
+{
+    std::unique_lock<std::mutex> guard(wakeLock_);
+    return wake_.wait_for(guard, limit, [this] { return !IsRunning(); });
+}
+
 bool QVThread::IsStopRequested()
 {
     QVLockGuard guard(lock_);

@@ -27,6 +27,9 @@ public:
     // Asks a running body to return; with wait, waits with no time limit
     // until it has.
     void Stop(bool wait);
+    // Waits at most the limit for the body to return; true when it has
+    // (or none runs).
+    bool WaitForEnd(std::chrono::milliseconds limit);
     bool IsStopRequested();
     bool IsRunning();
     // What the body returned last; 0 before the first body has returned.

@@ -3,6 +3,8 @@
 #include "GuiThread.h"
 #include "MessageBox.h"
 
+#include <cstdio>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -25,7 +27,10 @@ int CQtDialogService::Run(const DialogCall& call)
     Runner runner = RunnerFor(call.type);
     if (!runner)
         return IDCANCEL;
-    return CallOnGuiThread([&runner, &call] { return runner(call.args); });
+    if (const std::optional<int> result = CallOnGuiThread([&runner, &call] { return runner(call.args); }))
+        return *result;
+    std::fprintf(stderr, "A dialog was cancelled unshown: the program is ending.\n");
+    return IDCANCEL;
 }
 
 CQtDialogService::Runner CQtDialogService::RunnerFor(const std::type_info& type) const

@@ -10,7 +10,8 @@
 // Runs the dialogs that non-GUI code asks for, on the GUI thread. Each
 // argument record type is bound to one runner that builds the dialog from
 // the record, runs it modally and writes its outputs back. Safe from any
-// thread: a worker waits until the dialog has ended. The GUI program
+// thread: a worker waits until the dialog has ended, or, once the
+// program's main loop has ended, gets Cancel at once. The GUI program
 // installs one and lets each gui folder install its runners.
 class CQtDialogService : public IDialogService
 {

@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include <cstdio>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -99,7 +101,12 @@ CQtMessageBoxResponder::~CQtMessageBoxResponder()
     SetMessageBoxResponder(previous_);
 }
 
+// A box that no one can see any more, since the program is ending, is
+// closed unanswered; its text still reaches the terminal.
 int CQtMessageBoxResponder::Answer(const MessageBoxCall& call)
 {
-    return CallOnGuiThread([&call] { return ShowOnGuiThread(call); });
+    if (const std::optional<int> answer = CallOnGuiThread([&call] { return ShowOnGuiThread(call); }))
+        return *answer;
+    std::fprintf(stderr, "%s\n(closed unanswered: the program is ending)\n", call.text.c_str());
+    return ClosedAnswer(ButtonsOf(call.type));
 }

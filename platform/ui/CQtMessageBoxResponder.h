@@ -4,7 +4,9 @@
 
 // Shows message boxes as Qt message boxes on the GUI thread, with the
 // Windows buttons and results. Safe from any thread: a worker waits until
-// the user has answered. The GUI program installs one for its lifetime.
+// the user has answered, or, once the program's main loop has ended, gets
+// the answer of a closed box at once. The GUI program installs one for its
+// lifetime.
 class CQtMessageBoxResponder : public IMessageBoxResponder
 {
 public:

@@ -1,23 +1,27 @@
 #pragma once
 
-#include <QCoreApplication>
-#include <QMetaObject>
-#include <QThread>
+#include <functional>
+#include <optional>
 
-#include <utility>
+// Runs work on the GUI thread. From the GUI thread itself the work runs at
+// once; from any other thread the caller waits while the GUI thread's event
+// loop runs it. False, without the work, once the GUI thread serves other
+// threads no more (see EndGuiThreadCalls), also for a caller that was
+// waiting then.
+bool RunOnGuiThread(const std::function<void()>& work);
 
-// Runs work on the GUI thread and returns its result. From the GUI thread
-// itself the work runs at once; from any other thread the caller waits
-// while the GUI thread's event loop runs it.
+// Its result; none when the GUI thread serves other threads no more.
 template <typename Work>
-auto CallOnGuiThread(Work work) -> decltype(work())
+auto CallOnGuiThread(Work work) -> std::optional<decltype(work())>
 {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (app == nullptr || QThread::currentThread() == app->thread())
-        return work();
-    using Result = decltype(work());
-    Result result{};
-    QMetaObject::invokeMethod(
-        app, [&result, &work] { result = work(); }, Qt::BlockingQueuedConnection);
+    std::optional<decltype(work())> result;
+    RunOnGuiThread([&result, &work] { result = work(); });
     return result;
 }
+
+// The program's main loop has ended: no event loop will run the work of
+// other threads again, so their calls end at once without it instead of
+// waiting for ever.
+void EndGuiThreadCalls();
+// A new main loop serves other threads again (a test's next program).
+void ResumeGuiThreadCalls();

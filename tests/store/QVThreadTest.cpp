@@ -118,6 +118,31 @@ TEST(QVThread, StopWithWaitWaitsAsLongAsTheBodyRuns)
     EXPECT_EQ(thread.GetResult(), 5);
 }
 
+// The end of the program waits for each thread within a limit, so that one
+// that does not end cannot hold the end up for ever.
+TEST(QVThread, WaitForEndGivesUpAtItsLimitWhileTheBodyRuns)
+{
+    std::atomic<bool> mayReturn{false};
+    ScriptedThread thread(
+        [&](ScriptedThread&)
+        {
+            while (!mayReturn)
+                std::this_thread::sleep_for(1ms);
+            return 2;
+        });
+    EXPECT_TRUE(thread.WaitForEnd(0ms)) << "none runs yet";
+    ASSERT_TRUE(thread.Start());
+    thread.Stop(false);
+    const auto before = Clock::now();
+
+    EXPECT_FALSE(thread.WaitForEnd(50ms));
+
+    EXPECT_GE(Clock::now() - before, 50ms);
+    mayReturn = true;
+    EXPECT_TRUE(thread.WaitForEnd(5s));
+    EXPECT_EQ(thread.GetResult(), 2);
+}
+
 TEST(QVThread, ABodyThatReturnsAtOnceLeavesTheObjectNotRunningWithItsResult)
 {
     ScriptedThread thread([](ScriptedThread&) { return 42; });

@@ -1,6 +1,7 @@
 #include "CQtMessageBoxResponder.h"
 #include "DialogProbe.h"
 #include "EventPump.h"
+#include "GuiThread.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
 #include <thread>
 
 namespace
@@ -48,6 +50,14 @@ void AnswerNextBox(BoxSeen& seen, const QString& press)
             }
             box->close();
         });
+}
+
+int ShowMessageBoxFromAWorker(const char* text, unsigned type)
+{
+    int answer = 0;
+    std::thread worker([&] { answer = ShowMessageBox(text, type); });
+    worker.join();
+    return answer;
 }
 
 } // namespace
@@ -99,6 +109,40 @@ TEST(QtMessageBoxResponder, ButtonsAndClosingGiveTheMessageBoxResults)
         AnswerNextBox(seen, c.press);
         EXPECT_EQ(ShowMessageBox("text", c.type), c.expected) << c.type << " " << c.press.toStdString();
         EXPECT_EQ(seen.title, "VarcV4") << "an empty caption shows the program's name";
+    }
+}
+
+// Once the program's main loop has ended no one answers a box: a worker that
+// asks then, or was waiting as the loop ended, gets the answer of a closed
+// box at once, and the box's text goes to the terminal.
+TEST(QtMessageBoxResponder, AWorkersBoxOnceTheMainLoopHasEndedIsAnsweredAsClosed)
+{
+    CQtMessageBoxResponder responder;
+    struct Case
+    {
+        unsigned type;
+        int closed;
+    };
+    const Case cases[] = {{MB_OK, IDOK}, {MB_YESNO, IDNO}, {MB_YESNOCANCEL, IDCANCEL}};
+    for (const Case& c : cases)
+    {
+        testing::internal::CaptureStderr();
+        std::atomic<int> waiting{0};
+        std::thread asksFirst([&] { waiting = ShowMessageBox("Failed to create a ReadNamedPipe", c.type); });
+        EndGuiThreadCalls();
+        const int later = ShowMessageBoxFromAWorker("Later", c.type);
+        asksFirst.join();
+        const std::string said = testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(waiting, c.closed) << c.type;
+        EXPECT_EQ(later, c.closed) << c.type;
+        EXPECT_NE(said.find("Failed to create a ReadNamedPipe"), std::string::npos) << said;
+        EXPECT_NE(said.find("Later"), std::string::npos) << said;
+        ResumeGuiThreadCalls();
+        // The call the first worker gave up on is still queued: it is
+        // dropped unshown, without touching what the worker left.
+        EXPECT_TRUE(PumpPosted());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
 }
 
