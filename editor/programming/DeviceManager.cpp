@@ -39,9 +39,17 @@ bool WriteWholeFile(std::FILE* file, const std::string& bytes)
 
 } // namespace
 
-DeviceManager::DeviceManager(const std::string& pipePath)
+DeviceManager::DeviceManager(const std::string& pipePath, PipeCreation creation) : pipePath_(pipePath)
 {
-    pipe_.Create(pipePath);
+    if (creation == PipeCreation::kNow)
+        pipeCreated_ = pipe_.Create(pipePath_);
+}
+
+bool DeviceManager::Start()
+{
+    if (!pipeCreated_)
+        pipeCreated_ = pipe_.Create(pipePath_);
+    return QVThread::Start();
 }
 
 DeviceManager::~DeviceManager()

@@ -34,8 +34,22 @@ public:
         std::chrono::milliseconds connectTimeout{20000};
     };
 
-    explicit DeviceManager(const std::string& pipePath = EncodePipeServer::DefaultPath());
+    // When the encode socket is made: at once, or by the first Start (an
+    // editor that may yet hand over to a running one must leave the socket
+    // of that one alone).
+    enum class PipeCreation
+    {
+        kNow,
+        kAtStart,
+    };
+
+    explicit DeviceManager(const std::string& pipePath = EncodePipeServer::DefaultPath(),
+                           PipeCreation creation = PipeCreation::kNow);
     ~DeviceManager() override;
+
+    // Makes the encode socket when it waits for the start, then starts the
+    // thread; false when the thread cannot be created.
+    bool Start();
 
     void SetCallback(Callback callback, void* userData);
     void SetTiming(const Timing& timing);
@@ -80,6 +94,8 @@ private:
     std::mutex queueLock_;
     std::deque<std::unique_ptr<DevMgrMsgXferDevCfg>> queue_;
     std::list<std::unique_ptr<CConfSocket>> connections_;
+    std::string pipePath_;
+    bool pipeCreated_ = false;
     EncodePipeServer pipe_;
     std::mutex timingLock_;
     Timing timing_;

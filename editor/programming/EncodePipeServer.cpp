@@ -51,6 +51,9 @@ bool EncodePipeServer::Create(const std::string& path)
         return false;
     }
     path_ = path;
+    struct stat made = {};
+    if (stat(path.c_str(), &made) == 0)
+        made_ = {made.st_dev, made.st_ino};
     return true;
 }
 
@@ -81,6 +84,12 @@ int EncodePipeServer::Write(const uint8_t* bytes, size_t size)
     return error;
 }
 
+bool EncodePipeServer::IsStillOurs() const
+{
+    struct stat now = {};
+    return stat(path_.c_str(), &now) == 0 && now.st_dev == made_.first && now.st_ino == made_.second;
+}
+
 void EncodePipeServer::Close()
 {
     if (reader_ >= 0)
@@ -88,7 +97,8 @@ void EncodePipeServer::Close()
     if (listener_ >= 0)
         close(listener_);
     reader_ = listener_ = -1;
-    if (!path_.empty())
+    if (!path_.empty() && IsStillOurs())
         unlink(path_.c_str());
     path_.clear();
+    made_ = {};
 }

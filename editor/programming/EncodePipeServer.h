@@ -1,7 +1,10 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <string>
+#include <utility>
 
 // The writing end of the local encode socket through which completed
 // controller transfers start imports. It listens on a Unix socket whose
@@ -27,10 +30,16 @@ public:
     int Write(const uint8_t* bytes, size_t size);
     // Takes a reader that has connected meanwhile; true while there is one.
     bool HasReader();
+    // Stops listening and removes the socket file, unless another socket
+    // has taken its path since.
     void Close();
 
 private:
+    bool IsStillOurs() const;
+
     std::string path_;
+    // The device and inode of the socket file it made.
+    std::pair<dev_t, ino_t> made_{};
     int listener_ = -1;
     int reader_ = -1;
 };

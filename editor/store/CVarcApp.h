@@ -186,7 +186,7 @@ public:
     CGetDeviceEncodeThread encodingImportThread;
     QJManager qjManager;
     QVConnectorThread connectorThread;
-    DeviceManager deviceManager;
+    DeviceManager deviceManager{EncodePipeServer::DefaultPath(), DeviceManager::PipeCreation::kAtStart};
 
 private:
     ImportServices ImportServicesOfTheDocument();

@@ -20,6 +20,7 @@ TEST(CVarcAppTransferTest, ReportsWriteImportRecordsThenReachTheStatusPanel)
     setenv("VARC_ROOT", dir.Path().c_str(), 1);
     ScriptedMessageBoxResponder boxes;
     CVarcApp app;
+    ASSERT_TRUE(app.GetDeviceManager().Start());
     EncodePipeClient reader;
     ASSERT_TRUE(reader.Open(EncodePipeServer::DefaultPath()));
     std::vector<int> kinds;
@@ -43,4 +44,30 @@ TEST(CVarcAppTransferTest, ReportsWriteImportRecordsThenReachTheStatusPanel)
     EXPECT_EQ(ImportRecord::FromBytes(bytes.data())->deviceName, "Panel");
     EXPECT_EQ(kinds, (std::vector<int>{4, 1}));
     EXPECT_TRUE(boxes.Texts().empty());
+}
+
+// Every start makes the application object before it learns whether an
+// editor runs on the root already; one that then hands over must leave
+// that editor's encode socket as it is.
+TEST(CVarcAppTransferTest, AnApplicationThatNeverStartedLeavesTheRunningEditorsEncodeSocketAlone)
+{
+    TestTempDir dir;
+    setenv("VARC_ROOT", dir.Path().c_str(), 1);
+    EncodePipeServer running;
+    ASSERT_TRUE(running.Create(EncodePipeServer::DefaultPath()));
+
+    {
+        CVarcApp handingOver;
+    }
+
+    EncodePipeClient reader;
+    ASSERT_TRUE(reader.Open(EncodePipeServer::DefaultPath()));
+    ImportRecord record;
+    record.deviceName = "Panel";
+    record.code = ImportRecord::kHwProfileImport;
+    const auto bytes = record.ToBytes();
+    ASSERT_EQ(running.Write(bytes.data(), bytes.size()), 0) << "the reader reached the running editor's socket";
+    std::vector<uint8_t> read;
+    ASSERT_TRUE(reader.Read(read));
+    EXPECT_EQ(ImportRecord::FromBytes(read.data())->deviceName, "Panel");
 }
