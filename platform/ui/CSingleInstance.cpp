@@ -13,6 +13,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 
 namespace
 {
@@ -21,6 +22,8 @@ constexpr char kCameToFront = '1';
 constexpr char kNotShown = '0';
 // A running instance busy outside its event loop answers late or never.
 constexpr int kAnswerWaitMs = 1000;
+// A request to open a document: these bytes, then its path.
+constexpr std::string_view kOpenRequest = "open-document ";
 
 // The socket address of a path; false when the path is too long for one.
 bool SocketAddress(const std::string& path, sockaddr_un& address)
@@ -76,7 +79,7 @@ CSingleInstance::~CSingleInstance()
         close(lockFd_);
 }
 
-bool CSingleInstance::Claim()
+bool CSingleInstance::Claim(const std::string& document)
 {
     lockFd_ = open(lockPath_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (lockFd_ >= 0 && flock(lockFd_, LOCK_EX | LOCK_NB) == 0)
@@ -84,7 +87,7 @@ bool CSingleInstance::Claim()
         Listen();
         return true;
     }
-    AskRunningInstance();
+    AskRunningInstance(document.empty() ? std::string() : std::string(kOpenRequest) + document);
     return false;
 }
 
@@ -108,18 +111,27 @@ void CSingleInstance::AcceptRequest()
     if (client < 0)
         return;
     const std::string message = ReadMessage(client);
-    if (message.empty())
+    const bool request = message.empty() || message.starts_with(kOpenRequest);
+    if (request)
     {
-        const char answer = raise_ && raise_() ? kCameToFront : kNotShown;
+        const char answer = Answer(message) ? kCameToFront : kNotShown;
         send(client, &answer, 1, MSG_NOSIGNAL);
     }
     close(client);
-    if (!message.empty() && message_)
+    if (!request && message_)
         message_(message);
 }
 
-// The request is the closed sending side; the answer one byte.
-void CSingleInstance::AskRunningInstance()
+bool CSingleInstance::Answer(const std::string& message)
+{
+    if (message.empty())
+        return raise_ && raise_();
+    return open_ && open_(message.substr(kOpenRequest.size()));
+}
+
+// The request is what is sent before the sending side closes; the answer
+// one byte.
+void CSingleInstance::AskRunningInstance(const std::string& request)
 {
     sockaddr_un address;
     const int client = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -128,11 +140,12 @@ void CSingleInstance::AskRunningInstance()
     if (SocketAddress(socketPath_, address) &&
         connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
     {
+        const bool sent = send(client, request.data(), request.size(), MSG_NOSIGNAL) == ssize_t(request.size());
         shutdown(client, SHUT_WR);
         char answer = kNotShown;
         pollfd readable{client, POLLIN, 0};
         runningCameToFront_ =
-            poll(&readable, 1, kAnswerWaitMs) == 1 && read(client, &answer, 1) == 1 && answer == kCameToFront;
+            sent && poll(&readable, 1, kAnswerWaitMs) == 1 && read(client, &answer, 1) == 1 && answer == kCameToFront;
     }
     close(client);
 }

@@ -7,13 +7,16 @@
 #include "CWorkingViewTable.h"
 #include "CVarcDoc.h"
 #include "CWorkingView.h"
+#include "Format.h"
 #include "MessageBox.h"
+#include "PathMapping.h"
 #include "WorkingNotes.h"
 #include "WorkingViewLabelPanel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -26,10 +29,12 @@ CVarcAppShell::~CVarcAppShell()
 
 bool CVarcAppShell::HandOverToRunningInstance()
 {
-    handedOver_ = !instance_.Claim();
+    const std::string document = DocumentArgument();
+    handedOver_ = !instance_.Claim(document);
     if (handedOver_ && !instance_.RunningInstanceCameToFront())
-        TellAlreadyRunning();
+        TellAlreadyRunning(document);
     instance_.SetRaiseHandler([this] { return Raise(); });
+    instance_.SetOpenHandler([this](const std::string& path) { return OpenHandedOver(path); });
     instance_.SetMessageHandler(
         [this](const std::string& message)
         {
@@ -142,12 +147,29 @@ bool CVarcAppShell::Raise()
     return popup == nullptr;
 }
 
+// The open waits for the answer to the request that asked for it: its
+// questions ("Save changes?") may keep the user a while.
+bool CVarcAppShell::OpenHandedOver(const std::string& path)
+{
+    if (!Raise() || !template_)
+        return false;
+    QTimer::singleShot(0, window_.get(), [this, path] { template_->OpenDocumentFile(path); });
+    return true;
+}
+
+std::string CVarcAppShell::DocumentArgument() const
+{
+    return arguments_.size() > 1 ? PathOnThisComputer(arguments_.at(1).toStdString()) : std::string();
+}
+
 // The start that ends here would otherwise end without a word: it says so
 // on the terminal it was started from and in a box.
-void CVarcAppShell::TellAlreadyRunning()
+void CVarcAppShell::TellAlreadyRunning(const std::string& document)
 {
-    std::fprintf(stderr, "%s\n", kAlreadyRunning);
-    ShowMessageBox(kAlreadyRunning, MB_OK | MB_ICONINFORMATION);
+    const std::string text =
+        document.empty() ? std::string(kAlreadyRunning) : Format(kCannotOpenThere, document.c_str());
+    std::fprintf(stderr, "%s\n", text.c_str());
+    ShowMessageBox(text, MB_OK | MB_ICONINFORMATION);
 }
 
 bool CVarcAppShell::eventFilter(QObject* watched, QEvent* event)

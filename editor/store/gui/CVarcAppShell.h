@@ -28,6 +28,12 @@ public:
     static constexpr const char* kAlreadyRunning =
         "VarcV4 is already running, but its window cannot come to the front now: it may be waiting for an "
         "answer in a message box, or still starting.";
+    // A later start with a document hands it to the running editor, which
+    // opens it as File > Open does; when that editor cannot take it now,
+    // the later start says so, with the document's path.
+    static constexpr const char* kCannotOpenThere =
+        "VarcV4 is already running, but it cannot open %s now: it may be waiting for an answer in a message box, "
+        "or still starting. Open the document there with File > Open.";
 
     explicit CVarcAppShell(QStringList arguments);
     ~CVarcAppShell() override;
@@ -58,7 +64,13 @@ protected:
 
 private:
     bool Raise();
-    void TellAlreadyRunning();
+    // Brings the window to the front and opens the document from the event
+    // loop, as File > Open does; false when the window is not ready.
+    bool OpenHandedOver(const std::string& path);
+    // The document named on the command line, as this machine names it;
+    // empty when none is named.
+    std::string DocumentArgument() const;
+    void TellAlreadyRunning(const std::string& document);
     void ReportToProgramStatus();
     void ProvideFromWorkingView();
     void KeepWorkOnShownTab();

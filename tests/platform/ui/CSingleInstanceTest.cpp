@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <string>
+#include <vector>
 #include <thread>
 
 TEST(CSingleInstance, ALaterInstanceAsksTheFirstToComeToTheFront)
@@ -85,3 +87,52 @@ TEST_P(CSingleInstanceAnswer, TellsALaterInstanceWhetherItsWindowCameToTheFront)
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, CSingleInstanceAnswer, ::testing::ValuesIn(kOutcomes),
                          [](const ::testing::TestParamInfo<RaiseOutcome>& info) { return info.param.name; });
+
+// A later instance with a document hands it over: the running one's open
+// handler gets the path, not the raise handler or the helpers' message
+// handler, and its answer tells the later one whether the document was
+// taken.
+TEST(CSingleInstance, ALaterInstanceHandsItsDocumentToTheFirst)
+{
+    TestTempDir dir;
+    setenv("VARC_ROOT", dir.Path().c_str(), 1);
+    CSingleInstance first("Editor");
+    ASSERT_TRUE(first.Claim());
+    int raised = 0;
+    std::vector<std::string> messages;
+    first.SetRaiseHandler(
+        [&]
+        {
+            ++raised;
+            return true;
+        });
+    first.SetMessageHandler([&](const std::string& message) { messages.push_back(message); });
+
+    for (const bool takes : {true, false})
+    {
+        std::vector<std::string> opened;
+        first.SetOpenHandler(
+            [&](const std::string& path)
+            {
+                opened.push_back(path);
+                return takes;
+            });
+        CSingleInstance second("Editor");
+        std::atomic<bool> asked{false};
+        bool claimed = true;
+        std::thread later(
+            [&]
+            {
+                claimed = second.Claim("/plant/Studio A.vrc");
+                asked = true;
+            });
+        EXPECT_TRUE(PumpUntil([&] { return asked.load(); }));
+        later.join();
+
+        EXPECT_FALSE(claimed);
+        EXPECT_EQ(opened, std::vector<std::string>{"/plant/Studio A.vrc"});
+        EXPECT_EQ(second.RunningInstanceCameToFront(), takes);
+    }
+    EXPECT_EQ(raised, 0);
+    EXPECT_TRUE(messages.empty());
+}
