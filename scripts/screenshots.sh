@@ -18,7 +18,7 @@ suites=(EmulatorWithZebqj SampleInstallationTest SettingsDialogsScreenshot CDevi
   SystemOverviewPainterTest ZebFaceTest TieLineDialogs CSalvoEditDlgTest CZeb72EditorTest
   CZebXYEditorTest ZebDisplayFaceScreenshot CConfigFENDlgTest PanelEditorsEndToEndTest
   KorPanelJourney Models/DymPanelJourney FirstHourJourney DevicePanesJourney ControllerJourney PrintJourney QJSimulationJourney
-  CMainFrameQJPanelTest QJPanelEditJourney PanelLabelPrintingTest ShadedDialogButtons CAttrbColorDlgFileNamesTest CColorSelectPageTest)
+  CMainFrameQJPanelTest SmallScreenJourney QJPanelEditJourney PanelLabelPrintingTest ShadedDialogButtons CAttrbColorDlgFileNamesTest CColorSelectPageTest)
 pattern="^($(IFS='|'; echo "${suites[*]}"))\$"
 if [ "${1:-}" = "--check" ]; then
   listed=$(ctest --test-dir "${2:-build/dev}" -N)

@@ -20,6 +20,9 @@ public:
     static constexpr int kBottomRight = 8;
 
     static constexpr QSize kPanelDialogMinimum{1300, 650};
+    // The smallest size the QJ panel dialog keeps its controls apart in
+    // (the partition row wraps below its design width).
+    static constexpr QSize kPanelDialogSmallest{1000, 520};
     static constexpr QSize kDetailDialogMinimum{900, 250};
 
     // Rectangles as left, top, right, bottom edges (right and bottom

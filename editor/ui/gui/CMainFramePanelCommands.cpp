@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QScreen>
 
 namespace
 {
@@ -135,10 +136,15 @@ void CMainFrame::OnSizing(int edge, QJWindowSizing::Edges& tracking)
 }
 
 // The platform's windows have no sizing message: the smallest rectangle the
-// rule lets through becomes the window's minimum size.
+// rule lets through becomes the window's minimum size, as far as the screen
+// holds it with the window's frame; the working view scrolls what a smaller
+// window cannot show.
 void CMainFrame::UpdateSizingLimit()
 {
     QJWindowSizing::Edges smallest{0, 0, 0, 0};
     OnSizing(QJWindowSizing::kBottomRight, smallest);
-    setMinimumSize(smallest.right - smallest.left, smallest.bottom - smallest.top);
+    QSize limit(smallest.right - smallest.left, smallest.bottom - smallest.top);
+    if (const QScreen* shown = screen())
+        limit = limit.boundedTo(shown->availableGeometry().size() - (frameGeometry().size() - size()));
+    setMinimumSize(limit);
 }

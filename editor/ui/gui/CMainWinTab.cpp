@@ -8,6 +8,7 @@
 #include "CWorkingView.h"
 #include "Win1252.h"
 
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabBar>
 
@@ -68,7 +69,7 @@ std::string DeviceModel(const std::string& caption)
 } // namespace
 
 CMainWinTab::CMainWinTab(const CWorkingViewTable& table, QWidget* parent)
-    : QWidget(parent), bar_(new QTabBar(this)), view_(new CWorkingView(table, this))
+    : QWidget(parent), bar_(new QTabBar(this)), port_(new QScrollArea(this)), view_(new CWorkingView(table, port_))
 {
     setObjectName("id" + QString::number(kControlId));
     bar_->setShape(QTabBar::RoundedSouth);
@@ -76,6 +77,10 @@ CMainWinTab::CMainWinTab(const CWorkingViewTable& table, QWidget* parent)
     bar_->setExpanding(false);
     view_->setObjectName("id" + QString::number(CWorkingView::kControlId));
     view_->SetTabStrip(this);
+    port_->setFrameShape(QFrame::NoFrame);
+    port_->setFocusPolicy(Qt::NoFocus);
+    port_->setWidgetResizable(true);
+    port_->setWidget(view_);
     connect(bar_, &QTabBar::currentChanged, this, [this](int index) { OnSelectionChange(index); });
 }
 
@@ -83,7 +88,7 @@ void CMainWinTab::resizeEvent(QResizeEvent*)
 {
     const int barHeight = bar_->sizeHint().height();
     bar_->setGeometry(0, height() - barHeight, width(), barHeight);
-    view_->setGeometry(15, 15, std::max(0, width() - 30), std::max(0, height() - barHeight - 30));
+    port_->setGeometry(15, 15, std::max(0, width() - 30), std::max(0, height() - barHeight - 30));
 }
 
 void CMainWinTab::DeleteAllItems()

@@ -8,12 +8,15 @@
 
 class CWorkingView;
 class CWorkingViewTable;
+class QScrollArea;
 class QTabBar;
 
 // The tab strip that fills the main window: the fixed tabs and one tab per
 // device being edited, above the working view it embeds. Choosing a tab
 // stores the edit of the page being left (which may refuse, and the
-// selection springs back) and opens the page of the new tab.
+// selection springs back) and opens the page of the new tab. A page that
+// needs more room than the strip has scrolls inside it, so that the main
+// window never has to grow past its screen.
 class CMainWinTab : public QWidget, public IMainTabStrip
 {
 public:
@@ -49,6 +52,7 @@ private:
     void SetMode(const std::string& mode);
 
     QTabBar* bar_;
+    QScrollArea* port_;
     CWorkingView* view_;
     std::string shownCaption_ = "System";
     std::string shownMode_;

@@ -471,6 +471,9 @@ void CWorkingView::ShowModeWindows(const std::string& mode)
     }
     CWorkingViewPage* modePage = PageForMode(mode);
     HideStandardButtonsOutsidePanels(modePage);
+    const QSize smallest = modePage != nullptr ? modePage->SmallestView() : QSize(0, 0);
+    if (minimumSize() != smallest)
+        setMinimumSize(smallest);
     for (auto& [key, page] : pages_)
     {
         QWidget* window = page->Window();

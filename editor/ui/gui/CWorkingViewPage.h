@@ -41,6 +41,9 @@ public:
     virtual void Draw(QPainter&) {}
     // Keeps the embedded window inside the view, drawn at this client size.
     virtual void FitToView(QSize) {}
+    // The smallest view the page works in; a smaller window scrolls the
+    // view instead of squeezing the page.
+    virtual QSize SmallestView() const { return {0, 0}; }
     virtual void OnButtonUp(unsigned, QPoint) {}
     virtual void ClearDefaultDestination() {}
     // The source/destination lists' own validation and save; false keeps

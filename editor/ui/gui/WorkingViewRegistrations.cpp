@@ -66,6 +66,7 @@ public:
     }
 
     void FitToView(QSize view) override { Get().FitToView(view); }
+    QSize SmallestView() const override { return QJWindowSizing::kPanelDialogSmallest; }
     // A drag from the trees dropped on the panel's keys.
     void OnButtonUp(unsigned flags, QPoint point) override { Get().OnPanelLButtonUp(flags, point); }
 };

@@ -14,7 +14,9 @@ class QtApplicationEnvironment : public ::testing::Environment
 public:
     void SetUp() override
     {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // A suite may ask for the offscreen platform with its own screens.
+        if (!qgetenv("QT_QPA_PLATFORM").startsWith("offscreen"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
         application_ = std::make_unique<QApplication>(argc_, argv_);
         QApplication::setApplicationDisplayName(QStringLiteral("VarcV4"));
     }

@@ -1,0 +1,119 @@
+#include "CGridWidget.h"
+#include "CMainFrame.h"
+#include "CSampleInstallation.h"
+#include "CWorkingView.h"
+#include "CZEBQJDlg.h"
+#include "DialogProbe.h"
+#include "EditorJourney.h"
+#include "Screenshot.h"
+
+#include <QApplication>
+#include <QDockWidget>
+#include <QScreen>
+#include <QStatusBar>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using Pane = CPaneVisibility::Pane;
+
+struct PanelCase
+{
+    const char* name;
+    const char* model; // added to the installation; null for a sample panel
+    bool keysShown;    // a QJ panel whose first menu shows its keys
+};
+
+// One panel of each family: the sample's own, and new ones added as the
+// user adds them.
+constexpr PanelCase kPanels[] = {
+    {CSampleInstallation::kKorPanel, nullptr, false},
+    {CSampleInstallation::kZebPanel, nullptr, false},
+    {"DYM_1", "DYM-16160", false},
+    {CSampleInstallation::kPanel, nullptr, true},
+    {"QJ80_1", "ZEB-QJ80", false},
+    {"QJ16_1", "ZEB-QJ16", false},
+};
+
+// The editor on a 1024 by 768 screen: whatever panel it shows, the main
+// window, its panes and its status bar stay on the screen, and a QJ key
+// takes a function dragged from the pane.
+class SmallScreenJourney : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(journey.StartedOn().empty()) << journey.MessageTexts();
+        ASSERT_NE(journey.Frame().screen(), nullptr);
+        ASSERT_EQ(journey.Frame().screen()->geometry().size(), QSize(1024, 768)) << "the suite's screen";
+    }
+
+    QRect Screen() { return journey.Frame().screen()->availableGeometry(); }
+
+    static QRect OnScreen(const QWidget& widget) { return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size()); }
+
+    // What of the main window lies off the screen, one line each.
+    std::vector<std::string> OffScreen()
+    {
+        std::vector<std::string> off;
+        auto check = [&](const std::string& what, const QRect& place)
+        {
+            if (!Screen().contains(place))
+                off.push_back(what + " at " + std::to_string(place.x()) + "," + std::to_string(place.y()) + " " +
+                              std::to_string(place.width()) + "x" + std::to_string(place.height()));
+        };
+        check("the main window", journey.Frame().frameGeometry());
+        for (const QDockWidget* dock : journey.Frame().findChildren<QDockWidget*>())
+            if (dock->isVisible())
+                check(dock->windowTitle().toStdString(), OnScreen(*dock));
+        check("the status bar", OnScreen(*journey.Frame().statusBar()));
+        return off;
+    }
+
+    // Drags "Simple Label" from the Control Functions pane onto the first
+    // key row of the QJ panel's buttons grid, where its function shows.
+    void DropFunctionOnFirstKey(CZEBQJDlg& dialog)
+    {
+        auto& grid = *DialogProbe(dialog).Find<CGridWidget>(CZEBQJDlg::kButtonsGrid);
+        QRect cell;
+        ASSERT_TRUE(grid.Grid().GetCellRect(1, 1, cell));
+        const QPoint global = grid.viewport()->mapToGlobal(cell.center());
+        ASSERT_TRUE(Screen().contains(global)) << "the first key's row is off the screen";
+        ASSERT_EQ(QApplication::widgetAt(global), grid.viewport()) << "the first key's row is hidden";
+        QTreeWidgetItem* item = journey.PaneItem(Pane::kControlFunctions, {"Control Functions", "Simple Label"});
+        ASSERT_NE(item, nullptr);
+        journey.Drag(Pane::kControlFunctions, item, journey.View().mapFromGlobal(global));
+        EXPECT_EQ(grid.Grid().GetItemText(1, 1), "Simple Label");
+    }
+
+    EditorJourney journey;
+};
+
+TEST_F(SmallScreenJourney, EveryPanelKeepsTheWindowAndItsPanesOnTheScreen)
+{
+    EXPECT_EQ(OffScreen(), std::vector<std::string>{}) << "at the start";
+    for (const PanelCase& panel : kPanels)
+    {
+        journey.ChooseTab("System");
+        if (panel.model != nullptr)
+        {
+            ASSERT_TRUE(journey.AddPanel(panel.name, panel.model)) << journey.MessageTexts();
+        }
+        ASSERT_TRUE(journey.OpenPanel(panel.name)) << panel.name;
+        journey.Settle();
+        EXPECT_EQ(OffScreen(), std::vector<std::string>{}) << panel.name;
+        if (!panel.keysShown)
+            continue;
+        CZEBQJDlg* dialog = journey.View().QJPanelDialog();
+        ASSERT_NE(dialog, nullptr) << panel.name;
+        Screenshot(journey.Frame(), "MainWindowQJPanelSmallScreen.png");
+        ASSERT_NO_FATAL_FAILURE(DropFunctionOnFirstKey(*dialog)) << panel.name;
+    }
+}
+
+} // namespace
