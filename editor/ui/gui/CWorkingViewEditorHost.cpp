@@ -76,6 +76,10 @@ void CWorkingView::CreateStandardButtons(int showMask)
             button.CreateButton(*this, messages_, kFirstStandardButton + index);
             button.SetBitmaps(kPictures[index]);
             button.SetCaption(CStandardButtons::PictureLabel(index));
+            // The device name box belongs to the face: its clicks are the
+            // face's, where the editor may answer them (the DYM's name
+            // dialog).
+            button.setAttribute(Qt::WA_TransparentForMouseEvents, index == CStandardButtons::kDeviceName);
         }
         button.setVisible((showMask >> index & 1) != 0);
     }

@@ -1,8 +1,15 @@
 #include "CDymEditor.h"
 #include "CGridWidget.h"
+#include "CMainFrame.h"
+#include "CNameChangeDlg.h"
+#include "CStandardButtons.h"
 #include "CWorkingView.h"
+#include "DialogProbe.h"
 #include "GridInput.h"
 #include "PanelJourney.h"
+
+#include <QTest>
+#include <QWindow>
 
 #include <gmock/gmock.h>
 
@@ -87,6 +94,41 @@ TEST_P(DymPanelJourney, ItsGridsTakeDropsPicksAndDeletes)
     ExpectRow(reopened.List(CDymEditor::kSourceGroups), 2, "VTR", "V");
     if (GetParam().destinationGroups)
         ExpectRow(reopened.List(CDymEditor::kDestGroups), 2, "VTR", "V");
+}
+
+// A click on the "Device Name:" bar of the face opens Change Device Name
+// with the name the panel is edited under; the name typed there is the
+// panel's and shows on the bar, and the next click offers it.
+TEST_P(DymPanelJourney, TheDeviceNameBarOpensChangeDeviceName)
+{
+    Journey().ShowDialogs();
+    auto& panel = Open<CDymEditor>(GetParam().device);
+    QWidget& bar = View().StandardButton(CStandardButtons::kDeviceName);
+    ASSERT_TRUE(bar.isVisible());
+    // The click goes to the main window where the bar shows, and from there
+    // to whatever takes it.
+    QWindow* window = Journey().Frame().windowHandle();
+    const QPoint point = bar.mapTo(&Journey().Frame(), bar.rect().center());
+    for (const char* typed : {"DYM FIRST", "DYM NEXT"})
+    {
+        std::string offered = "no dialog shown";
+        DialogProbe::WhenModalShown(
+            [&](DialogProbe& dialog)
+            {
+                offered = dialog.Text(CNameChangeDlg::kName);
+                dialog.Edit(CNameChangeDlg::kName, typed);
+                dialog.Click(IDOK);
+            });
+        const std::string before = panel.EditedDeviceName();
+        QTest::mouseClick(window, Qt::LeftButton, {}, point);
+        Journey().Settle([&] { return offered != "no dialog shown"; });
+        Journey().Settle();
+        EXPECT_EQ(offered, before);
+        EXPECT_EQ(panel.EditedDeviceName(), typed);
+        EXPECT_EQ(panel.standardButtons.DeviceName(), typed);
+        if (offered == "no dialog shown")
+            break;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, DymPanelJourney,
