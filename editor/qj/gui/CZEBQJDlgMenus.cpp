@@ -296,6 +296,8 @@ void CZEBQJDlg::OnMenuNameEdited(int row)
         model_->NameNewMenu(*menu, text);
     menu->used = true;
     menu->name = text;
+    // The menu page shows the name typed, not the one it had.
+    menuSheet_->ShowMenu(menu);
     RefreshFunctionTree();
 }
 
