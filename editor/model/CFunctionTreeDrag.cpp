@@ -35,6 +35,16 @@ bool CFunctionTreeDrag::PrepareDrop(const std::vector<FunctionTreeItem>& selecte
     return true;
 }
 
+std::string CFunctionTreeDrag::FolderRefusal(const std::vector<FunctionTreeItem>& selected)
+{
+    for (const FunctionTreeItem& item : selected)
+        if (item.hasChildren)
+            return "\"" + item.text +
+                   "\" cannot be put on a key: it is a folder of functions. Drag one of its "
+                   "functions onto the key.";
+    return std::string();
+}
+
 CFunctionTreeDrag::Assignment CFunctionTreeDrag::DoubleClickTexts(const FunctionTreeItem& item)
 {
     const std::string parent = item.hasParent ? item.parentText : std::string();

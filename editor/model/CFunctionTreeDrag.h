@@ -16,6 +16,9 @@ public:
     // (what was added before it stays); with no item it succeeds with
     // empty lists. The QJ tree also carries the items' data.
     static bool PrepareDrop(const std::vector<FunctionTreeItem>& selected, bool qjTree, CVarcAppData& drag);
+    // Why a drop of the selection puts nothing on a key: the first folder
+    // among the items; empty when there is none.
+    static std::string FolderRefusal(const std::vector<FunctionTreeItem>& selected);
 
     struct Assignment
     {

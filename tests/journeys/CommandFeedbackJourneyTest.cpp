@@ -13,6 +13,7 @@
 #include "DialogProbe.h"
 #include "EditorJourney.h"
 #include "MessageBox.h"
+#include "ProgramFolder.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -49,7 +50,8 @@ protected:
 };
 
 // Help > About, then the "VARC V4 Help" link: without help pages beside
-// the program the click says so and where they were looked for.
+// the program the click says so and where they were looked for: in the
+// program's folder, whatever folder the program was started in.
 TEST_F(CommandFeedbackJourney, TheHelpLinkSaysWhenNoHelpIsInstalled)
 {
     journey.ShowDialogs();
@@ -66,7 +68,7 @@ TEST_F(CommandFeedbackJourney, TheHelpLinkSaysWhenNoHelpIsInstalled)
 
     ASSERT_TRUE(journey.Click(CMainFrame::ID_APP_ABOUT));
 
-    const std::filesystem::path looked = std::filesystem::current_path() / "HTML" / "index.html";
+    const std::filesystem::path looked = std::filesystem::path(ProgramFolder::Path()) / "HTML" / "index.html";
     EXPECT_EQ(ShownSince(shown),
               std::vector<std::string>{"No help is installed: " + looked.string() + " was not found."});
 }

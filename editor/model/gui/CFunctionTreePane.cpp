@@ -3,6 +3,7 @@
 #include "CFunctionTreeDrag.h"
 #include "CMultiTree.h"
 #include "IFunctionTreeHost.h"
+#include "MessageBox.h"
 #include "Win1252.h"
 
 CFunctionTreePane::CFunctionTreePane(std::unique_ptr<CMultiTree> tree, CVarcAppData& drag, QWidget* parent)
@@ -52,5 +53,10 @@ bool CFunctionTreePane::PrepareDrop(QWidget* target)
     {
         selected.push_back(Describe(*item));
     }
-    return CFunctionTreeDrag::PrepareDrop(selected, IsQJTree(), drag_);
+    if (CFunctionTreeDrag::PrepareDrop(selected, IsQJTree(), drag_))
+        return true;
+    // A QJ key says why a leaf is refused; a folder on it is answered too.
+    if (IsQJTree())
+        ShowMessageBox(CFunctionTreeDrag::FolderRefusal(selected));
+    return false;
 }

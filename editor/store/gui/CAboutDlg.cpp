@@ -4,6 +4,7 @@
 #include "Format.h"
 #include "MessageBox.h"
 #include "PathMapping.h"
+#include "ProgramFolder.h"
 #include "Win1252.h"
 
 #include <QDesktopServices>
@@ -69,7 +70,7 @@ QPixmap ProductPicture(QSize size)
 void OpenHelp()
 {
     const QString path = CAboutDlg::HelpPath();
-    const std::string shown = PathOnThisComputer(CAboutDlg::kHelpTarget);
+    const std::string shown = ToWin1252(path);
     if (!QFileInfo::exists(path))
         ShowMessageBox(Format("No help is installed: %s was not found.", shown.c_str()), MB_OK | MB_ICONINFORMATION);
     else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
@@ -113,5 +114,5 @@ void CAboutDlg::MakeHelpLink()
 
 QString CAboutDlg::HelpPath()
 {
-    return QString::fromStdString(ResolvePath(kHelpTarget));
+    return QString::fromStdString(ResolvePath(ProgramFolder::Path() + "/" + kHelpTarget));
 }

@@ -163,12 +163,13 @@ void CMainFrame::OnRestoreDataStore()
 {
     if (document_ == nullptr)
         return;
-    // Without a backup folder (a new installation has none) the dialog
-    // starts in the document's folder, not in the program's working folder.
+    // Without a backup folder (a new installation has none, and choosing
+    // a file makes none) the dialog starts in the document's folder, not in
+    // the program's working folder.
     const std::string& backups = TheSettings().backupDirectory;
-    const std::string folder = ResolvePath(backups.empty() ? document_->GetFolder() : backups);
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    const bool hasBackups = !backups.empty() && std::filesystem::is_directory(ResolvePath(backups), error);
+    const std::string folder = ResolvePath(hasBackups ? backups : document_->GetFolder());
     const QString chosen = QFileDialog::getOpenFileName(this, "Restore vrc file from Datastore",
                                                         QString::fromStdString(folder), "Vrc file(*.vrc)");
     if (chosen.isEmpty())

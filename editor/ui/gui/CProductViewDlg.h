@@ -31,6 +31,9 @@ public:
     std::string picturesFolder;
 
     mvImage* Picture() const { return picture_.get(); }
+    // Whether the initialised dialog found the model's picture: without
+    // one there is nothing to show, and its message said so.
+    bool ShowsPicture() const { return picture_ != nullptr && picture_->IsReady(); }
     void OnZoomIn();
     void OnZoomOut();
 

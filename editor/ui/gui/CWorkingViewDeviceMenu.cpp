@@ -308,7 +308,9 @@ void CWorkingView::ShowProductView(const std::string& model)
 {
     CProductViewDlg dialog(this);
     dialog.model = model;
-    dialog.DoModal();
+    dialog.Create();
+    if (dialog.ShowsPicture())
+        dialog.DoModal();
 }
 
 // The device's tab, added when missing, shows the unfinished edit when the

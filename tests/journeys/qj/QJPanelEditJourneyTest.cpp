@@ -190,6 +190,28 @@ protected:
         journey.Settle();
     }
 
+    // Types the name into the row's Name cell as the user does: the cell
+    // clicked, the keys typed into the box the first one opens, Return.
+    void TypeMenuName(int row, const QString& name)
+    {
+        ClickMenuCell(row, 1);
+        QTest::keyClick(&MenusGrid(), name.front().toLatin1());
+        QLineEdit* box = nullptr;
+        for (QLineEdit* shown : MenusGrid().findChildren<QLineEdit*>())
+            if (shown->isVisible())
+                box = shown;
+        ASSERT_NE(box, nullptr) << "no box opened for typing";
+        QTest::keyClicks(box, name.mid(1));
+        QTest::keyClick(box, Qt::Key_Return);
+        journey.Settle();
+    }
+    // The name the Menu page shows.
+    std::string ShownMenuName()
+    {
+        auto* name = dialog->MenuSheet().findChild<QLineEdit*>(CDialog::ControlName(CMainMenuPropPage::kName));
+        return name != nullptr && name->isVisible() ? name->text().toStdString() : "(hidden)";
+    }
+
     const CCfgMenu& MenuInSlot(int slot) { return *dialog->Model().GetFirstPanel()->Menu(slot); }
 
     // The names of the menus in use, by slot.
@@ -350,6 +372,20 @@ TEST_F(QJPanelEditJourney, ListFunctionsDroppedOnKeysShowTheirPagesAndARefusalSa
     EXPECT_NE(ShownFunction(), "(hidden)");
 }
 
+// A folder of the function tree goes on no key, and the drop says why.
+TEST_F(QJPanelEditJourney, AFunctionFolderDroppedOnAKeySaysWhyNothingHappened)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(CSampleInstallation::kPanel));
+    const size_t shown = journey.Messages().Texts().size();
+
+    DropFunction({"Source Select Menu"}, 8);
+
+    EXPECT_EQ(ShownSince(shown), std::vector<std::string>{"\"Source Select Menu\" cannot be put on a key: it is a "
+                                                          "folder of functions. Drag one of its functions onto the "
+                                                          "key."});
+    EXPECT_EQ(KeyRow(8), (std::vector<std::string>{"", "", ""}));
+}
+
 // A source dropped on a key of the face goes to that key; a key whose
 // function takes no source says so.
 TEST_F(QJPanelEditJourney, ASourceDroppedOnAFaceKeyGoesThereOrIsRefusedWithTheReason)
@@ -417,6 +453,31 @@ TEST_F(QJPanelEditJourney, ANameTypedForAnEmptyMenuShowsInItsRowAtOnce)
 
     EXPECT_EQ(Grid(CZEBQJDlg::kMenusGrid).Grid().GetItemText(2, 1), "SUB");
     EXPECT_TRUE(watch.painted.contains(cell)) << "the row still shows the name it had";
+}
+
+// A name typed in a menu row's Name cell shows on the Menu page at once:
+// a new menu of the QJ32 panel, and the first menus of new QJ80 and QJ16
+// panels.
+TEST_F(QJPanelEditJourney, AMenuNameTypedInTheGridShowsOnTheMenuPageAtOnce)
+{
+    const struct
+    {
+        const char* panel;
+        const char* model; // added first; null for the sample's panel
+        int row;
+    } cases[] = {{CSampleInstallation::kPanel, nullptr, 2}, {"QJ80_B", "ZEB-QJ80", 1}, {"QJ16_B", "ZEB-QJ16", 1}};
+    for (const auto& panel : cases)
+    {
+        journey.ChooseTab("System");
+        if (panel.model != nullptr)
+        {
+            ASSERT_TRUE(journey.AddPanel(panel.panel, panel.model)) << journey.MessageTexts();
+        }
+        ASSERT_NO_FATAL_FAILURE(Open(panel.panel));
+        ASSERT_NO_FATAL_FAILURE(TypeMenuName(panel.row, "STUDIO"));
+        EXPECT_EQ(MenusGrid().Grid().GetItemText(panel.row, 1), "STUDIO") << panel.panel;
+        EXPECT_EQ(ShownMenuName(), "STUDIO") << panel.panel;
+    }
 }
 
 } // namespace

@@ -31,7 +31,7 @@ TEST(CProductViewDlg, ShowsTheModelsPictureUnderTheAdjustedCaption)
     dialog.Create();
     EXPECT_EQ(dialog.windowTitle(), "JR-4");
     ASSERT_NE(dialog.Picture(), nullptr);
-    EXPECT_TRUE(dialog.Picture()->IsReady());
+    EXPECT_TRUE(dialog.ShowsPicture());
     const double fitted = dialog.Picture()->Zoom();
     QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 360), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
@@ -50,4 +50,5 @@ TEST(CProductViewDlg, AModelWithoutAPictureSaysSo)
     EXPECT_EQ(dialog.windowTitle(), "Product View");
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Sorry, no Image exists for this MODEL -> KOR-64-8"});
     EXPECT_EQ(dialog.model, "KOR-64-8");
+    EXPECT_FALSE(dialog.ShowsPicture());
 }
