@@ -637,9 +637,10 @@ TEST_F(EveryControlTakesTheMouse, InTheMainWindowItsPanesAndTheEditorsItShows)
         journey_->ChooseTab("System");
     }
     // The QJ panel's partition row holds its controls in a wide window and
-    // wraps in the smallest one the panel allows (1024 pixels asked for).
+    // wraps in the smallest one the panel asks for (a smaller window
+    // scrolls the panel in the view).
     ASSERT_TRUE(journey_->DoubleClickDevice(CSampleInstallation::kPanel));
-    for (const QSize size : {QSize(1500, 900), QSize(1024, 768)})
+    for (const QSize size : {QSize(1500, 900), QSize(QJWindowSizing::kPanelDialogMinimum.width(), 768)})
     {
         journey_->Frame().resize(size);
         journey_->Frame().repaint(); // the view fits the dialog into itself as it paints

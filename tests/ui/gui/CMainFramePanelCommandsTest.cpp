@@ -22,6 +22,8 @@
 #include <QAction>
 #include <QMenu>
 
+#include <QScreen>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -149,7 +151,10 @@ TEST_F(CMainFramePanelCommandsTest, SizingKeepsToTheQJPanelDialogsMinimumOnlyWhi
     app.SelectView("ZEB-QJ16");
     frame->OnSizing(QJWindowSizing::kTopLeft, tracking);
     EXPECT_EQ(tracking, (Edges{-700, -250, 600, 400}));
-    EXPECT_EQ(frame->minimumSize(), QSize(1300, 650));
+    // No larger than the screen holds with the window's frame.
+    const QSize screen = frame->screen()->availableGeometry().size() - (frame->frameGeometry().size() - frame->size());
+    EXPECT_EQ(frame->minimumSize(), QSize(1300, 650).boundedTo(screen));
+    EXPECT_LT(screen.width(), 1300) << "the test's screen is narrower than the panel's minimum";
 
     app.SelectView("mainview");
     EXPECT_EQ(frame->minimumSize(), QSize(0, 0));
