@@ -1,11 +1,13 @@
 #include "CNfsServerConfigParser.h"
 
+#include <fcntl.h>
 #include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace fs = std::filesystem;
 
@@ -17,24 +19,58 @@ namespace
 constexpr size_t kMaxIncludeDepth = 8;
 constexpr int kMaxFilesRead = 64;
 // A configuration is a few kilobytes; a larger file is not one.
-constexpr std::uintmax_t kMaxFileSize = 1024 * 1024;
+constexpr size_t kMaxFileSize = 1024 * 1024;
 
 bool IsName(const std::string& text, const char* name)
 {
     return strcasecmp(text.c_str(), name) == 0;
 }
 
-// Only regular files are read: a device or a fifo named by an include
-// would never end.
+bool IsRegularFile(const struct stat& status)
+{
+    return S_ISREG(status.st_mode);
+}
+
+// The file's bytes, one past the limit at most; nullopt when a read fails.
+std::optional<std::string> ReadUpToPastLimit(int descriptor)
+{
+    std::string text;
+    char block[16384];
+    while (text.size() <= kMaxFileSize)
+    {
+        const ssize_t count = read(descriptor, block, std::min(sizeof block, kMaxFileSize + 1 - text.size()));
+        if (count == 0)
+            break;
+        if (count < 0 && errno != EINTR)
+            return std::nullopt;
+        if (count > 0)
+            text.append(block, static_cast<size_t>(count));
+    }
+    return text;
+}
+
+// Only regular files are opened: a device or a fifo named by an include
+// would never end, and opening some devices does something. A file's size
+// proves nothing (the kernel's files report 0 whatever they yield), so the
+// read itself stops past the limit; a file that yields more, or whose read
+// fails, is taken as no file at all.
 std::optional<std::string> ReadConfiguration(const std::string& path)
 {
-    std::error_code error;
-    if (!fs::is_regular_file(path, error) || fs::file_size(path, error) > kMaxFileSize || error)
+    struct stat status
+    {
+    };
+    if (stat(path.c_str(), &status) != 0 || !IsRegularFile(status))
         return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (descriptor < 0)
         return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::optional<std::string> text;
+    if (fstat(descriptor, &status) == 0 && IsRegularFile(status))
+        text = ReadUpToPastLimit(descriptor);
+    close(descriptor);
+    if (text && text->size() > kMaxFileSize)
+        return std::nullopt;
+    return text;
 }
 
 std::string SameFileKey(const std::string& path)

@@ -17,7 +17,9 @@
 // An EXPORT block that never closes is left out, as is one without a Path;
 // what cannot be read is passed over, token by token. An include of a file
 // that is being read already (a loop), one beyond eight files deep, and
-// anything but a regular file of at most a megabyte are passed over too.
+// anything but a regular file that reads whole in at most a megabyte (one
+// whose read fails, or that yields more whatever size it reports) are
+// passed over too, as a file that is not there.
 class CNfsServerConfigParser
 {
 public:

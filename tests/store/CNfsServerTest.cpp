@@ -229,6 +229,39 @@ TEST(CNfsServerConfig, IncludesAreFollowedToADepth)
     EXPECT_EQ(ExportLinesOf(dir.File("0.conf")), expected);
 }
 
+// An include is read up to a megabyte whatever size the file reports, and
+// one that cannot be read whole counts as a file that is not there: the
+// exports around it are still found.
+TEST(CNfsServerConfig, AnIncludeThatCannotBeReadWholeIsPassedOver)
+{
+    constexpr size_t kLimit = 1024 * 1024;
+    TestTempDir dir;
+    const std::string exported = "EXPORT { Path = /srv/included; }\n";
+    const auto padded = [&](size_t size)
+    {
+        return "#" + std::string(size - 2 - exported.size(), '-') + "\n" + exported;
+    };
+    WriteWholeFile(dir.File("at-the-limit.conf"), padded(kLimit));
+    WriteWholeFile(dir.File("past-the-limit.conf"), padded(kLimit + 1));
+    const std::vector<std::string> around = {"/srv/before||", "/srv/after||"};
+    const struct
+    {
+        std::string include;
+        std::vector<std::string> exports;
+    } cases[] = {
+        {"/proc/self/mem", around},
+        {"/proc/self/pagemap", around},
+        {"past-the-limit.conf", around},
+        {"at-the-limit.conf", {"/srv/before||", "/srv/included||", "/srv/after||"}},
+    };
+    for (const auto& test : cases)
+    {
+        WriteWholeFile(dir.File("main.conf"), "EXPORT { Path = /srv/before; }\n%include " + test.include +
+                                                  "\nEXPORT { Path = /srv/after; }\n");
+        EXPECT_EQ(ExportLinesOf(dir.File("main.conf")), test.exports) << test.include;
+    }
+}
+
 // The clients that may mount an export, for the status line: those of the
 // CLIENT blocks that let them in, in the export's name when a block says
 // nothing, and everyone when the export itself lets clients in.
