@@ -14,7 +14,7 @@ Seeds are named seed-*; what scripts/fuzz.sh adds lives beside them. The
 QJ archives and the panel texts are what the code makes: with the bin folder
 of a fuzz build as second argument, its qj-archive and panel-text programs
 write them (-seeds=<folder>). The
-dictionaries fuzz/<harness>.dict of the two text readers are written too.
+dictionaries fuzz/<harness>.dict of the three text readers are written too.
 """
 import pathlib
 import re
@@ -193,6 +193,25 @@ def network_seeds():
           status_record(1, 2, 100, b"done") + status_record(7, 1, 100, b"unknown job"))
 
 
+# The words of the NFS server's configuration language that its reader acts
+# on, and the two file names its harness writes.
+NFS_CONFIG_WORDS = [b"%include", b"EXPORT", b"CLIENT", b"FSAL", b"NFS_CORE_PARAM", b"Path", b"Pseudo", b"Access_Type",
+                    b"Clients", b"None", b"RO", b"RW", b"{", b"}", b"=", b";", b",", b"\"", b"#", b"\n",
+                    b"included.conf", b"nfs.conf"]
+
+
+def nfs_config_seeds():
+    """Inputs that include the harness's second file: itself once more, so
+    that they nest to the include limit, and the first file (a loop)."""
+    write("nfs-server-config", "nests-included.conf",
+          b"EXPORT { Path = /srv/nested; Pseudo = /nested; }\n%include included.conf\n")
+    write("nfs-server-config", "nests-included-inside-an-export.conf",
+          b"EXPORT {\n\tPath = /srv/inner;\n\t%include \"included.conf\"\n\tCLIENT { Clients = 10.1.1.2; "
+          b"Access_Type = RO; }\n}\n")
+    write("nfs-server-config", "includes-the-first-file.conf",
+          b"%include nfs.conf\nEXPORT { Path = /srv/loop; Access_Type = RW; }\n")
+
+
 def code_made_seeds(fuzz_bin):
     for harness in ("qj-archive", "panel-text"):
         folder = CORPUS / harness
@@ -203,9 +222,15 @@ def code_made_seeds(fuzz_bin):
         selected("panel-text", stem, [model], (FIXTURES / "zeb" / (stem + ".txt")).read_bytes())
 
 
+def escaped(token):
+    """A dictionary word as libFuzzer reads it: "\\", '"' and control bytes escaped."""
+    return "".join("\\x%02X" % byte if byte < 0x20 else "\\" + chr(byte) if chr(byte) in '\\"' else chr(byte)
+                   for byte in token)
+
+
 def write_dictionary(harness, tokens):
     """libFuzzer's dictionary of the words a text parser acts on."""
-    lines = ['"%s"' % token.decode().replace("\\", "\\\\").replace('"', '\\"') for token in sorted(set(tokens))]
+    lines = ['"%s"' % escaped(token) for token in sorted(set(tokens))]
     (ROOT / "fuzz" / (harness + ".dict")).write_text("\n".join(lines) + "\n")
 
 
@@ -229,6 +254,7 @@ def main():
         write("jr4-text", "full-section-%02d" % number, section)
     copy_fixtures("device-list", sorted((FIXTURES / "model").glob("catalogue-*.bin")))
     copy_fixtures("nfs-server-config", sorted((FIXTURES / "nfs").glob("*.conf")))
+    nfs_config_seeds()
     copy_fixtures("config-text", confs)
     fields = struct.pack("<ii", 0, 7) + b"\x06CAM  7" + b"\x02C7" + struct.pack("<iii", 1, -1, 12)
     fields += struct.pack("<i", -1) * 15 + struct.pack("<i", 1) + b"\x00"
@@ -246,6 +272,7 @@ def main():
         code_made_seeds(pathlib.Path(sys.argv[2]).resolve())
     write_dictionary("jr4-text", words(jr4, rb"^\[[A-Z0-9_]+\]"))
     write_dictionary("config-text", words(confs, rb"^[\[{][A-Z_]+[\]}]|^[A-Z][A-Z0-9_]+(?=,)"))
+    write_dictionary("nfs-server-config", NFS_CONFIG_WORDS)
 
 
 if __name__ == "__main__":
