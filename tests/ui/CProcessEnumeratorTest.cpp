@@ -1,4 +1,5 @@
 #include "CProcessEnumerator.h"
+#include "ConditionWait.h"
 #include "ScriptedMessageBoxResponder.h"
 #include "TestTempDir.h"
 
@@ -9,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <stop_token>
+#include <string>
 
 extern char** environ;
 
@@ -26,6 +29,7 @@ public:
         std::filesystem::copy_file("/bin/sleep", program);
         char* const argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>("30"), nullptr};
         EXPECT_EQ(posix_spawn(&pid_, program.c_str(), nullptr, nullptr, argv, environ), 0);
+        EXPECT_TRUE(WaitForCondition([this] { return HasEnvironment(); })) << name;
     }
     ~DummyProcess()
     {
@@ -46,6 +50,16 @@ public:
     }
 
 private:
+    // posix_spawn returns as soon as the child has left this process's
+    // memory, while the kernel is still setting the new program up: until
+    // its environment is in place, /proc shows none, and the enumerator
+    // takes the child for one of no system root.
+    bool HasEnvironment() const
+    {
+        std::ifstream environment("/proc/" + std::to_string(pid_) + "/environ", std::ios::binary);
+        return environment.peek() != std::ifstream::traits_type::eof();
+    }
+
     pid_t pid_ = 0;
 };
 
