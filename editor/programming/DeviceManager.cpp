@@ -72,8 +72,11 @@ void DeviceManager::SetTiming(const Timing& timing)
 
 bool DeviceManager::QueueMessage(std::unique_ptr<DevMgrMsgXferDevCfg> request)
 {
-    std::lock_guard<std::mutex> guard(queueLock_);
-    queue_.push_back(std::move(request));
+    {
+        std::lock_guard<std::mutex> guard(queueLock_);
+        queue_.push_back(std::move(request));
+    }
+    Wake();
     return true;
 }
 
@@ -102,8 +105,12 @@ int DeviceManager::Run()
     return 0;
 }
 
+// Open transfers are polled once a pass; without any, the thread sleeps
+// until a request is queued.
 void DeviceManager::WaitForNextPass()
 {
+    if (connections_.empty())
+        return WaitUntilWoken();
     std::chrono::milliseconds pass;
     {
         std::lock_guard<std::mutex> guard(timingLock_);

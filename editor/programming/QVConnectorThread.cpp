@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -137,9 +138,13 @@ int QVConnectorThread::Run()
     return 0;
 }
 
-bool QVConnectorThread::PauseAndCheckStop(int milliseconds)
+// A reply wakes the thread at once; without one it sleeps until the
+// cycle's listening time is over on its clock, the poll pause at most.
+bool QVConnectorThread::WaitForReplyUnlessStopped()
 {
-    SleepUnlessStopped(std::chrono::milliseconds(milliseconds));
+    const int64_t secondsLeft = std::max<int64_t>(requestTime_ + kReplyWaitSeconds + 1 - Now(), 0);
+    const int64_t wait = std::min<int64_t>(secondsLeft * 1000, pollPauseMs_);
+    WaitReadableUnlessStopped(socket_, std::chrono::milliseconds(wait));
     return IsStopRequested();
 }
 
@@ -156,7 +161,7 @@ bool QVConnectorThread::DiscoverRound(CActiveDeviceList& working)
             const int result = PollReply(working);
             if (result == 2)
                 continue;
-            if (PauseAndCheckStop(pollPauseMs_) || result != 0)
+            if (WaitForReplyUnlessStopped() || result != 0)
                 break;
         }
         if (IsStopRequested())

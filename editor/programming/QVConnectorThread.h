@@ -84,7 +84,7 @@ private:
     int DropSocket();
     int EndCycle(int state, int result);
     void TakeReply(std::span<const uint8_t> reply, CActiveDeviceList& working) const;
-    bool PauseAndCheckStop(int milliseconds);
+    bool WaitForReplyUnlessStopped();
     static bool EnableBroadcast(int handle);
     int64_t Now() const { return clock_(); }
 
@@ -98,6 +98,9 @@ private:
     int32_t nameServicePort_ = kNameServicePort;
     std::string destinationOverride_;
     SecondsClock clock_ = MonotonicSeconds;
-    int pollPauseMs_ = 250;
+    // The longest wait for a reply before the clock is read again: a
+    // cycle's whole listening time, so that a quiet network wakes the
+    // thread once a cycle.
+    int pollPauseMs_ = static_cast<int>(kReplyWaitSeconds + 1) * 1000;
     int passPauseMs_ = 1000;
 };

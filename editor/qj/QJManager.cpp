@@ -6,7 +6,6 @@
 
 namespace
 {
-constexpr std::chrono::milliseconds kPass{100};
 constexpr std::chrono::milliseconds kStepPause{30};
 
 bool IsQJModel(const std::string& model)
@@ -25,8 +24,11 @@ QJManager::~QJManager()
 
 bool QJManager::QueueMessage(std::unique_ptr<QJMgrMsg> request)
 {
-    std::lock_guard<std::mutex> lock(queueLock_);
-    queue_.push_back(std::move(request));
+    {
+        std::lock_guard<std::mutex> lock(queueLock_);
+        queue_.push_back(std::move(request));
+    }
+    Wake();
     return true;
 }
 
@@ -73,7 +75,7 @@ int QJManager::Run()
             busy_.store(true);
             StartWorker(request->GetDeviceName(), request->GetModel());
         }
-        SleepUnlessStopped(kPass);
+        WaitUntilWoken();
     }
     return 0;
 }
@@ -100,6 +102,7 @@ void QJManager::WorkerProc(const std::string& deviceName, const std::string& mod
             ShowMessageBox(Format("Programming device %s Failed. No Panel Data Exists", deviceName.c_str()), MB_OK);
     }
     busy_.store(false);
+    Wake();
 }
 
 void QJManager::SendConfiguration(const std::string& deviceName, const std::string& path)

@@ -11,9 +11,10 @@
 #include <string>
 #include <thread>
 
-// Programs QJ panels in the background, one at a time: every 100 ms it
-// takes the oldest request and, while no worker runs, starts a worker that
-// writes the panel's configuration text and hands it on to be sent.
+// Programs QJ panels in the background, one at a time: woken by a request
+// or by its worker's end, it takes the oldest request and, while no worker
+// runs, starts a worker that writes the panel's configuration text and
+// hands it on to be sent. Between requests it sleeps.
 class QJManager : public QVThread
 {
 public:

@@ -2,15 +2,24 @@
 
 #include "QVLockGuard.h"
 
-#include <chrono>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <system_error>
 #include <thread>
+
+QVThread::QVThread() : stopSignal_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
 
 QVThread::~QVThread()
 {
     Stop(true);
     JoinPreviousThread();
+    if (stopSignal_ >= 0)
+        close(stopSignal_);
 }
 
 void QVThread::SleepUnlessStopped(std::chrono::milliseconds duration)
@@ -26,6 +35,13 @@ void QVThread::SleepUntilWoken(std::chrono::milliseconds duration)
     woken_ = false;
 }
 
+void QVThread::WaitUntilWoken()
+{
+    std::unique_lock<std::mutex> guard(wakeLock_);
+    wake_.wait(guard, [this] { return woken_ || IsStopRequested(); });
+    woken_ = false;
+}
+
 void QVThread::Wake()
 {
     {
@@ -35,12 +51,31 @@ void QVThread::Wake()
     wake_.notify_all();
 }
 
+bool QVThread::WaitReadableUnlessStopped(int descriptor, std::chrono::milliseconds duration)
+{
+    pollfd waited[2] = {{descriptor, POLLIN, 0}, {stopSignal_, POLLIN, 0}};
+    const auto deadline = std::chrono::steady_clock::now() + duration;
+    while (!IsStopRequested())
+    {
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        const int ready = poll(waited, 2, static_cast<int>(std::max<long long>(left, 0)));
+        if (ready > 0)
+            return (waited[0].revents & POLLIN) != 0;
+        if (ready == 0 || errno != EINTR)
+            return false;
+    }
+    return false;
+}
+
 bool QVThread::Start()
 {
     Stop(true);
     QVLockGuard guard(lock_);
     JoinPreviousThread();
     stopRequested_ = false;
+    eventfd_t ignored = 0;
+    eventfd_read(stopSignal_, &ignored);
     try
     {
         thread_ = CreateThread();
@@ -118,6 +153,7 @@ void QVThread::NotifyWaiters()
         const std::lock_guard<std::mutex> guard(wakeLock_);
     }
     wake_.notify_all();
+    eventfd_write(stopSignal_, 1);
 }
 
 // Only called when the previous body has returned (running is false), so

@@ -16,7 +16,7 @@
 class QVThread
 {
 public:
-    QVThread() = default;
+    QVThread();
     virtual ~QVThread();
     QVThread(const QVThread&) = delete;
     QVThread& operator=(const QVThread&) = delete;
@@ -44,7 +44,13 @@ protected:
     // sleeps here and its producers wake it. A Wake before the pause ends
     // the next pause at once, so none is lost.
     void SleepUntilWoken(std::chrono::milliseconds duration);
+    // The same without a time limit: a body with nothing to do sleeps here
+    // until a producer wakes it or a stop is requested.
+    void WaitUntilWoken();
     void Wake();
+    // Waits until the descriptor has something to read, a stop is requested
+    // or the duration passes; true when it has something to read.
+    bool WaitReadableUnlessStopped(int descriptor, std::chrono::milliseconds duration);
     // Creates the thread that runs ThreadProc(this); throws std::system_error
     // when the system cannot create one.
     virtual std::unique_ptr<std::thread> CreateThread();
@@ -61,6 +67,9 @@ private:
     std::condition_variable wake_;
     bool stopRequested_ = false;
     bool woken_ = false;
+    // Readable from a stop request until the next start, for bodies that
+    // wait on a descriptor.
+    int stopSignal_ = -1;
     bool running_ = false;
     int result_ = 0;
     std::unique_ptr<std::thread> thread_;

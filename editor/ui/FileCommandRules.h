@@ -24,6 +24,8 @@ public:
         bool controllerNamed = false;
         bool toolBarShown = false;
         bool statusBarShown = false;
+
+        bool operator==(const Context&) const = default;
     };
 
     struct State

@@ -104,8 +104,6 @@ void CMainFrame::ConnectToApplication()
     WorkingView().SetFrameStatusUpdate([this] { UpdateStatusPath(); });
     connect(&refreshTimer_, &QTimer::timeout, this, [this] { OnRefreshTick(); });
     refreshTimer_.start(kRefreshMs);
-    connect(&nameServiceTimer_, &QTimer::timeout, this, [this] { OnNameServiceTick(); });
-    nameServiceTimer_.start(kNameServiceTickMs);
     menuTips_ = new MenuTipWindow(*this, " ", "QJ Panel Editor Hotkeys");
     SetMainWindowTarget(&messages_);
     IStatusProgress::SetFactory([] { return std::make_unique<CProgressBar>(); });
@@ -311,9 +309,12 @@ void CMainFrame::UpdateStatusPath()
 }
 
 // The first two ticks after start-up redraw the view while the first tab
-// shows; later ticks redraw only when something asked for it.
+// shows; later ticks redraw only when something asked for it. The
+// name-service link counts its times in seconds, so one tick a second
+// serves it, and the window wakes once a second at rest.
 void CMainFrame::OnRefreshTick()
 {
+    OnNameServiceTick();
     if (tickBusy_)
         return;
     tickBusy_ = true;

@@ -3,6 +3,7 @@
 #include "CCommandTable.h"
 #include "CPaneVisibility.h"
 #include "CWindowMessageTarget.h"
+#include "FileCommandRules.h"
 #include "QJWindowSizing.h"
 
 #include <QDockWidget>
@@ -50,7 +51,6 @@ public:
     static constexpr int kRefreshTimer = 1;
     static constexpr int kRefreshMs = 1000;
     static constexpr int kNameServiceTimer = 1126;
-    static constexpr int kNameServiceTickMs = 500;
     static constexpr int kStatusTextLimit = 124;
     static constexpr int kPaneWidth = 240;
     static constexpr const char* kHelpFile = "varcv4hlp.html";
@@ -82,11 +82,11 @@ public:
     void SetStatusPaneText(const std::string& text);
     // The document's path, or the data store's folder while it has none.
     void UpdateStatusPath();
-    // One tick of the one-second refresh timer.
+    // One tick of the one-second refresh timer; it drives the name-service
+    // thread's link timing too.
     void OnRefreshTick();
-    // Drives the name-service thread's link timing; nothing without one.
+    // Nothing without a name-service thread.
     void OnNameServiceTick();
-    const QTimer& NameServiceTimer() const { return nameServiceTimer_; }
     bool OnCommand(int id);
     // A document was made or opened: the panes list its devices and the
     // working view draws it.
@@ -115,6 +115,7 @@ public:
     static constexpr unsigned kNotesSaved = 0x8000 + 1321;
     bool RunFileCommand(int id);
     void UpdateFileActions();
+    void UpdateFileActionsIfChanged();
     void OnClearTempSettings();
     void OnDeleteTempFiles();
     void OnTextEditor();
@@ -232,12 +233,13 @@ private:
     MenuTipWindow* menuTips_ = nullptr;
     CWindowMessageTarget messages_;
     QTimer refreshTimer_;
-    QTimer nameServiceTimer_;
     // Brings the Edit items up to date once the event that started it is
     // handled.
     QTimer editStateTimer_;
     int startupCountdown_ = 2;
     bool tickBusy_ = false;
+    // The context the File rules last set the items for.
+    FileCommandRules::Context fileActionsContext_;
     bool panesSized_ = false;
     // The heights the shown panes had when the user last left a view mode,
     // by mode: showing and hiding other panes makes the dock share its

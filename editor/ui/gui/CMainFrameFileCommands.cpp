@@ -93,7 +93,7 @@ void CMainFrame::BindFileCommands()
     kFileCommands.BindActions(*this, *this);
     for (QMenu* menu : findChildren<QMenu*>())
         connect(menu, &QMenu::aboutToShow, this, [this] { UpdateFileActions(); });
-    connect(&refreshTimer_, &QTimer::timeout, this, [this] { UpdateFileActions(); });
+    connect(&refreshTimer_, &QTimer::timeout, this, [this] { UpdateFileActionsIfChanged(); });
     UpdateFileActions();
 }
 
@@ -109,9 +109,18 @@ bool CMainFrame::RunFileCommand(int id)
     return IsEnabledByRule(id) && kFileCommands.Execute(*this, id);
 }
 
+// The tick looks at the rules' context only: the items are walked when it
+// has changed since they were last set.
+void CMainFrame::UpdateFileActionsIfChanged()
+{
+    if (CurrentContext(*this) != fileActionsContext_)
+        UpdateFileActions();
+}
+
 void CMainFrame::UpdateFileActions()
 {
     const FileCommandRules::Context context = CurrentContext(*this);
+    fileActionsContext_ = context;
     for (QAction* action : findChildren<QAction*>())
     {
         const auto state = FileCommandRules::StateOf(action->data().toInt(), context);

@@ -110,14 +110,13 @@ TEST(CMainFrame, DeviceListChangesAreRoutedToTheRegisteredPanes)
     ASSERT_TRUE(PumpUntil([&] { return sources.count == 1 && active.count == 1; }));
 }
 
-// The name-service thread connects only on a tick: the frame's 500 ms timer
-// is what brings a requested link up.
-TEST(CMainFrame, TheNameServiceTimerDrivesTheNameServiceThread)
+// The name-service thread connects only on a tick: the frame's one-second
+// refresh tick is what brings a requested link up.
+TEST(CMainFrame, TheRefreshTickDrivesTheNameServiceThread)
 {
     CVarcApp app;
     CMainFrame frame(nullptr, CWorkingViewTable());
-    EXPECT_EQ(frame.NameServiceTimer().interval(), CMainFrame::kNameServiceTickMs);
-    frame.OnNameServiceTick();
+    frame.OnRefreshTick();
     NameServiceStandIn peer;
     MgrNms names;
     ASSERT_TRUE(names.Start());
