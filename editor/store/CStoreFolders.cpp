@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
@@ -143,21 +144,30 @@ void CStoreFolders::ReportBackupCopy(int result, const std::string& destination)
         ShowMessageBox(Format("SHCOPY gave error %d", result), MB_OK);
 }
 
-void CStoreFolders::ResetWorkingCopy(const std::string& folder, int revert)
+int CStoreFolders::ResetWorkingCopy(const std::string& folder, int revert)
 {
     if (TheAppData().srcDestChangedSinceExport.exchange(0) == 1 && pendingExport_)
         pendingExport_();
     auto lock = store_.LockStore();
     CloseStore();
+    int result = 0;
     if (revert == 0)
-    {
-        CopyFolder(folder, "", kToWorkingCopy);
-    }
-    else
-    {
-        TakeBackWorkingCopy(folder);
-    }
+        result = CopyFolder(folder, "", kToWorkingCopy);
+    else if (!TakeBackWorkingCopy(folder))
+        result = EIO;
     ReopenStore(folder);
+    // A store folder that is not there has nothing to copy: no working
+    // copy of the saved state was made.
+    return result < 0 ? ENOENT : result;
+}
+
+int CStoreFolders::RenewWorkingCopy(const std::string& folder)
+{
+    if (FolderPath::Exists(InFolder(folder, kWorkingCopyName)) &&
+        ShellFolder::HoldSameFiles(InFolder(folder, kStoreName), InFolder(folder, kWorkingCopyName)))
+        return 0;
+    const int result = CopyFolder(folder, "", kToWorkingCopy);
+    return result < 0 ? ENOENT : result;
 }
 
 std::string CStoreFolders::TwoDigits(int number)
@@ -224,12 +234,23 @@ bool CStoreFolders::CompleteBackup(const std::string& fresh, const std::string& 
     return true;
 }
 
-void CStoreFolders::TakeBackWorkingCopy(const std::string& folder)
+bool CStoreFolders::TakeBackWorkingCopy(const std::string& folder)
 {
     const std::string copy = InFolder(folder, kWorkingCopyName);
+    return !FolderPath::Exists(copy) || ShellFolder::MoveInPlaceOf(copy, InFolder(folder, kStoreName));
+}
+
+bool CStoreFolders::DeleteWorkingCopy(const std::string& folder)
+{
+    const std::string copy = InFolder(folder, kWorkingCopyName);
+    const std::string doomed = copy + ".new";
     if (!FolderPath::Exists(copy))
-        return;
-    ShellFolder::MoveInPlaceOf(copy, InFolder(folder, kStoreName));
+        return true;
+    ShellFolder::DeleteTree(doomed);
+    if (!ShellFolder::Rename(copy, doomed))
+        return false;
+    DurableFile::Flush(ResolvePath(folder));
+    return ShellFolder::DeleteTree(doomed);
 }
 
 void CStoreFolders::FinishInterruptedReplacements(const std::string& folder)

@@ -47,7 +47,11 @@ public:
     void SetPendingExport(std::function<void()> exportList) { pendingExport_ = std::move(exportList); }
 
     void CopyDataStore(const std::string& source, const std::string& destination, int mode) const;
-    void ResetWorkingCopy(const std::string& folder, int revert);
+    // The working copy made from the store (revert 0) or put back over it
+    // (revert 1) while the store is closed. 0 when that worked, else the
+    // system's error number: the working copy and the store are then as
+    // they were.
+    int ResetWorkingCopy(const std::string& folder, int revert);
     // The backup folder made, or empty when none was made.
     std::string MakeBackup(int kind, const std::string& folder, int event);
     void BackupOnEvent(int event);
@@ -63,7 +67,16 @@ public:
     // The working copy of the directory, when there is one, becomes its
     // store folder, without reopening the store; the store is set aside, not
     // deleted, until the copy is in its place.
-    static void TakeBackWorkingCopy(const std::string& folder);
+    // False when it could not be moved.
+    static bool TakeBackWorkingCopy(const std::string& folder);
+    // The working copy of a store that no one has open made from it as one
+    // step, unless it holds the same files already. 0, else the system's
+    // error number.
+    static int RenewWorkingCopy(const std::string& folder);
+    // The working copy of the directory goes as one step: it is first
+    // renamed as a replacement never completed, which a kill leaves for
+    // FinishInterruptedReplacements to remove. False when it is still there.
+    static bool DeleteWorkingCopy(const std::string& folder);
     // The store and the working copy of the directory each become the
     // newest complete generation that a kill while one was replaced left.
     static void FinishInterruptedReplacements(const std::string& folder);

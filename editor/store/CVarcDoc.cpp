@@ -8,6 +8,7 @@
 #include "CDeviceDescriptionFile.h"
 #include "CProcessEnumerator.h"
 #include "CSettingsReader.h"
+#include "CSaveGeneration.h"
 #include "CSettingsWriter.h"
 #include "CStoreDamageProbe.h"
 #include "CTempFolderCleaner.h"
@@ -34,6 +35,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -350,6 +352,11 @@ bool CVarcDoc::OpenLockedDocument(const std::string& given, const std::string& p
         TellOpenFailed(given, "A restore from a backup that was stopped could not be finished.");
         return false;
     }
+    if (const std::string unfinished = FinishInterruptedSave(path); !unfinished.empty())
+    {
+        TellOpenFailed(given, unfinished);
+        return false;
+    }
     if (!FileExists(path))
     {
         ShowMessageBox(Format("%s was not found", PathOnThisComputer(given).c_str()), MB_OK);
@@ -409,6 +416,23 @@ void CVarcDoc::TakeOverLock(CDocumentLock& opening)
     opening = CDocumentLock();
 }
 
+// A save that a kill interrupted once it had recorded its new document is
+// finished before anything of the folder is read, without a question: the
+// document, the store and the working copy are then its new generation.
+// The store this editor has open is never taken for one. Empty, else why
+// it could not be finished.
+std::string CVarcDoc::FinishInterruptedSave(const std::string& path)
+{
+    const std::string folder = FolderOf(path);
+    if (HasOpenStore() && WithoutSeparator(folder) == WithoutSeparator(StoreDirectoryWithSeparator()))
+        return std::string();
+    CStoreFolders::FinishInterruptedReplacements(folder);
+    if (CSaveGeneration::FinishInterrupted(ResolvePath(folder)))
+        return std::string();
+    return Format("The save that was interrupted there could not be finished: %s.",
+                  std::generic_category().message(errno != 0 ? errno : EIO).c_str());
+}
+
 // A document file that cannot be read leaves no lock behind and a new,
 // empty document in place of a half-opened one.
 bool CVarcDoc::ReadDocumentOrStartNew(const std::string& path)
@@ -466,40 +490,48 @@ int CVarcDoc::OpenStoreBesideDocument(const std::string& path, int openMode)
 }
 
 // A folder another editor holds is refused before anything is written
-// there. The folder's lock is held for the save; the save itself decides
-// whether the document keeps it.
+// there; the folder this editor holds is its own already. The folder's lock
+// is held for the whole save; the save itself decides whether the document
+// keeps it.
 bool CVarcDoc::OnSaveDocument(const std::string& given)
 {
     const std::string path = DocumentBehindLinks(given);
     CDocumentLock target;
-    if (!target.Acquire(path, addresses.mountPointAddress, Now()))
+    if (FolderOf(path) + CDocumentLock::kFileName != lock_.FilePath() &&
+        !target.Acquire(path, addresses.mountPointAddress, Now()))
         return false;
-    const bool saved = SaveLockedDocument(path);
-    if (target.FilePath() != lock_.FilePath())
+    const bool saved = SaveLockedDocument(path, target);
+    if (!target.FilePath().empty() && target.FilePath() != lock_.FilePath())
         target.Release();
     return saved;
 }
 
-bool CVarcDoc::SaveLockedDocument(const std::string& path)
+// A new installation's first save writes its document last, after its
+// store, and leaves its folder without working copy and lock; every other
+// save makes the document, its store and its working copy one new
+// generation, and the document keeps the folder's lock. The old folder of a
+// save into another one is left only once the new generation is whole.
+bool CVarcDoc::SaveLockedDocument(const std::string& path, CDocumentLock& target)
 {
-    const std::string documentFolder = FolderOf(path);
     const std::string storeDirectory = StoreDirectoryWithSeparator();
-    SaveDeviceDescriptions();
-    SaveCrosspointLists();
-    bool saved = false;
-    if (WithoutSeparator(storeDirectory) != WithoutSeparator(documentFolder))
+    const bool newInstallation = WithoutSeparator(storeDirectory) == WithoutSeparator(kTemporaryDirectory);
+    const bool otherFolder = WithoutSeparator(storeDirectory) != WithoutSeparator(FolderOf(path));
+    bool copiedAll = true;
+    CArchive newDocument;
+    if (otherFolder)
     {
-        if (!SaveIntoOtherFolder(path, storeDirectory, saved))
+        SaveDeviceDescriptions();
+        SaveCrosspointLists();
+        if (newInstallation)
+            Serialize(newDocument);
+        if (!SaveIntoOtherFolder(path, storeDirectory, copiedAll))
             return false;
     }
-    if (WithoutSeparator(storeDirectory) != WithoutSeparator(kTemporaryDirectory))
-    {
-        ReleaseLock();
-        saved = CDocument::OnSaveDocument(path);
-        WriteVersionFile();
-        ResetWorkingCopy(documentFolder, 0);
-        AcquireLock(path);
-    }
+    const bool saved = newInstallation ? WriteNewInstallation(path, newDocument) : SaveGeneration(path);
+    if (saved && !newInstallation && !target.FilePath().empty())
+        TakeOverLock(target);
+    if (saved && otherFolder && !newInstallation && copiedAll)
+        LeaveOldFolder(storeDirectory);
     if (saved)
     {
         ForgetUnsavedDocument(path);
@@ -509,27 +541,83 @@ bool CVarcDoc::SaveLockedDocument(const std::string& path)
     return saved;
 }
 
-// The store goes with the document into its new folder; the old folder
-// returns to its last saved state unless some device failed to copy. False
-// when the save was cancelled: then nothing is written and the store stays
-// where it was.
-bool CVarcDoc::SaveIntoOtherFolder(const std::string& path, const std::string& storeDirectory, bool& written)
+// The new document is recorded beside the old one before anything else of
+// the save is written (see CSaveGeneration): a kill leaves the old saved
+// state whole or the new one, which the next open finishes. A step that
+// fails is said at once and leaves the old saved state, the document still
+// changed and its kept work where it was.
+bool CVarcDoc::SaveGeneration(const std::string& path)
+{
+    CArchive archive;
+    Serialize(archive);
+    CSaveGeneration generation(ResolvePath(path));
+    if (!generation.Begin(archive.Bytes()))
+        return TellNotSaved(path, errno);
+    SaveDeviceDescriptions();
+    SaveCrosspointLists();
+    WriteVersionFile();
+    if (const int failed = ResetWorkingCopy(FolderOf(path), 0); failed != 0)
+    {
+        generation.Abandon();
+        return TellNotSaved(path, failed);
+    }
+    if (!generation.Finish())
+        return TellNotSaved(path, errno);
+    SetModifiedFlag(false);
+    return true;
+}
+
+// The document of a new installation, made before its store left the
+// temporary folder, is written once the store is in the new one.
+bool CVarcDoc::WriteNewInstallation(const std::string& path, const CArchive& document)
+{
+    try
+    {
+        document.StoreFile(ResolvePath(path));
+    }
+    catch (const CArchiveException&)
+    {
+        return TellNotSaved(path, errno);
+    }
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CVarcDoc::TellNotSaved(const std::string& path, int error)
+{
+    ShowMessageBox(Format("%s could not be saved: %s.", PathOnThisComputer(path).c_str(),
+                          std::generic_category().message(error != 0 ? error : EIO).c_str()),
+                   MB_OK | MB_ICONEXCLAMATION);
+    return false;
+}
+
+// The old folder returns to its last saved state and loses its working
+// copy: its unsaved work went with the document.
+void CVarcDoc::LeaveOldFolder(const std::string& storeDirectory)
+{
+    CopyDataStore(storeDirectory, "", CStoreFolders::kFromWorkingCopy);
+    CStoreFolders::DeleteWorkingCopy(storeDirectory);
+}
+
+// The store goes with the document into its new folder, and is open there
+// afterwards. False when the save was cancelled: then nothing is written
+// and the store stays where it was. `copiedAll` tells whether every device
+// reached the new store.
+bool CVarcDoc::SaveIntoOtherFolder(const std::string& path, const std::string& storeDirectory, bool& copiedAll)
 {
     const std::string documentFolder = FolderOf(path);
     auto lock = dataStore.LockStore();
     dataStore.CloseDatabase();
     dataStore.CloseSession();
-    bool copiedAll = true;
     bool cancelled = false;
     if (!FileExists(documentFolder + "varcdatastore\\varcdatastore.ndx"))
     {
-        written = CDocument::OnSaveDocument(path);
         copiedAll = dataStore.CopyStoreAll(WithoutSeparator(storeDirectory), WithoutSeparator(documentFolder)) == 1;
         CopyDataStore(storeDirectory + kStoreName, documentFolder + kStoreName, CStoreFolders::kRestoreCopy);
     }
     else
     {
-        copiedAll = CopyIntoExistingStore(path, storeDirectory, documentFolder, cancelled, written);
+        copiedAll = CopyIntoExistingStore(storeDirectory, documentFolder, cancelled);
     }
     if (cancelled)
     {
@@ -537,24 +625,17 @@ bool CVarcDoc::SaveIntoOtherFolder(const std::string& path, const std::string& s
         return false;
     }
     dataStore.OpenStore(documentFolder, kStoreName, kReopenMode);
-    if (copiedAll)
-    {
-        CopyDataStore(storeDirectory, "", CStoreFolders::kFromWorkingCopy);
-        ShellFolder::DeleteTree(storeDirectory + kWorkingCopyName);
-    }
     return true;
 }
 
 // True when every device object reached the existing store.
-bool CVarcDoc::CopyIntoExistingStore(const std::string& path, const std::string& storeFolder,
-                                     const std::string& documentFolder, bool& cancelled, bool& written)
+bool CVarcDoc::CopyIntoExistingStore(const std::string& storeFolder, const std::string& documentFolder, bool& cancelled)
 {
     DSOverwriteWarnArgs warning;
     const int choice = RunDialog(warning);
     cancelled = choice == IDCANCEL;
     if (cancelled)
         return true;
-    written = CDocument::OnSaveDocument(path);
     const bool copiedAll = dataStore.CopyStore(WithoutSeparator(storeFolder), WithoutSeparator(documentFolder),
                                                choice == DSOverwriteWarnArgs::kPrompt ? 1 : 0) == 1;
     if (ShowMessageBox("A datastore already exists in the directory you are saving your configuration to. Do you "
@@ -843,9 +924,9 @@ void CVarcDoc::CopyDataStore(const std::string& source, const std::string& desti
     folders_.CopyDataStore(source, destination, mode);
 }
 
-void CVarcDoc::ResetWorkingCopy(const std::string& folder, int revert)
+int CVarcDoc::ResetWorkingCopy(const std::string& folder, int revert)
 {
-    folders_.ResetWorkingCopy(folder, revert);
+    return folders_.ResetWorkingCopy(folder, revert);
 }
 
 std::string CVarcDoc::MakeBackup(int kind, const std::string& folder, int event)

@@ -124,7 +124,7 @@ public:
 
     // Working copy and backups.
     void CopyDataStore(const std::string& source, const std::string& destination, int mode);
-    void ResetWorkingCopy(const std::string& folder, int revert);
+    int ResetWorkingCopy(const std::string& folder, int revert);
     std::string MakeBackup(int kind, const std::string& folder, int event);
     void BackupOnEvent(int event);
     static std::string TwoDigits(int number) { return CStoreFolders::TwoDigits(number); }
@@ -418,10 +418,15 @@ private:
     void SerializeLoading(CArchive& archive);
     void StartNewTemporaryStore();
     void EnsureChassisTable();
-    bool SaveLockedDocument(const std::string& path);
-    bool SaveIntoOtherFolder(const std::string& path, const std::string& storeDirectory, bool& written);
-    bool CopyIntoExistingStore(const std::string& path, const std::string& storeFolder,
-                               const std::string& documentFolder, bool& cancelled, bool& written);
+    bool SaveLockedDocument(const std::string& path, CDocumentLock& target);
+    bool SaveGeneration(const std::string& path);
+    bool WriteNewInstallation(const std::string& path, const CArchive& document);
+    // Says that the save failed and why; false.
+    static bool TellNotSaved(const std::string& path, int error);
+    void LeaveOldFolder(const std::string& storeDirectory);
+    bool SaveIntoOtherFolder(const std::string& path, const std::string& storeDirectory, bool& copiedAll);
+    bool CopyIntoExistingStore(const std::string& storeFolder, const std::string& documentFolder, bool& cancelled);
+    std::string FinishInterruptedSave(const std::string& path);
     bool ReadDocumentOrStartNew(const std::string& path);
     // The open once the folder's lock is this editor's: nothing of a folder
     // that another editor holds is read or changed.
@@ -457,6 +462,7 @@ private:
     static void OfferKeptWorkOfGoneDocument(const std::string& folder, const std::string& document);
     static std::string TakeKeptListNotice();
     CStoreDamageNotice::Choice AskAboutStoreDamage(const std::string& path, bool damageTold, std::string& backup);
+    void ForgetDevicesDeletedSinceSave(StoreDamage& damage);
     CStoreDamageNotice::Choice AskAboutProbedDamage(const std::string& path, const std::vector<std::string>& devices,
                                                     std::unique_ptr<CStoreDamageProbe>& damage, std::string& backup);
     CStoreDamageNotice::Choice AskAboutMissingStore(const std::string& path, const std::vector<std::string>& devices,

@@ -25,13 +25,27 @@ std::string CVarcDoc::GetTitle() const
 // told before the open began.
 CStoreDamageNotice::Choice CVarcDoc::AskAboutStoreDamage(const std::string& path, bool damageTold, std::string& backup)
 {
-    const StoreDamage damage = dataStore.TakeDamage();
+    StoreDamage damage = dataStore.TakeDamage();
+    if (keptStoreAtOpen_)
+        ForgetDevicesDeletedSinceSave(damage);
     if (damageTold)
         return CStoreDamageNotice::Choice::Continue;
     CStoreDamageNotice::Facts facts;
     SortDamaged(damage, facts);
     facts.keptAside = damage.keptAside;
     return TellDamage(path, false, facts, backup);
+}
+
+// The store kept at an open after an abrupt end holds the unsaved work: a
+// device it has no object for was deleted since the last save, which only
+// the catalogue of the next save would have said. It goes from the opened
+// catalogue too, the document counting as changed; the working copy still
+// holds it as saved.
+void CVarcDoc::ForgetDevicesDeletedSinceSave(StoreDamage& damage)
+{
+    for (const std::string& name : damage.missingDevices)
+        dataStore.DeleteDeviceNoPrompt(name);
+    damage.missingDevices.clear();
 }
 
 // A store that a probe on a copy of its files finds damaged is told before
@@ -49,7 +63,12 @@ CStoreDamageNotice::Choice CVarcDoc::AskAboutProbedDamage(const std::string& pat
     if (HasOpenStore() &&
         names.StripTrailingBackslash(folder) == names.StripTrailingBackslash(StoreDirectoryWithSeparator()))
         return CStoreDamageNotice::Choice::Continue;
-    auto probe = std::make_unique<CStoreDamageProbe>(folder, devices);
+    // After an abrupt end the store holds unsaved work, where a device
+    // deleted since the last save has no object while the saved catalogue
+    // still names it: only the stored data is judged before the revert
+    // question, the devices once it is answered.
+    const bool unsavedWork = CStoreFolders::WorkingCopyDiffers(folder);
+    auto probe = std::make_unique<CStoreDamageProbe>(folder, unsavedWork ? std::vector<std::string>() : devices);
     if (!probe->FoundDamage())
         return CStoreDamageNotice::Choice::Continue;
     CStoreDamageNotice::Facts facts;

@@ -1,6 +1,7 @@
 #include "CStoreFolders.h"
 #include "DocumentFixture.h"
 #include "Format.h"
+#include "MemoryTemporaryFolder.h"
 #include "SyscallKiller.h"
 
 #include <signal.h>
@@ -10,7 +11,6 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
-#include <optional>
 #include <random>
 #include <regex>
 #include <set>
@@ -30,7 +30,6 @@ namespace
 namespace fs = std::filesystem;
 
 constexpr int kPlantDevices = 6;
-constexpr const char* kMemoryFolder = "/dev/shm";
 constexpr const char* kRevertQuestion = "Program terminated abruptly";
 constexpr const char* kDamageNotice = "The installation ";
 // A seeded sample of the calls outside the phases that replace stored data.
@@ -102,26 +101,8 @@ struct Opened
 class CVarcDocKillTest : public DocumentFixture
 {
 protected:
-    // The test's folders and the probes' copies lie in memory where the
-    // system offers a memory file system: a kill leaves the page cache as
-    // it was, so the disk adds nothing the test checks, and on a busy disk
-    // the many folders kept and opened wait on it.
-    static void SetUpTestSuite()
-    {
-        const char* before = std::getenv("TMPDIR");
-        temporaryBefore = before != nullptr ? std::optional<std::string>(before) : std::nullopt;
-        std::error_code error;
-        if (fs::is_directory(kMemoryFolder, error))
-            setenv("TMPDIR", kMemoryFolder, 1);
-    }
-
-    static void TearDownTestSuite()
-    {
-        if (temporaryBefore)
-            setenv("TMPDIR", temporaryBefore->c_str(), 1);
-        else
-            unsetenv("TMPDIR");
-    }
+    static void SetUpTestSuite() { MemoryTemporaryFolder::Use(); }
+    static void TearDownTestSuite() { MemoryTemporaryFolder::Leave(); }
 
     // Generation 0 is saved and backed up, generation 1 saved; both
     // folders of the installation are kept as the template of every run.
@@ -226,11 +207,11 @@ protected:
     }
 
     // The files below the folder with their bytes, named without the
-    // process id that the names of new files carry; the lock, which holds
-    // the process id, left out.
+    // process id and the process's count that the names of new files carry;
+    // the lock, which holds the process id, left out.
     static std::map<std::string, std::string> FilesBelow(const fs::path& folder)
     {
-        static const std::regex processId(R"(\.new-[0-9]+-)");
+        static const std::regex processId(R"(\.new-[0-9]+-[0-9]+)");
         std::map<std::string, std::string> files;
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
             if (entry.is_regular_file() && entry.path().filename() != "varc.lock")
@@ -401,7 +382,6 @@ protected:
         return points;
     }
 
-    static inline std::optional<std::string> temporaryBefore;
     std::string path;
     std::vector<std::string> kept = {"plant", "root"};
     // The installation's folders reached through links.
@@ -420,9 +400,9 @@ TEST_F(CVarcDocKillTest, AKillAtAnyCallOfASaveAndCloseLosesNoSavedGeneration)
     ASSERT_EQ(whole.exitCode, 0);
     Keep(KeptAt(0));
     const std::vector<std::string>& calls = whole.calls;
-    // The save is complete once the old working copy is set aside: the new
-    // one, complete by then, takes its place on any later open.
-    const size_t completeAt = FirstRenameTo(calls, "/varcdatastore_copy.old");
+    // The save is made once its new document is recorded beside the old
+    // one: any later open finishes it.
+    const size_t completeAt = FirstRenameTo(calls, "/plant.vrc.saving");
     ASSERT_NE(completeAt, 0u);
     const std::vector<size_t> points =
         PointsToCheck(calls,

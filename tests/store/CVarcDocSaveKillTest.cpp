@@ -1,0 +1,288 @@
+#include "CKorEditor.h"
+#include "DSObjectDeleteConfirmArgs.h"
+#include "DocumentFixture.h"
+#include "Format.h"
+#include "MemoryTemporaryFolder.h"
+#include "SyscallKiller.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+
+// The user deletes a device and adds two, then saves with File > Save (or
+// Save As into a new folder); the save runs in a child process whose files
+// are kept as each of its calls that change the disk finds them (what a
+// kill there leaves). Each kept state is opened with each answer of each
+// question: it must be one whole installation, the old saved one or the new
+// one, every device readable, never a damage notice, nothing moved aside;
+// the lock must be there through the whole save. The test command checks
+// every Nth call and the first call of each kind; VARC_SAVE_KILL_EVERY=1
+// (scripts/save-kill-sweep.sh) checks every call.
+namespace save_kill
+{
+
+namespace fs = std::filesystem;
+
+constexpr const char* kDamageNotice = "The installation ";
+constexpr size_t kDefaultEvery = 7;
+constexpr fs::copy_options kAsTheyAre = fs::copy_options::recursive | fs::copy_options::copy_symlinks;
+
+std::string DeviceText(const std::string& name, int generation)
+{
+    return Format("[KOR32_START] %s generation %d\n", name.c_str(), generation) +
+           std::string(900 + size_t(name.back()) * 37, char('a' + generation)) + "\n[END]\n";
+}
+
+const std::vector<std::string> kOldSet = {"P000", "P001", "P002", "P003", "P004", "P005"};
+const std::vector<std::string> kNewSet = {"P001", "P002", "P003", "P004", "P005", "P050", "P051"};
+// What the catalogue of the unsaved work would have lost with the kill.
+const std::vector<std::string> kKeptSet = {"P001", "P002", "P003", "P004", "P005"};
+
+// Answers the revert question as told, every other box with its first
+// button, and remembers the boxes.
+class RevertAnswer : public IMessageBoxResponder
+{
+public:
+    explicit RevertAnswer(int revert) : revert_(revert), previous_(SetMessageBoxResponder(this)) {}
+    ~RevertAnswer() override { SetMessageBoxResponder(previous_); }
+    RevertAnswer(const RevertAnswer&) = delete;
+    RevertAnswer& operator=(const RevertAnswer&) = delete;
+
+    int Answer(const MessageBoxCall& call) override
+    {
+        boxes += call.text.substr(0, 70) + " | ";
+        damageTold = damageTold || call.text.starts_with(kDamageNotice);
+        if (!call.text.starts_with(CVarcDoc::kRevertQuestion))
+            return FirstButtonOf(call.type);
+        revertAsked = true;
+        return revert_;
+    }
+
+    std::string boxes;
+    bool revertAsked = false;
+    bool damageTold = false;
+
+private:
+    int revert_;
+    IMessageBoxResponder* previous_;
+};
+
+struct Reopened
+{
+    bool opened = false;
+    std::vector<std::string> names;
+    // The generation of each device's data, -1 for data of none.
+    std::set<int> generations;
+    std::string boxes;
+    bool revertAsked = false;
+    bool damageTold = false;
+    // Entries of the folder a repair moved aside or a save left.
+    std::vector<std::string> aside;
+
+    bool Whole() const
+    {
+        return opened && !damageTold && aside.empty() &&
+               ((names == kOldSet && generations == std::set<int>{1}) ||
+                (names == kNewSet && generations == std::set<int>{2}));
+    }
+
+    // No to the revert question keeps the store's unsaved work: the device
+    // deleted is gone, the data written is there; the devices added live
+    // only in the catalogue the kill lost.
+    bool KeptUnsavedWork() const
+    {
+        return opened && !damageTold && aside.empty() && names == kKeptSet && generations == std::set<int>{2};
+    }
+};
+
+size_t EveryNth()
+{
+    const char* every = std::getenv("VARC_SAVE_KILL_EVERY");
+    return every != nullptr && std::atoi(every) > 0 ? size_t(std::atoi(every)) : kDefaultEvery;
+}
+
+class SaveKillFixture : public DocumentFixture
+{
+protected:
+    static void SetUpTestSuite() { MemoryTemporaryFolder::Use(); }
+    static void TearDownTestSuite() { MemoryTemporaryFolder::Leave(); }
+
+    void SetUp() override
+    {
+        DocumentFixture::SetUp();
+        if (!SyscallKiller::Available())
+            GTEST_SKIP() << "this machine lets no process trace its child";
+        path = Folder("plant") + "plant.vrc";
+        for (const std::string& name : kOldSet)
+        {
+            ASSERT_EQ(document->dataStore.AddDevice(name, "KOR-32"), 1);
+            ASSERT_EQ(document->dataStore.WriteDeviceData(name, DeviceText(name, 1)), 1);
+        }
+        ASSERT_TRUE(document->OnSaveDocument(path));
+        ASSERT_TRUE(document->OnSaveDocument(path));
+        document->OnCloseDocument();
+        document.reset();
+        fs::create_directories(dir.Path() / "moved");
+        Keep("saved");
+    }
+
+    // The child: the user's changes, then the save counted from its start.
+    void ChangeAndSave(const std::string& target)
+    {
+        CVarcDoc doc;
+        doc.SetClock([this] { return now; });
+        doc.SetLocalAddressSource([] { return std::vector<std::string>{"10.1.1.2"}; });
+        if (!doc.OnOpenDocument(path))
+            _exit(3);
+        dialogs.Answer<DSObjectDeleteConfirmArgs>(IDOK);
+        if (!doc.DeleteDevice("P000"))
+            _exit(5);
+        doc.SetModifiedFlag(true);
+        for (const char* added : {"P050", "P051"})
+            if (CKorEditor::AddNewPanelDevice(added, "KOR-32") == 0)
+                _exit(6);
+        for (const std::string& name : kNewSet)
+            doc.dataStore.WriteDeviceData(name, DeviceText(name, 2));
+        SyscallKiller::Arm();
+        _exit(doc.OnSaveDocument(target) ? 0 : 4);
+    }
+
+    void Keep(const std::string& name)
+    {
+        for (const char* folder : kKept)
+        {
+            fs::remove_all(dir.Path() / name / folder);
+            fs::create_directories(dir.Path() / name);
+            fs::copy(dir.Path() / folder, dir.Path() / name / folder, kAsTheyAre);
+        }
+    }
+
+    void Restore(const std::string& name)
+    {
+        for (const char* folder : kKept)
+        {
+            fs::remove_all(dir.Path() / folder);
+            fs::copy(dir.Path() / name / folder, dir.Path() / folder, kAsTheyAre);
+        }
+    }
+
+    static std::string KeptAt(size_t call) { return "at" + std::to_string(call); }
+
+    Reopened Reopen(const std::string& document, int revert)
+    {
+        Reopened found;
+        RevertAnswer answers(revert);
+        MakeDocument();
+        found.opened = this->document->OnOpenDocument(document);
+        const CQvlDataStore& store = this->document->dataStore;
+        std::string name;
+        for (int k = store.GetNextDevice(-1, name); found.opened && k >= 0; k = store.GetNextDevice(k, name))
+        {
+            found.names.push_back(name);
+            const std::string data = Data(name);
+            found.generations.insert(data == DeviceText(name, 1) ? 1 : data == DeviceText(name, 2) ? 2 : -1);
+        }
+        std::sort(found.names.begin(), found.names.end());
+        found.boxes = answers.boxes;
+        found.revertAsked = answers.revertAsked;
+        found.damageTold = answers.damageTold;
+        for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(document).parent_path()))
+        {
+            const std::string name = entry.path().filename().string();
+            if (name.find("_damaged_") != std::string::npos || name.ends_with(".saving"))
+                found.aside.push_back(name);
+        }
+        this->document->OnCloseDocument();
+        this->document.reset();
+        return found;
+    }
+
+    // Opens what the kill at the call left with Yes and, when the revert
+    // question came (a kill before the save had recorded its document, as
+    // after any abrupt end with unsaved work), with No.
+    void CheckReopen(size_t call, const std::string& where, const std::string& document)
+    {
+        for (const int revert : {IDYES, IDNO})
+        {
+            Restore(KeptAt(call));
+            const Reopened found = Reopen(document, revert);
+            EXPECT_TRUE(found.Whole() || (revert == IDNO && found.KeptUnsavedWork()))
+                << "kill at call " << call << " (" << where << "), revert " << (revert == IDYES ? "Yes" : "No")
+                << ": opened " << found.opened << " names " << testing::PrintToString(found.names) << " generations "
+                << testing::PrintToString(found.generations) << " aside " << testing::PrintToString(found.aside)
+                << ", boxes: " << found.boxes;
+            if (!found.revertAsked)
+                return;
+        }
+    }
+
+    // Every Nth call and the first of each kind (its name).
+    static std::vector<size_t> PointsToCheck(const std::vector<std::string>& calls)
+    {
+        std::vector<size_t> points;
+        std::set<std::string> kinds;
+        for (size_t i = 0; i < calls.size(); ++i)
+            if (kinds.insert(calls[i].substr(0, calls[i].find(' '))).second || i % EveryNth() == 0)
+                points.push_back(i + 1);
+        return points;
+    }
+
+    // The save runs to its end, its files kept at each call; then each kept
+    // state is opened.
+    void CheckEveryKillOfASave(const std::string& target)
+    {
+        Restore("saved");
+        std::vector<size_t> withoutLock;
+        const SyscallKiller::Run whole = SyscallKiller::RunChildStopping(
+            [&] { ChangeAndSave(target); },
+            [&](size_t call)
+            {
+                if (!fs::exists(dir.Path() / "plant" / "varc.lock") && !fs::exists(dir.Path() / "moved" / "varc.lock"))
+                    withoutLock.push_back(call);
+                Keep(KeptAt(call));
+            },
+            true);
+        ASSERT_FALSE(whole.killed);
+        ASSERT_EQ(whole.exitCode, 0);
+        Keep(KeptAt(0));
+        EXPECT_TRUE(withoutLock.empty()) << "the lock is there through the save; missing at calls "
+                                         << testing::PrintToString(withoutLock);
+        const std::vector<size_t> points = PointsToCheck(whole.calls);
+        std::cout << "save of " << whole.calls.size()
+                  << " calls that change the disk; kill points checked: " << points.size() << "\n";
+        for (const size_t point : points)
+            CheckKept(point, whole.calls[point - 1], target);
+        CheckKept(0, "no kill", target);
+    }
+
+    // A save into another folder leaves its document there only with the
+    // new installation; the old folder is opened as well.
+    void CheckKept(size_t call, const std::string& where, const std::string& target)
+    {
+        Restore(KeptAt(call));
+        if (target != path)
+            CheckReopen(call, where, path);
+        if (fs::exists(target) || fs::exists(target + ".saving"))
+            CheckReopen(call, where, target);
+    }
+
+    static constexpr const char* kKept[] = {"plant", "moved", "root"};
+    std::string path;
+};
+
+} // namespace save_kill
+
+using CVarcDocSaveKillTest = save_kill::SaveKillFixture;
+
+TEST_F(CVarcDocSaveKillTest, AKillAtAnyCallOfASaveLeavesTheOldOrTheNewInstallationWhole)
+{
+    CheckEveryKillOfASave(path);
+}
+
+// The old folder keeps its saved state whole throughout; the new one holds
+// no document until the new installation is whole.
+TEST_F(CVarcDocSaveKillTest, AKillAtAnyCallOfASaveAsLeavesTheOldOrTheNewInstallationWhole)
+{
+    const std::string moved = (dir.Path() / "moved" / "plant.vrc").string();
+    CheckEveryKillOfASave(moved);
+}
