@@ -16,10 +16,10 @@
 // not reach an idle window, or an open or save that does not leave the
 // document in the main window, ends the program with an error.
 //
-// A third measure opens a KOR-32 panel from the overview, as a double click
-// on its icon does, and reports the processor time the editor (all its
-// threads) takes over five seconds with the panel's tab open and nothing
-// done, in per cent of one core.
+// A third measure leaves the overview alone, or opens a KOR-32 panel from
+// it, as a double click on its icon does, and reports the processor time
+// the editor (all its threads) takes over five seconds with nothing done,
+// in per cent of one core, and how often its busiest thread woke.
 //
 // The editor starts its NFS server for the transfer folder as it does for
 // a user, so the program runs in a private network namespace (as root, like
@@ -39,6 +39,7 @@
 #include "Format.h"
 #include "LargestInstallation.h"
 #include "PrivateNetworkNamespace.h"
+#include "ThreadSleepCounts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -238,16 +239,34 @@ void OpenPanelFromOverview(CVarcProgram& program, const std::string& panel)
         Fail("the panel " + panel + " did not open");
 }
 
-// The processor time over the watched seconds, in per cent of one core.
-void ReportIdlePanel(CVarcProgram& program, const std::string& panel)
+// The wakes per second of the thread that woke most often since the
+// earlier counts; every thread's count on the standard error.
+double BusiestThreadWakesPerSecond(const ThreadSleepCounts& before, double seconds)
 {
-    OpenPanelFromOverview(program, panel);
+    double busiest = 0;
+    for (const auto& [thread, wakes] : ThreadSleepCounts::Now().WakesSince(before))
+    {
+        std::fprintf(stderr, "StartupBench: thread %s woke %ld times in %.1f s\n", thread.c_str(), wakes, seconds);
+        busiest = std::max(busiest, static_cast<double>(wakes) / seconds);
+    }
+    return busiest;
+}
+
+// The processor time over the watched seconds, in per cent of one core, on
+// the overview (no panel named) or on the panel's tab, and the busiest
+// thread's wakes per second.
+void ReportIdle(CVarcProgram& program, const std::string& panel)
+{
+    if (!panel.empty())
+        OpenPanelFromOverview(program, panel);
     RunEventLoop(kIdleSettlingMs);
     const double before = ProcessorSeconds();
+    const ThreadSleepCounts sleeps = ThreadSleepCounts::Now();
     const auto start = Clock::now();
     RunEventLoop(kIdleWatchedMs);
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
     Report(Format("cpu %.3f", 100 * (ProcessorSeconds() - before) / wall));
+    Report(Format("wakes %.2f", BusiestThreadWakesPerSecond(sleeps, wall)));
 }
 
 int RunEditor(const std::string& mode, const std::string& document, const std::string& panel)
@@ -278,8 +297,8 @@ int RunEditor(const std::string& mode, const std::string& document, const std::s
                 OpenSaveClose(program, document);
             else
             {
-                if (mode == "--idle-on-panel")
-                    ReportIdlePanel(program, panel);
+                if (mode == "--idle-on-panel" || mode == "--idle-on-overview")
+                    ReportIdle(program, panel);
                 program.Shell().CloseForExit();
             }
         });
@@ -460,26 +479,42 @@ void BM_StartOnTheLargest(benchmark::State& state)
     Start(state, "--start", TheInstallations().largest);
 }
 
-void IdleOnPanel(benchmark::State& state, const std::string& document, const std::string& panel)
+// On the overview when no panel is named.
+void Idle(benchmark::State& state, const std::string& document, const std::string& panel = "")
 {
     double cpu = 0;
+    double wakes = 0;
     for (auto _ : state)
     {
-        const ChildRun run = RunChild({"StartupBench", "--idle-on-panel", document, panel});
+        const ChildRun run =
+            RunChild(panel.empty() ? std::vector<std::string>{"StartupBench", "--idle-on-overview", document}
+                                   : std::vector<std::string>{"StartupBench", "--idle-on-panel", document, panel});
         cpu += run.figures.at("cpu");
+        wakes = std::max(wakes, run.figures.at("wakes"));
         state.SetIterationTime(run.figures.at("cpu") / 100 * kIdleWatchedMs / 1000);
     }
     state.counters["idle_cpu_percent"] = cpu / static_cast<double>(state.iterations());
+    state.counters["busiest_thread_wakes_per_s"] = wakes;
+}
+
+void BM_IdleOverviewOnTheSample(benchmark::State& state)
+{
+    Idle(state, TheInstallations().sample);
+}
+
+void BM_IdleOverviewOnTheLargest(benchmark::State& state)
+{
+    Idle(state, TheInstallations().largest);
 }
 
 void BM_IdleKor32TabOnTheSample(benchmark::State& state)
 {
-    IdleOnPanel(state, TheInstallations().sample, CSampleInstallation::kKorPanel);
+    Idle(state, TheInstallations().sample, CSampleInstallation::kKorPanel);
 }
 
 void BM_IdleKor32TabOnTheLargest(benchmark::State& state)
 {
-    IdleOnPanel(state, TheInstallations().largest, bench_model::PanelName(0));
+    Idle(state, TheInstallations().largest, bench_model::PanelName(0));
 }
 
 void BM_OpenSaveCloseTheLargest(benchmark::State& state)
@@ -502,6 +537,8 @@ BENCHMARK(BM_StartOnTheSample)->UseManualTime()->Iterations(5)->Unit(benchmark::
 BENCHMARK(BM_StartOnTheLargest)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenSaveCloseTheLargest)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 // Its time is the processor time over the watched seconds.
+BENCHMARK(BM_IdleOverviewOnTheSample)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleOverviewOnTheLargest)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleKor32TabOnTheSample)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleKor32TabOnTheLargest)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
@@ -510,7 +547,8 @@ int main(int argc, char** argv)
     const std::string mode = argc >= 3 ? argv[1] : "";
     if (mode == "--bare")
         return RunBare();
-    if (mode == "--start" || mode == "--open-save-close" || (mode == "--idle-on-panel" && argc == 4))
+    if (mode == "--start" || mode == "--open-save-close" || mode == "--idle-on-overview" ||
+        (mode == "--idle-on-panel" && argc == 4))
         return RunEditor(mode, argv[2], argc == 4 ? argv[3] : "");
     const PrivateNetworkNamespace network;
     if (!network.Entered())
