@@ -37,6 +37,12 @@ constexpr auto kNmsWaitLimit = std::chrono::milliseconds(3000);
 // How long the exit waits, in all, for the worker threads to end.
 constexpr auto kThreadEndLimit = std::chrono::milliseconds(2000);
 
+void TellThreadLeft(const char* name, std::chrono::milliseconds limit)
+{
+    std::fprintf(stderr, "%s left its %s thread, which had not ended %lld ms after it was asked to.\n",
+                 CVarcApp::kTitle, name, static_cast<long long>(limit.count()));
+}
+
 std::vector<DevInfo>& Rows()
 {
     return TheAppData().deviceDescriptions;
@@ -163,12 +169,14 @@ int CVarcApp::ExitInstance()
     programmingWorker.Stop(false);
     encodingImportThread.RequestEnd();
     qjManager.Stop(false);
-    WaitForNmsThread();
+    const bool nmsEnded = WaitForNmsThread();
+    if (!nmsEnded)
+        TellThreadLeft("name-service", kNmsWaitLimit);
     WaitForNfsStartUp();
     nfsServer_.Stop();
     CloseAppFile();
     shell_ = nullptr;
-    if (!WaitForWorkerThreads())
+    if (!WaitForWorkerThreads() || !nmsEnded)
     {
         // Their objects cannot go while they run: the process ends here,
         // its document closed already.
@@ -197,19 +205,21 @@ bool CVarcApp::WaitForWorkerThreads()
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (worker.thread.WaitForEnd(std::max(left, std::chrono::milliseconds(0))))
             continue;
-        std::fprintf(stderr, "%s left its %s thread, which had not ended %lld ms after it was asked to.\n", kTitle,
-                     worker.name, static_cast<long long>(kThreadEndLimit.count()));
+        TellThreadLeft(worker.name, kThreadEndLimit);
         allEnded = false;
     }
     return allEnded;
 }
 
-void CVarcApp::WaitForNmsThread()
+bool CVarcApp::WaitForNmsThread()
 {
-    if (nmsThread == nullptr || !nmsThread->WaitForEnd(kNmsWaitLimit))
-        return;
+    if (nmsThread == nullptr)
+        return true;
+    if (!nmsThread->WaitForEnd(kNmsWaitLimit))
+        return false;
     TheAppData().nmsThreadEnded.exchange(0);
     nmsThread = nullptr;
+    return true;
 }
 
 void CVarcApp::KillStaleProcesses()

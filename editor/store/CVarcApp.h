@@ -190,8 +190,9 @@ public:
 
 private:
     ImportServices ImportServicesOfTheDocument();
-    // Waits up to 10 times 300 ms for the name-service thread to end.
-    void WaitForNmsThread();
+    // Waits up to 10 times 300 ms for the name-service thread to end;
+    // false when it has not.
+    bool WaitForNmsThread();
     // Waits, within one limit for all, for the worker threads that were
     // asked to end; false, after naming each on stderr, when one has not.
     bool WaitForWorkerThreads();
