@@ -9,6 +9,7 @@
 #include "CWorkingView.h"
 #include "CWorkingViewPage.h"
 #include "DialogHands.h"
+#include "DialogProbe.h"
 #include "EditorJourney.h"
 #include "ImportExportCommandRules.h"
 #include "MessageBox.h"
