@@ -59,6 +59,7 @@ EditorUnderInput::EditorUnderInput(const std::string& document, unsigned long lo
     if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, Pointers(words).data(), Pointers(environment).data()) !=
         0)
         pid_ = -1;
+    spawned_ = pid_ > 0;
     posix_spawn_file_actions_destroy(&actions);
     close(output[1]);
     fromEditor_ = output[0];

@@ -28,6 +28,8 @@ public:
     // Waits until the process has ended; false when it had not within the
     // wait.
     bool WaitForEnd(std::chrono::milliseconds wait);
+    // Whether the program could be started at all.
+    bool Spawned() const { return spawned_; }
     bool Ended() const { return pid_ <= 0; }
     // Whether it ended by itself with status 0.
     bool EndedWell() const;
@@ -41,6 +43,7 @@ public:
 private:
     pid_t pid_ = -1;
     int status_ = 0;
+    bool spawned_ = false;
     int fromEditor_ = -1;
     PipeLines output_;
     std::filesystem::path errorFile_;

@@ -118,6 +118,9 @@ std::string RandomInputRun::Life()
     Note("start " + std::to_string(lives_) + " with seed " + std::to_string(seed) + ", answers " + answers +
          " to the start's boxes");
     EditorUnderInput editor(document_, seed, answers, (dir_.Path() / "root").string(), folder);
+    if (!editor.Spawned())
+        return "the editor's program " + std::string(varc_build::kTestBinDir) +
+               "/RandomInputEditor could not be started";
     bool started = false;
     std::string failure = AwaitStart(editor, started);
     if (failure.empty() && started)
