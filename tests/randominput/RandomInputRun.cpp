@@ -103,7 +103,7 @@ std::string RandomInputRun::Summary() const
 {
     return "seed " + std::to_string(seed_) + ": " + std::to_string(lives_) + " editor starts, " +
            std::to_string(stops_) + " stop signals, " + std::to_string(steps_) + " steps in " +
-           std::to_string(length_.count()) + " s";
+           std::to_string(length_.count()) + " s, the slowest stop " + std::to_string(slowestStop_.count()) + " ms";
 }
 
 std::string RandomInputRun::Life()
@@ -224,12 +224,18 @@ std::string RandomInputRun::StopBySignal(EditorUnderInput& editor)
         const PipeLines::Result output = editor.NextLine(line, std::max(milliseconds(0), left));
         if (output == PipeLines::Result::kQuiet)
         {
+            const auto held = std::chrono::steady_clock::now();
             const std::string stacks = editor.Stacks();
-            return Failure("the editor did not end within 3 s of the stop signal" + CloseTime(editor, signalled),
+            return Failure("the editor did not end within 3 s of the stop signal" +
+                               CloseTime(editor, signalled, std::chrono::steady_clock::now() - held),
                            editor, stacks);
         }
         if (output == PipeLines::Result::kClosed || line == "closed")
+        {
+            slowestStop_ = std::max(
+                slowestStop_, std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - signalled));
             return AwaitEnd(editor, kExitWait, "the process did not end after the editor had closed");
+        }
         const std::string failure = Take(line, editor);
         if (!failure.empty())
             return failure;
@@ -237,16 +243,21 @@ std::string RandomInputRun::StopBySignal(EditorUnderInput& editor)
 }
 
 // How long the editor took to close after all, for a failure report: a slow
-// stop and one that never ends are different faults.
-std::string RandomInputRun::CloseTime(EditorUnderInput& editor, std::chrono::steady_clock::time_point signalled)
+// stop and one that never ends are different faults. The time it was held
+// still while its stacks were taken does not count.
+std::string RandomInputRun::CloseTime(EditorUnderInput& editor, std::chrono::steady_clock::time_point signalled,
+                                      std::chrono::steady_clock::duration held)
 {
     std::string line;
     while (editor.NextLine(line, kExitWait) == PipeLines::Result::kLine)
         if (line == "closed")
             return " (it closed " +
                    std::to_string(
-                       std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - signalled).count()) +
-                   " ms after the signal)";
+                       std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - signalled - held)
+                           .count()) +
+                   " ms after the signal, not counting the " +
+                   std::to_string(std::chrono::duration_cast<milliseconds>(held).count()) +
+                   " ms it was held for its stacks)";
     return " (it had not closed 20 s later)";
 }
 

@@ -33,7 +33,8 @@ private:
     std::string RunUntilStop(EditorUnderInput& editor);
     std::string StopBySignal(EditorUnderInput& editor);
     std::string AwaitClosed(EditorUnderInput& editor);
-    std::string CloseTime(EditorUnderInput& editor, std::chrono::steady_clock::time_point signalled);
+    std::string CloseTime(EditorUnderInput& editor, std::chrono::steady_clock::time_point signalled,
+                          std::chrono::steady_clock::duration held);
     std::string AwaitEnd(EditorUnderInput& editor, std::chrono::milliseconds wait, const std::string& what);
     // The line's failure, else an empty text.
     std::string Take(const std::string& line, EditorUnderInput& editor);
@@ -52,4 +53,7 @@ private:
     int stops_ = 0;
     int failedStarts_ = 0;
     long long steps_ = 0;
+    // The longest a stop signal took to close the editor, to see how near
+    // the held stops came to the limit.
+    std::chrono::milliseconds slowestStop_{0};
 };

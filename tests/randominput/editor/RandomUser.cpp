@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -179,8 +180,13 @@ void RandomUser::CheckWindowsOnScreen()
         const QRect place = window->geometry();
         if (screen.contains(place))
             continue;
-        std::printf("fail the window %s at %d,%d %dx%d reaches off the screen %dx%d\n", Describe(window).c_str(),
-                    place.x(), place.y(), place.width(), place.height(), screen.width(), screen.height());
+        // What made it grow: the minimum it was given, or its layout's.
+        const QSize minimum = window->minimumSize();
+        const QSize laidOut = window->layout() != nullptr ? window->layout()->totalMinimumSize() : QSize();
+        std::printf("fail the window %s at %d,%d %dx%d reaches off the screen %dx%d (its minimum %dx%d, its "
+                    "layout's %dx%d)\n",
+                    Describe(window).c_str(), place.x(), place.y(), place.width(), place.height(), screen.width(),
+                    screen.height(), minimum.width(), minimum.height(), laidOut.width(), laidOut.height());
         std::fflush(stdout);
     }
 }
