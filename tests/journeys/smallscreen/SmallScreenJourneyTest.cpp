@@ -1,16 +1,21 @@
 #include "CGridWidget.h"
 #include "CMainFrame.h"
 #include "CSampleInstallation.h"
+#include "CVarcDoc.h"
 #include "CWorkingView.h"
 #include "CZEBQJDlg.h"
+#include "DeviceMenuRules.h"
 #include "DialogProbe.h"
 #include "EditorJourney.h"
 #include "Screenshot.h"
 
 #include <QApplication>
 #include <QDockWidget>
+#include <QMenu>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +96,35 @@ protected:
         EXPECT_EQ(grid.Grid().GetItemText(1, 1), "Simple Label");
     }
 
+    // Right-clicks the device on the overview and clicks the menu's item,
+    // both with the mouse.
+    void ChooseFromDeviceMenu(const std::string& name, int command)
+    {
+        DeviceRect icon;
+        ASSERT_TRUE(journey.OverviewShows(name) && journey.Document().dataStore.GetDeviceRect(name, icon)) << name;
+        bool chosen = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &poll,
+                         [&poll, &chosen, command]
+                         {
+                             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                             if (menu == nullptr || !menu->isVisible())
+                                 return;
+                             poll.stop();
+                             QAction* item = menu->findChild<QAction*>(QStringLiteral("id%1").arg(command));
+                             chosen = item != nullptr && item->isEnabled();
+                             if (chosen)
+                                 QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                                                   menu->actionGeometry(item).center());
+                             else
+                                 menu->close();
+                         });
+        poll.start(5);
+        QTest::mouseClick(&journey.View(), Qt::RightButton, Qt::NoModifier, QPoint(icon.left + 2, icon.top + 2));
+        ASSERT_TRUE(chosen) << "the item " << command << " in the menu of " << name;
+        journey.Settle();
+    }
+
     EditorJourney journey;
 };
 
@@ -114,6 +148,18 @@ TEST_F(SmallScreenJourney, EveryPanelKeepsTheWindowAndItsPanesOnTheScreen)
         Screenshot(journey.Frame(), "MainWindowQJPanelSmallScreen.png");
         ASSERT_NO_FATAL_FAILURE(DropFunctionOnFirstKey(*dialog)) << panel.name;
     }
+}
+
+// The overview's device menu opens the QJ panel on its tab as a double click
+// does (a random-input run found the window grown to the panel's smallest
+// width there), and the window stays on the screen that way too.
+TEST_F(SmallScreenJourney, EditFromTheDeviceMenuKeepsTheWindowOnTheScreen)
+{
+    journey.ChooseTab("System");
+    ASSERT_NO_FATAL_FAILURE(ChooseFromDeviceMenu(CSampleInstallation::kPanel, DeviceMenuRules::ID_EDIT));
+    ASSERT_TRUE(journey.Settle([this] { return journey.View().QJPanelDialog() != nullptr; }));
+    journey.Settle();
+    EXPECT_EQ(OffScreen(), std::vector<std::string>{});
 }
 
 } // namespace
