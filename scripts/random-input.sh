@@ -27,8 +27,10 @@ done
 build=build/dev
 program=$build/tests/bin/random_input_tests
 [ -x "$program" ] || { echo "build the dev preset first: $program is missing" >&2; exit 2; }
-# The environment every test runs in, as CTest gives it to the short form.
-mapfile -t environment < <(ctest --test-dir "$build" --show-only=json-v1 -R '^Seed1/RandomInputTest$' |
+# The environment every test runs in, as CTest gives it to the short form
+# (read from the run's own folder: the whole tree's listing asks every test
+# program for its suites, which takes minutes on a busy machine).
+mapfile -t environment < <(ctest --test-dir "$build/tests/randominput" --show-only=json-v1 -R '^Seed1/RandomInputTest$' |
   python3 -c 'import json, sys
 for test in json.load(sys.stdin)["tests"]:
     for prop in test.get("properties", []):
