@@ -289,7 +289,8 @@ int RunEditor(const std::string& mode, const std::string& document, const std::s
         [&]
         {
             Report(Format("idle %ld", PeakResidentKiB()));
-            program.App().WaitForNfsStartUp();
+            if (!program.App().WaitForNfsStartUp(std::chrono::seconds(60)))
+                Fail("start-up's file-server check has not ended within 60 s");
             if (!TheAppData().nfsServerReady)
                 Fail("the editor's NFS server does not serve the transfer folder");
             Report("served");

@@ -193,6 +193,32 @@ void CGetDeviceEncodeThread::ReapEndedWorkers()
     ended.clear();
 }
 
+std::vector<std::string> CGetDeviceEncodeThread::EndWorkersWithin(std::chrono::milliseconds limit)
+{
+    std::vector<CImportWorker*> asked;
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        for (auto& worker : workers_)
+        {
+            worker->RequestStop();
+            asked.push_back(worker.get());
+        }
+        queue_.clear();
+    }
+    // Waited for outside the lock: a worker that ends takes it to say so.
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    std::vector<std::string> left;
+    for (CImportWorker* worker : asked)
+    {
+        const auto remaining =
+            std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (!worker->WaitForEnd(std::max(remaining, std::chrono::milliseconds(0))))
+            left.push_back(worker->GetJob().deviceName);
+    }
+    ReapEndedWorkers();
+    return left;
+}
+
 void CGetDeviceEncodeThread::EndAllWorkers()
 {
     std::list<std::unique_ptr<CImportWorker>> all;

@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 // The encoding-import reader: it reads the import records that completed
 // controller transfers leave on the encode socket and starts one import
@@ -43,6 +44,10 @@ public:
     void Shutdown();
     // Tells every queued worker to end and empties the queue.
     void StopWorkers();
+    // Tells every worker to end and waits for them within the limit, for
+    // all of them together: the names of the devices whose import has not
+    // ended by then, whose workers stay until Shutdown.
+    std::vector<std::string> EndWorkersWithin(std::chrono::milliseconds limit);
 
 protected:
     int Run() override;

@@ -50,6 +50,19 @@ void CImportWorker::Join()
         thread_.join();
 }
 
+bool CImportWorker::WaitForEnd(std::chrono::milliseconds limit)
+{
+    std::unique_lock<std::mutex> guard(lock_);
+    return !thread_.joinable() || wake_.wait_for(guard, limit, [this] { return ended_.load(); });
+}
+
+void CImportWorker::MarkEnded()
+{
+    std::lock_guard<std::mutex> guard(lock_);
+    ended_ = true;
+    wake_.notify_all();
+}
+
 bool CImportWorker::Pause(std::chrono::milliseconds duration)
 {
     std::unique_lock<std::mutex> guard(lock_);
@@ -64,6 +77,7 @@ void CImportWorker::Body()
         if (stopRequested_)
         {
             ended_ = true;
+            wake_.notify_all();
             return;
         }
     }
@@ -76,7 +90,7 @@ void CImportWorker::Body()
         PostRow(succeeded ? 100 : -1);
         finished_(*this, succeeded);
     }
-    ended_ = true;
+    MarkEnded();
 }
 
 // The first check comes two pauses after the start, the import one pause

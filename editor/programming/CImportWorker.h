@@ -56,6 +56,9 @@ public:
     // Ends the worker at its next wait without finishing its import.
     void RequestStop();
     void Join();
+    // Waits at most the limit for the worker to end; true when it has (or
+    // never started).
+    bool WaitForEnd(std::chrono::milliseconds limit);
     bool HasEnded() const { return ended_; }
     Kind GetKind() const { return job_.kind; }
     const Job& GetJob() const { return job_; }
@@ -74,6 +77,7 @@ private:
     bool Pause(std::chrono::milliseconds duration);
     bool RunImport();
     void PostRow(int percent) const;
+    void MarkEnded();
 
     Job job_;
     ImportServices services_;

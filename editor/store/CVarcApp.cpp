@@ -36,11 +36,26 @@ const char* const kMainTabs[] = {"System", "Program", "Sources", "Destinations",
 constexpr auto kNmsWaitLimit = std::chrono::milliseconds(3000);
 // How long the exit waits, in all, for the worker threads to end.
 constexpr auto kThreadEndLimit = std::chrono::milliseconds(2000);
+constexpr const char* kNfsCheckThread = "file-server check";
 
 void TellThreadLeft(const char* name, std::chrono::milliseconds limit)
 {
     std::fprintf(stderr, "%s left its %s thread, which had not ended %lld ms after it was asked to.\n",
                  CVarcApp::kTitle, name, static_cast<long long>(limit.count()));
+}
+
+// A thread that was left uses this application's objects: they cannot go
+// while it runs, so the process ends here, its document closed already.
+[[noreturn]] void EndProcessNow()
+{
+    std::fflush(nullptr);
+    std::_Exit(EXIT_FAILURE);
+}
+
+std::chrono::milliseconds TimeLeft(std::chrono::steady_clock::time_point deadline)
+{
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    return std::max(left, std::chrono::milliseconds(0));
 }
 
 std::vector<DevInfo>& Rows()
@@ -64,7 +79,11 @@ CVarcApp::CVarcApp()
 CVarcApp::~CVarcApp()
 {
     nfsServer_.Abandon();
-    WaitForNfsStartUp();
+    if (!WaitForNfsStartUp(kThreadEndLimit))
+    {
+        TellThreadLeft(kNfsCheckThread, kThreadEndLimit);
+        EndProcessNow();
+    }
     if (LiveDeviceLists() == &liveLists_)
         SetLiveDeviceLists(nullptr);
     if (TheFactoryColourTable() == &qjDefaultColors)
@@ -162,6 +181,7 @@ void CVarcApp::StartNmsThread()
 int CVarcApp::ExitInstance()
 {
     nfsServer_.Abandon();
+    const auto deadline = std::chrono::steady_clock::now() + kThreadEndLimit;
     if (nmsThread != nullptr)
         nmsThread->PostQuit();
     deviceManager.Stop(false);
@@ -172,21 +192,20 @@ int CVarcApp::ExitInstance()
     const bool nmsEnded = WaitForNmsThread();
     if (!nmsEnded)
         TellThreadLeft("name-service", kNmsWaitLimit);
-    WaitForNfsStartUp();
-    nfsServer_.Stop();
+    // A check that is left may hold the server: it is not stopped under it.
+    const bool nfsCheckEnded = WaitForNfsStartUp(TimeLeft(deadline));
+    if (nfsCheckEnded)
+        nfsServer_.Stop();
+    else
+        TellThreadLeft(kNfsCheckThread, kThreadEndLimit);
     CloseAppFile();
     shell_ = nullptr;
-    if (!WaitForWorkerThreads() || !nmsEnded)
-    {
-        // Their objects cannot go while they run: the process ends here,
-        // its document closed already.
-        std::fflush(nullptr);
-        std::_Exit(EXIT_FAILURE);
-    }
+    if (!WaitForWorkerThreads(deadline) || !nmsEnded || !nfsCheckEnded)
+        EndProcessNow();
     return 0;
 }
 
-bool CVarcApp::WaitForWorkerThreads()
+bool CVarcApp::WaitForWorkerThreads(std::chrono::steady_clock::time_point deadline)
 {
     const struct
     {
@@ -197,15 +216,17 @@ bool CVarcApp::WaitForWorkerThreads()
                    {"programming worker", programmingWorker},
                    {"encoding import", encodingImportThread},
                    {"QJ manager", qjManager}};
-    const auto deadline = std::chrono::steady_clock::now() + kThreadEndLimit;
     bool allEnded = true;
     for (const auto& worker : threads)
     {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (worker.thread.WaitForEnd(std::max(left, std::chrono::milliseconds(0))))
+        if (worker.thread.WaitForEnd(TimeLeft(deadline)))
             continue;
         TellThreadLeft(worker.name, kThreadEndLimit);
+        allEnded = false;
+    }
+    for (const std::string& device : encodingImportThread.EndWorkersWithin(TimeLeft(deadline)))
+    {
+        TellThreadLeft(("\"" + device + "\" import").c_str(), kThreadEndLimit);
         allEnded = false;
     }
     return allEnded;

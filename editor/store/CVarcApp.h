@@ -15,8 +15,10 @@
 #include "QVConnectorThread.h"
 #include "ThreadLiveDeviceLists.h"
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -73,8 +75,9 @@ public:
     // the main window answers at once; a failure is told on the GUI thread
     // without this thread waiting for the user's answer.
     void StartNfsServerInBackground();
-    // Waits until start-up's check has ended.
-    void WaitForNfsStartUp();
+    // Waits at most the limit until start-up's check has ended; true when
+    // it has (or none runs).
+    bool WaitForNfsStartUp(std::chrono::milliseconds limit);
     bool IsOtherNfsServerRunning() const;
     // The document's mount directory on this PC and the path under which
     // the controller mounts it.
@@ -188,14 +191,19 @@ public:
     QVConnectorThread connectorThread;
     DeviceManager deviceManager{EncodePipeServer::DefaultPath(), DeviceManager::PipeCreation::kAtStart};
 
+protected:
+    // The body of start-up's check, on its own thread.
+    virtual void CheckInBackground(const CNfsServer::Folder& folder);
+
 private:
     ImportServices ImportServicesOfTheDocument();
     // Waits up to 10 times 300 ms for the name-service thread to end;
     // false when it has not.
     bool WaitForNmsThread();
-    // Waits, within one limit for all, for the worker threads that were
-    // asked to end; false, after naming each on stderr, when one has not.
-    bool WaitForWorkerThreads();
+    // Waits until the deadline for the worker threads and the import
+    // workers, asked to end before; false, after naming each on stderr,
+    // when one has not ended by then.
+    bool WaitForWorkerThreads(std::chrono::steady_clock::time_point deadline);
 
     std::unique_ptr<MgrNms> ownedNmsThread_;
     // Serves the folder unless it is served already; postMessage tells a
@@ -206,6 +214,8 @@ private:
     // One check at a time: an operation waits for start-up's check.
     std::mutex nfsCheckLock_;
     std::thread nfsStartUp_;
+    // Ready once the check's thread has done its work.
+    std::future<void> nfsStartUpDone_;
     IAppShell* shell_ = nullptr;
     // The application's stdio file; nothing opens it today, exit closes it.
     std::FILE* appFile_ = nullptr;

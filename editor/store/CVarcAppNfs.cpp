@@ -14,7 +14,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <future>
 
 namespace
 {
@@ -22,6 +24,8 @@ namespace
 constexpr const char* kOtherNfsServer = "Nfs_serv.EXE";
 constexpr const char* kDefaultMountDirectory = "c:\\qvl";
 constexpr auto kNfsStartWait = std::chrono::milliseconds(1000);
+// How long opening a document waits for the previous document's check.
+constexpr auto kPreviousCheckWait = std::chrono::milliseconds(2000);
 // Start-up's check, and the server and port mapper it starts, yield to the
 // window on a busy machine: only programming needs them.
 constexpr int kStartUpCheckNiceness = 10;
@@ -75,20 +79,42 @@ bool CVarcApp::StartNfsServer()
 // the check never reads a document that is being opened.
 void CVarcApp::StartNfsServerInBackground()
 {
-    WaitForNfsStartUp();
+    // The window does not wait on a check that hangs; a programming
+    // operation checks the folder itself before it needs it.
+    const bool previousEnded = WaitForNfsStartUp(kPreviousCheckWait);
     TheAppData().nfsServerReady = false;
+    if (!previousEnded)
+    {
+        std::fprintf(stderr,
+                     "%s: the file-server check of the previous document has not ended; this document's "
+                     "transfer folder is checked when it is programmed.\n",
+                     kTitle);
+        return;
+    }
+    std::promise<void> done;
+    nfsStartUpDone_ = done.get_future();
     nfsStartUp_ = std::thread(
-        [this, folder = TransferFolder()]
+        [this, folder = TransferFolder(), done = std::move(done)]() mutable
         {
-            YieldToTheWindow();
-            ServeTransferFolder(folder, true);
+            CheckInBackground(folder);
+            done.set_value();
         });
 }
 
-void CVarcApp::WaitForNfsStartUp()
+void CVarcApp::CheckInBackground(const CNfsServer::Folder& folder)
 {
-    if (nfsStartUp_.joinable())
-        nfsStartUp_.join();
+    YieldToTheWindow();
+    ServeTransferFolder(folder, true);
+}
+
+bool CVarcApp::WaitForNfsStartUp(std::chrono::milliseconds limit)
+{
+    if (!nfsStartUp_.joinable())
+        return true;
+    if (nfsStartUpDone_.wait_for(limit) != std::future_status::ready)
+        return false;
+    nfsStartUp_.join();
+    return true;
 }
 
 bool CVarcApp::ServeTransferFolder(const CNfsServer::Folder& folder, bool postMessage)

@@ -278,6 +278,27 @@ TEST_F(CGetDeviceEncodeThreadTest, ShutdownEndsWaitingWorkers)
     EXPECT_TRUE(boxes.Texts().empty());
 }
 
+// The exit waits for the imports within a limit: one that does not end when
+// asked is named once the limit is over, and ends with the reader once it
+// can.
+TEST_F(CGetDeviceEncodeThreadTest, ImportsThatDoNotEndWithinTheLimitAreNamed)
+{
+    Arrive("Held");
+    imports.Hold("profile Held");
+    StartReader();
+    Send(555, "Held", 1, 0);
+    ASSERT_TRUE(WaitForEvents(1));
+    reader.RequestEnd();
+    ASSERT_TRUE(WaitUntil([&] { return !reader.IsRunning(); }));
+
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(reader.EndWorkersWithin(std::chrono::milliseconds(50)), std::vector<std::string>{"Held"});
+    EXPECT_GE(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(50));
+    imports.Release();
+    EXPECT_TRUE(reader.EndWorkersWithin(std::chrono::seconds(30)).empty());
+    EXPECT_EQ(imports.Events(), (std::vector<std::string>{"profile Held", "end profile Held"}));
+}
+
 TEST(CGetDeviceEncodeThreadPipeTest, MissingSocketIsReported)
 {
     ScriptedMessageBoxResponder boxes;

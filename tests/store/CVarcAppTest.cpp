@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <future>
 
 namespace
 {
@@ -26,6 +27,34 @@ public:
 
     std::vector<std::string> items;
     int selected = -1;
+};
+
+// An editor whose file-server check hangs until it is released.
+class HangingCheckApp : public CVarcApp
+{
+public:
+    ~HangingCheckApp() override { Release(); }
+
+    void WaitUntilChecking() { entered_.get_future().wait(); }
+    void Release()
+    {
+        if (!released_)
+            release_.set_value();
+        released_ = true;
+    }
+
+protected:
+    void CheckInBackground(const CNfsServer::Folder&) override
+    {
+        entered_.set_value();
+        releasedFuture_.wait();
+    }
+
+private:
+    std::promise<void> entered_;
+    std::promise<void> release_;
+    std::shared_future<void> releasedFuture_ = release_.get_future().share();
+    bool released_ = false;
 };
 
 } // namespace
@@ -153,4 +182,28 @@ TEST(CVarcApp, ExitEndsTheRunningWorkerThreadsAtOnce)
     }
     EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(300))
         << "the threads are joined when the application object goes";
+}
+
+// Neither opening a document nor the exit waits on a check that hangs: the
+// wait is over at its limit, and the exit names the check on stderr and
+// ends the process without it.
+TEST(CVarcApp, AFileServerCheckThatHangsIsWaitedForWithinALimit)
+{
+    {
+        HangingCheckApp app;
+        app.StartNfsServerInBackground();
+        app.WaitUntilChecking();
+        EXPECT_FALSE(app.WaitForNfsStartUp(std::chrono::milliseconds(50)));
+        app.Release();
+        EXPECT_TRUE(app.WaitForNfsStartUp(std::chrono::seconds(30)));
+    }
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            HangingCheckApp app;
+            app.StartNfsServerInBackground();
+            app.WaitUntilChecking();
+            app.ExitInstance();
+        },
+        testing::ExitedWithCode(EXIT_FAILURE), "VarcV4 left its file-server check thread, which had not ended");
 }

@@ -41,6 +41,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <signal.h>
@@ -51,6 +52,9 @@ namespace
 
 namespace fs = std::filesystem;
 
+// Start-up's file-server check runs at a low priority: on a busy machine it
+// takes seconds, never this long.
+constexpr auto kNfsCheckLimit = std::chrono::seconds(60);
 constexpr int kAddPanel = 32804;
 
 // The program folder as an installation has it: the data-store plug-ins
@@ -121,9 +125,9 @@ bool EditorJourney::StartOn(const std::string& document, std::function<bool()> s
     const bool started = program_->Start();
     // Start-up's file-server check ends, and what it tells is shown, before
     // the journey counts the messages it sees.
-    program_->App().WaitForNfsStartUp();
+    const bool checked = program_->App().WaitForNfsStartUp(kNfsCheckLimit);
     Settle();
-    return started;
+    return started && checked;
 }
 
 void EditorJourney::Stop()
