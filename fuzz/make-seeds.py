@@ -194,17 +194,26 @@ def network_seeds():
 
 
 # The words of the NFS server's configuration language that its reader acts
-# on, and the two file names its harness writes.
+# on, and the names of the files its harness writes.
 NFS_CONFIG_WORDS = [b"%include", b"EXPORT", b"CLIENT", b"FSAL", b"NFS_CORE_PARAM", b"Path", b"Pseudo", b"Access_Type",
                     b"Clients", b"None", b"RO", b"RW", b"{", b"}", b"=", b";", b",", b"\"", b"#", b"\n",
-                    b"included.conf", b"nfs.conf"]
+                    b"included.conf", b"nfs.conf", b"nested/", b"nested/included.conf"]
+
+# More than the reader reads in all, so that the last includes are refused.
+FILES_READ_LIMIT = 64
 
 
 def nfs_config_seeds():
-    """Inputs that include the harness's second file: itself once more, so
-    that they nest to the include limit, and the first file (a loop)."""
+    """Inputs that include the harness's other files: "included.conf" once
+    (its include of itself is a loop) or over and over until the limit of
+    files read, "nested/included.conf" (the same text a folder deeper) until
+    the depth limit, and the first file (a loop)."""
     write("nfs-server-config", "nests-included.conf",
           b"EXPORT { Path = /srv/nested; Pseudo = /nested; }\n%include included.conf\n")
+    write("nfs-server-config", "nests-to-the-depth-limit.conf",
+          b"EXPORT { Path = /srv/deep; Pseudo = /deep; }\n%include nested/included.conf\n")
+    write("nfs-server-config", "includes-until-the-files-read-limit.conf",
+          b"EXPORT { Path = /srv/often; }\n" + b"%include included.conf\n" * FILES_READ_LIMIT)
     write("nfs-server-config", "nests-included-inside-an-export.conf",
           b"EXPORT {\n\tPath = /srv/inner;\n\t%include \"included.conf\"\n\tCLIENT { Clients = 10.1.1.2; "
           b"Access_Type = RO; }\n}\n")
