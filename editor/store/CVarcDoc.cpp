@@ -27,7 +27,6 @@
 #include "ModelPluginNames.h"
 #include "PathMapping.h"
 #include "ProgramFolder.h"
-#include "ShellFolder.h"
 #include "TextFileWriter.h"
 
 #include <strings.h>
@@ -47,7 +46,6 @@ namespace
 std::atomic<CVarcDoc*> g_document{nullptr};
 
 constexpr const char* kStoreName = CStoreFolders::kStoreName;
-constexpr const char* kWorkingCopyName = CStoreFolders::kWorkingCopyName;
 constexpr const char* kAllBroadcast = "255.255.255.255";
 constexpr const char* kChassisObject = "JR4HWProfile";
 constexpr const char* kCrosspointObject = "CROSSPOINTLISTS";
@@ -58,7 +56,6 @@ constexpr const char* kDescriptionsUnwritten =
 constexpr int kCreateMode = 1;
 constexpr int kReopenMode = 3;
 constexpr int kOpenEvent = 1;
-constexpr int kCloseEvent = 3;
 constexpr int kHexNamesVersion = 5;
 constexpr int kReadMode = 1;
 constexpr int kWriteMode = 2;
@@ -92,6 +89,13 @@ void TellOpenFailed(const std::string& path, const std::string& why)
 {
     ShowMessageBox(Format("Failed to open document %s.\n%s", PathOnThisComputer(path).c_str(), why.c_str()),
                    MB_OK | MB_ICONEXCLAMATION);
+}
+
+// The list's path keeps the doubled separator of the store's folder
+// joined to its name; the user is shown it with one.
+std::string ShownPath(const std::string& path)
+{
+    return std::filesystem::path(PathOnThisComputer(path)).lexically_normal().string();
 }
 
 bool FileExists(const std::string& path)
@@ -274,22 +278,17 @@ std::string CVarcDoc::PluginToModelName(std::string pluginName)
 
 // ---- new, open, save, close --------------------------------------------
 
+// The installation left is closed while the document still has its path:
+// the path says whose kept work goes and whether another document of the
+// folder keeps work in its store.
 bool CVarcDoc::OnNewDocument()
 {
-    // The framework's step forgets the path whose kept work the close drops.
-    const std::string closing = GetPathName();
+    CloseCurrentStore();
     if (!CDocument::OnNewDocument())
         return false;
-    if (HasOpenStore())
-        ForgetUnsavedDocument(closing);
-    CloseCurrentStore();
     const std::vector<std::string> local = LocalAddresses();
     addresses.mountPointAddress = local.empty() ? kAllBroadcast : local.front();
-    ReleaseLock();
     TheSettings().backupDirectory.clear();
-    const std::string workingCopy = StoreDirectoryWithSeparator() + kWorkingCopyName;
-    if (FolderPath::Exists(workingCopy))
-        ShellFolder::DeleteTree(workingCopy);
     dataStore.ResetCatalogue();
     dataStore.ResetDeviceList();
     if (CVarcApp* app = App())
@@ -449,40 +448,8 @@ int CVarcDoc::OpenStoreBesideDocument(const std::string& path, int openMode)
     const std::string newFolder = FolderOf(path);
     const std::string oldFolder = StoreDirectoryWithSeparator();
     if (HasOpenStore())
-    {
-        PutBackSavedStore(GetPathName());
-        BackupOnEvent(kCloseEvent);
-    }
-    // A working copy left by an abrupt end is offered only when reverting
-    // to it changes something: the store, or what only this document's
-    // file holds; one equal to the store is simply renewed.
-    const bool abruptEnd = CStoreFolders::WorkingCopyDiffers(newFolder) ||
-                           (HasUnsavedDocument(path) && FolderPath::Exists(newFolder + kWorkingCopyName));
-    if (!abruptEnd && WithoutSeparator(oldFolder) != WithoutSeparator(newFolder))
-    {
-        CopyDataStore(newFolder, "", CStoreFolders::kToWorkingCopy);
-    }
-    else if (!abruptEnd)
-    {
-        auto lock = dataStore.LockStore();
-        dataStore.CloseDatabase();
-        dataStore.CloseSession();
-        CopyDataStore(newFolder, "", CStoreFolders::kToWorkingCopy);
-        dataStore.OpenStore(oldFolder, kStoreName, kReopenMode);
-    }
-    else if (AskToRevert(newFolder))
-    {
-        ForgetUnsavedDocuments(newFolder);
-        CopyDataStore(newFolder, "", CStoreFolders::kFromWorkingCopy);
-    }
-    else
-    {
-        // The working copy stays the saved state until the next save, so
-        // that closing without saving, or Yes after a later abrupt end,
-        // still brings that back.
-        MakeBackup(CStoreFolders::kCrashRecovery, newFolder, kOpenEvent);
-        keptStoreAtOpen_ = true;
-    }
+        life_.Leave(GetPathName());
+    const bool abruptEnd = life_.Enter(path, oldFolder);
     auto lock = dataStore.LockStore();
     dataStore.CloseDatabase();
     dataStore.OpenStore(newFolder, kStoreName, openMode);
@@ -495,6 +462,8 @@ int CVarcDoc::OpenStoreBesideDocument(const std::string& path, int openMode)
 // keeps it.
 bool CVarcDoc::OnSaveDocument(const std::string& given)
 {
+    if (!life_.BeginSave())
+        return false;
     const std::string path = DocumentBehindLinks(given);
     CDocumentLock target;
     if (FolderOf(path) + CDocumentLock::kFileName != lock_.FilePath() &&
@@ -531,12 +500,9 @@ bool CVarcDoc::SaveLockedDocument(const std::string& path, CDocumentLock& target
     if (saved && !newInstallation && !target.FilePath().empty())
         TakeOverLock(target);
     if (saved && otherFolder && !newInstallation && copiedAll)
-        LeaveOldFolder(storeDirectory);
+        life_.LeaveFolderBehind(GetPathName(), storeDirectory);
     if (saved)
-    {
-        ForgetUnsavedDocument(path);
-        ForgetUnsavedDocument(GetPathName());
-    }
+        life_.Saved(path, GetPathName());
     ShowPathInStatusBar(path);
     return saved;
 }
@@ -653,43 +619,15 @@ void CVarcDoc::OnCloseDocument()
 
 void CVarcDoc::CloseUnasked()
 {
-    if (descriptionsUnwritten_)
-        WriteDeviceDescriptions();
-    if (!IsModified())
-    {
-        OnCloseDocument();
-        return;
-    }
-    sessionEditor.KeepEditSessions();
-    if (GetPathName().empty())
-        KeepNewInstallation();
-    else
-        KeepUnsavedDocument();
-    if (descriptionsUnwritten_)
-        KeepDeviceDescriptions();
-    ReleaseLock();
-    CloseStoreFiles();
-    CDocument::OnCloseDocument();
+    life_.Stop();
 }
 
 void CVarcDoc::CloseCurrentStore()
 {
     ReleaseLock();
     if (HasOpenStore())
-    {
-        PutBackSavedStore(GetPathName());
-        BackupOnEvent(kCloseEvent);
-    }
+        life_.Leave(GetPathName());
     CloseStoreFiles();
-}
-
-void CVarcDoc::PutBackSavedStore(const std::string& documentPath)
-{
-    ForgetUnsavedDocument(documentPath);
-    if (OtherDocumentKeepsWork(documentPath))
-        return;
-    ResetWorkingCopy(StoreDirectoryWithSeparator(), 1);
-    ForgetKeptDeviceDescriptions(StoreDirectoryWithSeparator());
 }
 
 void CVarcDoc::CloseStoreFiles()
@@ -979,9 +917,9 @@ void CVarcDoc::WriteDeviceDescriptions()
     if (written)
         ForgetKeptDeviceDescriptions(StoreDirectoryWithSeparator());
     else
-        ShowMessageBox(Format(kDescriptionsUnwritten, PathOnThisComputer(path).c_str(),
-                              std::generic_category().message(error).c_str()),
-                       MB_OK | MB_ICONEXCLAMATION);
+        ShowMessageBox(
+            Format(kDescriptionsUnwritten, ShownPath(path).c_str(), std::generic_category().message(error).c_str()),
+            MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CVarcDoc::WriteLog(std::string text)

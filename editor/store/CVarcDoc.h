@@ -2,6 +2,7 @@
 
 #include "CDocument.h"
 #include "CControllerLinkMemo.h"
+#include "CDocumentLife.h"
 #include "CDocumentLock.h"
 #include "CJR4Definition.h"
 #include "CJR4Editor.h"
@@ -42,6 +43,9 @@ struct CDeviceRecord;
 // second PC out, and the settings file's document values.
 class CVarcDoc : public CDocument
 {
+    // Carries out the rule of the document's life with the steps below.
+    friend class CDocumentLife;
+
 public:
     static constexpr int kFileVersion = 7;
     static constexpr const char* kTemporaryDirectory = CStoreFolders::kTemporaryDirectory;
@@ -63,6 +67,9 @@ public:
 
     bool OnNewDocument() override;
     bool OnOpenDocument(const std::string& path) override;
+    // The kept work of a document (`varc_unsaved_X.vrc`) is refused,
+    // naming the document to open instead.
+    bool RefusesToOpen(const std::string& path) override;
     // The backup that the open of a damaged installation opened instead.
     std::string PathOpened(const std::string& requested) const override;
     // A document opened from a backup in place of a damaged installation
@@ -450,9 +457,6 @@ private:
     static bool OtherDocumentKeepsWork(const std::string& documentPath);
     // The revert question, naming what Yes throws away; true for Yes.
     static bool AskToRevert(const std::string& folder);
-    // The document's store goes back to its saved state unless another
-    // document of the folder keeps work in it.
-    void PutBackSavedStore(const std::string& documentPath);
     bool ReadUnsavedDocument(const std::string& path);
     void TellUnsavedKept(const std::string& path);
     // Kept work of documents no longer in the folder of the document opened
@@ -502,6 +506,7 @@ private:
 
     CDocumentLock lock_;
     CStoreFolders folders_;
+    CDocumentLife life_{*this};
     std::string openedInstead_;
     // The kept unsaved document the open read in place of the saved one.
     std::string keptUnsaved_;

@@ -155,6 +155,21 @@ std::string CVarcDoc::UnsavedDocumentPath(const std::string& documentPath)
     return InFolder(FolderOfDocument(document), kUnsavedDocumentPrefix + CConfNameFormatter().SplitPath(document, 1));
 }
 
+// Kept work is no document of its own: read as one it would stand for its
+// document with no saved state behind it, and its own document would no
+// longer find it.
+bool CVarcDoc::RefusesToOpen(const std::string& path)
+{
+    const std::string name = CConfNameFormatter().SplitPath(DocumentBehindLinks(path), 1);
+    if (!name.starts_with(kUnsavedDocumentPrefix) || !name.ends_with(".vrc"))
+        return false;
+    const std::string document = name.substr(std::string(kUnsavedDocumentPrefix).size());
+    ShowMessageBox(Format("%s holds work kept for %s; open %s to get it back.", PathOnThisComputer(path).c_str(),
+                          document.c_str(), document.c_str()),
+                   MB_OK | MB_ICONEXCLAMATION);
+    return true;
+}
+
 void CVarcDoc::KeepUnsavedDocument()
 {
     const std::string path = GetPathName();

@@ -25,6 +25,9 @@ public:
     // Reads the file through Serialize; false (after a message) when the
     // file cannot be read.
     virtual bool OnOpenDocument(const std::string& path);
+    // A file that must not be opened as a document: the document says why
+    // and the open ends before anything is asked or changed.
+    virtual bool RefusesToOpen(const std::string& /*path*/) { return false; }
     // The file that the last successful OnOpenDocument of `requested` read:
     // the same path, unless the document opened another in its place.
     virtual std::string PathOpened(const std::string& requested) const { return requested; }

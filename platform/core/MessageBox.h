@@ -19,6 +19,11 @@ constexpr unsigned MB_ICONWARNING = 0x30;
 constexpr unsigned MB_ICONASTERISK = 0x40;
 constexpr unsigned MB_ICONINFORMATION = 0x40;
 constexpr unsigned MB_DEFBUTTON2 = 0x100;
+// Not a Windows flag: a Yes/No box whose Yes keeps the user's work (as
+// "Edit session for X still active. Save?" does) answers Yes when it is
+// closed without a button, as a stop closes it; other Yes/No boxes answer
+// No then.
+constexpr unsigned MB_YESKEEPSWORK = 0x80000000;
 constexpr unsigned MB_TYPEMASK = 0xF;
 
 constexpr int IDOK = 1;

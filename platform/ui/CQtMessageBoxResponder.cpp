@@ -53,15 +53,19 @@ QMessageBox::Icon IconOf(unsigned type)
     }
 }
 
-// A box closed without a button answers as a Windows box does: Cancel when
-// the box has one, otherwise its only or last button.
-int ClosedAnswer(const ButtonList& buttons)
+// A box closed without a button (a stop closes every box) answers as a
+// Windows box does, Cancel when the box has one, otherwise its only or
+// last button; but a Yes/No box whose Yes keeps the user's work answers
+// Yes, so that closing it loses nothing.
+int ClosedAnswer(const ButtonList& buttons, unsigned type)
 {
     for (const auto& button : buttons)
     {
         if (button.second == IDCANCEL)
             return IDCANCEL;
     }
+    if ((type & MB_TYPEMASK) == MB_YESNO && (type & MB_YESKEEPSWORK) != 0)
+        return IDYES;
     return buttons.back().second;
 }
 
@@ -89,7 +93,7 @@ int ShowOnGuiThread(const MessageBoxCall& call)
         if (button.first == clicked)
             return button.second;
     }
-    return ClosedAnswer(buttons);
+    return ClosedAnswer(buttons, call.type);
 }
 
 } // namespace
@@ -108,5 +112,5 @@ int CQtMessageBoxResponder::Answer(const MessageBoxCall& call)
     if (const std::optional<int> answer = CallOnGuiThread([&call] { return ShowOnGuiThread(call); }))
         return *answer;
     std::fprintf(stderr, "%s\n(closed unanswered: the program is ending)\n", call.text.c_str());
-    return ClosedAnswer(ButtonsOf(call.type));
+    return ClosedAnswer(ButtonsOf(call.type), call.type);
 }

@@ -1,6 +1,7 @@
 #include "CSingleDocTemplate.h"
 
 #include "CDocument.h"
+#include "CUnlistedFilesFilter.h"
 #include "PathMapping.h"
 
 #include <QCoreApplication>
@@ -139,12 +140,12 @@ bool CSingleDocTemplate::OnFileNew()
 
 bool CSingleDocTemplate::OpenDocumentFile(const std::string& path)
 {
-    return document_.SaveModified() && OpenAfterSaveQuestion(path);
+    return !document_.RefusesToOpen(path) && document_.SaveModified() && OpenAfterSaveQuestion(path);
 }
 
 void CSingleDocTemplate::OpenRecentFile(const std::string& path)
 {
-    if (!document_.SaveModified() || OpenAfterSaveQuestion(path))
+    if (document_.RefusesToOpen(path) || !document_.SaveModified() || OpenAfterSaveQuestion(path))
         return;
     std::error_code error;
     if (!std::filesystem::exists(ResolvePath(path), error))
@@ -153,8 +154,16 @@ void CSingleDocTemplate::OpenRecentFile(const std::string& path)
 
 bool CSingleDocTemplate::OpenAfterSaveQuestion(const std::string& path)
 {
+    const std::string held = document_.GetPathName();
     if (!document_.OnOpenDocument(path))
+    {
+        if (document_.GetPathName() != held)
+        {
+            UpdateTitle();
+            ShowDocument();
+        }
         return false;
+    }
     document_.SetPathName(document_.PathOpened(path));
     AddRecentFile(document_.GetPathName());
     UpdateTitle();
@@ -174,9 +183,23 @@ void CSingleDocTemplate::OnFileOpen()
     QString start = DocumentFolder();
     if (start.isEmpty() && !recent.isEmpty())
         start = recent.front();
-    const QString path = QFileDialog::getOpenFileName(&window_, "Open", start, fileFilter_);
+    const QString path = ChooseFileToOpen(start);
     if (!path.isEmpty())
         OpenDocumentFile(path.toStdString());
+}
+
+// Qt's own dialog, the one that takes a filter between it and its files.
+QString CSingleDocTemplate::ChooseFileToOpen(const QString& start)
+{
+    QFileDialog dialog(&window_, "Open", start, fileFilter_);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (!unlistedPrefix_.isEmpty())
+        dialog.setProxyModel(new CUnlistedFilesFilter(unlistedPrefix_, &dialog));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().front();
 }
 
 bool CSingleDocTemplate::OnFileSave()

@@ -46,6 +46,8 @@ public:
     // Called after a new document was made or a document opened, for the
     // window's views to show it.
     void SetDocumentShown(std::function<void()> shown) { documentShown_ = std::move(shown); }
+    // File > Open lists no file whose name begins with the prefix.
+    void SetUnlistedFilePrefix(const std::string& prefix) { unlistedPrefix_ = QString::fromStdString(prefix); }
     // Puts the recent files in place of the window menu's recent-file item
     // ("Recent File", greyed, while there are none).
     void UpdateRecentFileEntries();
@@ -64,8 +66,12 @@ private:
     void OpenRecentFile(const std::string& path);
     void RemoveRecentFile(const std::string& path);
     void StoreRecentFiles(const QStringList& recent);
-    // Opens the file once the save question was answered.
+    // Opens the file once the save question was answered. An open that
+    // fails after the document gave up what it held leaves the window
+    // showing what it holds now.
     bool OpenAfterSaveQuestion(const std::string& path);
+    // The file chosen in File > Open's dialog; empty when none was.
+    QString ChooseFileToOpen(const QString& start);
     void UpdateTitle();
     std::string AskSavePath() const;
     // Where the file dialogs start: the document's folder; empty for a
@@ -78,6 +84,7 @@ private:
     QMainWindow& window_;
     std::function<void()> documentShown_;
     QString fileFilter_;
+    QString unlistedPrefix_;
     QMenu* recentMenu_ = nullptr;
     QAction* recentPlace_ = nullptr;
     std::vector<QAction*> recentEntries_;

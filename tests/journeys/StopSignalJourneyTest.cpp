@@ -3,15 +3,21 @@
 #include "CSampleInstallation.h"
 #include "CStandardButtons.h"
 #include "CVarcDoc.h"
+#include "CSingleDocTemplate.h"
 #include "CWorkingView.h"
+#include "DialogProbe.h"
 #include "EditorJourney.h"
 #include "MessageBox.h"
+#include "TestFiles.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDockWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +32,7 @@ namespace
 namespace fs = std::filesystem;
 
 constexpr const char* kChangedDestination = "VTR    2";
+constexpr const char* kEditSessionQuestion = "Edit session for KOR32_Panel still active. Save?";
 
 // What the user left unsaved in the panel when the editor was ended.
 enum class Unsaved
@@ -191,6 +198,73 @@ TEST_F(StopSignalWithAMenuOpen, EndsWithinThreeSecondsKeepingTheWork)
     ASSERT_NE(panel, nullptr) << journey.MessageTexts();
     EXPECT_EQ(panel->DefaultDestination(), kChangedDestination);
 }
+
+// How the user comes to "Edit session for KOR32_Panel still active. Save?"
+// with CAM 2 dropped on a free key of the panel: File > Save from the
+// system overview (the panel's tab left), or Exit from the panel's tab.
+struct SaveOfAnEdit
+{
+    const char* name;
+    bool leavesTheTab;
+    int command;
+    // The answer to "Save changes to Sample.vrc?" on the way, clicked
+    // with the mouse; 0 where it is not asked.
+    int saveChangesAnswer;
+};
+
+class StopDuringTheEditSessionQuestion : public StopSignalSteps, public ::testing::WithParamInterface<SaveOfAnEdit>
+{
+};
+
+// The stop closes the real box through the real stop watcher: as the
+// answer that keeps the edit, the save stops before it writes anything,
+// and the stop keeps the work for the next start to offer.
+TEST_P(StopDuringTheEditSessionQuestion, KeepsThePanelEditForTheNextStart)
+{
+    ASSERT_FALSE(journey.StartedOn().empty()) << journey.MessageTexts();
+    ASSERT_NE(OpenPanel(), nullptr) << journey.MessageTexts();
+    const int key = journey.DropSourceOnFreeKey("CAM    2  (C  2)");
+    ASSERT_NE(key, -1);
+    if (GetParam().leavesTheTab)
+        journey.ChooseTab("System");
+    const std::string savedDocument = ReadWholeFile(journey.StartedOn());
+    if (GetParam().saveChangesAnswer != 0)
+        DialogProbe::WhenModalShown(
+            [](DialogProbe& modal)
+            {
+                auto* box = qobject_cast<QMessageBox*>(&modal.Dialog());
+                ASSERT_NE(box, nullptr);
+                ASSERT_TRUE(box->text().startsWith("Save changes to Sample.vrc?")) << box->text().toStdString();
+                QAbstractButton* yes = box->button(QMessageBox::Yes);
+                ASSERT_NE(yes, nullptr);
+                QTest::mouseClick(yes, Qt::LeftButton, Qt::NoModifier, yes->rect().center());
+            });
+    const auto asked = [](QWidget& window)
+    {
+        auto* box = qobject_cast<QMessageBox*>(&window);
+        return box != nullptr && box->text().toStdString() == kEditSessionQuestion;
+    };
+
+    ASSERT_TRUE(journey.EndBySignalDuring(
+        SIGTERM, [this] { journey.Click(GetParam().command); }, asked))
+        << journey.MessageTexts();
+
+    EXPECT_EQ(ReadWholeFile(journey.StartedOn()), savedDocument) << "the save stopped before it wrote";
+    EXPECT_FALSE(fs::exists(Installation() / "varc.lock"));
+    const size_t shown = journey.Messages().Texts().size();
+    journey.Messages().Push(IDNO);
+    ASSERT_TRUE(journey.Restart()) << journey.MessageTexts();
+    EXPECT_TRUE(Asked(CVarcDoc::kRevertQuestion, shown)) << journey.MessageTexts();
+    CKor32Editor* panel = OpenPanel();
+    ASSERT_NE(panel, nullptr) << journey.MessageTexts();
+    EXPECT_EQ(panel->keyList.GetExtraText(key, 1), "CAM    2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, StopDuringTheEditSessionQuestion,
+                         ::testing::Values(SaveOfAnEdit{"FileSave", true, CSingleDocTemplate::kFileSave, 0},
+                                           SaveOfAnEdit{"ExitAnsweringYes", false, CMainFrame::ID_APP_EXIT, IDYES}),
+                         [](const ::testing::TestParamInfo<SaveOfAnEdit>& info)
+                         { return std::string(info.param.name); });
 
 // Making the main window is the long step of a start: a stop that comes
 // while it is made ends it at its next step, and the window is dropped

@@ -61,11 +61,7 @@ protected:
 
     std::vector<std::string> RestartOn(const std::string& document, int revertAnswer)
     {
-        const size_t before = journey.Messages().Texts().size();
-        journey.Messages().Push(revertAnswer);
-        EXPECT_TRUE(journey.RestartOn(document)) << journey.MessageTexts();
-        const std::vector<std::string> texts = journey.Messages().Texts();
-        return std::vector<std::string>(texts.begin() + static_cast<std::ptrdiff_t>(before), texts.end());
+        return journey.RestartOnAnswering(document, revertAnswer);
     }
 
     // The path of a document the message names: from its first "/" to

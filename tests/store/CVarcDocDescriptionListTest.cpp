@@ -82,7 +82,9 @@ TEST_F(CVarcDocDescriptionListTest, AFailedWriteIsToldAtOnceAndKeepsTheMarks)
 
     ASSERT_EQ(FailureTexts().size(), 1u) << testing::PrintToString(messages.Texts());
     const std::string told = FailureTexts().front();
-    EXPECT_NE(told.find("devDescList.txt"), std::string::npos) << told;
+    EXPECT_NE(told.find(" " + (fs::path(path).parent_path() / "varcdatastore" / "devDescList.txt").string() + " could"),
+              std::string::npos)
+        << "the list's path as it lies on disk: " << told;
     EXPECT_NE(told.find("Is a directory"), std::string::npos) << told;
     EXPECT_TRUE(Requested("P1"));
     EXPECT_TRUE(document->DeviceDescriptionsUnwritten());

@@ -255,7 +255,8 @@ void CVarcEditor::SettleEditSession(const std::string& name, bool ask)
         return;
     }
     if (store->Changes(key, data) &&
-        (!ask || ShowMessageBox(Format("Edit session for %s still active. Save?", name.c_str()), MB_YESNO) == IDYES) &&
+        (!ask || ShowMessageBox(Format("Edit session for %s still active. Save?", name.c_str()),
+                                MB_YESNO | MB_YESKEEPSWORK) == IDYES) &&
         store->WriteDeviceData(name, data) == 0 && ask)
     {
         ShowMessageBox(Format("Could not find entry for device %s", name.c_str()), MB_OK);

@@ -313,7 +313,7 @@ void CDeviceInfoDlg::SaveChanges()
 
 bool CDeviceInfoDlg::ConfirmSave()
 {
-    if (IsChanged() && ShowMessageBox("Do you want to save the changes?", MB_YESNO) == IDYES)
+    if (IsChanged() && ShowMessageBox("Do you want to save the changes?", MB_YESNO | MB_YESKEEPSWORK) == IDYES)
     {
         SaveChanges();
         return true;

@@ -63,6 +63,7 @@ bool CVarcAppShell::ProcessCommandLine()
             return app != nullptr ? app->OnUpdateRecentFileMenu() : std::nullopt;
         });
     template_->SetDocumentShown([this] { window_->ShowDocumentInViews(); });
+    template_->SetUnlistedFilePrefix(CVarcDoc::kUnsavedDocumentPrefix);
     ReportToProgramStatus();
     ProvideFromWorkingView();
     // File New reads the settings; a document named on the command line

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 
 #include <QMessageBox>
 #include <QThread>
@@ -143,6 +144,31 @@ TEST(QtMessageBoxResponder, AWorkersBoxOnceTheMainLoopHasEndedIsAnsweredAsClosed
         // dropped unshown, without touching what the worker left.
         EXPECT_TRUE(PumpPosted());
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
+// A stop rejects every box it finds (no button is clicked): the answer is
+// the one that loses nothing, Cancel where the box has one, else No, but
+// Yes where the box says its Yes keeps the work.
+TEST(QtMessageBoxResponder, ABoxRejectedWithoutAButtonAnswersWhatKeepsTheWork)
+{
+    CQtMessageBoxResponder responder;
+    struct Case
+    {
+        unsigned type;
+        int expected;
+    };
+    const Case cases[] = {
+        {MB_YESNO, IDNO},
+        {MB_YESNO | MB_DEFBUTTON2, IDNO},
+        {MB_YESNO | MB_YESKEEPSWORK, IDYES},
+        {MB_YESNOCANCEL | MB_YESKEEPSWORK, IDCANCEL},
+        {MB_OKCANCEL, IDCANCEL},
+    };
+    for (const Case& c : cases)
+    {
+        DialogProbe::WhenModalShown([](DialogProbe& modal) { qobject_cast<QDialog*>(&modal.Dialog())->reject(); });
+        EXPECT_EQ(ShowMessageBox("Edit session for PANEL1 still active. Save?", c.type), c.expected) << c.type;
     }
 }
 

@@ -86,3 +86,44 @@ TEST(CSingleDocTemplate, RecentFilesTakeThePlaceTheWindowsMenuKeepsForThem)
     EXPECT_EQ(document.opened.back(), folder.File("e.vrc"));
     QSettings().clear();
 }
+
+namespace
+{
+
+// Its open fails, after giving up the document it held or without.
+class FailingOpenDocument : public CDocument
+{
+public:
+    bool OnOpenDocument(const std::string&) override
+    {
+        if (givesUp)
+            CDocument::OnNewDocument();
+        return false;
+    }
+    bool givesUp = false;
+};
+
+} // namespace
+
+// A failed open shows what the document holds after it: a document given
+// up for a new one is shown, with its title; one kept stays as it shows.
+TEST(CSingleDocTemplate, AFailedOpenLeavesTheWindowShowingWhatTheDocumentHolds)
+{
+    for (const bool givesUp : {true, false})
+    {
+        QMainWindow window;
+        FailingOpenDocument document;
+        document.SetPathName("/plant/Sample.vrc");
+        document.givesUp = givesUp;
+        CSingleDocTemplate docTemplate(document, window, "*.vrc");
+        window.setWindowTitle(CSingleDocTemplate::WindowTitle(document));
+        int shown = 0;
+        docTemplate.SetDocumentShown([&shown] { ++shown; });
+
+        EXPECT_FALSE(docTemplate.OpenDocumentFile("/plant/Other.vrc"));
+
+        EXPECT_EQ(shown, givesUp ? 1 : 0) << givesUp;
+        EXPECT_EQ(window.windowTitle().startsWith(givesUp ? "Untitled" : "Sample.vrc"), true)
+            << window.windowTitle().toStdString();
+    }
+}

@@ -175,6 +175,8 @@ bool EditorJourney::RunUntilEnded(const std::function<void()>& start)
     constexpr int kTimeoutMs = 10000;
     signalled_ = std::chrono::steady_clock::now();
     CStopSignalWatcher watcher;
+    // As main() has it: the program's own steps see the stop too.
+    program_->Shell().SetStopCheck([&watcher] { return watcher.StopRequested(); });
     watcher.EnterMainLoop(program_->Shell());
     QTimer::singleShot(0, start);
     bool endedInTime = true;
@@ -190,12 +192,22 @@ bool EditorJourney::RunUntilEnded(const std::function<void()>& start)
     QApplication::exec();
     stopTook_ = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - signalled_);
     ended_ = watcher.StopRequested();
+    program_->Shell().SetStopCheck({});
     return endedInTime && ended_;
 }
 
 bool EditorJourney::Restart()
 {
     return RestartOn(documentPath_);
+}
+
+std::vector<std::string> EditorJourney::RestartOnAnswering(const std::string& document, int answer)
+{
+    const size_t before = messages_.Texts().size();
+    messages_.Push(answer);
+    EXPECT_TRUE(RestartOn(document)) << MessageTexts();
+    const std::vector<std::string> texts = messages_.Texts();
+    return std::vector<std::string>(texts.begin() + static_cast<std::ptrdiff_t>(before), texts.end());
 }
 
 bool EditorJourney::RestartOn(const std::string& document)

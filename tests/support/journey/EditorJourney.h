@@ -139,6 +139,10 @@ public:
     bool Restart();
     // The same on another document, which later restarts open too.
     bool RestartOn(const std::string& document);
+    // RestartOn with the answer queued for the first box of the start (the
+    // revert question where it comes); the texts of the boxes the start
+    // showed.
+    std::vector<std::string> RestartOnAnswering(const std::string& document, int answer);
     // Ends the program and starts it again on its document, the system
     // asking it to stop once `requested` holds at a step of the start;
     // false when the start ended early.
