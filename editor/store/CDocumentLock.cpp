@@ -176,6 +176,10 @@ CDocumentLock::Holder CDocumentLock::HolderOfFile(const std::string& identity, c
         return Holder::kOther;
     if (holderPid_ == getpid() && holderStartTime_ == ProcessStatus::StartTime(getpid()))
         return Holder::kThisProcess;
+    // Two PCs may carry the same host name: the holder process is looked
+    // for here only when the lock names this PC's address too.
+    if (address_ != identity)
+        return Holder::kOther;
     return ProcessStatus::RunsSince(holderPid_, holderStartTime_) ? Holder::kOther : Holder::kGone;
 }
 

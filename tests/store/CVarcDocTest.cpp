@@ -192,6 +192,29 @@ TEST_F(CVarcDocTest, AnotherRunningEditorOfThisPCHoldsTheFolderUntilItIsGone)
     EXPECT_FALSE(Exists(Folder("elsewhere") + "varc.lock")) << "the folder given up is unlocked";
 }
 
+// Two PCs may carry the same host name: a lock that names this host but
+// another PC's address is that PC's, whose process this PC cannot see, and
+// is never taken over from here.
+TEST_F(CVarcDocTest, ALockOfAnotherPCWithThisHostsNameIsNotTakenOver)
+{
+    const std::string path = SavedInstallation();
+    document.reset();
+    const pid_t gone = SpawnWithOutput("true", {"true"}, dir.Path() / "true.out");
+    ASSERT_GT(gone, 0);
+    const std::string holder = HolderLines(gone);
+    waitpid(gone, nullptr, 0);
+    const std::string lock = "[IP ADDRESS]\r\n10.7.7.7\r\n[DNS NAME]\r\nthis-pc \r\n[DATE TIME]\r\nMarch 01 2026 @ "
+                             "08:00:00  \r\n[END]\r\n" +
+                             holder;
+    WriteWholeFile(Folder("plant") + "varc.lock", lock);
+    NewDocument();
+
+    EXPECT_FALSE(document->OnOpenDocument(path));
+    ASSERT_FALSE(messages.Texts().empty());
+    EXPECT_TRUE(messages.Texts().back().starts_with("The DataStore File is locked by")) << messages.Texts().back();
+    EXPECT_EQ(ReadWholeFile(Folder("plant") + "varc.lock"), lock);
+}
+
 // A Save As into a folder another editor holds, another running editor
 // process of this PC or another PC, is refused with the lock message
 // before anything is written there; the document stays where it was, with
