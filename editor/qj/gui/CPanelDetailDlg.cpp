@@ -2,6 +2,7 @@
 
 #include "CZEBQJDlg.h"
 #include "QJWindowSizing.h"
+#include "ScreenRoom.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -49,6 +50,17 @@ void CPanelDetailDlg::LayoutFace()
     const int bottomMargin = DialogUnits::Y(kTemplate.cy) - design.bottom();
     frame_->setGeometry(QRect(design.topLeft(), QPoint(width() - rightMargin, height() - bottomMargin)));
     face_.Place(frame_->contentsRect().width());
+}
+
+// A screen narrower than the detail's smallest size holds the detail as
+// far as it can: the face is drawn smaller rather than off the screen. The
+// toolkit places the dialog after this, by the size it is given here.
+void CPanelDetailDlg::showEvent(QShowEvent* event)
+{
+    const QSize room = ScreenRoom::Of(*this);
+    setMinimumSize(QJWindowSizing::kDetailDialogMinimum.boundedTo(room));
+    resize(size().boundedTo(room));
+    CDialog::showEvent(event);
 }
 
 void CPanelDetailDlg::resizeEvent(QResizeEvent* event)

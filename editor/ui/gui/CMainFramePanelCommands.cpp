@@ -15,10 +15,10 @@
 #include "PanelCommandRules.h"
 #include "QJAttributeColours.h"
 #include "QJHotKeyTable.h"
+#include "ScreenRoom.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QScreen>
 
 namespace
 {
@@ -143,8 +143,6 @@ void CMainFrame::UpdateSizingLimit()
 {
     QJWindowSizing::Edges smallest{0, 0, 0, 0};
     OnSizing(QJWindowSizing::kBottomRight, smallest);
-    QSize limit(smallest.right - smallest.left, smallest.bottom - smallest.top);
-    if (const QScreen* shown = screen())
-        limit = limit.boundedTo(shown->availableGeometry().size() - (frameGeometry().size() - size()));
-    setMinimumSize(limit);
+    const QSize limit(smallest.right - smallest.left, smallest.bottom - smallest.top);
+    setMinimumSize(limit.boundedTo(ScreenRoom::Of(*this)));
 }

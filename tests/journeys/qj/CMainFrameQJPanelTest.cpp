@@ -24,6 +24,7 @@
 #include "EventPump.h"
 #include "GridInput.h"
 #include "QJMenuCells.h"
+#include "QJWindowSizing.h"
 #include "SrcDestPaneTree.h"
 #include "WholeText.h"
 
@@ -35,6 +36,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
@@ -390,6 +392,29 @@ TEST_F(CMainFrameQJPanelTest, TheDefaultColoursListShowsEveryColourNameWholeWith
         });
     QTest::mouseClick(DialogProbe(*dialog).Find<QPushButton>(CZEBQJDlg::kDefaultColors), Qt::LeftButton);
     EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+// A right click on a key of the face opens the face's detail; on a screen
+// narrower than the detail's smallest size the whole detail is still on it.
+TEST_F(CMainFrameQJPanelTest, TheFacesDetailStaysOnASmallScreen)
+{
+    const QRect screen = frame->screen()->geometry();
+    ASSERT_LT(screen.width(), QJWindowSizing::kDetailDialogMinimum.width()) << "the suite's screen";
+    QRect detail;
+    DialogProbe::WhenModalShown(
+        [&detail](DialogProbe& modal)
+        {
+            detail = modal.Dialog().geometry();
+            QTest::keyClick(&modal.Dialog(), Qt::Key_Escape);
+        });
+    QWidget* face = DialogProbe(*dialog).Find<QWidget>(CZEBQJDlg::kFace);
+    ASSERT_NE(face, nullptr);
+    const PhysButton& key = dialog->Face().Keys()[0];
+    QTest::mouseClick(face, Qt::RightButton, Qt::NoModifier,
+                      face->contentsRect().topLeft() + QPoint(key.left + 2, key.top + 2));
+    ASSERT_FALSE(detail.isEmpty()) << "no detail opened";
+    EXPECT_TRUE(screen.contains(detail)) << detail.x() << "," << detail.y() << " " << detail.width() << "x"
+                                         << detail.height();
 }
 
 } // namespace

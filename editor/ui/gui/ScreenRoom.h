@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QSize>
+
+class QWidget;
+
+// The largest size a window's own area can take on the screen it shows on:
+// the screen's available area less the window's frame. A window not shown
+// yet has no frame of its own; it is given the frame of a window already
+// shown, as the toolkit reckons when it places it.
+class ScreenRoom
+{
+public:
+    static QSize Of(const QWidget& window);
+
+private:
+    static QSize FrameOf(const QWidget& window);
+};
