@@ -80,7 +80,7 @@ bool CDocumentLock::Acquire(const std::string& documentPath, const std::string& 
     if (fd >= 0)
     {
         close(fd);
-        Write(identity, now);
+        Hold(identity, now);
         return true;
     }
     if (errno != EEXIST)
@@ -94,7 +94,7 @@ bool CDocumentLock::Acquire(const std::string& documentPath, const std::string& 
         return true;
     case Holder::kGone:
         hostName_ = ownHostName;
-        Write(identity, now);
+        Hold(identity, now);
         return true;
     default:
         return TellLocked();
@@ -181,6 +181,18 @@ CDocumentLock::Holder CDocumentLock::HolderOfFile(const std::string& identity, c
     if (address_ != identity)
         return Holder::kOther;
     return ProcessStatus::RunsSince(holderPid_, holderStartTime_) ? Holder::kOther : Holder::kGone;
+}
+
+// A lock the disk cannot hold (a full disk) is not left half written, where
+// it would shut every editor out of the folder, this one too: the folder is
+// then held by no lock, as one where no lock file can be made.
+void CDocumentLock::Hold(const std::string& identity, std::time_t now)
+{
+    if (Write(identity, now))
+        return;
+    std::error_code error;
+    std::filesystem::remove(ResolvePath(filePath_), error);
+    filePath_.clear();
 }
 
 bool CDocumentLock::Write(const std::string& identity, std::time_t now) const

@@ -49,6 +49,7 @@ private:
     };
 
     Holder HolderOfFile(const std::string& identity, const std::string& ownHostName) const;
+    void Hold(const std::string& identity, std::time_t now);
     bool Write(const std::string& identity, std::time_t now) const;
     bool TellLocked() const;
 

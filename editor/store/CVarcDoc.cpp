@@ -497,6 +497,8 @@ bool CVarcDoc::SaveLockedDocument(const std::string& path, CDocumentLock& target
             return false;
     }
     const bool saved = newInstallation ? WriteNewInstallation(path, newDocument) : SaveGeneration(path);
+    if (!saved && otherFolder)
+        ReopenStoreIn(storeDirectory);
     if (saved && !newInstallation && !target.FilePath().empty())
         TakeOverLock(target);
     if (saved && otherFolder && !newInstallation && copiedAll)
@@ -555,6 +557,17 @@ bool CVarcDoc::TellNotSaved(const std::string& path, int error)
                           std::generic_category().message(error != 0 ? error : EIO).c_str()),
                    MB_OK | MB_ICONEXCLAMATION);
     return false;
+}
+
+// A save into another folder that failed leaves the document with the
+// store it had, and its work there; the other folder keeps what the save
+// copied into it, without a document.
+void CVarcDoc::ReopenStoreIn(const std::string& folder)
+{
+    auto lock = dataStore.LockStore();
+    dataStore.CloseDatabase();
+    dataStore.CloseSession();
+    dataStore.OpenStore(folder, kStoreName, kReopenMode);
 }
 
 // The old folder returns to its last saved state and loses its working

@@ -427,6 +427,7 @@ private:
     void EnsureChassisTable();
     bool SaveLockedDocument(const std::string& path, CDocumentLock& target);
     bool SaveGeneration(const std::string& path);
+    void ReopenStoreIn(const std::string& folder);
     bool WriteNewInstallation(const std::string& path, const CArchive& document);
     // Says that the save failed and why; false.
     static bool TellNotSaved(const std::string& path, int error);

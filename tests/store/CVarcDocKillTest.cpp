@@ -1,8 +1,6 @@
 #include "CStoreFolders.h"
-#include "DocumentFixture.h"
 #include "Format.h"
-#include "MemoryTemporaryFolder.h"
-#include "SyscallKiller.h"
+#include "KillTestFixture.h"
 
 #include <signal.h>
 #include <sys/resource.h>
@@ -35,8 +33,6 @@ constexpr const char* kDamageNotice = "The installation ";
 // A seeded sample of the calls outside the phases that replace stored data.
 constexpr unsigned kSampleSeed = 65537;
 constexpr size_t kSampleSize = 12;
-// Folders are kept with their links as links.
-constexpr fs::copy_options kAsTheyAre = fs::copy_options::recursive | fs::copy_options::copy_symlinks;
 
 std::string PlantDevice(int i)
 {
@@ -98,20 +94,16 @@ struct Opened
 
 } // namespace
 
-class CVarcDocKillTest : public DocumentFixture
+class CVarcDocKillTest : public KillTestFixture
 {
 protected:
-    static void SetUpTestSuite() { MemoryTemporaryFolder::Use(); }
-    static void TearDownTestSuite() { MemoryTemporaryFolder::Leave(); }
-
     // Generation 0 is saved and backed up, generation 1 saved; both
     // folders of the installation are kept as the template of every run.
     void SetUp() override
     {
-        DocumentFixture::SetUp();
-        if (!SyscallKiller::Available())
-            GTEST_SKIP() << "this machine lets no process trace its child";
-        path = Folder("plant") + "plant.vrc";
+        KillTestFixture::SetUp();
+        if (IsSkipped())
+            return;
         for (int i = 0; i < kPlantDevices; ++i)
         {
             ASSERT_EQ(document->dataStore.AddDevice(PlantDevice(i), "KOR-32"), 1);
@@ -130,27 +122,6 @@ protected:
     {
         for (int i = 0; i < kPlantDevices; ++i)
             doc.dataStore.WriteDeviceData(PlantDevice(i), PlantDeviceText(i, generation));
-    }
-
-    // The installation and the system root (and the other folders named in
-    // `kept`) as they are now, kept as `name`.
-    void Keep(const std::string& name)
-    {
-        for (const std::string& folder : kept)
-        {
-            fs::remove_all(dir.Path() / name / folder);
-            fs::create_directories(dir.Path() / name);
-            fs::copy(dir.Path() / folder, dir.Path() / name / folder, kAsTheyAre);
-        }
-    }
-
-    void Restore(const std::string& name)
-    {
-        for (const std::string& folder : kept)
-        {
-            fs::remove_all(dir.Path() / folder);
-            fs::copy(dir.Path() / name / folder, dir.Path() / folder, kAsTheyAre);
-        }
     }
 
     // The child: opens the installation, rewrites every device as
@@ -193,8 +164,6 @@ protected:
         Restore("saved");
         return SyscallKiller::RunChild([this] { SaveAndClose(); }, call, false);
     }
-
-    static std::string KeptAt(size_t call) { return "at" + std::to_string(call); }
 
     // Whether the installation and the system root hold what was kept as
     // `name`.
@@ -382,8 +351,6 @@ protected:
         return points;
     }
 
-    std::string path;
-    std::vector<std::string> kept = {"plant", "root"};
     // The installation's folders reached through links.
     std::vector<const char*> linked;
 };

@@ -4,23 +4,28 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
-// A disk that fills during File > Save (a file size limit fails the writes
-// as a full disk does): the failure is said at once, the document stays
-// changed with its kept work, and the folder keeps its saved state whole, so
-// that nothing is later put back from a working copy the save did not make.
+// A disk that fills during File > Save, Save As or a stop (a file size
+// limit fails the writes as a full disk does): the failure is said at once,
+// the document stays changed with its kept work, and the folder keeps its
+// saved state whole, so that nothing is later put back from a working copy
+// the save did not make, and the next start offers what the disk held.
 class CVarcDocSaveFailureTest : public DocumentFixture
 {
 protected:
     static constexpr const char* kSaved = "saved";
+    static inline const std::string kUnsaved = std::string(6000, 'u');
 
     void SetUp() override
     {
         DocumentFixture::SetUp();
         path = SavedInstallation(kSaved);
-        ASSERT_EQ(document->dataStore.WriteDeviceData("P1", std::string(6000, 'u')), 1);
+        document->SetPathName(path);
+        ASSERT_EQ(document->dataStore.WriteDeviceData("P1", kUnsaved), 1);
         document->SetModifiedFlag(true);
         // Work a stop kept earlier, which only a save may make obsolete.
         std::filesystem::copy_file(path, Folder("plant") + "varc_unsaved_plant.vrc");
@@ -37,6 +42,67 @@ protected:
         return files;
     }
 
+    // Runs `step` in a child process whose files cannot grow beyond `limit`
+    // bytes; its exit code, and what it wrote on the terminal in `terminal`.
+    static int OnAFullDisk(rlim_t limit, const std::function<int()>& step, std::string& terminal)
+    {
+        int pipeEnds[2];
+        if (pipe(pipeEnds) != 0)
+            return -1;
+        const SyscallKiller::Run run = SyscallKiller::RunChild(
+            [&]
+            {
+                dup2(pipeEnds[1], STDERR_FILENO);
+                signal(SIGXFSZ, SIG_IGN);
+                const rlimit small{limit, RLIM_INFINITY};
+                setrlimit(RLIMIT_FSIZE, &small);
+                _exit(step());
+            },
+            0, false);
+        close(pipeEnds[1]);
+        char buffer[4096];
+        for (ssize_t got = 0; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+            terminal.append(buffer, size_t(got));
+        close(pipeEnds[0]);
+        return run.exitCode;
+    }
+
+    bool ToldOnce(const std::string& text) const
+    {
+        const std::vector<std::string> texts = messages.Texts();
+        return std::count_if(texts.begin(), texts.end(),
+                             [&text](const std::string& told) { return told.starts_with(text); }) == 1;
+    }
+
+    // The next start, after the editor that failed is gone, asks whether to
+    // revert: Yes brings the saved state back, No the work the store held.
+    void CheckNextStartOffersBoth()
+    {
+        document.reset();
+        const std::filesystem::path plant = dir.Path() / "plant";
+        const std::filesystem::path asLeft = dir.Path() / "as-left";
+        std::filesystem::copy(plant, asLeft, std::filesystem::copy_options::recursive);
+        const std::pair<int, std::string> answers[] = {{IDYES, kSaved}, {IDNO, kUnsaved}};
+        for (const auto& [answer, expected] : answers)
+        {
+            std::filesystem::remove_all(plant);
+            std::filesystem::copy(asLeft, plant, std::filesystem::copy_options::recursive);
+            NewDocument();
+            const size_t asked = messages.Texts().size();
+            messages.Push(answer);
+            ASSERT_TRUE(document->OnOpenDocument(path));
+            const std::vector<std::string> texts = messages.Texts();
+            ASSERT_GT(texts.size(), asked);
+            EXPECT_TRUE(texts[asked].starts_with(CVarcDoc::kRevertQuestion)) << texts[asked];
+            EXPECT_TRUE(std::none_of(texts.begin() + std::ptrdiff_t(asked), texts.end(),
+                                     [](const std::string& text) { return text.starts_with("The installation "); }))
+                << "no damage notice: " << testing::PrintToString(texts);
+            EXPECT_EQ(Data("P1"), expected) << "answer " << answer;
+            EXPECT_EQ(document->IsModified(), answer == IDNO);
+            document.reset();
+        }
+    }
+
     std::string path;
     std::map<std::string, std::string> before;
 };
@@ -48,30 +114,71 @@ TEST_F(CVarcDocSaveFailureTest, ASaveTheDiskCannotHoldIsToldAndLeavesTheSavedSta
 {
     for (const rlim_t limit : {rlim_t(16), rlim_t(2048)})
     {
-        const SyscallKiller::Run run = SyscallKiller::RunChild(
-            [this, limit]
+        std::string terminal;
+        const int exitCode = OnAFullDisk(
+            limit,
+            [this]
             {
-                signal(SIGXFSZ, SIG_IGN);
-                const rlimit small{limit, RLIM_INFINITY};
-                setrlimit(RLIMIT_FSIZE, &small);
                 const bool saved = document->OnSaveDocument(path);
-                const std::vector<std::string> texts = messages.Texts();
-                const std::string failure = PathOnThisComputer(path) + " could not be saved: ";
-                const bool told =
-                    std::count_if(texts.begin(), texts.end(),
-                                  [&failure](const std::string& text) { return text.starts_with(failure); }) == 1;
-                _exit(saved ? 1 : !told ? 2 : !document->IsModified() ? 3 : 0);
+                return saved                                                           ? 1
+                       : !ToldOnce(PathOnThisComputer(path) + " could not be saved: ") ? 2
+                       : !document->IsModified()                                       ? 3
+                                                                                       : 0;
             },
-            0, false);
-        EXPECT_EQ(run.exitCode, 0) << "limit " << limit
-                                   << ": the save fails, is told once with its reason, the document stays changed";
+            terminal);
+        EXPECT_EQ(exitCode, 0) << "limit " << limit
+                               << ": the save fails, is told once with its reason, the document stays changed";
         EXPECT_EQ(SavedFiles(), before) << "limit " << limit
                                         << ": document, kept work and working copy as they were, nothing beside";
     }
-    // The editor that failed to save is gone: its saved state comes back.
-    document.reset();
-    NewDocument();
-    messages.Push(IDYES);
-    ASSERT_TRUE(document->OnOpenDocument(path));
-    EXPECT_EQ(Data("P1"), kSaved);
+    CheckNextStartOffersBoth();
+}
+
+// Save As into a new folder: the store is copied there first (as links
+// where it can), then the save's steps run there. The limits fail every
+// write (the lock's too), and the new document. The folder keeps what was
+// copied, but no document and no lock that would shut editors out of it.
+TEST_F(CVarcDocSaveFailureTest, ASaveAsTheDiskCannotHoldIsToldAndLeavesTheDocumentWhereItWas)
+{
+    const rlim_t belowTheDocument = std::filesystem::file_size(path) - 1;
+    for (const rlim_t limit : {rlim_t(16), belowTheDocument})
+    {
+        const std::string folder = "moved" + std::to_string(limit);
+        const std::string moved = Folder(folder) + "plant.vrc";
+        std::string terminal;
+        const int exitCode = OnAFullDisk(
+            limit,
+            [&]
+            {
+                const bool saved = document->OnSaveDocument(moved);
+                return saved                                                            ? 1
+                       : !ToldOnce(PathOnThisComputer(moved) + " could not be saved: ") ? 2
+                       : !document->IsModified()                                        ? 3
+                       : document->GetPathName() != path                                ? 4
+                       : document->dataStore.GetDirectory() != Folder("plant")          ? 5
+                                                                                        : 0;
+            },
+            terminal);
+        EXPECT_EQ(exitCode, 0) << "limit " << limit
+                               << ": the save fails, is told once with its reason, the document stays changed "
+                                  "where it was, with the store it had";
+        EXPECT_EQ(SavedFiles(), before) << "limit " << limit;
+        for (const char* left : {"plant.vrc", "plant.vrc.saving", "varc.lock"})
+            EXPECT_FALSE(std::filesystem::exists(dir.Path() / folder / left)) << "limit " << limit << ": " << left;
+    }
+    CheckNextStartOffersBoth();
+}
+
+// A stop whose kept work the disk cannot hold says so on the terminal, the
+// only place someone may see it then, and leaves what the disk held: the
+// store's work is offered at the next start.
+TEST_F(CVarcDocSaveFailureTest, AStopTheDiskCannotHoldIsToldOnTheTerminalAndLosesNothingOnDisk)
+{
+    std::string terminal;
+    const int exitCode = OnAFullDisk(
+        16, [this] { return document->CloseUnasked(), 0; }, terminal);
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_NE(terminal.find("could not be kept in"), std::string::npos) << terminal;
+    EXPECT_EQ(SavedFiles(), before) << "document, earlier kept work and working copy as they were";
+    CheckNextStartOffersBoth();
 }

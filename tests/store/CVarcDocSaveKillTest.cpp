@@ -1,9 +1,7 @@
 #include "CKorEditor.h"
 #include "DSObjectDeleteConfirmArgs.h"
-#include "DocumentFixture.h"
 #include "Format.h"
-#include "MemoryTemporaryFolder.h"
-#include "SyscallKiller.h"
+#include "KillTestFixture.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,7 +13,10 @@
 // kill there leaves). Each kept state is opened with each answer of each
 // question: it must be one whole installation, the old saved one or the new
 // one, every device readable, never a damage notice, nothing moved aside;
-// the lock must be there through the whole save. The test command checks
+// only No to the revert question (asked when the kill fell before the save
+// had recorded its document) keeps the store's unsaved work instead, and a
+// close without saving then brings the old one back whole. The lock must
+// be there through the whole save. The test command checks
 // every Nth call and the first call of each kind; VARC_SAVE_KILL_EVERY=1
 // (scripts/save-kill-sweep.sh) checks every call.
 namespace save_kill
@@ -25,7 +26,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kDamageNotice = "The installation ";
 constexpr size_t kDefaultEvery = 7;
-constexpr fs::copy_options kAsTheyAre = fs::copy_options::recursive | fs::copy_options::copy_symlinks;
 
 std::string DeviceText(const std::string& name, int generation)
 {
@@ -101,18 +101,15 @@ size_t EveryNth()
     return every != nullptr && std::atoi(every) > 0 ? size_t(std::atoi(every)) : kDefaultEvery;
 }
 
-class SaveKillFixture : public DocumentFixture
+class SaveKillFixture : public KillTestFixture
 {
 protected:
-    static void SetUpTestSuite() { MemoryTemporaryFolder::Use(); }
-    static void TearDownTestSuite() { MemoryTemporaryFolder::Leave(); }
-
     void SetUp() override
     {
-        DocumentFixture::SetUp();
-        if (!SyscallKiller::Available())
-            GTEST_SKIP() << "this machine lets no process trace its child";
-        path = Folder("plant") + "plant.vrc";
+        KillTestFixture::SetUp();
+        if (IsSkipped())
+            return;
+        kept.push_back("moved");
         for (const std::string& name : kOldSet)
         {
             ASSERT_EQ(document->dataStore.AddDevice(name, "KOR-32"), 1);
@@ -146,27 +143,6 @@ protected:
         SyscallKiller::Arm();
         _exit(doc.OnSaveDocument(target) ? 0 : 4);
     }
-
-    void Keep(const std::string& name)
-    {
-        for (const char* folder : kKept)
-        {
-            fs::remove_all(dir.Path() / name / folder);
-            fs::create_directories(dir.Path() / name);
-            fs::copy(dir.Path() / folder, dir.Path() / name / folder, kAsTheyAre);
-        }
-    }
-
-    void Restore(const std::string& name)
-    {
-        for (const char* folder : kKept)
-        {
-            fs::remove_all(dir.Path() / folder);
-            fs::copy(dir.Path() / name / folder, dir.Path() / folder, kAsTheyAre);
-        }
-    }
-
-    static std::string KeptAt(size_t call) { return "at" + std::to_string(call); }
 
     Reopened Reopen(const std::string& document, int revert)
     {
@@ -211,9 +187,26 @@ protected:
                 << ": opened " << found.opened << " names " << testing::PrintToString(found.names) << " generations "
                 << testing::PrintToString(found.generations) << " aside " << testing::PrintToString(found.aside)
                 << ", boxes: " << found.boxes;
+            if (revert == IDNO && found.KeptUnsavedWork())
+            {
+                // No kept the work and the working copy: a close without
+                // saving brings the old saved state back whole.
+                const Reopened closed = Reopen(document, IDNO);
+                EXPECT_TRUE(closed.Whole() && closed.names == kOldSet && !closed.revertAsked)
+                    << "kill at call " << call << " (" << where << "), No, closed unsaved: names "
+                    << testing::PrintToString(closed.names) << ", boxes: " << closed.boxes;
+            }
             if (!found.revertAsked)
                 return;
         }
+    }
+
+    static size_t KindsOf(const std::vector<std::string>& calls)
+    {
+        std::set<std::string> kinds;
+        for (const std::string& call : calls)
+            kinds.insert(call.substr(0, call.find(' ')));
+        return kinds.size();
     }
 
     // Every Nth call and the first of each kind (its name).
@@ -248,8 +241,8 @@ protected:
         EXPECT_TRUE(withoutLock.empty()) << "the lock is there through the save; missing at calls "
                                          << testing::PrintToString(withoutLock);
         const std::vector<size_t> points = PointsToCheck(whole.calls);
-        std::cout << "save of " << whole.calls.size()
-                  << " calls that change the disk; kill points checked: " << points.size() << "\n";
+        std::cout << "save of " << whole.calls.size() << " calls that change the disk, " << KindsOf(whole.calls)
+                  << " kinds; kill points checked: " << points.size() << "\n";
         for (const size_t point : points)
             CheckKept(point, whole.calls[point - 1], target);
         CheckKept(0, "no kill", target);
@@ -265,9 +258,6 @@ protected:
         if (fs::exists(target) || fs::exists(target + ".saving"))
             CheckReopen(call, where, target);
     }
-
-    static constexpr const char* kKept[] = {"plant", "moved", "root"};
-    std::string path;
 };
 
 } // namespace save_kill
