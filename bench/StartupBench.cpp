@@ -260,8 +260,10 @@ void ReportIdle(CVarcProgram& program, const std::string& panel)
     if (!panel.empty())
         OpenPanelFromOverview(program, panel);
     RunEventLoop(kIdleSettlingMs);
-    const double before = ProcessorSeconds();
+    // The counts are read before the processor time: reading them is not
+    // the editor's work.
     const ThreadSleepCounts sleeps = ThreadSleepCounts::Now();
+    const double before = ProcessorSeconds();
     const auto start = Clock::now();
     RunEventLoop(kIdleWatchedMs);
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();

@@ -60,11 +60,13 @@ constexpr CommandEntry<CMainFrame> kFileCommandEntries[] = {
 
 const CCommandTable<CMainFrame> kFileCommands{kFileCommandEntries};
 
-FileCommandRules::Context CurrentContext(CMainFrame& frame)
+// Whether the store names a controller is looked up by walking every object
+// of the data store, which on a large installation takes milliseconds.
+FileCommandRules::Context CurrentContext(CMainFrame& frame, bool lookUpController = true)
 {
     const std::string mode = TheAppData().currentView.empty() ? "mainview" : TheAppData().currentView;
-    FileCommandRules::Context context =
-        FileCommandRules::Current(mode, !frame.WorkingView().GetJR4Editor()->FindControllerName().empty());
+    FileCommandRules::Context context = FileCommandRules::Current(
+        mode, lookUpController && !frame.WorkingView().GetJR4Editor()->FindControllerName().empty());
     context.toolBarShown = frame.IsToolBarShown();
     context.statusBarShown = frame.statusBar()->isVisible();
     return context;
@@ -110,10 +112,14 @@ bool CMainFrame::RunFileCommand(int id)
 }
 
 // The tick looks at the rules' context only: the items are walked when it
-// has changed since they were last set.
+// has changed since they were last set. It leaves the controller out: only
+// a menu item reads it (no tool-bar button), and a menu sets its items as
+// it opens, so the data store is not walked once a second.
 void CMainFrame::UpdateFileActionsIfChanged()
 {
-    if (CurrentContext(*this) != fileActionsContext_)
+    FileCommandRules::Context context = CurrentContext(*this, false);
+    context.controllerNamed = fileActionsContext_.controllerNamed;
+    if (context != fileActionsContext_)
         UpdateFileActions();
 }
 

@@ -16,6 +16,7 @@
 #include "TestTempDir.h"
 
 #include <QAction>
+#include <QMenu>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,17 @@ TEST_F(CMainFrameProgramCommandsTest, RestoreTieLinesTogglesItsCheckAndSavesIt)
     EXPECT_TRUE(frame->OnCommand(32867));
     EXPECT_EQ(TheSettings().restoreTieLines, 0);
     EXPECT_FALSE(Item(32867).isChecked());
+}
+
+// The window's tick leaves this item alone (it would walk the data store):
+// the Program menu sets it as it opens.
+TEST_F(CMainFrameProgramCommandsTest, ExpansionSetupIsEnabledWhenTheMenuOpensAfterAControllerIsStored)
+{
+    ASSERT_EQ(document.dataStore.AddDeviceByFields("Router", 1, 1, "JR4-REV-02"), 1);
+    for (QMenu* menu : frame->findChildren<QMenu*>())
+        if (menu->actions().contains(&Item(32890)))
+            Q_EMIT menu->aboutToShow();
+    EXPECT_TRUE(Item(32890).isEnabled());
 }
 
 TEST_F(CMainFrameProgramCommandsTest, ExpansionSetupNeedsAController)
