@@ -4,7 +4,8 @@
 # (run the script several times for seeds side by side). It uses the build
 # as it is (build it with the dev preset first) and the tests' own
 # environment. Each seed's output goes to build/dev/random-input/seed-<seed>.log;
-# a failure there names the seed, what broke and the last 50 steps.
+# a failure there names the seed, what broke and the last 50 steps, and the
+# run's files as the failure left them are kept in seed-<seed>-files beside it.
 #
 #   bash scripts/random-input.sh <seconds> <seed>...
 #
@@ -43,7 +44,8 @@ status=0
 for seed in "$@"; do
   log="$build/random-input/seed-$seed.log"
   started=$(date +%s)
-  if env "${environment[@]}" VARC_RANDOM_SEED="$seed" VARC_RANDOM_SECONDS="$seconds" "$program" \
+  if env "${environment[@]}" VARC_RANDOM_SEED="$seed" VARC_RANDOM_SECONDS="$seconds" \
+    VARC_RANDOM_KEEP="$PWD/$build/random-input/seed-$seed-files" "$program" \
     --gtest_also_run_disabled_tests --gtest_filter='DISABLED_RandomInputLong.*' >"$log" 2>&1; then
     result=held
   else

@@ -94,9 +94,24 @@ std::string RandomInputRun::Run()
     {
         const std::string failure = Life();
         if (!failure.empty())
-            return failure;
+            return failure + KeepFiles();
     }
     return std::string();
+}
+
+// The installation, the root and the editors' folders as the failure left
+// them, copied where VARC_RANDOM_KEEP names (the long form's log folder):
+// a document the run broke can be looked at after the run.
+std::string RandomInputRun::KeepFiles() const
+{
+    const char* keep = std::getenv("VARC_RANDOM_KEEP");
+    if (keep == nullptr)
+        return std::string();
+    std::error_code error;
+    fs::remove_all(keep, error);
+    fs::copy(dir_.Path(), keep, fs::copy_options::recursive, error);
+    return error ? "\nthe run's files could not be kept in " + std::string(keep) + ": " + error.message()
+                 : "\nthe run's files are kept in " + std::string(keep);
 }
 
 std::string RandomInputRun::Summary() const

@@ -40,6 +40,7 @@ private:
     std::string Take(const std::string& line, EditorUnderInput& editor);
     std::string CheckEnd(const EditorUnderInput& editor) const;
     std::string Failure(const std::string& what, const EditorUnderInput& editor, const std::string& stacks) const;
+    std::string KeepFiles() const;
     void Note(const std::string& step);
 
     unsigned long long seed_;
