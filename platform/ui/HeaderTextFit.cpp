@@ -79,14 +79,19 @@ int HeaderTextFit::NeededWidth(int column) const
     return width;
 }
 
+int HeaderTextFit::FrameAndScrollBarWidth(const QAbstractScrollArea& list)
+{
+    int width = 2 * list.frameWidth();
+    if (list.verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        width += list.verticalScrollBar()->sizeHint().width();
+    return width;
+}
+
 int HeaderTextFit::FreeWidth() const
 {
-    int shown = list_.width() - 2 * list_.frameWidth();
+    int shown = list_.width() - FrameAndScrollBarWidth(list_);
     if (!list_.verticalHeader()->isHidden())
         shown -= list_.verticalHeader()->sizeHint().width();
-    // Rows may still come: the room of the vertical scroll bar stays free.
-    if (list_.verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
-        shown -= list_.verticalScrollBar()->sizeHint().width();
     return shown - list_.horizontalHeader()->length();
 }
 

@@ -4,6 +4,7 @@
 
 #include <map>
 
+class QAbstractScrollArea;
 class QTableWidget;
 
 // Keeps the column headers of a list readable where the list has room:
@@ -24,6 +25,10 @@ public:
     // The width the list's own code gave the column, before a header was
     // fitted: what a printout of the list takes.
     static int GivenWidth(const QTableWidget& list, int column);
+    // What a list shows beside its columns: its frame on both sides and
+    // the room of its vertical scroll bar, kept free even while all rows
+    // fit, since rows may still come.
+    static int FrameAndScrollBarWidth(const QAbstractScrollArea& list);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

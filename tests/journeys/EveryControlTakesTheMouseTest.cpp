@@ -84,6 +84,7 @@
 #include "CTieLineEditor.h"
 #include "CTielinesEditDlg.h"
 #include "CVarcDoc.h"
+#include "CGridWidget.h"
 #include "CWorkingView.h"
 #include "CXPointListDlg.h"
 #include "CXPointListEditor.h"
@@ -98,6 +99,7 @@
 #include "ExpansionDevicesArgs.h"
 #include "FakeDevicePageHost.h"
 #include "FakeQJDeviceTables.h"
+#include "GridHeaderText.h"
 #include "JR4ListRows.h"
 #include "LinkDeviceFields.h"
 #include "PreDefinedArgs.h"
@@ -636,6 +638,18 @@ TEST_F(EveryControlTakesTheMouse, InTheMainWindowItsPanesAndTheEditorsItShows)
         EXPECT_EQ(FaultsInTheMainWindow(), std::vector<std::string>{}) << panel;
         journey_->ChooseTab("System");
     }
+    // A DYM panel is added as the user adds one (the sample has none): its
+    // face and the header texts of its four lists.
+    ASSERT_TRUE(journey_->AddPanel("DYM_1", "DYM-16160")) << journey_->MessageTexts();
+    ASSERT_TRUE(journey_->DoubleClickDevice("DYM_1"));
+    journey_->View().repaint(); // the face places its lists as it paints
+    std::vector<std::string> inDym = FaultsInTheMainWindow();
+    for (int grid = CWorkingViewGrids::kDymSources; grid <= CWorkingViewGrids::kDymDestGroups; ++grid)
+        for (const std::string& cut :
+             GridHeaderText::Cut(*journey_->View().Grid(static_cast<CWorkingViewGrids::Grid>(grid))))
+            inDym.push_back(cut);
+    EXPECT_EQ(inDym, std::vector<std::string>{}) << "DYM_1";
+    journey_->ChooseTab("System");
     // The QJ panel's partition row holds its controls in a wide window and
     // wraps in the smallest one the panel asks for (a smaller window
     // scrolls the panel in the view).

@@ -22,6 +22,7 @@ public:
     void ShowFirstTab() override {}
     bool EditLevelMap(const std::array<std::string, 16>&, bool, std::array<int, 16>&) override { return false; }
     void ShowDymLists(const std::array<CDymList*, 4>&, const std::array<ButtonRect, 4>&) override { ++listsShown; }
+    int DymListWidth(int, const CDymList&) const override { return 0; }
     int DymListRowAt(int, int, int) const override { return -1; }
 
     int listsShown = 0;

@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -137,6 +139,23 @@ ButtonRect CStandardButtons::Layout(int left, int top, int right)
         taken.bottom = destinationBox_.bottom;
     else
         taken.bottom = withTemplate ? top + 10 + 2 * kRowHeight : top + 15 + 2 * kRowHeight + 27;
+    return taken;
+}
+
+ButtonRect CStandardButtons::CommandButtonsPlace() const
+{
+    ButtonRect taken;
+    bool any = false;
+    for (int button = kOk; button <= kDestinationStatus; ++button)
+    {
+        if (!shown_[button])
+            continue;
+        const ButtonRect& place = places_[button];
+        taken = any ? ButtonRect{std::min(taken.left, place.left), std::min(taken.top, place.top),
+                                 std::max(taken.right, place.right), std::max(taken.bottom, place.bottom)}
+                    : place;
+        any = true;
+    }
     return taken;
 }
 

@@ -108,6 +108,9 @@ public:
     const std::string& Caption(Button button) const { return captions_[button]; }
     int ColourSet(Button button) const { return colourSets_[button]; }
     const ButtonRect& Place(Button button) const { return places_[button]; }
+    // The rectangle that the shown command buttons at the right of the
+    // area take (OK to the custom-status toggles); empty when none shows.
+    ButtonRect CommandButtonsPlace() const;
     bool IsShown(Button button) const { return shown_[button]; }
 
 private:

@@ -37,6 +37,11 @@ const char* const kSourceKeypadHeader = "[PANEL_KEYPAD_BUTTON_DEFINITIONS_START]
 const char* const kDestKeypadHeader = "[PANEL_KEYPAD_DESTINATIONS_BUTTON_DEFINITIONS_START]";
 constexpr int kKindSources = 1;
 constexpr int kKindDestinations = 2;
+// The keypad pictures' title band above them, and the bottom of their
+// captions below them.
+constexpr int kLayoutTitleHeight = 30;
+constexpr int kCaptionBottom = 15;
+constexpr int kPasscodeGap = 25;
 // The pick target that a drop on each list sets.
 constexpr int kPickOf[CDymEditor::kListCount] = {CDymEditor::kPickSources, CDymEditor::kPickDestinations,
                                                  CDymEditor::kPickSourceGroups, CDymEditor::kPickDestGroups};
@@ -353,64 +358,142 @@ void CDymEditor::DrawPanel(QPainter& painter, const QRect& area)
     const ButtonRect client = KorFacePainter::ToButtonRect(area);
     const ButtonRect buttons = KorFacePainter::LayOutStandardButtons(*this, client, ModelText());
     const QFontMetrics metrics(painter.font());
-    const int charWidth = metrics.horizontalAdvance('W');
     const int charHeight = metrics.height();
     const int margin = 5 * charHeight / 10;
     nameBox_ = {client.left + margin, client.top + margin, buttons.left, client.top + margin + 5 * charHeight};
-    int passcodeLeft = nameBox_.right + 25;
+    LayOutKeypadAndPasscode(margin, {8 * metrics.horizontalAdvance('W'), 5 * charHeight});
+    PlaceKeypadAndPasscode(client, buttons, margin);
     if (keypadPictures_)
-        passcodeLeft = DrawKeypadPictures(painter, nameBox_.right + 3 * margin, nameBox_.top + 2 * margin) + 25;
+        DrawKeypadPictures(painter);
     if (passcodeShown_)
-        DrawPasscodeBox(painter, passcodeLeft, charWidth);
-    PlaceLists(client, buttons.bottom + 10);
+        DrawPasscodeBox(painter);
+    PlaceLists(client, std::max(buttons.bottom, KeypadAndPasscodeArea().bottom) + 10);
 }
 
-// Returns the right edge of the calculator picture.
-int CDymEditor::DrawKeypadPictures(QPainter& painter, int left, int top)
+// The keypad pictures start 3 margins right of the name box, the pass-code
+// box 25 pixels right of them (or of the name box), level with its top.
+void CDymEditor::LayOutKeypadAndPasscode(int margin, const QSize& passcodeSize)
+{
+    constexpr int kPictureGap = 10;
+    int passcodeLeft = nameBox_.right + kPasscodeGap;
+    if (keypadPictures_)
+    {
+        using DymKeypadPictures::kSize;
+        const int left = nameBox_.right + 3 * margin;
+        const int top = nameBox_.top + 2 * margin;
+        teleBox_ = {left, top, left + kSize, top + kSize};
+        calcBox_ = {teleBox_.right + kPictureGap, top, teleBox_.right + kPictureGap + kSize, top + kSize};
+        passcodeLeft = calcBox_.right + kPasscodeGap;
+    }
+    passcodeBox_ = {passcodeLeft, nameBox_.top, passcodeLeft + passcodeSize.width(),
+                    nameBox_.top + passcodeSize.height()};
+}
+
+// Beside the name box the pictures and the pass-code box may run into the
+// command buttons on a narrow view: they then go under the command buttons,
+// or, where even that row is too narrow, under the boxes at the left.
+void CDymEditor::PlaceKeypadAndPasscode(const ButtonRect& client, const ButtonRect& buttons, int margin)
+{
+    const ButtonRect commands = standardButtons.CommandButtonsPlace();
+    const bool commandsShown = commands.right > commands.left;
+    const ButtonRect area = KeypadAndPasscodeArea();
+    if (area.right <= (commandsShown ? commands.left - margin : client.right - margin))
+        return;
+    if (commandsShown && area.right <= client.right - margin)
+    {
+        MoveKeypadAndPasscode(0, commands.bottom + margin - area.top);
+        return;
+    }
+    MoveKeypadAndPasscode(client.left + margin - area.left, buttons.bottom + margin - area.top);
+}
+
+void CDymEditor::MoveKeypadAndPasscode(int dx, int dy)
+{
+    for (ButtonRect* box : {&teleBox_, &calcBox_, &passcodeBox_})
+        *box = {box->left + dx, box->top + dy, box->right + dx, box->bottom + dy};
+}
+
+ButtonRect CDymEditor::KeypadAndPasscodeArea() const
+{
+    std::vector<ButtonRect> parts;
+    if (passcodeShown_)
+        parts.push_back(passcodeBox_);
+    if (keypadPictures_)
+        parts.push_back(
+            {teleBox_.left, teleBox_.top - kLayoutTitleHeight, calcBox_.right, teleBox_.bottom + kCaptionBottom});
+    if (parts.empty())
+        return {nameBox_.right, nameBox_.top, nameBox_.right, nameBox_.top};
+    ButtonRect area = parts.front();
+    for (const ButtonRect& part : parts)
+        area = {std::min(area.left, part.left), std::min(area.top, part.top), std::max(area.right, part.right),
+                std::max(area.bottom, part.bottom)};
+    return area;
+}
+
+void CDymEditor::DrawKeypadPictures(QPainter& painter)
 {
     using namespace DymKeypadPictures;
     Register();
     const bool calc = keypadOrientation == "CALC";
     CLabeler labeler;
-    ButtonRect tele;
-    labeler.DrawBitmapAt(painter, left, top, calc ? kTeleGrey : kTele, &tele);
-    ButtonRect calcBox;
-    labeler.DrawBitmapAt(painter, tele.right + 10, top, calc ? kCalc : kCalcGrey, &calcBox);
-    teleBox_ = tele;
-    calcBox_ = calcBox;
+    labeler.DrawBitmapAt(painter, teleBox_.left, teleBox_.top, calc ? kTeleGrey : kTele, &teleBox_);
+    labeler.DrawBitmapAt(painter, calcBox_.left, calcBox_.top, calc ? kCalc : kCalcGrey, &calcBox_);
     constexpr uint32_t kWhite = 0xFFFFFF;
     constexpr uint32_t kGrey = 0x808080;
-    labeler.DrawFittedText(painter, {tele.left, tele.bottom + 5, tele.right, tele.bottom + 15}, "Tele", kWhite, kGrey);
-    labeler.DrawFittedText(painter, {calcBox.left, tele.bottom + 5, calcBox.right, tele.bottom + 15}, "Calc", kWhite,
-                           kGrey);
-    labeler.DrawFittedText(painter, {tele.left, top - 30, calcBox.right, top}, "Keypad Layout", kWhite, kGrey);
-    return calcBox.right;
+    const int captionTop = teleBox_.bottom + 5;
+    labeler.DrawFittedText(painter, {teleBox_.left, captionTop, teleBox_.right, teleBox_.bottom + kCaptionBottom},
+                           "Tele", kWhite, kGrey);
+    labeler.DrawFittedText(painter, {calcBox_.left, captionTop, calcBox_.right, teleBox_.bottom + kCaptionBottom},
+                           "Calc", kWhite, kGrey);
+    labeler.DrawFittedText(painter, {teleBox_.left, teleBox_.top - kLayoutTitleHeight, calcBox_.right, teleBox_.top},
+                           "Keypad Layout", kWhite, kGrey);
 }
 
-void CDymEditor::DrawPasscodeBox(QPainter& painter, int left, int charWidth)
+void CDymEditor::DrawPasscodeBox(QPainter& painter)
 {
     constexpr uint32_t kBoxColour = 0xE6E6E6;
-    passcodeBox_ = {left, nameBox_.top, left + 8 * charWidth, nameBox_.bottom};
     KorFacePainter::FillRect(painter, passcodeBox_, kBoxColour);
     const bool enabled = passcodeEnabled != 0;
     CLabeler().DrawThreeLineTextEx(painter, passcodeBox_, "Pass code", enabled ? "Enabled" : "Disabled", passcode,
                                    enabled ? 0x000000 : 0x808080, kBoxColour, enabled ? 0x009600 : 0x0000FF, 2);
 }
 
+// The grids stand side by side from the left, each a fifth of the width
+// less the gaps (the last fifth stays free). A grid that needs more to show
+// its columns whole gets that width, and a grid that then no longer fits
+// beside the others starts a row of its own; the rows share the height.
 void CDymEditor::PlaceLists(const ButtonRect& client, int top)
 {
-    const int left = client.left + 10;
-    const int right = client.right - 10;
-    const int bottom = client.bottom - 10;
-    const int width = (right - left - 30) / 5;
+    constexpr int kListGap = 10;
+    const int left = client.left + kListGap;
+    const int right = client.right - kListGap;
+    const int bottom = client.bottom - kListGap;
+    const int fifth = (right - left - 3 * kListGap) / 5;
+    auto* host = dynamic_cast<IDymListHost*>(WorkingView());
+    std::array<int, kListCount> rowOf{};
+    int row = 0;
+    int x = left;
     for (int id = 0; id < kListCount; ++id)
     {
-        const int x = left + id * (width + 10);
-        listRects_[id] = {x, top, x + width, bottom};
+        const int needed = host != nullptr ? host->DymListWidth(id, lists_[id]) : 0;
+        const int width = std::min(std::max(fifth, needed), right - left);
+        if (id > 0 && x + width > right)
+        {
+            ++row;
+            x = left;
+        }
+        rowOf[id] = row;
+        listRects_[id] = {x, 0, x + width, 0};
+        x += width + kListGap;
     }
-    if (auto* host = dynamic_cast<IDymListHost*>(WorkingView()))
-        host->ShowDymLists({&lists_[kSources], &lists_[kDestinations], &lists_[kSourceGroups], &lists_[kDestGroups]},
-                           listRects_);
+    const int rows = row + 1;
+    const int height = (bottom - top - (rows - 1) * kListGap) / rows;
+    for (int id = 0; id < kListCount; ++id)
+    {
+        listRects_[id].top = top + rowOf[id] * (height + kListGap);
+        listRects_[id].bottom = listRects_[id].top + height;
+    }
+    ShowLists();
 }
 
 void CDymEditor::DropNames(int x, int y, int kind, const std::vector<std::string>& names)

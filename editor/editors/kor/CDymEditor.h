@@ -11,6 +11,7 @@
 
 class CConfParse;
 class QPainter;
+class QSize;
 class TextFileWriter;
 
 // The editor of the DYM-family keypad panels. A DYM panel is configured
@@ -67,6 +68,9 @@ public:
     const CDymList& List(ListId id) const { return lists_[id]; }
     // Where each list's grid was last placed; the drops are tested against them.
     const ButtonRect& ListRect(ListId id) const { return listRects_[id]; }
+    // What the keypad pictures with their captions and the pass-code box
+    // take of the face as last drawn (a point where the model has neither).
+    ButtonRect KeypadAndPasscodeArea() const;
     // Names dragged (kind 1 sources, 2 destinations) onto a row of a list;
     // a drop on the header row fills from the first entry row.
     void DropOnList(ListId id, int row, int kind, const std::vector<std::string>& names);
@@ -95,8 +99,11 @@ private:
 
     std::vector<std::string> OtherDeviceNames() const;
     void ShowLists();
-    int DrawKeypadPictures(QPainter& painter, int left, int top);
-    void DrawPasscodeBox(QPainter& painter, int left, int charWidth);
+    void LayOutKeypadAndPasscode(int margin, const QSize& passcodeSize);
+    void PlaceKeypadAndPasscode(const ButtonRect& client, const ButtonRect& buttons, int margin);
+    void MoveKeypadAndPasscode(int dx, int dy);
+    void DrawKeypadPictures(QPainter& painter);
+    void DrawPasscodeBox(QPainter& painter);
     void PlaceLists(const ButtonRect& client, int top);
     void HitKeypadPictures(int x, int y);
 

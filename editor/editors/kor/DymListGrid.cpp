@@ -5,8 +5,11 @@
 
 #include <QFontMetrics>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
+#include <array>
+#include <numeric>
 
 namespace DymListGrid
 {
@@ -21,14 +24,39 @@ constexpr uint32_t kCellBack = 0xFFFFFF;
 constexpr int kHeaderFontHeight = 13;
 // Room in a cell beside its text.
 constexpr int kCellPadding = 10;
+// A header cell draws its edges and its margins beside its text; the text
+// rectangle also ends a pixel inside the column.
+constexpr int kHeaderEdges = 3;
+// Every header text takes two lines at most.
+constexpr int kHeaderLines = 2;
 
-// The widest line of a header text, with a blank on either side.
-int HeaderWidth(const QFontMetrics& metrics, const std::string& text)
+int WidestLine(const QFontMetrics& metrics, const QStringList& lines)
 {
     int widest = 0;
-    for (const QString& line : QString::fromLatin1(text.c_str()).split('\n'))
-        widest = std::max(widest, metrics.horizontalAdvance(' ' + line + ' '));
-    return widest + kCellPadding;
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+int HeaderWidth(const QFontMetrics& metrics, const std::string& text, int margin)
+{
+    return WidestLine(metrics, QString::fromLatin1(text.c_str()).split('\n')) + 2 * margin + kHeaderEdges;
+}
+
+// The corner text breaks at the blanks between its words onto the header
+// row's second line where the row labels are narrower than the whole text;
+// the blanks around it stay with its first and last words.
+int CornerWidth(const QFontMetrics& metrics, const std::string& text, int margin)
+{
+    const QString corner = QString::fromLatin1(text.c_str());
+    QStringList words = corner.trimmed().split(' ', Qt::SkipEmptyParts);
+    if (!words.isEmpty())
+    {
+        const qsizetype leading = corner.indexOf(words.front());
+        words.front().prepend(corner.left(leading));
+        words.back().append(corner.mid(corner.lastIndexOf(words.back()) + words.back().size()));
+    }
+    return WidestLine(metrics, words) + 2 * margin + kHeaderEdges;
 }
 
 int WidestRowLabel(const CDymList& list, const QFontMetrics& metrics)
@@ -39,31 +67,52 @@ int WidestRowLabel(const CDymList& list, const QFontMetrics& metrics)
     return widest + kCellPadding;
 }
 
-// The header cells in bold; the columns as wide as their header texts
-// (the label column also as its widest row label) and the header row two
-// lines high.
-void SetHeader(const CDymList& list, CGridCtrl& grid)
+int HeaderMargin(const CGridCtrl& grid)
+{
+    return static_cast<int>(grid.GetDefaultCell(true, false)->GetMargin());
+}
+
+LogFont HeaderFont(const CGridCtrl& grid)
 {
     LogFont header;
     if (const LogFont* font = grid.GetItemFont(0, 0))
         header = *font;
     header.font.setPixelSize(kHeaderFontHeight);
     header.font.setWeight(QFont::Bold);
+    return header;
+}
+
+// The columns as wide as their header texts, the label column also as its
+// widest row label.
+std::array<int, CDymList::kColumns> ColumnWidths(const CDymList& list, const CGridCtrl& grid)
+{
+    const QFontMetrics metrics(HeaderFont(grid).font);
+    const int margin = HeaderMargin(grid);
+    std::array<int, CDymList::kColumns> widths{};
+    widths[0] =
+        std::max(CornerWidth(metrics, list.Header(0), margin), WidestRowLabel(list, QFontMetrics(grid.GetFont())));
+    for (int column = 1; column < CDymList::kColumns; ++column)
+        widths[column] = HeaderWidth(metrics, list.Header(column), margin);
+    return widths;
+}
+
+// The header cells in bold, the header row two lines high.
+void SetHeader(const CDymList& list, CGridCtrl& grid)
+{
+    const LogFont header = HeaderFont(grid);
     for (int column = 0; column < CDymList::kColumns; ++column)
     {
         grid.SetItemText(0, column, list.Header(column));
         grid.SetItemFont(0, column, &header);
         grid.SetItemBkColour(0, column, kHeaderBack);
         grid.SetItemFgColour(0, column, column == 0 ? kCornerText : kHeaderText);
-        if (column > 0)
-            grid.SetItemFormat(0, column, DT_CENTER | DT_WORDBREAK);
+        grid.SetItemFormat(0, column, (column > 0 ? DT_CENTER : DT_LEFT) | DT_WORDBREAK);
     }
-    const QFontMetrics metrics(header.font);
-    grid.SetColumnWidth(
-        0, std::max(HeaderWidth(metrics, list.Header(0)), WidestRowLabel(list, QFontMetrics(grid.GetFont()))));
-    for (int column = 1; column < CDymList::kColumns; ++column)
-        grid.SetColumnWidth(column, HeaderWidth(metrics, list.Header(column)));
-    grid.SetRowHeight(0, 2 * metrics.height() + kCellPadding);
+    const std::array<int, CDymList::kColumns> widths = ColumnWidths(list, grid);
+    for (int column = 0; column < CDymList::kColumns; ++column)
+        grid.SetColumnWidth(column, widths[column]);
+    const int margin = HeaderMargin(grid);
+    grid.SetRowHeight(0, kHeaderLines * QFontMetrics(header.font).height() + 2 * margin + kHeaderEdges);
 }
 
 } // namespace
@@ -87,6 +136,12 @@ void Show(const CDymList& list, CGridCtrl& grid)
         }
     }
     grid.ExpandLastColumn();
+}
+
+int Width(const CDymList& list, const CGridCtrl& grid)
+{
+    const std::array<int, CDymList::kColumns> widths = ColumnWidths(list, grid);
+    return std::accumulate(widths.begin(), widths.end(), 0);
 }
 
 bool Shows(const CDymList& list, const CGridCtrl& grid)

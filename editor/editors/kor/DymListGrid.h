@@ -9,6 +9,9 @@ class CGridCtrl;
 namespace DymListGrid
 {
 void Show(const CDymList& list, CGridCtrl& grid);
+// The width of the list's columns as Show sizes them, before the last one
+// is widened to fill the grid.
+int Width(const CDymList& list, const CGridCtrl& grid);
 // Whether the grid shows the list's texts already: showing it again would
 // change nothing.
 bool Shows(const CDymList& list, const CGridCtrl& grid);

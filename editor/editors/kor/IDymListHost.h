@@ -17,6 +17,9 @@ public:
     // The four lists (sources, destinations, source and destination keypad
     // groups) and where their grids go.
     virtual void ShowDymLists(const std::array<CDymList*, 4>& lists, const std::array<ButtonRect, 4>& rects) = 0;
+    // The width list's grid needs to show the list's columns whole beside
+    // a vertical scroll bar.
+    virtual int DymListWidth(int list, const CDymList& entries) const = 0;
     // The row of list's grid under a point of the view (0 the header row);
     // -1 when the point is on no cell.
     virtual int DymListRowAt(int list, int x, int y) const = 0;

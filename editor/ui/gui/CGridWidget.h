@@ -19,6 +19,7 @@ public:
     ~CGridWidget() override;
 
     CGridCtrl& Grid() { return grid_; }
+    const CGridCtrl& Grid() const { return grid_; }
 
     // IGridView
     void InvalidateRect(const QRect& rect) override;

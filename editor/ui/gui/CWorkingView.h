@@ -175,6 +175,7 @@ public:
 
     // IDymListHost
     void ShowDymLists(const std::array<CDymList*, 4>& lists, const std::array<ButtonRect, 4>& rects) override;
+    int DymListWidth(int list, const CDymList& entries) const override;
     int DymListRowAt(int list, int x, int y) const override;
 
     // Handlers of the standard buttons' commands.

@@ -13,6 +13,7 @@
 #include "CVarcEditor.h"
 #include "CViewModeRules.h"
 #include "DymListGrid.h"
+#include "HeaderTextFit.h"
 
 #include <QScrollBar>
 #include <QTimer>
@@ -200,6 +201,14 @@ void CWorkingView::ShowDymLists(const std::array<CDymList*, 4>& lists, const std
         DymListGrid::Show(*lists[list], widget->Grid());
         widget->Grid().Refresh();
     }
+}
+
+int CWorkingView::DymListWidth(int list, const CDymList& entries) const
+{
+    const CGridWidget* widget = list >= 0 && list < kDymListCount ? grids_[DymGridOf(list)] : nullptr;
+    if (widget == nullptr)
+        return 0;
+    return DymListGrid::Width(entries, widget->Grid()) + HeaderTextFit::FrameAndScrollBarWidth(*widget);
 }
 
 int CWorkingView::DymListRowAt(int list, int x, int y) const

@@ -1,12 +1,15 @@
+#include "CDymEditor.h"
 #include "CGridWidget.h"
 #include "CMainFrame.h"
 #include "CSampleInstallation.h"
+#include "CStandardButtons.h"
 #include "CVarcDoc.h"
 #include "CWorkingView.h"
 #include "CZEBQJDlg.h"
 #include "DeviceMenuRules.h"
 #include "DialogProbe.h"
 #include "EditorJourney.h"
+#include "GridHeaderText.h"
 #include "Screenshot.h"
 
 #include <QApplication>
@@ -20,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -46,8 +50,9 @@ constexpr PanelCase kPanels[] = {
 };
 
 // The editor on a 1024 by 768 screen: whatever panel it shows, the main
-// window, its panes and its status bar stay on the screen, and a QJ key
-// takes a function dragged from the pane.
+// window, its panes and its status bar stay on the screen, a QJ key takes
+// a function dragged from the pane, and the DYM face keeps its lists usable
+// and its boxes apart.
 class SmallScreenJourney : public ::testing::Test
 {
 protected:
@@ -78,6 +83,46 @@ protected:
                 check(dock->windowTitle().toStdString(), OnScreen(*dock));
         check("the status bar", OnScreen(*journey.Frame().statusBar()));
         return off;
+    }
+
+    // What keeps the DYM face from being used on this screen: a list's grid
+    // that does not show its columns whole or shows too few rows to work
+    // in, and the keypad pictures or the pass-code box over a button or a
+    // grid, or past the view.
+    std::vector<std::string> DymFaceFaults(const CDymEditor& editor)
+    {
+        constexpr int kUsableRows = 5;
+        std::vector<std::string> faults;
+        std::vector<std::pair<const QWidget*, std::string>> taken;
+        for (int id = CWorkingViewGrids::kDymSources; id <= CWorkingViewGrids::kDymDestGroups; ++id)
+        {
+            const CGridWidget& grid = *journey.View().Grid(static_cast<CWorkingViewGrids::Grid>(id));
+            const std::string name = grid.Grid().GetItemText(0, 0);
+            taken.emplace_back(&grid, name);
+            if (!journey.View().rect().contains(grid.geometry()))
+                faults.push_back(name + " runs past the view");
+            if (grid.Grid().GetVirtualWidth() > grid.viewport()->width())
+                faults.push_back(name + " needs " + std::to_string(grid.Grid().GetVirtualWidth()) + " px, shows " +
+                                 std::to_string(grid.viewport()->width()));
+            const int rows = (grid.viewport()->height() - grid.Grid().GetFixedRowHeight()) /
+                             std::max(1, grid.Grid().GetRowHeight(1));
+            if (rows < kUsableRows)
+                faults.push_back(name + " shows " + std::to_string(rows) + " rows");
+            for (const std::string& cut : GridHeaderText::Cut(grid))
+                faults.push_back(name + ": " + cut);
+        }
+        for (int button = 0; button < CWorkingView::kStandardButtonCount; ++button)
+            if (const QWidget& shown = journey.View().StandardButton(button); shown.isVisible())
+                taken.emplace_back(&shown, "standard button " + std::to_string(button) + " '" +
+                                               CStandardButtons::PictureLabel(button) + "'");
+        const ButtonRect box = editor.KeypadAndPasscodeArea();
+        const QRect area(QPoint(box.left, box.top), QPoint(box.right - 1, box.bottom - 1));
+        if (!journey.View().rect().contains(area))
+            faults.push_back("the keypad pictures and pass code run past the view");
+        for (const auto& [other, name] : taken)
+            if (other->geometry().intersects(area))
+                faults.push_back("the keypad pictures and pass code meet " + name);
+        return faults;
     }
 
     // Drags "Simple Label" from the Control Functions pane onto the first
@@ -141,6 +186,11 @@ TEST_F(SmallScreenJourney, EveryPanelKeepsTheWindowAndItsPanesOnTheScreen)
         ASSERT_TRUE(journey.OpenPanel(panel.name)) << panel.name;
         journey.Settle();
         EXPECT_EQ(OffScreen(), std::vector<std::string>{}) << panel.name;
+        if (const auto* dym = dynamic_cast<const CDymEditor*>(journey.View().CurrentEditor()))
+        {
+            Screenshot(journey.Frame(), "MainWindowDymPanelSmallScreen.png");
+            EXPECT_EQ(DymFaceFaults(*dym), std::vector<std::string>{}) << panel.name;
+        }
         if (!panel.keysShown)
             continue;
         CZEBQJDlg* dialog = journey.View().QJPanelDialog();
