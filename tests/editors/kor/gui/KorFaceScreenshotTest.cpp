@@ -9,6 +9,7 @@
 #include "FakeEditorStore.h"
 #include "../KorModelFixture.h"
 #include "ScriptedMessageBoxResponder.h"
+#include "SilentView.h"
 
 #include <QImage>
 #include <QPainter>
@@ -42,6 +43,14 @@ uint32_t Pixel(const QImage& image, ButtonRect rect)
     const QRgb rgb = image.pixel(rect.left + 3, rect.top + 3);
     return static_cast<uint32_t>(qBlue(rgb) << 16 | qGreen(rgb) << 8 | qRed(rgb));
 }
+
+// A view that gives each DYM list's grid the width of its columns, as the
+// working view does; the picture's grids draw no scroll bars.
+class ListMeasuringView : public SilentView
+{
+public:
+    int DymListWidth(int, const CDymList& entries) const override { return DymListGrid::Width(entries, CGridCtrl()); }
+};
 
 class KorFaceScreenshot : public ::testing::Test
 {
@@ -129,6 +138,8 @@ TEST_F(KorFaceScreenshot, Dym16160PicturesPasscodeAndLists)
     Open(editor, "DYM 1", "DYM-16160");
     editor.List(CDymEditor::kSources).SetRow(1, "CAM   01", "C 01");
     editor.List(CDymEditor::kSourceGroups).SetRow(1, "CAM", "C");
+    ListMeasuringView view;
+    editor.SetWorkingView(&view);
     QImage image(1500, 600, QImage::Format_RGB32);
     image.fill(QColor(128, 128, 128));
     QPainter painter(&image);
@@ -139,6 +150,7 @@ TEST_F(KorFaceScreenshot, Dym16160PicturesPasscodeAndLists)
         const ButtonRect rect = editor.ListRect(list);
         CGridCtrl grid;
         DymListGrid::Show(editor.List(list), grid);
+        EXPECT_LE(DymListGrid::Width(editor.List(list), grid), rect.right - rect.left) << editor.List(list).Header(0);
         grid.OnSize(QSize(rect.right - rect.left, rect.bottom - rect.top));
         painter.save();
         painter.translate(rect.left, rect.top);
@@ -147,5 +159,6 @@ TEST_F(KorFaceScreenshot, Dym16160PicturesPasscodeAndLists)
         painter.restore();
     }
     painter.end();
+    editor.SetWorkingView(nullptr);
     Save(image, "dym16160-face.png");
 }
