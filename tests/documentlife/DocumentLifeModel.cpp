@@ -2,10 +2,17 @@
 
 #include <utility>
 
-bool DocumentLifeModel::AsksToRevert(int document) const
+DocumentLifeModel::DocumentLifeModel(Disk start, SameBytes sameBytes)
+    : disk_(std::move(start)), sameBytes_(std::move(sameBytes))
 {
-    return disk_.workingCopy && (disk_.store != *disk_.workingCopy ||
-                                 disk_.kept[static_cast<size_t>(document)].has_value() || storeRewritten_);
+    for (Image& saved : images_.saved)
+        saved = Fresh();
+    images_.store = Fresh();
+}
+
+bool DocumentLifeModel::AsksToRevert() const
+{
+    return images_.workingCopy && (!sameBytes_(images_.store, *images_.workingCopy) || !KeepingWork().empty());
 }
 
 std::vector<int> DocumentLifeModel::KeepingWork() const
@@ -19,20 +26,59 @@ std::vector<int> DocumentLifeModel::KeepingWork() const
 
 bool DocumentLifeModel::Start(int document, Answer answer, bool asked)
 {
-    const size_t index = static_cast<size_t>(document);
     running_ = true;
+    OpenIn(document, answer, asked);
+    return running_;
+}
+
+bool DocumentLifeModel::Open(int document, Answer saveAnswer, Answer sessionAnswer, Answer revertAnswer, bool asked)
+{
+    if (CloseAsked(saveAnswer, sessionAnswer))
+        OpenIn(document, revertAnswer, asked);
+    return running_;
+}
+
+bool DocumentLifeModel::New(Answer saveAnswer, Answer sessionAnswer)
+{
+    if (CloseAsked(saveAnswer, sessionAnswer))
+        open_ = kUntitled;
+    return running_;
+}
+
+std::optional<DocumentLifeModel> DocumentLifeModel::Closed(Answer saveAnswer, Answer sessionAnswer) const
+{
+    DocumentLifeModel closed = *this;
+    if (!closed.CloseAsked(saveAnswer, sessionAnswer))
+        return std::nullopt;
+    return closed;
+}
+
+// The open takes the folder's lock, and makes the working copy of the store
+// as it finds it.
+void DocumentLifeModel::OpenIn(int document, Answer answer, bool asked)
+{
+    const size_t index = static_cast<size_t>(document);
     open_ = document;
+    images_.lock = Fresh();
     if (asked && answer == Answer::kYes)
     {
         disk_.store = *disk_.workingCopy;
+        images_.store = *images_.workingCopy;
         disk_.kept = {};
+        images_.kept = {};
     }
     if (!disk_.workingCopy)
+    {
         disk_.workingCopy = disk_.store;
+        images_.workingCopy = images_.store;
+    }
     // The open adds the devices' rows to a short list, after the working
     // copy was made.
     if (disk_.store.list == DescriptionList::kShort)
+    {
         disk_.store.list = DescriptionList::kUnmarked;
+        StoreWritten();
+    }
     marked_ = disk_.store.list == DescriptionList::kMarked;
     listUnwritten_ = false;
     const bool keptRead = disk_.kept[index].has_value() && !(asked && answer == Answer::kYes);
@@ -40,18 +86,20 @@ bool DocumentLifeModel::Start(int document, Answer answer, bool asked)
     changed_ = keptRead || (asked && answer != Answer::kYes);
     if (asked && answer == Answer::kStop)
         Stop();
-    return running_;
 }
 
 void DocumentLifeModel::AddPanel(const std::string& name)
 {
     shown_.insert(name);
     disk_.store.panels.insert(name);
+    StoreWritten();
     changed_ = true;
 }
 
+// The drop may rewrite the panel's session parked in the store.
 void DocumentLifeModel::PutCameraOnAKey()
 {
+    StoreWritten();
     if (!panelEdit_)
         panelEdit_ = disk_.store.cameraKeys;
     ++*panelEdit_;
@@ -61,6 +109,7 @@ void DocumentLifeModel::PutCameraOnAKey()
 void DocumentLifeModel::RenameFirstSource(int number, bool listBlocked)
 {
     disk_.store.source = number;
+    StoreWritten();
     if (!listBlocked)
     {
         MarkEveryDevice();
@@ -76,6 +125,7 @@ void DocumentLifeModel::RenameFirstSource(int number, bool listBlocked)
 void DocumentLifeModel::StoreControllerEdit(int maxInputs)
 {
     disk_.store.maxInputs = maxInputs;
+    StoreWritten();
     changed_ = true;
     // The controller's row asks to be programmed, so the list is written.
     WriteDescriptions();
@@ -94,50 +144,91 @@ void DocumentLifeModel::WriteDescriptions()
 {
     disk_.store.list = marked_ ? DescriptionList::kMarked : DescriptionList::kUnmarked;
     listUnwritten_ = false;
+    StoreWritten();
 }
 
-void DocumentLifeModel::Save()
+// The save rewrites the document, the store (the list, the panel's edit)
+// and the lock, and makes the working copy of the store it leaves. A stop
+// while the panel's session is asked about stops the save.
+void DocumentLifeModel::Save(Answer sessionAnswer)
 {
     const size_t index = static_cast<size_t>(open_);
+    if (panelEdit_ && sessionAnswer == Answer::kStop)
+    {
+        Stop();
+        return;
+    }
     if (panelEdit_)
         disk_.store.cameraKeys = *std::exchange(panelEdit_, std::nullopt);
     WriteDescriptions();
     disk_.saved[index] = shown_;
+    images_.saved[index] = Fresh();
     disk_.workingCopy = disk_.store;
+    images_.workingCopy = images_.store;
     disk_.kept[index].reset();
+    images_.kept[index].reset();
+    images_.lock = Fresh();
     changed_ = false;
-    storeRewritten_ = false;
 }
 
-void DocumentLifeModel::Exit(Answer answer)
+void DocumentLifeModel::Exit(Answer saveAnswer, Answer sessionAnswer)
 {
+    if (CloseAsked(saveAnswer, sessionAnswer))
+        running_ = false;
+}
+
+// The question parks an edit still on its device's tab in the store first.
+bool DocumentLifeModel::CloseAsked(Answer answer, Answer sessionAnswer)
+{
+    if (changed_ && panelEdit_)
+        StoreWritten();
     if (changed_ && answer == Answer::kCancel)
-        return;
+        return false;
+    if (changed_ && answer == Answer::kStop)
+    {
+        Stop();
+        return false;
+    }
     if (changed_ && answer == Answer::kYes)
-        Save();
+        Save(sessionAnswer);
+    if (!running_)
+        return false;
     Close();
+    return true;
 }
 
 // The work of another document of the folder keeps the store and its
 // working copy as they are, for that document's next open.
 void DocumentLifeModel::Close()
 {
+    changed_ = false;
+    if (open_ == kUntitled)
+        return;
     disk_.kept[static_cast<size_t>(open_)].reset();
+    images_.kept[static_cast<size_t>(open_)].reset();
+    images_.lock.reset();
     // A panel's edit left on its tab is parked in the store and dropped
     // again: the store's files change although it holds what it held.
     if (std::exchange(panelEdit_, std::nullopt))
-        storeRewritten_ = true;
-    if (!OtherKeepsWork())
+        StoreWritten();
+    if (OtherKeepsWork())
     {
-        disk_.store = *disk_.workingCopy;
-        disk_.workingCopy.reset();
-        storeRewritten_ = false;
+        // Left for that work, the store is closed: its files are written
+        // out.
+        StoreWritten();
+        return;
     }
-    running_ = false;
+    disk_.store = *disk_.workingCopy;
+    images_.store = *images_.workingCopy;
+    disk_.workingCopy.reset();
+    images_.workingCopy.reset();
 }
 
 void DocumentLifeModel::Stop()
 {
+    running_ = false;
+    if (open_ == kUntitled)
+        return;
     if (listUnwritten_)
         WriteDescriptions();
     if (!changed_)
@@ -146,11 +237,15 @@ void DocumentLifeModel::Stop()
         return;
     }
     disk_.kept[static_cast<size_t>(open_)] = shown_;
+    images_.kept[static_cast<size_t>(open_)] = Fresh();
+    images_.lock.reset();
+    // The store is kept as it is, its files written out.
+    StoreWritten();
     if (panelEdit_)
         disk_.store.cameraKeys = *std::exchange(panelEdit_, std::nullopt);
-    running_ = false;
 }
 
+// The lock stays, naming a process that is gone.
 void DocumentLifeModel::Kill()
 {
     panelEdit_.reset();

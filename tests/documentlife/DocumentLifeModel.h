@@ -1,18 +1,23 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-// What the rule of a document's life says the installation folder holds:
-// the panels added since the sample was made, as each document file, each
-// document's kept work, the live store and its working copy hold them; in
-// the stores also the first source's name, the controller's Max Inputs,
-// the keys of KOR32_Panel and the device description list; and whether an
-// editor runs on one of the documents. Two documents share the folder's
-// store.
+// What the rule of a document's life says the installation folder holds,
+// twice over. As content: the panels added since the sample was made, as
+// each document file, each document's kept work, the live store and its
+// working copy hold them; in the stores also the first source's name, the
+// controller's Max Inputs, the keys of KOR32_Panel and the device
+// description list. As images: for every file of the folder the snapshot
+// its bytes must equal, named by number (the state a save wrote, the live
+// store as a command left it, the kept work a stop wrote), so that a file
+// put back or left alone is the very file it was. Two documents share the
+// folder's store and lock; an editor runs on one of them or on a new,
+// untitled document.
 class DocumentLifeModel
 {
 public:
@@ -66,6 +71,22 @@ public:
         bool operator==(const Store&) const = default;
     };
 
+    // The snapshot each file of the folder must equal; a number the model
+    // gives out when a command writes new content there.
+    using Image = int;
+    struct Images
+    {
+        std::array<Image, kDocuments> saved{};
+        std::array<std::optional<Image>, kDocuments> kept;
+        Image store = 0;
+        std::optional<Image> workingCopy;
+        std::optional<Image> lock;
+    };
+    // Whether two snapshots hold the same bytes.
+    using SameBytes = std::function<bool(Image, Image)>;
+
+    static constexpr int kUntitled = -1;
+
     struct Disk
     {
         std::array<Panels, kDocuments> saved;
@@ -76,23 +97,37 @@ public:
         bool operator==(const Disk&) const = default;
     };
 
-    explicit DocumentLifeModel(Disk start) : disk_(std::move(start)) {}
+    DocumentLifeModel(Disk start, SameBytes sameBytes);
 
     const Disk& OnDisk() const { return disk_; }
+    const Images& Named() const { return images_; }
     bool Running() const { return running_; }
+    // The open document, or kUntitled.
     int OpenDocument() const { return open_; }
     bool Changed() const { return changed_; }
     // Whether KOR32_Panel shows edits not stored yet.
     bool PanelEdited() const { return panelEdit_.has_value(); }
 
-    // Whether starting on the document asks the revert question.
-    bool AsksToRevert(int document) const;
+    // Whether opening a document of the folder asks the revert question:
+    // the store's bytes differ from the working copy's, or a document of
+    // the folder keeps work.
+    bool AsksToRevert() const;
     // The documents whose kept work the question names.
     std::vector<int> KeepingWork() const;
     // Starts the editor on the document; the answer goes to the revert
     // question when it was asked. False when the start ended the editor.
     bool Start(int document, Answer answer, bool asked);
-
+    // File > Open of the document in the running editor: "Save changes?"
+    // when there is unsaved work (its answer, and the answer to the panel's
+    // session question of the save that Yes makes), then the open as a
+    // start has it. False when the editor ended.
+    bool Open(int document, Answer saveAnswer, Answer sessionAnswer, Answer revertAnswer, bool asked);
+    // File > New, answering as Open does, then an untitled document. False
+    // when the editor ended.
+    bool New(Answer saveAnswer, Answer sessionAnswer);
+    // The model once the document closed with the answers; none when it
+    // stays open or the editor ends.
+    std::optional<DocumentLifeModel> Closed(Answer saveAnswer, Answer sessionAnswer) const;
     void AddPanel(const std::string& name);
     // CAM 2 dropped onto a free key of KOR32_Panel and left there unsaved.
     void PutCameraOnAKey();
@@ -102,22 +137,30 @@ public:
     void RenameFirstSource(int number, bool listBlocked);
     // The controller's Max Inputs stored by its editor's own Save.
     void StoreControllerEdit(int maxInputs);
-    void Save();
-    void Exit(Answer answer);
+    // File > Save, answering the panel's session question when it comes
+    // (Yes, or a stop).
+    void Save(Answer sessionAnswer);
+    // File > Exit or the window closed, answering as Open does.
+    void Exit(Answer saveAnswer, Answer sessionAnswer);
     void Stop();
     void Kill();
 
 private:
+    // The question about unsaved work and what its answer does; false when
+    // the document stays open (Cancel, or a stop that ended the editor).
+    bool CloseAsked(Answer answer, Answer sessionAnswer);
     void Close();
+    void OpenIn(int document, Answer answer, bool asked);
     bool OtherKeepsWork() const;
     void MarkEveryDevice();
     void WriteDescriptions();
+    void StoreWritten() { images_.store = Fresh(); }
+    Image Fresh() { return ++lastImage_; }
 
     Disk disk_;
-    // The store's files differ from the working copy although the store
-    // holds what the copy holds; a working copy left beside such a store is
-    // asked about.
-    bool storeRewritten_ = false;
+    Images images_;
+    SameBytes sameBytes_;
+    Image lastImage_ = 0;
     bool running_ = false;
     int open_ = 0;
     Panels shown_;

@@ -2,8 +2,10 @@
 #include "CVarcDoc.h"
 #include "DocumentLifeModel.h"
 #include "DrivenEditor.h"
+#include "FolderSnapshots.h"
 #include "InstallationOnDisk.h"
 #include "MessageBox.h"
+#include "PathMapping.h"
 #include "PluginProgramFolder.h"
 #include "ProgramFolder.h"
 #include "TestFiles.h"
@@ -13,10 +15,13 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <set>
@@ -27,35 +32,52 @@ namespace
 namespace fs = std::filesystem;
 
 using Answer = DocumentLifeModel::Answer;
+using Reply = DrivenEditor::Reply;
+using Outcome = DrivenEditor::Outcome;
 
 constexpr const char* kLockedMessage = "The DataStore File is locked by";
 constexpr const char* kListFailure = "The device description list ";
 constexpr const char* kListFailed = " could not be written: Is a directory.\nIts update requests are kept and written "
                                     "again at the next Save.";
+// Every start tells that it serves no transfer folder: the walk's
+// editors run without a file server.
+constexpr const char* kFileServerNotice = "No NFS server serves the transfer folder ";
 constexpr const char* kPanelSessionQuestion = "Edit session for KOR32_Panel still active. Save?";
 constexpr std::array<const char*, DocumentLifeModel::kDocuments> kDocuments{CSampleInstallation::kDocumentName,
                                                                             "Other.vrc"};
+// A stop must end the editor within this time, whatever it shows.
+constexpr std::chrono::seconds kStopLimit{3};
 
-char LetterOf(Answer answer)
+std::string Named(Answer answer)
 {
     switch (answer)
     {
     case Answer::kYes:
-        return 'Y';
+        return "Yes";
     case Answer::kNo:
-        return 'N';
+        return "No";
     case Answer::kCancel:
-        return 'C';
+        return "Cancel";
     default:
-        return 'S';
+        return "a stop";
     }
 }
 
+// A box the step expects, in its order, and what the test does with it.
+struct ExpectedBox
+{
+    std::string text;
+    Reply reply;
+    // Done while the box is up, before the reply.
+    std::function<void()> meanwhile = {};
+};
+
 // Random walks through a document's life, each from a fresh sample
-// installation with two documents: after every step the files on disk must
-// be what the rule's model says, and the boxes the step showed the ones
-// the rule asks for. A failure names the seed and the steps that led to
-// it.
+// installation with two documents: after every step every file of the
+// folder must hold the bytes of the snapshot the rule's model names for it
+// (and the content the model gives new snapshots), and the boxes the step
+// showed the ones the rule asks for, each answered or stopped as the step
+// says. A failure names the seed and the steps that led to it.
 class DocumentLifeModelTest : public ::testing::TestWithParam<unsigned>
 {
 protected:
@@ -75,9 +97,12 @@ protected:
         // The installation was made here, not by an editor that holds it.
         fs::remove(folder / "varc.lock");
         fs::copy_file(folder / kDocuments[0], folder / kDocuments[1]);
-        disk_ = std::make_unique<InstallationOnDisk>(folder, std::array<std::string, 2>{kDocuments[0], kDocuments[1]},
-                                                     dir_.Path() / "scratch");
-        model_ = std::make_unique<DocumentLifeModel>(disk_->Read());
+        const std::array<std::string, 2> documents{kDocuments[0], kDocuments[1]};
+        disk_ = std::make_unique<InstallationOnDisk>(folder, documents, dir_.Path() / "scratch");
+        snapshots_ = std::make_unique<FolderSnapshots>(folder, documents);
+        model_ = std::make_unique<DocumentLifeModel>(disk_->Read(), [this](int one, int other)
+                                                     { return snapshots_->Same(one, other); });
+        snapshots_->TakeNew(model_->Named());
     }
 
     void TearDown() override
@@ -107,19 +132,82 @@ protected:
 
     std::string Root() { return MadeFolder(Pick({"root1", "root2"})); }
 
+    int StopSignal() { return Pick({SIGTERM, SIGHUP, SIGINT}); }
+
+    // A button for the answer, or a stop signal while the box is up.
+    Reply ReplyFor(Answer answer)
+    {
+        switch (answer)
+        {
+        case Answer::kYes:
+            return {'Y', 0};
+        case Answer::kNo:
+            return {'N', 0};
+        case Answer::kCancel:
+            return {'C', 0};
+        default:
+            return {'D', StopSignal()};
+        }
+    }
+
+    // Answers the boxes as the step expects them; a box it does not expect
+    // (or expects elsewhere) is noted and gets its default button.
+    DrivenEditor::Answerer AnswerAs(const std::vector<ExpectedBox>& expected)
+    {
+        shown_.clear();
+        fileServerNotices_ = 0;
+        return [this, expected](const DrivenEditor::Box& box)
+        {
+            if (box.text.starts_with(kFileServerNotice))
+            {
+                ++fileServerNotices_;
+                return Reply{'O', 0};
+            }
+            shown_.push_back(WithoutListPath(box.text));
+            const size_t at = shown_.size() - 1;
+            if (at < expected.size() && shown_[at] == expected[at].text)
+            {
+                if (expected[at].text.starts_with(CVarcDoc::kRevertQuestion))
+                {
+                    EXPECT_EQ(box.type & MB_DEFBUTTON2, MB_DEFBUTTON2) << "No, which loses nothing, is the default";
+                }
+                if (expected[at].meanwhile)
+                    expected[at].meanwhile();
+                return expected[at].reply;
+            }
+            return Reply{};
+        };
+    }
+
+    static std::vector<std::string> TextsOf(const std::vector<ExpectedBox>& boxes)
+    {
+        std::vector<std::string> texts;
+        for (const ExpectedBox& box : boxes)
+            texts.push_back(box.text);
+        return texts;
+    }
+
+    // The boxes shown must be the expected ones, in their order, and a
+    // start's notice about the file server comes at starts only.
+    void ExpectShown(const std::string& step, const std::vector<ExpectedBox>& expected, bool start = false)
+    {
+        EXPECT_EQ(shown_, TextsOf(expected)) << step;
+        EXPECT_EQ(fileServerNotices_, start ? 1 : 0) << step << ": the file server's notice";
+    }
+
     static std::unique_ptr<DrivenEditor> StartEditor(const std::string& document, const std::string& root,
-                                                     const std::string& answers)
+                                                     const DrivenEditor::Answerer& answerer)
     {
         return std::make_unique<DrivenEditor>(std::string(varc_build::kTestBinDir) + "/DocumentLifeEditor", document,
-                                              root, answers);
+                                              root, answerer);
     }
 
     // The revert question as the rule has it: naming the documents whose
     // kept work Yes throws away.
-    std::string ExpectedRevertQuestion() const
+    static std::string ExpectedRevertQuestion(const DocumentLifeModel& model)
     {
         std::set<std::string> keeping;
-        for (const int document : model_->KeepingWork())
+        for (const int document : model.KeepingWork())
             keeping.insert(kDocuments[static_cast<size_t>(document)]);
         std::string named;
         for (auto name = keeping.begin(); name != keeping.end(); ++name)
@@ -130,35 +218,50 @@ protected:
                                     " and the changes made in the data store since the last save; No keeps them.");
     }
 
+    // The notice of the document's kept work read back.
+    std::string KeptWorkNotice(int document) const
+    {
+        const std::string path = disk_->DocumentPath(document);
+        return "The changes that were not saved when the editor was ended have been kept: the devices and settings "
+               "of the installation from " +
+               PathOnThisComputer(CVarcDoc::UnsavedDocumentPath(path)) +
+               ", their configurations in the data store beside it. Save to keep them in " + PathOnThisComputer(path) +
+               ".";
+    }
+
+    // The boxes of an open of the document in the folder as the model has
+    // it, with the answer to the revert question when the rule asks it.
+    std::vector<ExpectedBox> OpenBoxes(const DocumentLifeModel& model, int document, Answer answer)
+    {
+        std::vector<ExpectedBox> boxes;
+        if (!model.AsksToRevert())
+            return boxes;
+        boxes.push_back({ExpectedRevertQuestion(model), ReplyFor(answer)});
+        if (answer == Answer::kNo && model.OnDisk().kept[static_cast<size_t>(document)])
+            boxes.push_back({KeptWorkNotice(document), {'O', 0}});
+        return boxes;
+    }
+
+    Answer RevertAnswer() { return Pick({Answer::kYes, Answer::kNo, Answer::kNo, Answer::kStop}); }
+    Answer SaveAnswer() { return Pick({Answer::kYes, Answer::kNo, Answer::kCancel, Answer::kStop}); }
+    // No to the panel's session question leaves its edit on the panel's
+    // face, where the next save finds it again; the walk does not take it.
+    Answer SessionAnswer() { return Pick({Answer::kYes, Answer::kYes, Answer::kStop}); }
+
     void Start()
     {
         const int document = Pick({0, 0, 1});
-        const bool asked = model_->AsksToRevert(document);
-        // A stop while the question is up needs the question.
-        const Answer picked = Pick({Answer::kYes, Answer::kNo, Answer::kNo, Answer::kStop});
-        const Answer answer = picked == Answer::kStop && !asked ? Answer::kNo : picked;
-        Note("start " + std::string(kDocuments[static_cast<size_t>(document)]) + " answering " + LetterOf(answer));
-        const std::string question = ExpectedRevertQuestion();
-        editor_ = StartEditor(disk_->DocumentPath(document), Root(), std::string(1, LetterOf(answer)));
-        const bool started = editor_->Started();
-        const std::vector<DrivenEditor::Box> boxes = editor_->TakeBoxes();
-        const auto revert =
-            std::find_if(boxes.begin(), boxes.end(),
-                         [](const DrivenEditor::Box& box) { return box.text.starts_with(CVarcDoc::kRevertQuestion); });
-        const bool wasAsked = revert != boxes.end();
-        EXPECT_EQ(wasAsked, asked) << "the revert question";
-        if (wasAsked)
-        {
-            EXPECT_EQ(revert->text, question);
-            EXPECT_EQ(revert->type & MB_DEFBUTTON2, MB_DEFBUTTON2) << "No, which loses nothing, is the default";
-        }
-        if (model_->Start(document, answer, wasAsked))
-        {
-            EXPECT_TRUE(started);
-            return;
-        }
-        EXPECT_TRUE(editor_->WaitForEnd()) << "the stop during the start ended the editor";
-        editor_.reset();
+        const Answer answer = RevertAnswer();
+        const bool asked = model_->AsksToRevert();
+        Note("start " + std::string(kDocuments[static_cast<size_t>(document)]) +
+             (asked ? ", " + Named(answer) + " to the revert question" : ""));
+        const std::vector<ExpectedBox> expected = OpenBoxes(*model_, document, answer);
+        editor_ = StartEditor(disk_->DocumentPath(document), Root(), AnswerAs(expected));
+        ExpectShown("the start", expected, true);
+        const bool running = model_->Start(document, answer, asked);
+        EXPECT_EQ(editor_->StartOutcome(), running ? Outcome::kDone : Outcome::kEnded) << "the start";
+        if (!running)
+            Ended();
     }
 
     // A second editor, of another root, on a document of the folder the
@@ -168,60 +271,137 @@ protected:
         const int document = Pick({0, 1});
         Note("second editor on " + std::string(kDocuments[static_cast<size_t>(document)]));
         const std::unique_ptr<DrivenEditor> second =
-            StartEditor(disk_->DocumentPath(document), MadeFolder("root3"), "N");
-        if (second->Started())
+            StartEditor(disk_->DocumentPath(document), MadeFolder("root3"), AnswerAs({}));
+        ASSERT_EQ(shown_.size(), 1u) << "the second editor shows one box of its own";
+        EXPECT_TRUE(shown_.front().starts_with(kLockedMessage)) << shown_.front();
+        EXPECT_LE(fileServerNotices_, 1);
+        if (second->StartOutcome() == Outcome::kDone)
         {
             EXPECT_TRUE(second->EndBySignal(SIGTERM));
         }
-        const std::vector<DrivenEditor::Box> boxes = second->TakeBoxes();
-        EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(),
-                                [](const DrivenEditor::Box& box) { return box.text.starts_with(kLockedMessage); }))
-            << "the second editor is told the folder is held";
-        EXPECT_FALSE(std::any_of(boxes.begin(), boxes.end(),
-                                 [](const DrivenEditor::Box& box)
-                                 { return box.text.starts_with(CVarcDoc::kRevertQuestion); }));
     }
 
+    // A signal at rest, or with a window left open that only the stop
+    // closes.
     void EndBy(int signal, const char* leftOpen)
     {
         Note("signal " + std::to_string(signal) + (*leftOpen == 0 ? "" : std::string(" with ") + leftOpen + " open"));
         if (*leftOpen != 0)
-        {
-            Command(leftOpen);
-        }
+            Command(leftOpen, {});
         EXPECT_TRUE(editor_->EndBySignal(signal)) << "the editor ended";
+        EXPECT_LE(editor_->StopTook(), kStopLimit);
         model_->Stop();
+        Ended();
+    }
+
+    void Ended()
+    {
+        EXPECT_TRUE(editor_->Ended());
         editor_.reset();
     }
 
-    void Exit()
+    // "Save changes?" when there is unsaved work, and for Yes the save's
+    // own boxes.
+    std::vector<ExpectedBox> CloseBoxes(Answer answer, Answer sessionAnswer)
     {
-        const Answer answer = Pick({Answer::kYes, Answer::kNo, Answer::kCancel});
-        Note(std::string("exit answering ") + LetterOf(answer));
-        std::vector<std::string> boxes;
-        if (model_->Changed())
-            boxes.push_back(SaveQuestion());
-        if (model_->Changed() && answer == Answer::kYes)
-            for (const std::string& box : SaveBoxes())
+        if (!model_->Changed())
+            return {};
+        std::vector<ExpectedBox> boxes{{SaveQuestion(), ReplyFor(answer)}};
+        if (answer == Answer::kYes)
+            for (const ExpectedBox& box : SaveBoxes(sessionAnswer))
                 boxes.push_back(box);
-        Command(std::string("exit ") + LetterOf(answer), boxes);
-        model_->Exit(answer);
+        return boxes;
+    }
+
+    // The answers the note of a step names.
+    std::string Answered(Answer answer, Answer sessionAnswer) const
+    {
+        if (!model_->Changed())
+            return "";
+        return ", " + Named(answer) + " to Save changes?" +
+               (answer == Answer::kYes && model_->PanelEdited()
+                    ? ", " + Named(sessionAnswer) + " to the panel's session"
+                    : "");
+    }
+
+    // File > Exit, or the window closed.
+    void Exit(const std::string& command)
+    {
+        const Answer answer = SaveAnswer();
+        const Answer sessionAnswer = SessionAnswer();
+        Note(command + Answered(answer, sessionAnswer));
+        const Outcome outcome = Command(command, CloseBoxes(answer, sessionAnswer));
+        model_->Exit(answer, sessionAnswer);
+        AfterCommand(command, outcome);
+    }
+
+    void New()
+    {
+        const Answer answer = SaveAnswer();
+        const Answer sessionAnswer = SessionAnswer();
+        Note("new" + Answered(answer, sessionAnswer));
+        const Outcome outcome = Command("new", CloseBoxes(answer, sessionAnswer));
+        model_->New(answer, sessionAnswer);
+        AfterCommand("new", outcome);
+    }
+
+    // File > Open of the folder's other document (of either one after
+    // File > New).
+    void Open()
+    {
+        const int open = model_->OpenDocument();
+        const int document = open == DocumentLifeModel::kUntitled ? Pick({0, 1}) : 1 - open;
+        const Answer answer = SaveAnswer();
+        const Answer sessionAnswer = SessionAnswer();
+        const Answer revertAnswer = RevertAnswer();
+        std::vector<ExpectedBox> expected = CloseBoxes(answer, sessionAnswer);
+        // The revert question is asked of the folder the close leaves.
+        const std::optional<DocumentLifeModel> closed = model_->Closed(answer, sessionAnswer);
+        const bool asked = closed && closed->AsksToRevert();
+        if (closed)
+            for (const ExpectedBox& box : OpenBoxes(*closed, document, revertAnswer))
+                expected.push_back(box);
+        Note("open " + std::string(kDocuments[static_cast<size_t>(document)]) + Answered(answer, sessionAnswer) +
+             (asked ? ", " + Named(revertAnswer) + " to the revert question" : ""));
+        const Outcome outcome = Command("open " + disk_->DocumentPath(document), expected);
+        model_->Open(document, answer, sessionAnswer, revertAnswer, asked);
+        AfterCommand("open", outcome);
+    }
+
+    // File > Open of a document's kept work, typed into the file dialog:
+    // refused, and nothing changes.
+    void OpenKeptFile()
+    {
+        const int document = Pick({model_->KeepingWork().front(), model_->KeepingWork().back()});
+        const std::string kept = CVarcDoc::UnsavedDocumentPath(disk_->DocumentPath(document));
+        Note("open " + FolderSnapshots::KeptName(kDocuments[static_cast<size_t>(document)]));
+        const std::string name = kDocuments[static_cast<size_t>(document)];
+        const std::string refusal =
+            PathOnThisComputer(kept) + " holds work kept for " + name + "; open " + name + " to get it back.";
+        EXPECT_EQ(Command("open " + kept, {{refusal, {'O', 0}}}), Outcome::kFailed);
+    }
+
+    // The editor runs on when the model says so, else it ended.
+    void AfterCommand(const std::string& command, Outcome outcome)
+    {
         if (model_->Running())
+        {
+            EXPECT_NE(outcome, Outcome::kEnded) << command << " ended the editor";
             return;
-        EXPECT_TRUE(editor_->WaitForEnd()) << "Exit ended the editor";
-        editor_.reset();
+        }
+        EXPECT_TRUE(editor_->WaitForEnd()) << command << " ended the editor";
+        EXPECT_LE(editor_->StopTook(), kStopLimit);
+        Ended();
     }
 
     // The boxes the command shows must be the expected ones, in their
-    // order; a failing command names the boxes it showed.
-    void Command(const std::string& line, const std::vector<std::string>& expected = {})
+    // order, each answered as expected.
+    Outcome Command(const std::string& line, const std::vector<ExpectedBox>& expected)
     {
-        const bool done = editor_->Command(line);
-        std::vector<std::string> shown;
-        for (const DrivenEditor::Box& box : editor_->TakeBoxes())
-            shown.push_back(WithoutListPath(box.text));
-        EXPECT_TRUE(done) << line << ::testing::PrintToString(shown);
-        EXPECT_EQ(shown, expected) << line;
+        const Outcome outcome = editor_->Command(line, AnswerAs(expected));
+        EXPECT_NE(outcome, Outcome::kSilent) << line;
+        ExpectShown(line, expected);
+        return outcome;
     }
 
     // The failure of the description list's write names the list's path,
@@ -242,46 +422,62 @@ protected:
     }
 
     // A save asks about the panel's edit left on its tab.
-    std::vector<std::string> SaveBoxes() const
+    std::vector<ExpectedBox> SaveBoxes(Answer sessionAnswer)
     {
-        return model_->PanelEdited() ? std::vector<std::string>{kPanelSessionQuestion} : std::vector<std::string>{};
+        if (!model_->PanelEdited())
+            return {};
+        return {{kPanelSessionQuestion, ReplyFor(sessionAnswer)}};
     }
 
     void AddPanel()
     {
         const std::string name = Panel();
         Note("panel " + name);
-        Command("panel " + name);
+        EXPECT_EQ(Command("panel " + name, {}), Outcome::kDone);
         model_->AddPanel(name);
     }
 
     void PutCameraOnAKey()
     {
         Note("camera on a key");
-        Command("key");
+        EXPECT_EQ(Command("key", {}), Outcome::kDone);
         model_->PutCameraOnAKey();
     }
 
     // Now and then the description list cannot be written during the
     // page's Save (a folder stands in its place), and is writable again
-    // after it.
+    // after it; a stop may come while its failure is told.
     void RenameFirstSource()
     {
         const int number = sourceRenames_++ % 99 + 1;
         const std::string name = "CAM  1" + std::string(number < 10 ? "0" : "") + std::to_string(number);
         const bool blocked = Chance(30);
-        Note("page save " + name + (blocked ? " with the description list unwritable" : ""));
+        const bool stopped = blocked && Chance(20);
+        Note("page save " + name + (blocked ? " with the description list unwritable" : "") +
+             (stopped ? ", a stop while that is told" : ""));
         const fs::path list = disk_->DescriptionListPath();
         if (blocked)
         {
             fs::remove(list);
             fs::create_directory(list);
         }
-        Command("page " + name, blocked ? std::vector<std::string>{std::string(kListFailure) + kListFailed}
-                                        : std::vector<std::string>{});
+        const auto unblock = [list]
+        {
+            if (fs::is_directory(list))
+                fs::remove(list);
+        };
+        // A stop's retry finds the list writable again.
+        const ExpectedBox told =
+            stopped ? ExpectedBox{std::string(kListFailure) + kListFailed, {'D', StopSignal()}, unblock}
+                    : ExpectedBox{std::string(kListFailure) + kListFailed, {'O', 0}};
+        const Outcome outcome =
+            Command("page " + name, blocked ? std::vector<ExpectedBox>{told} : std::vector<ExpectedBox>{});
         if (blocked)
-            fs::remove(list);
+            unblock();
         model_->RenameFirstSource(number, blocked);
+        if (stopped)
+            model_->Stop();
+        AfterCommand("page", outcome);
     }
 
     // A value other than the one the controller holds.
@@ -290,15 +486,18 @@ protected:
         const int held = model_->OnDisk().store.maxInputs;
         const int maxInputs = 64 + (held - 63) % 64;
         Note("controller's own save " + std::to_string(maxInputs));
-        Command("controller " + std::to_string(maxInputs));
+        EXPECT_EQ(Command("controller " + std::to_string(maxInputs), {}), Outcome::kDone);
         model_->StoreControllerEdit(maxInputs);
     }
 
     void Save()
     {
-        Note("save");
-        Command("save", SaveBoxes());
-        model_->Save();
+        const Answer sessionAnswer = SessionAnswer();
+        Note(std::string("save") +
+             (model_->PanelEdited() ? ", " + Named(sessionAnswer) + " to the panel's session" : ""));
+        const Outcome outcome = Command("save", SaveBoxes(sessionAnswer));
+        model_->Save(sessionAnswer);
+        AfterCommand("save", outcome);
     }
 
     void Kill()
@@ -309,27 +508,138 @@ protected:
         editor_.reset();
     }
 
-    void StepWhileRunning()
+    // A step: its name, its weight among the steps, and what it does.
+    struct Step
     {
-        const int roll = std::uniform_int_distribution<int>(1, 100)(random_);
-        if (roll <= 20)
-            AddPanel();
-        else if (roll <= 29)
-            PutCameraOnAKey();
-        else if (roll <= 37)
-            RenameFirstSource();
-        else if (roll <= 44)
-            StoreControllerEdit();
-        else if (roll <= 55)
-            Save();
-        else if (roll <= 68)
-            Exit();
-        else if (roll <= 83)
-            EndBy(Pick({SIGTERM, SIGHUP, SIGINT}), Pick({"", "", "", "box", "menu"}));
-        else if (roll <= 91)
-            Kill();
-        else
-            StartSecondEditor();
+        const char* name;
+        int weight;
+        std::function<void()> take;
+    };
+
+    // Takes one of the steps by weight, leaving out those the walk is
+    // told to leave out.
+    void TakeOneOf(const std::vector<Step>& steps)
+    {
+        int total = 0;
+        for (const Step& step : steps)
+            total += LeftOut(step.name) ? 0 : step.weight;
+        int roll = std::uniform_int_distribution<int>(1, total)(random_);
+        for (const Step& step : steps)
+        {
+            roll -= LeftOut(step.name) ? 0 : step.weight;
+            if (roll <= 0)
+            {
+                step.take();
+                return;
+            }
+        }
+    }
+
+    // DOCUMENT_LIFE_LEAVE_OUT names steps, by commas, that the walk does
+    // not take: a way to walk past a fault known and not mended yet.
+    static bool LeftOut(const std::string& name)
+    {
+        const char* leftOut = std::getenv("DOCUMENT_LIFE_LEAVE_OUT");
+        return leftOut != nullptr && ("," + std::string(leftOut) + ",").find("," + name + ",") != std::string::npos;
+    }
+
+    void StepOnDocument()
+    {
+        TakeOneOf({{"panel", 16,
+                    [this]
+                    {
+                        AddPanel();
+                    }},
+                   {"key", 8,
+                    [this]
+                    {
+                        PutCameraOnAKey();
+                    }},
+                   {"page", 7,
+                    [this]
+                    {
+                        RenameFirstSource();
+                    }},
+                   {"controller", 6,
+                    [this]
+                    {
+                        StoreControllerEdit();
+                    }},
+                   {"save", 9,
+                    [this]
+                    {
+                        Save();
+                    }},
+                   {"exit", 6,
+                    [this]
+                    {
+                        Exit("exit");
+                    }},
+                   {"close", 4,
+                    [this]
+                    {
+                        Exit("close");
+                    }},
+                   {"new", 4,
+                    [this]
+                    {
+                        New();
+                    }},
+                   {"open", 7,
+                    [this]
+                    {
+                        Open();
+                    }},
+                   {"openkept", model_->KeepingWork().empty() ? 0 : 3,
+                    [this]
+                    {
+                        OpenKeptFile();
+                    }},
+                   {"stop", 12,
+                    [this]
+                    {
+                        EndBy(StopSignal(), Pick({"", "", "", "box", "menu", "dialog"}));
+                    }},
+                   {"kill", 8,
+                    [this]
+                    {
+                        Kill();
+                    }},
+                   {"second", 10,
+                    [this]
+                    {
+                        StartSecondEditor();
+                    }}});
+    }
+
+    // An untitled document holds nothing of the folder.
+    void StepOnUntitled()
+    {
+        TakeOneOf({{"open", 50,
+                    [this]
+                    {
+                        Open();
+                    }},
+                   {"exit", 5,
+                    [this]
+                    {
+                        Exit("exit");
+                    }},
+                   {"close", 5,
+                    [this]
+                    {
+                        Exit("close");
+                    }},
+                   {"stop", 20,
+                    [this]
+                    {
+                        EndBy(StopSignal(), Pick({"", "box"}));
+                    }},
+                   {"kill", 20,
+                    [this]
+                    {
+                        Kill();
+                    }}});
     }
 
     std::string Panel()
@@ -339,25 +649,53 @@ protected:
         return name;
     }
 
-    void Note(const std::string& step) { steps_ += "\n  " + step; }
+    // The steps with the seconds since the walk began, so that a slow one
+    // shows.
+    void Note(const std::string& step)
+    {
+        const auto seconds =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - walkStart_).count();
+        steps_ += "\n  " + std::to_string(seconds) + " s: " + step;
+    }
+
+    // Every file of the folder as the model names it; a lock written by
+    // this step must name the editor that holds it.
+    std::string FolderDifferences()
+    {
+        for (const DocumentLifeModel::Image image : snapshots_->TakeNew(model_->Named()))
+        {
+            if (model_->Named().lock == image && editor_ != nullptr)
+            {
+                EXPECT_NE(snapshots_->FileOf(image).find(" " + std::to_string(editor_->Pid()) + " "), std::string::npos)
+                    << "the lock names its holder:\n"
+                    << snapshots_->FileOf(image);
+            }
+        }
+        return FolderSnapshots::Differences(snapshots_->Expected(model_->Named()), snapshots_->Found());
+    }
 
     // Walks the steps; false after the first step whose outcome differs
     // from the model's.
     bool Walk(unsigned seed, int steps)
     {
         random_.seed(seed);
+        walkStart_ = std::chrono::steady_clock::now();
         for (int step = 0; step < steps; ++step)
         {
-            if (model_->Running())
-                StepWhileRunning();
-            else
+            if (!model_->Running())
                 Start();
+            else if (model_->OpenDocument() == DocumentLifeModel::kUntitled)
+                StepOnUntitled();
+            else
+                StepOnDocument();
             const DocumentLifeModel::Disk found = disk_->Read();
-            if (::testing::Test::HasFailure() || found != model_->OnDisk())
+            const std::string differences = FolderDifferences();
+            if (::testing::Test::HasFailure() || found != model_->OnDisk() || !differences.empty())
             {
                 ADD_FAILURE() << "seed " << seed << ", step " << step << ":" << steps_
                               << "\nmodel: " << InstallationOnDisk::Describe(model_->OnDisk())
-                              << "\ndisk:  " << InstallationOnDisk::Describe(found);
+                              << "\ndisk:  " << InstallationOnDisk::Describe(found)
+                              << "\nfiles not as the model names them:" << differences;
                 return false;
             }
         }
@@ -367,13 +705,33 @@ protected:
     TestTempDir dir_;
     std::string sharedRoot_;
     std::unique_ptr<InstallationOnDisk> disk_;
+    std::unique_ptr<FolderSnapshots> snapshots_;
     std::unique_ptr<DocumentLifeModel> model_;
     std::unique_ptr<DrivenEditor> editor_;
     std::mt19937 random_;
+    std::chrono::steady_clock::time_point walkStart_;
     std::string steps_;
+    // The texts of the boxes the last command or start showed, but for the
+    // file server's notices, which are counted.
+    std::vector<std::string> shown_;
+    int fileServerNotices_ = 0;
     int panels_ = 0;
     int sourceRenames_ = 0;
 };
+
+// The seeds of a longer run, "5-24", from DOCUMENT_LIFE_SEEDS; none in the
+// test command.
+std::vector<unsigned> LongRunSeeds()
+{
+    const char* range = std::getenv("DOCUMENT_LIFE_SEEDS");
+    unsigned first = 0;
+    unsigned last = 0;
+    std::vector<unsigned> seeds;
+    if (range != nullptr && std::sscanf(range, "%u-%u", &first, &last) == 2)
+        for (unsigned seed = first; seed <= last; ++seed)
+            seeds.push_back(seed);
+    return seeds;
+}
 
 } // namespace
 
@@ -388,3 +746,5 @@ INSTANTIATE_TEST_SUITE_P(Seed1, DocumentLifeModelTest, ::testing::Values(1u));
 INSTANTIATE_TEST_SUITE_P(Seed2, DocumentLifeModelTest, ::testing::Values(2u));
 INSTANTIATE_TEST_SUITE_P(Seed3, DocumentLifeModelTest, ::testing::Values(3u));
 INSTANTIATE_TEST_SUITE_P(Seed4, DocumentLifeModelTest, ::testing::Values(4u));
+INSTANTIATE_TEST_SUITE_P(LongRun, DocumentLifeModelTest, ::testing::ValuesIn(LongRunSeeds()));
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(DocumentLifeModelTest);

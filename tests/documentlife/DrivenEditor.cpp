@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <utility>
 
 extern char** environ;
 
@@ -50,7 +51,7 @@ bool WaitForExit(pid_t pid, std::chrono::milliseconds wait)
 } // namespace
 
 DrivenEditor::DrivenEditor(const std::string& program, const std::string& document, const std::string& root,
-                           const std::string& startAnswers)
+                           const Answerer& answerer)
 {
     int input[2];
     int output[2];
@@ -69,7 +70,7 @@ DrivenEditor::DrivenEditor(const std::string& program, const std::string& docume
     for (std::string& entry : environment)
         envp.push_back(entry.data());
     envp.push_back(nullptr);
-    std::vector<std::string> words{program, document, startAnswers.empty() ? "-" : startAnswers};
+    std::vector<std::string> words{program, document};
     std::vector<char*> argv;
     for (std::string& word : words)
         argv.push_back(word.data());
@@ -82,8 +83,8 @@ DrivenEditor::DrivenEditor(const std::string& program, const std::string& docume
     toEditor_ = input[1];
     fromEditor_ = output[0];
     output_ = PipeLines(fromEditor_);
-    std::string rest;
-    started_ = pid_ > 0 && ReadUntil("started", rest) && rest == "1";
+    if (pid_ > 0)
+        start_ = ReadUntil("started", answerer);
 }
 
 DrivenEditor::~DrivenEditor()
@@ -98,20 +99,25 @@ std::vector<DrivenEditor::Box> DrivenEditor::TakeBoxes()
     return std::exchange(boxes_, {});
 }
 
-bool DrivenEditor::Command(const std::string& line)
+DrivenEditor::Outcome DrivenEditor::Command(const std::string& line, const Answerer& answerer)
 {
     const std::string sent = line + "\n";
     if (pid_ <= 0 || write(toEditor_, sent.data(), sent.size()) != static_cast<ssize_t>(sent.size()))
-        return false;
-    std::string rest;
-    return ReadUntil("done", rest) && rest == "ok";
+        return Outcome::kEnded;
+    return ReadUntil("done", answerer);
+}
+
+void DrivenEditor::Signal(int signal)
+{
+    signalled_ = std::chrono::steady_clock::now();
+    kill(pid_, signal);
 }
 
 bool DrivenEditor::EndBySignal(int signal)
 {
     if (pid_ <= 0)
         return false;
-    kill(pid_, signal);
+    Signal(signal);
     return WaitForEnd();
 }
 
@@ -124,31 +130,44 @@ void DrivenEditor::Kill()
     pid_ = -1;
 }
 
+// The time of a stop is taken when the editor says it closed: the
+// sanitizers' checks at the process's end are not the editor's.
 bool DrivenEditor::WaitForEnd()
 {
     if (pid_ <= 0)
         return true;
+    for (std::string line; ReadLine(line, kEndWait);)
+        if (!NoteBox(line) && line == "closed" && signalled_)
+            stopTook_ =
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - *signalled_);
     if (!WaitForExit(pid_, kEndWait))
         return false;
     pid_ = -1;
-    for (std::string line; ReadLine(line, std::chrono::milliseconds(0));)
-        NoteBox(line);
     return true;
 }
 
-bool DrivenEditor::ReadUntil(const std::string& word, std::string& rest)
+// "started 1" or "started 0", "done ok" or "done fail".
+DrivenEditor::Outcome DrivenEditor::ReadUntil(const std::string& word, const Answerer& answerer)
 {
     for (std::string line; ReadLine(line, kAnswerWait);)
     {
         if (NoteBox(line))
-            continue;
-        if (line.starts_with(word + " "))
         {
-            rest = line.substr(word.size() + 1);
-            return true;
+            const Reply reply = answerer(boxes_.back());
+            if (reply.signal != 0)
+            {
+                Signal(reply.signal);
+                return WaitForEnd() ? Outcome::kEnded : Outcome::kSilent;
+            }
+            const std::string answer = std::string("answer ") + reply.button + "\n";
+            if (write(toEditor_, answer.data(), answer.size()) != static_cast<ssize_t>(answer.size()))
+                return WaitForEnd() ? Outcome::kEnded : Outcome::kSilent;
+            continue;
         }
+        if (line.starts_with(word + " "))
+            return line.ends_with(" ok") || line.ends_with(" 1") ? Outcome::kDone : Outcome::kFailed;
     }
-    return false;
+    return WaitForEnd() ? Outcome::kEnded : Outcome::kSilent;
 }
 
 // "box <type in hex> <text, new lines and backslashes escaped>"

@@ -5,13 +5,16 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 // An editor process (the program's own start, in a test program of its
-// own) driven through lines on its standard input: each command is
-// answered with the message boxes it showed and "done ok" or "done fail".
-// The process ends as the editor ends: by Exit, by a signal or killed.
+// own) driven through lines on its standard input. Each message box it
+// shows is a real one, written out as it comes up: the test answers it
+// with a button, or sends a signal while it is up. Each command ends with
+// its answer, or with the end of the process (an Exit, a signal, a kill).
 class DrivenEditor
 {
 public:
@@ -22,25 +25,48 @@ public:
         std::string text;
     };
 
-    // Starts the editor on the document in the root; the answers (letters
-    // Y, N, C and S for a stop signal while the box is up) go to the boxes
-    // of its start.
+    // What the test does with a box that came up: clicks the button of that
+    // letter (Y, N, C, O, R, A, I; D for the default button), or sends the
+    // signal while the box is up.
+    struct Reply
+    {
+        char button = 'D';
+        int signal = 0;
+    };
+    using Answerer = std::function<Reply(const Box&)>;
+
+    enum class Outcome
+    {
+        // The command, or the start, ended with the editor running.
+        kDone,
+        kFailed,
+        // The process ended before the command answered.
+        kEnded,
+        // No answer in time.
+        kSilent
+    };
+
+    // Starts the editor on the document in the root; the boxes of the start
+    // go to the answerer.
     DrivenEditor(const std::string& program, const std::string& document, const std::string& root,
-                 const std::string& startAnswers);
+                 const Answerer& answerer);
     ~DrivenEditor();
     DrivenEditor(const DrivenEditor&) = delete;
     DrivenEditor& operator=(const DrivenEditor&) = delete;
 
-    // Whether the start ended with the editor running.
-    bool Started() const { return started_; }
+    Outcome StartOutcome() const { return start_; }
+    pid_t Pid() const { return pid_; }
     // The boxes shown since the last look.
     std::vector<Box> TakeBoxes();
-    // Sends the command and waits for its answer; false when the command
-    // failed or the editor did not answer.
-    bool Command(const std::string& line);
+    // Sends the command and waits for its answer; its boxes go to the
+    // answerer.
+    Outcome Command(const std::string& line, const Answerer& answerer);
     // Sends the signal and waits until the process ends; false when it did
     // not end in time.
     bool EndBySignal(int signal);
+    // How long the editor took to close after a signal; 0 when it ended
+    // without one.
+    std::chrono::milliseconds StopTook() const { return stopTook_; }
     // Kills the process as kill -9 does, and waits until it is gone.
     void Kill();
     // Waits until the process ends by itself; false when it did not.
@@ -53,13 +79,16 @@ private:
     bool ReadLine(std::string& line, std::chrono::milliseconds wait);
     // False when the line is not a box's.
     bool NoteBox(const std::string& line);
-    // Reads boxes up to the line that starts with the word.
-    bool ReadUntil(const std::string& word, std::string& rest);
+    // Answers boxes up to the line that starts with the word.
+    Outcome ReadUntil(const std::string& word, const Answerer& answerer);
+    void Signal(int signal);
 
     pid_t pid_ = -1;
     int toEditor_ = -1;
     int fromEditor_ = -1;
     PipeLines output_;
     std::vector<Box> boxes_;
-    bool started_ = false;
+    Outcome start_ = Outcome::kSilent;
+    std::optional<std::chrono::steady_clock::time_point> signalled_;
+    std::chrono::milliseconds stopTook_{0};
 };

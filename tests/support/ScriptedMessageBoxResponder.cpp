@@ -35,8 +35,15 @@ ScriptedMessageBoxResponder::~ScriptedMessageBoxResponder()
 
 int ScriptedMessageBoxResponder::Answer(const MessageBoxCall& call)
 {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
     calls_.push_back(call);
+    if (answers_.empty() && unscripted_ != nullptr)
+    {
+        // The responder may run an event loop in which more boxes come.
+        IMessageBoxResponder* responder = unscripted_;
+        lock.unlock();
+        return responder->Answer(call);
+    }
     if (answers_.empty())
         return FirstButtonOf(call.type);
     const int answer = answers_.front();
@@ -51,6 +58,12 @@ void ScriptedMessageBoxResponder::Push(int answer)
 {
     std::lock_guard lock(mutex_);
     answers_.push_back(answer);
+}
+
+void ScriptedMessageBoxResponder::PassUnscriptedTo(IMessageBoxResponder* responder)
+{
+    std::lock_guard lock(mutex_);
+    unscripted_ = responder;
 }
 
 std::vector<MessageBoxCall> ScriptedMessageBoxResponder::Calls() const

@@ -9,7 +9,8 @@
 
 // Test responder: answers message boxes from a queue and records every
 // call. Installs itself on construction and puts the previous responder
-// back on destruction. When the queue is empty a box gets its first button.
+// back on destruction. When the queue is empty a box gets its first button,
+// or goes on to the responder that unscripted boxes are passed to.
 class ScriptedMessageBoxResponder : public IMessageBoxResponder
 {
 public:
@@ -25,6 +26,9 @@ public:
     int Answer(const MessageBoxCall& call) override;
 
     void Push(int answer);
+    // From now on a box without a queued answer is recorded and answered by
+    // the responder (nullptr: its first button again).
+    void PassUnscriptedTo(IMessageBoxResponder* responder);
     std::vector<MessageBoxCall> Calls() const;
     std::vector<std::string> Texts() const;
     size_t PendingAnswers() const;
@@ -34,4 +38,5 @@ private:
     std::deque<int> answers_;
     std::vector<MessageBoxCall> calls_;
     IMessageBoxResponder* previous_;
+    IMessageBoxResponder* unscripted_ = nullptr;
 };

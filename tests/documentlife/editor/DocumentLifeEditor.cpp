@@ -1,17 +1,20 @@
 // The editor's program on one document, as main() runs it, driven by lines
 // on its standard input for the document-life test: every command is done
-// with mouse and keys in the main window, and answered on the standard
-// output with the message boxes it showed and "done ok" or "done fail".
+// with mouse and keys in the main window, its boxes are real ones that the
+// test answers or a stop closes (see EditorConversation), and it ends with
+// "done ok" or "done fail" on the standard output.
 //
-// Arguments: the document, and the answers to the boxes of the start (Y, N,
-// C, S for a stop signal while the box is up; "-" for none).
-// Commands: "panel NAME" (Panel > Add Panel), "key" (CAM 2 dragged onto a
-// free key of KOR32_Panel, left unconfirmed), "page NAME" (the first source
-// renamed on the Sources page and stored by its Save), "controller N" (the
-// controller's Max Inputs typed and stored by its editor's own Save, its
-// tab left open), "save" (Ctrl+S),
-// "exit Y|N|C" (File > Exit, answering its question), "box" (Help > About
-// left open), "menu" (a device's context menu left open).
+// Argument: the document. Commands: "panel NAME" (Panel > Add Panel),
+// "key" (CAM 2 dragged onto a free key of KOR32_Panel, left unconfirmed),
+// "page NAME" (the first source renamed on the Sources page and stored by
+// its Save), "controller N" (the controller's Max Inputs typed and stored by
+// its editor's own Save, its tab left open), "save" (Ctrl+S), "saveas PATH"
+// and "open PATH" (File > Save As and File > Open, the path chosen in the
+// file dialog), "new" (File > New), "exit" (File > Exit), "close" (the main
+// window closed as the window manager closes it), and, left open for a
+// stop: "box" (Help > About), "menu" (a device's context menu), "dialog"
+// (File > Open's file dialog). Once the editor has closed it writes
+// "closed".
 
 #include "CDeviceListCtrl.h"
 #include "CJR4EditDlg.h"
@@ -20,21 +23,20 @@
 #include "CStopSignalWatcher.h"
 #include "CVarcApp.h"
 #include "CVarcDoc.h"
+#include "CSingleDocTemplate.h"
 #include "DialogProbe.h"
+#include "EditorConversation.h"
 #include "EditorJourney.h"
-#include "MessageBox.h"
+#include "PathMapping.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSocketNotifier>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -42,72 +44,35 @@
 namespace
 {
 
-int AnswerOf(char letter)
-{
-    switch (letter)
-    {
-    case 'Y':
-        return IDYES;
-    case 'N':
-        return IDNO;
-    case 'C':
-        return IDCANCEL;
-    default:
-        return ScriptedMessageBoxResponder::kStopSignalArrives;
-    }
-}
-
-std::vector<int> AnswersOf(const std::string& letters)
-{
-    std::vector<int> answers;
-    for (const char letter : letters)
-        if (letter != '-')
-            answers.push_back(AnswerOf(letter));
-    return answers;
-}
-
-std::string Escaped(const std::string& text)
-{
-    std::string escaped;
-    for (const char c : text)
-        escaped += c == '\n' ? std::string("\\n") : c == '\\' ? std::string("\\\\") : std::string(1, c);
-    return escaped;
-}
-
-// Writes the boxes shown since the last report, then the closing line.
-class Reporter
-{
-public:
-    explicit Reporter(EditorJourney& journey) : journey_(journey) {}
-
-    void Report(const std::string& closing)
-    {
-        const std::vector<MessageBoxCall> calls = journey_.Messages().Calls();
-        for (; reported_ < calls.size(); ++reported_)
-            std::printf("box %x %s\n", calls[reported_].type, Escaped(calls[reported_].text).c_str());
-        std::printf("%s\n", closing.c_str());
-        std::fflush(stdout);
-    }
-
-private:
-    EditorJourney& journey_;
-    size_t reported_ = 0;
-};
-
 // Answers once the window the command leaves open is up.
-void ReportWhenUp(Reporter& reporter, const std::function<bool()>& up)
+void ReportWhenUp(const std::function<bool()>& up)
 {
     auto* watch = new QTimer;
     QObject::connect(watch, &QTimer::timeout,
-                     [watch, &reporter, up]
+                     [watch, up]
                      {
                          if (!up())
                              return;
                          watch->stop();
                          watch->deleteLater();
-                         reporter.Report("done ok");
+                         EditorConversation::Write("done ok");
                      });
     watch->start(5);
+}
+
+// The file dialog's answer, chosen once the dialog is up: File > Open
+// shows it before its question about unsaved work.
+void ChooseFileWhenShown(const std::string& path)
+{
+    DialogProbe::WhenModalShown(
+        [path](DialogProbe& modal)
+        {
+            if (auto* chooser = qobject_cast<QFileDialog*>(&modal.Dialog()))
+            {
+                chooser->selectFile(QString::fromStdString(path));
+                static_cast<QDialog*>(chooser)->accept();
+            }
+        });
 }
 
 // The panel is opened from the overview, or its tab chosen again when it
@@ -162,57 +127,69 @@ bool StoreControllerMaxInputs(EditorJourney& journey, const std::string& number)
     return journey.ClickOwnSave();
 }
 
-void Run(EditorJourney& journey, Reporter& reporter, const std::string& line)
+bool RunCommand(EditorJourney& journey, const std::string& word, const std::string& rest)
 {
-    const std::string word = line.substr(0, line.find(' '));
-    const std::string rest = line.find(' ') == std::string::npos ? std::string() : line.substr(line.find(' ') + 1);
-    bool done = false;
     if (word == "panel")
     {
         // Panel > Add Panel works on the overview's tab.
         journey.ChooseTab("System");
-        done = journey.AddPanel(rest, "KOR-32");
+        return journey.AddPanel(rest, "KOR-32");
     }
-    else if (word == "key")
+    if (word == "key")
+        return PutCameraOnTheKorPanel(journey);
+    if (word == "page")
+        return RenameFirstSource(journey, rest);
+    if (word == "controller")
+        return StoreControllerMaxInputs(journey, rest);
+    if (word == "save")
     {
-        done = PutCameraOnTheKorPanel(journey);
-    }
-    else if (word == "page")
-    {
-        done = RenameFirstSource(journey, rest);
-    }
-    else if (word == "controller")
-    {
-        done = StoreControllerMaxInputs(journey, rest);
-    }
-    else if (word == "save")
-    {
-        // File > Save works on the overview's tab; its question about the
-        // panel's edit left on its tab gets its first button, Yes.
+        // File > Save works on the overview's tab.
         journey.ChooseTab("System");
         journey.Press(QKeySequence("Ctrl+S"));
-        done = !journey.Document().IsModified();
+        return !journey.Document().IsModified();
     }
-    else if (word == "exit")
+    if (word == "saveas" || word == "open")
     {
-        journey.Messages().Push(AnswerOf(rest.empty() ? 'C' : rest[0]));
-        done = journey.Click(CMainFrame::ID_APP_EXIT);
+        // Done when the editor holds the document chosen.
+        ChooseFileWhenShown(rest);
+        return journey.Click(word == "open" ? CSingleDocTemplate::kFileOpen : CSingleDocTemplate::kFileSaveAs) &&
+               PathOnThisComputer(journey.Document().GetPathName()) == PathOnThisComputer(rest);
     }
-    else if (word == "box")
+    if (word == "new")
+        return journey.Click(CSingleDocTemplate::kFileNew);
+    if (word == "exit")
+        return journey.Click(CMainFrame::ID_APP_EXIT);
+    if (word == "close")
+        return journey.Frame().close();
+    return false;
+}
+
+// The commands that leave a window open answer once it is up.
+void Run(EditorJourney& journey, const std::string& line)
+{
+    const std::string word = line.substr(0, line.find(' '));
+    const std::string rest = line.find(' ') == std::string::npos ? std::string() : line.substr(line.find(' ') + 1);
+    if (word == "box")
     {
         journey.ShowDialogs();
         QTimer::singleShot(0, [&journey] { journey.Click(CMainFrame::ID_APP_ABOUT); });
-        ReportWhenUp(reporter, [] { return QApplication::activeModalWidget() != nullptr; });
+        ReportWhenUp([] { return QApplication::activeModalWidget() != nullptr; });
         return;
     }
-    else if (word == "menu")
+    if (word == "menu")
     {
         journey.ChooseTab("System");
         QTimer::singleShot(0, [&journey] { journey.RightClickDevice(CSampleInstallation::kKorPanel); });
-        ReportWhenUp(reporter, [] { return QApplication::activePopupWidget() != nullptr; });
+        ReportWhenUp([] { return QApplication::activePopupWidget() != nullptr; });
         return;
     }
-    reporter.Report(done ? "done ok" : "done fail");
+    if (word == "dialog")
+    {
+        QTimer::singleShot(0, [&journey] { journey.Click(CSingleDocTemplate::kFileOpen); });
+        ReportWhenUp([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; });
+        return;
+    }
+    EditorConversation::Write(RunCommand(journey, word, rest) ? "done ok" : "done fail");
 }
 
 } // namespace
@@ -222,34 +199,24 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName("Quorvale");
     QCoreApplication::setApplicationName(CVarcApp::kTitle);
-    if (argc < 3)
+    if (argc < 2)
         return 2;
     CStopSignalWatcher stopSignals;
-    EditorJourney journey(argv[1], AnswersOf(argv[2]));
-    Reporter reporter(journey);
-    reporter.Report(journey.StartedOn().empty() ? "started 0" : "started 1");
-    if (journey.StartedOn().empty())
+    EditorJourney* running = nullptr;
+    EditorConversation conversation(
+        [&running](const std::string& line)
+        {
+            if (running != nullptr)
+                Run(*running, line);
+        });
+    EditorJourney journey(argv[1], {}, &conversation);
+    const bool started = !journey.StartedOn().empty();
+    EditorConversation::Write(started ? "started 1" : "started 0");
+    if (!started)
         return 1;
-    std::string pending;
-    QSocketNotifier commands(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&commands, &QSocketNotifier::activated,
-                     [&]
-                     {
-                         char buffer[1024];
-                         const ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
-                         if (got <= 0)
-                         {
-                             commands.setEnabled(false);
-                             return;
-                         }
-                         pending.append(buffer, static_cast<size_t>(got));
-                         for (size_t end = pending.find('\n'); end != std::string::npos; end = pending.find('\n'))
-                         {
-                             const std::string line = pending.substr(0, end);
-                             pending.erase(0, end + 1);
-                             Run(journey, reporter, line);
-                         }
-                     });
+    running = &journey;
     journey.RunAsProgram(stopSignals);
+    // The editor is closed; what follows is the process's own end.
+    EditorConversation::Write("closed");
     return 0;
 }

@@ -100,8 +100,10 @@ EditorJourney::EditorJourney()
         documentPath_ = sample;
 }
 
-EditorJourney::EditorJourney(const std::string& document, const std::vector<int>& startAnswers)
+EditorJourney::EditorJourney(const std::string& document, const std::vector<int>& startAnswers,
+                             IMessageBoxResponder* unscripted)
 {
+    messages_.PassUnscriptedTo(unscripted);
     const QString profile = QString::fromStdString((dir_.Path() / "profile").string());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, profile);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, profile);

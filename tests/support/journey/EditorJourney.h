@@ -44,8 +44,11 @@ public:
     // document it opened.
     EditorJourney();
     // Starts the editor on a document made elsewhere, in the root that
-    // VARC_ROOT names, answering the boxes of its start with the answers.
-    EditorJourney(const std::string& document, const std::vector<int>& startAnswers);
+    // VARC_ROOT names, answering the boxes of its start with the answers;
+    // boxes without a scripted answer, then and later, go to `unscripted`
+    // when one is given.
+    EditorJourney(const std::string& document, const std::vector<int>& startAnswers,
+                  IMessageBoxResponder* unscripted = nullptr);
     ~EditorJourney();
     EditorJourney(const EditorJourney&) = delete;
     EditorJourney& operator=(const EditorJourney&) = delete;
