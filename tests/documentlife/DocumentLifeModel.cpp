@@ -12,7 +12,10 @@ DocumentLifeModel::DocumentLifeModel(Disk start, SameBytes sameBytes)
 
 bool DocumentLifeModel::AsksToRevert() const
 {
-    return images_.workingCopy && (!sameBytes_(images_.store, *images_.workingCopy) || !KeepingWork().empty());
+    // Within a step the store may hold bytes not seen yet, but only where
+    // kept work makes the question certain or the copy was made of them.
+    return images_.workingCopy && (!KeepingWork().empty() || (images_.store != *images_.workingCopy &&
+                                                              !sameBytes_(images_.store, *images_.workingCopy)));
 }
 
 std::vector<int> DocumentLifeModel::KeepingWork() const
@@ -72,11 +75,20 @@ void DocumentLifeModel::OpenIn(int document, Answer answer, bool asked)
         disk_.workingCopy = disk_.store;
         images_.workingCopy = images_.store;
     }
-    // The open adds the devices' rows to a short list, after the working
-    // copy was made.
-    if (disk_.store.list == DescriptionList::kShort)
+    // No backs the store up as it is, which closes and opens it again: its
+    // files are written out.
+    if (asked && answer != Answer::kYes)
     {
-        disk_.store.list = DescriptionList::kUnmarked;
+        ++backups_;
+        StoreWritten();
+    }
+    // The open adds the rows the list lacks, after the working copy was
+    // made.
+    if (disk_.store.list == DescriptionList::kShort || disk_.store.listed != disk_.store.panels)
+    {
+        if (disk_.store.list == DescriptionList::kShort)
+            disk_.store.list = DescriptionList::kUnmarked;
+        disk_.store.listed = disk_.store.panels;
         StoreWritten();
     }
     marked_ = disk_.store.list == DescriptionList::kMarked;
@@ -120,6 +132,7 @@ void DocumentLifeModel::RenameFirstSource(int number, bool listBlocked)
     // The failed write is kept for a retry; the list's file is gone.
     listUnwritten_ = true;
     disk_.store.list = DescriptionList::kMissing;
+    disk_.store.listed.clear();
 }
 
 void DocumentLifeModel::StoreControllerEdit(int maxInputs)
@@ -143,6 +156,7 @@ void DocumentLifeModel::MarkEveryDevice()
 void DocumentLifeModel::WriteDescriptions()
 {
     disk_.store.list = marked_ ? DescriptionList::kMarked : DescriptionList::kUnmarked;
+    disk_.store.listed = disk_.store.panels;
     listUnwritten_ = false;
     StoreWritten();
 }
@@ -241,8 +255,13 @@ void DocumentLifeModel::Stop()
     images_.lock.reset();
     // The store is kept as it is, its files written out.
     StoreWritten();
+    // The panel's edit kept in the panel asks for it to be programmed: the
+    // list is written.
     if (panelEdit_)
+    {
         disk_.store.cameraKeys = *std::exchange(panelEdit_, std::nullopt);
+        WriteDescriptions();
+    }
 }
 
 // The lock stays, naming a process that is gone.

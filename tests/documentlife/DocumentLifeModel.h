@@ -67,6 +67,8 @@ public:
         // so none is ever left.
         std::optional<int> keptSession;
         DescriptionList list = DescriptionList::kShort;
+        // The added panels that have rows in the description list.
+        Panels listed;
 
         bool operator==(const Store&) const = default;
     };
@@ -107,6 +109,9 @@ public:
     bool Changed() const { return changed_; }
     // Whether KOR32_Panel shows edits not stored yet.
     bool PanelEdited() const { return panelEdit_.has_value(); }
+    // The crash-recovery backups made so far: one each time No to the
+    // revert question opens the store as it is.
+    int Backups() const { return backups_; }
 
     // Whether opening a document of the folder asks the revert question:
     // the store's bytes differ from the working copy's, or a document of
@@ -172,4 +177,5 @@ private:
     bool marked_ = false;
     // The running editor's rows did not reach the list's file.
     bool listUnwritten_ = false;
+    int backups_ = 0;
 };

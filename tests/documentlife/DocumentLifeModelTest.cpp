@@ -39,6 +39,9 @@ constexpr const char* kLockedMessage = "The DataStore File is locked by";
 constexpr const char* kListFailure = "The device description list ";
 constexpr const char* kListFailed = " could not be written: Is a directory.\nIts update requests are kept and written "
                                     "again at the next Save.";
+// No to the revert question backs the store up as it is first, and tells
+// where (a folder named for the folder, the time and the kind).
+constexpr const char* kRecoveryBackupMade = "Backup completed succesfully in: <backup folder>";
 // Every start tells that it serves no transfer folder: the walk's
 // editors run without a file server.
 constexpr const char* kFileServerNotice = "No NFS server serves the transfer folder ";
@@ -163,7 +166,7 @@ protected:
                 ++fileServerNotices_;
                 return Reply{'O', 0};
             }
-            shown_.push_back(WithoutListPath(box.text));
+            shown_.push_back(WithoutBackupFolder(box.text));
             const size_t at = shown_.size() - 1;
             if (at < expected.size() && shown_[at] == expected[at].text)
             {
@@ -192,7 +195,8 @@ protected:
     void ExpectShown(const std::string& step, const std::vector<ExpectedBox>& expected, bool start = false)
     {
         EXPECT_EQ(shown_, TextsOf(expected)) << step;
-        EXPECT_EQ(fileServerNotices_, start ? 1 : 0) << step << ": the file server's notice";
+        EXPECT_EQ(fileServerNotices_ > 0, start) << step << ": the file server's notice";
+        EXPECT_LE(fileServerNotices_, 1) << step;
     }
 
     static std::unique_ptr<DrivenEditor> StartEditor(const std::string& document, const std::string& root,
@@ -237,6 +241,8 @@ protected:
         if (!model.AsksToRevert())
             return boxes;
         boxes.push_back({ExpectedRevertQuestion(model), ReplyFor(answer)});
+        if (answer == Answer::kNo)
+            boxes.push_back({kRecoveryBackupMade, {'O', 0}});
         if (answer == Answer::kNo && model.OnDisk().kept[static_cast<size_t>(document)])
             boxes.push_back({KeptWorkNotice(document), {'O', 0}});
         return boxes;
@@ -246,7 +252,11 @@ protected:
     Answer SaveAnswer() { return Pick({Answer::kYes, Answer::kNo, Answer::kCancel, Answer::kStop}); }
     // No to the panel's session question leaves its edit on the panel's
     // face, where the next save finds it again; the walk does not take it.
-    Answer SessionAnswer() { return Pick({Answer::kYes, Answer::kYes, Answer::kStop}); }
+    Answer SessionAnswer()
+    {
+        const Answer answer = Pick({Answer::kYes, Answer::kYes, Answer::kStop});
+        return answer == Answer::kStop && LeftOut("sessionstop") ? Answer::kYes : answer;
+    }
 
     void Start()
     {
@@ -257,8 +267,9 @@ protected:
              (asked ? ", " + Named(answer) + " to the revert question" : ""));
         const std::vector<ExpectedBox> expected = OpenBoxes(*model_, document, answer);
         editor_ = StartEditor(disk_->DocumentPath(document), Root(), AnswerAs(expected));
-        ExpectShown("the start", expected, true);
         const bool running = model_->Start(document, answer, asked);
+        // A stop may end the start before the file server's check told.
+        ExpectShown("the start", expected, running);
         EXPECT_EQ(editor_->StartOutcome(), running ? Outcome::kDone : Outcome::kEnded) << "the start";
         if (!running)
             Ended();
@@ -404,14 +415,23 @@ protected:
         return outcome;
     }
 
-    // The failure of the description list's write names the list's path,
-    // which the expected text leaves out.
-    static std::string WithoutListPath(const std::string& text)
+    // A backup's box names its folder, which the expected text leaves out:
+    // it must be a folder made in one of the roots' backup folders.
+    static std::string WithoutBackupFolder(const std::string& text)
     {
-        const size_t failed = text.find(" could not be written");
-        if (!text.starts_with(kListFailure) || failed == std::string::npos)
+        const std::string backupMade = "Backup completed succesfully in: ";
+        if (!text.starts_with(backupMade))
             return text;
-        return kListFailure + text.substr(failed);
+        const fs::path folder = text.substr(backupMade.size());
+        EXPECT_EQ(folder.parent_path().filename(), "Backup") << text;
+        EXPECT_TRUE(fs::is_directory(folder)) << text;
+        return kRecoveryBackupMade;
+    }
+
+    // The failure of the description list's write, naming the list.
+    std::string ListFailure() const
+    {
+        return kListFailure + PathOnThisComputer(disk_->DescriptionListPath().string()) + kListFailed;
     }
 
     std::string SaveQuestion() const
@@ -451,7 +471,7 @@ protected:
     {
         const int number = sourceRenames_++ % 99 + 1;
         const std::string name = "CAM  1" + std::string(number < 10 ? "0" : "") + std::to_string(number);
-        const bool blocked = Chance(30);
+        const bool blocked = Chance(30) && !LeftOut("listblocked");
         const bool stopped = blocked && Chance(20);
         Note("page save " + name + (blocked ? " with the description list unwritable" : "") +
              (stopped ? ", a stop while that is told" : ""));
@@ -468,8 +488,7 @@ protected:
         };
         // A stop's retry finds the list writable again.
         const ExpectedBox told =
-            stopped ? ExpectedBox{std::string(kListFailure) + kListFailed, {'D', StopSignal()}, unblock}
-                    : ExpectedBox{std::string(kListFailure) + kListFailed, {'O', 0}};
+            stopped ? ExpectedBox{ListFailure(), {'D', StopSignal()}, unblock} : ExpectedBox{ListFailure(), {'O', 0}};
         const Outcome outcome =
             Command("page " + name, blocked ? std::vector<ExpectedBox>{told} : std::vector<ExpectedBox>{});
         if (blocked)
@@ -536,7 +555,9 @@ protected:
     }
 
     // DOCUMENT_LIFE_LEAVE_OUT names steps, by commas, that the walk does
-    // not take: a way to walk past a fault known and not mended yet.
+    // not take ("sessionstop" for a stop at the panel's session question,
+    // "listblocked" for a page's Save with the description list unwritable):
+    // a way to walk past a fault known and not mended yet.
     static bool LeftOut(const std::string& name)
     {
         const char* leftOut = std::getenv("DOCUMENT_LIFE_LEAVE_OUT");
@@ -658,6 +679,21 @@ protected:
         steps_ += "\n  " + std::to_string(seconds) + " s: " + step;
     }
 
+    // The backups in the roots' backup folders: the walk's settings make
+    // none on events, so all are crash-recovery backups.
+    std::vector<std::string> Backups() const
+    {
+        std::vector<std::string> backups;
+        for (const char* root : {"root1", "root2"})
+        {
+            const fs::path folder = dir_.Path() / root / "c/qvl/temp/varcdatastore/Backup";
+            if (fs::is_directory(folder))
+                for (const fs::directory_entry& backup : fs::directory_iterator(folder))
+                    backups.push_back(backup.path().string());
+        }
+        return backups;
+    }
+
     // Every file of the folder as the model names it; a lock written by
     // this step must name the editor that holds it.
     std::string FolderDifferences()
@@ -690,6 +726,8 @@ protected:
                 StepOnDocument();
             const DocumentLifeModel::Disk found = disk_->Read();
             const std::string differences = FolderDifferences();
+            EXPECT_EQ(Backups().size(), static_cast<size_t>(model_->Backups()))
+                << "the crash-recovery backups: " << ::testing::PrintToString(Backups());
             if (::testing::Test::HasFailure() || found != model_->OnDisk() || !differences.empty())
             {
                 ADD_FAILURE() << "seed " << seed << ", step " << step << ":" << steps_

@@ -45,8 +45,8 @@ std::string Listed(const std::optional<DocumentLifeModel::Store>& store)
 {
     if (!store)
         return "none";
-    return Listed(store->panels) + " source " + std::to_string(store->source) + " max inputs " +
-           std::to_string(store->maxInputs) + " list " + Named(store->list) + " camera keys " +
+    return Listed(store->panels) + " listed " + Listed(store->listed) + " source " + std::to_string(store->source) +
+           " max inputs " + std::to_string(store->maxInputs) + " list " + Named(store->list) + " camera keys " +
            std::to_string(store->cameraKeys) + " kept session " +
            (store->keptSession ? std::to_string(*store->keptSession) : std::string("none"));
 }
@@ -91,6 +91,20 @@ DocumentLifeModel::DescriptionList ListIn(const fs::path& storeFolder)
     if (!std::regex_search(text, found, row))
         return List::kShort;
     return found[1].str() == "Yes" ? List::kMarked : List::kUnmarked;
+}
+
+// The added panels with a row in the store's description list.
+DocumentLifeModel::Panels PanelsListedIn(const fs::path& storeFolder)
+{
+    const fs::path list = storeFolder / CDeviceDescriptionFile::kFileName;
+    if (!fs::is_regular_file(list))
+        return {};
+    static const std::regex row("\"(P[0-9]{3})\",");
+    const std::string text = ReadWholeFile(list.string());
+    DocumentLifeModel::Panels listed;
+    for (auto found = std::sregex_iterator(text.begin(), text.end(), row); found != std::sregex_iterator(); ++found)
+        listed.insert((*found)[1].str());
+    return listed;
 }
 
 bool IsKorPanelSession(const std::string& name)
@@ -179,6 +193,7 @@ DocumentLifeModel::Store InstallationOnDisk::StoreOf(const fs::path& storeFolder
     store.CloseDatabase();
     store.CloseSession();
     found.list = ListIn(storeFolder);
+    found.listed = PanelsListedIn(storeFolder);
     return found;
 }
 

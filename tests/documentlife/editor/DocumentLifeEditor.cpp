@@ -148,6 +148,9 @@ bool RunCommand(EditorJourney& journey, const std::string& word, const std::stri
         journey.Press(QKeySequence("Ctrl+S"));
         return !journey.Document().IsModified();
     }
+    // File > New, Open and Save As work on the overview's tab.
+    if (word == "saveas" || word == "open" || word == "new")
+        journey.ChooseTab("System");
     if (word == "saveas" || word == "open")
     {
         // Done when the editor holds the document chosen.
