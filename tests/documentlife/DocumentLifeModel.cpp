@@ -185,6 +185,14 @@ void DocumentLifeModel::Save(Answer sessionAnswer)
     changed_ = false;
 }
 
+void DocumentLifeModel::SaveAsElsewhere()
+{
+    // The save writes the description list before the store is copied.
+    WriteDescriptions();
+    Close();
+    running_ = false;
+}
+
 void DocumentLifeModel::Exit(Answer saveAnswer, Answer sessionAnswer)
 {
     if (CloseAsked(saveAnswer, sessionAnswer))

@@ -107,6 +107,8 @@ public:
     // The open document, or kUntitled.
     int OpenDocument() const { return open_; }
     bool Changed() const { return changed_; }
+    // The added panels the open document shows.
+    const Panels& Shown() const { return shown_; }
     // Whether KOR32_Panel shows edits not stored yet.
     bool PanelEdited() const { return panelEdit_.has_value(); }
     // The crash-recovery backups made so far: one each time No to the
@@ -145,6 +147,9 @@ public:
     // File > Save, answering the panel's session question when it comes
     // (Yes, or a stop).
     void Save(Answer sessionAnswer);
+    // File > Save As into a new folder, with no panel edit: the folder
+    // is left as a close leaves it, and the walk's editor then ends.
+    void SaveAsElsewhere();
     // File > Exit or the window closed, answering as Open does.
     void Exit(Answer saveAnswer, Answer sessionAnswer);
     void Stop();

@@ -73,6 +73,8 @@ struct ExpectedBox
     Reply reply;
     // Done while the box is up, before the reply.
     std::function<void()> meanwhile = {};
+    // The box's text starts with the text (it names a time or a host).
+    bool opening = false;
 };
 
 // Random walks through a document's life, each from a fresh sample
@@ -99,6 +101,8 @@ protected:
         const fs::path folder = dir_.Path() / "installation";
         // The installation was made here, not by an editor that holds it.
         fs::remove(folder / "varc.lock");
+        // A folder another editor holds while Save As tries it.
+        fs::copy(folder, dir_.Path() / "held", fs::copy_options::recursive);
         fs::copy_file(folder / kDocuments[0], folder / kDocuments[1]);
         const std::array<std::string, 2> documents{kDocuments[0], kDocuments[1]};
         disk_ = std::make_unique<InstallationOnDisk>(folder, documents, dir_.Path() / "scratch");
@@ -168,6 +172,8 @@ protected:
             }
             shown_.push_back(WithoutBackupFolder(box.text));
             const size_t at = shown_.size() - 1;
+            if (at < expected.size() && expected[at].opening && shown_[at].starts_with(expected[at].text))
+                shown_[at] = expected[at].text;
             if (at < expected.size() && shown_[at] == expected[at].text)
             {
                 if (expected[at].text.starts_with(CVarcDoc::kRevertQuestion))
@@ -260,7 +266,7 @@ protected:
 
     void Start()
     {
-        const int document = Pick({0, 0, 1});
+        const int document = KeepingOrPicked(Pick({0, 0, 1}));
         const Answer answer = RevertAnswer();
         const bool asked = model_->AsksToRevert();
         Note("start " + std::string(kDocuments[static_cast<size_t>(document)]) +
@@ -361,7 +367,7 @@ protected:
     void Open()
     {
         const int open = model_->OpenDocument();
-        const int document = open == DocumentLifeModel::kUntitled ? Pick({0, 1}) : 1 - open;
+        const int document = open == DocumentLifeModel::kUntitled ? KeepingOrPicked(Pick({0, 1})) : 1 - open;
         const Answer answer = SaveAnswer();
         const Answer sessionAnswer = SessionAnswer();
         const Answer revertAnswer = RevertAnswer();
@@ -519,6 +525,38 @@ protected:
         AfterCommand("save", outcome);
     }
 
+    // File > Save As into a new folder: the document and the store go
+    // there, and the folder it came from is left as a close leaves it. The
+    // editor then ends, so that the walk goes on in its folder.
+    void SaveAsElsewhere()
+    {
+        const fs::path folder = MadeFolder("elsewhere" + std::to_string(++saveAsFolders_));
+        const std::string path = (folder / kDocuments[static_cast<size_t>(model_->OpenDocument())]).string();
+        Note("save as " + path + ", then exit");
+        EXPECT_EQ(Command("saveas " + path, {}), Outcome::kDone);
+        EXPECT_EQ(InstallationOnDisk::PanelsOfDocument(path), model_->Shown()) << "the document saved elsewhere";
+        EXPECT_EQ(disk_->StoreIn(folder).panels, model_->OnDisk().store.panels) << "the store saved elsewhere";
+        model_->SaveAsElsewhere();
+        EXPECT_EQ(Command("exit", {}), Outcome::kDone);
+        AfterCommand("exit", Outcome::kDone);
+        fs::remove_all(folder);
+    }
+
+    // File > Save As into a folder another editor holds: refused before
+    // anything is written, and the editor keeps its document.
+    void SaveAsIntoHeldFolder()
+    {
+        Note("save as into a folder another editor holds");
+        const fs::path held = dir_.Path() / "held";
+        const std::unique_ptr<DrivenEditor> holder =
+            StartEditor((held / CSampleInstallation::kDocumentName).string(), MadeFolder("root3"), AnswerAs({}));
+        ASSERT_EQ(holder->StartOutcome(), Outcome::kDone);
+        EXPECT_EQ(Command("saveas " + (held / "Held.vrc").string(), {{kLockedMessage, {'O', 0}, {}, true}}),
+                  Outcome::kFailed);
+        EXPECT_FALSE(fs::exists(held / "Held.vrc"));
+        EXPECT_TRUE(holder->EndBySignal(SIGTERM));
+    }
+
     void Kill()
     {
         Note("kill -9");
@@ -532,7 +570,7 @@ protected:
     {
         const char* name;
         int weight;
-        std::function<void()> take;
+        void (DocumentLifeModelTest::*take)();
     };
 
     // Takes one of the steps by weight, leaving out those the walk is
@@ -548,7 +586,7 @@ protected:
             roll -= LeftOut(step.name) ? 0 : step.weight;
             if (roll <= 0)
             {
-                step.take();
+                (this->*step.take)();
                 return;
             }
         }
@@ -556,7 +594,8 @@ protected:
 
     // DOCUMENT_LIFE_LEAVE_OUT names steps, by commas, that the walk does
     // not take ("sessionstop" for a stop at the panel's session question,
-    // "listblocked" for a page's Save with the description list unwritable):
+    // "listblocked" for a page's Save with the description list unwritable,
+    // "otherkept" for an open while only another document keeps work):
     // a way to walk past a fault known and not mended yet.
     static bool LeftOut(const std::string& name)
     {
@@ -564,103 +603,49 @@ protected:
         return leftOut != nullptr && ("," + std::string(leftOut) + ",").find("," + name + ",") != std::string::npos;
     }
 
+    // The document picked, or with "otherkept" left out the one that keeps
+    // work when one does, so that no open meets only another one's.
+    int KeepingOrPicked(int picked) const
+    {
+        const std::vector<int> keeping = model_->KeepingWork();
+        return keeping.empty() || !LeftOut("otherkept") ? picked : keeping.front();
+    }
+
+    void ExitByMenu() { Exit("exit"); }
+    void CloseWindow() { Exit("close"); }
+    void StopWithAnythingOpen() { EndBy(StopSignal(), Pick({"", "", "", "box", "menu", "dialog"})); }
+    void StopUntitled() { EndBy(StopSignal(), Pick({"", "box"})); }
+
     void StepOnDocument()
     {
-        TakeOneOf({{"panel", 16,
-                    [this]
-                    {
-                        AddPanel();
-                    }},
-                   {"key", 8,
-                    [this]
-                    {
-                        PutCameraOnAKey();
-                    }},
-                   {"page", 7,
-                    [this]
-                    {
-                        RenameFirstSource();
-                    }},
-                   {"controller", 6,
-                    [this]
-                    {
-                        StoreControllerEdit();
-                    }},
-                   {"save", 9,
-                    [this]
-                    {
-                        Save();
-                    }},
-                   {"exit", 6,
-                    [this]
-                    {
-                        Exit("exit");
-                    }},
-                   {"close", 4,
-                    [this]
-                    {
-                        Exit("close");
-                    }},
-                   {"new", 4,
-                    [this]
-                    {
-                        New();
-                    }},
-                   {"open", 7,
-                    [this]
-                    {
-                        Open();
-                    }},
-                   {"openkept", model_->KeepingWork().empty() ? 0 : 3,
-                    [this]
-                    {
-                        OpenKeptFile();
-                    }},
-                   {"stop", 12,
-                    [this]
-                    {
-                        EndBy(StopSignal(), Pick({"", "", "", "box", "menu", "dialog"}));
-                    }},
-                   {"kill", 8,
-                    [this]
-                    {
-                        Kill();
-                    }},
-                   {"second", 10,
-                    [this]
-                    {
-                        StartSecondEditor();
-                    }}});
+        using Test = DocumentLifeModelTest;
+        const bool edited = model_->PanelEdited();
+        TakeOneOf({{"panel", 16, &Test::AddPanel},
+                   {"key", 8, &Test::PutCameraOnAKey},
+                   {"page", 7, &Test::RenameFirstSource},
+                   {"controller", 6, &Test::StoreControllerEdit},
+                   {"save", 9, &Test::Save},
+                   {"exit", 6, &Test::ExitByMenu},
+                   {"close", 4, &Test::CloseWindow},
+                   {"new", 4, &Test::New},
+                   {"open", 7, &Test::Open},
+                   {"openkept", model_->KeepingWork().empty() ? 0 : 3, &Test::OpenKeptFile},
+                   {"saveas", edited ? 0 : 3, &Test::SaveAsElsewhere},
+                   {"saveasheld", edited ? 0 : 2, &Test::SaveAsIntoHeldFolder},
+                   {"stop", 12, &Test::StopWithAnythingOpen},
+                   {"kill", 8, &Test::Kill},
+                   {"second", 10, &Test::StartSecondEditor}});
     }
 
     // An untitled document holds nothing of the folder.
     void StepOnUntitled()
     {
-        TakeOneOf({{"open", 50,
-                    [this]
-                    {
-                        Open();
-                    }},
-                   {"exit", 5,
-                    [this]
-                    {
-                        Exit("exit");
-                    }},
-                   {"close", 5,
-                    [this]
-                    {
-                        Exit("close");
-                    }},
-                   {"stop", 20,
-                    [this]
-                    {
-                        EndBy(StopSignal(), Pick({"", "box"}));
-                    }},
-                   {"kill", 20,
-                    [this]
-                    {
-                        Kill();
-                    }}});
+        using Test = DocumentLifeModelTest;
+        TakeOneOf({{"open", 50, &Test::Open},
+                   {"exit", 5, &Test::ExitByMenu},
+                   {"close", 5, &Test::CloseWindow},
+                   {"stop", 20, &Test::StopUntitled},
+                   {"kill", 20, &Test::Kill}});
     }
 
     std::string Panel()
@@ -755,6 +740,7 @@ protected:
     int fileServerNotices_ = 0;
     int panels_ = 0;
     int sourceRenames_ = 0;
+    int saveAsFolders_ = 0;
 };
 
 // The seeds of a longer run, "5-24", from DOCUMENT_LIFE_SEEDS; none in the

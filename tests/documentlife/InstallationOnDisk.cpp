@@ -148,6 +148,11 @@ DocumentLifeModel::Disk InstallationOnDisk::Read() const
     return disk;
 }
 
+DocumentLifeModel::Store InstallationOnDisk::StoreIn(const fs::path& folder) const
+{
+    return StoreOf(folder / CStoreFolders::kStoreName);
+}
+
 DocumentLifeModel::Panels InstallationOnDisk::PanelsOfDocument(const std::string& path)
 {
     std::vector<std::string> devices;

@@ -26,8 +26,11 @@ public:
     // What a failure report shows of a disk state.
     static std::string Describe(const DocumentLifeModel::Disk& disk);
 
-private:
     static DocumentLifeModel::Panels PanelsOfDocument(const std::string& path);
+    // The store of an installation folder.
+    DocumentLifeModel::Store StoreIn(const std::filesystem::path& folder) const;
+
+private:
     DocumentLifeModel::Store StoreOf(const std::filesystem::path& storeFolder) const;
 
     std::filesystem::path folder_;
