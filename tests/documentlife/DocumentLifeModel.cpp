@@ -10,12 +10,14 @@ DocumentLifeModel::DocumentLifeModel(Disk start, SameBytes sameBytes)
     images_.store = Fresh();
 }
 
-bool DocumentLifeModel::AsksToRevert() const
+bool DocumentLifeModel::AsksToRevert(int document) const
 {
     // Within a step the store may hold bytes not seen yet, but only where
-    // kept work makes the question certain or the copy was made of them.
-    return images_.workingCopy && (!KeepingWork().empty() || (images_.store != *images_.workingCopy &&
-                                                              !sameBytes_(images_.store, *images_.workingCopy)));
+    // the document's kept work makes the question certain or the copy was
+    // made of them.
+    return images_.workingCopy &&
+           (disk_.kept[static_cast<size_t>(document)].has_value() ||
+            (images_.store != *images_.workingCopy && !sameBytes_(images_.store, *images_.workingCopy)));
 }
 
 std::vector<int> DocumentLifeModel::KeepingWork() const
@@ -62,6 +64,7 @@ void DocumentLifeModel::OpenIn(int document, Answer answer, bool asked)
 {
     const size_t index = static_cast<size_t>(document);
     open_ = document;
+    deviceTabShown_ = false;
     images_.lock = Fresh();
     if (asked && answer == Answer::kYes)
     {
@@ -100,8 +103,10 @@ void DocumentLifeModel::OpenIn(int document, Answer answer, bool asked)
         Stop();
 }
 
+// Panel > Add Panel works on the overview's tab.
 void DocumentLifeModel::AddPanel(const std::string& name)
 {
+    deviceTabShown_ = false;
     shown_.insert(name);
     disk_.store.panels.insert(name);
     StoreWritten();
@@ -112,6 +117,7 @@ void DocumentLifeModel::AddPanel(const std::string& name)
 void DocumentLifeModel::PutCameraOnAKey()
 {
     StoreWritten();
+    deviceTabShown_ = true;
     if (!panelEdit_)
         panelEdit_ = disk_.store.cameraKeys;
     ++*panelEdit_;
@@ -120,6 +126,7 @@ void DocumentLifeModel::PutCameraOnAKey()
 
 void DocumentLifeModel::RenameFirstSource(int number, bool listBlocked)
 {
+    deviceTabShown_ = false;
     disk_.store.source = number;
     StoreWritten();
     if (!listBlocked)
@@ -139,6 +146,7 @@ void DocumentLifeModel::StoreControllerEdit(int maxInputs)
 {
     disk_.store.maxInputs = maxInputs;
     StoreWritten();
+    deviceTabShown_ = true;
     changed_ = true;
     // The controller's row asks to be programmed, so the list is written.
     WriteDescriptions();
@@ -166,6 +174,7 @@ void DocumentLifeModel::WriteDescriptions()
 // while the panel's session is asked about stops the save.
 void DocumentLifeModel::Save(Answer sessionAnswer)
 {
+    deviceTabShown_ = false;
     const size_t index = static_cast<size_t>(open_);
     if (panelEdit_ && sessionAnswer == Answer::kStop)
     {
@@ -199,10 +208,11 @@ void DocumentLifeModel::Exit(Answer saveAnswer, Answer sessionAnswer)
         running_ = false;
 }
 
-// The question parks an edit still on its device's tab in the store first.
+// The question parks the edit of a device's tab still shown in the store
+// first.
 bool DocumentLifeModel::CloseAsked(Answer answer, Answer sessionAnswer)
 {
-    if (changed_ && panelEdit_)
+    if (std::exchange(deviceTabShown_, false) || panelEdit_)
         StoreWritten();
     if (changed_ && answer == Answer::kCancel)
         return false;

@@ -115,10 +115,11 @@ public:
     // revert question opens the store as it is.
     int Backups() const { return backups_; }
 
-    // Whether opening a document of the folder asks the revert question:
-    // the store's bytes differ from the working copy's, or a document of
-    // the folder keeps work.
-    bool AsksToRevert() const;
+    // Whether opening the document asks the revert question: the store's
+    // bytes differ from the working copy's, or the document keeps work.
+    // Another document's kept work alone is not asked about: it stays, and
+    // its own document's open offers it.
+    bool AsksToRevert(int document) const;
     // The documents whose kept work the question names.
     std::vector<int> KeepingWork() const;
     // Starts the editor on the document; the answer goes to the revert
@@ -182,5 +183,9 @@ private:
     bool marked_ = false;
     // The running editor's rows did not reach the list's file.
     bool listUnwritten_ = false;
+    // A device's editor shows on its own tab (the panel's, or the
+    // controller's after its own Save): leaving it parks its edit in the
+    // store.
+    bool deviceTabShown_ = false;
     int backups_ = 0;
 };

@@ -244,7 +244,7 @@ protected:
     std::vector<ExpectedBox> OpenBoxes(const DocumentLifeModel& model, int document, Answer answer)
     {
         std::vector<ExpectedBox> boxes;
-        if (!model.AsksToRevert())
+        if (!model.AsksToRevert(document))
             return boxes;
         boxes.push_back({ExpectedRevertQuestion(model), ReplyFor(answer)});
         if (answer == Answer::kNo)
@@ -266,9 +266,9 @@ protected:
 
     void Start()
     {
-        const int document = KeepingOrPicked(Pick({0, 0, 1}));
+        const int document = Pick({0, 0, 1});
         const Answer answer = RevertAnswer();
-        const bool asked = model_->AsksToRevert();
+        const bool asked = model_->AsksToRevert(document);
         Note("start " + std::string(kDocuments[static_cast<size_t>(document)]) +
              (asked ? ", " + Named(answer) + " to the revert question" : ""));
         const std::vector<ExpectedBox> expected = OpenBoxes(*model_, document, answer);
@@ -367,14 +367,14 @@ protected:
     void Open()
     {
         const int open = model_->OpenDocument();
-        const int document = open == DocumentLifeModel::kUntitled ? KeepingOrPicked(Pick({0, 1})) : 1 - open;
+        const int document = open == DocumentLifeModel::kUntitled ? Pick({0, 1}) : 1 - open;
         const Answer answer = SaveAnswer();
         const Answer sessionAnswer = SessionAnswer();
         const Answer revertAnswer = RevertAnswer();
         std::vector<ExpectedBox> expected = CloseBoxes(answer, sessionAnswer);
         // The revert question is asked of the folder the close leaves.
         const std::optional<DocumentLifeModel> closed = model_->Closed(answer, sessionAnswer);
-        const bool asked = closed && closed->AsksToRevert();
+        const bool asked = closed && closed->AsksToRevert(document);
         if (closed)
             for (const ExpectedBox& box : OpenBoxes(*closed, document, revertAnswer))
                 expected.push_back(box);
@@ -594,21 +594,12 @@ protected:
 
     // DOCUMENT_LIFE_LEAVE_OUT names steps, by commas, that the walk does
     // not take ("sessionstop" for a stop at the panel's session question,
-    // "listblocked" for a page's Save with the description list unwritable,
-    // "otherkept" for an open while only another document keeps work):
+    // "listblocked" for a page's Save with the description list unwritable):
     // a way to walk past a fault known and not mended yet.
     static bool LeftOut(const std::string& name)
     {
         const char* leftOut = std::getenv("DOCUMENT_LIFE_LEAVE_OUT");
         return leftOut != nullptr && ("," + std::string(leftOut) + ",").find("," + name + ",") != std::string::npos;
-    }
-
-    // The document picked, or with "otherkept" left out the one that keeps
-    // work when one does, so that no open meets only another one's.
-    int KeepingOrPicked(int picked) const
-    {
-        const std::vector<int> keeping = model_->KeepingWork();
-        return keeping.empty() || !LeftOut("otherkept") ? picked : keeping.front();
     }
 
     void ExitByMenu() { Exit("exit"); }
