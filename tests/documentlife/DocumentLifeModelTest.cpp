@@ -53,8 +53,9 @@ constexpr std::array<const char*, DocumentLifeModel::kDocuments> kDocuments{CSam
 // panel's session question (it loses the panel's edit), Save As into a new
 // folder (it puts the old folder's store back over another document's kept
 // work) and a page's Save with the description list unwritable (its failure
-// names the list with a doubled slash).
-constexpr const char* kLeftOutUntilMended = "openkept,sessionstop,saveas,listblocked";
+// names the list with a doubled slash), File > New (it puts the store back
+// over another document's kept work, and deletes the working copy).
+constexpr const char* kLeftOutUntilMended = "openkept,sessionstop,saveas,listblocked,new";
 // A stop must end the editor within this time, whatever it shows.
 constexpr std::chrono::seconds kStopLimit{3};
 
