@@ -47,8 +47,8 @@ namespace
 // Answers once the window the command leaves open is up.
 void ReportWhenUp(const std::function<bool()>& up)
 {
-    auto* watch = new QTimer;
-    QObject::connect(watch, &QTimer::timeout,
+    auto* watch = new QTimer(qApp);
+    QObject::connect(watch, &QTimer::timeout, watch,
                      [watch, up]
                      {
                          if (!up())
@@ -188,6 +188,8 @@ void Run(EditorJourney& journey, const std::string& line)
     }
     if (word == "dialog")
     {
+        // File > Open works on the overview's tab.
+        journey.ChooseTab("System");
         QTimer::singleShot(0, [&journey] { journey.Click(CSingleDocTemplate::kFileOpen); });
         ReportWhenUp([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; });
         return;
