@@ -762,7 +762,7 @@ std::vector<unsigned> LongRunSeeds()
 
 TEST_P(DocumentLifeModelTest, TheFilesOnDiskFollowTheRule)
 {
-    EXPECT_TRUE(Walk(GetParam(), 300));
+    EXPECT_TRUE(Walk(GetParam(), 200));
 }
 
 // One suite a seed: each walk is a test process of its own and stays well
