@@ -194,6 +194,12 @@ void DocumentLifeModel::Save(Answer sessionAnswer)
     changed_ = false;
 }
 
+void DocumentLifeModel::ShowOverview()
+{
+    if (std::exchange(deviceTabShown_, false))
+        StoreWritten();
+}
+
 void DocumentLifeModel::SaveAsElsewhere()
 {
     // The save writes the description list before the store is copied.

@@ -148,6 +148,9 @@ public:
     // File > Save, answering the panel's session question when it comes
     // (Yes, or a stop).
     void Save(Answer sessionAnswer);
+    // The overview's tab chosen, as File > New, Open and Save As do first:
+    // a device's tab left parks its edit in the store.
+    void ShowOverview();
     // File > Save As into a new folder, with no panel edit: the folder
     // is left as a close leaves it, and the walk's editor then ends.
     void SaveAsElsewhere();

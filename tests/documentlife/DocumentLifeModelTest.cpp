@@ -562,6 +562,7 @@ protected:
         EXPECT_EQ(Command("saveas " + (held / "Held.vrc").string(), {{kLockedMessage, {'O', 0}, {}, true}}),
                   Outcome::kFailed);
         EXPECT_FALSE(fs::exists(held / "Held.vrc"));
+        model_->ShowOverview();
         EXPECT_TRUE(holder->EndBySignal(SIGTERM));
     }
 
