@@ -48,14 +48,8 @@ constexpr const char* kFileServerNotice = "No NFS server serves the transfer fol
 constexpr const char* kPanelSessionQuestion = "Edit session for KOR32_Panel still active. Save?";
 constexpr std::array<const char*, DocumentLifeModel::kDocuments> kDocuments{CSampleInstallation::kDocumentName,
                                                                             "Other.vrc"};
-// The steps the walk leaves out while the editor still fails them: Open of
-// a kept file (it is listed, and opening it deletes it), a stop at the
-// panel's session question (it loses the panel's edit), Save As into a new
-// folder (it puts the old folder's store back over another document's kept
-// work) and a page's Save with the description list unwritable (its failure
-// names the list with a doubled slash), File > New (it puts the store back
-// over another document's kept work, and deletes the working copy).
-constexpr const char* kLeftOutUntilMended = "openkept,sessionstop,saveas,listblocked,new";
+// The steps the walk leaves out while the editor still fails them: none.
+constexpr const char* kLeftOutUntilMended = "";
 // A stop must end the editor within this time, whatever it shows.
 constexpr std::chrono::seconds kStopLimit{3};
 
