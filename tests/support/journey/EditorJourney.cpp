@@ -449,6 +449,8 @@ bool EditorJourney::RightClickDevice(const std::string& name)
 
 void EditorJourney::RunAsProgram(CStopSignalWatcher& watcher)
 {
+    // The program's stop check, as main() sets it: a save asks it.
+    program_->Shell().SetStopCheck([&watcher] { return watcher.StopRequested(); });
     if (watcher.StopRequested())
     {
         program_->Shell().CloseForExit();
