@@ -49,8 +49,9 @@ public:
     // written, and the stop keeps the work. False when the save is not to
     // go on.
     bool BeginSave();
-    // A save written: the kept work of the document saved, and of the one
-    // it was saved from, goes.
+    // A save made (its new generation written, or found by an open that
+    // finishes it): the kept work of the document saved, and of the one it
+    // was saved from, goes.
     void Saved(const std::string& path, const std::string& previousPath);
     // SIGTERM, SIGHUP, SIGINT: with unsaved work, edit sessions are stored,
     // the document (a new installation: the whole installation, into a

@@ -36,7 +36,8 @@ void CSaveGeneration::Abandon()
 
 // The store is as the killed save left it: what the save had written to it
 // is part of the new generation, so its working copy is made from it first.
-bool CSaveGeneration::FinishInterrupted(const std::string& folder)
+bool CSaveGeneration::FinishInterrupted(const std::string& folder,
+                                        const std::function<void(const std::string&)>& finishing)
 {
     const std::string suffix = kRecordSuffix;
     std::vector<std::string> documents;
@@ -55,5 +56,9 @@ bool CSaveGeneration::FinishInterrupted(const std::string& folder)
         return false;
     }
     return std::all_of(documents.begin(), documents.end(),
-                       [](const std::string& document) { return CSaveGeneration(document).Finish(); });
+                       [&finishing](const std::string& document)
+                       {
+                           finishing(document);
+                           return CSaveGeneration(document).Finish();
+                       });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -33,8 +34,9 @@ public:
 
     // Finishes every save of a document of the folder (resolved, with or
     // without its separator) that a kill interrupted after its record was
-    // made. False, with errno set, when one could not be finished.
-    static bool FinishInterrupted(const std::string& folder);
+    // made; `finishing` is told each such document (resolved) before it is
+    // put in place. False, with errno set, when one could not be finished.
+    static bool FinishInterrupted(const std::string& folder, const std::function<void(const std::string&)>& finishing);
 
 private:
     std::string RecordPath() const { return document_ + kRecordSuffix; }

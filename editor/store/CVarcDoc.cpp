@@ -426,7 +426,8 @@ std::string CVarcDoc::FinishInterruptedSave(const std::string& path)
     if (HasOpenStore() && WithoutSeparator(folder) == WithoutSeparator(StoreDirectoryWithSeparator()))
         return std::string();
     CStoreFolders::FinishInterruptedReplacements(folder);
-    if (CSaveGeneration::FinishInterrupted(ResolvePath(folder)))
+    if (CSaveGeneration::FinishInterrupted(ResolvePath(folder),
+                                           [this](const std::string& document) { life_.Saved(document, document); }))
         return std::string();
     return Format("The save that was interrupted there could not be finished: %s.",
                   std::generic_category().message(errno != 0 ? errno : EIO).c_str());
@@ -503,7 +504,7 @@ bool CVarcDoc::SaveLockedDocument(const std::string& path, CDocumentLock& target
         TakeOverLock(target);
     if (saved && otherFolder && !newInstallation && copiedAll)
         life_.LeaveFolderBehind(GetPathName(), storeDirectory);
-    if (saved)
+    if (saved && newInstallation)
         life_.Saved(path, GetPathName());
     ShowPathInStatusBar(path);
     return saved;
@@ -529,6 +530,9 @@ bool CVarcDoc::SaveGeneration(const std::string& path)
         generation.Abandon();
         return TellNotSaved(path, failed);
     }
+    // The kept work is older than the generation from here on, whatever
+    // ends the save: an open finishes it.
+    life_.Saved(path, GetPathName());
     if (!generation.Finish())
         return TellNotSaved(path, errno);
     SetModifiedFlag(false);

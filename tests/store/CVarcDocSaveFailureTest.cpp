@@ -1,11 +1,13 @@
 #include "DocumentFixture.h"
 #include "ShellFolder.h"
 #include "SyscallKiller.h"
+#include "TestFiles.h"
 
 #include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -181,4 +183,54 @@ TEST_F(CVarcDocSaveFailureTest, AStopTheDiskCannotHoldIsToldOnTheTerminalAndLose
     EXPECT_NE(terminal.find("could not be kept in"), std::string::npos) << terminal;
     EXPECT_EQ(SavedFiles(), before) << "document, earlier kept work and working copy as they were";
     CheckNextStartOffersBoth();
+}
+
+// A kill once the save is made (its new document recorded beside the old
+// one, and at the save's last call): the kept work is older than the saved
+// state, so the next open finishes the save and neither names nor offers
+// that work.
+TEST_F(CVarcDocSaveFailureTest, AKillOnceTheSaveIsMadeLeavesNoKeptWorkBehind)
+{
+    const std::string kept = Folder("plant") + "varc_unsaved_plant.vrc";
+    const std::string keptBytes = ReadWholeFile(kept);
+    const SyscallKiller::Run whole = SyscallKiller::RunChildStopping(
+        [this]
+        {
+            SyscallKiller::Arm();
+            _exit(document->OnSaveDocument(path) ? 0 : 1);
+        },
+        [](size_t) {}, true);
+    ASSERT_EQ(whole.exitCode, 0);
+    const auto recorded = std::find_if(whole.calls.begin(), whole.calls.end(),
+                                       [](const std::string& call)
+                                       { return call.starts_with("rename") && call.ends_with("plant.vrc.saving"); });
+    ASSERT_NE(recorded, whole.calls.end()) << testing::PrintToString(whole.calls);
+    for (const size_t killAt : {size_t(recorded - whole.calls.begin()) + 2, whole.calls.size()})
+    {
+        document.reset();
+        std::filesystem::remove_all(dir.Path() / "plant");
+        NewDocument();
+        path = SavedInstallation(kSaved);
+        document->SetPathName(path);
+        ASSERT_EQ(document->dataStore.WriteDeviceData("P1", kUnsaved), 1);
+        document->SetModifiedFlag(true);
+        WriteWholeFile(kept, keptBytes);
+        const auto save = [this]
+        {
+            SyscallKiller::Arm();
+            document->OnSaveDocument(path);
+        };
+        ASSERT_TRUE(SyscallKiller::RunChild(save, killAt, false).killed) << killAt;
+        document.reset();
+        NewDocument();
+        const size_t before = messages.Texts().size();
+        ASSERT_TRUE(document->OnOpenDocument(path)) << killAt;
+        const std::vector<std::string> texts = messages.Texts();
+        EXPECT_TRUE(std::none_of(texts.begin() + long(before), texts.end(),
+                                 [](const std::string& text) { return text.find("kept") != std::string::npos; }))
+            << "kill at call " << killAt << " of " << whole.calls.size() << ": " << testing::PrintToString(texts);
+        EXPECT_FALSE(Exists(kept)) << killAt;
+        EXPECT_FALSE(document->IsModified()) << killAt;
+        EXPECT_EQ(Data("P1"), kUnsaved) << killAt;
+    }
 }
