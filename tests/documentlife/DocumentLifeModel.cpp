@@ -72,9 +72,12 @@ void DocumentLifeModel::OpenIn(int document, Answer answer, bool asked)
         images_.store = *images_.workingCopy;
         disk_.kept = {};
         images_.kept = {};
+        if (copyAsKilled_)
+            StoreWritten();
     }
     if (!disk_.workingCopy)
     {
+        copyAsKilled_ = false;
         disk_.workingCopy = disk_.store;
         images_.workingCopy = images_.store;
     }
@@ -188,6 +191,7 @@ void DocumentLifeModel::Save(Answer sessionAnswer)
     images_.saved[index] = Fresh();
     disk_.workingCopy = disk_.store;
     images_.workingCopy = images_.store;
+    copyAsKilled_ = false;
     disk_.kept[index].reset();
     images_.kept[index].reset();
     images_.lock = Fresh();
@@ -260,9 +264,11 @@ void DocumentLifeModel::Close()
     images_.store = *images_.workingCopy;
     disk_.workingCopy.reset();
     images_.workingCopy.reset();
+    if (std::exchange(copyAsKilled_, false))
+        StoreWritten();
 }
 
-void DocumentLifeModel::Stop()
+void DocumentLifeModel::Stop(bool diskFull)
 {
     running_ = false;
     if (open_ == kUntitled)
@@ -274,8 +280,11 @@ void DocumentLifeModel::Stop()
         Close();
         return;
     }
-    disk_.kept[static_cast<size_t>(open_)] = shown_;
-    images_.kept[static_cast<size_t>(open_)] = Fresh();
+    if (!diskFull)
+    {
+        disk_.kept[static_cast<size_t>(open_)] = shown_;
+        images_.kept[static_cast<size_t>(open_)] = Fresh();
+    }
     images_.lock.reset();
     // The store is kept as it is, its files written out.
     StoreWritten();

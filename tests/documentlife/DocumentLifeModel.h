@@ -109,6 +109,9 @@ public:
     bool Changed() const { return changed_; }
     // The added panels the open document shows.
     const Panels& Shown() const { return shown_; }
+    // Whether the running editor holds description rows its list's file
+    // lacks, which a stop writes.
+    bool ListUnwritten() const { return listUnwritten_; }
     // Whether KOR32_Panel shows edits not stored yet.
     bool PanelEdited() const { return panelEdit_.has_value(); }
     // The crash-recovery backups made so far: one each time No to the
@@ -156,8 +159,18 @@ public:
     void SaveAsElsewhere();
     // File > Exit or the window closed, answering as Open does.
     void Exit(Answer saveAnswer, Answer sessionAnswer);
-    void Stop();
+    // A stop signal; on a full disk no kept work can be written, and the
+    // store keeps its part of it.
+    void Stop(bool diskFull = false);
     void Kill();
+    // The open after a kill inside File > Save found the store as the kill
+    // left it and made its working copy of that; opening the store then
+    // finishes what the kill left half written in its files.
+    void StoreFinishedByOpen()
+    {
+        StoreWritten();
+        copyAsKilled_ = true;
+    }
 
 private:
     // The question about unsaved work and what its answer does; false when
@@ -191,4 +204,7 @@ private:
     // store.
     bool deviceTabShown_ = false;
     int backups_ = 0;
+    // The working copy holds a store as a kill inside File > Save left it:
+    // put back over the store, it is finished again when the store opens.
+    bool copyAsKilled_ = false;
 };

@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -48,8 +49,17 @@ constexpr const char* kFileServerNotice = "No NFS server serves the transfer fol
 constexpr const char* kPanelSessionQuestion = "Edit session for KOR32_Panel still active. Save?";
 constexpr std::array<const char*, DocumentLifeModel::kDocuments> kDocuments{CSampleInstallation::kDocumentName,
                                                                             "Other.vrc"};
-// The steps the walk leaves out while the editor still fails them: none.
-constexpr const char* kLeftOutUntilMended = "";
+// The steps the walk leaves out while the editor still fails them: a kill
+// inside File > Save, after which the next open at some calls leaves the
+// save's record (X.vrc.saving) and a working copy unlike the store the kill
+// left (seed 1, step 29: a kill at call 34).
+constexpr const char* kLeftOutUntilMended = "savekill";
+// Every write past this size fails, as on a full disk: the first write of
+// a save or of a stop's kept work fails.
+constexpr int kFullDisk = 16;
+// A save changes the disk with about this many calls: a kill at one of them
+// falls inside it.
+constexpr int kSaveCalls = 80;
 // A stop must end the editor within this time, whatever it shows.
 constexpr std::chrono::seconds kStopLimit{3};
 
@@ -266,15 +276,20 @@ protected:
         return answer == Answer::kStop && LeftOut("sessionstop") ? Answer::kYes : answer;
     }
 
-    void Start()
+    void Start() { StartOn(Pick({0, 0, 1})); }
+
+    void StartOn(int document)
     {
-        const int document = Pick({0, 0, 1});
         const Answer answer = RevertAnswer();
         const bool asked = model_->AsksToRevert(document);
         Note("start " + std::string(kDocuments[static_cast<size_t>(document)]) +
              (asked ? ", " + Named(answer) + " to the revert question" : ""));
-        const std::vector<ExpectedBox> expected = OpenBoxes(*model_, document, answer);
-        editor_ = StartEditor(disk_->DocumentPath(document), Root(), AnswerAs(expected));
+        std::vector<ExpectedBox> expected = OpenBoxes(*model_, document, answer);
+        const std::string root = Root();
+        if (notKept_ && notKept_->root == root)
+            expected.insert(expected.begin(), {std::exchange(notKept_, std::nullopt)->notice, {'O', 0}});
+        editor_ = StartEditor(disk_->DocumentPath(document), root, AnswerAs(expected));
+        root_ = root;
         const bool running = model_->Start(document, answer, asked);
         // A stop may end the start before the file server's check told.
         ExpectShown("the start", expected, running);
@@ -393,6 +408,8 @@ protected:
     {
         const int document = Pick({model_->KeepingWork().front(), model_->KeepingWork().back()});
         const std::string kept = CVarcDoc::UnsavedDocumentPath(disk_->DocumentPath(document));
+        // File > Open works on the overview's tab.
+        model_->ShowOverview();
         Note("open " + FolderSnapshots::KeptName(kDocuments[static_cast<size_t>(document)]));
         const std::string name = kDocuments[static_cast<size_t>(document)];
         const std::string refusal =
@@ -560,6 +577,76 @@ protected:
         EXPECT_TRUE(holder->EndBySignal(SIGTERM));
     }
 
+    // File > Save with the disk full: told at once, and nothing of the
+    // folder changes; the document stays as changed as it was.
+    void SaveOnFullDisk()
+    {
+        Note("save with the disk full");
+        model_->ShowOverview();
+        EXPECT_EQ(Command("disk " + std::to_string(kFullDisk), {}), Outcome::kDone);
+        const std::string told =
+            PathOnThisComputer(disk_->DocumentPath(model_->OpenDocument())) + " could not be saved: File too large.";
+        const Outcome outcome = Command("save", {{told, {'O', 0}}});
+        EXPECT_EQ(outcome, model_->Changed() ? Outcome::kFailed : Outcome::kDone) << "the document stays changed";
+        EXPECT_EQ(Command("disk 0", {}), Outcome::kDone);
+    }
+
+    // A stop with the disk full: the kept document cannot be written, the
+    // store keeps its part of the work, and the next start of this root
+    // says what was not kept.
+    void StopOnFullDisk()
+    {
+        Note("signal with the disk full");
+        model_->ShowOverview();
+        EXPECT_EQ(Command("disk " + std::to_string(kFullDisk), {}), Outcome::kDone);
+        if (model_->Changed())
+        {
+            const std::string path = disk_->DocumentPath(model_->OpenDocument());
+            notKept_ = NotKept{root_, "The devices and settings of the installation " + PathOnThisComputer(path) +
+                                          ", not saved when the editor was ended, could not be kept in " +
+                                          PathOnThisComputer(CVarcDoc::UnsavedDocumentPath(path)) + "."};
+        }
+        EXPECT_TRUE(editor_->EndBySignal(StopSignal())) << "the editor ended";
+        EXPECT_LE(editor_->StopTook(), kStopLimit);
+        model_->Stop(true);
+        Ended();
+    }
+
+    // A kill at a call of File > Save that changes the disk: the next start
+    // finds the old saved state whole, or the new one.
+    void KillDuringSave()
+    {
+        const int document = model_->OpenDocument();
+        const int call = std::uniform_int_distribution<int>(1, kSaveCalls)(random_);
+        Note("kill -9 at the save's call " + std::to_string(call) + " that changes the disk");
+        model_->ShowOverview();
+        DocumentLifeModel saved = *model_;
+        saved.Save(Answer::kYes);
+        const Outcome outcome = Command("savekill " + std::to_string(call), {});
+        editor_->Kill();
+        editor_.reset();
+        const std::string path = disk_->DocumentPath(document);
+        const bool newGeneration = outcome != Outcome::kEnded || fs::exists(path + ".saving") ||
+                                   ReadWholeFile(path) != snapshots_->FileOf(model_->Named().saved[document]);
+        if (newGeneration)
+            *model_ = saved;
+        model_->Kill();
+        if (outcome != Outcome::kEnded)
+            return;
+        if (!newGeneration)
+        {
+            Note("the save was not made");
+            Start();
+            return;
+        }
+        // The store as the kill left it is what the open makes the working
+        // copy of, byte for byte.
+        Note("the save was made");
+        snapshots_->TakeStore(model_->Named().store);
+        StartOn(document);
+        model_->StoreFinishedByOpen();
+    }
+
     void Kill()
     {
         Note("kill -9");
@@ -629,6 +716,9 @@ protected:
                    {"saveas", edited ? 0 : 3, &Test::SaveAsElsewhere},
                    {"saveasheld", edited ? 0 : 1, &Test::SaveAsIntoHeldFolder},
                    {"stop", 12, &Test::StopWithAnythingOpen},
+                   {"savefull", edited ? 0 : 3, &Test::SaveOnFullDisk},
+                   {"stopfull", edited || model_->ListUnwritten() ? 0 : 3, &Test::StopOnFullDisk},
+                   {"savekill", edited ? 0 : 4, &Test::KillDuringSave},
                    {"kill", 8, &Test::Kill},
                    {"second", 6, &Test::StartSecondEditor}});
     }
@@ -737,6 +827,15 @@ protected:
     int panels_ = 0;
     int sourceRenames_ = 0;
     int saveAsFolders_ = 0;
+    // The root of the running editor: a stop that could not keep work says
+    // so at the next start of that root.
+    std::string root_;
+    struct NotKept
+    {
+        std::string root;
+        std::string notice;
+    };
+    std::optional<NotKept> notKept_;
 };
 
 // The seeds of a longer run, "5-24", from DOCUMENT_LIFE_SEEDS; none in the

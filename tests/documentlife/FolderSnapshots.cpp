@@ -59,6 +59,11 @@ void FolderSnapshots::Take(DocumentLifeModel::Image image, const fs::path& from)
         images_[image] = Read(from);
 }
 
+void FolderSnapshots::TakeStore(DocumentLifeModel::Image image)
+{
+    Take(image, folder_ / CStoreFolders::kStoreName);
+}
+
 std::vector<DocumentLifeModel::Image> FolderSnapshots::TakeNew(const DocumentLifeModel::Images& named)
 {
     std::vector<DocumentLifeModel::Image> taken;

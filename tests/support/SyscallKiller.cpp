@@ -8,13 +8,18 @@
 #include <sys/prctl.h>
 #include <sys/ptrace.h>
 #include <sys/syscall.h>
+#include <sys/ioctl.h>
 #include <sys/user.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
 #include <cstddef>
+#include <algorithm>
+#include <cerrno>
+#include <atomic>
 #include <map>
+#include <thread>
 
 namespace
 {
@@ -67,6 +72,8 @@ const std::map<long, CallKind>& MutatingCalls()
     return calls;
 }
 
+constexpr int kNoListenerYet = -2;
+
 constexpr uint32_t kWritingOpen = O_WRONLY | O_RDWR | O_CREAT | O_TRUNC;
 
 // A filter program built with symbolic jump targets.
@@ -83,7 +90,8 @@ public:
         Add(BPF_JMP | test | BPF_K, value, whenTrue, whenFalse);
     }
 
-    std::vector<sock_filter> Program() const
+    // `counted` is what a counted call returns.
+    std::vector<sock_filter> Program(uint32_t counted) const
     {
         std::vector<sock_filter> program;
         const int allow = int(steps_.size());
@@ -94,7 +102,7 @@ public:
                 {step.code, Offset(step.whenTrue, i, allow), Offset(step.whenFalse, i, allow), step.value});
         }
         program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
-        program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRACE));
+        program.push_back(BPF_STMT(BPF_RET | BPF_K, counted));
         return program;
     }
 
@@ -131,9 +139,10 @@ constexpr uint32_t ArgumentLow(int index)
     return uint32_t(offsetof(seccomp_data, args) + sizeof(uint64_t) * size_t(index));
 }
 
-// Traces the counted calls; writes to the standard streams (reports of the
-// sanitizers among them) and opens for reading pass.
-std::vector<sock_filter> CountingFilter()
+// Hands the counted calls to `counted` (the tracer, or a listener); writes
+// to the standard streams (reports of the sanitizers among them) and opens
+// for reading pass.
+std::vector<sock_filter> CountingFilter(uint32_t counted)
 {
     Filter filter;
     filter.Load(offsetof(seccomp_data, arch));
@@ -152,7 +161,7 @@ std::vector<sock_filter> CountingFilter()
     for (const auto& [call, kind] : MutatingCalls())
         if (call != SYS_write && call != SYS_open && call != SYS_openat)
             filter.Jump(BPF_JEQ, uint32_t(call), Filter::kTrace, Filter::kNext);
-    return filter.Program();
+    return filter.Program(counted);
 }
 
 std::string ReadLink(const std::string& link)
@@ -229,11 +238,62 @@ bool SyscallKiller::Available()
 
 void SyscallKiller::Arm()
 {
-    static const std::vector<sock_filter> program = CountingFilter();
+    static const std::vector<sock_filter> program = CountingFilter(SECCOMP_RET_TRACE);
     sock_fprog filter{static_cast<unsigned short>(program.size()), const_cast<sock_filter*>(program.data())};
     if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
         syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_TSYNC, &filter) != 0)
         _exit(121);
+}
+
+// The listener thread runs before the filter is there: a thread's start
+// may make counted calls (the sanitizers' checks write to a pipe), which
+// would wait for a listener that is not there yet. The listener itself
+// makes none: it touches no object with virtual functions, whose checks
+// would.
+bool SyscallKiller::KillSelfAt(std::size_t killAt)
+{
+    static const std::vector<sock_filter> program = CountingFilter(SECCOMP_RET_USER_NOTIF);
+    static std::atomic<int> listener{kNoListenerYet};
+    sock_fprog filter{static_cast<unsigned short>(program.size()), const_cast<sock_filter*>(program.data())};
+    seccomp_notif_sizes sizes{};
+    if (listener != kNoListenerYet || prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+        syscall(SYS_seccomp, SECCOMP_GET_NOTIF_SIZES, 0, &sizes) != 0)
+        return false;
+    std::atomic<bool> started{false};
+    std::thread(
+        [&started, killAt, sizes]
+        {
+            std::vector<char> request(sizes.seccomp_notif);
+            std::vector<char> response(sizes.seccomp_notif_resp);
+            started = true;
+            while (listener == kNoListenerYet)
+                usleep(1000);
+            auto* call = reinterpret_cast<seccomp_notif*>(request.data());
+            auto* answer = reinterpret_cast<seccomp_notif_resp*>(response.data());
+            for (std::size_t counted = 0; listener >= 0;)
+            {
+                std::fill(request.begin(), request.end(), 0);
+                if (ioctl(listener, SECCOMP_IOCTL_NOTIF_RECV, call) != 0)
+                {
+                    if (errno == EINTR)
+                        continue;
+                    return;
+                }
+                if (++counted == killAt)
+                    kill(getpid(), SIGKILL);
+                std::fill(response.begin(), response.end(), 0);
+                answer->id = call->id;
+                answer->flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+                ioctl(listener, SECCOMP_IOCTL_NOTIF_SEND, answer);
+            }
+        })
+        .detach();
+    while (!started)
+        usleep(1000);
+    listener = int(syscall(
+        SYS_seccomp, SECCOMP_SET_MODE_FILTER,
+        SECCOMP_FILTER_FLAG_NEW_LISTENER | SECCOMP_FILTER_FLAG_TSYNC | SECCOMP_FILTER_FLAG_TSYNC_ESRCH, &filter));
+    return listener >= 0;
 }
 
 SyscallKiller::Run SyscallKiller::RunChild(const std::function<void()>& child, std::size_t killAt, bool describeCalls)
@@ -314,6 +374,11 @@ bool SyscallKiller::Available()
 }
 
 void SyscallKiller::Arm() {}
+
+bool SyscallKiller::KillSelfAt(std::size_t)
+{
+    return false;
+}
 
 SyscallKiller::Run SyscallKiller::RunChild(const std::function<void()>&, std::size_t, bool)
 {

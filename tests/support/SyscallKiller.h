@@ -42,6 +42,14 @@ public:
     static Run RunChildStopping(const std::function<void()>& child, const std::function<void(std::size_t)>& atCall,
                                 bool describeCalls);
 
+    // Kills this process with SIGKILL on entry to its `killAt`-th counted
+    // call from here on (1 is the first), with no tracer: a thread of its
+    // own is told of each counted call of every thread and lets it run
+    // until that one. For a program that cannot run as a forked child (an
+    // editor with its event loop). False when the system refuses the
+    // filter; then nothing is counted.
+    static bool KillSelfAt(std::size_t killAt);
+
 private:
     // Kills the child on entry to the counted call for which `killsAt`
     // says so.

@@ -8,7 +8,10 @@
 // "key" (CAM 2 dragged onto a free key of KOR32_Panel, left unconfirmed),
 // "page NAME" (the first source renamed on the Sources page and stored by
 // its Save), "controller N" (the controller's Max Inputs typed and stored by
-// its editor's own Save, its tab left open), "save" (Ctrl+S), "saveas PATH"
+// its editor's own Save, its tab left open), "save" (Ctrl+S), "savekill N"
+// (Ctrl+S, the process killed at the N-th call that changes files from
+// there on), "disk N" (every file write past N bytes fails as on a full
+// disk; 0 lifts that), "saveas PATH"
 // and "open PATH" (File > Save As and File > Open, the path chosen in the
 // file dialog), "new" (File > New), "exit" (File > Exit), "close" (the main
 // window closed as the window manager closes it), and, left open for a
@@ -28,6 +31,7 @@
 #include "EditorConversation.h"
 #include "EditorJourney.h"
 #include "PathMapping.h"
+#include "SyscallKiller.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -36,6 +40,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <functional>
 #include <string>
@@ -127,6 +134,14 @@ bool StoreControllerMaxInputs(EditorJourney& journey, const std::string& number)
     return journey.ClickOwnSave();
 }
 
+// Every file write past the size fails as on a full disk (0: no limit).
+bool FillDiskAt(rlim_t size)
+{
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{size == 0 ? RLIM_INFINITY : size, RLIM_INFINITY};
+    return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
 bool RunCommand(EditorJourney& journey, const std::string& word, const std::string& rest)
 {
     if (word == "panel")
@@ -141,12 +156,20 @@ bool RunCommand(EditorJourney& journey, const std::string& word, const std::stri
         return RenameFirstSource(journey, rest);
     if (word == "controller")
         return StoreControllerMaxInputs(journey, rest);
-    if (word == "save")
+    if (word == "save" || word == "savekill")
     {
         // File > Save works on the overview's tab.
         journey.ChooseTab("System");
+        if (word == "savekill" && !SyscallKiller::KillSelfAt(std::stoul(rest)))
+            return false;
         journey.Press(QKeySequence("Ctrl+S"));
         return !journey.Document().IsModified();
+    }
+    if (word == "disk")
+    {
+        // Leaving a device's tab writes its edit: that comes first.
+        journey.ChooseTab("System");
+        return FillDiskAt(std::stoul(rest));
     }
     // File > New, Open and Save As work on the overview's tab.
     if (word == "saveas" || word == "open" || word == "new")
