@@ -1,5 +1,6 @@
 #include "CVarcView.h"
 
+#include "CInstallationFiles.h"
 #include "CMainWinTab.h"
 #include "CPrintedTable.h"
 #include "CSrcDestPrintRows.h"
@@ -11,6 +12,10 @@
 #include "CVarcEditor.h"
 #include "CViewModeRules.h"
 #include "CWorkingView.h"
+#include "Format.h"
+#include "MessageBox.h"
+#include "PathMapping.h"
+#include "Win1252.h"
 
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -87,11 +92,29 @@ std::string CVarcView::DataStoreDirectory() const
     return document != nullptr ? document->dataStore.GetDirectory() : std::string();
 }
 
+// A printout into a file chosen in the print dialog (its overwrite question
+// answered Yes) would otherwise leave the installation without its document,
+// its lock or its store: nothing is printed, and the file is forgotten so
+// that the next print asks for another.
+bool CVarcView::RefusesOutputFile(QPrinter& printer) const
+{
+    const std::string file = ToWin1252(printer.outputFileName());
+    if (!CInstallationFiles::Holds(DataStoreDirectory(), file))
+        return false;
+    ShowMessageBox(
+        Format("Nothing was printed: %s is a file of the open installation. Choose another file to print to.",
+               PathOnThisComputer(file).c_str()),
+        MB_OK | MB_ICONEXCLAMATION);
+    printer.setOutputFileName(QString());
+    return true;
+}
+
 // One job of frame pages; the page bodies come with the printouts.
 bool CVarcView::PrintDocument(QPrinter& printer)
 {
     const std::string view = TheAppData().currentView;
-    if (!OnPreparePrinting(view) || (view == "JR4-REV-02" && !TieLineSelectionPrintable()))
+    if (!OnPreparePrinting(view) || (view == "JR4-REV-02" && !TieLineSelectionPrintable()) ||
+        RefusesOutputFile(printer))
         return false;
     QFont font("Arial");
     font.setPixelSize(kFontHeight);

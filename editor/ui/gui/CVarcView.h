@@ -64,6 +64,9 @@ protected:
 
 private:
     std::string DataStoreDirectory() const;
+    // Whether the printer's output file is one of the open installation's
+    // files, which the print must not replace; the user is told.
+    bool RefusesOutputFile(QPrinter& printer) const;
     bool PanelHasKeysToPrint(const std::string& view) const;
     // The label dialog before a panel's preview: whether the user
     // confirmed it.

@@ -1,0 +1,59 @@
+#include "CInstallationFiles.h"
+
+#include "CDocumentLock.h"
+#include "CStoreFolders.h"
+#include "CVarcDoc.h"
+#include "PathMapping.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kDocumentExtension = ".vrc";
+
+// The path on this computer, absolute, with its links followed as far as
+// they exist.
+fs::path Followed(std::string path)
+{
+    while (path.size() > 1 && (path.back() == '\\' || path.back() == '/'))
+        path.pop_back();
+    std::error_code error;
+    const fs::path absolute = fs::absolute(ResolvePath(path), error).lexically_normal();
+    const fs::path followed = fs::weakly_canonical(absolute, error);
+    return error ? absolute : followed;
+}
+
+bool IsBelow(const fs::path& inner, const fs::path& outer)
+{
+    const fs::path relative = inner.lexically_relative(outer);
+    return !relative.empty() && *relative.begin() != "..";
+}
+
+bool IsInstallationFileName(std::string name)
+{
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name.ends_with(kDocumentExtension) || name == CDocumentLock::kFileName ||
+           name.starts_with(CVarcDoc::kUnsavedDocumentPrefix);
+}
+
+} // namespace
+
+bool CInstallationFiles::Holds(const std::string& folder, const std::string& path)
+{
+    if (folder.empty() || path.empty())
+        return false;
+    const fs::path installation = Followed(folder);
+    const fs::path file = Followed(path);
+    if (file.parent_path() == installation && IsInstallationFileName(file.filename().string()))
+        return true;
+    for (const char* store : {CStoreFolders::kStoreName, CStoreFolders::kWorkingCopyName})
+        if (IsBelow(file, Followed((installation / store).string())))
+            return true;
+    return false;
+}

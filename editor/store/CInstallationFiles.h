@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+// The files an installation is made of: its documents and the work kept for
+// them (".vrc"), its lock, the description list a stop kept, and everything
+// in its store and in the store's working copy. Only the document's own
+// commands write them: a file the user names for anything else, a printout
+// into a file, must not take the place of one of them, or the next start
+// finds no document there.
+class CInstallationFiles
+{
+public:
+    // Whether `path` (as the user named it, links followed) is one of the
+    // files of the installation in `folder`; false when no folder is given.
+    static bool Holds(const std::string& folder, const std::string& path);
+};
