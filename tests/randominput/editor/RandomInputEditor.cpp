@@ -16,6 +16,7 @@
 #include "CStopSignalWatcher.h"
 #include "CVarcApp.h"
 #include "EditorJourney.h"
+#include "GuiThread.h"
 #include "MessageBox.h"
 #include "PrivateNetworkNamespace.h"
 #include "RandomUser.h"
@@ -58,7 +59,10 @@ void RunUnderInput(const std::string& document, unsigned long long seed, const s
     std::printf("started %d\n", journey.StartedOn().empty() ? 0 : 1);
     std::fflush(stdout);
     if (journey.StartedOn().empty())
+    {
+        EndGuiThreadCalls();
         return;
+    }
     const CQtMessageBoxResponder boxes;
     journey.ShowDialogs();
     RandomUser user(seed, std::filesystem::path(document).parent_path().string(),
@@ -66,6 +70,10 @@ void RunUnderInput(const std::string& document, unsigned long long seed, const s
     user.Start();
     journey.RunAsProgram(stopSignals);
     user.Stop();
+    // As main() does before the program's end waits for its threads: a
+    // worker that asks the user something now must not wait for a loop that
+    // has ended.
+    EndGuiThreadCalls();
     std::printf("ended\n");
     std::fflush(stdout);
 }
