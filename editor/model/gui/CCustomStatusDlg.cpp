@@ -102,13 +102,16 @@ void CCustomStatusDlg::FillTree()
     const std::string controller = stored.FindControllerName();
     if (!controller.empty() && stored.LoadByName(controller))
     {
+        // One icon for every device: the style reads its picture files
+        // anew for each icon it makes, which took seconds for thousands.
+        const QIcon deviceIcon = style()->standardIcon(QStyle::SP_FileIcon);
         const CSrcDestDeviceList& devices = IsSources() ? stored.Sources() : stored.Destinations();
         for (int key = devices.GetNextUsedKey(-1); key != -1; key = devices.GetNextUsedKey(key))
         {
             std::string name = devices.GetName8ByKey(key).substr(0, 19);
             CConfNameFormatter().Trim(name, CConfNameFormatter::trimBoth);
             auto* item = new QTreeWidgetItem(root, {FromWin1252(name)});
-            item->setIcon(0, style()->standardIcon(QStyle::SP_FileIcon));
+            item->setIcon(0, deviceIcon);
             CMultiTree::SetItemData(item, static_cast<uint32_t>(key));
         }
     }

@@ -97,6 +97,10 @@ TEST_F(CustomStatusDlgTest, OpeningShowsTheStoredDevicesAndOnePairPerEntry)
     ASSERT_EQ(root->childCount(), 3);
     EXPECT_EQ(root->child(0)->text(0), "CAM 1") << "trimmed and sorted";
     EXPECT_EQ(CMultiTree::GetItemData(root->child(2)), 2u);
+    // The devices share one icon: one made per device made the dialog take
+    // many seconds to open on a controller with thousands of sources.
+    EXPECT_FALSE(root->child(0)->icon(0).isNull());
+    EXPECT_EQ(root->child(0)->icon(0).cacheKey(), root->child(2)->icon(0).cacheKey());
     CQVListCtrl& list = dialog.List();
     ASSERT_EQ(list.columnCount(), 5);
     EXPECT_EQ(list.horizontalHeaderItem(4)->text(), "Audio");
