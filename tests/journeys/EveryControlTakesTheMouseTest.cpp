@@ -110,6 +110,7 @@
 #include "WholeText.h"
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QPushButton>
 #include <QAbstractSpinBox>
@@ -192,14 +193,28 @@ std::vector<std::string> CoveredPoints(QWidget& window)
     return covered;
 }
 
+// The header texts that the window's shown grids cut.
+std::vector<std::string> CutGridHeaders(const QWidget& window)
+{
+    std::vector<std::string> cut;
+    // The grid widget has no meta-object of its own to be found by.
+    for (const QAbstractScrollArea* area : window.findChildren<QAbstractScrollArea*>())
+        if (const auto* grid = dynamic_cast<const CGridWidget*>(area); grid != nullptr && grid->isVisible())
+            for (const std::string& header : GridHeaderText::Cut(*grid))
+                cut.push_back(header + " in " + Describe(grid));
+    return cut;
+}
+
 // What the window shows wrongly: the points where the mouse finds another
-// widget than the control, and the texts that are cut, lie over another
-// control or run past the window's edge.
+// widget than the control, the texts that are cut, lie over another
+// control or run past the window's edge, and the grids' cut header texts.
 std::vector<std::string> Faults(QWidget& window)
 {
     std::vector<std::string> faults = CoveredPoints(window);
     const std::vector<std::string> texts = WholeText::CutOrCovered(window);
     faults.insert(faults.end(), texts.begin(), texts.end());
+    const std::vector<std::string> headers = CutGridHeaders(window);
+    faults.insert(faults.end(), headers.begin(), headers.end());
     return faults;
 }
 

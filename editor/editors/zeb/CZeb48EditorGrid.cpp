@@ -36,6 +36,9 @@ constexpr int kGridWidthTexts = 4;
 // Room in a cell beside its text, and beside the columns for the scroll
 // bar.
 constexpr int kCellPadding = 10;
+// A header cell's margin on each side, with the pixel at which its text
+// ends inside the cell: as much as the padding.
+constexpr int kHeaderMargin = (kCellPadding - 1) / 2;
 constexpr int kScrollBarRoom = 20;
 
 std::string RowLabel(int row, bool paged)
@@ -53,6 +56,21 @@ std::string SingleSpaced(const std::string& label)
         if (c != ' ' || (!text.empty() && text.back() != ' '))
             text += c;
     return text;
+}
+
+// The header row holds the lines of its tallest title as the cells lay
+// them out, inside the header cells' margins.
+int HeaderHeight(const CGridCtrl& grid, const QFontMetrics& metrics)
+{
+    int tallest = 0;
+    for (int column = 1; column < kHeaderColumns; ++column)
+    {
+        const QRect room(0, 0, grid.GetColumnWidth(column) - 2 * kHeaderMargin - 1, 0);
+        tallest = std::max(
+            tallest,
+            metrics.boundingRect(room, Qt::TextWordWrap, QString::fromLatin1(kColumnTitles[column - 1])).height());
+    }
+    return tallest + 2 * kHeaderMargin + 1;
 }
 
 void SetHeaderCells(CGridCtrl& grid, const CZeb48Editor::PanelKind& kind)
@@ -82,7 +100,11 @@ void SetHeaderCells(CGridCtrl& grid, const CZeb48Editor::PanelKind& kind)
     grid.SetColumnWidth(1, metrics.horizontalAdvance(" Device Name ") + kCellPadding);
     grid.SetColumnWidth(2, metrics.horizontalAdvance(" Device Name ") + kCellPadding);
     grid.SetColumnWidth(3, metrics.horizontalAdvance(kind.inheritColumnText) + kCellPadding);
-    grid.SetRowHeight(0, 2 * metrics.height() + kCellPadding);
+    // The header cells keep a margin of their own, so that the row is
+    // reckoned with the margin they draw with.
+    for (int column = 0; column < kHeaderColumns; ++column)
+        grid.GetCell(0, column)->SetMargin(kHeaderMargin);
+    grid.SetRowHeight(0, HeaderHeight(grid, metrics));
     grid.ExpandLastColumn();
 }
 

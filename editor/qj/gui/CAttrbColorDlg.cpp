@@ -72,6 +72,12 @@ void CAttrbColorDlg::SetupGrid()
         grid.SetItemText(0, col, kHeaders[col]);
         grid.SetColumnWidth(col, metrics.horizontalAdvance(kWidthSamples[col]));
     }
+    // The grid's rows are half a line taller than its font, less than the
+    // cells' margins take: every row holds a whole line of text inside
+    // them, so that the underscores of the names show.
+    const int margin = static_cast<int>(grid.GetDefaultCell(false, false)->GetMargin());
+    for (int row = 0; row < grid.GetRowCount(); ++row)
+        grid.SetRowHeight(row, std::max(grid.GetRowHeight(row), metrics.height() + 2 * margin + 1));
     for (int row = 1; row < grid.GetRowCount(); ++row)
         for (const int col : {kOnName, kOffName})
         {

@@ -33,7 +33,9 @@ std::string Fault(const CGridWidget& widget, int row, int column)
 {
     const CGridCtrl& grid = widget.Grid();
     const CGridCellBase* cell = grid.GetCell(row, column);
-    if (cell == nullptr || cell->GetText().empty() || grid.GetColumnWidth(column) == 0)
+    // A blank title has nothing to cut.
+    if (cell == nullptr || QString::fromStdString(cell->GetText()).trimmed().isEmpty() ||
+        grid.GetColumnWidth(column) == 0)
         return std::string();
     const QSize room = Room(grid, *cell, row, column);
     const QSize needed = Needed(*cell, room);
@@ -42,9 +44,11 @@ std::string Fault(const CGridWidget& widget, int row, int column)
         return title + "needs " + std::to_string(needed.width()) + " px, has " + std::to_string(room.width());
     if (needed.height() > room.height())
         return title + "needs " + std::to_string(needed.height()) + " px high, has " + std::to_string(room.height());
+    // Behind a horizontal scroll bar a column is scrolled to, not cut.
     QRect place;
-    if (!grid.GetCellRect(row, column, place) ||
-        place.left() + grid.GetColumnWidth(column) > widget.viewport()->width())
+    const bool scrolls = grid.IsScrollBarShown(CGridCtrl::SB_HORZ);
+    if (!scrolls && (!grid.GetCellRect(row, column, place) ||
+                     place.left() + grid.GetColumnWidth(column) > widget.viewport()->width()))
         return title + "runs past the edge of the grid";
     return std::string();
 }
