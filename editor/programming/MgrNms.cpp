@@ -178,7 +178,7 @@ bool MgrNms::WaitForWork()
         return false;
     if (count == 2 && fds[1].revents != 0)
         socket_->OnPollEvents(fds[1].revents);
-    connected_ = LinkUp();
+    NoteLinkState();
     if ((fds[0].revents & POLLIN) == 0)
         return false;
     char drained[64];
@@ -238,7 +238,13 @@ void MgrNms::Dispatch(const NmsThreadMessage& message)
     default:
         break;
     }
+    NoteLinkState();
+}
+
+void MgrNms::NoteLinkState()
+{
     connected_ = LinkUp();
+    needsTicks_ = LinkUp() || (port_ != -1 && !address_.empty());
 }
 
 void MgrNms::Send(uint8_t type)

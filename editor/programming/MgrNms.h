@@ -21,7 +21,7 @@
 // series, publishes that list under its lock and tells the main window
 // (WM_USER+400, key 2, then key 1), keeps the link alive and reconnects
 // after a failure. It is driven by its own message queue (connect
-// requests, the main frame's 500 ms tick, quit) and a poll loop for its
+// requests, the main frame's one-second tick, quit) and a poll loop for its
 // socket; its intervals use the clock it is given.
 class MgrNms : public ParseQvlNms::Owner
 {
@@ -64,6 +64,10 @@ public:
 
     int LinkState() const { return linkState_.load(); }
     bool IsConnected() const { return connected_.load(); }
+    // A tick has work only while a name server is set or the link is up:
+    // without either it would find nothing to connect, keep alive or read,
+    // so the window leaves the thread asleep.
+    bool NeedsTicks() const { return needsTicks_.load(); }
 
     // Locked look-ups in the published list.
     bool GetDeviceByName(const std::string& name, CDeviceRecord& entry) const;
@@ -96,12 +100,14 @@ private:
     void PublishIfChanged(const CActiveDeviceList& list);
     void Send(uint8_t type);
     bool LinkUp() const { return dispatcher_.connected != 0; }
+    void NoteLinkState();
     void SetLinkState(int state) { linkState_ = state; }
 
     std::string address_;
     int port_ = -1;
     std::atomic<int> linkState_{0};
     std::atomic<bool> connected_{false};
+    std::atomic<bool> needsTicks_{false};
     std::unique_ptr<SocketQvlNms> socket_;
     ParseQvlNms dispatcher_;
     int64_t lastSendTime_ = 0;

@@ -263,3 +263,24 @@ TEST_F(MgrNmsTest, ConnectRequestsForAnotherControllerReconnectThere)
     nms.PostTick();
     EXPECT_FALSE(other.WaitForConnections(2, 200));
 }
+
+// The window posts its tick only while the thread has work for it: a name
+// server set, or the link up. Taking the name server away ends both, and
+// the list shown is no longer the name server's.
+TEST_F(MgrNmsTest, TicksAreWantedOnlyWhileANameServerIsSetOrTheLinkIsUp)
+{
+    EXPECT_FALSE(nms.NeedsTicks()) << "started without a name server";
+    ASSERT_TRUE(nms.PostConnectRequest(peer.Port(), "127.0.0.1"));
+    ASSERT_TRUE(WaitForCondition([this] { return nms.NeedsTicks(); })) << "set, before the link is up";
+    ASSERT_TRUE(TickUntil([this] { return peer.Received().size() >= 8; }));
+    CompleteList();
+    EXPECT_TRUE(nms.NeedsTicks()) << "linked";
+
+    nms.PostConnectRequest(-1, "");
+    ASSERT_TRUE(WaitForCondition([this] { return !nms.NeedsTicks(); }));
+    EXPECT_FALSE(nms.IsConnected());
+    EXPECT_EQ(nms.LinkState(), 0);
+    EXPECT_TRUE(Listed().empty());
+    EXPECT_TRUE(WaitForCondition([this] { return KeyOneNotices() == 2; })) << "the window is told of the empty list";
+    EXPECT_TRUE(WaitForCondition([this] { return peer.PeerClosed(); }));
+}

@@ -311,7 +311,8 @@ void CMainFrame::UpdateStatusPath()
 // The first two ticks after start-up redraw the view while the first tab
 // shows; later ticks redraw only when something asked for it. The
 // name-service link counts its times in seconds, so one tick a second
-// serves it, and the window wakes once a second at rest.
+// serves it while it has a name server, and the window wakes once a second
+// at rest.
 void CMainFrame::OnRefreshTick()
 {
     OnNameServiceTick();
@@ -332,7 +333,7 @@ void CMainFrame::OnRefreshTick()
 void CMainFrame::OnNameServiceTick()
 {
     if (CVarcApp* app = CVarcApp::Instance())
-        if (MgrNms* names = app->GetNmsThread())
+        if (MgrNms* names = app->GetNmsThread(); names != nullptr && names->NeedsTicks())
             names->PostTick();
 }
 

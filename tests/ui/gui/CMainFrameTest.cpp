@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -40,6 +41,24 @@ public:
     }
     std::intptr_t SendMessage(unsigned, std::uintptr_t, std::intptr_t) override { return 0; }
     std::atomic<int> count{0};
+};
+
+// The name-service thread, counting the ticks posted to it.
+class TickCountingNameService : public MgrNms
+{
+public:
+    ~TickCountingNameService() override
+    {
+        PostQuit();
+        WaitForEnd(std::chrono::seconds(10));
+    }
+    bool PostThreadMessage(NmsThreadMessage message) override
+    {
+        if (message.message == NmsThreadMessage::kTick)
+            ++ticks;
+        return MgrNms::PostThreadMessage(std::move(message));
+    }
+    std::atomic<int> ticks{0};
 };
 
 std::vector<std::string> ShownCaptions(CMainFrame& frame)
@@ -111,18 +130,24 @@ TEST(CMainFrame, DeviceListChangesAreRoutedToTheRegisteredPanes)
 }
 
 // The name-service thread connects only on a tick: the frame's one-second
-// refresh tick is what brings a requested link up.
-TEST(CMainFrame, TheRefreshTickDrivesTheNameServiceThread)
+// refresh tick is what brings a requested link up. Without a name server a
+// tick has no work, and the frame posts none.
+TEST(CMainFrame, TheRefreshTickDrivesTheNameServiceThreadOnlyWhileANameServerIsSet)
 {
     CVarcApp app;
     CMainFrame frame(nullptr, CWorkingViewTable());
     frame.OnRefreshTick();
     NameServiceStandIn peer;
-    MgrNms names;
+    TickCountingNameService names;
     ASSERT_TRUE(names.Start());
     app.nmsThread = &names;
+    for (int tick = 0; tick < 3; ++tick)
+        frame.OnRefreshTick();
+    EXPECT_EQ(names.ticks, 0) << "no name server";
+
     ASSERT_TRUE(names.PostConnectRequest(peer.Port(), "127.0.0.1"));
     EXPECT_TRUE(PumpUntil([&] { return !peer.Connections().empty(); }, 10000));
+    EXPECT_GT(names.ticks, 0);
     app.nmsThread = nullptr;
 }
 
