@@ -1,7 +1,16 @@
+#include "CVarcApp.h"
 #include "EditorJourney.h"
+#include "MessageBox.h"
+
+#include <QApplication>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
 #include <utility>
 
 namespace
@@ -52,6 +61,46 @@ TEST(ProgramAllJourney, WithoutAFileServerProgramByAreaSaysWhyNothingWasSent)
         << "no word after the command";
     EXPECT_NE(journey.Messages().Texts().back().find("No NFS server serves the transfer folder"), std::string::npos)
         << journey.MessageTexts();
+}
+
+// Holds a box that another thread than the GUI thread asks for until the
+// program's end has asked the programming worker to stop, so that the run
+// that asked goes on while the program ends. Put in over the journey's own,
+// it stays the responder until the journey's own, going, puts back the one
+// from before the journey.
+class WorkerBoxHeldUntilTheEnd : public IMessageBoxResponder
+{
+public:
+    int Answer(const MessageBoxCall& call) override
+    {
+        if (QThread::currentThread() == QApplication::instance()->thread())
+            return FirstButtonOf(call.type);
+        asked = true;
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        CVarcApp* app = CVarcApp::Instance();
+        while (app != nullptr && !app->programmingWorker.IsStopRequested() && std::chrono::steady_clock::now() < limit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return FirstButtonOf(call.type);
+    }
+
+    std::atomic<bool> asked{false};
+};
+
+// A run of Program All still under way when the program ends (here held in
+// its box) works on the document: the document goes only once the run's
+// thread has ended. Under AddressSanitizer a run that reached the freed
+// document ends the test program.
+TEST(ProgramAllJourney, ARunUnderWayWhenTheProgramEndsIsOverBeforeItsDocumentGoes)
+{
+    WorkerBoxHeldUntilTheEnd held;
+    auto journey = std::make_unique<EditorJourney>();
+    ASSERT_FALSE(journey->StartedOn().empty()) << journey->MessageTexts();
+    SetMessageBoxResponder(&held);
+
+    ASSERT_TRUE(journey->Click(kSendToAllDevices));
+    ASSERT_TRUE(journey->Settle([&held] { return held.asked.load(); }, 10000)) << "the run asked nothing";
+
+    journey.reset();
 }
 
 } // namespace

@@ -27,11 +27,14 @@ CVarcProgram::CVarcProgram(QStringList arguments)
                                 { app_.UpdateDeviceDescription(name, flag, reason); });
 }
 
+// The worker threads end before the document goes: a run one of them has
+// under way (Program All over the installation) works on the document until
+// its thread ends.
 CVarcProgram::~CVarcProgram()
 {
-    shell_.DestroyDocument();
     if (started_)
         app_.ExitInstance();
+    shell_.DestroyDocument();
     SetPanelLocator(nullptr);
     DSMgr::SetDescriptionUpdate(nullptr);
 }
