@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <sstream>
@@ -70,9 +71,11 @@ std::string CDocumentLock::GetLockIdentity(const std::string& mountPointAddress)
     return mountPointAddress;
 }
 
-bool CDocumentLock::Acquire(const std::string& documentPath, const std::string& mountPointAddress, std::time_t now)
+bool CDocumentLock::Acquire(const std::string& documentPath, const std::string& mountPointAddress,
+                            const std::vector<std::string>& ownAddresses, std::time_t now)
 {
-    const std::string identity = GetLockIdentity(mountPointAddress);
+    const std::string identity =
+        GetLockIdentity(mountPointAddress.empty() && !ownAddresses.empty() ? ownAddresses.front() : mountPointAddress);
     const std::string ownHostName = hostName_;
     filePath_ = CConfNameFormatter().SplitPath(documentPath, 0) + kFileName;
     const std::string path = ResolvePath(filePath_);
@@ -88,7 +91,7 @@ bool CDocumentLock::Acquire(const std::string& documentPath, const std::string& 
     const std::string lockPath = filePath_;
     Read(lockPath);
     filePath_ = lockPath;
-    switch (HolderOfFile(identity, ownHostName))
+    switch (HolderOfFile(identity, ownAddresses, ownHostName))
     {
     case Holder::kThisProcess:
         return true;
@@ -165,20 +168,27 @@ std::string CDocumentLock::FormatLockTime(std::time_t time)
 }
 
 // A lock without a holder process was written by an editor that names
-// only the PC: this PC's own one is taken over, as such an editor does.
-CDocumentLock::Holder CDocumentLock::HolderOfFile(const std::string& identity, const std::string& ownHostName) const
+// only the PC: this PC's own one is taken over, as such an editor does. A
+// lock that names no one is what a kill leaves between making the file and
+// writing it.
+CDocumentLock::Holder CDocumentLock::HolderOfFile(const std::string& identity,
+                                                  const std::vector<std::string>& ownAddresses,
+                                                  const std::string& ownHostName) const
 {
+    if (address_.empty() && time_.empty() && holderHost_.empty())
+        return Holder::kGone;
+    // Two PCs may carry the same host name: a lock is this PC's only when
+    // it names this PC's address too.
+    const bool thisAddress =
+        address_ == identity || std::find(ownAddresses.begin(), ownAddresses.end(), address_) != ownAddresses.end();
     if (holderHost_.empty())
-        return address_ == identity && WithoutTrailingBlanks(hostName_) == WithoutTrailingBlanks(ownHostName)
-                   ? Holder::kGone
-                   : Holder::kOther;
+        return thisAddress && WithoutTrailingBlanks(hostName_) == WithoutTrailingBlanks(ownHostName) ? Holder::kGone
+                                                                                                     : Holder::kOther;
     if (holderHost_ != ThisHostName())
         return Holder::kOther;
     if (holderPid_ == getpid() && holderStartTime_ == ProcessStatus::StartTime(getpid()))
         return Holder::kThisProcess;
-    // Two PCs may carry the same host name: the holder process is looked
-    // for here only when the lock names this PC's address too.
-    if (address_ != identity)
+    if (!thisAddress)
         return Holder::kOther;
     return ProcessStatus::RunsSince(holderPid_, holderStartTime_) ? Holder::kOther : Holder::kGone;
 }

@@ -330,7 +330,7 @@ bool CVarcDoc::OnOpenDocument(const std::string& given)
     // The user is told of the file chosen, the link itself where it is one.
     const std::string path = DocumentBehindLinks(given);
     CDocumentLock opening;
-    if (!opening.Acquire(path, addresses.mountPointAddress, Now()))
+    if (!AcquireLock(opening, path))
         return false;
     const bool opened = OpenLockedDocument(given, path, opening);
     if (opening.FilePath() != lock_.FilePath())
@@ -467,8 +467,7 @@ bool CVarcDoc::OnSaveDocument(const std::string& given)
         return false;
     const std::string path = DocumentBehindLinks(given);
     CDocumentLock target;
-    if (FolderOf(path) + CDocumentLock::kFileName != lock_.FilePath() &&
-        !target.Acquire(path, addresses.mountPointAddress, Now()))
+    if (FolderOf(path) + CDocumentLock::kFileName != lock_.FilePath() && !AcquireLock(target, path))
         return false;
     const bool saved = SaveLockedDocument(path, target);
     if (!target.FilePath().empty() && target.FilePath() != lock_.FilePath())
@@ -809,9 +808,9 @@ void CVarcDoc::EnsureChassisTable()
 
 // ---- the lock ---------------------------------------------------------
 
-bool CVarcDoc::AcquireLock(const std::string& documentPath)
+bool CVarcDoc::AcquireLock(CDocumentLock& lock, const std::string& documentPath)
 {
-    return lock_.Acquire(documentPath, addresses.mountPointAddress, Now());
+    return lock.Acquire(documentPath, addresses.mountPointAddress, LocalAddresses(), Now());
 }
 
 void CVarcDoc::ReleaseLock()

@@ -114,7 +114,7 @@ public:
     void EnsureDefaultObject(const std::string& name, const std::string& text);
     void CloseCurrentStore();
     int OpenStoreBesideDocument(const std::string& path, int openMode);
-    bool AcquireLock(const std::string& documentPath);
+    bool AcquireLock(CDocumentLock& lock, const std::string& documentPath);
     void ReleaseLock();
     const CDocumentLock& Lock() const { return lock_; }
 

@@ -389,6 +389,38 @@ TEST_F(CVarcDocKillTest, AKillAtAnyCallOfASaveAndCloseLosesNoSavedGeneration)
     CheckReopen(0, "no kill", 2);
 }
 
+// An editor killed at the first call of a File > Save leaves its lock,
+// naming the address its document had when it came to the folder: none at
+// a start, before any settings are read, or this PC's own one, as File >
+// New gives it. The next open of this PC takes the lock over whatever
+// address its own document has, and opens the saved installation.
+TEST_F(CVarcDocKillTest, AKilledEditorsLockIsTakenOverWhicheverAddressEitherDocumentHad)
+{
+    for (const auto& [killedWith, openedWith] :
+         {std::pair{"10.1.1.2", ""}, std::pair{"", "10.1.1.2"}, std::pair{"", ""}})
+    {
+        Restore("saved");
+        const SyscallKiller::Run killed = SyscallKiller::RunChild(
+            [&]
+            {
+                CVarcDoc doc;
+                doc.addresses.mountPointAddress = killedWith;
+                OpenInChild(doc);
+                SyscallKiller::Arm();
+                _exit(doc.OnSaveDocument(path) ? 0 : 4);
+            },
+            1, false);
+        ASSERT_TRUE(killed.killed);
+        AnswerPolicy answers(0, 0);
+        MakeDocument();
+        document->addresses.mountPointAddress = openedWith;
+        EXPECT_TRUE(document->OnOpenDocument(path))
+            << "killed with \"" << killedWith << "\", opened with \"" << openedWith << "\": " << answers.boxes;
+        document->OnCloseDocument();
+        document.reset();
+    }
+}
+
 // A document file that cannot be written (the disk full) leaves the saved one
 // as it was, and the save says it failed.
 TEST_F(CVarcDocKillTest, AFailedDocumentWriteKeepsTheSavedDocumentAndReportsAFailure)
