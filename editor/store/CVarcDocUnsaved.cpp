@@ -3,6 +3,7 @@
 #include "CDeviceDescriptionFile.h"
 #include "CVarcAppData.h"
 #include "CVarcDoc.h"
+#include "DurableFile.h"
 #include "FolderPath.h"
 #include "ISrcDestTable.h"
 #include "Format.h"
@@ -78,17 +79,19 @@ bool WriteNote(const std::string& note, const std::string& text)
 }
 
 // No one may be there to answer a box at a stop: what could not be kept is
-// said on the terminal at once, and in a box at the next start.
+// said on the terminal at once, and in a box at the next start. The note
+// for that box is written whole or not at all: a disk too full for it
+// leaves the terminal's line only, never a sentence cut short.
 void TellNotKept(const std::string& what)
 {
     std::fprintf(stderr, "%s\n", what.c_str());
     FolderPath::MakePath(kKeptWorkRoot);
-    TextFileWriter note;
-    if (note.Open(KeptWorkFailureNote(), TextFileWriter::append))
-    {
-        note.Write(what + "\n");
-        note.Close();
-    }
+    const std::string note = ResolvePath(KeptWorkFailureNote());
+    std::string told;
+    TextFileReader earlier;
+    if (earlier.Open(KeptWorkFailureNote()))
+        told = earlier.ReadAll();
+    DurableFile::Replace(note, told + what + "\n");
 }
 
 std::string StopStamp(std::time_t now)

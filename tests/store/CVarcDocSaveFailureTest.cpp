@@ -181,6 +181,11 @@ TEST_F(CVarcDocSaveFailureTest, AStopTheDiskCannotHoldIsToldOnTheTerminalAndLose
         16, [this] { return document->CloseUnasked(), 0; }, terminal);
     EXPECT_EQ(exitCode, 0);
     EXPECT_NE(terminal.find("could not be kept in"), std::string::npos) << terminal;
+    // Nor could the disk hold the note for the next start: that start says
+    // nothing, never a sentence cut short.
+    const size_t told = messages.Texts().size();
+    CVarcDoc::TellKeptNewInstallation();
+    EXPECT_EQ(messages.Texts().size(), told) << messages.Texts().back();
     EXPECT_EQ(SavedFiles(), before) << "document, earlier kept work and working copy as they were";
     CheckNextStartOffersBoth();
 }
