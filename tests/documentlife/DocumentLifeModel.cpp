@@ -89,8 +89,9 @@ void DocumentLifeModel::OpenIn(int document, Answer answer, bool asked)
         StoreWritten();
     }
     // The open adds the rows the list lacks, after the working copy was
-    // made.
-    if (disk_.store.list == DescriptionList::kShort || disk_.store.listed != disk_.store.panels)
+    // made; a list that is not there is written by the next save or stop.
+    if (disk_.store.list != DescriptionList::kMissing &&
+        (disk_.store.list == DescriptionList::kShort || disk_.store.listed != disk_.store.panels))
     {
         if (disk_.store.list == DescriptionList::kShort)
             disk_.store.list = DescriptionList::kUnmarked;
@@ -219,13 +220,17 @@ void DocumentLifeModel::Exit(Answer saveAnswer, Answer sessionAnswer)
 }
 
 // The question parks the edit of a device's tab still shown in the store
-// first.
+// first; Cancel shows that tab again, and leaving it parks the edit again.
 bool DocumentLifeModel::CloseAsked(Answer answer, Answer sessionAnswer)
 {
-    if (std::exchange(deviceTabShown_, false) || panelEdit_)
+    const bool deviceTabShown = std::exchange(deviceTabShown_, false);
+    if (deviceTabShown || panelEdit_)
         StoreWritten();
     if (changed_ && answer == Answer::kCancel)
+    {
+        deviceTabShown_ = deviceTabShown;
         return false;
+    }
     if (changed_ && answer == Answer::kStop)
     {
         Stop();

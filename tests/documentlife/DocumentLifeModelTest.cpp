@@ -49,11 +49,6 @@ constexpr const char* kFileServerNotice = "No NFS server serves the transfer fol
 constexpr const char* kPanelSessionQuestion = "Edit session for KOR32_Panel still active. Save?";
 constexpr std::array<const char*, DocumentLifeModel::kDocuments> kDocuments{CSampleInstallation::kDocumentName,
                                                                             "Other.vrc"};
-// The steps the walk leaves out while the editor still fails them: a kill
-// inside File > Save, after which the next open at some calls leaves the
-// save's record (X.vrc.saving) and a working copy unlike the store the kill
-// left (seed 1, step 29: a kill at call 34).
-constexpr const char* kLeftOutUntilMended = "savekill";
 // Every write past this size fails, as on a full disk: the first write of
 // a save or of a stop's kept work fails.
 constexpr int kFullDisk = 16;
@@ -270,11 +265,7 @@ protected:
     Answer SaveAnswer() { return Pick({Answer::kYes, Answer::kNo, Answer::kCancel, Answer::kStop}); }
     // No to the panel's session question leaves its edit on the panel's
     // face, where the next save finds it again; the walk does not take it.
-    Answer SessionAnswer()
-    {
-        const Answer answer = Pick({Answer::kYes, Answer::kYes, Answer::kStop});
-        return answer == Answer::kStop && LeftOut("sessionstop") ? Answer::kYes : answer;
-    }
+    Answer SessionAnswer() { return Pick({Answer::kYes, Answer::kYes, Answer::kStop}); }
 
     void Start() { StartOn(Pick({0, 0, 1})); }
 
@@ -496,7 +487,7 @@ protected:
     {
         const int number = sourceRenames_++ % 99 + 1;
         const std::string name = "CAM  1" + std::string(number < 10 ? "0" : "") + std::to_string(number);
-        const bool blocked = Chance(30) && !LeftOut("listblocked");
+        const bool blocked = Chance(30);
         const bool stopped = blocked && Chance(20);
         Note("page save " + name + (blocked ? " with the description list unwritable" : "") +
              (stopped ? ", a stop while that is told" : ""));
@@ -635,7 +626,11 @@ protected:
             return;
         if (!newGeneration)
         {
+            // Leaving the device's tab may have written the store before
+            // the save began: the store is as the kill left it, and the
+            // saved state whole beside it.
             Note("the save was not made");
+            snapshots_->TakeStore(model_->Named().store);
             Start();
             return;
         }
@@ -655,43 +650,28 @@ protected:
         editor_.reset();
     }
 
-    // A step: its name, its weight among the steps, and what it does.
+    // A step: its weight among the steps, and what it does.
     struct Step
     {
-        const char* name;
         int weight;
         void (DocumentLifeModelTest::*take)();
     };
 
-    // Takes one of the steps by weight, leaving out those the walk is
-    // told to leave out.
     void TakeOneOf(const std::vector<Step>& steps)
     {
         int total = 0;
         for (const Step& step : steps)
-            total += LeftOut(step.name) ? 0 : step.weight;
+            total += step.weight;
         int roll = std::uniform_int_distribution<int>(1, total)(random_);
         for (const Step& step : steps)
         {
-            roll -= LeftOut(step.name) ? 0 : step.weight;
+            roll -= step.weight;
             if (roll <= 0)
             {
                 (this->*step.take)();
                 return;
             }
         }
-    }
-
-    // DOCUMENT_LIFE_LEAVE_OUT names steps, by commas, that the walk does
-    // not take ("sessionstop" for a stop at the panel's session question,
-    // "listblocked" for a page's Save with the description list unwritable):
-    // a way to walk past a fault known and not mended yet. Unset, the walk
-    // leaves out kLeftOutUntilMended.
-    static bool LeftOut(const std::string& name)
-    {
-        const char* set = std::getenv("DOCUMENT_LIFE_LEAVE_OUT");
-        const std::string leftOut = set == nullptr ? kLeftOutUntilMended : set;
-        return ("," + leftOut + ",").find("," + name + ",") != std::string::npos;
     }
 
     void ExitByMenu() { Exit("exit"); }
@@ -703,35 +683,35 @@ protected:
     {
         using Test = DocumentLifeModelTest;
         const bool edited = model_->PanelEdited();
-        TakeOneOf({{"panel", 16, &Test::AddPanel},
-                   {"key", 8, &Test::PutCameraOnAKey},
-                   {"page", 7, &Test::RenameFirstSource},
-                   {"controller", 6, &Test::StoreControllerEdit},
-                   {"save", 9, &Test::Save},
-                   {"exit", 6, &Test::ExitByMenu},
-                   {"close", 4, &Test::CloseWindow},
-                   {"new", 4, &Test::New},
-                   {"open", 7, &Test::Open},
-                   {"openkept", model_->KeepingWork().empty() ? 0 : 3, &Test::OpenKeptFile},
-                   {"saveas", edited ? 0 : 3, &Test::SaveAsElsewhere},
-                   {"saveasheld", edited ? 0 : 1, &Test::SaveAsIntoHeldFolder},
-                   {"stop", 12, &Test::StopWithAnythingOpen},
-                   {"savefull", edited ? 0 : 3, &Test::SaveOnFullDisk},
-                   {"stopfull", edited || model_->ListUnwritten() ? 0 : 3, &Test::StopOnFullDisk},
-                   {"savekill", edited ? 0 : 4, &Test::KillDuringSave},
-                   {"kill", 8, &Test::Kill},
-                   {"second", 6, &Test::StartSecondEditor}});
+        TakeOneOf({{16, &Test::AddPanel},
+                   {8, &Test::PutCameraOnAKey},
+                   {7, &Test::RenameFirstSource},
+                   {6, &Test::StoreControllerEdit},
+                   {9, &Test::Save},
+                   {6, &Test::ExitByMenu},
+                   {4, &Test::CloseWindow},
+                   {4, &Test::New},
+                   {7, &Test::Open},
+                   {model_->KeepingWork().empty() ? 0 : 3, &Test::OpenKeptFile},
+                   {edited ? 0 : 3, &Test::SaveAsElsewhere},
+                   {edited ? 0 : 1, &Test::SaveAsIntoHeldFolder},
+                   {12, &Test::StopWithAnythingOpen},
+                   {edited ? 0 : 3, &Test::SaveOnFullDisk},
+                   {edited || model_->ListUnwritten() ? 0 : 3, &Test::StopOnFullDisk},
+                   {edited ? 0 : 4, &Test::KillDuringSave},
+                   {8, &Test::Kill},
+                   {6, &Test::StartSecondEditor}});
     }
 
     // An untitled document holds nothing of the folder.
     void StepOnUntitled()
     {
         using Test = DocumentLifeModelTest;
-        TakeOneOf({{"open", 50, &Test::Open},
-                   {"exit", 5, &Test::ExitByMenu},
-                   {"close", 5, &Test::CloseWindow},
-                   {"stop", 20, &Test::StopUntitled},
-                   {"kill", 20, &Test::Kill}});
+        TakeOneOf({{50, &Test::Open},
+                   {5, &Test::ExitByMenu},
+                   {5, &Test::CloseWindow},
+                   {20, &Test::StopUntitled},
+                   {20, &Test::Kill}});
     }
 
     std::string Panel()
