@@ -275,12 +275,8 @@ protected:
         const bool asked = model_->AsksToRevert(document);
         Note("start " + std::string(kDocuments[static_cast<size_t>(document)]) +
              (asked ? ", " + Named(answer) + " to the revert question" : ""));
-        std::vector<ExpectedBox> expected = OpenBoxes(*model_, document, answer);
-        const std::string root = Root();
-        if (notKept_ && notKept_->root == root)
-            expected.insert(expected.begin(), {std::exchange(notKept_, std::nullopt)->notice, {'O', 0}});
-        editor_ = StartEditor(disk_->DocumentPath(document), root, AnswerAs(expected));
-        root_ = root;
+        const std::vector<ExpectedBox> expected = OpenBoxes(*model_, document, answer);
+        editor_ = StartEditor(disk_->DocumentPath(document), Root(), AnswerAs(expected));
         const bool running = model_->Start(document, answer, asked);
         // A stop may end the start before the file server's check told.
         ExpectShown("the start", expected, running);
@@ -582,21 +578,15 @@ protected:
         EXPECT_EQ(Command("disk 0", {}), Outcome::kDone);
     }
 
-    // A stop with the disk full: the kept document cannot be written, the
-    // store keeps its part of the work, and the next start of this root
-    // says what was not kept.
+    // A stop with the disk full: the kept document cannot be written, and
+    // the store keeps its part of the work. The stop says so on its
+    // terminal; the disk holds no note of it for the next start, which
+    // shows no box about it.
     void StopOnFullDisk()
     {
         Note("signal with the disk full");
         model_->ShowOverview();
         EXPECT_EQ(Command("disk " + std::to_string(kFullDisk), {}), Outcome::kDone);
-        if (model_->Changed())
-        {
-            const std::string path = disk_->DocumentPath(model_->OpenDocument());
-            notKept_ = NotKept{root_, "The devices and settings of the installation " + PathOnThisComputer(path) +
-                                          ", not saved when the editor was ended, could not be kept in " +
-                                          PathOnThisComputer(CVarcDoc::UnsavedDocumentPath(path)) + "."};
-        }
         EXPECT_TRUE(editor_->EndBySignal(StopSignal())) << "the editor ended";
         EXPECT_LE(editor_->StopTook(), kStopLimit);
         model_->Stop(true);
@@ -807,15 +797,6 @@ protected:
     int panels_ = 0;
     int sourceRenames_ = 0;
     int saveAsFolders_ = 0;
-    // The root of the running editor: a stop that could not keep work says
-    // so at the next start of that root.
-    std::string root_;
-    struct NotKept
-    {
-        std::string root;
-        std::string notice;
-    };
-    std::optional<NotKept> notKept_;
 };
 
 // The seeds of a longer run, "5-24", from DOCUMENT_LIFE_SEEDS; none in the
