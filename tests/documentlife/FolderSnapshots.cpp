@@ -59,9 +59,16 @@ void FolderSnapshots::Take(DocumentLifeModel::Image image, const fs::path& from)
         images_[image] = Read(from);
 }
 
+// A file a killed writer left half made ("<name>.new-<process>-<count>")
+// belongs to no generation: the next open removes it before it copies the
+// store.
 void FolderSnapshots::TakeStore(DocumentLifeModel::Image image)
 {
-    Take(image, folder_ / CStoreFolders::kStoreName);
+    if (images_.contains(image))
+        return;
+    Files files = Read(folder_ / CStoreFolders::kStoreName);
+    std::erase_if(files, [](const auto& file) { return file.first.find(".new-") != std::string::npos; });
+    images_[image] = std::move(files);
 }
 
 std::vector<DocumentLifeModel::Image> FolderSnapshots::TakeNew(const DocumentLifeModel::Images& named)

@@ -22,7 +22,8 @@ public:
     // Takes the snapshots named for the first time from the files that
     // hold them now; the names taken.
     std::vector<DocumentLifeModel::Image> TakeNew(const DocumentLifeModel::Images& named);
-    // Takes the snapshot from the store's files as they are now.
+    // Takes the snapshot from the store's files as a kill left them, but
+    // for the files its writer had not finished.
     void TakeStore(DocumentLifeModel::Image image);
     bool Same(DocumentLifeModel::Image one, DocumentLifeModel::Image other) const;
     // The bytes of a snapshot of one file.
