@@ -188,6 +188,13 @@ int CSrcDestEditor::StoreEditSession(bool cancelling, bool saving)
     return SaveListAndUpdateEditors();
 }
 
+int CSrcDestEditor::KeepEditSession()
+{
+    if (view_)
+        view_->EndInPlaceEdit();
+    return IsModified() ? SaveListAndUpdateEditors() : 1;
+}
+
 // The saved renames and removals reach every device editor and stored
 // panel at once; the description marks of the whole Save reach the list
 // file in one write.

@@ -53,6 +53,10 @@ public:
     void BuildList();
     static std::vector<std::string> FixedHeaders();
     int StoreEditSession(bool cancelling, bool saving);
+    // The rows into the controller as leaving the page with Yes stores
+    // them, for an end that no one answers (a stop); an unchanged page
+    // writes nothing, where leaving it rewrites every row.
+    int KeepEditSession();
     int SaveListAndUpdateEditors();
 
     // Change marks.

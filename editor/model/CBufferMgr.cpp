@@ -151,11 +151,24 @@ std::string_view CBufferMgr::PeekRun() const
             static_cast<size_t>(end - inner)};
 }
 
+// Whole runs at a time: the largest controller text is megabytes, and a
+// copy byte by byte took most of a stop that stores it.
 const char* CBufferMgr::GetContiguousCopy()
 {
     copy_.reset(new char[byteCount_]);
-    for (int i = 0; i < byteCount_; ++i)
-        copy_[i] = static_cast<char>(GetChar());
+    int copied = 0;
+    while (copied < byteCount_)
+    {
+        const std::string_view run = PeekRun().substr(0, static_cast<size_t>(byteCount_ - copied));
+        if (run.empty())
+        {
+            copy_[copied++] = static_cast<char>(GetChar());
+            continue;
+        }
+        std::memcpy(copy_.get() + copied, run.data(), run.size());
+        SkipRun(run.size());
+        copied += static_cast<int>(run.size());
+    }
     return copy_.get();
 }
 

@@ -78,6 +78,31 @@ TEST_F(SrcDestEditorTest, SaveStoresCellValuesAndTellsTheTreePanes)
     EXPECT_FALSE(editor.IsModified());
 }
 
+// A stop keeps the page's rows without asking: a changed page is stored
+// as its Save stores it, an unchanged one writes nothing (leaving the page
+// rewrites every row, which on the largest installation held a stop up
+// for seconds).
+TEST_F(SrcDestEditorTest, KeepingTheEditSessionStoresOnlyAChangedPage)
+{
+    AddLevels({1});
+    AddDevice(model.Sources(), {5, "CAM   01", "C 01", {1}});
+    for (const bool changed : {false, true})
+    {
+        Open(CSrcDestEditor::kSources);
+        if (changed)
+        {
+            editor.List().SetRowText(0, 6, "SALVO12");
+            editor.SetModified();
+        }
+        const int writesBefore = store.writes;
+        EXPECT_EQ(editor.KeepEditSession(), 1);
+        EXPECT_EQ(store.writes - writesBefore, changed ? 1 : 0) << "changed " << changed;
+        CJR4Editor stored;
+        ASSERT_EQ(stored.LoadByName("JR4"), 1);
+        EXPECT_EQ(stored.Sources().GetDeviceByKey(5)->levels[0], changed ? 4108 : 1) << "changed " << changed;
+    }
+}
+
 TEST_F(SrcDestEditorTest, DestinationSaveWritesPendingRecordsUnderTheIndexAndAllocatesEmptyIndexes)
 {
     AddLevels({1, 2});

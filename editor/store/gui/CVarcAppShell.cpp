@@ -198,7 +198,8 @@ void CVarcAppShell::CloseForExit()
 // the user leaves the tab: an edit on a device tab is parked; the rows of
 // the Sources or Destinations list, a name still typed into a cell
 // included, are saved into the controller as leaving the page with Yes
-// does, since no one is there to answer its question. Rows the page's
+// does, since no one is there to answer its question; an unchanged page
+// writes nothing (the largest installation's rows took seconds). Rows the page's
 // checks refuse, and a typed text its cell refuses, are kept beside the
 // installation instead.
 void CVarcAppShell::KeepWorkOnShownTab()
@@ -214,7 +215,7 @@ void CVarcAppShell::KeepWorkOnShownTab()
         return;
     CSrcDestEditor& editor = lists->SrcDestEditor();
     editor.List().ForgetRefusedEdit();
-    const bool saved = editor.StoreEditSession(false, true) == 1;
+    const bool saved = editor.KeepEditSession() == 1;
     if (editor.List().PutBackRefusedEdit() || !saved)
         document_->KeepRefusedList(editor);
 }
