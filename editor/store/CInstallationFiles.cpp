@@ -1,8 +1,11 @@
 #include "CInstallationFiles.h"
 
 #include "CDocumentLock.h"
+#include "CQvlDataStore.h"
 #include "CStoreFolders.h"
 #include "CVarcDoc.h"
+#include "Format.h"
+#include "MessageBox.h"
 #include "PathMapping.h"
 
 #include <algorithm>
@@ -56,4 +59,15 @@ bool CInstallationFiles::Holds(const std::string& folder, const std::string& pat
         if (IsBelow(file, Followed((installation / store).string())))
             return true;
     return false;
+}
+
+bool CInstallationFiles::Refuses(const std::string& path, const char* notDone, const char* purpose)
+{
+    const CQvlDataStore* store = CQvlDataStore::TheDataStore();
+    if (store == nullptr || !Holds(store->GetDirectory(), path))
+        return false;
+    ShowMessageBox(Format("%s: %s is a file of the open installation. Choose another file to %s.", notDone,
+                          PathOnThisComputer(path).c_str(), purpose),
+                   MB_OK | MB_ICONEXCLAMATION);
+    return true;
 }

@@ -14,4 +14,9 @@ public:
     // Whether `path` (as the user named it, links followed) is one of the
     // files of the installation in `folder`; false when no folder is given.
     static bool Holds(const std::string& folder, const std::string& path);
+    // Whether the file the user named to write something else into (a
+    // printout, a template, an export) is one of the files of the open
+    // installation: the user is then told that `notDone` because of it and
+    // to choose another file to `purpose`, and nothing is to be written.
+    static bool Refuses(const std::string& path, const char* notDone, const char* purpose);
 };

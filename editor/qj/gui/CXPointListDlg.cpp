@@ -1,5 +1,6 @@
 #include "CXPointListDlg.h"
 
+#include "CInstallationFiles.h"
 #include "CXPointList.h"
 #include "CXPointListEditor.h"
 #include "Format.h"
@@ -234,6 +235,8 @@ bool CXPointListDlg::ExportCsv()
         ShowMessageBox("File name cant be blank, PLease Select a filename", MB_OK);
         return false;
     }
+    if (CInstallationFiles::Refuses(path, "The list was not exported", "export it to"))
+        return false;
     TextFileWriter file;
     if (!file.Open(path, TextFileWriter::append))
     {

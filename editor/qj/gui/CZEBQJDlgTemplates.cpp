@@ -3,6 +3,7 @@
 #include "CZEBQJDlg.h"
 
 #include "CCfgQJ32Editor.h"
+#include "CInstallationFiles.h"
 #include "Format.h"
 #include "MessageBox.h"
 #include "QJTemplateFiles.h"
@@ -12,7 +13,8 @@
 void CZEBQJDlg::SaveAsTemplate()
 {
     const std::string chosen = QJTemplateFiles::ChooseSaveFile(deviceName_);
-    if (chosen.empty() || model_->GetFirstPanel() == nullptr)
+    if (chosen.empty() || model_->GetFirstPanel() == nullptr ||
+        CInstallationFiles::Refuses(chosen, "The template was not saved", "save it in"))
         return;
     const std::filesystem::path file = std::filesystem::absolute(chosen);
     if (!model_->ExportTemplate(file.parent_path().string(), file.filename().string()))

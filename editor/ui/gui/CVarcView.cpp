@@ -12,9 +12,6 @@
 #include "CVarcEditor.h"
 #include "CViewModeRules.h"
 #include "CWorkingView.h"
-#include "Format.h"
-#include "MessageBox.h"
-#include "PathMapping.h"
 #include "Win1252.h"
 
 #include <QPageSetupDialog>
@@ -98,13 +95,8 @@ std::string CVarcView::DataStoreDirectory() const
 // that the next print asks for another.
 bool CVarcView::RefusesOutputFile(QPrinter& printer) const
 {
-    const std::string file = ToWin1252(printer.outputFileName());
-    if (!CInstallationFiles::Holds(DataStoreDirectory(), file))
+    if (!CInstallationFiles::Refuses(ToWin1252(printer.outputFileName()), "Nothing was printed", "print to"))
         return false;
-    ShowMessageBox(
-        Format("Nothing was printed: %s is a file of the open installation. Choose another file to print to.",
-               PathOnThisComputer(file).c_str()),
-        MB_OK | MB_ICONEXCLAMATION);
     printer.setOutputFileName(QString());
     return true;
 }

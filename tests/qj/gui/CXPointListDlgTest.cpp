@@ -1,3 +1,4 @@
+#include "CQvlDataStore.h"
 #include "CXPointListDlg.h"
 #include "CXPointListEditor.h"
 #include "DialogProbe.h"
@@ -11,6 +12,8 @@
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace
 {
@@ -112,6 +115,35 @@ TEST_F(XPointListDlgTest, ExportAppendsToTheFile)
     DialogProbe(blank).Click(IDOK);
     ASSERT_EQ(messages.Calls().size(), 1u);
     EXPECT_EQ(messages.Calls()[0].text, "File name cant be blank, PLease Select a filename");
+}
+
+// The export appends to the file it is given: named as the open
+// installation's document or lock it would leave the next start without
+// them. Nothing is written, the user is told and the dialog stays open for
+// another file.
+TEST_F(XPointListDlgTest, ExportNeverWritesIntoAFileOfTheOpenInstallation)
+{
+    CQvlDataStore installation;
+    ASSERT_GE(installation.OpenStore(folder.Path().string() + "/", "varcdatastore", 0), 0);
+    for (const char* name : {"Sample.vrc", "varc.lock"})
+    {
+        const std::string path = folder.File(name);
+        std::ofstream(path) << "kept";
+        const size_t told = messages.Texts().size();
+        CXPointListDlg dialog(store, CXPointListDlg::exportList, CXPointList::kDestinations);
+        dialog.Create();
+        dialog.show();
+        DialogProbe probe(dialog);
+        probe.Edit(CXPointListDlg::kFile, path);
+        probe.Click(IDOK);
+        EXPECT_EQ(ReadWholeFile(path), "kept") << name;
+        EXPECT_TRUE(dialog.isVisible()) << name;
+        const std::vector<std::string> texts = messages.Texts();
+        EXPECT_EQ(std::vector<std::string>(texts.begin() + static_cast<std::ptrdiff_t>(told), texts.end()),
+                  std::vector<std::string>{"The list was not exported: " + path +
+                                           " is a file of the open installation. Choose another file to export it to."})
+            << name;
+    }
 }
 
 TEST_F(XPointListDlgTest, SelectReturnsTheValuesOfTheSelectedRows)

@@ -5,6 +5,7 @@
 #include "PluginProgramFolder.h"
 #include "QJPanelFixture.h"
 #include "ScriptedDialogResponder.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,29 @@ TEST_F(CZEBQJDlgTemplatesTest, ATemplateThatCannotBeWrittenIsReported)
     dialog.SaveAsTemplate();
     EXPECT_EQ(messages.Texts(),
               (std::vector<std::string>{"The template " + blocker + "/studio.tmp could not be written"}));
+}
+
+// A template named as one of the installation's own files would take that
+// file's place, and the next start would find no document or no store
+// there: nothing is written and the user is told which file it was.
+TEST_F(CZEBQJDlgTemplatesTest, ATemplateIsNeverWrittenOverAFileOfTheInstallation)
+{
+    dialog.InitDevice("QJFIX", "ZEB-QJ32", CZEBQJDlg::kStoredOnly);
+    std::filesystem::create_directories(folder.Path() / "varcdatastore");
+    for (const char* name : {"Sample.vrc", "varc.lock", "varcdatastore/studio.tmp"})
+    {
+        const std::string file = folder.File(name);
+        std::ofstream(file) << "kept";
+        const size_t told = messages.Texts().size();
+        AnswerSave(file);
+        dialog.SaveAsTemplate();
+        EXPECT_EQ(ReadWholeFile(file), "kept") << name;
+        const std::vector<std::string> texts = messages.Texts();
+        EXPECT_EQ(std::vector<std::string>(texts.begin() + static_cast<std::ptrdiff_t>(told), texts.end()),
+                  std::vector<std::string>{"The template was not saved: " + file +
+                                           " is a file of the open installation. Choose another file to save it in."})
+            << name;
+    }
 }
 
 } // namespace
