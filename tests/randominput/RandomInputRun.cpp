@@ -57,6 +57,24 @@ std::string BrokenPart(const std::string& errors)
     return errors.substr(lineStart == std::string::npos ? 0 : lineStart + 1, 12000);
 }
 
+// The folders, files and links under `from`; the editors' sockets (a copy
+// of which fails) are passed over.
+void CopyFilesAndFolders(const fs::path& from, const fs::path& to, std::error_code& error)
+{
+    fs::create_directories(to, error);
+    for (auto entry = fs::recursive_directory_iterator(from, error); !error && entry != fs::end(entry);
+         entry.increment(error))
+    {
+        const fs::path target = to / entry->path().lexically_relative(from);
+        if (entry->is_symlink(error))
+            fs::copy_symlink(entry->path(), target, error);
+        else if (entry->is_directory(error))
+            fs::create_directories(target, error);
+        else if (entry->is_regular_file(error))
+            fs::copy_file(entry->path(), target, error);
+    }
+}
+
 std::string LastLines(const std::string& text, int count)
 {
     size_t at = text.size();
@@ -109,7 +127,7 @@ std::string RandomInputRun::KeepFiles() const
         return std::string();
     std::error_code error;
     fs::remove_all(keep, error);
-    fs::copy(dir_.Path(), keep, fs::copy_options::recursive, error);
+    CopyFilesAndFolders(dir_.Path(), keep, error);
     return error ? "\nthe run's files could not be kept in " + std::string(keep) + ": " + error.message()
                  : "\nthe run's files are kept in " + std::string(keep);
 }
