@@ -23,6 +23,8 @@
 #include "MsgRouteTable.h"
 #include "PathMapping.h"
 #include "ProgramFolder.h"
+#include "ScreenRoom.h"
+#include "StatusPathLabel.h"
 #include "Win1252.h"
 
 #include <QApplication>
@@ -31,6 +33,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
+#include <QResizeEvent>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
@@ -159,21 +162,35 @@ void CMainFrame::BuildStatusBar()
 {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QString("id%1").arg(kStatusBarId));
+    pathPane_ = new StatusPathLabel(bar);
+    pathPane_->setMinimumWidth(1);
+    pathPane_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    bar->addWidget(pathPane_, 1);
+    statusPanes_[0] = pathPane_;
     const char* const texts[kStatusPaneCount] = {"", "", "CAP", "NUM", "SCRL"};
-    for (int pane = 0; pane < kStatusPaneCount; ++pane)
+    for (int pane = 1; pane < kStatusPaneCount; ++pane)
     {
         statusPanes_[pane] = new QLabel(texts[pane], bar);
-        statusPanes_[pane]->setObjectName(QString("pane%1").arg(pane));
-        if (pane == 0)
-        {
-            statusPanes_[pane]->setMinimumWidth(1);
-            statusPanes_[pane]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-            bar->addWidget(statusPanes_[pane], 1);
-        }
-        else
-            bar->addPermanentWidget(statusPanes_[pane]);
+        bar->addPermanentWidget(statusPanes_[pane]);
     }
-    statusPanes_[1]->setFixedWidth(fontMetrics().horizontalAdvance(QString(197, ' ')));
+    for (int pane = 0; pane < kStatusPaneCount; ++pane)
+        statusPanes_[pane]->setObjectName(QString("pane%1").arg(pane));
+    progressPaneWidth_ = fontMetrics().horizontalAdvance(QString(197, ' '));
+    statusPanes_[1]->setFixedWidth(progressPaneWidth_);
+}
+
+// Pane 1 keeps the room of 197 blanks for a progress bar where the status
+// bar has it; a narrower window takes from it what pane 0 needs to show
+// the document's file name whole.
+void CMainFrame::ShareStatusBarWidth()
+{
+    if (!statusBar()->isVisible())
+        return;
+    QLabel& progressPane = *statusPanes_[1];
+    const int shared = pathPane_->width() + progressPane.width();
+    const int width = std::clamp(shared - pathPane_->NameWidth(), 0, progressPaneWidth_);
+    if (width != progressPane.width())
+        progressPane.setFixedWidth(width);
 }
 
 // The bars stack in one column, none behind another: a mode that shows
@@ -244,30 +261,10 @@ bool CMainFrame::ShowsDestinationList()
     return page != nullptr && page->SrcDestEditor().Mode() == CSrcDestEditor::kDestinations;
 }
 
-std::string CMainFrame::ShortenForPaneWidth(const std::string& text, int paneWidth)
-{
-    const std::string cut = text.substr(0, kStatusTextLimit);
-    const int fits = paneWidth * 2 / 11;
-    if (static_cast<int>(cut.size()) <= fits)
-        return cut;
-    if (fits < 3)
-        return cut.substr(0, std::max(fits, 0));
-    const size_t tail = static_cast<size_t>(std::max(fits - 6, 0));
-    return "..." + cut.substr(cut.size() - tail);
-}
-
-std::string CMainFrame::ShortenForStatusPane(const std::string& text) const
-{
-    return ShortenForPaneWidth(text, statusPanes_[0]->width());
-}
-
-// The rule counts characters of the narrow status font; a wider font
-// would still overflow the pane, so the text's head gives way as well.
 void CMainFrame::SetStatusPaneText(const std::string& text)
 {
-    QLabel& pane = *statusPanes_[0];
-    const QString shortened = FromWin1252(ShortenForStatusPane(text));
-    pane.setText(pane.fontMetrics().elidedText(shortened, Qt::ElideLeft, pane.width()));
+    pathPane_->SetWholeText(FromWin1252(text));
+    ShareStatusBarWidth();
 }
 
 std::string CMainFrame::StatusPath() const
@@ -280,9 +277,17 @@ std::string CMainFrame::StatusPath() const
                                             : document_->GetPathName();
 }
 
+// A window that grows, for a panel's smallest size or its panes' heights,
+// grows from where the user left it: what would run past the screen's
+// right or bottom edge moves it left or up instead. A maximised window is
+// placed by the system.
 void CMainFrame::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    const bool grew =
+        event->size().width() > event->oldSize().width() || event->size().height() > event->oldSize().height();
+    if (grew && isVisible() && windowState() == Qt::WindowNoState)
+        move(ScreenRoom::FramePlaceOn(*this));
     UpdateStatusPath();
     if (!panesSized_ && isVisible())
         SizePanesAtFirstShow();

@@ -28,6 +28,7 @@ class ISrcDestTable;
 class CMainWinTab;
 class CTreeCtrlBar;
 class CVarcDoc;
+class StatusPathLabel;
 class CVarcView;
 class CWorkingView;
 class CWorkingViewTable;
@@ -51,7 +52,6 @@ public:
     static constexpr int kRefreshTimer = 1;
     static constexpr int kRefreshMs = 1000;
     static constexpr int kNameServiceTimer = 1126;
-    static constexpr int kStatusTextLimit = 124;
     static constexpr int kPaneWidth = 240;
     static constexpr const char* kHelpFile = "varcv4hlp.html";
     static constexpr int ID_HELP_INDEX = 57667;
@@ -76,9 +76,7 @@ public:
     IMessageTarget& MessageTarget() { return messages_; }
 
     void ShowPanesForMode(const std::string& mode);
-    // The text cut to fit status pane 0: "..." and the text's tail.
-    std::string ShortenForStatusPane(const std::string& text) const;
-    static std::string ShortenForPaneWidth(const std::string& text, int paneWidth);
+    // Pane 0 shows the text as its width lets it (StatusPathLabel).
     void SetStatusPaneText(const std::string& text);
     // The document's path, or the data store's folder while it has none.
     void UpdateStatusPath();
@@ -178,7 +176,7 @@ public:
     void UpdateSizingLimit();
 
 protected:
-    // The path in pane 0 is shortened anew for the new pane width.
+    // The path in pane 0 is fitted anew to the new pane width.
     void resizeEvent(QResizeEvent* event) override;
     void SizePanesAtFirstShow();
     // A click or a key anywhere may change what the Edit items act on.
@@ -193,6 +191,7 @@ private:
     void AddMenuItems(QMenu* menu, int& index);
     void BuildToolBar();
     void BuildStatusBar();
+    void ShareStatusBarWidth();
     void BuildBars();
     void BindCommands();
     // The timers, the message target and the view-mode follow-up.
@@ -229,6 +228,8 @@ private:
     CVarcView* view_;
     QToolBar* toolBar_ = nullptr;
     std::array<QLabel*, kStatusPaneCount> statusPanes_{};
+    StatusPathLabel* pathPane_ = nullptr;
+    int progressPaneWidth_ = 0;
     std::array<CTreeCtrlBar*, CPaneVisibility::kPaneCount> bars_{};
     MenuTipWindow* menuTips_ = nullptr;
     CWindowMessageTarget messages_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QSize>
 
 class QWidget;
@@ -12,6 +13,10 @@ class ScreenRoom
 {
 public:
     static QSize Of(const QWidget& window);
+    // Where the shown window's frame goes to lie on the screen's available
+    // area: as far left and up as it runs past the right and bottom edges,
+    // and no further than the left and top edges.
+    static QPoint FramePlaceOn(const QWidget& window);
 
 private:
     static QSize FrameOf(const QWidget& window);

@@ -14,6 +14,8 @@
 
 #include <QApplication>
 #include <QDockWidget>
+#include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QScreen>
 #include <QStatusBar>
@@ -170,33 +172,71 @@ protected:
         journey.Settle();
     }
 
+    // Opens one panel of each family as the user does; after each the main
+    // window and its panes are on the screen, and a QJ panel's first key
+    // takes a function dragged onto it.
+    void OpenEveryPanel()
+    {
+        for (const PanelCase& panel : kPanels)
+        {
+            journey.ChooseTab("System");
+            if (panel.model != nullptr)
+            {
+                ASSERT_TRUE(journey.AddPanel(panel.name, panel.model)) << journey.MessageTexts();
+            }
+            ASSERT_TRUE(journey.OpenPanel(panel.name)) << panel.name;
+            journey.Settle();
+            EXPECT_EQ(OffScreen(), std::vector<std::string>{}) << panel.name;
+            const auto* dym = dynamic_cast<const CDymEditor*>(journey.View().CurrentEditor());
+            if (dym != nullptr && windowFillsTheScreen)
+            {
+                Screenshot(journey.Frame(), "MainWindowDymPanelSmallScreen.png");
+                EXPECT_EQ(DymFaceFaults(*dym), std::vector<std::string>{}) << panel.name;
+            }
+            if (!panel.keysShown)
+                continue;
+            CZEBQJDlg* dialog = journey.View().QJPanelDialog();
+            ASSERT_NE(dialog, nullptr) << panel.name;
+            Screenshot(journey.Frame(), "MainWindowQJPanelSmallScreen.png");
+            ASSERT_NO_FATAL_FAILURE(DropFunctionOnFirstKey(*dialog)) << panel.name;
+        }
+    }
+
     EditorJourney journey;
+    // The DYM face's lists are measured in the window the screen holds: a
+    // window the user made smaller shows fewer of their rows.
+    bool windowFillsTheScreen = true;
 };
 
 TEST_F(SmallScreenJourney, EveryPanelKeepsTheWindowAndItsPanesOnTheScreen)
 {
     EXPECT_EQ(OffScreen(), std::vector<std::string>{}) << "at the start";
-    for (const PanelCase& panel : kPanels)
+    OpenEveryPanel();
+}
+
+// The status bar names the document the editor started on: in the window
+// the screen holds and in the one a first start on a desktop without a
+// window manager shows (most of the screen), its file name whole, after as
+// much of its folder as fits.
+TEST_F(SmallScreenJourney, TheStatusBarNamesTheDocument)
+{
+    const QString path = QString::fromStdString(journey.StartedOn());
+    const QString name = QFileInfo(path).fileName();
+    const QLabel& pane = journey.Frame().StatusPane(0);
+    for (const bool maximised : {true, false})
     {
-        journey.ChooseTab("System");
-        if (panel.model != nullptr)
+        if (!maximised)
         {
-            ASSERT_TRUE(journey.AddPanel(panel.name, panel.model)) << journey.MessageTexts();
+            journey.Frame().showNormal();
+            ASSERT_TRUE(journey.Settle([this] { return !journey.Frame().isMaximized(); }));
         }
-        ASSERT_TRUE(journey.OpenPanel(panel.name)) << panel.name;
         journey.Settle();
-        EXPECT_EQ(OffScreen(), std::vector<std::string>{}) << panel.name;
-        if (const auto* dym = dynamic_cast<const CDymEditor*>(journey.View().CurrentEditor()))
-        {
-            Screenshot(journey.Frame(), "MainWindowDymPanelSmallScreen.png");
-            EXPECT_EQ(DymFaceFaults(*dym), std::vector<std::string>{}) << panel.name;
-        }
-        if (!panel.keysShown)
-            continue;
-        CZEBQJDlg* dialog = journey.View().QJPanelDialog();
-        ASSERT_NE(dialog, nullptr) << panel.name;
-        Screenshot(journey.Frame(), "MainWindowQJPanelSmallScreen.png");
-        ASSERT_NO_FATAL_FAILURE(DropFunctionOnFirstKey(*dialog)) << panel.name;
+        const std::string size = std::to_string(journey.Frame().width()) + " px";
+        EXPECT_TRUE(pane.text().endsWith(name)) << pane.text().toStdString() << " in " << size;
+        EXPECT_LE(pane.fontMetrics().horizontalAdvance(pane.text()), pane.contentsRect().width())
+            << pane.text().toStdString() << " in " << size;
+        const bool pathFits = pane.fontMetrics().horizontalAdvance(path) <= pane.contentsRect().width();
+        EXPECT_TRUE(!pathFits || pane.text() == path) << pane.text().toStdString() << " in " << size;
     }
 }
 
@@ -211,5 +251,52 @@ TEST_F(SmallScreenJourney, EditFromTheDeviceMenuKeepsTheWindowOnTheScreen)
     journey.Settle();
     EXPECT_EQ(OffScreen(), std::vector<std::string>{});
 }
+
+struct Placement
+{
+    const char* name;
+    QPoint frameAt; // where the user moved the window's frame
+};
+
+// The window as the user left it after moving it: off the screen's left
+// edge or its top, where a panel that needs it larger must not push its
+// right or bottom edge off the screen.
+constexpr Placement kPlacements[] = {
+    {"AwayFromTheLeftEdge", QPoint(51, 0)},
+    {"AwayFromTheTop", QPoint(0, 100)},
+};
+
+class MovedWindowJourney : public SmallScreenJourney, public ::testing::WithParamInterface<Placement>
+{
+protected:
+    static constexpr QSize kMovedSize{900, 650};
+
+    MovedWindowJourney() { windowFillsTheScreen = false; }
+
+    // The window no longer maximised, made smaller and moved by its frame
+    // as the user drags it: once shown, the window's position is its
+    // frame's, which the offscreen platform draws 2 px wide around the
+    // window's own area.
+    void MoveWindow(QPoint frameAt)
+    {
+        CMainFrame& frame = journey.Frame();
+        frame.showNormal();
+        ASSERT_TRUE(journey.Settle([&frame] { return !frame.isMaximized(); }));
+        frame.resize(kMovedSize);
+        frame.move(frameAt);
+        ASSERT_TRUE(journey.Settle(
+            [&frame, frameAt] { return frame.frameGeometry().topLeft() == frameAt && frame.size() == kMovedSize; }));
+        ASSERT_EQ(OffScreen(), std::vector<std::string>{}) << "before a panel opens";
+    }
+};
+
+TEST_P(MovedWindowJourney, EveryPanelKeepsTheWindowAndItsPanesOnTheScreen)
+{
+    ASSERT_NO_FATAL_FAILURE(MoveWindow(GetParam().frameAt));
+    OpenEveryPanel();
+}
+
+INSTANTIATE_TEST_SUITE_P(Placements, MovedWindowJourney, ::testing::ValuesIn(kPlacements),
+                         [](const ::testing::TestParamInfo<Placement>& info) { return info.param.name; });
 
 } // namespace

@@ -13,10 +13,12 @@
 #include "MsgRouteTable.h"
 #include "NameServiceStandIn.h"
 #include "ProgramFolder.h"
+#include "StatusPathLabel.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTabBar>
 #include <QShortcut>
@@ -106,14 +108,35 @@ TEST(CMainFrame, MenuToolBarAndStatusPanes)
     EXPECT_EQ(frame.StatusPane(4).text(), "SCRL");
 }
 
-TEST(CMainFrame, StatusTextIsShortenedToThePaneWidth)
+// Status pane 0 fits its text to its width: the file name stays whole as
+// long as it fits alone, the folder before it gives way in its middle.
+TEST(StatusPathLabel, FitsTheTextKeepingTheFileNameWhole)
 {
-    const std::string forty = "0123456789abcdefghijklmnopqrstuvwxyzABCD";
-    EXPECT_EQ(CMainFrame::ShortenForPaneWidth(forty, 110), "..." + forty.substr(26));
-    EXPECT_EQ(CMainFrame::ShortenForPaneWidth(forty.substr(0, 20), 110), forty.substr(0, 20)) << "exactly n fits";
-    EXPECT_EQ(CMainFrame::ShortenForPaneWidth(forty, 33), "...") << "n = 6";
-    EXPECT_EQ(CMainFrame::ShortenForPaneWidth(forty, 10), "0") << "a pane narrower than three characters";
-    EXPECT_EQ(CMainFrame::ShortenForPaneWidth(std::string(130, 'x'), 2000), std::string(124, 'x'));
+    const QString path = "/home/user/installations/sample/Sample.vrc";
+    struct Case
+    {
+        const char* what;
+        QString text;
+        QString room; // the pane is as wide as this text
+        QString starts;
+        QString ends;
+    };
+    const Case cases[] = {
+        {"the whole path fits", path, path, path, path},
+        {"the folder shortened in its middle", path, "/home/us\u2026ple/Sample.vrc", "/ho", "/Sample.vrc"},
+        {"the file name alone", path, "Sample.vrc", "Sample.vrc", "Sample.vrc"},
+        {"the file name cut at its end", path, "Sampl\u2026", "Sam", "\u2026"},
+        {"a text without a folder", "Saving changes to KOR32_Panel", "Saving chan\u2026", "Saving", "\u2026"},
+    };
+    const QFontMetrics metrics(QApplication::font());
+    for (const Case& test : cases)
+    {
+        const int width = metrics.horizontalAdvance(test.room);
+        const QString fitted = StatusPathLabel::Fit(test.text, metrics, width);
+        EXPECT_TRUE(fitted.startsWith(test.starts) && fitted.endsWith(test.ends))
+            << test.what << ": " << fitted.toStdString();
+        EXPECT_LE(metrics.horizontalAdvance(fitted), width) << test.what;
+    }
 }
 
 TEST(CMainFrame, DeviceListChangesAreRoutedToTheRegisteredPanes)
