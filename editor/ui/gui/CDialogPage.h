@@ -20,6 +20,7 @@ public:
     }
 
     Dialog& Get() { return *dialog_; }
+    const Dialog& Get() const { return *dialog_; }
     QWidget* Window() override { return dialog_.get(); }
     void Open(const OpenRequest& request) override
     {

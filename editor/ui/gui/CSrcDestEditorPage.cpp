@@ -14,11 +14,10 @@ namespace
 {
 constexpr const char* kDeviceLinker = "Device Linker";
 constexpr const char* kHiddenCaption = "Add Group";
-constexpr int kPanelInset = 5;
 
 QSize FittedSize(QSize viewSize)
 {
-    return viewSize - QSize(2 * kPanelInset, 2 * kPanelInset);
+    return viewSize - QSize(2 * CWorkingViewPage::kWindowInset, 2 * CWorkingViewPage::kWindowInset);
 }
 
 // The command button's id, from the control name the view gives it.

@@ -481,7 +481,7 @@ void CWorkingView::ShowModeWindows(const std::string& mode)
             continue;
         window->setVisible(page.get() == modePage);
         if (page.get() == modePage)
-            window->move(5, 5);
+            window->move(CWorkingViewPage::kWindowInset, CWorkingViewPage::kWindowInset);
     }
 }
 

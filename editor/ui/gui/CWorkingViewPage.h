@@ -25,6 +25,9 @@ public:
         int selector;
     };
 
+    // The embedded window sits this far inside the view's top-left corner.
+    static constexpr int kWindowInset = 5;
+
     virtual ~CWorkingViewPage() = default;
 
     // The editor that becomes current in the page's modes; null for

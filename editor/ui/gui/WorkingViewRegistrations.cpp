@@ -104,6 +104,10 @@ public:
             view.EditorCancel(code, name);
         };
     }
+
+    // The editor keeps its size: a smaller view scrolls to its buttons
+    // instead of cutting them off.
+    QSize SmallestView() const override { return Get().size() + QSize(kWindowInset, kWindowInset); }
 };
 
 // The bins and categories views: opened and left with their tabs.

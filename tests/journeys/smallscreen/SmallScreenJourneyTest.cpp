@@ -1,4 +1,5 @@
 #include "CDymEditor.h"
+#include "CJR4EditDlg.h"
 #include "CGridWidget.h"
 #include "CMainFrame.h"
 #include "CSampleInstallation.h"
@@ -238,6 +239,21 @@ TEST_F(SmallScreenJourney, TheStatusBarNamesTheDocument)
         const bool pathFits = pane.fontMetrics().horizontalAdvance(path) <= pane.contentsRect().width();
         EXPECT_TRUE(!pathFits || pane.text() == path) << pane.text().toStdString() << " in " << size;
     }
+}
+
+// The controller's editor is wider than the view a 1024 pixel screen
+// leaves beside the panes: the view scrolls to its right-hand buttons
+// rather than cutting them off.
+TEST_F(SmallScreenJourney, TheControllerEditorScrollsIntoSight)
+{
+    ASSERT_TRUE(journey.DoubleClickDevice(CSampleInstallation::kController));
+    ASSERT_TRUE(journey.Settle([this] { return journey.ShownController() != nullptr; }));
+    journey.Settle();
+    const QWidget& editor = *journey.ShownController();
+    EXPECT_TRUE(journey.View().rect().contains(editor.geometry()))
+        << "the editor at " << editor.x() << "," << editor.y() << " " << editor.width() << "x" << editor.height()
+        << " in a view of " << journey.View().width() << "x" << journey.View().height();
+    EXPECT_EQ(OffScreen(), std::vector<std::string>{});
 }
 
 // The overview's device menu opens the QJ panel on its tab as a double click
