@@ -30,7 +30,9 @@ public:
     // working copy, means the last editor on the folder did not close its
     // document: the revert question is asked; Yes puts the copy back and
     // forgets the kept work of every document of the folder, No keeps the
-    // store and the copy as they are. Kept work of the folder's other
+    // store and the copy as they are, and the opened catalogue then takes
+    // the devices the store deleted or added since the save (a kill lost
+    // the catalogue that named them). Kept work of the folder's other
     // documents alone is not asked about: it stays for its own document.
     // Otherwise the working copy is made from the store. True when asked.
     bool Enter(const std::string& documentPath, const std::string& previousFolder);

@@ -77,8 +77,9 @@ std::string ReadFailure(const fs::path& file)
 
 } // namespace
 
-CStoreDamageProbe::CStoreDamageProbe(const std::string& documentFolder, const std::vector<std::string>& devices)
-    : storeFolder_(documentFolder + CStoreFolders::kStoreName), copyRoot_(NewTemporaryFolder())
+CStoreDamageProbe::CStoreDamageProbe(const std::string& documentFolder, const std::vector<std::string>& devices,
+                                     const char* storeName)
+    : storeFolder_(documentFolder + storeName), copyRoot_(NewTemporaryFolder())
 {
     if (copyRoot_.empty())
         return;
@@ -135,6 +136,11 @@ void CStoreDamageProbe::Probe(const std::vector<std::string>& devices)
         return;
     StoreDamage damage{manager.LostObjects(connection), {}, {}};
     DSObjectRef ref;
+    std::vector<DSHandle> handles;
+    manager.ListObjects(connection, nullptr, handles);
+    for (const DSHandle& handle : handles)
+        if (manager.GetObjectInfo(connection, handle, ref))
+            storedObjects_.insert(ref.name);
     for (const std::string& device : devices)
         if (!manager.FindObject(connection, device, ref))
             damage.missingDevices.insert(device);

@@ -2,10 +2,12 @@
 
 #include "CQvlDataStore.h"
 #include "CStoreDamageNotice.h"
+#include "CStoreFolders.h"
 #include "DSRepairReport.h"
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,8 +26,10 @@ public:
     using NameTest = std::function<bool(const std::string&)>;
 
     // `documentFolder` ends with its separator; `devices` are the names the
-    // document's catalogue holds.
-    CStoreDamageProbe(const std::string& documentFolder, const std::vector<std::string>& devices);
+    // document's catalogue holds. The store probed is the folder's store, or
+    // another store folder of it by name (its working copy).
+    CStoreDamageProbe(const std::string& documentFolder, const std::vector<std::string>& devices,
+                      const char* storeName = CStoreFolders::kStoreName);
     ~CStoreDamageProbe();
     CStoreDamageProbe(const CStoreDamageProbe&) = delete;
     CStoreDamageProbe& operator=(const CStoreDamageProbe&) = delete;
@@ -37,6 +41,8 @@ public:
     const std::vector<std::string>& Devices() const { return devices_; }
     // The other objects that lost stored data and are still in the store.
     const std::vector<std::string>& OtherObjects() const { return otherObjects_; }
+    // The names of every object the store holds once repaired.
+    const std::set<std::string>& StoredObjects() const { return storedObjects_; }
 
     // Copies the store's files, as found, into a dated folder beside it, as
     // the repair of a damaged store does; the folder's path text, or empty
@@ -65,6 +71,7 @@ private:
     std::vector<std::string> devices_;
     std::vector<std::string> otherObjects_;
     std::vector<std::string> unreadableFiles_;
+    std::set<std::string> storedObjects_;
     std::string keptAside_;
     DSRepairReport repairs_;
 };

@@ -468,6 +468,7 @@ private:
     static std::string TakeKeptListNotice();
     CStoreDamageNotice::Choice AskAboutStoreDamage(const std::string& path, bool damageTold, std::string& backup);
     void ForgetDevicesDeletedSinceSave(StoreDamage& damage);
+    void TakeDevicesAddedSinceSave(const std::string& path);
     CStoreDamageNotice::Choice AskAboutProbedDamage(const std::string& path, const std::vector<std::string>& devices,
                                                     std::unique_ptr<CStoreDamageProbe>& damage, std::string& backup);
     CStoreDamageNotice::Choice AskAboutMissingStore(const std::string& path, const std::vector<std::string>& devices,

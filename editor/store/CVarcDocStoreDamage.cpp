@@ -1,8 +1,32 @@
 #include "CConfNameFormatter.h"
+#include "CKorEditor.h"
 #include "CStoreDamageProbe.h"
 #include "CVarcDoc.h"
+#include "DataStoreTree.h"
+#include "PathMapping.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <set>
+
+namespace
+{
+
+// The devices that the documents of the folder name, saved or kept.
+std::set<std::string> DevicesNamedInFolder(const std::string& folder)
+{
+    std::set<std::string> named;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(ResolvePath(folder), error))
+    {
+        std::vector<std::string> devices;
+        if (entry.path().extension() == ".vrc" && CVarcDoc::WhyNotADocument(entry.path().string(), devices).empty())
+            named.insert(devices.begin(), devices.end());
+    }
+    return named;
+}
+
+} // namespace
 
 std::string CVarcDoc::PathOpened(const std::string& requested) const
 {
@@ -27,7 +51,10 @@ CStoreDamageNotice::Choice CVarcDoc::AskAboutStoreDamage(const std::string& path
 {
     StoreDamage damage = dataStore.TakeDamage();
     if (keptStoreAtOpen_)
+    {
         ForgetDevicesDeletedSinceSave(damage);
+        TakeDevicesAddedSinceSave(path);
+    }
     if (damageTold)
         return CStoreDamageNotice::Choice::Continue;
     CStoreDamageNotice::Facts facts;
@@ -46,6 +73,33 @@ void CVarcDoc::ForgetDevicesDeletedSinceSave(StoreDamage& damage)
     for (const std::string& name : damage.missingDevices)
         dataStore.DeleteDeviceNoPrompt(name);
     damage.missingDevices.clear();
+}
+
+// Likewise a panel added since the last save has an object in the kept
+// store that its working copy lacks and that no document of the folder,
+// saved or kept, names: only the catalogue the abrupt end lost named it. It
+// joins the opened catalogue as Add Panel made it, so that the store and
+// the catalogue are one whole state again (an object that a delete kept in
+// the store is in the working copy, and stays out of the catalogue).
+void CVarcDoc::TakeDevicesAddedSinceSave(const std::string& path)
+{
+    const std::string folder = CConfNameFormatter().SplitPath(path, 0);
+    const std::set<std::string> named = DevicesNamedInFolder(folder);
+    // A working copy that could not be read names nothing: then nothing is
+    // taken.
+    const CStoreDamageProbe saved(folder, {}, CStoreFolders::kWorkingCopyName);
+    if (saved.StoredObjects().empty())
+        return;
+    std::string name;
+    std::string type;
+    for (int at = dataStore.GetNextStoreObject(-1, name, type); at >= 0;
+         at = dataStore.GetNextStoreObject(at, name, type))
+    {
+        const std::string model = PluginToModelName(type);
+        if (at == 1 && DataStoreTree::IsPanelModel(model) && !named.contains(name) &&
+            !saved.StoredObjects().contains(name))
+            dataStore.RestoreCatalogueEntry(name, model, CKorEditor::kRouterFamily, CKorEditor::kPanelType);
+    }
 }
 
 // A store that a probe on a copy of its files finds damaged is told before

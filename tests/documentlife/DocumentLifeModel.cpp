@@ -65,6 +65,7 @@ void DocumentLifeModel::OpenIn(int document, Answer answer, bool asked)
     const size_t index = static_cast<size_t>(document);
     open_ = document;
     deviceTabShown_ = false;
+    controllerSession_ = false;
     images_.lock = Fresh();
     if (asked && answer == Answer::kYes)
     {
@@ -75,11 +76,15 @@ void DocumentLifeModel::OpenIn(int document, Answer answer, bool asked)
         if (copyAsKilled_)
             StoreWritten();
     }
+    // A store a Save As left as a kill had left it is copied as it is, and
+    // finished when it opens.
     if (!disk_.workingCopy)
     {
-        copyAsKilled_ = false;
+        copyAsKilled_ = std::exchange(storeAsKilled_, false);
         disk_.workingCopy = disk_.store;
         images_.workingCopy = images_.store;
+        if (copyAsKilled_)
+            StoreWritten();
     }
     // No backs the store up as it is, which closes and opens it again: its
     // files are written out.
@@ -102,9 +107,29 @@ void DocumentLifeModel::OpenIn(int document, Answer answer, bool asked)
     listUnwritten_ = false;
     const bool keptRead = disk_.kept[index].has_value() && !(asked && answer == Answer::kYes);
     shown_ = keptRead ? *disk_.kept[index] : disk_.saved[index];
+    if (asked && answer != Answer::kYes)
+        TakeAddedPanels();
     changed_ = keptRead || (asked && answer != Answer::kYes);
     if (asked && answer == Answer::kStop)
         Stop();
+}
+
+// The store kept by No holds panels added since the save that a kill took
+// from their catalogue: those the working copy lacks and no document of the
+// folder, saved or kept, names join the opened one.
+void DocumentLifeModel::TakeAddedPanels()
+{
+    for (const std::string& panel : disk_.store.panels)
+    {
+        bool named = disk_.workingCopy->panels.contains(panel);
+        for (int document = 0; document < kDocuments; ++document)
+        {
+            const size_t at = static_cast<size_t>(document);
+            named = named || disk_.saved[at].contains(panel) || (disk_.kept[at] && disk_.kept[at]->contains(panel));
+        }
+        if (!named)
+            shown_.insert(panel);
+    }
 }
 
 // Panel > Add Panel works on the overview's tab.
@@ -148,6 +173,7 @@ void DocumentLifeModel::RenameFirstSource(int number, bool listBlocked)
 
 void DocumentLifeModel::StoreControllerEdit(int maxInputs)
 {
+    controllerSession_ = true;
     disk_.store.maxInputs = maxInputs;
     StoreWritten();
     deviceTabShown_ = true;
@@ -178,7 +204,7 @@ void DocumentLifeModel::WriteDescriptions()
 // while the panel's session is asked about stops the save.
 void DocumentLifeModel::Save(Answer sessionAnswer)
 {
-    deviceTabShown_ = false;
+    SaveBegun();
     const size_t index = static_cast<size_t>(open_);
     if (panelEdit_ && sessionAnswer == Answer::kStop)
     {
@@ -199,17 +225,34 @@ void DocumentLifeModel::Save(Answer sessionAnswer)
     changed_ = false;
 }
 
+// The overview's tab first; then the save closes the open edit sessions,
+// whatever becomes of it: the controller's, left open after its own Save,
+// leaves the store.
+void DocumentLifeModel::SaveBegun()
+{
+    ShowOverview();
+    if (std::exchange(controllerSession_, false))
+        StoreWritten();
+}
+
+void DocumentLifeModel::SaveFailedPartway()
+{
+    WriteDescriptions();
+}
+
 void DocumentLifeModel::ShowOverview()
 {
     if (std::exchange(deviceTabShown_, false))
         StoreWritten();
 }
 
+// The folder left behind gets its working copy back and is not opened
+// again.
 void DocumentLifeModel::SaveAsElsewhere()
 {
     // The save writes the description list before the store is copied.
     WriteDescriptions();
-    Close();
+    Close(false);
     running_ = false;
 }
 
@@ -246,7 +289,7 @@ bool DocumentLifeModel::CloseAsked(Answer answer, Answer sessionAnswer)
 
 // The work of another document of the folder keeps the store and its
 // working copy as they are, for that document's next open.
-void DocumentLifeModel::Close()
+void DocumentLifeModel::Close(bool storeReopened)
 {
     changed_ = false;
     if (open_ == kUntitled)
@@ -269,8 +312,12 @@ void DocumentLifeModel::Close()
     images_.store = *images_.workingCopy;
     disk_.workingCopy.reset();
     images_.workingCopy.reset();
-    if (std::exchange(copyAsKilled_, false))
+    if (!std::exchange(copyAsKilled_, false))
+        return;
+    if (storeReopened)
         StoreWritten();
+    else
+        storeAsKilled_ = true;
 }
 
 void DocumentLifeModel::Stop(bool diskFull)

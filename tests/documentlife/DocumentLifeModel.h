@@ -151,6 +151,13 @@ public:
     // File > Save, answering the panel's session question when it comes
     // (Yes, or a stop).
     void Save(Answer sessionAnswer);
+    // File > Save or Save As begun, from the overview's tab: the open edit
+    // sessions are closed, also when the save then fails or is refused.
+    void SaveBegun();
+    // File > Save that failed once it had written the store's own files
+    // (the description list): the working copy and the document stay the
+    // saved state, and the document stays as changed as it was.
+    void SaveFailedPartway();
     // The overview's tab chosen, as File > New, Open and Save As do first:
     // a device's tab left parks its edit in the store.
     void ShowOverview();
@@ -176,8 +183,11 @@ private:
     // The question about unsaved work and what its answer does; false when
     // the document stays open (Cancel, or a stop that ended the editor).
     bool CloseAsked(Answer answer, Answer sessionAnswer);
-    void Close();
+    // The store put back is opened again, and so finished, unless the
+    // editor leaves its folder.
+    void Close(bool storeReopened = true);
     void OpenIn(int document, Answer answer, bool asked);
+    void TakeAddedPanels();
     bool OtherKeepsWork() const;
     void MarkEveryDevice();
     void WriteDescriptions();
@@ -207,4 +217,10 @@ private:
     // The working copy holds a store as a kill inside File > Save left it:
     // put back over the store, it is finished again when the store opens.
     bool copyAsKilled_ = false;
+    // The live store holds such a copy, put back by a Save As that left
+    // the folder: its next open finishes it.
+    bool storeAsKilled_ = false;
+    // The controller's edit session, opened by its editor, is open until a
+    // save closes it.
+    bool controllerSession_ = false;
 };

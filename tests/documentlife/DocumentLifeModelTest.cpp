@@ -1,3 +1,4 @@
+#include "CDocumentLock.h"
 #include "CSampleInstallation.h"
 #include "CVarcDoc.h"
 #include "DocumentLifeModel.h"
@@ -17,6 +18,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -44,14 +46,24 @@ constexpr const char* kListFailed = " could not be written: Is a directory.\nIts
 // where (a folder named for the folder, the time and the kind).
 constexpr const char* kRecoveryBackupMade = "Backup completed succesfully in: <backup folder>";
 // Every start tells that it serves no transfer folder: the walk's
-// editors run without a file server.
-constexpr const char* kFileServerNotice = "No NFS server serves the transfer folder ";
+// editors run without a file server. Where another run's file server
+// exports another folder on this machine, the start says that instead.
+constexpr std::array<const char*, 2> kFileServerNotices{"No NFS server serves the transfer folder ",
+                                                        "This PC's NFS server exports "};
+// A store write that fails on a full disk, as the store tells it: the
+// write itself, or the taking of the object for it.
+constexpr std::array<const char*, 2> kCrosspointsFailed{
+    "Write to data store failed for device CROSSPOINTLISTS",
+    "While trying to save data for device CROSSPOINTLISTS, could not get ownership for update"};
 constexpr const char* kPanelSessionQuestion = "Edit session for KOR32_Panel still active. Save?";
 constexpr std::array<const char*, DocumentLifeModel::kDocuments> kDocuments{CSampleInstallation::kDocumentName,
                                                                             "Other.vrc"};
 // Every write past this size fails, as on a full disk: the first write of
 // a save or of a stop's kept work fails.
 constexpr int kFullDisk = 16;
+// A disk that fills while a save writes: the new document and the store's
+// small files fit, the working copy's record file does not.
+constexpr int kDiskFullPartway = 32768;
 // A save changes the disk with about this many calls: a kill at one of them
 // falls inside it.
 constexpr int kSaveCalls = 80;
@@ -172,7 +184,8 @@ protected:
         fileServerNotices_ = 0;
         return [this, expected](const DrivenEditor::Box& box)
         {
-            if (box.text.starts_with(kFileServerNotice))
+            if (std::any_of(kFileServerNotices.begin(), kFileServerNotices.end(),
+                            [&box](const char* notice) { return box.text.starts_with(notice); }))
             {
                 ++fileServerNotices_;
                 return Reply{'O', 0};
@@ -302,6 +315,41 @@ protected:
         }
     }
 
+    // Another PC that carries this host's name holds the folder: its lock
+    // names its own address and a process this PC does not run. A start is
+    // refused with who holds it, the lock is not taken over and nothing of
+    // the folder changes; then that PC lets the folder go.
+    void StartWhileAnotherPcHolds()
+    {
+        const int document = Pick({0, 1});
+        Note("start " + std::string(kDocuments[static_cast<size_t>(document)]) +
+             " while another PC of this host's name holds the folder");
+        const fs::path lock = dir_.Path() / "installation" / CDocumentLock::kFileName;
+        const std::string held = AnotherPcsLock();
+        WriteWholeFile(lock.string(), held);
+        const std::unique_ptr<DrivenEditor> refused = StartEditor(disk_->DocumentPath(document), Root(), AnswerAs({}));
+        ASSERT_EQ(shown_.size(), 1u) << "the start shows one box of its own: " << ::testing::PrintToString(shown_);
+        EXPECT_TRUE(shown_.front().starts_with(kLockedMessage)) << shown_.front();
+        if (refused->StartOutcome() == Outcome::kDone)
+        {
+            EXPECT_TRUE(refused->EndBySignal(SIGTERM));
+        }
+        EXPECT_EQ(ReadWholeFile(lock.string()), held) << "the other PC's lock is not taken over";
+        fs::remove(lock);
+    }
+
+    // The lock's seven lines name an address of no interface of this PC (no
+    // packet goes there); its process line this host's name and a process
+    // that does not run here (this one's id with another start time).
+    static std::string AnotherPcsLock()
+    {
+        char host[256] = {};
+        gethostname(host, sizeof host - 1);
+        return "[IP ADDRESS]\n192.0.2.7\n[DNS NAME]\n" + std::string(host) +
+               " \n[DATE TIME]\nDecember 17 2026 @ 09:00:00  \n[END]\n[PROCESS]\n" + host + " " +
+               std::to_string(getpid()) + " 1\n";
+    }
+
     // A signal at rest, or with a window left open that only the stop
     // closes.
     void EndBy(int signal, const char* leftOpen)
@@ -389,7 +437,8 @@ protected:
         AfterCommand("open", outcome);
     }
 
-    // File > Open of a document's kept work, typed into the file dialog:
+    // File > Open of a document's kept work, typed into the file dialog: its
+    // listing offers the documents and no kept file, the name typed in is
     // refused, and nothing changes.
     void OpenKeptFile()
     {
@@ -401,7 +450,15 @@ protected:
         const std::string name = kDocuments[static_cast<size_t>(document)];
         const std::string refusal =
             PathOnThisComputer(kept) + " holds work kept for " + name + "; open " + name + " to get it back.";
-        EXPECT_EQ(Command("open " + kept, {{refusal, {'O', 0}}}), Outcome::kFailed);
+        EXPECT_EQ(Command("typeopen " + kept, {{refusal, {'O', 0}}}), Outcome::kFailed);
+        const std::string listed = "|" + editor_->Listed() + "|";
+        EXPECT_EQ(listed.find("|" + std::string(CVarcDoc::kUnsavedDocumentPrefix)), std::string::npos)
+            << "File > Open lists " << listed;
+        for (const char* document : kDocuments)
+        {
+            EXPECT_NE(listed.find("|" + std::string(document) + "|"), std::string::npos)
+                << "File > Open lists " << listed;
+        }
     }
 
     // The editor runs on when the model says so, else it ended.
@@ -560,22 +617,37 @@ protected:
         EXPECT_EQ(Command("saveas " + (held / "Held.vrc").string(), {{kLockedMessage, {'O', 0}, {}, true}}),
                   Outcome::kFailed);
         EXPECT_FALSE(fs::exists(held / "Held.vrc"));
-        model_->ShowOverview();
+        model_->SaveBegun();
         EXPECT_TRUE(holder->EndBySignal(SIGTERM));
     }
 
-    // File > Save with the disk full: told at once, and nothing of the
-    // folder changes; the document stays as changed as it was.
+    // File > Save with the disk full from the start, or filling once the
+    // save has written its document and the store's own files: told at
+    // once, the old document and working copy stay the saved state (a later
+    // close without saving puts that copy back) and the document stays as
+    // changed as it was.
     void SaveOnFullDisk()
     {
-        Note("save with the disk full");
-        model_->ShowOverview();
-        EXPECT_EQ(Command("disk " + std::to_string(kFullDisk), {}), Outcome::kDone);
+        const int size = Pick({kFullDisk, kDiskFullPartway});
+        Note(size == kFullDisk ? "save with the disk full" : "save with the disk filling while it writes");
+        model_->SaveBegun();
+        EXPECT_EQ(Command("disk " + std::to_string(size), {}), Outcome::kDone);
+        // The working copy's copy tells a short write as an I/O error.
         const std::string told =
-            PathOnThisComputer(disk_->DocumentPath(model_->OpenDocument())) + " could not be saved: File too large.";
-        const Outcome outcome = Command("save", {{told, {'O', 0}}});
+            PathOnThisComputer(disk_->DocumentPath(model_->OpenDocument())) +
+            " could not be saved: " + (size == kFullDisk ? "File too large." : "Input/output error.");
+        std::vector<ExpectedBox> expected{{told, {'O', 0}}};
+        // Filling partway, the crosspoint lists' write into the store's
+        // record file fails first where their blocks lie past the limit.
+        const Outcome outcome = editor_->Command("save", AnswerAs(expected));
+        if (size == kDiskFullPartway && shown_.size() == 2 &&
+            std::find(kCrosspointsFailed.begin(), kCrosspointsFailed.end(), shown_.front()) != kCrosspointsFailed.end())
+            expected.insert(expected.begin(), {shown_.front(), {'O', 0}});
+        ExpectShown("save", expected);
         EXPECT_EQ(outcome, model_->Changed() ? Outcome::kFailed : Outcome::kDone) << "the document stays changed";
         EXPECT_EQ(Command("disk 0", {}), Outcome::kDone);
+        if (size == kDiskFullPartway)
+            model_->SaveFailedPartway();
     }
 
     // A stop with the disk full: the kept document cannot be written, and
@@ -759,7 +831,9 @@ protected:
         walkStart_ = std::chrono::steady_clock::now();
         for (int step = 0; step < steps; ++step)
         {
-            if (!model_->Running())
+            if (!model_->Running() && !model_->Named().lock && Chance(8))
+                StartWhileAnotherPcHolds();
+            else if (!model_->Running())
                 Start();
             else if (model_->OpenDocument() == DocumentLifeModel::kUntitled)
                 StepOnUntitled();

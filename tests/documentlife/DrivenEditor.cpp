@@ -164,6 +164,8 @@ DrivenEditor::Outcome DrivenEditor::ReadUntil(const std::string& word, const Ans
                 return WaitForEnd() ? Outcome::kEnded : Outcome::kSilent;
             continue;
         }
+        if (line.starts_with("listed "))
+            listed_ = line.substr(7);
         if (line.starts_with(word + " "))
             return line.ends_with(" ok") || line.ends_with(" 1") ? Outcome::kDone : Outcome::kFailed;
     }

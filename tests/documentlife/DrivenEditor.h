@@ -56,6 +56,8 @@ public:
 
     Outcome StartOutcome() const { return start_; }
     pid_t Pid() const { return pid_; }
+    // What the last command said its file dialog listed ("listed" line).
+    const std::string& Listed() const { return listed_; }
     // The boxes shown since the last look.
     std::vector<Box> TakeBoxes();
     // Sends the command and waits for its answer; its boxes go to the
@@ -88,6 +90,7 @@ private:
     int fromEditor_ = -1;
     PipeLines output_;
     std::vector<Box> boxes_;
+    std::string listed_;
     Outcome start_ = Outcome::kSilent;
     std::optional<std::chrono::steady_clock::time_point> signalled_;
     std::chrono::milliseconds stopTook_{0};

@@ -12,13 +12,14 @@
 // are kept as each of its calls that change the disk finds them (what a
 // kill there leaves). Each kept state is opened with each answer of each
 // question: it must be one whole installation, the old saved one or the new
-// one, every device readable, never a damage notice, nothing moved aside;
-// only No to the revert question (asked when the kill fell before the save
-// had recorded its document) keeps the store's unsaved work instead, and a
-// close without saving then brings the old one back whole. The lock must
-// be there through the whole save. The test command checks
-// every Nth call and the first call of each kind; VARC_SAVE_KILL_EVERY=1
-// (scripts/save-kill-sweep.sh) checks every call.
+// one, every device readable, never a damage notice, nothing moved aside.
+// No to the revert question (asked when the kill fell before the save had
+// recorded its document) keeps the store's unsaved work, which the store and
+// the open make whole: the device deleted is gone, the devices added are
+// back in the catalogue the kill lost; a close without saving then brings
+// the old one back whole. The lock must be there through the whole save.
+// The test command checks every Nth call and the first call of each kind;
+// VARC_SAVE_KILL_EVERY=1 (scripts/save-kill-sweep.sh) checks every call.
 namespace save_kill
 {
 
@@ -35,8 +36,6 @@ std::string DeviceText(const std::string& name, int generation)
 
 const std::vector<std::string> kOldSet = {"P000", "P001", "P002", "P003", "P004", "P005"};
 const std::vector<std::string> kNewSet = {"P001", "P002", "P003", "P004", "P005", "P050", "P051"};
-// What the catalogue of the unsaved work would have lost with the kill.
-const std::vector<std::string> kKeptSet = {"P001", "P002", "P003", "P004", "P005"};
 
 // Answers the revert question as told, every other box with its first
 // button, and remembers the boxes.
@@ -84,14 +83,6 @@ struct Reopened
         return opened && !damageTold && aside.empty() &&
                ((names == kOldSet && generations == std::set<int>{1}) ||
                 (names == kNewSet && generations == std::set<int>{2}));
-    }
-
-    // No to the revert question keeps the store's unsaved work: the device
-    // deleted is gone, the data written is there; the devices added live
-    // only in the catalogue the kill lost.
-    bool KeptUnsavedWork() const
-    {
-        return opened && !damageTold && aside.empty() && names == kKeptSet && generations == std::set<int>{2};
     }
 };
 
@@ -182,13 +173,14 @@ protected:
         {
             Restore(KeptAt(call));
             const Reopened found = Reopen(document, revert);
-            EXPECT_TRUE(found.Whole() || (revert == IDNO && found.KeptUnsavedWork()))
-                << "kill at call " << call << " (" << where << "), revert " << (revert == IDYES ? "Yes" : "No")
-                << ": opened " << found.opened << " names " << testing::PrintToString(found.names) << " generations "
-                << testing::PrintToString(found.generations) << " aside " << testing::PrintToString(found.aside)
-                << ", boxes: " << found.boxes;
-            if (revert == IDNO && found.KeptUnsavedWork())
+            EXPECT_TRUE(found.Whole()) << "kill at call " << call << " (" << where << "), revert "
+                                       << (revert == IDYES ? "Yes" : "No") << ": opened " << found.opened << " names "
+                                       << testing::PrintToString(found.names) << " generations "
+                                       << testing::PrintToString(found.generations) << " aside "
+                                       << testing::PrintToString(found.aside) << ", boxes: " << found.boxes;
+            if (revert == IDNO && found.revertAsked)
             {
+                EXPECT_EQ(found.names, kNewSet) << "kill at call " << call << " (" << where << "): No keeps the work";
                 // No kept the work and the working copy: a close without
                 // saving brings the old saved state back whole.
                 const Reopened closed = Reopen(document, IDNO);

@@ -33,8 +33,13 @@
 #include "PathMapping.h"
 #include "SyscallKiller.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QListView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -79,6 +84,67 @@ void ChooseFileWhenShown(const std::string& path)
                 chooser->selectFile(QString::fromStdString(path));
                 static_cast<QDialog*>(chooser)->accept();
             }
+        });
+}
+
+// Whether the dialog's file model holds the file: then its listing has
+// decided whether to offer it.
+bool FileKnown(const QFileDialog& chooser, const QFileInfo& file)
+{
+    const auto* files = chooser.findChild<QFileSystemModel*>();
+    if (files == nullptr)
+        return false;
+    const QModelIndex folder = files->index(file.absolutePath());
+    for (int row = 0; row < files->rowCount(folder); ++row)
+        if (files->fileName(files->index(row, 0, folder)) == file.fileName())
+            return true;
+    return false;
+}
+
+// The names the dialog's list offers in its folder.
+QStringList Offered(const QFileDialog& chooser)
+{
+    QStringList names;
+    const auto* view = chooser.findChild<QListView*>("listView");
+    if (view == nullptr || view->model() == nullptr)
+        return names;
+    const QAbstractItemModel& listing = *view->model();
+    for (int row = 0; row < listing.rowCount(view->rootIndex()); ++row)
+        names << listing.index(row, 0, view->rootIndex()).data().toString();
+    return names;
+}
+
+// Once the dialog knows the file, what it lists is written out and the
+// file's name typed into its name field, then Return.
+void TypeFileWhenKnown(const std::string& path)
+{
+    const QFileInfo file(QString::fromStdString(path));
+    DialogProbe::WhenModalShown(
+        [file](DialogProbe& modal)
+        {
+            auto* chooser = qobject_cast<QFileDialog*>(&modal.Dialog());
+            if (chooser == nullptr)
+                return;
+            auto* watch = new QTimer(chooser);
+            QObject::connect(watch, &QTimer::timeout, watch,
+                             [watch, chooser, file]
+                             {
+                                 if (!FileKnown(*chooser, file))
+                                     return;
+                                 watch->stop();
+                                 EditorConversation::Write("listed " + Offered(*chooser).join('|').toStdString());
+                                 auto* name = chooser->findChild<QLineEdit*>("fileNameEdit");
+                                 if (name == nullptr)
+                                     return;
+                                 name->clear();
+                                 QTest::keyClicks(name, file.fileName());
+                                 // The name's completions are the file model's, the kept file
+                                 // among them: their list is closed before Return.
+                                 if (name->completer() != nullptr)
+                                     name->completer()->popup()->hide();
+                                 QTest::keyClick(name, Qt::Key_Return);
+                             });
+            watch->start(5);
         });
 }
 
@@ -172,8 +238,14 @@ bool RunCommand(EditorJourney& journey, const std::string& word, const std::stri
         return FillDiskAt(std::stoul(rest));
     }
     // File > New, Open and Save As work on the overview's tab.
-    if (word == "saveas" || word == "open" || word == "new")
+    if (word == "saveas" || word == "open" || word == "typeopen" || word == "new")
         journey.ChooseTab("System");
+    if (word == "typeopen")
+    {
+        TypeFileWhenKnown(rest);
+        return journey.Click(CSingleDocTemplate::kFileOpen) &&
+               PathOnThisComputer(journey.Document().GetPathName()) == PathOnThisComputer(rest);
+    }
     if (word == "saveas" || word == "open")
     {
         // Done when the editor holds the document chosen.
