@@ -80,7 +80,8 @@ void CVarcDoc::ForgetDevicesDeletedSinceSave(StoreDamage& damage)
 // saved or kept, names: only the catalogue the abrupt end lost named it. It
 // joins the opened catalogue as Add Panel made it, so that the store and
 // the catalogue are one whole state again (an object that a delete kept in
-// the store is in the working copy, and stays out of the catalogue).
+// the store is in the working copy, and stays out of the catalogue; an
+// entry whose name a kill during a delete cut off is no device).
 void CVarcDoc::TakeDevicesAddedSinceSave(const std::string& path)
 {
     const std::string folder = CConfNameFormatter().SplitPath(path, 0);
@@ -96,7 +97,7 @@ void CVarcDoc::TakeDevicesAddedSinceSave(const std::string& path)
          at = dataStore.GetNextStoreObject(at, name, type))
     {
         const std::string model = PluginToModelName(type);
-        if (at == 1 && DataStoreTree::IsPanelModel(model) && !named.contains(name) &&
+        if (at == 1 && !name.empty() && DataStoreTree::IsPanelModel(model) && !named.contains(name) &&
             !saved.StoredObjects().contains(name))
             dataStore.RestoreCatalogueEntry(name, model, CKorEditor::kRouterFamily, CKorEditor::kPanelType);
     }
