@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -53,8 +54,18 @@ std::string RowName(const testing::TestParamInfo<RoundTripModel>& info)
     return name;
 }
 
-constexpr int kSeeds = 300;
-constexpr int kQJChains = 3;
+// A few hundred seeds per model in the test command; a longer run asks for
+// more with VARC_ROUND_TRIP_SEEDS (scripts/round-trips.sh).
+int SeedsPerModel()
+{
+    constexpr int kTestCommandSeeds = 200;
+    const char* asked = std::getenv("VARC_ROUND_TRIP_SEEDS");
+    const int seeds = asked != nullptr ? std::atoi(asked) : 0;
+    return seeds > 0 ? seeds : kTestCommandSeeds;
+}
+
+const int kSeeds = SeedsPerModel();
+constexpr int kQJChains = 2;
 
 // The first lines of two texts that differ, marked "-" for the first text
 // and "+" for the second; empty when the texts are the same.
@@ -250,13 +261,10 @@ INSTANTIATE_TEST_SUITE_P(ZebGrid, PanelTextRoundTrip,
 INSTANTIATE_TEST_SUITE_P(ZebDisplay, PanelTextRoundTrip, ::testing::Values(Row("ZEB-GPIO"), Row("ZEB-UMD")), RowName);
 INSTANTIATE_TEST_SUITE_P(QJ32Chain1, PanelTextRoundTrip, ::testing::Values(Chain("ZEB-QJ32", 0, kQJChains)), RowName);
 INSTANTIATE_TEST_SUITE_P(QJ32Chain2, PanelTextRoundTrip, ::testing::Values(Chain("ZEB-QJ32", 1, kQJChains)), RowName);
-INSTANTIATE_TEST_SUITE_P(QJ32Chain3, PanelTextRoundTrip, ::testing::Values(Chain("ZEB-QJ32", 2, kQJChains)), RowName);
 INSTANTIATE_TEST_SUITE_P(QJ80Chain1, PanelTextRoundTrip, ::testing::Values(Chain("ZEB-QJ80", 0, kQJChains)), RowName);
 INSTANTIATE_TEST_SUITE_P(QJ80Chain2, PanelTextRoundTrip, ::testing::Values(Chain("ZEB-QJ80", 1, kQJChains)), RowName);
-INSTANTIATE_TEST_SUITE_P(QJ80Chain3, PanelTextRoundTrip, ::testing::Values(Chain("ZEB-QJ80", 2, kQJChains)), RowName);
 INSTANTIATE_TEST_SUITE_P(QJ16Chain1, PanelTextRoundTrip, ::testing::Values(Chain("ZEB-QJ16", 0, kQJChains)), RowName);
 INSTANTIATE_TEST_SUITE_P(QJ16Chain2, PanelTextRoundTrip, ::testing::Values(Chain("ZEB-QJ16", 1, kQJChains)), RowName);
-INSTANTIATE_TEST_SUITE_P(QJ16Chain3, PanelTextRoundTrip, ::testing::Values(Chain("ZEB-QJ16", 2, kQJChains)), RowName);
 INSTANTIATE_TEST_SUITE_P(KorXY, PanelTextRoundTrip, ::testing::Values(Row("KOR-XY/16")), RowName);
 INSTANTIATE_TEST_SUITE_P(KorMX, PanelTextRoundTrip, ::testing::Values(Row("KOR-MX/16")), RowName);
 INSTANTIATE_TEST_SUITE_P(KorSX, PanelTextRoundTrip, ::testing::Values(Row("KOR-SX/16")), RowName);
