@@ -19,7 +19,10 @@
 // A third measure leaves the overview alone, or opens a KOR-32 panel from
 // it, as a double click on its icon does, and reports the processor time
 // the editor (all its threads) takes over five seconds with nothing done,
-// in per cent of one core, and how often its busiest thread woke.
+// in per cent of one core, and how often its busiest thread woke; every
+// thread's wakes go to the standard error. VARC_IDLE_WATCH_SECONDS in the
+// environment watches for that many seconds instead (the wake count of
+// scripts/idle-wakes.sh).
 //
 // The editor starts its NFS server for the transfer folder as it does for
 // a user, so the program runs in a private network namespace (as root, like
@@ -79,7 +82,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kLongestStartMs = 60000;
 constexpr int kPanelOpenMs = 10000;
 constexpr int kIdleSettlingMs = 1000;
-constexpr int kIdleWatchedMs = 5000;
+constexpr int kIdleWatchedSeconds = 5;
 // The main window as large as a user's screen has it.
 constexpr QSize kWindowSize(1280, 1000);
 
@@ -92,6 +95,13 @@ constexpr QSize kWindowSize(1280, 1000);
 double MillisecondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+int IdleWatchedMs()
+{
+    const char* seconds = std::getenv("VARC_IDLE_WATCH_SECONDS");
+    const int asked = seconds == nullptr ? 0 : std::atoi(seconds);
+    return 1000 * (asked > 0 ? asked : kIdleWatchedSeconds);
 }
 
 // ---- the child: the editor's own start in this process -------------------
@@ -240,13 +250,15 @@ void OpenPanelFromOverview(CVarcProgram& program, const std::string& panel)
 }
 
 // The wakes per second of the thread that woke most often since the
-// earlier counts; every thread's count on the standard error.
-double BusiestThreadWakesPerSecond(const ThreadSleepCounts& before, double seconds)
+// earlier counts; every thread's count on the standard error, with the
+// view it rested on.
+double BusiestThreadWakesPerSecond(const ThreadSleepCounts& before, double seconds, const std::string& view)
 {
     double busiest = 0;
     for (const auto& [thread, wakes] : ThreadSleepCounts::Now().WakesSince(before))
     {
-        std::fprintf(stderr, "StartupBench: thread %s woke %ld times in %.1f s\n", thread.c_str(), wakes, seconds);
+        std::fprintf(stderr, "StartupBench: %s: thread %s woke %ld times in %.1f s\n", view.c_str(), thread.c_str(),
+                     wakes, seconds);
         busiest = std::max(busiest, static_cast<double>(wakes) / seconds);
     }
     return busiest;
@@ -254,21 +266,28 @@ double BusiestThreadWakesPerSecond(const ThreadSleepCounts& before, double secon
 
 // The processor time over the watched seconds, in per cent of one core, on
 // the overview (no panel named) or on the panel's tab, and the busiest
-// thread's wakes per second.
-void ReportIdle(CVarcProgram& program, const std::string& panel)
+// thread's wakes per second. The watch begins a second after the window's
+// refresh tick has come to rest: start-up's redraws of the overview are
+// start-up's work, not the rest's.
+void ReportIdle(CVarcProgram& program, const std::string& document, const std::string& panel)
 {
     if (!panel.empty())
         OpenPanelFromOverview(program, panel);
+    auto* frame = dynamic_cast<CMainFrame*>(program.Shell().MainWindow());
+    if (frame == nullptr || !RunEventLoop(kPanelOpenMs, [frame] { return frame->IsRefreshTickAtRest(); }))
+        Fail("the main window's refresh tick does not come to rest");
     RunEventLoop(kIdleSettlingMs);
     // The counts are read before the processor time: reading them is not
     // the editor's work.
     const ThreadSleepCounts sleeps = ThreadSleepCounts::Now();
     const double before = ProcessorSeconds();
     const auto start = Clock::now();
-    RunEventLoop(kIdleWatchedMs);
+    RunEventLoop(IdleWatchedMs());
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
     Report(Format("cpu %.3f", 100 * (ProcessorSeconds() - before) / wall));
-    Report(Format("wakes %.2f", BusiestThreadWakesPerSecond(sleeps, wall)));
+    const std::string view = (panel.empty() ? "overview" : panel + " tab") + " of " +
+                             fs::path(document).stem().string() + Format(", process %d", getpid());
+    Report(Format("wakes %.2f", BusiestThreadWakesPerSecond(sleeps, wall, view)));
 }
 
 int RunEditor(const std::string& mode, const std::string& document, const std::string& panel)
@@ -301,7 +320,7 @@ int RunEditor(const std::string& mode, const std::string& document, const std::s
             else
             {
                 if (mode == "--idle-on-panel" || mode == "--idle-on-overview")
-                    ReportIdle(program, panel);
+                    ReportIdle(program, document, panel);
                 program.Shell().CloseForExit();
             }
         });
@@ -494,7 +513,7 @@ void Idle(benchmark::State& state, const std::string& document, const std::strin
                                    : std::vector<std::string>{"StartupBench", "--idle-on-panel", document, panel});
         cpu += run.figures.at("cpu");
         wakes = std::max(wakes, run.figures.at("wakes"));
-        state.SetIterationTime(run.figures.at("cpu") / 100 * kIdleWatchedMs / 1000);
+        state.SetIterationTime(run.figures.at("cpu") / 100 * IdleWatchedMs() / 1000);
     }
     state.counters["idle_cpu_percent"] = cpu / static_cast<double>(state.iterations());
     state.counters["busiest_thread_wakes_per_s"] = wakes;

@@ -244,7 +244,9 @@ void MgrNms::Dispatch(const NmsThreadMessage& message)
 void MgrNms::NoteLinkState()
 {
     connected_ = LinkUp();
-    needsTicks_ = LinkUp() || (port_ != -1 && !address_.empty());
+    const bool needsTicks = LinkUp() || (port_ != -1 && !address_.empty());
+    if (!needsTicks_.exchange(needsTicks) && needsTicks)
+        PostToMainWindow(kRefreshTickWanted, 0, 0);
 }
 
 void MgrNms::Send(uint8_t type)

@@ -66,7 +66,8 @@ public:
     bool IsConnected() const { return connected_.load(); }
     // A tick has work only while a name server is set or the link is up:
     // without either it would find nothing to connect, keep alive or read,
-    // so the window leaves the thread asleep.
+    // so the window leaves the thread asleep. The thread wakes the window's
+    // tick when it begins to need it.
     bool NeedsTicks() const { return needsTicks_.load(); }
 
     // Locked look-ups in the published list.

@@ -82,6 +82,8 @@ public:
     std::string currentView;
     // The working view is redrawn on the main window's next one-second tick.
     std::atomic<bool> redrawPending{false};
+    // Sets redrawPending and wakes the tick for it; from any thread.
+    void RequestRedraw();
     // Set for the duration of one editor Save or Cancel of the working view.
     bool saveInProgress = false;
     bool cancelInProgress = false;

@@ -31,7 +31,8 @@ void RestFor(int milliseconds)
 } // namespace
 
 // Left alone, the editor sleeps: its worker threads wait for their work and
-// its window for the one-second tick, on the overview and on a panel's tab.
+// its window's one-second tick stops once it has nothing to do, on the
+// overview and on a panel's tab.
 TEST(AtRestJourney, NoThreadOfTheEditorWakesMoreThanOnceASecond)
 {
     EditorJourney journey;

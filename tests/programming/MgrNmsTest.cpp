@@ -1,4 +1,5 @@
 #include "ConditionWait.h"
+#include "MainWindowTarget.h"
 #include "MgrNms.h"
 #include "NameServiceStandIn.h"
 #include "RecordingMessageTarget.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <vector>
 
 namespace
 {
@@ -107,6 +109,22 @@ protected:
             std::count(messages.begin(), messages.end(), RecordedMessage{kListChanged, 1, 0, false}));
     }
 
+    std::vector<RecordedMessage> ListNotices() const
+    {
+        std::vector<RecordedMessage> notices;
+        for (const RecordedMessage& message : mainWindow.Messages())
+            if (message.message == kListChanged)
+                notices.push_back(message);
+        return notices;
+    }
+
+    std::size_t TickWakes() const
+    {
+        const auto messages = mainWindow.Messages();
+        return static_cast<std::size_t>(
+            std::count(messages.begin(), messages.end(), RecordedMessage{kRefreshTickWanted, 0, 0, false}));
+    }
+
     bool LinkStateBecomes(int state)
     {
         return WaitForCondition([&] { return nms.LinkState() == state; });
@@ -154,7 +172,7 @@ TEST_F(MgrNmsTest, FetchesAcknowledgesAndPublishesTheNameList)
     // A panel is looked up with node id -1, so one reported twice is listed twice.
     EXPECT_EQ(Listed(), (std::vector<std::string>{"A", "B", "KOR1", "KOR1"}));
     const std::vector<RecordedMessage> notices = {{kListChanged, 2, 0, true}, {kListChanged, 1, 0, false}};
-    EXPECT_EQ(mainWindow.Messages(), notices);
+    EXPECT_EQ(ListNotices(), notices);
     CDeviceRecord entry;
     EXPECT_FALSE(nms.FindDeviceUnique("KOR1", "KOR-32", 4, entry));
     ASSERT_TRUE(nms.FindDeviceRecord("KOR1", "KOR-32", 4, entry));
@@ -173,7 +191,7 @@ TEST_F(MgrNmsTest, FetchesAcknowledgesAndPublishesTheNameList)
     peer.Send(Empty(254));
     ASSERT_TRUE(WaitForFrames(255, 1));
     EXPECT_EQ(FramesOf(peer.Received(), 5), 15u);
-    EXPECT_EQ(mainWindow.Messages(), notices);
+    EXPECT_EQ(ListNotices(), notices);
 }
 
 TEST_F(MgrNmsTest, KeepsTheLinkAlive)
@@ -265,13 +283,15 @@ TEST_F(MgrNmsTest, ConnectRequestsForAnotherControllerReconnectThere)
 }
 
 // The window posts its tick only while the thread has work for it: a name
-// server set, or the link up. Taking the name server away ends both, and
-// the list shown is no longer the name server's.
+// server set, or the link up; the thread wakes the window's tick, which
+// sleeps at rest, once when that begins. Taking the name server away ends
+// both, and the list shown is no longer the name server's.
 TEST_F(MgrNmsTest, TicksAreWantedOnlyWhileANameServerIsSetOrTheLinkIsUp)
 {
     EXPECT_FALSE(nms.NeedsTicks()) << "started without a name server";
     ASSERT_TRUE(nms.PostConnectRequest(peer.Port(), "127.0.0.1"));
     ASSERT_TRUE(WaitForCondition([this] { return nms.NeedsTicks(); })) << "set, before the link is up";
+    EXPECT_EQ(TickWakes(), 1u);
     ASSERT_TRUE(TickUntil([this] { return peer.Received().size() >= 8; }));
     CompleteList();
     EXPECT_TRUE(nms.NeedsTicks()) << "linked";

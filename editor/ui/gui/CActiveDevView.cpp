@@ -225,7 +225,7 @@ void CActiveDevView::BuildFromNameService(const std::string& address, int port)
         return;
     ShowGroups(ActiveDevicesTree::FromNameService(names));
     list_.Assign(names);
-    TheAppData().redrawPending = true;
+    TheAppData().RequestRedraw();
 }
 
 void CActiveDevView::BuildFromDiscovery()
@@ -233,7 +233,7 @@ void CActiveDevView::BuildFromDiscovery()
     CActiveDeviceList discovered;
     copyDiscoveryList(discovered);
     ShowGroups(ActiveDevicesTree::FromDiscovery(discovered));
-    TheAppData().redrawPending = true;
+    TheAppData().RequestRedraw();
     list_.Assign(discovered);
 }
 
@@ -422,7 +422,7 @@ bool CActiveDevView::AddDeviceToSystem(const std::string& name, bool& controller
     }
     if (App() != nullptr)
         App()->AddDeviceDescription(name, model, std::string(), std::string(), 0, 0);
-    TheAppData().redrawPending = true;
+    TheAppData().RequestRedraw();
     return true;
 }
 

@@ -316,8 +316,10 @@ void CMainFrame::UpdateStatusPath()
 // The first two ticks after start-up redraw the view while the first tab
 // shows; later ticks redraw only when something asked for it. The
 // name-service link counts its times in seconds, so one tick a second
-// serves it while it has a name server, and the window wakes once a second
-// at rest.
+// serves it while it has a name server. A tick that leaves nothing to do
+// stops the timer, and the window sleeps at rest: a redraw asked for, the
+// name-service thread when it begins to need ticks, and the user's input
+// (which may change what the menu items' rules read) start it again.
 void CMainFrame::OnRefreshTick()
 {
     OnNameServiceTick();
@@ -332,7 +334,24 @@ void CMainFrame::OnRefreshTick()
     }
     if (TheAppData().redrawPending.exchange(false))
         WorkingView().RedrawAll();
+    if (!RefreshTickHasWork())
+        refreshTimer_.stop();
     tickBusy_ = false;
+}
+
+bool CMainFrame::RefreshTickHasWork() const
+{
+    const CVarcApp* app = CVarcApp::Instance();
+    const MgrNms* names = app == nullptr ? nullptr : app->GetNmsThread();
+    return startupCountdown_ > 0 || TheAppData().redrawPending || (names != nullptr && names->NeedsTicks());
+}
+
+// A running timer is left as it is: a wake at every key would put the tick
+// off while the user types.
+void CMainFrame::WakeRefreshTick()
+{
+    if (!refreshTimer_.isActive())
+        refreshTimer_.start();
 }
 
 void CMainFrame::OnNameServiceTick()
@@ -349,6 +368,8 @@ std::intptr_t CMainFrame::OnMessage(unsigned message, std::uintptr_t wParam, std
             app->routeTable.Route(static_cast<int>(wParam), lParam);
     if (message == kNotesSaved)
         OnNotesSaved();
+    if (message == kRefreshTickWanted)
+        WakeRefreshTick();
     if (message == WM_COMMAND)
         OnCommand(static_cast<int>(wParam & 0xFFFF));
     return 0;

@@ -81,8 +81,11 @@ public:
     // The document's path, or the data store's folder while it has none.
     void UpdateStatusPath();
     // One tick of the one-second refresh timer; it drives the name-service
-    // thread's link timing too.
+    // thread's link timing too, and stops the timer when nothing is left.
     void OnRefreshTick();
+    // Once start-up's redraws are done and nothing asked for more, the
+    // tick's timer stops until something does.
+    bool IsRefreshTickAtRest() const { return !refreshTimer_.isActive(); }
     // Nothing without a name-service thread.
     void OnNameServiceTick();
     bool OnCommand(int id);
@@ -179,7 +182,8 @@ protected:
     // The path in pane 0 is fitted anew to the new pane width.
     void resizeEvent(QResizeEvent* event) override;
     void SizePanesAtFirstShow();
-    // A click or a key anywhere may change what the Edit items act on.
+    // A click or a key anywhere may change what the Edit items act on, and
+    // what the refresh tick looks at.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -196,6 +200,8 @@ private:
     void BindCommands();
     // The timers, the message target and the view-mode follow-up.
     void ConnectToApplication();
+    bool RefreshTickHasWork() const;
+    void WakeRefreshTick();
     void ShowFirstView();
     void ConnectMenuTips(QMenu& menu);
     void BindEditCommands();

@@ -91,6 +91,7 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick:
     case QEvent::KeyPress:
         editStateTimer_.start();
+        WakeRefreshTick();
         break;
     default:
         break;

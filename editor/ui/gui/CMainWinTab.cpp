@@ -138,7 +138,7 @@ void CMainWinTab::OnSelectionChange(int index)
     }
     currentIndex_ = index;
     ShowSelectedTab(0xFEED);
-    TheAppData().redrawPending = true;
+    TheAppData().RequestRedraw();
 }
 
 void CMainWinTab::ShowSelectedTab(int selector)

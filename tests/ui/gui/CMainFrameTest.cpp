@@ -3,6 +3,7 @@
 #include "CMainWinTab.h"
 #include "CTreeCtrlBar.h"
 #include "CVarcApp.h"
+#include "CVarcAppData.h"
 #include "CWorkingView.h"
 #include "CWorkingViewTable.h"
 #include "EventPump.h"
@@ -29,6 +30,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace
 {
@@ -154,7 +156,8 @@ TEST(CMainFrame, DeviceListChangesAreRoutedToTheRegisteredPanes)
 
 // The name-service thread connects only on a tick: the frame's one-second
 // refresh tick is what brings a requested link up. Without a name server a
-// tick has no work, and the frame posts none.
+// tick has no work, and the frame posts none; the ticks with nothing to do
+// stop the timer, and the thread wakes it when a name server is set.
 TEST(CMainFrame, TheRefreshTickDrivesTheNameServiceThreadOnlyWhileANameServerIsSet)
 {
     CVarcApp app;
@@ -172,6 +175,20 @@ TEST(CMainFrame, TheRefreshTickDrivesTheNameServiceThreadOnlyWhileANameServerIsS
     EXPECT_TRUE(PumpUntil([&] { return !peer.Connections().empty(); }, 10000));
     EXPECT_GT(names.ticks, 0);
     app.nmsThread = nullptr;
+}
+
+// With nothing to do the refresh tick stops; a redraw asked for from another
+// thread then is done all the same.
+TEST(CMainFrame, ARedrawAskedForAtRestWakesTheStoppedRefreshTick)
+{
+    CVarcApp app;
+    CMainFrame frame(nullptr, CWorkingViewTable());
+    for (int tick = 0; tick < 3; ++tick)
+        frame.OnRefreshTick();
+    ASSERT_TRUE(frame.IsRefreshTickAtRest());
+    ASSERT_FALSE(TheAppData().redrawPending);
+    std::thread([] { TheAppData().RequestRedraw(); }).join();
+    EXPECT_TRUE(PumpUntil([] { return !TheAppData().redrawPending; }, 5000));
 }
 
 TEST(CMainFrame, MenuTipsShowOnlyForTheShortcutItems)
