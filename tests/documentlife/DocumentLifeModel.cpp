@@ -327,9 +327,11 @@ void DocumentLifeModel::Stop(bool diskFull)
         return;
     if (listUnwritten_)
         WriteDescriptions();
+    // A full disk lets the store that the close puts back be opened, but not
+    // finished.
     if (!changed_)
     {
-        Close();
+        Close(!diskFull);
         return;
     }
     if (!diskFull)

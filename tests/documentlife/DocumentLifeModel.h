@@ -184,7 +184,7 @@ private:
     // the document stays open (Cancel, or a stop that ended the editor).
     bool CloseAsked(Answer answer, Answer sessionAnswer);
     // The store put back is opened again, and so finished, unless the
-    // editor leaves its folder.
+    // editor leaves its folder or the disk is full.
     void Close(bool storeReopened = true);
     void OpenIn(int document, Answer answer, bool asked);
     void TakeAddedPanels();
