@@ -213,7 +213,9 @@ TEST_F(UnsavedWorkAtStop, RevertingDropsWhatWasKept)
 }
 
 // A kept document cut short is not read: the saved one opens instead, with
-// the store's part of the work, and nothing claims the rest was kept.
+// the store's part of the work, and nothing claims the rest was kept. The
+// panel added since the save is in the store and no readable document names
+// it, so it joins the opened catalogue rather than lie there unseen.
 TEST_F(UnsavedWorkAtStop, AKeptDocumentCutShortLeavesTheSavedOneToOpen)
 {
     ASSERT_TRUE(journey.AddPanel(kAddedPanel, "KOR-32")) << journey.MessageTexts();
@@ -226,7 +228,8 @@ TEST_F(UnsavedWorkAtStop, AKeptDocumentCutShortLeavesTheSavedOneToOpen)
     EXPECT_TRUE(AskedToRevert(shown)) << journey.MessageTexts();
     EXPECT_EQ(KeptNotices(shown), 0U) << journey.MessageTexts();
     EXPECT_TRUE(Catalogued(CSampleInstallation::kKorPanel)) << "the saved document was read";
-    EXPECT_FALSE(Catalogued(kAddedPanel));
+    EXPECT_TRUE(Catalogued(kAddedPanel)) << "the store holds it";
+    EXPECT_TRUE(journey.Document().IsModified()) << "the added panel is not saved yet";
 }
 
 // The work on a new installation that was never saved is kept as an
