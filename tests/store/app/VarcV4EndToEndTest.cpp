@@ -1,3 +1,4 @@
+#include "PrivateNetworkNamespace.h"
 #include "SpawnAttributes.h"
 #include "TestFiles.h"
 #include "TestTempDir.h"
@@ -292,7 +293,10 @@ TEST_F(VarcV4EndToEnd, AStaleSimulatorIsEndedButNotTheConfigurationTool)
 
 TEST_F(VarcV4EndToEnd, AStartWithoutAFileServerSaysOnceInLinuxTermsWhatToDo)
 {
-    // The tests keep the editor from starting an NFS server of its own.
+    // The tests keep the editor from starting an NFS server of its own, and
+    // a network of the test's own hides a server that runs on this machine
+    // (without root, that needs a machine that serves no transfer folder).
+    const PrivateNetworkNamespace network;
     auto editor = StartEditor("editor.out");
     const std::string told = "No NFS server serves the transfer folder " + (dir.Path() / "root/c/qvl").string() +
                              " to the controller (as /c/qvl)";
