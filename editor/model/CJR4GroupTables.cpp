@@ -36,6 +36,16 @@ int WidthLeft(int width, const std::string& name)
 {
     return width - static_cast<int>(name.size());
 }
+
+// A device name belongs to a group that it starts with; a group with an
+// empty name holds the names left blank, so that reading a saved device
+// without a name finds its group again instead of adding another.
+bool NameFitsGroup(const std::string& deviceName, const std::string& groupName)
+{
+    if (groupName.empty())
+        return CJR4LineReader::TrimRight(deviceName).empty();
+    return deviceName.compare(0, groupName.size(), groupName) == 0;
+}
 } // namespace
 
 int CJR4GroupTables::AddGroup(GroupName& record)
@@ -165,8 +175,7 @@ int CJR4GroupTables::ResolveGroupForName(int table, const std::string& deviceNam
         return -1;
     }
     const GroupName* proposed = std::as_const(Table(table)).FindById(proposedId);
-    if (proposedId != -1 && proposed != nullptr && !proposed->name.empty() &&
-        deviceName.compare(0, proposed->name.size(), proposed->name) == 0)
+    if (proposedId != -1 && proposed != nullptr && NameFitsGroup(deviceName, proposed->name))
     {
         return proposedId;
     }

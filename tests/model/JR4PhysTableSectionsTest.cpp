@@ -143,6 +143,25 @@ TEST(JR4PhysTables, GroupNumbersThatNameNoGroupAreResolvedFromTheNames)
     EXPECT_EQ(monGroup, 1);
 }
 
+// A source saved without a short name sits in a short group with an empty
+// name: reading and writing the text again keeps it there and adds no
+// group, so an unchanged controller is written back unchanged.
+TEST(JR4PhysTables, ABlankShortNameKeepsItsBlankGroupAcrossReadAndWrite)
+{
+    const std::string text = std::string(kGroups) + "  3,     \"\",      4\n"
+                                                    "[PHYS_SRC_TABLE]\n"
+                                                    "   1 ,  \"CAM    9\" ,    \"    \" ,   0,    3,   OFF,  1\n";
+    CJR4Editor model;
+    ParseText(model, text);
+    CJR4Editor again;
+    ParseText(again, WriteText(model));
+    for (CJR4Editor* read : {&model, &again})
+    {
+        EXPECT_EQ(read->Sources().GetDeviceByKey(1)->shortGroup, 3);
+        EXPECT_EQ(read->Groups().Table(CJR4GroupTables::kGroup4Table).Records().size(), 2U);
+    }
+}
+
 TEST(JR4PhysTables, OverlongFieldsAreCutNotOverrun)
 {
     CJR4Editor model;
