@@ -27,6 +27,8 @@ constexpr const char* kLockedMessage =
     "\nLock File Location:  \n%s      ";
 // After the seven lines: the line that the holder process's line follows.
 constexpr const char* kHolderMark = "[PROCESS]";
+// An address of every PC, and the only one of a PC without a network.
+constexpr const char* kLoopback = "127.0.0.1";
 
 // The host's official name; false when the host cannot be looked up.
 bool LookUpHostName(std::string& name)
@@ -54,6 +56,24 @@ std::string ThisHostName()
     return host;
 }
 
+// This PC's network addresses and loopback.
+std::vector<std::string> AddressesOfThisPC(const std::vector<std::string>& networkAddresses)
+{
+    std::vector<std::string> addresses = networkAddresses;
+    addresses.emplace_back(kLoopback);
+    return addresses;
+}
+
+// The document's address where it is one of this PC's (a document made by
+// File > New on a PC without a network gives the broadcast address), else
+// this PC's first.
+std::string AddressToName(const std::string& documentAddress, const std::vector<std::string>& ownAddresses)
+{
+    return std::find(ownAddresses.begin(), ownAddresses.end(), documentAddress) != ownAddresses.end()
+               ? documentAddress
+               : ownAddresses.front();
+}
+
 std::string WithoutTrailingBlanks(std::string text)
 {
     text.erase(text.find_last_not_of(' ') + 1);
@@ -66,16 +86,16 @@ std::string CDocumentLock::GetLockIdentity(const std::string& mountPointAddress)
 {
     std::string name;
     if (!LookUpHostName(name))
-        return "127.0.0.1";
+        return kLoopback;
     hostName_ = name;
     return mountPointAddress;
 }
 
 bool CDocumentLock::Acquire(const std::string& documentPath, const std::string& mountPointAddress,
-                            const std::vector<std::string>& ownAddresses, std::time_t now)
+                            const std::vector<std::string>& networkAddresses, std::time_t now)
 {
-    const std::string identity =
-        GetLockIdentity(mountPointAddress.empty() && !ownAddresses.empty() ? ownAddresses.front() : mountPointAddress);
+    const std::vector<std::string> ownAddresses = AddressesOfThisPC(networkAddresses);
+    const std::string identity = GetLockIdentity(AddressToName(mountPointAddress, ownAddresses));
     const std::string ownHostName = hostName_;
     filePath_ = CConfNameFormatter().SplitPath(documentPath, 0) + kFileName;
     const std::string path = ResolvePath(filePath_);
@@ -91,7 +111,7 @@ bool CDocumentLock::Acquire(const std::string& documentPath, const std::string& 
     const std::string lockPath = filePath_;
     Read(lockPath);
     filePath_ = lockPath;
-    switch (HolderOfFile(identity, ownAddresses, ownHostName))
+    switch (HolderOfFile(identity, mountPointAddress, ownAddresses, ownHostName))
     {
     case Holder::kThisProcess:
         return true;
@@ -171,7 +191,7 @@ std::string CDocumentLock::FormatLockTime(std::time_t time)
 // only the PC: this PC's own one is taken over, as such an editor does. A
 // lock that names no one is what a kill leaves between making the file and
 // writing it.
-CDocumentLock::Holder CDocumentLock::HolderOfFile(const std::string& identity,
+CDocumentLock::Holder CDocumentLock::HolderOfFile(const std::string& identity, const std::string& documentAddress,
                                                   const std::vector<std::string>& ownAddresses,
                                                   const std::string& ownHostName) const
 {
@@ -179,8 +199,8 @@ CDocumentLock::Holder CDocumentLock::HolderOfFile(const std::string& identity,
         return Holder::kGone;
     // Two PCs may carry the same host name: a lock is this PC's only when
     // it names this PC's address too.
-    const bool thisAddress =
-        address_ == identity || std::find(ownAddresses.begin(), ownAddresses.end(), address_) != ownAddresses.end();
+    const bool thisAddress = address_ == identity || address_ == documentAddress ||
+                             std::find(ownAddresses.begin(), ownAddresses.end(), address_) != ownAddresses.end();
     if (holderHost_.empty())
         return thisAddress && WithoutTrailingBlanks(hostName_) == WithoutTrailingBlanks(ownHostName) ? Holder::kGone
                                                                                                      : Holder::kOther;

@@ -25,13 +25,14 @@ public:
     // Creates the lock beside the document, accepts this process's own one
     // or takes over one whose holder is gone; false, after the lock message,
     // when another editor holds it. A lock held so far elsewhere is kept:
-    // Release it once the new one replaces it. `ownAddresses` are this PC's
-    // addresses: the first one names it in the lock when the document gives
-    // no address (as before its settings are read), and a lock of this host
-    // name is this PC's when it names the identity or any of them, whichever
-    // document gave the address when it was written.
+    // Release it once the new one replaces it. This PC's addresses are its
+    // `networkAddresses` and loopback: the lock names the document's address
+    // when it is one of them, else the first of them (loopback on a PC
+    // without a network), and a lock of this host name is this PC's when it
+    // names the document's address or any of them, whichever document gave
+    // the address when it was written.
     bool Acquire(const std::string& documentPath, const std::string& mountPointAddress,
-                 const std::vector<std::string>& ownAddresses, std::time_t now);
+                 const std::vector<std::string>& networkAddresses, std::time_t now);
     // Deletes the lock file when this process holds it.
     void Release();
     // Reads address, DNS name, time and holder of a lock file.
@@ -54,8 +55,8 @@ private:
         kOther
     };
 
-    Holder HolderOfFile(const std::string& identity, const std::vector<std::string>& ownAddresses,
-                        const std::string& ownHostName) const;
+    Holder HolderOfFile(const std::string& identity, const std::string& documentAddress,
+                        const std::vector<std::string>& ownAddresses, const std::string& ownHostName) const;
     void Hold(const std::string& identity, std::time_t now);
     bool Write(const std::string& identity, std::time_t now) const;
     bool TellLocked() const;

@@ -215,6 +215,53 @@ TEST_F(CVarcDocTest, ALockOfAnotherPCWithThisHostsNameIsNotTakenOver)
     EXPECT_EQ(ReadWholeFile(Folder("plant") + "varc.lock"), lock);
 }
 
+// An editor killed after File > New and File > Save leaves its lock; the
+// next start on the same PC takes it over. The lock names an address of
+// this PC, loopback when the PC has no other (its list of addresses is
+// then empty), never a broadcast address.
+TEST_F(CVarcDocTest, TheNextStartTakesOverTheLockOfAKilledEditorOfThisPC)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<std::string> addresses;
+        const char* lockAddress;
+    } cases[] = {
+        {"loopback-only", {}, "127.0.0.1"},
+        {"networked", {"10.1.1.2", "192.168.7.3"}, "10.1.1.2"},
+    };
+    for (const auto& c : cases)
+    {
+        const std::string path = Folder(c.name) + "plant.vrc";
+        const auto addresses = [&c]
+        {
+            return c.addresses;
+        };
+        document.reset();
+        const pid_t killed = fork();
+        if (killed == 0)
+        {
+            MakeDocument();
+            document->SetLocalAddressSource(addresses);
+            const bool saved =
+                document->OnNewDocument() && document->OnSaveDocument(path) && document->OnSaveDocument(path);
+            _exit(saved ? 0 : 1);
+        }
+        int status = -1;
+        ASSERT_EQ(waitpid(killed, &status, 0), killed);
+        ASSERT_EQ(status, 0) << c.name;
+        CDocumentLock left;
+        left.Read(Folder(c.name) + "varc.lock");
+        EXPECT_EQ(left.Address(), c.lockAddress) << c.name;
+
+        MakeDocument();
+        document->SetLocalAddressSource(addresses);
+        document->LoadSettingsFile();
+        EXPECT_TRUE(document->OnOpenDocument(path)) << c.name << ": " << testing::PrintToString(messages.Texts());
+        EXPECT_TRUE(HasLineEnding(ReadWholeFile(Folder(c.name) + "varc.lock"), HolderLines(getpid()))) << c.name;
+    }
+}
+
 // A Save As into a folder another editor holds, another running editor
 // process of this PC or another PC, is refused with the lock message
 // before anything is written there; the document stays where it was, with
