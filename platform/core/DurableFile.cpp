@@ -18,20 +18,6 @@ namespace fs = std::filesystem;
 // As many links as the system follows in one path.
 constexpr int kMostLinks = 40;
 
-bool WriteAll(int descriptor, std::string_view bytes)
-{
-    while (!bytes.empty())
-    {
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 // Whether the file is a new file of a writer that has ended: "<name>.new-"
 // and the writer's process id.
 bool IsLeftover(const std::string& name)
@@ -82,6 +68,22 @@ bool TakeOwnerAndMode(int descriptor, const struct stat& old)
 }
 
 } // namespace
+
+// A short write (the disk filled) is followed by another, whose error
+// tells why it cannot go on.
+bool DurableFile::WriteAll(int descriptor, std::string_view bytes)
+{
+    while (!bytes.empty())
+    {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
 
 std::string DurableFile::FinalTarget(const std::string& path)
 {

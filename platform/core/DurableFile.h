@@ -38,6 +38,9 @@ public:
     // Removes the new files that writers killed before renaming them left
     // in the folder.
     static void RemoveLeftovers(const std::string& folder);
+    // Writes all the bytes to the descriptor; false, with errno telling
+    // why (ENOSPC on a full disk), when they could not all be written.
+    static bool WriteAll(int descriptor, std::string_view bytes);
     // Flushes every file and folder below the folder, and the folder.
     static bool FlushTree(const std::string& folder);
 };

@@ -3,8 +3,11 @@
 #include "DurableFile.h"
 #include "PathMapping.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -78,6 +81,72 @@ std::error_code MakeFresh(const fs::path& fresh, const fs::path& target)
     return error;
 }
 
+// The bytes of one open file written to another; 0, else the error number
+// of the call that failed.
+int CopyBytes(int from, int to)
+{
+    std::array<char, 65536> buffer;
+    for (;;)
+    {
+        const ssize_t got = ::read(from, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return got < 0 ? errno : 0;
+        if (!DurableFile::WriteAll(to, std::string_view(buffer.data(), static_cast<std::size_t>(got))))
+            return errno;
+    }
+}
+
+// The file copied over the target, or as a new one, with its mode. 0, else
+// the error number of the call that failed: a disk that fills is told as
+// "No space left on device", where the standard library's copy makes an
+// I/O error of the short write that comes first.
+int CopyFile(const fs::path& from, const fs::path& to)
+{
+    const int source = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (source < 0)
+        return errno;
+    struct stat status = {};
+    const mode_t mode = ::fstat(source, &status) == 0 ? status.st_mode & 07777 : 0600;
+    const int target = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    int error = target < 0 ? errno : CopyBytes(source, target);
+    if (error == 0 && ::fchmod(target, mode) != 0)
+        error = errno;
+    if (target >= 0 && ::close(target) != 0 && error == 0)
+        error = errno;
+    ::close(source);
+    return error;
+}
+
+int CopyTree(const fs::path& from, const fs::path& to);
+
+// A folder is copied with its entries, a link as what it leads to.
+int CopyEntry(const fs::directory_entry& entry, const fs::path& to)
+{
+    std::error_code error;
+    if (entry.is_directory(error))
+    {
+        fs::create_directory(to, entry.path(), error);
+        return error ? error.value() : CopyTree(entry.path(), to);
+    }
+    if (error)
+        return error.value();
+    return entry.is_regular_file(error) ? CopyFile(entry.path(), to) : error ? error.value() : ENOTSUP;
+}
+
+// Every entry of the folder copied into the other, which is there; files
+// of the same name are replaced. 0, else the error number of the step
+// that failed.
+int CopyTree(const fs::path& from, const fs::path& to)
+{
+    std::error_code error;
+    for (fs::directory_iterator entry(from, error), end; !error && entry != end; entry.increment(error))
+        if (const int failed = CopyEntry(*entry, to / entry->path().filename()); failed != 0)
+            return failed;
+    return error.value();
+}
+
 bool IsFolder(const fs::path& path)
 {
     std::error_code error;
@@ -146,9 +215,7 @@ int ShellFolder::CopyContents(const std::string& from, const std::string& to)
     std::error_code error;
     const fs::path target = ResolvePath(to);
     fs::create_directories(target, error);
-    if (!error)
-        fs::copy(ResolvePath(from), target, fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
-    return error.value();
+    return error ? error.value() : CopyTree(ResolvePath(from), target);
 }
 
 bool ShellFolder::MoveContents(const std::string& from, const std::string& to)
@@ -192,7 +259,7 @@ int ShellFolder::ReplaceWithCopy(const std::string& from, const std::string& to,
     Remove(fresh);
     std::error_code error = MakeFresh(fresh, target);
     if (!error)
-        fs::copy(ResolvePath(from), fresh, fs::copy_options::recursive, error);
+        error = std::error_code(CopyTree(ResolvePath(from), fresh), std::generic_category());
     if (!error && complete && !complete(fresh.string()))
         error = std::make_error_code(std::errc::io_error);
     if (!error && !DurableFile::TakeOwnerAndModeOf(target.string(), fresh.string()))

@@ -136,6 +136,31 @@ TEST_F(CVarcDocSaveFailureTest, ASaveTheDiskCannotHoldIsToldAndLeavesTheSavedSta
     CheckNextStartOffersBoth();
 }
 
+// A disk that fills while the working copy is refreshed, the last step of
+// the save, partway into the store's record file (larger than a copy
+// buffers): the user reads that the disk is full, not the input/output
+// error that a copy makes of the short write that comes first.
+TEST_F(CVarcDocSaveFailureTest, ADiskThatFillsWhileTheWorkingCopyIsRefreshedIsToldAsFull)
+{
+    ASSERT_EQ(document->dataStore.AddDevice("P2", "KOR-32"), 1);
+    ASSERT_EQ(document->dataStore.WriteDeviceData("P2", std::string(65536, 'b')), 1);
+    const std::string told = dir.File("told");
+    const std::string records =
+        std::filesystem::canonical(dir.Path() / "plant").string() + "/varcdatastore_copy.new/varcdatastore.dat";
+    const SyscallKiller::Run run = SyscallKiller::RunChildOnFillingDisk(
+        [&]
+        {
+            SyscallKiller::Arm();
+            const bool saved = document->OnSaveDocument(path);
+            WriteWholeFile(told, messages.Texts().empty() ? "" : messages.Texts().back());
+            _exit(saved ? 1 : document->IsModified() ? 0 : 2);
+        },
+        records, 1000);
+    EXPECT_EQ(run.exitCode, 0) << "the save fails and the document stays changed";
+    EXPECT_EQ(ReadWholeFile(told), PathOnThisComputer(path) + " could not be saved: No space left on device.");
+    EXPECT_EQ(SavedFiles(), before) << "document, kept work and working copy as they were, nothing beside";
+}
+
 // Save As into a new folder: the store is copied there first (as links
 // where it can), then the save's steps run there. The limits fail every
 // write (the lock's too), and the new document. The folder keeps what was

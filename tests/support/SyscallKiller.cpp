@@ -224,6 +224,59 @@ std::string DescribeCall(pid_t thread)
     return text;
 }
 
+// The descriptor that the write the stopped thread enters writes into,
+// and the register that holds its length (none for a gathered write, whose
+// lengths lie in its memory); -1 when it is no measured write.
+long long WrittenDescriptor(user_regs_struct& registers, unsigned long long*& length)
+{
+    length = nullptr;
+    switch (registers.orig_rax)
+    {
+    case SYS_write:
+    case SYS_pwrite64:
+        length = &registers.rdx;
+        return (long long)registers.rdi;
+    case SYS_writev:
+    case SYS_pwritev:
+    case SYS_pwritev2:
+        return (long long)registers.rdi;
+    case SYS_sendfile:
+        length = &registers.r10;
+        return (long long)registers.rdi;
+    case SYS_copy_file_range:
+        length = &registers.r8;
+        return (long long)registers.rdx;
+    default:
+        return -1;
+    }
+}
+
+// Cuts the stopped thread's write into a file whose path starts with
+// `where` to the room left, or fails it with ENOSPC (the call skipped, its
+// result set) once none is. A gathered write passes whole while there is
+// room.
+void FillDisk(pid_t thread, const std::string& where, unsigned long long& room)
+{
+    user_regs_struct registers{};
+    if (ptrace(PTRACE_GETREGS, thread, nullptr, &registers) != 0)
+        return;
+    unsigned long long* length = nullptr;
+    const long long descriptor = WrittenDescriptor(registers, length);
+    if (descriptor < 0 || !Descriptor(thread, descriptor).starts_with(where) || (room > 0 && length == nullptr))
+        return;
+    if (room == 0)
+    {
+        registers.orig_rax = (unsigned long long)-1;
+        registers.rax = (unsigned long long)-ENOSPC;
+    }
+    else
+    {
+        *length = std::min(*length, room);
+        room -= *length;
+    }
+    ptrace(PTRACE_SETREGS, thread, nullptr, &registers);
+}
+
 #endif
 
 } // namespace
@@ -299,7 +352,7 @@ bool SyscallKiller::KillSelfAt(std::size_t killAt)
 SyscallKiller::Run SyscallKiller::RunChild(const std::function<void()>& child, std::size_t killAt, bool describeCalls)
 {
     return Trace(
-        child, [killAt](std::size_t call) { return call == killAt; }, describeCalls);
+        child, [killAt](std::size_t call, pid_t) { return call == killAt; }, describeCalls);
 }
 
 SyscallKiller::Run SyscallKiller::RunChildStopping(const std::function<void()>& child,
@@ -307,7 +360,7 @@ SyscallKiller::Run SyscallKiller::RunChildStopping(const std::function<void()>& 
 {
     return Trace(
         child,
-        [&atCall](std::size_t call)
+        [&atCall](std::size_t call, pid_t)
         {
             atCall(call);
             return false;
@@ -315,8 +368,21 @@ SyscallKiller::Run SyscallKiller::RunChildStopping(const std::function<void()>& 
         describeCalls);
 }
 
+SyscallKiller::Run SyscallKiller::RunChildOnFillingDisk(const std::function<void()>& child, const std::string& where,
+                                                        unsigned long long room)
+{
+    return Trace(
+        child,
+        [&where, &room](std::size_t, pid_t thread)
+        {
+            FillDisk(thread, where, room);
+            return false;
+        },
+        false);
+}
+
 SyscallKiller::Run SyscallKiller::Trace(const std::function<void()>& child,
-                                        const std::function<bool(std::size_t)>& killsAt, bool describeCalls)
+                                        const std::function<bool(std::size_t, pid_t)>& killsAt, bool describeCalls)
 {
     Run run;
     const pid_t pid = fork();
@@ -352,7 +418,7 @@ SyscallKiller::Run SyscallKiller::Trace(const std::function<void()>& child,
         {
             if (describeCalls)
                 run.calls.push_back(DescribeCall(thread));
-            if (killsAt(++counted))
+            if (killsAt(++counted, thread))
             {
                 run.killed = true;
                 kill(pid, SIGKILL);
@@ -387,6 +453,12 @@ SyscallKiller::Run SyscallKiller::RunChild(const std::function<void()>&, std::si
 
 SyscallKiller::Run SyscallKiller::RunChildStopping(const std::function<void()>&,
                                                    const std::function<void(std::size_t)>&, bool)
+{
+    return {};
+}
+
+SyscallKiller::Run SyscallKiller::RunChildOnFillingDisk(const std::function<void()>&, const std::string&,
+                                                        unsigned long long)
 {
     return {};
 }

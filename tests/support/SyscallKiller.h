@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -42,6 +44,17 @@ public:
     static Run RunChildStopping(const std::function<void()>& child, const std::function<void(std::size_t)>& atCall,
                                 bool describeCalls);
 
+    // Runs `child` as RunChild does, to its end, on a disk that holds
+    // `room` more bytes in the files whose real path (no link on the way)
+    // starts with `where` (a folder and "/", or a file): the write there
+    // that does not fit writes what fits and returns its short count, and
+    // every later one fails with ENOSPC, as on a disk that fills. Counted
+    // from the child's Arm on; writes, positioned writes, sendfile and
+    // copy_file_range are measured, and gathered writes (writev) fail once
+    // no room is left.
+    static Run RunChildOnFillingDisk(const std::function<void()>& child, const std::string& where,
+                                     unsigned long long room);
+
     // Kills this process with SIGKILL on entry to its `killAt`-th counted
     // call from here on (1 is the first), with no tracer: a thread of its
     // own is told of each counted call of every thread and lets it run
@@ -52,7 +65,7 @@ public:
 
 private:
     // Kills the child on entry to the counted call for which `killsAt`
-    // says so.
-    static Run Trace(const std::function<void()>& child, const std::function<bool(std::size_t)>& killsAt,
+    // says so; it is given the call's number and its stopped thread.
+    static Run Trace(const std::function<void()>& child, const std::function<bool(std::size_t, pid_t)>& killsAt,
                      bool describeCalls);
 };
