@@ -3,6 +3,7 @@
 #include "CNfsServerSettings.h"
 #include "CVarcApp.h"
 #include "CVarcAppData.h"
+#include "PrivateNetworkNamespace.h"
 #include "ScriptedMessageBoxResponder.h"
 #include "TestFiles.h"
 #include "TestTempDir.h"
@@ -56,6 +57,10 @@ TEST(CNfsServer, AFolderNoServerServesIsToldAtEveryTryWithItsCauseAndRemedy)
          "The program /nonexistent/ganesha.nfsd was not found: install the Debian packages nfs-ganesha, "
          "nfs-ganesha-vfs and rpcbind"},
     };
+    // A network of the test's own hides an NFS server that runs on this
+    // machine (without root, that needs a machine that serves no transfer
+    // folder).
+    const PrivateNetworkNamespace network;
     for (const Case& test : cases)
     {
         TestTempDir dir;
