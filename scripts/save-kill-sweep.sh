@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # A File > Save and a File > Save As after the user deleted a device and
-# added two, killed at every call of the save that changes the disk (the
-# test command checks every 7th and the first of each kind); each kill is
-# reopened with each answer of the revert question. Prints the number of
-# calls and of kill points checked per save. Builds the store tests of the
-# dev preset first.
+# added two, killed at every call of the save that changes the disk, and
+# the user's delete, adds and writes themselves killed at every call that
+# changes the disk (the test command checks every 7th and the first of each
+# kind); each kill is reopened with each answer of the revert question.
+# Prints the number of calls and of kill points checked per run. Builds the
+# store tests of the dev preset first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset dev

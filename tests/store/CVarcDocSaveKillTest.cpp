@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <set>
 
 // The user deletes a device and adds two, then saves with File > Save (or
@@ -18,6 +19,12 @@
 // the open make whole: the device deleted is gone, the devices added are
 // back in the catalogue the kill lost; a close without saving then brings
 // the old one back whole. The lock must be there through the whole save.
+// A kill while the user still edits (before File > Save) leaves no saved
+// state but the old one: Yes brings it back whole; No keeps the work as it
+// stood at the kill, which is one whole installation too: each edit that
+// ended before the kill is there, none after it, every device of one
+// generation or, for a panel added but not yet written, the empty object
+// Add Panel makes.
 // The test command checks every Nth call and the first call of each kind;
 // VARC_SAVE_KILL_EVERY=1 (scripts/save-kill-sweep.sh) checks every call.
 namespace save_kill
@@ -36,6 +43,34 @@ std::string DeviceText(const std::string& name, int generation)
 
 const std::vector<std::string> kOldSet = {"P000", "P001", "P002", "P003", "P004", "P005"};
 const std::vector<std::string> kNewSet = {"P001", "P002", "P003", "P004", "P005", "P050", "P051"};
+const std::vector<std::string> kAdded = {"P050", "P051"};
+
+// A device's data as a generation: 0 for an empty object, -1 for data of
+// no generation.
+using Generations = std::map<std::string, int>;
+
+// The states the user's edits go through, each as it stands after the
+// edits so far: the delete, the adds, then the writes one by one.
+std::vector<Generations> LiveStates()
+{
+    Generations state;
+    for (const std::string& name : kOldSet)
+        state[name] = 1;
+    std::vector<Generations> states = {state};
+    state.erase("P000");
+    states.push_back(state);
+    for (const std::string& added : kAdded)
+    {
+        state[added] = 0;
+        states.push_back(state);
+    }
+    for (const std::string& written : kNewSet)
+    {
+        state[written] = 2;
+        states.push_back(state);
+    }
+    return states;
+}
 
 // Answers the revert question as told, every other box with its first
 // button, and remembers the boxes.
@@ -72,6 +107,9 @@ struct Reopened
     std::vector<std::string> names;
     // The generation of each device's data, -1 for data of none.
     std::set<int> generations;
+    Generations devices;
+    // Store objects of the old or the new set that the catalogue lacks.
+    std::vector<std::string> orphans;
     std::string boxes;
     bool revertAsked = false;
     bool damageTold = false;
@@ -83,6 +121,20 @@ struct Reopened
         return opened && !damageTold && aside.empty() &&
                ((names == kOldSet && generations == std::set<int>{1}) ||
                 (names == kNewSet && generations == std::set<int>{2}));
+    }
+
+    // One of the states the user's edits went through.
+    bool Live() const
+    {
+        const std::vector<Generations> live = LiveStates();
+        return opened && !damageTold && aside.empty() && orphans.empty() &&
+               std::find(live.begin(), live.end(), devices) != live.end();
+    }
+
+    std::string Describe() const
+    {
+        return "opened " + std::to_string(opened) + " devices " + testing::PrintToString(devices) + " orphans " +
+               testing::PrintToString(orphans) + " aside " + testing::PrintToString(aside) + ", boxes: " + boxes;
     }
 };
 
@@ -114,25 +166,44 @@ protected:
         Keep("saved");
     }
 
-    // The child: the user's changes, then the save counted from its start.
-    void ChangeAndSave(const std::string& target)
+    // The child: the user's changes, then the save counted from its start;
+    // with `countEdits`, the changes counted from their start and no save.
+    void ChangeAndSave(const std::string& target, bool countEdits = false)
     {
         CVarcDoc doc;
         doc.SetClock([this] { return now; });
         doc.SetLocalAddressSource([] { return std::vector<std::string>{"10.1.1.2"}; });
         if (!doc.OnOpenDocument(path))
             _exit(3);
+        if (countEdits)
+            SyscallKiller::Arm();
         dialogs.Answer<DSObjectDeleteConfirmArgs>(IDOK);
         if (!doc.DeleteDevice("P000"))
             _exit(5);
         doc.SetModifiedFlag(true);
-        for (const char* added : {"P050", "P051"})
+        for (const std::string& added : kAdded)
             if (CKorEditor::AddNewPanelDevice(added, "KOR-32") == 0)
                 _exit(6);
         for (const std::string& name : kNewSet)
             doc.dataStore.WriteDeviceData(name, DeviceText(name, 2));
+        if (countEdits)
+            _exit(0);
         SyscallKiller::Arm();
         _exit(doc.OnSaveDocument(target) ? 0 : 4);
+    }
+
+    // The devices of the old or the new set that the store holds and the
+    // catalogue lacks.
+    std::vector<std::string> NotCatalogued(const Generations& catalogued)
+    {
+        std::set<std::string> names(kOldSet.begin(), kOldSet.end());
+        names.insert(kNewSet.begin(), kNewSet.end());
+        std::vector<std::string> orphans;
+        std::string data;
+        for (const std::string& name : names)
+            if (!catalogued.contains(name) && document->dataStore.ReadDeviceData(name, data))
+                orphans.push_back(name);
+        return orphans;
     }
 
     Reopened Reopen(const std::string& document, int revert)
@@ -147,9 +218,13 @@ protected:
         {
             found.names.push_back(name);
             const std::string data = Data(name);
-            found.generations.insert(data == DeviceText(name, 1) ? 1 : data == DeviceText(name, 2) ? 2 : -1);
+            const int generation = data == DeviceText(name, 1) ? 1 : data == DeviceText(name, 2) ? 2 : -1;
+            found.generations.insert(generation);
+            found.devices[name] = data.empty() ? 0 : generation;
         }
         std::sort(found.names.begin(), found.names.end());
+        if (found.opened)
+            found.orphans = NotCatalogued(found.devices);
         found.boxes = answers.boxes;
         found.revertAsked = answers.revertAsked;
         found.damageTold = answers.damageTold;
@@ -191,6 +266,35 @@ protected:
             if (!found.revertAsked)
                 return;
         }
+    }
+
+    // The user's edits run to their end without a save, their files kept at
+    // each call; then each kept state is opened with Yes and with No.
+    void CheckEveryKillOfTheEdits()
+    {
+        Restore("saved");
+        const SyscallKiller::Run whole = SyscallKiller::RunChildStopping(
+            [&] { ChangeAndSave(path, true); }, [&](size_t call) { Keep(KeptAt(call)); }, true);
+        ASSERT_FALSE(whole.killed);
+        ASSERT_EQ(whole.exitCode, 0);
+        Keep(KeptAt(0));
+        const std::vector<size_t> points = PointsToCheck(whole.calls);
+        std::cout << "edits of " << whole.calls.size() << " calls that change the disk, " << KindsOf(whole.calls)
+                  << " kinds; kill points checked: " << points.size() << "\n";
+        for (size_t point : points)
+            CheckKilledEdits(point, whole.calls[point - 1]);
+        CheckKilledEdits(0, "no kill");
+    }
+
+    void CheckKilledEdits(size_t call, const std::string& where)
+    {
+        Restore(KeptAt(call));
+        const Reopened reverted = Reopen(path, IDYES);
+        EXPECT_TRUE(reverted.Whole() && reverted.names == kOldSet)
+            << "kill at call " << call << " (" << where << "), revert Yes: " << reverted.Describe();
+        Restore(KeptAt(call));
+        const Reopened kept = Reopen(path, IDNO);
+        EXPECT_TRUE(kept.Live()) << "kill at call " << call << " (" << where << "), revert No: " << kept.Describe();
     }
 
     static size_t KindsOf(const std::vector<std::string>& calls)
@@ -255,6 +359,11 @@ protected:
 } // namespace save_kill
 
 using CVarcDocSaveKillTest = save_kill::SaveKillFixture;
+
+TEST_F(CVarcDocSaveKillTest, AKillWhileTheUserEditsLeavesTheSavedStateOrTheLiveOneWhole)
+{
+    CheckEveryKillOfTheEdits();
+}
 
 TEST_F(CVarcDocSaveKillTest, AKillAtAnyCallOfASaveLeavesTheOldOrTheNewInstallationWhole)
 {
