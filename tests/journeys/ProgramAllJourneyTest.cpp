@@ -1,6 +1,7 @@
 #include "CVarcApp.h"
 #include "EditorJourney.h"
 #include "MessageBox.h"
+#include "PrivateNetworkNamespace.h"
 
 #include <QApplication>
 #include <QThread>
@@ -51,6 +52,10 @@ TEST(ProgramAllJourney, WithNothingOnLineEachCommandOverAllDevicesSaysThatNothin
 // went instead of ending without a word.
 TEST(ProgramAllJourney, WithoutAFileServerProgramByAreaSaysWhyNothingWasSent)
 {
+    // A network of the test's own, entered before the editor starts, hides an
+    // NFS server that runs on this machine (without root, that needs a
+    // machine that serves no transfer folder).
+    const PrivateNetworkNamespace network;
     EditorJourney journey;
     ASSERT_FALSE(journey.StartedOn().empty()) << journey.MessageTexts();
     const size_t shown = journey.Messages().Texts().size();

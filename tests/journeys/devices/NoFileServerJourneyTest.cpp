@@ -1,5 +1,6 @@
 #include "CSampleInstallation.h"
 #include "LiveControllerOnSample.h"
+#include "PrivateNetworkNamespace.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,10 @@ namespace
 
 // The sample's controller and KOR-32 on line, and no file server to serve
 // the transfer folder: the tests' editor starts none, and its start has told
-// so once.
-class NoFileServerJourney : public LiveControllerOnSample
+// so once. A network of the test's own, entered before the editor starts,
+// hides an NFS server that runs on this machine (without root, that needs a
+// machine that serves no transfer folder).
+class NoFileServerJourney : private PrivateNetworkNamespace, public LiveControllerOnSample
 {
 protected:
     void SetUp() override
