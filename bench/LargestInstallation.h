@@ -3,6 +3,7 @@
 // The largest installation of the benchmarks stored in a document: the
 // controller with the largest controller text and 500 KOR-32 panels, each
 // with a source on every source key (the same sources on every panel).
+// Tests store it with fewer panels.
 #include "CKor32Editor.h"
 #include "CKorEditor.h"
 #include "CVarcDoc.h"
@@ -10,6 +11,7 @@
 #include "Kor32Layout.h"
 #include "MaximalControllerModel.h"
 
+#include <filesystem>
 #include <string>
 
 namespace bench_model
@@ -52,9 +54,9 @@ inline std::string StoreFirstPanel(CVarcDoc& document)
     return text;
 }
 
-// The controller and the panels into the new document's store; false when
-// one could not be stored.
-inline bool StoreLargestInstallation(CVarcDoc& document)
+// The controller and the panels (fewer for a test in a slower build) into
+// the new document's store; false when one could not be stored.
+inline bool StoreLargestInstallation(CVarcDoc& document, int panels = kPanels)
 {
     CJR4Editor controller;
     BuildMaximalModel(controller);
@@ -63,13 +65,30 @@ inline bool StoreLargestInstallation(CVarcDoc& document)
     const std::string text = StoreFirstPanel(document);
     if (text.empty())
         return false;
-    for (int panel = 1; panel < kPanels; ++panel)
+    for (int panel = 1; panel < panels; ++panel)
     {
         const std::string name = PanelName(panel);
         if (CKorEditor::AddNewPanelDevice(name, "KOR-32") == 0 || document.dataStore.WriteDeviceData(name, text) != 1)
             return false;
     }
     return true;
+}
+
+// The installation saved as "Largest.vrc" in the folder, made for it, with
+// its settings file; the document's path, empty when it could not be made.
+inline std::string SaveLargestInstallation(const std::filesystem::path& folder, int panels = kPanels)
+{
+    CVarcDoc document;
+    if (!document.OnNewDocument())
+        return std::string();
+    document.addresses.broadcastAddress = "127.0.0.1";
+    document.addresses.mountPointAddress = "127.0.0.1";
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "Largest.vrc").string();
+    const bool saved = StoreLargestInstallation(document, panels) && document.OnSaveDocument(path);
+    document.WriteSettingsFile();
+    document.OnCloseDocument();
+    return saved ? path : std::string();
 }
 
 } // namespace bench_model

@@ -348,19 +348,9 @@ int RunBare()
 
 std::string MakeLargestInstallation(const fs::path& folder)
 {
-    CVarcDoc document;
-    if (!document.OnNewDocument())
-        Fail("no new document");
-    document.addresses.broadcastAddress = "127.0.0.1";
-    document.addresses.mountPointAddress = "127.0.0.1";
-    if (!bench_model::StoreLargestInstallation(document))
-        Fail("cannot store the largest installation");
-    fs::create_directories(folder);
-    const std::string path = (folder / "Largest.vrc").string();
-    if (!document.OnSaveDocument(path))
-        Fail("cannot save " + path);
-    document.WriteSettingsFile();
-    document.OnCloseDocument();
+    const std::string path = bench_model::SaveLargestInstallation(folder);
+    if (path.empty())
+        Fail("cannot make the largest installation in " + folder.string());
     return path;
 }
 

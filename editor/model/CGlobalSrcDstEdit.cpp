@@ -42,6 +42,18 @@ std::string CGlobalSrcDstEdit::ApplyEdits(const std::string& name, const std::st
     return current;
 }
 
+bool CGlobalSrcDstEdit::MayChangeNamesIn(std::string_view text) const
+{
+    for (const edit_message& entry : entries_)
+    {
+        const bool deviceEdit = entry.kind == kSourceRemoved || entry.kind == kSourceRenamed ||
+                                entry.kind == kDestinationRemoved || entry.kind == kDestinationRenamed;
+        if (deviceEdit && text.find(CSrcDestDeviceList::WithoutTrailingSpace(entry.oldName)) != std::string_view::npos)
+            return true;
+    }
+    return false;
+}
+
 void CGlobalSrcDstEdit::NoteRemovalsOf(const std::string& panel)
 {
     notedPanel_ = panel;

@@ -3,6 +3,7 @@
 #include <list>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,12 @@ public:
     // removal is noted with it.
     std::string ApplySourceEdits(const std::string& name, const std::string& place = std::string()) const;
     std::string ApplyDestinationEdits(const std::string& name, const std::string& place = std::string()) const;
+
+    // Whether a panel text may hold a name that an entry renamed or removed:
+    // it holds an entry's old name, less the blanks that may pad it. The
+    // names a panel passes through the journal are fields of its text, so a
+    // text that holds none of them comes out of the journal as it went in.
+    bool MayChangeNamesIn(std::string_view text) const;
 
     void AddEntry(const edit_message& entry) { entries_.push_back(entry); }
     void RemoveAll() { entries_.clear(); }

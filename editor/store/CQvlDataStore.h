@@ -136,8 +136,10 @@ public:
 
     // Brings the source/destination journal's edits into every open edit
     // copy through the working view's editors, then into every stored panel
-    // through a temporary editor of its model; nothing while the journal is
-    // empty. The program's editors-updating flag is 1 during the second pass.
+    // whose text names a renamed or removed device, through a temporary
+    // editor of its model; nothing while the journal is empty. Every panel
+    // gets its description marks either way. The program's editors-updating
+    // flag is 1 during the second pass.
     void UpdateAllEditors();
 
     // Journals: 1 sources and destinations, 2 levels.
@@ -177,10 +179,14 @@ private:
     int DeleteObjectAsOwner(const DSObjectRef& ref);
     int AskRemovalFromStore(const std::string& name) const;
     int NextObject(ObjectWalk& walk, int start, std::string& name, std::string& type);
-    void RefreshStoredDevice(const std::string& name, const std::string& model, CJR4Editor& systemModel);
+    // Whether the panel was read and stored again: a panel whose text names
+    // no device that the journal renamed or removed is left as it is.
+    bool RefreshStoredDevice(const std::string& name, const std::string& model, CJR4Editor& systemModel);
+    bool JournalMayChangePanel(const std::string& name);
     // A QJ panel holds devices by key number: its keys (and its parked
-    // edit's) that held a removed device are emptied.
-    void EmptyQJKeysOfRemoved(const std::string& name, const std::string& model);
+    // edit's) that held a removed device are emptied. False when the journal
+    // removed nothing.
+    bool EmptyQJKeysOfRemoved(const std::string& name, const std::string& model);
     void UpdateEditorsAndStoredDevices();
     void UpdateOpenEditors();
     void UpdateAllEditorsLoop();

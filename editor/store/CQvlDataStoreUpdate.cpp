@@ -191,10 +191,14 @@ void CQvlDataStore::UpdateAllEditorsLoop()
         if (!CVarcEditor::IsStoreKey(name) && !IsSkippedModel(model))
         {
             sourceDestinationJournal_.NoteRemovalsOf(name);
-            RefreshStoredDevice(name, model, systemModel);
+            // A panel read and stored again makes dozens of store calls back
+            // to back, and the store's lock lets the caller that just left
+            // it in first again: a breath for the other threads that wait on
+            // it. A panel passed over makes two calls, and the walk over
+            // hundreds of them takes less than one breath each did.
+            if (RefreshStoredDevice(name, model, systemModel))
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        // A breath per object for the other threads, which wait on the store.
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
         UpdateDescription(name, kReasonDone);
     }
     UpdateDescription(name, kReasonDone);
@@ -203,26 +207,34 @@ void CQvlDataStore::UpdateAllEditorsLoop()
     sourceDestinationJournal_.NoteRemovalsOf(std::string());
 }
 
-void CQvlDataStore::RefreshStoredDevice(const std::string& name, const std::string& model, CJR4Editor& systemModel)
+bool CQvlDataStore::RefreshStoredDevice(const std::string& name, const std::string& model, CJR4Editor& systemModel)
 {
     progress_->Step(Format("Processing/Updating Device Editor for %-16s ", name.c_str()));
     UpdateDescription(name, kReasonWorking);
-    if (IsQJModel(model))
-        EmptyQJKeysOfRemoved(name, model);
-    if (!HasPanelEditor(model))
-        return;
-    if (const std::unique_ptr<CVarcEditor> editor = CEditorFactory::Create(model))
+    const bool emptied = IsQJModel(model) && EmptyQJKeysOfRemoved(name, model);
+    if (!HasPanelEditor(model) || !JournalMayChangePanel(name))
+        return emptied;
+    const std::unique_ptr<CVarcEditor> editor = CEditorFactory::Create(model);
+    if (editor)
         editor->RefreshStoredDevice(name, sourceDestinationJournal_, systemModel, model);
+    return emptied || editor != nullptr;
 }
 
-void CQvlDataStore::EmptyQJKeysOfRemoved(const std::string& name, const std::string& model)
+// A text that cannot be judged is refreshed as every text once was.
+bool CQvlDataStore::JournalMayChangePanel(const std::string& name)
+{
+    std::string text;
+    return ReadDeviceData(name, text) != 1 || text.empty() || sourceDestinationJournal_.MayChangeNamesIn(text);
+}
+
+bool CQvlDataStore::EmptyQJKeysOfRemoved(const std::string& name, const std::string& model)
 {
     std::map<int, std::string> sourceNames;
     std::map<int, std::string> destinationNames;
     const CCfgQJ32Editor::RemovedDevices removed =
         RemovedDeviceKeys(sourceDestinationJournal_, sourceNames, destinationNames);
     if (removed.sources.empty() && removed.destinations.empty())
-        return;
+        return false;
     CCfgQJ32Editor panel(model);
     if (this != TheDataStore())
         panel.SetStore(this);
@@ -236,4 +248,5 @@ void CQvlDataStore::EmptyQJKeysOfRemoved(const std::string& name, const std::str
             sourceDestinationJournal_.NoteRemoval((key.source ? sourceNames : destinationNames)[key.deviceKey],
                                                   key.place);
     }
+    return true;
 }

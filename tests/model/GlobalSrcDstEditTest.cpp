@@ -130,3 +130,29 @@ TEST(GlobalSrcDstEdit, ARemovalIsNotedOncePerPlace)
                                                "DESK A|CAM 2|menu Main, Partition 1, Button 4"};
     EXPECT_EQ(places, expected);
 }
+
+// A panel text that holds none of the old names of the device edits comes
+// out of the journal as it went in, so the refresh of the stored panels
+// passes it over.
+TEST(GlobalSrcDstEdit, MayChangeNamesOfATextHoldingAnOldName)
+{
+    struct Case
+    {
+        const char* what;
+        edit_message entry;
+        const char* text;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"a renamed source named", Entry(kSrcNamed, "CAM   03", "CAM   33"), "CAM   03,C 03,1", true},
+        {"a padded name the text holds unpadded", Entry(kSrcNamed, "CAMX    ", "CAMY"), "CAMX,CX,4", true},
+        {"a longer name without its trailing blank", Entry(kSrcNamed, "CAMERA 1 ", "CAM9"), "CAMERA 1,C1", true},
+        {"a removed destination named", Entry(kDstGone, "VTR    2"), "VTR    2,V  2", true},
+        {"another name", Entry(kSrcNamed, "CAM   03", "CAM   33"), "CAM   02,C 02,1", false},
+        {"the new name only", Entry(kSrcNamed, "CAM   03", "CAM   33"), "CAM   33,C 03,1", false},
+        {"a blank old name is in every text", Entry(kSrcNamed, "        ", "CAM   33"), "X", true},
+        {"a level edit", Entry(kLevel, "CAM   03", "CAM   33"), "CAM   03", false},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(Journal({test.entry}).MayChangeNamesIn(test.text), test.expected) << test.what;
+}

@@ -2,6 +2,7 @@
 #include "CEditorFactory.h"
 #include "CKor32Editor.h"
 #include "CNetworkPanelLocator.h"
+#include "CDeviceListModel.h"
 #include "CSrcDestEditor.h"
 #include "CVarcApp.h"
 #include "CWorkingViewEditors.h"
@@ -22,6 +23,8 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <map>
+#include <set>
 #include <stdexcept>
 
 namespace
@@ -121,9 +124,7 @@ TEST_F(UpdateAllEditorsTest, OpenCopiesThenStoredPanelsAreRefreshed)
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "CTRL 6"), 0) << "the controller gets reason 3 only";
     EXPECT_GE(std::count(lines.begin(), lines.end(), "CTRL 3"), 1);
     EXPECT_TRUE(document->IsModified());
-    const auto walked =
-        std::count_if(lines.begin(), lines.end(), [](const std::string& line) { return line.ends_with(" 3"); }) - 1;
-    EXPECT_GE(took, std::chrono::milliseconds(walked)) << "a pause of 1 ms after each of the objects walked";
+    EXPECT_GE(took, std::chrono::milliseconds(1)) << "a pause of 1 ms after the panel refreshed";
 }
 
 namespace
@@ -382,14 +383,15 @@ protected:
     CJR4Editor controller;
 };
 
-// The document's store, counting the walks over its objects.
-class WalkCountingStore : public IEditorStore
+// The document's store as the editors reach it, counting the walks over
+// its objects and noting the objects they read and write.
+class CountingStore : public IEditorStore
 {
 public:
-    WalkCountingStore() : store_(*TheEditorStore()) { SetEditorStore(this); }
-    ~WalkCountingStore() override { SetEditorStore(&store_); }
-    WalkCountingStore(const WalkCountingStore&) = delete;
-    WalkCountingStore& operator=(const WalkCountingStore&) = delete;
+    CountingStore() : store_(*TheEditorStore()) { SetEditorStore(this); }
+    ~CountingStore() override { SetEditorStore(&store_); }
+    CountingStore(const CountingStore&) = delete;
+    CountingStore& operator=(const CountingStore&) = delete;
 
     int GetNextStoreObject(int position, std::string& name, std::string& type) override
     {
@@ -398,10 +400,12 @@ public:
     }
     bool ReadDeviceData(const std::string& name, std::vector<uint8_t>& data) override
     {
+        read.insert(name);
         return store_.ReadDeviceData(name, data);
     }
     int WriteDeviceData(const std::string& name, const std::vector<uint8_t>& data) override
     {
+        written.insert(name);
         return store_.WriteDeviceData(name, data);
     }
     void DeleteEditCopy(const std::string& name) override { store_.DeleteEditCopy(name); }
@@ -413,6 +417,8 @@ public:
     int GetDeviceId(const std::string& name) override { return store_.GetDeviceId(name); }
 
     int walks = 0;
+    std::set<std::string> read;
+    std::set<std::string> written;
 
 private:
     IEditorStore& store_;
@@ -492,7 +498,7 @@ TEST_F(StoredKor32UpdateTest, TheControllerIsLookedUpOncePerUpdate)
             StorePanel("MORE " + std::to_string(more * 3 + panel), {"CAM   01"});
         document->dataStore.SourceDestinationJournal().AddEntry(
             edit_message{CGlobalSrcDstEdit::kSourceRenamed, 1, "CAM   01", "CAM   11", 0, 0, ""});
-        WalkCountingStore store;
+        CountingStore store;
         document->dataStore.UpdateAllEditors();
         document->dataStore.ClearEdits(1);
         walks.push_back(store.walks);
@@ -513,6 +519,103 @@ TEST_F(StoredKor32UpdateTest, TheListHoldsTheSameBytesAsBefore)
 
     EXPECT_EQ(DescriptionList(),
               ReadWholeFile(std::string(varc_build::kFixturesDir) + "/store/desclist-after-batch-update.txt"));
+}
+
+namespace
+{
+
+constexpr int kNameColumn = 2;
+
+std::time_t FixedDay()
+{
+    return 1797163200;
+}
+
+// A Save of the Sources page with one source renamed and one deleted.
+class SourcesPageSaveTest : public StoredKor32UpdateTest
+{
+protected:
+    SourcesPageSaveTest() { CKorEditor::SetDateClock(&FixedDay); }
+    ~SourcesPageSaveTest() override { CKorEditor::SetDateClock(nullptr); }
+
+    void RenameAndDelete(const std::string& renamed, const std::string& newName, const std::string& deleted)
+    {
+        page.OpenDevice(CSrcDestEditor::kSources);
+        CDeviceListModel& list = page.List();
+        const int row = RowOf(renamed);
+        list.SetRowText(row, kNameColumn, newName);
+        list.OnCellEdited(row, kNameColumn, renamed);
+        list.SelectOnly({RowOf(deleted)});
+        page.DeleteDevice(CSrcDestEditor::kSources, "");
+    }
+
+    int RowOf(const std::string& name)
+    {
+        for (int row = 0; row < page.List().RowCount(); ++row)
+            if (page.List().RowText(row, kNameColumn) == name)
+                return row;
+        ADD_FAILURE() << "no source " << name;
+        return -1;
+    }
+
+    // The panels among the objects.
+    static std::set<std::string> PanelsOf(const std::set<std::string>& objects)
+    {
+        std::set<std::string> panels;
+        for (const char* panel : kPanels)
+            if (objects.count(panel) != 0)
+                panels.insert(panel);
+        return panels;
+    }
+
+    std::map<std::string, std::string> PanelTexts()
+    {
+        std::map<std::string, std::string> texts;
+        for (const char* panel : kPanels)
+            document->dataStore.ReadDeviceData(panel, texts[panel]);
+        return texts;
+    }
+
+    // Each panel's text as the refresh of every panel, which the Save
+    // once made, turns the text it held before the Save into.
+    std::map<std::string, std::string> EveryPanelRefreshedFrom(const std::map<std::string, std::string>& before)
+    {
+        CJR4Editor saved;
+        EXPECT_EQ(saved.LoadFromStore(CVarcEditor::kReadStoredEntry, "ROUTER"), 1);
+        for (const auto& [panel, text] : before)
+        {
+            EXPECT_EQ(document->dataStore.WriteDeviceData(panel, text), 1);
+            CKor32Editor editor;
+            editor.RefreshStoredDevice(panel, &document->dataStore.SourceDestinationJournal(), &saved);
+        }
+        return PanelTexts();
+    }
+
+    static constexpr const char* kPanels[] = {"STUDIO A", "STUDIO B", "GALLERY"};
+    CSrcDestEditor page;
+};
+
+} // namespace
+
+// Only the panels that name the renamed or the deleted source are read and
+// stored again; every panel, those passed over included, holds the very
+// bytes that refreshing each of them would have given.
+TEST_F(SourcesPageSaveTest, StoresAgainOnlyThePanelsNamingAChangedSourceWithTheSameBytes)
+{
+    const std::map<std::string, std::string> before = PanelTexts();
+    RenameAndDelete("CAM   03", "CAM   33", "CAM   01");
+    std::map<std::string, std::string> after;
+    {
+        CountingStore store;
+        ASSERT_EQ(page.SaveListAndUpdateEditors(), 1);
+        EXPECT_EQ(PanelsOf(store.written), (std::set<std::string>{"GALLERY", "STUDIO A"}));
+        EXPECT_EQ(PanelsOf(store.read), PanelsOf(store.written)) << "a panel passed over is not parsed either";
+        after = PanelTexts();
+    }
+    ASSERT_NE(after.at("STUDIO A").find("CAM   33"), std::string::npos) << after.at("STUDIO A");
+    EXPECT_EQ(after.at("STUDIO B"), before.at("STUDIO B"));
+
+    EXPECT_EQ(after, EveryPanelRefreshedFrom(before));
 }
 
 namespace
