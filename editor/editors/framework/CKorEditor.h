@@ -50,6 +50,9 @@ public:
     // Draws the face, its keys and the standard buttons into the working
     // view's client rectangle.
     virtual void DrawPanel(QPainter& painter, const QRect& client) = 0;
+    // The height of view the face needs, as last drawn: a lower view
+    // scrolls the face rather than squeezing it. 0: any height does.
+    virtual int SmallestFaceHeight() const { return 0; }
     // The left button released over the face: with names dragged from a
     // device tree, the point is offered to the exclude lists first and the
     // names are then dropped (DropNames); without a drag it is a click.

@@ -487,13 +487,23 @@ void CDymEditor::PlaceLists(const ButtonRect& client, int top)
         x += width + kListGap;
     }
     const int rows = row + 1;
-    const int height = (bottom - top - (rows - 1) * kListGap) / rows;
+    const int height = std::max((bottom - top - (rows - 1) * kListGap) / rows, SmallestListHeight());
     for (int id = 0; id < kListCount; ++id)
     {
         listRects_[id].top = top + rowOf[id] * (height + kListGap);
         listRects_[id].bottom = listRects_[id].top + height;
     }
+    smallestFaceHeight_ = top + rows * (height + kListGap) - client.top;
     ShowLists();
+}
+
+int CDymEditor::SmallestListHeight() const
+{
+    auto* host = dynamic_cast<IDymListHost*>(WorkingView());
+    int height = 0;
+    for (int id = 0; host != nullptr && id < kListCount; ++id)
+        height = std::max(height, host->DymListHeight(id, kUsableRows));
+    return height;
 }
 
 void CDymEditor::DropNames(int x, int y, int kind, const std::vector<std::string>& names)

@@ -39,6 +39,8 @@ public:
     static constexpr int kDymPanelType = 5;
     // Three digits, disabled, so that no built-in code locks a panel.
     static constexpr const char* kDefaultPasscode = "000";
+    // Each list shows at least this many entry rows; a lower view scrolls.
+    static constexpr int kUsableRows = 5;
 
     CDymEditor();
 
@@ -55,6 +57,8 @@ public:
 
     // Face and mouse.
     void DrawPanel(QPainter& painter, const QRect& client) override;
+    // Down to the lists showing kUsableRows entry rows each.
+    int SmallestFaceHeight() const override { return smallestFaceHeight_; }
     // The pass-code box, the name box and the keypad pictures.
     void OnFaceClick(int x, int y) override;
     void DropNames(int x, int y, int kind, const std::vector<std::string>& names) override;
@@ -105,6 +109,7 @@ private:
     void DrawKeypadPictures(QPainter& painter);
     void DrawPasscodeBox(QPainter& painter);
     void PlaceLists(const ButtonRect& client, int top);
+    int SmallestListHeight() const;
     void HitKeypadPictures(int x, int y);
 
     const DymModelTable::Params* params_ = nullptr;
@@ -113,6 +118,7 @@ private:
     bool keypadSections_ = true;
     std::array<CDymList, kListCount> lists_;
     std::array<ButtonRect, kListCount> listRects_{};
+    int smallestFaceHeight_ = 0;
     ButtonRect passcodeBox_;
     ButtonRect nameBox_;
     ButtonRect teleBox_;

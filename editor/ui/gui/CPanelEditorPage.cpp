@@ -37,6 +37,11 @@ void CPanelEditorPage::Draw(QPainter& painter)
     editor_->DrawPanel(painter, view_.rect());
 }
 
+QSize CPanelEditorPage::SmallestView() const
+{
+    return {0, editor_->SmallestFaceHeight()};
+}
+
 void CPanelEditorPage::OnButtonUp(unsigned flags, QPoint point)
 {
     editor_->OnPanelLButtonUp(flags, point.x(), point.y());

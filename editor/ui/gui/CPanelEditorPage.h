@@ -26,6 +26,7 @@ public:
     void Open(const OpenRequest& request) override;
     int Leave() override;
     void Draw(QPainter& painter) override;
+    QSize SmallestView() const override;
     void OnButtonUp(unsigned flags, QPoint point) override;
     void ClearDefaultDestination() override;
 

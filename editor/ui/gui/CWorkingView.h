@@ -176,6 +176,7 @@ public:
     // IDymListHost
     void ShowDymLists(const std::array<CDymList*, 4>& lists, const std::array<ButtonRect, 4>& rects) override;
     int DymListWidth(int list, const CDymList& entries) const override;
+    int DymListHeight(int list, int rows) const override;
     int DymListRowAt(int list, int x, int y) const override;
 
     // Handlers of the standard buttons' commands.
@@ -213,6 +214,7 @@ private:
     void RunCommandButton(int buttonId);
     void CloseDeviceTab(const std::string& deviceName, bool sessionFirst);
     void ShowModeWindows(const std::string& mode);
+    void KeepSmallestSize(const CWorkingViewPage* page);
     void DrawMode(QPainter& painter, const std::string& mode);
     void DrawOverview(QPainter& painter);
     void SetUpExclusionGrid(CGridWidget& widget);

@@ -455,6 +455,8 @@ void CWorkingView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), QColor(0x80, 0x80, 0x80));
     DrawMode(painter, mode);
+    // A face learns the height it needs as it is drawn.
+    KeepSmallestSize(PageForMode(mode));
     if (frameStatusUpdate_)
         frameStatusUpdate_();
 }
@@ -471,9 +473,7 @@ void CWorkingView::ShowModeWindows(const std::string& mode)
     }
     CWorkingViewPage* modePage = PageForMode(mode);
     HideStandardButtonsOutsidePanels(modePage);
-    const QSize smallest = modePage != nullptr ? modePage->SmallestView() : QSize(0, 0);
-    if (minimumSize() != smallest)
-        setMinimumSize(smallest);
+    KeepSmallestSize(modePage);
     for (auto& [key, page] : pages_)
     {
         QWidget* window = page->Window();
@@ -483,6 +483,14 @@ void CWorkingView::ShowModeWindows(const std::string& mode)
         if (page.get() == modePage)
             window->move(CWorkingViewPage::kWindowInset, CWorkingViewPage::kWindowInset);
     }
+}
+
+// A window smaller than the page works in scrolls the view.
+void CWorkingView::KeepSmallestSize(const CWorkingViewPage* page)
+{
+    const QSize smallest = page != nullptr ? page->SmallestView() : QSize(0, 0);
+    if (minimumSize() != smallest)
+        setMinimumSize(smallest);
 }
 
 void CWorkingView::DrawMode(QPainter& painter, const std::string& mode)

@@ -211,6 +211,15 @@ int CWorkingView::DymListWidth(int list, const CDymList& entries) const
     return DymListGrid::Width(entries, widget->Grid()) + HeaderTextFit::FrameAndScrollBarWidth(*widget);
 }
 
+int CWorkingView::DymListHeight(int list, int rows) const
+{
+    const CGridWidget* widget = list >= 0 && list < kDymListCount ? grids_[DymGridOf(list)] : nullptr;
+    if (widget == nullptr)
+        return 0;
+    return widget->Grid().GetFixedRowHeight() + rows * widget->Grid().GetRowHeight(1) + 2 * widget->frameWidth() +
+           widget->horizontalScrollBar()->sizeHint().height();
+}
+
 int CWorkingView::DymListRowAt(int list, int x, int y) const
 {
     return list >= 0 && list < kDymListCount ? RowAt(grids_[DymGridOf(list)], x, y) : -1;

@@ -189,9 +189,10 @@ protected:
             journey.Settle();
             EXPECT_EQ(OffScreen(), std::vector<std::string>{}) << panel.name;
             const auto* dym = dynamic_cast<const CDymEditor*>(journey.View().CurrentEditor());
-            if (dym != nullptr && windowFillsTheScreen)
+            if (dym != nullptr)
             {
-                Screenshot(journey.Frame(), "MainWindowDymPanelSmallScreen.png");
+                if (windowFillsTheScreen)
+                    Screenshot(journey.Frame(), "MainWindowDymPanelSmallScreen.png");
                 EXPECT_EQ(DymFaceFaults(*dym), std::vector<std::string>{}) << panel.name;
             }
             if (!panel.keysShown)
@@ -204,8 +205,9 @@ protected:
     }
 
     EditorJourney journey;
-    // The DYM face's lists are measured in the window the screen holds: a
-    // window the user made smaller shows fewer of their rows.
+    // The picture of the DYM face is taken in the window the screen holds;
+    // in a window the user made smaller its lists keep their rows and the
+    // face scrolls.
     bool windowFillsTheScreen = true;
 };
 
@@ -276,7 +278,8 @@ struct Placement
 
 // The window as the user left it after moving it: off the screen's left
 // edge or its top, where a panel that needs it larger must not push its
-// right or bottom edge off the screen.
+// right or bottom edge off the screen, and 900 by 650, where the DYM
+// face's lists keep their rows and the face scrolls.
 constexpr Placement kPlacements[] = {
     {"AwayFromTheLeftEdge", QPoint(51, 0)},
     {"AwayFromTheTop", QPoint(0, 100)},
