@@ -632,10 +632,10 @@ protected:
         Note(size == kFullDisk ? "save with the disk full" : "save with the disk filling while it writes");
         model_->SaveBegun();
         EXPECT_EQ(Command("disk " + std::to_string(size), {}), Outcome::kDone);
-        // The working copy's copy tells a short write as an I/O error.
+        // The walk's full disk is a file size limit: every failed write,
+        // the working copy's included, is told with the limit's own reason.
         const std::string told =
-            PathOnThisComputer(disk_->DocumentPath(model_->OpenDocument())) +
-            " could not be saved: " + (size == kFullDisk ? "File too large." : "Input/output error.");
+            PathOnThisComputer(disk_->DocumentPath(model_->OpenDocument())) + " could not be saved: File too large.";
         std::vector<ExpectedBox> expected{{told, {'O', 0}}};
         // Filling partway, the crosspoint lists' write into the store's
         // record file fails first where their blocks lie past the limit.
