@@ -8,6 +8,7 @@
 #include "IEditorHost.h"
 #include "KorFacePainter.h"
 #include "CPanelLineReader.h"
+#include "CVarcAppData.h"
 #include "KorSectionLoop.h"
 #include "KorTextLines.h"
 #include "MessageBox.h"
@@ -22,6 +23,9 @@ namespace
 constexpr uint32_t kGrey = 0x808080;
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kBlack = 0x000000;
+// Why a function dropped on a source key is not put there.
+constexpr const char* kSourceKeysOnly =
+    "The keys of this panel take sources only: a function cannot be put on a KOR-32 key.";
 
 } // namespace
 
@@ -167,6 +171,12 @@ void CKor32Editor::DropNames(int x, int y, int kind, const std::vector<std::stri
     int key = KeyAt(x, y);
     if (key == -1)
         return;
+    if (kind == CVarcAppData::kDragFunctions)
+    {
+        if (Kor32Layout::IsSourceKey(key))
+            ShowMessageBox(kSourceKeysOnly, MB_OK);
+        return;
+    }
     const size_t count = std::min(names.size(), static_cast<size_t>(keyList.GetButtonCount() - key));
     for (size_t taken = 0; taken < count; ++taken)
     {

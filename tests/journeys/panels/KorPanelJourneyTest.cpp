@@ -3,7 +3,11 @@
 #include "CKor64Editor.h"
 #include "CKorMXEditor.h"
 #include "CStandardButtons.h"
+#include "CWorkingView.h"
+#include "Kor32Layout.h"
 #include "PanelJourney.h"
+
+#include <QStringList>
 
 #include <gmock/gmock.h>
 
@@ -209,6 +213,50 @@ TEST_F(KorPanelJourney, Kor2TakesDirectSourcesKeypadGroupsDestinationsAndExclude
     EXPECT_EQ(reopened.keyList.GetButtonLabel2(8), "CAM");
     EXPECT_EQ(reopened.keyList.GetExtraText(1, 2), "VTR    2");
     EXPECT_EQ(reopened.sourceExcludes[0], "CAM    2");
+}
+
+// The KOR-32 takes no functions: a function dragged with the mouse onto a
+// source key, free or holding a source, is refused with a word and the key
+// keeps what it held.
+class Kor32FunctionDropJourney : public PanelJourney
+{
+protected:
+    void SetUp() override
+    {
+        PanelJourney::SetUp();
+        // The window as the screen holds it, so that the mouse finds the
+        // pane and the key where the window shows them.
+        View().window()->resize(800, 800);
+        Journey().Settle();
+    }
+
+    void DragFunctionWithMouse(const QStringList& path, QPoint viewPoint)
+    {
+        QTreeWidgetItem* item = Journey().PaneItem(CPaneVisibility::kButtonFunctions, path);
+        ASSERT_NE(item, nullptr) << path.join(" > ").toStdString();
+        Journey().DragWithMouse(CPaneVisibility::kButtonFunctions, item, viewPoint);
+    }
+};
+
+TEST_F(Kor32FunctionDropJourney, AFunctionDroppedOnASourceKeyIsRefusedWithAMessage)
+{
+    auto& panel = Open<CKor32Editor>("KOR32 1");
+    Drag(kSources, "CAM    1", Centre(panel.keyList.GetButtonRect(Kor32Layout::kFirstSourceKey)));
+    for (const int key : {Kor32Layout::kFirstSourceKey, Kor32Layout::kLastSourceKey})
+    {
+        SCOPED_TRACE(key);
+        const std::string held = panel.keyList.GetExtraText(key, 1);
+        const size_t shown = Messages().size();
+
+        DragFunctionWithMouse({"Button Functions", "Panel Functions", "Take"},
+                              Centre(panel.keyList.GetButtonRect(key)));
+
+        ASSERT_EQ(Messages().size(), shown + 1) << "no word after the function's drop";
+        EXPECT_EQ(Messages().back(),
+                  "The keys of this panel take sources only: a function cannot be put on a KOR-32 key.");
+        EXPECT_EQ(panel.keyList.GetExtraText(key, 1), held);
+    }
+    EXPECT_EQ(panel.keyList.GetExtraText(Kor32Layout::kFirstSourceKey, 1), "CAM    1");
 }
 
 } // namespace

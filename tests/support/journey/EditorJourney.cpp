@@ -38,6 +38,7 @@
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -376,6 +377,25 @@ void EditorJourney::Drag(CPaneVisibility::Pane pane, QTreeWidgetItem* item, QPoi
     // comes to it over the drop point, as the picture of the drag does.
     SendMouse(viewport, QEvent::MouseMove, viewport->mapFromGlobal(drop), Qt::LeftButton, drop);
     SendMouse(viewport, QEvent::MouseButtonRelease, viewport->mapFromGlobal(drop), Qt::NoButton, drop);
+    Settle();
+}
+
+void EditorJourney::DragWithMouse(CPaneVisibility::Pane pane, QTreeWidgetItem* item, QPoint viewPoint)
+{
+    CMultiTree& tree = Pane(pane).Tree();
+    tree.scrollToItem(item);
+    QWidget& frame = Frame();
+    const QPoint start = tree.viewport()->mapTo(&frame, tree.visualItemRect(item).center());
+    const QPoint drop = View().mapTo(&frame, viewPoint);
+    EXPECT_EQ(frame.childAt(start), tree.viewport()) << "the window shows the item where the mouse takes it";
+    QWidget* under = frame.childAt(drop);
+    EXPECT_TRUE(under == &View() || View().isAncestorOf(under)) << "the window shows the view where the mouse lets go";
+    QWindow* window = frame.windowHandle();
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
+    QTest::mouseMove(window, start + QPoint(QApplication::startDragDistance() * 2, 0));
+    QTest::mouseMove(window, (start + drop) / 2);
+    QTest::mouseMove(window, drop);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, drop);
     Settle();
 }
 

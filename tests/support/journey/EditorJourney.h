@@ -96,6 +96,10 @@ public:
     static QStringList Children(const QTreeWidgetItem* item);
     // Selects the item alone and drags it onto the working view's point.
     void Drag(CPaneVisibility::Pane pane, QTreeWidgetItem* item, QPoint viewPoint);
+    // The same drag with the mouse in the main window: pressed on the
+    // item where the window shows it, moved and let go over the working
+    // view's point, as Qt hands a user's mouse to the widgets under it.
+    void DragWithMouse(CPaneVisibility::Pane pane, QTreeWidgetItem* item, QPoint viewPoint);
     // Selects the item alone and double-clicks it.
     void DoubleClick(CPaneVisibility::Pane pane, QTreeWidgetItem* item);
 
