@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 
@@ -47,9 +48,32 @@ bool IsPlainFolderName(const std::string& name)
     return !name.empty() && name != "." && name != ".." && name.find_first_of("\\/:") == std::string::npos;
 }
 
+// A backup's place among those of its folder: its date and time, then its
+// number within that second (1 for the plain name, n for a "_<n>" after it).
+struct BackupStamp
+{
+    std::string dateTime;
+    int number = 1;
+
+    auto operator<=>(const BackupStamp&) const = default;
+};
+
+// The number of a second backup made within one second, "_<n>" after the
+// name: n from 2 on, or 0 when `ending` is no such number.
+int NumberOfSameSecondBackup(const std::string& ending)
+{
+    int number = 0;
+    if (ending.size() < 2 || ending[0] != '_' || !std::isdigit(static_cast<unsigned char>(ending[1])))
+        return 0;
+    const char* end = ending.data() + ending.size();
+    const auto [last, error] = std::from_chars(ending.data() + 1, end, number);
+    return error == std::errc() && last == end && number >= 2 ? number : 0;
+}
+
 // Whether `name` is a backup folder name made for a folder named `folder`:
-// "<folder>_<yyyymmdd>_<hhmmss>_<suffix>"; `stamp` gets its date and time.
-bool IsBackupNameOf(const std::string& name, const std::string& folder, std::string& stamp)
+// "<folder>_<yyyymmdd>_<hhmmss>_<suffix>", maybe with "_<n>" after it;
+// `stamp` gets its date, time and number.
+bool IsBackupNameOf(const std::string& name, const std::string& folder, BackupStamp& stamp)
 {
     static const char* const suffixes[] = {"", "_MENU", "_OPEN", "_PGM", "_CLOSE", "_AUTOSAVE"};
     if (!name.starts_with(folder + "_"))
@@ -61,8 +85,16 @@ bool IsBackupNameOf(const std::string& name, const std::string& folder, std::str
     for (size_t i = 0; i < shape.size(); ++i)
         if (shape[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(rest[i])) : rest[i] != '_')
             return false;
-    stamp = rest.substr(0, shape.size() - 1);
-    return std::find(std::begin(suffixes), std::end(suffixes), rest.substr(shape.size())) != std::end(suffixes);
+    std::string suffix = rest.substr(shape.size());
+    stamp = {rest.substr(0, shape.size() - 1), 1};
+    const size_t numbered = suffix.rfind('_');
+    const int number = numbered == std::string::npos ? 0 : NumberOfSameSecondBackup(suffix.substr(numbered));
+    if (number != 0)
+    {
+        stamp.number = number;
+        suffix.resize(numbered);
+    }
+    return std::find(std::begin(suffixes), std::end(suffixes), suffix) != std::end(suffixes);
 }
 
 // Where a folder lives, as its backups record it: the whole path, with
@@ -192,6 +224,14 @@ std::string CStoreFolders::BackupName(const std::string& sourceDirectory, int ki
     return folderName + "_" + date + "_" + time + "_" + suffix;
 }
 
+std::string CStoreFolders::FreeBackupName(const std::string& generated) const
+{
+    std::string name = generated;
+    for (int number = 2; FolderPath::Exists(settings_.backupDirectory + "\\" + name); ++number)
+        name = generated + "_" + std::to_string(number);
+    return name;
+}
+
 std::string CStoreFolders::ChosenBackupName(const std::string& generated, int event) const
 {
     if (event != kMenuEvent || settings_.allowRenameBackup != 1)
@@ -203,7 +243,7 @@ std::string CStoreFolders::ChosenBackupName(const std::string& generated, int ev
 std::string CStoreFolders::MakeBackup(int kind, const std::string& folder, int event)
 {
     const std::string source = kind == kEventBackup ? store_.GetDirectory() : folder;
-    const std::string name = ChosenBackupName(BackupName(source, kind, event, clock_()), event);
+    const std::string name = ChosenBackupName(FreeBackupName(BackupName(source, kind, event, clock_())), event);
     const std::string backup = settings_.backupDirectory + "\\" + name;
     if (!FolderPath::Exists(CConfNameFormatter().SplitPath(source, 0)))
         return "";
@@ -277,12 +317,12 @@ std::vector<std::string> CStoreFolders::BackupsOf(const std::string& storeDirect
     namespace fs = std::filesystem;
     const std::string folderName = CConfNameFormatter().SplitPath(WithoutTrailingSeparator(storeDirectory), 1);
     const std::string origin = OriginOf(storeDirectory);
-    std::vector<std::pair<std::string, std::string>> found; // date and time, name
+    std::vector<std::pair<BackupStamp, std::string>> found; // date, time and number; name
     std::error_code error;
     for (const fs::directory_entry& folder : fs::directory_iterator(ResolvePath(settings_.backupDirectory), error))
     {
         const std::string name = folder.path().filename().string();
-        std::string stamp;
+        BackupStamp stamp;
         if (IsBackupNameOf(name, folderName, stamp) && fs::is_regular_file(folder.path() / documentFile, error) &&
             IsFromOrigin(folder.path(), origin))
             found.emplace_back(stamp, name);

@@ -84,8 +84,9 @@ public:
     // its store (then reverting to it changes something).
     static bool WorkingCopyDiffers(const std::string& folder);
     // The backup folders of a data-store directory that hold the document
-    // file, newest first (their names carry date and time): made for a
-    // folder of the directory's name in the directory's place.
+    // file, newest first (their names carry date and time, and a number
+    // when more than one was made in that second): made for a folder of the
+    // directory's name in the directory's place.
     std::vector<std::string> BackupsOf(const std::string& storeDirectory, const std::string& documentFile) const;
 
 private:
@@ -97,6 +98,10 @@ private:
     static bool CompleteBackup(const std::string& fresh, const std::string& source, int kind);
     // False when the record could not be written.
     static bool RecordOrigin(const std::string& backup, const std::string& source);
+    // The generated name, or when a backup made within the same second took
+    // it, the first free one of "<name>_2", "<name>_3", ...: a copy never
+    // replaces a backup, and the listing still reads the name's time.
+    std::string FreeBackupName(const std::string& generated) const;
     std::string ChosenBackupName(const std::string& generated, int event) const;
     void CloseStore() const;
     void ReopenStore(const std::string& directory) const;

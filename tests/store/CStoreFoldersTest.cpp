@@ -1,3 +1,4 @@
+#include "CStoreFolders.h"
 #include "DocumentFixture.h"
 #include "RenameBackupFileArgs.h"
 #include "SyscallKiller.h"
@@ -6,6 +7,8 @@
 #include <sys/resource.h>
 
 #include <map>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -45,8 +48,8 @@ TEST_F(CStoreFoldersTest, ARenamedBackupTakesTheChosenNameUnlessItLeavesTheBacku
     };
     for (const Case& c :
          {Case{IDCANCEL, "Friday", "plant_20260312_143005__MENU"}, Case{IDOK, "Friday", "Friday"},
-          Case{IDOK, "..\\evil", "plant_20260312_143005__MENU"}, Case{IDOK, "..", "plant_20260312_143005__MENU"},
-          Case{IDOK, "c:evil", "plant_20260312_143005__MENU"}})
+          Case{IDOK, "..\\evil", "plant_20260312_143005__MENU_2"}, Case{IDOK, "..", "plant_20260312_143005__MENU_3"},
+          Case{IDOK, "c:evil", "plant_20260312_143005__MENU_4"}})
     {
         dialogs.Answer<RenameBackupFileArgs>(
             [&](RenameBackupFileArgs& args)
@@ -57,6 +60,30 @@ TEST_F(CStoreFoldersTest, ARenamedBackupTakesTheChosenNameUnlessItLeavesTheBacku
         EXPECT_EQ(document->MakeBackup(CStoreFolders::kEventBackup, "", 0), kBackups + c.folder) << c.chosen;
     }
     EXPECT_EQ(dialogs.Calls<RenameBackupFileArgs>().front().name, "plant_20260312_143005__MENU");
+}
+
+// Crash-recovery backups made within one second (a No to the revert
+// question at one open, then at the next) each keep a folder of their own,
+// and the damage notice's listing offers them newest first, the tenth of a
+// second before its ninth.
+TEST_F(CStoreFoldersTest, BackupsMadeWithinOneSecondAreAllKeptAndListedNewestFirst)
+{
+    SavedInstallation();
+    std::vector<std::string> made;
+    for (int backup = 0; backup < 10; ++backup)
+        made.push_back(document->MakeBackup(CStoreFolders::kCrashRecovery, Folder("plant"), 1));
+    now = FixedTime(12, 14, 30, 6);
+    made.push_back(document->MakeBackup(CStoreFolders::kCrashRecovery, Folder("plant"), 1));
+    EXPECT_EQ(made[0], kBackups + "plant_20260312_143005__AUTOSAVE");
+    EXPECT_EQ(made[1], kBackups + "plant_20260312_143005__AUTOSAVE_2");
+    EXPECT_EQ(made[9], kBackups + "plant_20260312_143005__AUTOSAVE_10");
+    EXPECT_EQ(made[10], kBackups + "plant_20260312_143006__AUTOSAVE");
+    for (const std::string& backup : made)
+    {
+        EXPECT_TRUE(Exists(backup + "\\plant.vrc")) << backup;
+    }
+    const CStoreFolders folders(document->dataStore, TheSettings());
+    EXPECT_EQ(folders.BackupsOf(Folder("plant"), "plant.vrc"), std::vector<std::string>(made.rbegin(), made.rend()));
 }
 
 TEST_F(CStoreFoldersTest, EventBackupsFollowTheirRowAndNeverTouchTheTemporaryStore)
