@@ -327,11 +327,17 @@ void DocumentLifeModel::Stop(bool diskFull)
         return;
     if (listUnwritten_)
         WriteDescriptions();
-    // A full disk lets the store that the close puts back be opened, but not
-    // finished.
+    // On a full disk the open of the store that the close puts back writes
+    // what fits before the disk's limit and no more: the folds at the start
+    // of its files, not the records it would free past them. So the store is
+    // the copy as the kill left it or with its folds brought up to date, and
+    // the next open of the folder finishes what is left.
     if (!changed_)
     {
+        const bool finishedAsFits = diskFull && copyAsKilled_;
         Close(!diskFull);
+        if (finishedAsFits)
+            StoreWritten();
         return;
     }
     if (!diskFull)

@@ -184,7 +184,8 @@ private:
     // the document stays open (Cancel, or a stop that ended the editor).
     bool CloseAsked(Answer answer, Answer sessionAnswer);
     // The store put back is opened again, and so finished, unless the
-    // editor leaves its folder or the disk is full.
+    // editor leaves its folder or the disk is full (then it is finished as
+    // far as the disk lets it).
     void Close(bool storeReopened = true);
     void OpenIn(int document, Answer answer, bool asked);
     void TakeAddedPanels();
