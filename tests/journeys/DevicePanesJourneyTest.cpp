@@ -68,16 +68,24 @@ TEST(DevicePanesJourney, ADoubleClickOnAStoredDeviceAddsItToTheInstallation)
     EXPECT_TRUE(journey.Document().IsModified()) << "Save must keep the device in the installation";
 }
 
-// Right-clicks the item of the data-store pane and clicks the menu item
-// with the caption; false when the menu did not show it enabled.
-bool UseStoredDeviceMenu(EditorJourney& journey, QTreeWidgetItem* item, const QString& caption)
+// Right-clicks the item of the data-store pane; its menu, or null when
+// none showed.
+QMenu* RightClickStoredDevice(EditorJourney& journey, QTreeWidgetItem* item)
 {
     auto& pane = dynamic_cast<CDataView&>(journey.Pane(Pane::kDataStoreDevices));
     CMultiTree& tree = pane.Tree();
     tree.scrollToItem(item);
     QTest::mouseClick(tree.viewport(), Qt::RightButton, {}, tree.visualItemRect(item).center());
     QMenu* menu = pane.ContextMenu();
-    if (!journey.Settle([menu] { return menu->isVisible(); }))
+    return journey.Settle([menu] { return menu->isVisible(); }) ? menu : nullptr;
+}
+
+// Right-clicks the item of the data-store pane and clicks the menu item
+// with the caption; false when the menu did not show it enabled.
+bool UseStoredDeviceMenu(EditorJourney& journey, QTreeWidgetItem* item, const QString& caption)
+{
+    QMenu* menu = RightClickStoredDevice(journey, item);
+    if (menu == nullptr)
         return false;
     for (QAction* action : menu->actions())
         if (action->text() == caption && action->isEnabled())
@@ -108,6 +116,31 @@ TEST(DevicePanesJourney, AddDeviceToSystemOnADeviceTheOverviewShowsSaysItIsThere
               std::string(CSampleInstallation::kKorPanel) + " is already in the system.");
     EXPECT_TRUE(journey.OverviewShows(CSampleInstallation::kKorPanel));
     EXPECT_FALSE(journey.Document().IsModified());
+}
+
+// A double click on a device the installation holds already, and a right
+// click whose menu is left with Escape, change nothing: Exit asks nothing.
+TEST(DevicePanesJourney, ClicksThatChangeNothingLeaveNothingToAskAboutAtExit)
+{
+    EditorJourney journey;
+    ASSERT_FALSE(journey.StartedOn().empty()) << journey.MessageTexts();
+    const QStringList path = {"DataStore Devices", "KOR-32", CSampleInstallation::kKorPanel};
+    QTreeWidgetItem* stored = journey.PaneItem(Pane::kDataStoreDevices, path);
+    ASSERT_NE(stored, nullptr);
+    const size_t shown = journey.Messages().Texts().size();
+
+    journey.DoubleClick(Pane::kDataStoreDevices, stored);
+    // The pane fills its tree again after a double click.
+    stored = journey.PaneItem(Pane::kDataStoreDevices, path);
+    ASSERT_NE(stored, nullptr);
+    QMenu* menu = RightClickStoredDevice(journey, stored);
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    ASSERT_TRUE(journey.Settle([menu] { return !menu->isVisible(); }));
+    journey.Click(CMainFrame::ID_APP_EXIT);
+
+    EXPECT_EQ(journey.Messages().Texts().size(), shown) << journey.MessageTexts();
+    EXPECT_FALSE(journey.Frame().isVisible());
 }
 
 } // namespace

@@ -264,8 +264,10 @@ void CDataView::AddStoredDevice(const std::string& name, const std::string& pare
     if (document == nullptr || RefusesSecondController(name, parentText) ||
         TransferFileNames::Refuses(document->dataStore, name, name))
         return;
+    // A device the installation holds already changes nothing.
+    const bool added = document->dataStore.FindDevice(name) < 0;
     const int type = parentText == kControllerModel ? kControllerType : kPanelType;
-    if (document->dataStore.AddDeviceByFields(name, type, kRouterFamily, parentText) != 0)
+    if (document->dataStore.AddDeviceByFields(name, type, kRouterFamily, parentText) != 0 && added)
         MarkDocumentModified();
     RedrawWorkingView();
 }
