@@ -92,6 +92,7 @@ bool CDocumentLife::BeginSave()
     // The stop's own save of a new installation keeps the work.
     if (stopping_)
         return true;
+    document_.sessionEditor.ParkShownEdit();
     document_.sessionEditor.CloseEditSessions();
     return !CVarcApp::StopRequested();
 }

@@ -1,4 +1,9 @@
+#include "CBinEditor.h"
+#include "CBinNameEditor.h"
+#include "CCategoryEditor.h"
+#include "CCategoryNameDlg.h"
 #include "CDeviceInfoDlg.h"
+#include "CDeviceListCtrl.h"
 #include "CDeviceNameDlg.h"
 #include "CJR4EditDlg.h"
 #include "CKor32Editor.h"
@@ -15,6 +20,7 @@
 #include "CZEBQJDlg.h"
 #include "DataStoreTree.h"
 #include "DeviceMenuRules.h"
+#include "DialogHands.h"
 #include "DialogProbe.h"
 #include "EditorJourney.h"
 #include "CMainMenuPropPage.h"
@@ -23,8 +29,10 @@
 #include "CCfgPanelQJ32.h"
 #include "CCfgQJ32Editor.h"
 #include "CGridWidget.h"
+#include "CJR4Editor.h"
 #include "CDeviceTreePane.h"
 #include "CMultiTree.h"
+#include "CQtMessageBoxResponder.h"
 #include "MessageBox.h"
 #include "QJMenuCells.h"
 
@@ -34,6 +42,12 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <ostream>
+#include <signal.h>
+#include <tuple>
 
 namespace
 {
@@ -550,5 +564,138 @@ TEST_P(OwnSaveThenExit, YesStoresWithoutAFalseErrorOrAStoreKey)
 
 INSTANTIATE_TEST_SUITE_P(Editors, OwnSaveThenExit, testing::ValuesIn(kOwnSaves),
                          [](const testing::TestParamInfo<OwnSave>& info) { return std::string(info.param.name); });
+
+// Work that a fixed tab holds until the tab is left: a category name or a
+// source bin name added with OK in its name editor, a source renamed in its
+// row. The tab's own question asks whether to store it.
+struct FixedTabWork
+{
+    const char* name;
+    const char* tab;
+    const char* question;
+    void (*make)(EditorJourney&);
+    // Whether the installation's stored controller holds the work.
+    bool (*stored)();
+};
+
+void PrintTo(const FixedTabWork& work, std::ostream* out)
+{
+    *out << work.name;
+}
+
+void AddWithNameEditor(EditorJourney& journey, const char* tab, const char* mode, int opener, const QString& caption,
+                       int nameField, int addButton, const QString& name)
+{
+    journey.ChooseTab(tab);
+    DialogHands::WhenShown(caption,
+                           [&](QWidget& names)
+                           {
+                               DialogHands::Type(names, nameField, name);
+                               DialogHands::Click(names, addButton);
+                               DialogHands::Click(names, IDOK);
+                           });
+    DialogHands::Click(*journey.View().PageForMode(mode)->Window(), opener);
+    journey.Settle();
+}
+
+std::unique_ptr<CJR4Editor> StoredController()
+{
+    auto stored = std::make_unique<CJR4Editor>();
+    EXPECT_EQ(stored->LoadByName(CSampleInstallation::kController), 1);
+    return stored;
+}
+
+const FixedTabWork kFixedTabWork[] = {
+    {"CategoryName", "Categories", "Changes have been made to the Source  Category table.\n\nSAVE?    ",
+     [](EditorJourney& journey)
+     {
+         AddWithNameEditor(journey, "Categories", "categoryeditor", CCategoryEditor::kEditNames, "Edit Category Names",
+                           CCategoryNameDlg::kName, CCategoryNameDlg::kAdd, "NEWCAT");
+     },
+     []
+     {
+         CategoryName found;
+         return StoredController()->FindCategoryByName("NEWCAT", found) != 0;
+     }},
+    {"SourceBinName", "Bins", "Changes have been made to the Source Bin table.\n\nSAVE?    ",
+     [](EditorJourney& journey)
+     {
+         AddWithNameEditor(journey, "Bins", "bineditor", CBinEditor::kSourceNames, "Source Bin Name Editor",
+                           CBinNameEditor::kName, CBinNameEditor::kAdd, "NEWBIN");
+     },
+     []
+     {
+         const std::unique_ptr<CJR4Editor> stored = StoredController();
+         const auto& bins = stored->SourceBins().Records();
+         return std::any_of(bins.begin(), bins.end(), [](const BinSrcName& bin) { return bin.name == "NEWBIN"; });
+     }},
+    {"SourceRow", "Sources", "Do you want to save the changes?",
+     [](EditorJourney& journey)
+     {
+         constexpr int kName8Column = 2;
+         CDeviceListCtrl* list = journey.ShownList("Sources");
+         ASSERT_NE(list, nullptr);
+         journey.TypeIntoCell(*list, 0, kName8Column, "CAM    7", Qt::Key_Return);
+     },
+     []
+     {
+         return StoredController()->Sources().FindKeyByName("CAM    7") >= 0;
+     }},
+};
+
+// Exit leaves the fixed tab first: its question comes before the save's,
+// and its answer decides whether the work is there after a restart.
+class FixedTabWorkAtExit : public ExitQuestionSteps, public ::testing::WithParamInterface<std::tuple<FixedTabWork, int>>
+{
+};
+
+TEST_P(FixedTabWorkAtExit, TheTabsQuestionComesFirstAndDecides)
+{
+    const auto& [work, answer] = GetParam();
+    ASSERT_NO_FATAL_FAILURE(work.make(journey));
+    const size_t shown = journey.Messages().Texts().size();
+    journey.Messages().Push(answer);
+
+    journey.Click(CMainFrame::ID_APP_EXIT);
+
+    const std::vector<std::string> texts = journey.Messages().Texts();
+    ASSERT_GT(texts.size(), shown) << journey.MessageTexts();
+    EXPECT_EQ(texts[shown], work.question);
+    if (answer == IDYES)
+    {
+        ASSERT_GT(texts.size(), shown + 1) << journey.MessageTexts();
+        EXPECT_EQ(texts[shown + 1], "Save changes to Sample.vrc?");
+    }
+    EXPECT_FALSE(journey.Frame().isVisible());
+    ASSERT_TRUE(journey.Restart()) << journey.MessageTexts();
+    EXPECT_EQ(work.stored(), answer == IDYES) << journey.MessageTexts();
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, FixedTabWorkAtExit,
+                         testing::Combine(testing::ValuesIn(kFixedTabWork), testing::Values(IDYES, IDNO)),
+                         [](const testing::TestParamInfo<std::tuple<FixedTabWork, int>>& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == IDYES ? "Yes" : "No");
+                         });
+
+// A stop asks nothing: the tab's question, shown as the program shows it
+// and closed by the stop, keeps the work for the next start.
+class FixedTabWorkAtAStop : public ExitQuestionSteps, public ::testing::WithParamInterface<FixedTabWork>
+{
+};
+
+TEST_P(FixedTabWorkAtAStop, IsKept)
+{
+    ASSERT_NO_FATAL_FAILURE(GetParam().make(journey));
+    {
+        CQtMessageBoxResponder realBoxes;
+        ASSERT_TRUE(journey.EndBySignal(SIGTERM)) << journey.MessageTexts();
+    }
+    journey.RestartOnAnswering(journey.StartedOn(), IDNO);
+    EXPECT_TRUE(GetParam().stored()) << journey.MessageTexts();
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabs, FixedTabWorkAtAStop, testing::ValuesIn(kFixedTabWork),
+                         [](const testing::TestParamInfo<FixedTabWork>& info) { return std::string(info.param.name); });
 
 } // namespace

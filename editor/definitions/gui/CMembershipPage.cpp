@@ -97,11 +97,13 @@ void CMembershipPage::ShowStored()
     grid_->viewport()->update();
 }
 
+// The question closed without an answer (a stop closes it) stores the
+// marks: they are the user's work.
 bool CMembershipPage::OnKillActive()
 {
     if (modified_)
     {
-        if (ShowMessageBox(setup_.leavingQuestion, MB_YESNO) == IDYES)
+        if (ShowMessageBox(setup_.leavingQuestion, MB_YESNO | MB_YESKEEPSWORK) == IDYES)
             SaveMembership();
         else
             ShowStored();

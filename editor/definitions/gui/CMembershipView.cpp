@@ -80,10 +80,12 @@ void CMembershipView::OpenView()
     dest_->FillGrid();
 }
 
+// The question closed without an answer (a stop closes it) stores the
+// marks: they are the user's work.
 void CMembershipView::AskLeaving(int pageIndex, CMembershipPage& page, const char* question)
 {
     sheet_->SetActivePage(pageIndex);
-    if (page.IsModified() && ShowMessageBox(question, MB_YESNO) == IDYES)
+    if (page.IsModified() && ShowMessageBox(question, MB_YESNO | MB_YESKEEPSWORK) == IDYES)
         page.SaveMembership();
 }
 
@@ -116,6 +118,11 @@ void CMembershipView::OnDone()
 void CMembershipView::OnOK()
 {
     OnDone();
+}
+
+bool CMembershipView::HoldsUnsavedMarks() const
+{
+    return source_->IsModified() || dest_->IsModified();
 }
 
 void CMembershipView::AfterNameEditor(bool changed)

@@ -36,6 +36,8 @@ public:
     void LeaveView();
     // "DONE": changed pages are saved or put back, then the main view.
     void OnDone();
+    // A page holds marks or names not stored yet.
+    bool HoldsUnsavedMarks() const;
 
     CPropertySheet& Sheet() const { return *sheet_; }
     CMembershipPage& SourcePage() const { return *source_; }

@@ -188,10 +188,12 @@ void CVarcEditor::KeepEditSessions()
     SettleEditSessions(false);
 }
 
-// The shown device tab is left first, so that its edit is parked too.
+// The shown device tab is left first, so that its edit is parked too. A
+// fixed tab is left only by ParkShownEdit: its question needs the user,
+// and a stop's kept document is written through here.
 void CVarcEditor::SettleEditSessions(bool ask)
 {
-    ParkShownEdit();
+    LeaveShownTab(false);
     while (!openSessions_.empty())
     {
         const std::string name = openSessions_.front();
@@ -206,7 +208,12 @@ void CVarcEditor::SettleEditSessions(bool ask)
 
 int CVarcEditor::ParkShownEdit()
 {
-    if (host_ == nullptr || !host_->IsDeviceTabShown())
+    return LeaveShownTab(true);
+}
+
+int CVarcEditor::LeaveShownTab(bool withPages)
+{
+    if (host_ == nullptr || !(withPages ? host_->ShownTabHoldsEdit() : host_->IsDeviceTabShown()))
     {
         return -1;
     }

@@ -137,9 +137,10 @@ public:
     // under its device (an end the user did not choose keeps them).
     void KeepEditSessions();
     const std::list<std::string>& EditSessions() const { return openSessions_; }
-    // The edit on the device tab shown is parked, as leaving the tab does,
-    // so that a change there counts as a change of the document; the index
-    // of the tab left, -1 when no device tab was shown.
+    // The edit on the tab shown is parked, as leaving the tab does, so that
+    // a change there counts as a change of the document: a device tab's,
+    // and a fixed tab's own unsaved changes, whose question the user
+    // answers. The index of the tab left, -1 when none was left.
     int ParkShownEdit();
     // Shows the tab that ParkShownEdit left again, with its parked edit.
     void ReturnToTab(int index);
@@ -268,6 +269,9 @@ protected:
 
 private:
     void SettleEditSessions(bool ask);
+    // Leaves the tab shown when it is a device tab or, withPages, a fixed
+    // tab holding unsaved changes; the index of the tab left or -1.
+    int LeaveShownTab(bool withPages);
     void SettleEditSession(const std::string& name, bool ask);
     void ReadExcludeSection(CConfParse& parse, const CGlobalSrcDstEdit* journal, const CSrcDestDeviceList& devices,
                             bool sources);

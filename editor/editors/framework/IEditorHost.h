@@ -54,6 +54,10 @@ public:
     // Tab strip: true when the tab shown is a device tab of the main tab
     // list; switching to the first tab runs the leave step of the tab shown.
     virtual bool IsDeviceTabShown() const = 0;
+    // True also when the fixed tab shown holds changes that only leaving it
+    // stores: rows of the source or destination list, marks or names of
+    // the bins or categories.
+    virtual bool ShownTabHoldsEdit() const { return IsDeviceTabShown(); }
     virtual void ShowFirstTab() = 0;
     // The index of the tab shown, and showing a tab by its index as a
     // click on it does.

@@ -201,7 +201,8 @@ void CVarcAppShell::CloseForExit()
 // does, since no one is there to answer its question; an unchanged page
 // writes nothing (the largest installation's rows took seconds). Rows the page's
 // checks refuse, and a typed text its cell refuses, are kept beside the
-// installation instead.
+// installation instead. The bins' or categories' tab is left, its question
+// closed by the stop storing its marks and names.
 void CVarcAppShell::KeepWorkOnShownTab()
 {
     CWorkingView& view = window_->WorkingView();
@@ -212,7 +213,11 @@ void CVarcAppShell::KeepWorkOnShownTab()
     }
     CSrcDestEditorPage* lists = stopNoted_ ? listsAtStop_ : ShownListsPage();
     if (lists == nullptr)
+    {
+        if (view.ShownTabHoldsEdit())
+            view.ShowFirstTab();
         return;
+    }
     CSrcDestEditor& editor = lists->SrcDestEditor();
     editor.List().ForgetRefusedEdit();
     const bool saved = editor.KeepEditSession() == 1;

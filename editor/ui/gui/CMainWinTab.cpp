@@ -213,3 +213,11 @@ bool CMainWinTab::IsDeviceTabShown() const
 {
     return FindFixedTab(shownCaption_) == nullptr;
 }
+
+bool CMainWinTab::ShownTabHoldsEdit() const
+{
+    if (IsDeviceTabShown())
+        return true;
+    const CWorkingViewPage* page = view_->PageForMode(shownMode_);
+    return page != nullptr && page->HoldsUnsavedEdit();
+}

@@ -40,6 +40,8 @@ public:
     int StoreUnfinishedEdit();
     void ResetToSystem();
     bool IsDeviceTabShown() const;
+    // A device tab, or a fixed tab whose page holds unsaved changes.
+    bool ShownTabHoldsEdit() const;
     int CurrentIndex() const { return currentIndex_; }
     const std::string& ShownMode() const { return shownMode_; }
 

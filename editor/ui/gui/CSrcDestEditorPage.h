@@ -24,6 +24,7 @@ public:
     QWidget* Window() override;
     void Open(const OpenRequest& request) override;
     int Leave() override { return editor_.StoreEditSession(false, false); }
+    bool HoldsUnsavedEdit() const override { return editor_.IsModified(); }
     bool SaveLists() override { return editor_.SaveList() != 0; }
     void FitToView(QSize viewSize) override;
 

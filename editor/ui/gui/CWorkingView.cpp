@@ -218,6 +218,11 @@ bool CWorkingView::IsDeviceTabShown() const
     return tabStrip_ != nullptr && tabStrip_->IsDeviceTabShown();
 }
 
+bool CWorkingView::ShownTabHoldsEdit() const
+{
+    return tabStrip_ != nullptr && tabStrip_->ShownTabHoldsEdit();
+}
+
 void CWorkingView::ShowFirstTab()
 {
     ShowTab(0);

@@ -149,6 +149,7 @@ public:
     void ClearExcludeGrids() override;
     void SetCurrentEditor(int editorId, const std::string& deviceName) override;
     bool IsDeviceTabShown() const override;
+    bool ShownTabHoldsEdit() const override;
     void ShowFirstTab() override;
     int ShownTab() const override;
     void ShowTab(int index) override;

@@ -41,6 +41,8 @@ public:
     virtual void Open(const OpenRequest&) {}
     // Stores the unfinished edit of the page being left: 1 lets the tab go.
     virtual int Leave() { return 1; }
+    // True while the page holds changes that only its Leave stores.
+    virtual bool HoldsUnsavedEdit() const { return false; }
     virtual void Draw(QPainter&) {}
     // Keeps the embedded window inside the view, drawn at this client size.
     virtual void FitToView(QSize) {}

@@ -131,6 +131,8 @@ public:
         this->Get().CreateIn(view);
         this->Get().hide();
     }
+
+    bool HoldsUnsavedEdit() const override { return this->Get().HoldsUnsavedMarks(); }
 };
 
 template <class View>
