@@ -19,6 +19,12 @@ std::string_view IndexedFormOf(std::string_view lookupName)
     return CSrcDestDeviceList::WithoutTrailingSpace(lookupName);
 }
 
+std::string_view WithoutTrailingBlanks(std::string_view name)
+{
+    const std::size_t end = name.find_last_not_of(' ');
+    return end == std::string_view::npos ? std::string_view() : name.substr(0, end + 1);
+}
+
 // The width a panel text pads an 8-character name to.
 constexpr std::size_t kPaddedNameWidth = 8;
 
@@ -217,7 +223,16 @@ int CSrcDestDeviceList::FindIndexByName(const std::string& name) const
 
 int CSrcDestDeviceList::FindIndexByTrimmedName(const std::string& name, TrimmedNameRule rule) const
 {
-    return rule == TrimmedNameRule::kPanelText ? FindIndexByPanelTextName(name) : FindIndexByTrimmedLongName(name);
+    switch (rule)
+    {
+    case TrimmedNameRule::kPanelText:
+        return FindIndexByPanelTextName(name);
+    case TrimmedNameRule::kUsedBlankTrimmed:
+        return FindIndexByBlankTrimmedName(name);
+    case TrimmedNameRule::kAnySlot:
+        break;
+    }
+    return FindIndexByTrimmedLongName(name);
 }
 
 int CSrcDestDeviceList::FindKeyByTrimmedName(const std::string& name, TrimmedNameRule rule) const
@@ -313,13 +328,40 @@ int CSrcDestDeviceList::NameExists(const std::string& name) const
                : 0;
 }
 
+template <class Holds>
+int CSrcDestDeviceList::FirstTrimmedNamed(std::string_view trimmed, const Holds& holds) const
+{
+    const auto named = [this, trimmed, &holds](int slot)
+    {
+        return WithoutTrailingSpace(slots_[static_cast<std::size_t>(slot)].longName) == trimmed && holds(slot);
+    };
+    if (editedSlots_.empty())
+        return trimmedNames_.First(std::span(slots_.data(), slotCount_), trimmed, named);
+    // A record held for changing may be renamed at any time.
+    for (int slot = 0; slot < GetDeviceSlotCount(); ++slot)
+    {
+        if (named(slot))
+            return slot;
+    }
+    return -1;
+}
+
 int CSrcDestDeviceList::FindIndexByTrimmedLongName(const std::string& name) const
 {
-    const std::string_view trimmed = WithoutTrailingSpace(name);
-    const auto found =
-        std::find_if(slots_.begin(), SlotsEnd(),
-                     [&](const CSrcDestDeviceDef& device) { return WithoutTrailingSpace(device.longName) == trimmed; });
-    return found != SlotsEnd() ? static_cast<int>(found - slots_.begin()) : -1;
+    return FirstTrimmedNamed(WithoutTrailingSpace(name), [](int) { return true; });
+}
+
+// A name that matches without its trailing blanks also matches without its
+// trailing white space: the table of the latter finds its candidates.
+int CSrcDestDeviceList::FindIndexByBlankTrimmedName(const std::string& name) const
+{
+    const std::string_view trimmed = WithoutTrailingBlanks(name);
+    const auto holds = [this, trimmed](int slot)
+    {
+        const CSrcDestDeviceDef& device = slots_[static_cast<std::size_t>(slot)];
+        return device.inUse != 0 && WithoutTrailingBlanks(device.longName) == trimmed;
+    };
+    return FirstTrimmedNamed(WithoutTrailingSpace(trimmed), holds);
 }
 
 std::string_view CSrcDestDeviceList::WithoutTrailingSpace(std::string_view text)
@@ -328,22 +370,6 @@ std::string_view CSrcDestDeviceList::WithoutTrailingSpace(std::string_view text)
     while (end > 0 && std::isspace(static_cast<unsigned char>(text[end - 1])))
         --end;
     return text.substr(0, end);
-}
-
-std::unordered_map<std::string_view, int> CSrcDestDeviceList::TrimmedNameSlots() const
-{
-    std::unordered_map<std::string_view, int> slots;
-    for (auto device = slots_.begin(); device != SlotsEnd(); ++device)
-        slots.try_emplace(WithoutTrailingSpace(device->longName), static_cast<int>(device - slots_.begin()));
-    return slots;
-}
-
-const CSrcDestDeviceDef*
-CSrcDestDeviceList::FindInTrimmedNameSlots(const std::unordered_map<std::string_view, int>& slots,
-                                           std::string_view name) const
-{
-    const auto slot = slots.find(WithoutTrailingSpace(name));
-    return slot == slots.end() ? nullptr : GetDeviceAt(slot->second);
 }
 
 int CSrcDestDeviceList::GetUsedCount() const
@@ -404,6 +430,7 @@ void CSrcDestDeviceList::CopyFrom(const CSrcDestDeviceList& other)
 
 void CSrcDestDeviceList::SetSlotCount(std::size_t count)
 {
+    trimmedNames_.Forget();
     for (std::size_t slot = slotCount_; slot < std::min(count, slots_.size()); ++slot)
     {
         if (restAsNew_[slot])
@@ -496,6 +523,8 @@ void CSrcDestDeviceList::IndexSlot(int slot) const
 {
     if (!IsSlot(slot))
         return;
+    // Any slot's name counts in the trimmed look-ups, used or not.
+    trimmedNames_.Forget();
     const CSrcDestDeviceDef& device = slots_[static_cast<std::size_t>(slot)];
     IndexedSlot& indexed = indexed_[static_cast<std::size_t>(slot)];
     const bool used = device.inUse != 0;
@@ -533,6 +562,7 @@ void CSrcDestDeviceList::IndexSlot(int slot) const
 void CSrcDestDeviceList::IndexAllSlots()
 {
     ForgetKeyWalk();
+    trimmedNames_.Forget();
     keyIndex_.Clear();
     nameIndex_.Clear();
     keyIndex_.Reserve(slotCount_);

@@ -4,6 +4,7 @@
 #include "CSrcDestDeviceDef.h"
 #include "FirstSlotIndex.h"
 #include "SrcDestDeviceEdit.h"
+#include "TrimmedNameTable.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +13,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -129,8 +129,9 @@ public:
     std::string GetNameByKey(int key, int kind) const;
     std::string GetName8ByKey(int key) const;
     int NameExists(const std::string& name) const;
-    // How a name read back from a text finds its device, for the two kinds
-    // of text that drop trailing blanks.
+    // How a name read back from a text finds its device, for the kinds of
+    // text that drop trailing blanks. The look-ups by any rule go through
+    // indexes: a text asks for hundreds of names.
     enum class TrimmedNameRule
     {
         // Any slot, used or not, by its long name as it is now (a name
@@ -140,9 +141,13 @@ public:
         // A name read from a panel text, which drops the blanks that pad an
         // 8-character name ("CAMX" for "CAMX    "): the used device of
         // exactly that name as the list stored it, else the first one whose
-        // name is the same but for that padding (IsSameTextName). Indexed:
-        // for the look-ups made per line of a panel text.
+        // name is the same but for that padding (IsSameTextName).
         kPanelText,
+        // A name of a ZEB device section or grid: the first used device,
+        // in list order, whose long name as it is now is the name once
+        // trailing blanks (spaces only, at any length) are left out of
+        // both.
+        kUsedBlankTrimmed,
     };
     int FindIndexByTrimmedName(const std::string& name, TrimmedNameRule rule = TrimmedNameRule::kAnySlot) const;
     int FindKeyByTrimmedName(const std::string& name, TrimmedNameRule rule = TrimmedNameRule::kAnySlot) const;
@@ -153,15 +158,6 @@ public:
     // blanks. Longer names keep their trailing blanks: "CAMERA 1" and
     // "CAMERA 1 " are two devices.
     static bool IsSameTextName(std::string_view textName, std::string_view name);
-    // For each long name without its trailing blanks, the slot that
-    // FindIndexByTrimmedName gives by the kAnySlot rule: made once, for
-    // callers that look up many names. The views point into the list's
-    // names.
-    std::unordered_map<std::string_view, int> TrimmedNameSlots() const;
-    // The device a table made by TrimmedNameSlots gives for name, as
-    // FindIndexByTrimmedName would; null when it names none.
-    const CSrcDestDeviceDef* FindInTrimmedNameSlots(const std::unordered_map<std::string_view, int>& slots,
-                                                    std::string_view name) const;
     // The text without its trailing blanks, as the trimmed look-ups compare.
     static std::string_view WithoutTrailingSpace(std::string_view text);
 
@@ -219,6 +215,12 @@ private:
     int FirstSlotWithKey(int key) const;
     int FindIndexByPanelTextName(const std::string& name) const;
     int FindIndexByTrimmedLongName(const std::string& name) const;
+    int FindIndexByBlankTrimmedName(const std::string& name) const;
+    // The first slot whose long name without trailing white space is
+    // trimmed and that holds takes: through the kept table, or by a scan
+    // while records are held for changing.
+    template <class Holds>
+    int FirstTrimmedNamed(std::string_view trimmed, const Holds& holds) const;
     // Keeps the steps of the walk by keys, in walk order and by group, until
     // the records or the slots change. They are made once for threads
     // walking at the same time; while records are held for changing, under
@@ -251,6 +253,8 @@ private:
     std::size_t unchangedSlotsStart_ = 0;
     // The slot of each live SrcDestDeviceEdit.
     std::vector<int> editedSlots_;
+
+    TrimmedNameTable trimmedNames_;
 
     mutable std::mutex keyWalkMutex_;
     mutable std::atomic<bool> keyWalkKept_{false};

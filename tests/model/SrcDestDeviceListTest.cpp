@@ -10,7 +10,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -825,7 +824,7 @@ TEST(SrcDestDeviceList, ANameReadFromAPanelTextFindsItsPaddedDevice)
     }
 }
 
-// The two rules of the trimmed look-up part where a panel text's reading
+// The rules of the trimmed look-up part where a panel text's reading
 // of a name needs it: only the panel-text rule prefers the exact name,
 // keeps the trailing blanks of a name longer than 8 characters, passes
 // over freed slots and reads the names as the list stored them (at most
@@ -852,36 +851,97 @@ TEST(SrcDestDeviceList, TheTrimmedLookUpsRulesTellWhatTheyFind)
         std::string name;
         int anySlotKey;
         int panelTextKey;
+        int usedBlankTrimmedKey;
     };
     const Case cases[] = {
-        {"CAMX", 1, 1},          {"CAMX    ", 1, 1},       {" CAMX", -1, -1},    {"camx", -1, -1},
-        {"CAMERA 1", 2, 3},      {"CAMERA 1 ", 2, 2},      {"LONGNAME1", 6, -1}, {"LONGNAME1 ", 6, 6},
-        {"GONE", 4, -1},         {"CAMERA 2", 5, -1},      {"CAM    2", -1, 5},  {"CAM 2", -1, -1},
-        {shared + "-ONE", 7, 7}, {shared + "-TWO", -1, 7}, {"TAB", 8, 8},        {"", -1, -1},
+        {"CAMX", 1, 1, 1},          {"CAMX    ", 1, 1, 1},        {" CAMX", -1, -1, -1},   {"camx", -1, -1, -1},
+        {"CAMERA 1", 2, 3, 2},      {"CAMERA 1 ", 2, 2, 2},       {"LONGNAME1", 6, -1, 6}, {"LONGNAME1 ", 6, 6, 6},
+        {"GONE", 4, -1, -1},        {"CAMERA 2", 5, -1, 5},       {"CAM    2", -1, 5, -1}, {"CAM 2", -1, -1, -1},
+        {shared + "-ONE", 7, 7, 7}, {shared + "-TWO", -1, 7, -1}, {"TAB", 8, 8, -1},       {"TAB\t  ", 8, 8, 8},
+        {"", -1, -1, -1},
     };
     using Rule = CSrcDestDeviceList::TrimmedNameRule;
     for (const Case& c : cases)
     {
         EXPECT_EQ(list.FindKeyByTrimmedName(c.name), c.anySlotKey) << "[" << c.name << "]";
         EXPECT_EQ(list.FindKeyByTrimmedName(c.name, Rule::kPanelText), c.panelTextKey) << "[" << c.name << "]";
+        EXPECT_EQ(list.FindKeyByTrimmedName(c.name, Rule::kUsedBlankTrimmed), c.usedBlankTrimmedKey)
+            << "[" << c.name << "]";
     }
 }
 
-// The table made once for many look-ups answers as the trimmed look-up
-// does: the first slot, used or not, whose name without trailing blanks is
-// the name without trailing blanks.
-TEST(SrcDestDeviceList, TheTableOfTrimmedNamesAnswersAsTheTrimmedLookUp)
+// The trimmed look-ups, answered from a table kept between changes, give
+// the answers of a scan of the slots after any change: names stored,
+// renamed in place (also while the record is still held), freed, cleared,
+// grown into new slots or removed, trailing blanks and tabs included.
+TEST(SrcDestDeviceList, TrimmedLookUpsAnswerAsAScanAfterAnyChanges)
 {
-    CSrcDestDeviceList list;
-    for (const auto& [key, name] : std::vector<std::pair<int, std::string>>{
-             {1, "FREED   "}, {2, "MON 1   "}, {3, "MON 1"}, {4, "CAM\t"}, {5, " VTR"}, {6, ""}})
-        list.AddDevice(Device(key, name));
-    list.GetDeviceByKey(1)->inUse = 0;
-    const std::unordered_map<std::string_view, int> table = list.TrimmedNameSlots();
-    for (const std::string probe : {"FREED", "MON 1", "MON 1 \t", " MON 1", "CAM", " VTR", "VTR", "", "NONE"})
+    using Rule = CSrcDestDeviceList::TrimmedNameRule;
+    const auto scan = [](const CSrcDestDeviceList& list, std::string_view name, Rule rule)
     {
-        const int index = list.FindIndexByTrimmedName(probe);
-        EXPECT_EQ(list.FindInTrimmedNameSlots(table, probe), index == -1 ? nullptr : list.GetDeviceAt(index)) << probe;
+        const auto blankTrimmed = [](std::string_view text)
+        {
+            return text.substr(0, text.find_last_not_of(' ') + 1);
+        };
+        for (int slot = 0; slot < list.GetDeviceSlotCount(); ++slot)
+        {
+            const CSrcDestDeviceDef& device = *list.GetDeviceAt(slot);
+            const bool named = rule == Rule::kAnySlot
+                                   ? CSrcDestDeviceList::WithoutTrailingSpace(device.longName) ==
+                                         CSrcDestDeviceList::WithoutTrailingSpace(name)
+                                   : device.inUse != 0 && blankTrimmed(device.longName) == blankTrimmed(name);
+            if (named)
+                return slot;
+        }
+        return -1;
+    };
+    const std::vector<std::string> names = {"MON", "MON ", "MON\t", "MON\t ", "", " MON", "VTR 2", "VTR 2  "};
+    std::mt19937 random(93);
+    const auto pick = [&random](int below)
+    {
+        return static_cast<int>(random() % static_cast<unsigned>(below));
+    };
+    const auto probe = [&](const CSrcDestDeviceList& list, int step)
+    {
+        for (const std::string& name : names)
+            for (const Rule rule : {Rule::kAnySlot, Rule::kUsedBlankTrimmed})
+                ASSERT_EQ(list.FindIndexByTrimmedName(name, rule), scan(list, name, rule))
+                    << "step " << step << " [" << name << "] rule " << static_cast<int>(rule);
+    };
+    CSrcDestDeviceList list;
+    for (int step = 0; step < 2000; ++step)
+    {
+        const std::string& name = names[static_cast<std::size_t>(pick(static_cast<int>(names.size())))];
+        const int slot = pick(list.GetDeviceSlotCount() + 1);
+        switch (pick(7))
+        {
+        case 0:
+            list.AddDevice(Device(pick(1000), name));
+            break;
+        case 1:
+            list.SetDeviceAt(slot, Device(pick(1000), name));
+            break;
+        case 2:
+            if (SrcDestDeviceEdit device = list.GetDeviceAt(slot); device != nullptr)
+                device->longName = name;
+            break;
+        case 3:
+            if (SrcDestDeviceEdit device = list.GetDeviceAt(slot); device != nullptr)
+            {
+                device->longName = name + "X";
+                ASSERT_NO_FATAL_FAILURE(probe(list, step));
+                device->inUse = 1 - device->inUse;
+            }
+            break;
+        case 4:
+            list.MakeDevice(name, Row(pick(1000)));
+            break;
+        default:
+            if (pick(40) == 0)
+                (pick(2) == 0 ? list.Clear() : list.RemoveAll());
+            break;
+        }
+        ASSERT_NO_FATAL_FAILURE(probe(list, step));
     }
 }
 

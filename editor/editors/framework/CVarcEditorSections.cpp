@@ -11,9 +11,6 @@
 #include "IEditorStore.h"
 #include "TextFileWriter.h"
 
-#include <string_view>
-#include <unordered_map>
-
 namespace
 {
 
@@ -37,12 +34,11 @@ void WriteExcludeSection(TextFileWriter& file, const char* header, const std::ve
 
 // A name kept in an exclude list: not "NOTHING", and the 8-character name
 // of a used device of the list.
-bool IsListedDevice(const std::string& name, const CSrcDestDeviceList& devices,
-                    const std::unordered_map<std::string_view, int>& firstSlots)
+bool IsListedDevice(const std::string& name, const CSrcDestDeviceList& devices)
 {
     if (name == kNoDevice)
         return false;
-    const CSrcDestDeviceDef* device = devices.FindInTrimmedNameSlots(firstSlots, name);
+    const CSrcDestDeviceDef* device = devices.GetDeviceByTrimmedName(name);
     return device != nullptr && device->inUse != 0;
 }
 
@@ -162,7 +158,6 @@ void CVarcEditor::ReadExcludeSection(CConfParse& parse, const CGlobalSrcDstEdit*
     std::fill(rows.begin(), rows.end(), std::string());
     CPanelLineReader reader(parse);
     std::vector<std::string> fields;
-    std::unordered_map<std::string_view, int> firstSlots;
     size_t row = 0;
     while (reader.NextFields(fields))
     {
@@ -178,10 +173,8 @@ void CVarcEditor::ReadExcludeSection(CConfParse& parse, const CGlobalSrcDstEdit*
                     CVarcApp::Instance()->UpdateDeviceDescription(deviceName, kDescriptionFlag, kDescriptionReason);
                 name = renamed;
             }
-            if (firstSlots.empty())
-                firstSlots = devices.TrimmedNameSlots();
             if (row < rows.size())
-                rows[row] = IsListedDevice(name, devices, firstSlots) ? name : std::string();
+                rows[row] = IsListedDevice(name, devices) ? name : std::string();
             ++row;
         }
     }

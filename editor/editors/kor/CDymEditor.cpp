@@ -25,8 +25,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <string_view>
-#include <unordered_map>
 #include <utility>
 
 namespace
@@ -117,10 +115,9 @@ void CDymEditor::WriteDeviceSection(TextFileWriter& file, ListId id)
                                                                : "[ROUTER_PRIMARY_OUTPUT_DEFINITION_START]"));
     bool known = false;
     const CDymList& list = lists_[id];
-    const std::unordered_map<std::string_view, int> slots = devices.TrimmedNameSlots();
     for (int row = 1; row <= list.EntryCount(); ++row)
     {
-        const CSrcDestDeviceDef* named = devices.FindInTrimmedNameSlots(slots, list.Text(row, 1));
+        const CSrcDestDeviceDef* named = devices.GetDeviceByTrimmedName(list.Text(row, 1));
         const CSrcDestDeviceDef* device = named == nullptr ? nullptr : devices.GetDeviceByKey(named->key);
         if (device == nullptr)
         {
@@ -286,10 +283,9 @@ void CDymEditor::DropOnList(ListId id, int row, int kind, const std::vector<std:
     int next = std::max(row, 1);
     std::string refusals;
     const CSrcDestDeviceList& devices = DevicesOf(id);
-    const std::unordered_map<std::string_view, int> slots = devices.TrimmedNameSlots();
     for (size_t taken = 0; taken < names.size() && next <= lists_[id].EntryCount(); ++taken)
     {
-        const CSrcDestDeviceDef* named = devices.FindInTrimmedNameSlots(slots, names[taken]);
+        const CSrcDestDeviceDef* named = devices.GetDeviceByTrimmedName(names[taken]);
         if (FillRow(id, next, names[taken], named != nullptr ? named->key : -1, refusals))
             ++next;
     }

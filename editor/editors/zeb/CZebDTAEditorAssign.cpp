@@ -8,8 +8,6 @@
 #include "ZebText.h"
 
 #include <algorithm>
-#include <string_view>
-#include <unordered_map>
 
 namespace
 {
@@ -77,19 +75,16 @@ bool CZebDTAEditor::DropOnGrid(const CVarcAppData& drag, int side, int x, int y)
     return true;
 }
 
-// The dropped names are found in a table of trimmed names made once: a drop
-// fills up to thousands of rows from a list of thousands of devices.
 void CZebDTAEditor::FillRows(int side, int first, const std::vector<std::string>& names)
 {
     ZebGridRows& rows = Rows(side);
     const CSrcDestDeviceList& list = side == kDestinationSide ? Model().Destinations() : Model().Sources();
-    const std::unordered_map<std::string_view, int> slots = list.TrimmedNameSlots();
     int row = first;
     for (const std::string& name : names)
     {
         if (row > rows.RowCount())
             break;
-        const CSrcDestDeviceDef* device = list.FindInTrimmedNameSlots(slots, name);
+        const CSrcDestDeviceDef* device = list.GetDeviceByTrimmedName(name);
         const int key = device == nullptr ? -1 : device->key;
         rows.Set(row++, name, list.GetNameByKey(key, 1));
     }

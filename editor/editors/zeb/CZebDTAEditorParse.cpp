@@ -4,7 +4,6 @@
 #include "CJR4Editor.h"
 #include "CPanelLineReader.h"
 #include "ZebKeypadSections.h"
-#include "ZebDeviceNameIndex.h"
 #include "ZebText.h"
 
 #include <algorithm>
@@ -82,7 +81,7 @@ void CZebDTAEditor::ReadDeviceSection(CConfParse& parse, bool destinations)
     std::vector<ZebGridRows::Row>& entries = destinations ? destinationList_ : sourceList_;
     entries.clear();
     const int limit = destinations ? kind_.destinationReadLimit : kind_.sourceReadLimit;
-    const ZebDeviceNameIndex devices(destinations ? Model().Destinations() : Model().Sources());
+    const CSrcDestDeviceList& devices = destinations ? Model().Destinations() : Model().Sources();
     CPanelLineReader lines(parse);
     std::vector<std::string> fields;
     while (lines.NextFields(fields))

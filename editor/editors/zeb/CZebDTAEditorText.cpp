@@ -4,7 +4,6 @@
 #include "Format.h"
 #include "TextFileWriter.h"
 #include "ZebDeviceLine.h"
-#include "ZebDeviceNameIndex.h"
 #include "ZebKeypadSections.h"
 #include "ZebText.h"
 
@@ -69,11 +68,10 @@ void CZebDTAEditor::WriteDeviceSection(TextFileWriter& text, bool destinations)
         names.push_back(device->longName);
     }
     const ZebGridRows& rows = Rows(destinations ? kDestinationSide : kSourceSide);
-    const ZebDeviceNameIndex devices(list);
-    const int lastRow = rows.LastRow([&devices](const std::string& name) { return devices.FindKey(name) != -1; });
+    const int lastRow = rows.LastRow([&list](const std::string& name) { return KeyOfName(name, list) != -1; });
     for (int row = 1; row <= lastRow; ++row)
     {
-        const CSrcDestDeviceDef* device = list.GetDeviceByKey(devices.FindKey(rows.At(row).name8));
+        const CSrcDestDeviceDef* device = list.GetDeviceByKey(KeyOfName(rows.At(row).name8, list));
         ZebText::Line(text, device != nullptr ? ZebDeviceLine::KeyLine(*device) : ZebDeviceLine::EmptySlotLine());
     }
     const int lines = static_cast<int>(names.size()) + lastRow;
@@ -101,11 +99,13 @@ std::vector<int> CZebDTAEditor::KeyAssignedDevices(bool destinations) const
             onKeys.insert(keyList.GetAssignment2(index));
     }
     std::vector<int> keys;
-    for (int key = list.GetNextUsedKey(-1); key != -1; key = list.GetNextUsedKey(key))
-    {
-        if (onKeys.count(key) != 0)
-            keys.push_back(key);
-    }
+    list.ForEachDeviceOfKeyWalk(
+        [&onKeys, &keys](const CSrcDestDeviceDef& device)
+        {
+            if (onKeys.count(device.key) != 0)
+                keys.push_back(device.key);
+            return true;
+        });
     return keys;
 }
 

@@ -6,7 +6,6 @@
 #include "Format.h"
 #include "TextFileWriter.h"
 #include "ZebDeviceLine.h"
-#include "ZebDeviceNameIndex.h"
 #include "ZebText.h"
 
 #include <cstdlib>
@@ -56,12 +55,11 @@ void CZebGPIOEditor::WriteDeviceSection(TextFileWriter& text, bool destinations)
     {
         return destinations ? lines_.At(line).destination : lines_.At(line).source;
     };
-    const ZebDeviceNameIndex devices(list);
     std::vector<int> keys(ZebGpioLines::kLines + 1, -1);
     int last = 0;
     for (int line = 1; line <= ZebGpioLines::kLines; ++line)
     {
-        keys[static_cast<std::size_t>(line)] = devices.FindKey(nameOf(line));
+        keys[static_cast<std::size_t>(line)] = KeyOfName(nameOf(line), list);
         last = keys[static_cast<std::size_t>(line)] != -1 ? line : last;
     }
     for (int line = 1; line <= last; ++line)
@@ -121,7 +119,7 @@ void CZebGPIOEditor::ReadSection(const std::string& header, CConfParse& parse)
 void CZebGPIOEditor::ReadDeviceSection(CConfParse& parse, bool destinations)
 {
     std::vector<std::string>& names = destinations ? destinationsRead_ : sourcesRead_;
-    const ZebDeviceNameIndex devices(destinations ? Model().Destinations() : Model().Sources());
+    const CSrcDestDeviceList& devices = destinations ? Model().Destinations() : Model().Sources();
     CPanelLineReader lines(parse);
     std::vector<std::string> fields;
     while (lines.NextFields(fields))

@@ -13,7 +13,6 @@ class CConfParse;
 class CVarcAppData;
 class CFxnAccess;
 class TextFileWriter;
-class ZebDeviceNameIndex;
 
 // What the key-picture panel editors share beyond the panel base: the model
 // text an editor of several models was opened with, the default
@@ -102,7 +101,10 @@ protected:
     virtual std::string LinePlace(bool destinations, int line) const;
     // Whether a name read names a device of the installation ("NOTHING"
     // and empty names none).
-    static bool NamesDevice(const std::string& name, const ZebDeviceNameIndex& devices);
+    static bool NamesDevice(const std::string& name, const CSrcDestDeviceList& devices);
+    // The key of the first used device that a name of a device section or
+    // grid names (trailing blanks left out of both); -1 when none does.
+    static int KeyOfName(const std::string& name, const CSrcDestDeviceList& devices);
     // The header and comment lines of a device section, and its
     // custom-status list.
     static void WriteDeviceSectionHead(TextFileWriter& text, bool destinations);

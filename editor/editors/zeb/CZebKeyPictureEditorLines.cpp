@@ -6,7 +6,6 @@
 #include "CPanelLineReader.h"
 #include "CVarcApp.h"
 #include "Format.h"
-#include "ZebDeviceNameIndex.h"
 #include "ZebText.h"
 
 #include <algorithm>
@@ -160,9 +159,14 @@ void CZebKeyPictureEditor::NoteRemovedLines()
     }
 }
 
-bool CZebKeyPictureEditor::NamesDevice(const std::string& name, const ZebDeviceNameIndex& devices)
+bool CZebKeyPictureEditor::NamesDevice(const std::string& name, const CSrcDestDeviceList& devices)
 {
-    return !name.empty() && name != "NOTHING" && devices.FindKey(name) != -1;
+    return !name.empty() && name != "NOTHING" && KeyOfName(name, devices) != -1;
+}
+
+int CZebKeyPictureEditor::KeyOfName(const std::string& name, const CSrcDestDeviceList& devices)
+{
+    return devices.FindKeyByTrimmedName(name, CSrcDestDeviceList::TrimmedNameRule::kUsedBlankTrimmed);
 }
 
 void CZebKeyPictureEditor::WriteDeviceSectionHead(TextFileWriter& text, bool destinations)
