@@ -45,6 +45,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <signal.h>
 #include <tuple>
@@ -598,6 +599,16 @@ void AddWithNameEditor(EditorJourney& journey, const char* tab, const char* mode
     journey.Settle();
 }
 
+// The name typed over the first row's; the key ends the edit, none leaves
+// the cell's box open.
+void TypeFirstSourceName(EditorJourney& journey, const QString& name, std::optional<Qt::Key> end)
+{
+    constexpr int kName8Column = 2;
+    CDeviceListCtrl* list = journey.ShownList("Sources");
+    ASSERT_NE(list, nullptr);
+    journey.TypeIntoCell(*list, 0, kName8Column, name, end);
+}
+
 std::unique_ptr<CJR4Editor> StoredController()
 {
     auto stored = std::make_unique<CJR4Editor>();
@@ -630,16 +641,16 @@ const FixedTabWork kFixedTabWork[] = {
          return std::any_of(bins.begin(), bins.end(), [](const BinSrcName& bin) { return bin.name == "NEWBIN"; });
      }},
     {"SourceRow", "Sources", "Do you want to save the changes?",
-     [](EditorJourney& journey)
-     {
-         constexpr int kName8Column = 2;
-         CDeviceListCtrl* list = journey.ShownList("Sources");
-         ASSERT_NE(list, nullptr);
-         journey.TypeIntoCell(*list, 0, kName8Column, "CAM    7", Qt::Key_Return);
-     },
+     [](EditorJourney& journey) { TypeFirstSourceName(journey, "CAM    7", Qt::Key_Return); },
      []
      {
          return StoredController()->Sources().FindKeyByName("CAM    7") >= 0;
+     }},
+    {"SourceNameStillTyped", "Sources", "Do you want to save the changes?",
+     [](EditorJourney& journey) { TypeFirstSourceName(journey, "CAM    8", std::nullopt); },
+     []
+     {
+         return StoredController()->Sources().FindKeyByName("CAM    8") >= 0;
      }},
 };
 

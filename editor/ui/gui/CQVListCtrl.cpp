@@ -260,6 +260,11 @@ void CQVListCtrl::CommitInPlaceEditors()
         edit_->EndEdit();
 }
 
+bool CQVListCtrl::IsEditingCell() const
+{
+    return (edit_ && edit_->isVisible()) || (combo_ && combo_->isVisible());
+}
+
 bool CQVListCtrl::EndInPlaceEdit()
 {
     const bool editVisible = edit_ && edit_->isVisible();

@@ -41,6 +41,8 @@ public:
     void CommitInPlaceEditors();
     bool EndInPlaceEdit();
     void CancelInPlaceEdit();
+    // A cell's box is open: what it holds is not in the list yet.
+    bool IsEditingCell() const;
     // The column's header shows the bitmap right of its text; every other
     // header loses its bitmap.
     void SetHeaderSortImage(int column, int bitmapId);

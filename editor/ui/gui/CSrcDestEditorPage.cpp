@@ -39,6 +39,11 @@ QWidget* CSrcDestEditorPage::Window()
     return panel_.get();
 }
 
+bool CSrcDestEditorPage::HoldsUnsavedEdit() const
+{
+    return editor_.IsModified() || panel_->List().IsEditingCell();
+}
+
 void CSrcDestEditorPage::Open(const OpenRequest& request)
 {
     const int mode = request.caption == "Destinations" ? CSrcDestEditor::kDestinations : CSrcDestEditor::kSources;

@@ -24,7 +24,8 @@ public:
     QWidget* Window() override;
     void Open(const OpenRequest& request) override;
     int Leave() override { return editor_.StoreEditSession(false, false); }
-    bool HoldsUnsavedEdit() const override { return editor_.IsModified(); }
+    // A name still typed into a cell counts: leaving the page stores it.
+    bool HoldsUnsavedEdit() const override;
     bool SaveLists() override { return editor_.SaveList() != 0; }
     void FitToView(QSize viewSize) override;
 
