@@ -29,16 +29,24 @@ bool ZebGridRows::IsDarkPage(int row) const
     return ((row - 1) / pageSize_) % 2 == 1;
 }
 
+// The names keep their room: every open and every drop clears and fills
+// again grids of thousands of rows.
 void ZebGridRows::Clear()
 {
     for (Row& row : rows_)
-        row = Row{};
+    {
+        row.name8.clear();
+        row.name4.clear();
+    }
 }
 
 void ZebGridRows::Set(int row, const std::string& name8, const std::string& name4)
 {
-    if (row >= 1 && row <= RowCount())
-        rows_[static_cast<size_t>(row - 1)] = Row{name8, name4};
+    if (row < 1 || row > RowCount())
+        return;
+    Row& kept = rows_[static_cast<size_t>(row - 1)];
+    kept.name8 = name8;
+    kept.name4 = name4;
 }
 
 const ZebGridRows::Row& ZebGridRows::At(int row) const
