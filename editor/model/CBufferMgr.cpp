@@ -95,7 +95,7 @@ void CBufferMgr::PutByteAtBlockEnd(uint8_t byte)
         writeFailed_ = true;
 }
 
-void CBufferMgr::WriteString(const std::string& text)
+void CBufferMgr::WriteString(std::string_view text)
 {
     // Copies whole runs that fit before the last byte of the current block;
     // that last byte goes through PutByte, which adds the next block.

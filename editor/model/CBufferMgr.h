@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-// In-memory text in fixed blocks of 100,000 bytes: written byte by byte,
-// then read back byte by byte (by the tokenizer) or copied out flat. What
+// In-memory text in fixed blocks of 100,000 bytes: written byte by byte or
+// in runs, then read back byte by byte (by the tokenizer) or copied out flat. What
 // was written never moves while the text grows.
 class CBufferMgr
 {
@@ -33,7 +33,8 @@ public:
     void EndTransfer(int freeAll);
 
     void PutByte(uint8_t byte);
-    void WriteString(const std::string& text);
+    // Any bytes, as PutByte would write them one after the other.
+    void WriteString(std::string_view text);
 
     // The next byte of the text (or the pushed-back byte); 0xFF at the end.
     uint8_t GetChar();

@@ -28,9 +28,13 @@ std::string CJR4Editor::LoadController()
 int CJR4Editor::StoreController()
 {
     const std::string controller = FindControllerName();
-    if (controller.empty() || controller != editedDeviceName || SaveToStore(controller) == 0)
+    if (controller.empty() || controller != editedDeviceName)
         return 0;
+    // A model that could not be stored no longer holds what the store holds:
+    // the next LoadController reads the stored text again.
     controllerText_.clear();
+    if (SaveToStore(controller) == 0)
+        return 0;
     if (IEditorStore* store = TheEditorStore())
         store->ReadDeviceData(controller, controllerText_);
     return 1;

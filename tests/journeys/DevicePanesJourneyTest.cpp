@@ -1,11 +1,15 @@
 #include "CDataView.h"
+#include "CJR4Editor.h"
 #include "CMainFrame.h"
 #include "CMultiTree.h"
 #include "CSampleInstallation.h"
+#include "CSrcDestPane.h"
 #include "CTreeCtrlBar.h"
 #include "CVarcDoc.h"
 #include "CWorkingView.h"
 #include "EditorJourney.h"
+#include "MainWindowTarget.h"
+#include "MsgRouteTable.h"
 #include "Screenshot.h"
 
 #include <QAction>
@@ -13,6 +17,10 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -181,6 +189,70 @@ TEST(DevicePanesJourney, TheSystemTabsPanesKeepTheirHeightsAfterVisitsToOtherTab
         EXPECT_EQ(ShownPaneHeights(journey), before) << "after a visit to " << tab;
     }
     Screenshot(journey.Frame(), "JourneySystemAfterOtherTabs.png");
+}
+
+} // namespace
+
+namespace
+{
+
+// Renames the first source and the first destination of the stored
+// controller, as a writer other than the panes' model does (a list page's
+// Save, an import).
+void RenameFirstDevices(const std::string& source, const std::string& destination)
+{
+    CJR4Editor writer;
+    ASSERT_EQ(writer.LoadByName(CSampleInstallation::kController), 1);
+    writer.Sources().GetDeviceByKey(writer.Sources().GetNextUsedKey(-1))->longName = source;
+    writer.Destinations().GetDeviceByKey(writer.Destinations().GetNextUsedKey(-1))->longName = destination;
+    ASSERT_EQ(writer.SaveToStore(CSampleInstallation::kController), 1);
+}
+
+bool PaneShows(EditorJourney& journey, Pane pane, const std::string& name)
+{
+    const QStringList shown =
+        EditorJourney::Children(journey.PaneItem(pane, {pane == Pane::kSources ? "Sources" : "Destinations"}));
+    return std::any_of(shown.begin(), shown.end(),
+                       [&name](const QString& text) { return text.startsWith(QString::fromStdString(name + " ")); });
+}
+
+// Both list panes show the installation's one model, read from the
+// controller's stored text: each shows every stored change it is told of,
+// also when the other pane read the text just before or the same notice
+// comes twice.
+TEST(DevicePanesJourney, EachListPaneShowsTheStoredChangesItIsToldOf)
+{
+    EditorJourney journey;
+    ASSERT_FALSE(journey.StartedOn().empty()) << journey.MessageTexts();
+    const struct
+    {
+        const char* source;
+        const char* destination;
+        std::vector<int> notices;
+    } steps[] = {
+        {"CAM    7", "MON    7", {CSrcDestPane::kSourcesChanged, CSrcDestPane::kDestinationsChanged}},
+        {"CAM    8", "MON    8", {CSrcDestPane::kSourcesChanged}},
+        {"CAM    8", "MON    9", {CSrcDestPane::kDestinationsChanged, CSrcDestPane::kDestinationsChanged}},
+        {"CAM    6",
+         "MON    6",
+         {CSrcDestPane::kSourcesChanged, CSrcDestPane::kDestinationsChanged, CSrcDestPane::kSourcesChanged,
+          CSrcDestPane::kDestinationsChanged}},
+    };
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(std::string(step.source) + " " + step.destination);
+        ASSERT_NO_FATAL_FAILURE(RenameFirstDevices(step.source, step.destination));
+        for (const int notice : step.notices)
+            PostToMainWindow(WM_DEVICE_LIST_CHANGED, static_cast<std::uintptr_t>(notice), 0);
+        journey.Settle();
+        for (const int notice : step.notices)
+        {
+            if (notice == CSrcDestPane::kSourcesChanged)
+                EXPECT_TRUE(PaneShows(journey, Pane::kSources, step.source));
+            else
+                EXPECT_TRUE(PaneShows(journey, Pane::kDestinations, step.destination));
+        }
+    }
 }
 
 } // namespace

@@ -18,9 +18,9 @@
 namespace
 {
 
-// A few panels: a panel stored again at the stop bears the day of the stop,
-// so the texts show which of them were.
-constexpr int kPanels = 6;
+// Enough panels for a stop that stores many again: a panel stored again at
+// the stop bears the day of the stop, so the texts show which of them were.
+constexpr int kPanels = 26;
 constexpr int kNameColumn = 2;
 
 // The day the panels' texts were written on, which a text stored again
@@ -44,7 +44,7 @@ void PrintTo(const RenameCase& rename, std::ostream* out)
     *out << rename.name;
 }
 
-// The controller of the largest installation with a few of its panels,
+// The controller of the largest installation with some of its panels,
 // which hold the same sources, in a root of the test's own.
 class StopAfterASourceRename : public ::testing::TestWithParam<RenameCase>
 {

@@ -66,3 +66,17 @@ TEST_F(JR4ControllerTest, LoadingAgainReadsOnlyATextThatChanged)
     EXPECT_EQ(model.LoadController(), "");
     EXPECT_EQ(model.StoreController(), 0);
 }
+
+// A change that could not be stored is not what the store holds: loading
+// again reads the stored text instead of keeping it.
+TEST_F(JR4ControllerTest, AModelThatCouldNotBeStoredIsReadAgain)
+{
+    CJR4Editor model;
+    ASSERT_EQ(model.LoadController(), "CORE");
+    AddSource(model, "VTR    1");
+    store.failWrites = true;
+    EXPECT_EQ(model.StoreController(), 0);
+    store.failWrites = false;
+    ASSERT_EQ(model.LoadController(), "CORE");
+    EXPECT_EQ(model.Sources().GetUsedCount(), 1);
+}

@@ -56,7 +56,7 @@ public:
     int WriteDeviceData(const std::string& name, const std::vector<uint8_t>& data) override
     {
         Object* object = Find(name);
-        if (object == nullptr)
+        if (object == nullptr || failWrites)
         {
             return 0;
         }
@@ -158,6 +158,7 @@ public:
     std::vector<std::string> panelsEnteredInLists;
     bool refuseAdds = false;
     bool failReads = false;
+    bool failWrites = false;
     int writes = 0;
     int purges = 0;
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <utility>
 
 namespace
@@ -53,10 +54,9 @@ bool PutIntoBuffer(CBufferMgr& buffer, const std::vector<uint8_t>& data)
     {
         return false;
     }
-    for (uint8_t byte : data)
-    {
-        buffer.PutByte(byte);
-    }
+    // In runs: the largest controller text is megabytes, and every pane
+    // that shows the installation reads it.
+    buffer.WriteString(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
     buffer.EndTransfer(0);
     return true;
 }

@@ -4,7 +4,6 @@
 #include "CJR4Editor.h"
 #include "CMultiTree.h"
 #include "CVarcAppData.h"
-#include "CVarcEditor.h"
 #include "CWorkingView.h"
 #include "DragPayload.h"
 #include "Format.h"
@@ -61,9 +60,8 @@ CJR4Editor* CSrcDestCheckPane::Model() const
 void CSrcDestCheckPane::SetQJPanel(CCfgPanelQJ32* panel)
 {
     panel_ = panel;
-    const std::string controller = panel != nullptr ? CVarcEditor().FindControllerName() : std::string();
-    if (Model() != nullptr && !controller.empty())
-        Model()->LoadByName(controller);
+    if (Model() != nullptr && panel != nullptr)
+        Model()->LoadController();
     FillTree();
 }
 

@@ -39,10 +39,11 @@ CSrcDestDeviceList* CSrcDestPane::ReloadedDevices()
     if (WorkingView() == nullptr)
         return nullptr;
     CJR4Editor& model = *WorkingView()->GetJR4Editor();
-    const std::string controller = CVarcEditor().FindControllerName();
-    if (controller.empty())
+    if (CVarcEditor().FindControllerName().empty())
         return nullptr;
-    model.LoadByName(controller);
+    // Both panes show the one model: the controller's text is parsed again
+    // only when the store holds another text than the model was read from.
+    model.LoadController();
     return sources_ ? &model.Sources() : &model.Destinations();
 }
 

@@ -27,8 +27,8 @@ protected:
     std::string InfoTip(uint32_t data) override;
 
 private:
-    // The model's list after reloading the model under the controller's
-    // name; null without a working view.
+    // The model's list once the model holds the controller's stored text;
+    // null without a working view or without a controller.
     CSrcDestDeviceList* ReloadedDevices();
     // The device name the item stands for: its device record's, the text's
     // first eight characters when the key has no record.
