@@ -434,6 +434,26 @@ int CCfgQJ32Editor::LoadTemplate(const std::string& deviceName, const std::strin
     return 1;
 }
 
+std::string CCfgQJ32Editor::WhyNotATemplate(const std::string& data) const
+{
+    if (data.empty())
+        return "it is empty";
+    CCfgQJ32Editor read(modelText_);
+    read.SetFunctionDefinitions(functions_);
+    CArchive archive(data);
+    try
+    {
+        read.SerializeGraph(archive);
+    }
+    catch (const CArchiveException& error)
+    {
+        return error.GetCause() == CArchiveException::endOfFile ? "it ends within its panel" : error.what();
+    }
+    if (read.GetFirstPanel() == nullptr)
+        return "it holds no panel";
+    return archive.IsAtEnd() ? std::string() : "it goes on after its panel";
+}
+
 CCfgPanelQJ32* CCfgQJ32Editor::GetFirstPanel() const
 {
     return headers_.empty() ? nullptr : headers_.front()->Panel(0);

@@ -72,6 +72,10 @@ public:
     // Replaces the model by a template's graph (a file ExportTemplate wrote)
     // for the device; 0, with the model reset, when it cannot be read.
     int LoadTemplate(const std::string& deviceName, const std::string& data);
+    // Why the bytes are no template of this model, read as LoadTemplate
+    // reads them but into a model of their own and without a message (so
+    // that nothing of this one is given up for them); empty when they are one.
+    std::string WhyNotATemplate(const std::string& data) const;
 
     void RefreshFromInstallation();
 

@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace
@@ -72,10 +70,4 @@ std::string QJTemplateFiles::ChooseTemplateToLoad()
     if (RunDialog(args) != IDOK || args.path.empty())
         return "";
     return ShowMessageBox(kReplaceQuestion, MB_YESNO) == IDYES ? args.path : "";
-}
-
-std::string QJTemplateFiles::Read(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UserFile.h"
+
 #include <cstddef>
 #include <string>
 
@@ -11,6 +13,9 @@ class QJTemplateFiles
 public:
     // The longest proposed path the save chooser is given.
     static constexpr std::size_t kMaxProposedPath = 299;
+    // A panel's template holds its menus, keys and two device tables of a
+    // few thousand entries: a few megabytes at most.
+    static constexpr UserFile::Limit kLimit{32u << 20, "a QJ template is a few megabytes at most"};
     static constexpr const char* kReplaceQuestion =
         "Loading this template will replace your current configuration, Do you want to proceed?";
 
@@ -31,6 +36,4 @@ public:
     // The template the user chose and agreed to load; empty when cancelled
     // or declined.
     static std::string ChooseTemplateToLoad();
-    // The file's bytes; empty when it cannot be read.
-    static std::string Read(const std::string& path);
 };

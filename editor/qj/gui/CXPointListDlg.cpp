@@ -5,9 +5,9 @@
 #include "CXPointListEditor.h"
 #include "Format.h"
 #include "MessageBox.h"
-#include "PathMapping.h"
 #include "ProgramFolder.h"
 #include "TextFileWriter.h"
+#include "UserFile.h"
 #include "Win1252.h"
 
 #include <QCheckBox>
@@ -17,9 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-
-#include <fstream>
-#include <sstream>
 
 namespace
 {
@@ -55,13 +52,17 @@ const char* Title(int mode, int kind)
     }
 }
 
-std::string ReadText(const std::string& path, bool& opened)
+constexpr UserFile::Limit kCrosspointListLimit{16u << 20, "the editor reads crosspoint lists of up to 16 MB"};
+
+// The rows of the file read, or why it is no crosspoint list.
+std::string ReadListRows(const UserFile& file, std::vector<CXPointListRows::Row>& rows)
 {
-    std::ifstream file(path, std::ios::binary);
-    opened = static_cast<bool>(file);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    if (std::string whyNot = file.WhyNotText("a crosspoint list"); !whyNot.empty())
+        return whyNot;
+    rows = CXPointListRows::ParseCsv(file.Bytes());
+    if (rows.empty())
+        return Format("%s is not a crosspoint list: no line holds a name, a comma and a number.", file.Shown().c_str());
+    return std::string();
 }
 } // namespace
 
@@ -127,22 +128,22 @@ std::vector<CXPointListRows::Row> CXPointListDlg::ListedRows() const
     return rows;
 }
 
+// A file that is no crosspoint list leaves the file, the rows and the list
+// OK would store as they were.
 void CXPointListDlg::LoadCsv(const std::string& path)
 {
-    Control<QLineEdit>(kFile)->setText(FromWin1252(path));
-    bool opened = false;
-    const std::string text = ReadText(path, opened);
-    nameTable_ = opened ? CXPointListRows::ParseCsv(text) : std::vector<CXPointListRows::Row>();
-    ShowRows(nameTable_);
-    const int line = opened ? CXPointListRows::FirstLineNotAnEntry(text) : 0;
-    if (line == 0)
+    const UserFile file = UserFile::Read(path, kCrosspointListLimit);
+    std::vector<CXPointListRows::Row> rows;
+    if (const std::string whyNot = ReadListRows(file, rows); !whyNot.empty())
+    {
+        ShowMessageBox(whyNot);
         return;
-    if (nameTable_.empty())
-        ShowMessageBox(Format("%s is not a crosspoint list: no line holds a name, a comma and a number.",
-                              PathOnThisComputer(path).c_str()));
-    else
-        ShowMessageBox(Format("Line %d of %s does not hold a name, a comma and a number.", line,
-                              PathOnThisComputer(path).c_str()));
+    }
+    Control<QLineEdit>(kFile)->setText(FromWin1252(path));
+    nameTable_ = std::move(rows);
+    ShowRows(nameTable_);
+    if (const int line = CXPointListRows::FirstLineNotAnEntry(file.Bytes()); line != 0)
+        ShowMessageBox(Format("Line %d of %s does not hold a name, a comma and a number.", line, file.Shown().c_str()));
 }
 
 void CXPointListDlg::ShowStoredList()

@@ -7,6 +7,7 @@
 #include "Format.h"
 #include "MessageBox.h"
 #include "QJTemplateFiles.h"
+#include "UserFile.h"
 
 #include <filesystem>
 
@@ -21,18 +22,25 @@ void CZEBQJDlg::SaveAsTemplate()
         ShowMessageBox(Format("The template %s could not be written", chosen.c_str()));
 }
 
+// A file that is no template is refused before the panel is given up for
+// it: the panel stays as it was, and so does what OK would store.
 void CZEBQJDlg::LoadTemplate()
 {
     const std::string chosen = QJTemplateFiles::ChooseTemplateToLoad();
     if (chosen.empty())
         return;
-    const std::string data = QJTemplateFiles::Read(chosen);
-    if (data.empty())
+    UserFile file = UserFile::Read(chosen, QJTemplateFiles::kLimit);
+    const std::string whyNot = file.IsRead() ? model_->WhyNotATemplate(file.Bytes()) : std::string();
+    if (!file.IsRead() || !whyNot.empty())
+    {
+        ShowMessageBox(file.IsRead() ? Format("%s is not a QJ template: %s.", file.Shown().c_str(), whyNot.c_str())
+                                     : file.Refusal());
         return;
+    }
     // The trees must not keep the panel the reset below deletes.
     HandPanelToTrees(nullptr);
     SetupView();
-    model_->LoadTemplate(deviceName_, data);
+    model_->LoadTemplate(deviceName_, file.TakeBytes());
     menuClipboard_.EndMove();
     ReloadPanel();
 }

@@ -3,6 +3,7 @@
 #include "CXPointListEditor.h"
 #include "DialogProbe.h"
 #include "EventPump.h"
+#include "PickedFiles.h"
 #include "Screenshot.h"
 #include "ScriptedMessageBoxResponder.h"
 #include "TestFiles.h"
@@ -79,6 +80,39 @@ TEST_F(XPointListDlgTest, ImportTellsWhenTheFileIsNoCrosspointList)
         const std::vector<std::string> texts = messages.Texts();
         EXPECT_EQ(texts.size() > before ? texts.back() : std::string(), said) << text;
     }
+}
+
+// A pick that is no crosspoint list is refused with what it is: the dialog
+// keeps the file and the rows it showed, and OK stores those.
+TEST_F(XPointListDlgTest, ImportRefusesAFileThatIsNoListKeepingWhatItShowed)
+{
+    const std::string good = folder.File("src.csv");
+    WriteWholeFile(good, "CAM9,4\r\n");
+    const PickedFiles picked(folder.Path(), "csv");
+    const std::string words = folder.File("words.csv");
+    WriteWholeFile(words, "just words\nno commas\n");
+    const std::string binary = folder.File("binary.csv");
+    WriteWholeFile(binary, std::string("CAM1,12\0\n", 9));
+    CXPointListDlg dialog(store, CXPointListDlg::importList, CXPointList::kSources);
+    dialog.defaultFile = good;
+    dialog.Create();
+    DialogProbe probe(dialog);
+    std::vector<std::pair<std::string, std::string>> cases = picked.WithRefusals("a crosspoint list");
+    cases.insert(cases.end(),
+                 {{binary, binary + " is not a crosspoint list: it is no text."},
+                  {words, words + " is not a crosspoint list: no line holds a name, a comma and a number."},
+                  {folder.File("gone.csv"), folder.File("gone.csv") + " cannot be read: No such file or directory."}});
+    for (const auto& [path, said] : cases)
+    {
+        dialog.LoadCsv(path);
+
+        EXPECT_EQ(messages.Texts().back(), said);
+        EXPECT_EQ(Rows(dialog), QStringList{"CAM9|4"}) << path;
+        EXPECT_EQ(probe.Text(CXPointListDlg::kFile), good) << path;
+    }
+    probe.Click(IDOK);
+    ASSERT_EQ(store.FindList(CXPointList::kSources)->EntryCount(), 1);
+    EXPECT_EQ(store.FindList(CXPointList::kSources)->GetItem(0).name, "CAM9");
 }
 
 TEST_F(XPointListDlgTest, ShowFiltersByNameWithAndWithoutAbsolute)

@@ -2,8 +2,10 @@
 
 #include "CGridCtrl.h"
 #include "FileSaveArgs.h"
+#include "PickedFiles.h"
 #include "PluginProgramFolder.h"
 #include "QJPanelFixture.h"
+#include "QJTemplateFiles.h"
 #include "ScriptedDialogResponder.h"
 #include "TestFiles.h"
 
@@ -90,25 +92,62 @@ TEST_F(CZEBQJDlgTemplatesTest, ATemplateCarriesThePanelWithoutItsDevicesIntoAnot
     EXPECT_EQ(stored.GetFirstPanel()->Menu(0)->name, "MAIN");
 }
 
-TEST_F(CZEBQJDlgTemplatesTest, ADeclinedOrEmptyTemplateLeavesThePanelAlone)
+TEST_F(CZEBQJDlgTemplatesTest, ADeclinedTemplateLeavesThePanelAlone)
 {
     dialog.InitDevice("QJFIX", "ZEB-QJ32", CZEBQJDlg::kStoredOnly);
-    const std::string empty = folder.File("empty.tmp");
-    std::ofstream{empty};
     AnswerOpen(folder.File("any.tmp"));
     messages.Push(IDNO);
-    dialog.LoadTemplate();
-    AnswerOpen(empty);
-    messages.Push(IDYES);
     dialog.LoadTemplate();
     dialog.LoadTemplate();
 
     EXPECT_EQ(dialog.MenusGrid().GetItemText(1, 1), "MAIN");
     EXPECT_EQ(Key(0, 0).deviceKey, 7);
-    EXPECT_EQ(messages.Texts(),
-              (std::vector<std::string>(2, "Loading this template will replace your current configuration, Do you "
-                                           "want to proceed?")))
-        << "the cancelled third chooser asks nothing";
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{QJTemplateFiles::kReplaceQuestion})
+        << "the cancelled second chooser asks nothing";
+}
+
+// A file that is no template, picked and agreed to, is refused with what
+// it is before the panel is given up for it: the panel keeps its menus,
+// keys and devices, and what OK would store stays the same.
+TEST_F(CZEBQJDlgTemplatesTest, AFileThatIsNoTemplateLeavesThePanelAsItWas)
+{
+    dialog.InitDevice("QJFIX", "ZEB-QJ32", CZEBQJDlg::kStoredOnly);
+    const std::string saved = folder.File("studio.tmp");
+    AnswerSave(saved);
+    dialog.SaveAsTemplate();
+    const std::string whole = ReadWholeFile(saved);
+    ASSERT_GT(whole.size(), 2u);
+    const PickedFiles picked(folder.Path(), "tmp");
+    const std::string list = folder.File("list.tmp");
+    WriteWholeFile(list, "CAM1,12\r\nVTR,3\r\n");
+    const std::string cut = folder.File("cut.tmp");
+    WriteWholeFile(cut, whole.substr(0, whole.size() / 2));
+    const std::string longer = folder.File("longer.tmp");
+    WriteWholeFile(longer, whole + "x");
+    const std::string stored = dialog.Model().StoredForm();
+    std::vector<std::pair<std::string, std::string>> cases = picked.WithRefusals("a QJ template");
+    // Random bytes and a text fail where their bytes lead the read.
+    cases.back().second = picked.random + " is not a QJ template: ";
+    cases.insert(cases.end(), {{list, list + " is not a QJ template: "},
+                               {cut, cut + " is not a QJ template: it ends within its panel."},
+                               {longer, longer + " is not a QJ template: it goes on after its panel."}});
+    for (const auto& [path, said] : cases)
+    {
+        AnswerOpen(path);
+        messages.Push(IDYES);
+
+        dialog.LoadTemplate();
+
+        ASSERT_FALSE(messages.Texts().empty());
+        EXPECT_TRUE(messages.Texts().back().starts_with(said)) << messages.Texts().back();
+        EXPECT_EQ(dialog.MenusGrid().GetItemText(1, 1), "MAIN") << path;
+        EXPECT_EQ(Key(0, 0).deviceKey, 7) << path;
+        EXPECT_EQ(dialog.Model().StoredForm(), stored) << path;
+    }
+    AnswerOpen(saved);
+    messages.Push(IDYES);
+    dialog.LoadTemplate();
+    EXPECT_EQ(Key(0, 0).deviceKey, -1) << "the template itself is taken";
 }
 
 TEST_F(CZEBQJDlgTemplatesTest, ATemplateThatCannotBeWrittenIsReported)
