@@ -4,7 +4,9 @@
 #include "CConfParse.h"
 #include "CJR4Editor.h"
 #include "CRefusedImportNames.h"
+#include "MessageBox.h"
 #include "TextFileReader.h"
+#include "UserFile.h"
 
 #include <algorithm>
 #include <cctype>
@@ -54,13 +56,23 @@ int FindOrAddGroup(CJR4Editor& model, std::string name, int table)
 
 using ListParser = void (*)(CConfParse&, CJR4Editor&, int, CRefusedImportNames&);
 
+// A list names a few thousand devices in a line each.
+constexpr UserFile::Limit kPdkListLimit{16u << 20, "a PDK list is a few hundred kilobytes at most"};
+
+// The list is read whole and refused, with a message, when it is no text,
+// before the model takes any of it.
 int ReadWithParser(const std::string& path, CJR4Editor& model, int kind, CRefusedImportNames& refused, ListParser parse)
 {
-    TextFileReader file;
-    if (!file.Open(path))
+    const UserFile file = UserFile::Read(path, kPdkListLimit);
+    if (const std::string whyNot = file.WhyNotText("a PDK list"); !whyNot.empty())
+    {
+        ShowMessageBox(whyNot);
         return 0;
+    }
+    TextFileReader text;
+    text.OpenBytes(file.Bytes());
     CConfParse parser;
-    parser.AttachFile(&file);
+    parser.AttachFile(&text);
     parse(parser, model, kind, refused);
     return 1;
 }

@@ -19,7 +19,8 @@ public:
     static constexpr int kSources = 1;
     static constexpr int kDestinations = 2;
 
-    // 0 when the file does not open (nothing changes), else 1.
+    // 0 when the file is refused (nothing changes; a message says why: not
+    // a file, unreadable, empty or no text), else 1.
     static int ReadListA(const std::string& path, CJR4Editor& model, int kind, CRefusedImportNames& refused);
     static int ReadListB(const std::string& path, CJR4Editor& model, int kind, CRefusedImportNames& refused);
     static std::string GetToken(CConfParse& parser);

@@ -28,6 +28,7 @@
 #include "PathMapping.h"
 #include "ProgramFolder.h"
 #include "TextFileWriter.h"
+#include "UserFile.h"
 
 #include <strings.h>
 
@@ -744,9 +745,15 @@ void CVarcDoc::SerializeLoading(CArchive& archive)
 std::string CVarcDoc::WhyNotADocument(const std::string& path, std::vector<std::string>& devices)
 {
     constexpr const char* kNotADocument = "It is not a document of this program.";
+    // The document holds the installation's catalogue, not its devices'
+    // data: a few megabytes even for the largest.
+    constexpr UserFile::Limit kDocumentLimit{64u << 20, "a document is a few megabytes at most"};
+    const UserFile file = UserFile::Read(path, kDocumentLimit);
+    if (!file.IsRead())
+        return file.Refusal();
     try
     {
-        CArchive archive = CArchive::LoadFile(ResolvePath(path));
+        CArchive archive(file.Bytes());
         const int version = ReadFileHeader(archive).version;
         if (version < 1 || version > kFileVersion)
             return kNotADocument;
@@ -760,8 +767,6 @@ std::string CVarcDoc::WhyNotADocument(const std::string& path, std::vector<std::
     }
     catch (const CArchiveException& failure)
     {
-        if (failure.GetCause() == CArchiveException::fileError)
-            return "The file cannot be read.";
         if (failure.GetCause() == CArchiveException::endOfFile)
             return "The file is cut short.";
         return kNotADocument;

@@ -13,8 +13,8 @@
 #include "JR4NameArgs.h"
 #include "MainWindowTarget.h"
 #include "MessageBox.h"
-#include "PathMapping.h"
 #include "TextFileReader.h"
+#include "UserFile.h"
 
 namespace
 {
@@ -31,6 +31,25 @@ std::string ExtensionOf(const std::string& path)
     if (dot == std::string::npos || (separator != std::string::npos && dot < separator))
         return std::string();
     return path.substr(dot + 1);
+}
+
+// The largest installation's configuration text is a few megabytes.
+constexpr UserFile::Limit kConfigurationLimit{64u << 20, "a JR-4 configuration is a few megabytes at most"};
+
+// The configuration text with LF line ends, or why the file is none: it
+// must hold a section ("[ROUTER_TABLE]") at the start of a line.
+std::string ReadControllerText(const UserFile& file, std::string& whyNot)
+{
+    whyNot = file.WhyNotText("a JR-4 configuration");
+    if (!whyNot.empty())
+        return std::string();
+    TextFileReader reader;
+    reader.OpenBytes(file.Bytes());
+    std::string text = reader.ReadAll();
+    if (!text.starts_with('[') && text.find("\n[") == std::string::npos)
+        whyNot = Format("%s is not a JR-4 configuration: no line begins a section such as [ROUTER_TABLE].",
+                        file.Shown().c_str());
+    return text;
 }
 
 // The controller's name asked for; empty when cancelled or left blank.
@@ -55,8 +74,8 @@ int CVarcDoc::AddControllerDevice(const std::string& name, int type, int family,
     return dataStore.SetDeviceModel(name, model);
 }
 
-// The file is read before the controller is made, so that a file that does
-// not open leaves no empty controller behind.
+// The file is read and checked before the controller is made, so that a
+// file that is no configuration leaves no empty controller behind.
 int CVarcDoc::ImportControllerConf()
 {
     if (!CJR4Editor().FindControllerName().empty())
@@ -71,14 +90,14 @@ int CVarcDoc::ImportControllerConf()
     const std::string name = AskControllerName();
     if (name.empty())
         return 0;
-    TextFileReader file;
-    if (!file.Open(args.path))
+    const UserFile file = UserFile::Read(args.path, kConfigurationLimit);
+    std::string whyNot;
+    const std::string text = ReadControllerText(file, whyNot);
+    if (!whyNot.empty())
     {
-        ShowMessageBox(Format("Configuration file %s could not be opened", PathOnThisComputer(args.path).c_str()));
+        ShowMessageBox(Format("Configuration file %s could not be opened\n%s", file.Shown().c_str(), whyNot.c_str()));
         return 0;
     }
-    const std::string text = file.ReadAll();
-    file.Close();
     if (AddControllerDevice(name, 1, 1, "JR4-REV-02") == 0)
     {
         ShowMessageBox(Format("Failed to create device object %s in datastore", name.c_str()));
@@ -111,12 +130,16 @@ int CVarcDoc::ImportPdkDeviceList()
         return 0;
     const std::string extension = ExtensionOf(args.path);
     CRefusedImportNames refused;
+    int read = 1;
     if (extension == "qsm" || extension == "qdm")
-        CPdkToolbox::ReadListA(args.path, model,
-                               extension == "qsm" ? CPdkToolbox::kSources : CPdkToolbox::kDestinations, refused);
+        read = CPdkToolbox::ReadListA(args.path, model,
+                                      extension == "qsm" ? CPdkToolbox::kSources : CPdkToolbox::kDestinations, refused);
     else if (extension == "psn" || extension == "pdn")
-        CPdkToolbox::ReadListB(args.path, model,
-                               extension == "psn" ? CPdkToolbox::kSources : CPdkToolbox::kDestinations, refused);
+        read = CPdkToolbox::ReadListB(args.path, model,
+                                      extension == "psn" ? CPdkToolbox::kSources : CPdkToolbox::kDestinations, refused);
+    // A file that was refused changes nothing of the controller.
+    if (read == 0)
+        return 0;
     model.SaveToStore(controller);
     refused.Tell();
     return kPdkDone;

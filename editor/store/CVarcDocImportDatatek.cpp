@@ -12,6 +12,7 @@
 #include "MessageBox.h"
 #include "PathMapping.h"
 #include "TextFileReader.h"
+#include "UserFile.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -25,6 +26,8 @@ constexpr int kDestinationBlock = 0;
 constexpr size_t kNameLimit = 100;
 constexpr const char* kDestinationsStart = "CONFIGURATION FILE    DESTINATIONS FIRST";
 constexpr const char* kSourcesStart = "=====  SOURCES";
+// A router's file lists a few thousand devices in a line each.
+constexpr UserFile::Limit kDatatekLimit{16u << 20, "a Datatek configuration is a few hundred kilobytes at most"};
 
 bool StartsWithDigit(const std::string& text)
 {
@@ -142,13 +145,25 @@ int CVarcDoc::FilterName(std::string& name)
     return dashes || underscores ? 1 : 0;
 }
 
+// The file is read whole and refused, with a message, when it is no
+// configuration of the other vendor's router, before the model takes any
+// of it.
 int CVarcDoc::ParseDatatekFile(const std::string& path, CJR4Editor& model, int)
 {
-    TextFileReader file;
-    if (!file.Open(path))
+    const UserFile file = UserFile::Read(path, kDatatekLimit);
+    std::string whyNot = file.WhyNotText("a Datatek configuration");
+    if (whyNot.empty() && file.Bytes().find(kDestinationsStart) == std::string::npos)
+        whyNot =
+            Format("%s is not a Datatek configuration: no line says \"%s\".", file.Shown().c_str(), kDestinationsStart);
+    if (!whyNot.empty())
+    {
+        ShowMessageBox(whyNot);
         return 0;
+    }
+    TextFileReader text;
+    text.OpenBytes(file.Bytes());
     CConfParse parser;
-    parser.AttachFile(&file);
+    parser.AttachFile(&text);
     ParseDatatekSections(parser, model);
     return 1;
 }

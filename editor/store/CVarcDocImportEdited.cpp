@@ -11,6 +11,7 @@
 #include "MessageBox.h"
 #include "PathMapping.h"
 #include "TextFileReader.h"
+#include "UserFile.h"
 
 #include <algorithm>
 #include <cctype>
@@ -22,6 +23,8 @@ namespace
 
 constexpr size_t kLineLimit = 249;
 constexpr size_t kFirstLevelColumn = 6;
+// An export lists a few thousand devices in a line each.
+constexpr UserFile::Limit kEditedListLimit{16u << 20, "an edited list is a few hundred kilobytes at most"};
 
 std::string Trimmed(std::string text, int mode = CConfNameFormatter::trimBoth)
 {
@@ -101,14 +104,20 @@ void CVarcDoc::ParseEditedLine(const std::string& line)
     importEntriesA.push_back(entry);
 }
 
-// A line longer than the reader's line buffer goes on as the next line.
+// A line longer than the reader's line buffer goes on as the next line. A
+// file that is refused (a message says why) reads nothing.
 int CVarcDoc::ImportEditedSrcDestList(const std::string& path)
 {
     importEntriesA.clear();
     importEntriesB.clear();
-    TextFileReader file;
-    if (!file.Open(path))
+    const UserFile edited = UserFile::Read(path, kEditedListLimit);
+    if (const std::string whyNot = edited.WhyNotText("an edited source/destination list"); !whyNot.empty())
+    {
+        ShowMessageBox(whyNot);
         return 0;
+    }
+    TextFileReader file;
+    file.OpenBytes(edited.Bytes());
     bool readAny = false;
     std::string line;
     while (file.ReadLine(line))

@@ -147,6 +147,16 @@ bool TextFileReader::Open(const std::string& path)
     return true;
 }
 
+void TextFileReader::OpenBytes(const std::string& bytes)
+{
+    Close();
+    MakeRawRoom(bytes.size() + 1);
+    std::memcpy(raw_.data.get(), bytes.data(), bytes.size());
+    rawPosition_ = 0;
+    rawCount_ = bytes.size();
+    fromBytes_ = true;
+}
+
 void TextFileReader::MakeRawRoom()
 {
     struct stat status = {};
@@ -155,6 +165,11 @@ void TextFileReader::MakeRawRoom()
     if (fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode) &&
         static_cast<size_t>(status.st_size) < kRawBufferSize)
         room = static_cast<size_t>(status.st_size) + 1;
+    MakeRawRoom(room);
+}
+
+void TextFileReader::MakeRawRoom(size_t room)
+{
     if (room <= raw_.size)
         return;
     SpareBuffer::Offer(std::move(raw_));
@@ -168,7 +183,9 @@ void TextFileReader::Close()
     if (descriptor_ != -1)
         ::close(descriptor_);
     descriptor_ = -1;
+    fromBytes_ = false;
     ended_ = true;
+    rawPosition_ = rawCount_ = 0;
 }
 
 bool TextFileReader::FillRaw()

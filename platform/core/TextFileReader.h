@@ -19,8 +19,11 @@ public:
 
     // False when the file cannot be opened for reading.
     bool Open(const std::string& path);
+    // Reads the bytes as it reads a file of them: those of a file the user
+    // named, read whole before anything is taken from it (see UserFile).
+    void OpenBytes(const std::string& bytes);
     void Close();
-    bool IsOpen() const { return descriptor_ != -1; }
+    bool IsOpen() const { return descriptor_ != -1 || fromBytes_; }
 
     // Up to size bytes of text; fewer only at the end of the file, 0 after it.
     size_t Read(char* buffer, size_t size);
@@ -36,8 +39,10 @@ private:
     // Room for the open file: a file of up to a few hundred kilobytes
     // whole, so that one read takes it, a longer one a chunk at a time.
     void MakeRawRoom();
+    void MakeRawRoom(size_t room);
 
     int descriptor_ = -1;
+    bool fromBytes_ = false;
     // The file gave its last byte, or cannot be read.
     bool ended_ = true;
     // Left uninitialised: the reads fill what is read, and clearing it for

@@ -79,7 +79,8 @@ TEST_F(DocumentJourney, AFileThatIsNotADocumentLeavesTheOpenInstallationAsItWas)
         {"garbage/plant.vrc", garbage, "It is not a document of this program."},
         {"truncated/plant.vrc", whole.substr(0, whole.size() / 2), "The file is cut short."},
         // Opens, but its read fails with an I/O error as a failing disk's does.
-        {"unreadable/plant.vrc", "", "The file cannot be read."},
+        // The refusal names the file the link leads to, as messages show paths.
+        {"unreadable/plant.vrc", "", fs::canonical("/proc/self/mem").string() + " cannot be read: Input/output error."},
     };
     for (const Case& file : cases)
     {

@@ -217,6 +217,31 @@ TEST(TextFile, ReaderFoldsOddTextsAsTheDiskBytesSay)
     ByteBlocks::KeepNarrow(false);
 }
 
+// Bytes read whole beforehand give the text a file of them gives, also in
+// a reader that read a longer file before and keeps its buffer.
+TEST(TextFile, ReaderOfBytesGivesWhatTheFileOfThemGives)
+{
+    TestTempDir dir;
+    WriteWholeFile(dir.File("long.txt"), std::string(5000, 'y'));
+    TextFileReader reader;
+    ASSERT_TRUE(reader.Open(dir.File("long.txt")));
+    EXPECT_EQ(reader.ReadAll().size(), 5000u);
+    for (const std::string& bytes : {std::string(), std::string("a\r\nb\r"), std::string("\r\r\n\0\xff\n", 6)})
+    {
+        reader.OpenBytes(bytes);
+        EXPECT_TRUE(reader.IsOpen());
+        EXPECT_EQ(reader.ReadAll(), Folded(bytes));
+        EXPECT_EQ(reader.GetChar(), EOF);
+    }
+    reader.OpenBytes("one\r\ntwo");
+    std::string line;
+    ASSERT_TRUE(reader.ReadLine(line));
+    EXPECT_EQ(line, "one");
+    reader.Close();
+    EXPECT_FALSE(reader.IsOpen());
+    EXPECT_FALSE(reader.ReadLine(line)) << "a closed reader gives nothing of the bytes left";
+}
+
 TEST(TextFile, ReaderFoldsACrLfSplitAcrossItsInternalChunks)
 {
     TestTempDir dir;

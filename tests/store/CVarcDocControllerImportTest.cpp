@@ -4,6 +4,7 @@
 #include "CVarcDoc.h"
 #include "FileOpenArgs.h"
 #include "JR4NameArgs.h"
+#include "PickedFiles.h"
 
 namespace
 {
@@ -59,13 +60,48 @@ TEST_F(CVarcDocControllerImportTest, DocumentWithAControllerIsRefusedBeforeAnyDi
                                     "An JR-4 configuration can only be added to a document that has no JR-4 defined"});
 }
 
-TEST_F(CVarcDocControllerImportTest, FileThatDoesNotOpenLeavesNoController)
+// A pick that is no controller configuration is said to be none, with what
+// it is, and leaves no controller behind.
+TEST_F(CVarcDocControllerImportTest, AFileThatIsNoConfigurationLeavesNoController)
 {
-    ChooseFile(Folder("import") + "missing.conf");
-    NameController("Core");
-    EXPECT_EQ(document->ImportControllerConf(), 0);
-    EXPECT_TRUE(CJR4Editor().FindControllerName().empty());
-    EXPECT_EQ(messages.Texts().back(), "Configuration file " + Folder("import") + "missing.conf could not be opened");
+    const PickedFiles picked(Folder("import"), "conf");
+    const std::string missing = Folder("import") + "missing.conf";
+    const std::string list = Folder("import") + "list.conf";
+    WriteWholeFile(list, "CAM1,12\r\nVTR,3\r\n");
+    std::vector<std::pair<std::string, std::string>> cases = picked.WithRefusals("a JR-4 configuration");
+    cases.insert(cases.end(),
+                 {{list, list + " is not a JR-4 configuration: no line begins a section such as [ROUTER_TABLE]."},
+                  {missing, missing + " cannot be read: No such file or directory."}});
+    for (const auto& [path, said] : cases)
+    {
+        ChooseFile(path);
+        NameController("Core");
+
+        EXPECT_EQ(document->ImportControllerConf(), 0);
+
+        EXPECT_EQ(messages.Texts().back(), "Configuration file " + path + " could not be opened\n" + said);
+        EXPECT_TRUE(CJR4Editor().FindControllerName().empty()) << path;
+        EXPECT_LT(document->dataStore.FindDevice("Core"), 0) << path;
+    }
+    EXPECT_FALSE(TheAppData().controllerImported);
+}
+
+// A list of the older software that is no text is refused, with what it is,
+// before the controller takes any of it.
+TEST_F(CVarcDocControllerImportTest, PdkListThatIsNoTextChangesNothing)
+{
+    StoreController();
+    const std::string before = Data("Router");
+    const PickedFiles picked(Folder("import"), "qsm");
+    for (const auto& [path, said] : picked.WithRefusals("a PDK list"))
+    {
+        ChooseFile(path);
+
+        EXPECT_EQ(document->ImportPdkDeviceList(), 0);
+
+        EXPECT_EQ(messages.Texts().back(), said);
+        EXPECT_EQ(Data("Router"), before) << path;
+    }
 }
 
 TEST_F(CVarcDocControllerImportTest, BlankNameIsRefused)

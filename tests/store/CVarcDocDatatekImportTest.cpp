@@ -2,6 +2,7 @@
 
 #include "CVarcDoc.h"
 #include "FileOpenArgs.h"
+#include "PickedFiles.h"
 
 namespace
 {
@@ -144,14 +145,32 @@ TEST_F(CVarcDocDatatekImportTest, NamesThatCannotBeDeviceNamesAreLeftOutLoggedAn
     EXPECT_NE(log.find(" Destination,    \"[BADZ\",          \"\",   Refused\r\n"), std::string::npos) << log;
 }
 
-TEST_F(CVarcDocDatatekImportTest, FileThatDoesNotOpenChangesNothing)
+// A pick that is no configuration of the other vendor's router is said to
+// be none, with what it is, and changes neither the controller nor the log.
+TEST_F(CVarcDocDatatekImportTest, AFileThatIsNoConfigurationChangesNothing)
 {
     StoreController();
     const std::string before = Data("Router");
-    ChooseFile(Folder("import") + "missing.cfg");
-    document->ImportDatatekCommand();
-    EXPECT_EQ(messages.Texts().back(), "Configuration file " + Folder("import") + "missing.cfg could not be opened");
-    EXPECT_EQ(Data("Router"), before);
+    const PickedFiles picked(Folder("import"), "cfg");
+    const std::string missing = Folder("import") + "missing.cfg";
+    const std::string list = Folder("import") + "list.cfg";
+    WriteWholeFile(list, "CAM 7, 1, 2\r\n");
+    std::vector<std::pair<std::string, std::string>> cases = picked.WithRefusals("a Datatek configuration");
+    cases.insert(cases.end(), {{list, list + " is not a Datatek configuration: no line says \"CONFIGURATION FILE    "
+                                             "DESTINATIONS FIRST\"."},
+                               {missing, missing + " cannot be read: No such file or directory."}});
+    for (const auto& [path, said] : cases)
+    {
+        const size_t shown = messages.Texts().size();
+        ChooseFile(path);
+
+        document->ImportDatatekCommand();
+
+        const std::vector<std::string> texts = messages.Texts();
+        EXPECT_EQ(std::vector<std::string>(texts.begin() + static_cast<std::ptrdiff_t>(shown), texts.end()),
+                  (std::vector<std::string>{said, "Configuration file " + path + " could not be opened"}));
+        EXPECT_EQ(Data("Router"), before) << path;
+    }
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / kLogPath));
 }
 

@@ -1,5 +1,6 @@
 #include "ExportModelFixture.h"
 #include "FakeSrcDestTable.h"
+#include "PickedFiles.h"
 
 #include "CGlobalSrcDstEdit.h"
 #include "CVarcDoc.h"
@@ -32,6 +33,22 @@ protected:
         return ExportFolder() + "list_ERROR.txt";
     }
 };
+
+// A pick that is no edited list is refused, with what it is, and reads no
+// entry.
+TEST_F(CVarcDocEditedListTest, AFileThatIsNoTextReadsNothing)
+{
+    const PickedFiles picked(ExportFolder(), "csv");
+    for (const auto& [path, said] : picked.WithRefusals("an edited source/destination list"))
+    {
+        document->importEntriesA.push_back({});
+
+        EXPECT_EQ(document->ImportEditedSrcDestList(path), 0);
+
+        EXPECT_EQ(messages.Texts().back(), said);
+        EXPECT_TRUE(document->importEntriesA.empty()) << path;
+    }
+}
 
 TEST_F(CVarcDocEditedListTest, LinesParseByColumnPosition)
 {

@@ -1,4 +1,5 @@
 #include "DocumentFixture.h"
+#include "PickedFiles.h"
 #include "SyscallKiller.h"
 
 #include <signal.h>
@@ -115,6 +116,39 @@ TEST_F(CVarcDocRestoreTest, ARestoreReplacesTheInstallationOnlyAndLeavesNothingO
     EXPECT_TRUE(RestoreLeftovers().empty());
     EXPECT_EQ(EntriesBelow(dir.Path() / "plant.old"), (std::map<std::string, std::string>{{"keep.txt", "mine too"}}));
     EXPECT_EQ(EntriesBelow(ResolvePath(backup)), backupBefore);
+}
+
+// A pick that is no document is refused, with what it is, before anything
+// is asked: the installation stays open as it was.
+TEST_F(CVarcDocRestoreFailureTest, APickThatIsNoDocumentIsRefusedBeforeAnyQuestion)
+{
+    SavedInstallation();
+    const auto before = EntriesBelow(Installation());
+    const PickedFiles picked(Folder("picked"), "vrc");
+    const std::string list = Folder("picked") + "list.vrc";
+    std::string lines;
+    for (int line = 0; line < 500; ++line)
+        lines += "CAM" + std::to_string(line) + "," + std::to_string(line) + "\r\n";
+    WriteWholeFile(list, lines);
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {picked.pipe, picked.pipe + " is a named pipe, not a file that can be read."},
+        {picked.folder, picked.folder + " is a folder, not a file that can be read."},
+        {picked.empty, "The file is cut short."},
+        {picked.random, "It is not a document of this program."},
+        {list, "It is not a document of this program."},
+    };
+    for (const auto& [chosen, why] : cases)
+    {
+        const size_t shown = messages.Texts().size();
+
+        EXPECT_FALSE(document->RestoreFromBackup(chosen)) << chosen;
+
+        const std::vector<std::string> texts = messages.Texts();
+        EXPECT_EQ(std::vector<std::string>(texts.begin() + static_cast<std::ptrdiff_t>(shown), texts.end()),
+                  std::vector<std::string>{"The backup " + chosen + " cannot be restored.\n" + why});
+        EXPECT_EQ(Data("P1"), "saved") << chosen;
+        EXPECT_EQ(EntriesBelow(Installation()), before) << chosen;
+    }
 }
 
 // A backup folder that holds the installation folder cannot be copied into
