@@ -129,6 +129,11 @@ FolderSnapshots::Files FolderSnapshots::Found() const
     return Read(folder_);
 }
 
+FolderSnapshots::Files FolderSnapshots::FilesIn(const fs::path& path)
+{
+    return Read(path);
+}
+
 std::string FolderSnapshots::Differences(const Files& expected, const Files& found)
 {
     std::string differences;

@@ -30,6 +30,9 @@ public:
     const std::string& FileOf(DocumentLifeModel::Image image) const;
     Files Expected(const DocumentLifeModel::Images& named) const;
     Files Found() const;
+    // A folder's files and folders under their paths in it, a file's bytes
+    // under "".
+    static Files FilesIn(const std::filesystem::path& path);
     // What differs, one line a file; empty when nothing does.
     static std::string Differences(const Files& expected, const Files& found);
     static std::string KeptName(const std::string& document);

@@ -75,6 +75,20 @@ void CopyFilesAndFolders(const fs::path& from, const fs::path& to, std::error_co
     }
 }
 
+// The editor writes a failure on one line, each line break as a backslash
+// and "n".
+std::string LineBreaksOf(const std::string& line)
+{
+    std::string text;
+    for (size_t at = 0; at < line.size(); ++at)
+    {
+        const bool lineBreak = line[at] == '\\' && at + 1 < line.size() && line[at + 1] == 'n';
+        text += lineBreak ? '\n' : line[at];
+        at += lineBreak ? 1 : 0;
+    }
+    return text;
+}
+
 std::string LastLines(const std::string& text, int count)
 {
     size_t at = text.size();
@@ -85,7 +99,9 @@ std::string LastLines(const std::string& text, int count)
 
 } // namespace
 
-RandomInputRun::RandomInputRun(unsigned long long seed, seconds length) : seed_(seed), length_(length), random_(seed)
+RandomInputRun::RandomInputRun(unsigned long long seed, seconds length)
+    : seed_(seed), length_(length), random_(seed),
+      afterLife_(dir_.Path() / "installation", dir_.Path() / "root", dir_.Path() / "scratch")
 {
     const fs::path root = dir_.Path() / "root";
     const fs::path installation = dir_.Path() / "installation";
@@ -150,6 +166,9 @@ std::string RandomInputRun::Life()
         answers += "YNC"[random_() % 3];
     Note("start " + std::to_string(lives_) + " with seed " + std::to_string(seed) + ", answers " + answers +
          " to the start's boxes");
+    told_.clear();
+    stopped_ = false;
+    afterLife_.Begin();
     EditorUnderInput editor(document_, seed, answers, (dir_.Path() / "root").string(), folder);
     if (!editor.Spawned())
         return "the editor's program " + std::string(varc_build::kTestBinDir) +
@@ -162,6 +181,8 @@ std::string RandomInputRun::Life()
         failure = AwaitEnd(editor, kExitWait, "the editor did not end after its main loop had ended");
     if (failure.empty())
         failure = CheckEnd(editor);
+    if (failure.empty())
+        failure = CheckFolder(editor, started);
     if (failure.empty())
         fs::remove_all(folder);
     return failure;
@@ -246,6 +267,7 @@ std::string RandomInputRun::StopBySignal(EditorUnderInput& editor)
     static constexpr std::array<int, 3> kStops{SIGTERM, SIGHUP, SIGINT};
     const int signal = kStops[random_() % kStops.size()];
     ++stops_;
+    stopped_ = true;
     Note("stop signal " + std::to_string(signal));
     editor.Signal(signal);
     const auto signalled = std::chrono::steady_clock::now();
@@ -304,7 +326,12 @@ std::string RandomInputRun::AwaitEnd(EditorUnderInput& editor, milliseconds wait
 std::string RandomInputRun::Take(const std::string& line, EditorUnderInput& editor)
 {
     if (line.starts_with("fail "))
-        return Failure(line.substr(5), editor, std::string());
+        return Failure(LineBreaksOf(line.substr(5)), editor, std::string());
+    if (line.starts_with("document "))
+    {
+        told_ = line.substr(9);
+        Note("the document: " + told_);
+    }
     if (line.starts_with("step "))
     {
         ++steps_;
@@ -331,6 +358,14 @@ std::string RandomInputRun::CheckEnd(const EditorUnderInput& editor) const
                            LastLines(editor.ErrorOutput(), 40),
                        editor, std::string());
     return std::string();
+}
+
+std::string RandomInputRun::CheckFolder(const EditorUnderInput& editor, bool started) const
+{
+    using Ending = InstallationAfterLife::Ending;
+    const Ending ending = !started ? Ending::kNoStart : stopped_ ? Ending::kStopped : Ending::kClosed;
+    const std::string broken = afterLife_.Broken(ending, InstallationAfterLife::Told::Of(told_));
+    return broken.empty() ? std::string() : Failure(broken, editor, std::string());
 }
 
 std::string RandomInputRun::Failure(const std::string& what, const EditorUnderInput& editor,

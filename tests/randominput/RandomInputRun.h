@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InstallationAfterLife.h"
 #include "TestTempDir.h"
 
 #include <chrono>
@@ -14,8 +15,12 @@ class EditorUnderInput;
 // given its own seed's input (see RandomUser), ended by a stop signal after
 // a random while or by its own File > Exit, and started again. It fails on
 // a crash, a sanitizer report or an assertion, a main loop that gave no
-// input step for 10 s, a window off the screen, or a stop signal after
-// which the editor had not closed all it had open within 3 s.
+// input step for 10 s, a window off the screen, a stop signal after which
+// the editor had not closed all it had open within 3 s, a document that
+// says nothing is unsaved while its store is not the saved generation, a
+// change made by a file a command must refuse (see RandomUser), and a
+// folder that breaks the rule of a document's life after an editor's life
+// (see InstallationAfterLife).
 class RandomInputRun
 {
 public:
@@ -39,6 +44,7 @@ private:
     // The line's failure, else an empty text.
     std::string Take(const std::string& line, EditorUnderInput& editor);
     std::string CheckEnd(const EditorUnderInput& editor) const;
+    std::string CheckFolder(const EditorUnderInput& editor, bool started) const;
     std::string Failure(const std::string& what, const EditorUnderInput& editor, const std::string& stacks) const;
     std::string KeepFiles() const;
     void Note(const std::string& step);
@@ -48,7 +54,12 @@ private:
     std::chrono::steady_clock::time_point end_;
     std::mt19937_64 random_;
     TestTempDir dir_;
+    InstallationAfterLife afterLife_;
     std::string document_;
+    // How the editor last told its document, and whether its life ended by
+    // a stop signal.
+    std::string told_;
+    bool stopped_ = false;
     std::deque<std::string> lastSteps_;
     int lives_ = 0;
     int stops_ = 0;

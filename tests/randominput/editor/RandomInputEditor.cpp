@@ -40,14 +40,6 @@ std::vector<int> AnswersOf(const std::string& letters)
     return answers;
 }
 
-std::string Escaped(const std::string& text)
-{
-    std::string escaped;
-    for (const char c : text)
-        escaped += c == '\n' ? std::string("\\n") : std::string(1, c);
-    return escaped;
-}
-
 // The editor's whole run, from its start to its end: its threads and files
 // are closed when this returns.
 void RunUnderInput(const std::string& document, unsigned long long seed, const std::string& answers,
@@ -55,7 +47,7 @@ void RunUnderInput(const std::string& document, unsigned long long seed, const s
 {
     EditorJourney journey(document, AnswersOf(answers));
     for (const std::string& text : journey.Messages().Texts())
-        std::printf("box %s\n", Escaped(text).c_str());
+        std::printf("box %s\n", RandomUser::OneLine(text).c_str());
     std::printf("started %d\n", journey.StartedOn().empty() ? 0 : 1);
     std::fflush(stdout);
     if (journey.StartedOn().empty())
@@ -66,7 +58,7 @@ void RunUnderInput(const std::string& document, unsigned long long seed, const s
     const CQtMessageBoxResponder boxes;
     journey.ShowDialogs();
     RandomUser user(seed, std::filesystem::path(document).parent_path().string(),
-                    [&stopSignals] { return stopSignals.StopRequested(); });
+                    std::filesystem::current_path() / "picks", [&stopSignals] { return stopSignals.StopRequested(); });
     user.Start();
     journey.RunAsProgram(stopSignals);
     user.Stop();

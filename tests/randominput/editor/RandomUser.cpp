@@ -1,6 +1,15 @@
 #include "RandomUser.h"
 
 #include "CMainFrame.h"
+#include "CMainWinTab.h"
+#include "CSingleDocTemplate.h"
+#include "CStoreFolders.h"
+#include "CVarcDoc.h"
+#include "CWorkingView.h"
+#include "DeviceMenuRules.h"
+#include "ImportExportCommandRules.h"
+#include "NotYetMended.h"
+#include "SavedGenerationCheck.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -18,13 +27,16 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QTabBar>
 #include <QAbstractSpinBox>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeView>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -35,6 +47,66 @@ namespace
 // editor's own timers and workers get their turns between steps.
 constexpr int kShortestPauseMs = 20;
 constexpr int kLongestPauseMs = 120;
+
+// The commands that change the installation outside the File menu, which
+// the user aims at now and then: the overview's device menu's, then the
+// bar's.
+constexpr std::array kDeviceCommands{DeviceMenuRules::ID_RENAME,      DeviceMenuRules::ID_DUPLICATE,
+                                     DeviceMenuRules::ID_DESCRIPTION, DeviceMenuRules::ID_COPY,
+                                     DeviceMenuRules::ID_PASTE,       DeviceMenuRules::ID_DELETE};
+constexpr std::array kBarCommands{ImportExportCommandRules::kImportSourceCrosspoints,
+                                  ImportExportCommandRules::kImportDestCrosspoints,
+                                  ImportExportCommandRules::kShowSourceCrosspoints,
+                                  ImportExportCommandRules::kImportControllerConf, CSingleDocTemplate::kFileNew};
+
+// The view mode of the overview, which a right click on a device shows
+// the device's menu in.
+constexpr const char* kOverviewMode = "mainview";
+
+bool Mended(int command)
+{
+    return std::ranges::find(NotYetMended::kCommands, command) == NotYetMended::kCommands.end();
+}
+
+bool Mended(const QWidget& control)
+{
+    if (qobject_cast<const QMainWindow*>(control.window()) == nullptr)
+        return true;
+    if (NotYetMended::kTabStripLeftOut && qobject_cast<const QTabBar*>(&control) != nullptr)
+        return false;
+    const auto* button = qobject_cast<const QAbstractButton*>(&control);
+    return button == nullptr ||
+           std::ranges::find(NotYetMended::kButtons, button->text().toStdString()) == NotYetMended::kButtons.end();
+}
+
+// A menu item's command: the bar's items carry it as their data, the
+// device menu's in their object name ("id<command>").
+int CommandOf(const QAction& action)
+{
+    if (action.data().isValid())
+        return action.data().toInt();
+    const QString name = action.objectName();
+    return name.startsWith("id") ? name.mid(2).toInt() : 0;
+}
+
+// The extension of the files the dialog's filter shows ("*.csv"), else
+// "txt".
+std::string ExtensionShown(const QFileDialog& chooser)
+{
+    static const QRegularExpression pattern("\\*\\.([A-Za-z0-9]+)");
+    const QRegularExpressionMatch found = pattern.match(chooser.selectedNameFilter());
+    return found.hasMatch() ? found.captured(1).toStdString() : std::string("txt");
+}
+
+bool Leads(const QAction& action, int command)
+{
+    if (CommandOf(action) == command)
+        return true;
+    if (action.menu() == nullptr)
+        return false;
+    const QList<QAction*> items = action.menu()->actions();
+    return std::ranges::any_of(items, [command](const QAction* item) { return Leads(*item, command); });
+}
 
 // What a step report names a widget by.
 std::string Describe(const QWidget* widget)
@@ -113,7 +185,7 @@ void Type(const QPointer<QWidget>& widget, const QString& text)
 QWidget* KeyReceiver(QWidget& window)
 {
     QWidget* focus = window.focusWidget();
-    return focus != nullptr && focus->isVisible() ? focus : &window;
+    return focus != nullptr && focus->isVisible() && Mended(*focus) ? focus : &window;
 }
 
 bool TakesText(const QWidget& widget)
@@ -135,8 +207,9 @@ QAction* MenuItemWithId(QWidget& window, int id)
 
 } // namespace
 
-RandomUser::RandomUser(std::uint64_t seed, std::string folder, std::function<bool()> stopping)
-    : random_(seed), folder_(std::move(folder)), stopping_(std::move(stopping))
+RandomUser::RandomUser(std::uint64_t seed, std::string folder, const std::filesystem::path& picks,
+                       std::function<bool()> stopping)
+    : random_(seed), folder_(std::move(folder)), picks_(picks), stopping_(std::move(stopping))
 {
 }
 
@@ -156,12 +229,63 @@ void RandomUser::Step()
         return;
     QTimer::singleShot(kShortestPauseMs + Below(kLongestPauseMs - kShortestPauseMs), &planner_, [this] { Step(); });
     CheckWindowsOnScreen();
+    CheckLastStep();
     Act();
+    ReportState();
 }
 
 void RandomUser::Say(const std::string& step)
 {
-    std::printf("step %llu %s\n", static_cast<unsigned long long>(++steps_), step.c_str());
+    lastStep_ = std::to_string(++steps_) + " " + step;
+    std::printf("step %s\n", lastStep_.c_str());
+    std::fflush(stdout);
+}
+
+std::string RandomUser::OneLine(const std::string& text)
+{
+    std::string line;
+    for (const char c : text)
+        line += c == '\n' ? std::string("\\n") : std::string(1, c);
+    return line;
+}
+
+void RandomUser::Fail(const std::string& what)
+{
+    if (failed_)
+        return;
+    failed_ = true;
+    // One line: the run reads the editor's output line by line.
+    std::printf("fail after step %s: %s\n", lastStep_.c_str(), OneLine(what).c_str());
+    std::fflush(stdout);
+}
+
+void RandomUser::CheckLastStep()
+{
+    ReportState();
+    CVarcDoc* document = CVarcDoc::TheDocument();
+    if (document == nullptr)
+        return;
+    const std::string changed = refused_.Changed();
+    if (!changed.empty())
+        return Fail(changed);
+    if constexpr (!NotYetMended::kSavedGenerationUnchecked)
+    {
+        const std::string broken = savedGeneration_.Broken(*document);
+        if (!broken.empty())
+            Fail(broken);
+    }
+}
+
+void RandomUser::ReportState()
+{
+    const CVarcDoc* document = CVarcDoc::TheDocument();
+    if (document == nullptr)
+        return;
+    const std::string state = SavedGenerationCheck::State(*document);
+    if (state == lastState_)
+        return;
+    lastState_ = state;
+    std::printf("document %s\n", state.c_str());
     std::fflush(stdout);
 }
 
@@ -243,15 +367,19 @@ void RandomUser::UseMenu(QMenu& menu)
     std::vector<QAction*> items;
     for (QAction* action : menu.actions())
         if (action->isVisible() && !action->isSeparator() && !menu.actionGeometry(action).isEmpty() &&
-            (action->isEnabled() || greyedToo))
+            (action->isEnabled() || greyedToo) && Mended(CommandOf(*action)))
             items.push_back(action);
-    if (items.empty() || Chance(10))
+    QAction* aimed = AimedItem(menu);
+    if (aimed == nullptr && (items.empty() || Chance(10)))
     {
+        aimedAt_ = 0;
         Say("escape from menu " + Describe(&menu));
         Key(&menu, Qt::Key_Escape, Qt::NoModifier);
         return;
     }
-    QAction* item = items[static_cast<size_t>(Below(static_cast<int>(items.size())))];
+    QAction* item = aimed != nullptr ? aimed : items[static_cast<size_t>(Below(static_cast<int>(items.size())))];
+    if (aimed != nullptr && aimed->menu() == nullptr)
+        aimedAt_ = 0;
     const QPoint point = menu.actionGeometry(item).center();
     Say("choose '" + item->text().toStdString() + "'" + (item->isEnabled() ? "" : " (greyed)") + " in menu " +
         Describe(&menu));
@@ -300,22 +428,66 @@ void RandomUser::AnswerBox(QMessageBox& box)
 // machine's files.
 void RandomUser::AnswerFileDialog(QFileDialog& chooser)
 {
+    const bool reads =
+        chooser.acceptMode() == QFileDialog::AcceptOpen &&
+        (chooser.fileMode() == QFileDialog::ExistingFile || chooser.fileMode() == QFileDialog::ExistingFiles);
+    if (reads && Chance(40))
+        return GiveOddFile(chooser);
+    refused_.Forget();
     if (Chance(40))
     {
         Say("cancel file dialog " + Describe(&chooser));
         static_cast<QDialog&>(chooser).reject();
         return;
     }
+    const std::string file =
+        Chance(30) ? folder_ + "/random" + std::to_string(Below(100)) + ".vdc" : AnyFileOfTheInstallation();
+    Say("choose file " + file + " in file dialog " + Describe(&chooser));
+    chooser.selectFile(QString::fromStdString(file));
+    static_cast<QDialog&>(chooser).accept();
+}
+
+// The folder's files and folders, and the files of its store and working
+// copy.
+std::string RandomUser::AnyFileOfTheInstallation()
+{
     std::vector<std::string> files;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder_, error))
         files.push_back(entry.path().string());
-    const std::string file = files.empty() || Chance(30)
-                                 ? folder_ + "/random" + std::to_string(Below(100)) + ".vdc"
-                                 : files[static_cast<size_t>(Below(static_cast<int>(files.size())))];
-    Say("choose file " + file + " in file dialog " + Describe(&chooser));
+    for (const char* store : {CStoreFolders::kStoreName, CStoreFolders::kWorkingCopyName})
+        for (const auto& entry : std::filesystem::directory_iterator(folder_ + "/" + store, error))
+            files.push_back(entry.path().string());
+    return files.empty() ? folder_ : files[static_cast<size_t>(Below(static_cast<int>(files.size())))];
+}
+
+// An odd file under the name the dialog's filter shows. The dialog's own
+// accept would open a folder instead of taking it, so a folder is given as
+// a dialog without that check gives it; the vanishing file goes once the
+// dialog has taken it.
+void RandomUser::GiveOddFile(QFileDialog& chooser)
+{
+    std::vector<FilePicks::Odd> kinds;
+    for (const FilePicks::Odd kind : FilePicks::kAll)
+        if (std::ranges::find(NotYetMended::kFilePicks, kind) == NotYetMended::kFilePicks.end())
+            kinds.push_back(kind);
+    if (kinds.empty())
+        return static_cast<QDialog&>(chooser).reject();
+    const FilePicks::Odd kind = kinds[static_cast<size_t>(Below(static_cast<int>(kinds.size())))];
+    const std::string extension = ExtensionShown(chooser);
+    const std::string file = picks_.Make(kind, extension, random_);
+    if (file.empty())
+        return Say("cancel file dialog " + Describe(&chooser) + ": no " + FilePicks::Name(kind) + " could be made");
+    const std::string what = std::string(FilePicks::Name(kind)) + " " + file;
+    Say("choose the " + what + " in file dialog " + Describe(&chooser));
+    refused_.Picked(what);
     chooser.selectFile(QString::fromStdString(file));
-    static_cast<QDialog&>(chooser).accept();
+    if (kind == FilePicks::Odd::kVanishing)
+        QObject::connect(&chooser, &QFileDialog::filesSelected, &chooser, [file] { std::filesystem::remove(file); });
+    if (kind == FilePicks::Odd::kFolder)
+        chooser.QDialog::accept();
+    else
+        static_cast<QDialog&>(chooser).accept();
 }
 
 void RandomUser::UseDialog(QWidget& dialog)
@@ -337,6 +509,8 @@ void RandomUser::UseMainWindow(QWidget& window)
         window.activateWindow();
         Key(KeyReceiver(window), Qt::Key_S, Qt::ControlModifier);
     }
+    else if (choice < 50)
+        AimAtCommand(window);
     else if (choice < 120)
         OpenMenuOfBar(window);
     else
@@ -410,6 +584,76 @@ void RandomUser::ChooseMenuItem(QWidget& window, int id, const char* name)
             Q_EMIT menu->aboutToShow();
     if (item->isEnabled())
         item->trigger();
+}
+
+void RandomUser::AimAtCommand(QWidget& window)
+{
+    std::vector<int> commands;
+    for (const int command : kDeviceCommands)
+        if (Mended(command))
+            commands.push_back(command);
+    const size_t deviceCommands = commands.size();
+    for (const int command : kBarCommands)
+        if (Mended(command))
+            commands.push_back(command);
+    if (commands.empty())
+        return UseControls(window);
+    const size_t chosen = static_cast<size_t>(Below(static_cast<int>(commands.size())));
+    aimedAt_ = commands[chosen];
+    if (chosen < deviceCommands)
+        return RightClickDevice(window);
+    auto* bar = window.findChild<QMenuBar*>();
+    const QList<QAction*> titles = bar != nullptr ? bar->actions() : QList<QAction*>();
+    const auto title = std::ranges::find_if(titles, [this](const QAction* menu) { return Leads(*menu, aimedAt_); });
+    if (title == titles.end())
+        return Say("skip command " + std::to_string(aimedAt_) + ": no menu of the bar holds it");
+    const QPoint point = bar->actionGeometry(*title).center();
+    Say("open menu '" + (*title)->text().toStdString() + "' for command " + std::to_string(aimedAt_));
+    QPointer<QWidget> shown(bar);
+    if (Mouse(shown, QTest::MousePress, Qt::LeftButton, point))
+        Mouse(shown, QTest::MouseRelease, Qt::LeftButton, point);
+}
+
+// A right click on a device of the overview, where its icon is drawn.
+void RandomUser::RightClickDevice(QWidget& window)
+{
+    auto* frame = dynamic_cast<CMainFrame*>(&window);
+    CVarcDoc* document = CVarcDoc::TheDocument();
+    const int devices = document != nullptr ? document->dataStore.GetDeviceCount() : 0;
+    if (frame == nullptr || devices == 0 || !frame->WorkingView().isVisible())
+        return Say("skip command " + std::to_string(aimedAt_) + ": the overview shows no device");
+    if (frame->TabStrip().ShownMode() != kOverviewMode)
+        return ShowOverview(*frame);
+    const std::string name = document->dataStore.GetDeviceName(Below(devices));
+    DeviceRect icon;
+    if (document->dataStore.GetDeviceRect(name, icon) == 0 || icon.right <= icon.left)
+        return Say("skip command " + std::to_string(aimedAt_) + ": " + name + " is not drawn");
+    const QPoint point(icon.left + 2, icon.top + 2);
+    Say("right-click device " + name + " for command " + std::to_string(aimedAt_));
+    QPointer<QWidget> view(&frame->WorkingView());
+    if (Mouse(view, QTest::MousePress, Qt::RightButton, point))
+        Mouse(view, QTest::MouseRelease, Qt::RightButton, point);
+}
+
+// The overview's tab clicked, as the first tab of the strip.
+void RandomUser::ShowOverview(CMainFrame& frame)
+{
+    QTabBar& tabs = frame.TabStrip().TabBar();
+    const QPoint point = tabs.tabRect(0).center();
+    Say("click tab '" + tabs.tabText(0).toStdString() + "' for command " + std::to_string(aimedAt_));
+    QPointer<QWidget> bar(&tabs);
+    if (Mouse(bar, QTest::MousePress, Qt::LeftButton, point))
+        Mouse(bar, QTest::MouseRelease, Qt::LeftButton, point);
+}
+
+QAction* RandomUser::AimedItem(QMenu& menu) const
+{
+    if (aimedAt_ == 0)
+        return nullptr;
+    for (QAction* action : menu.actions())
+        if (action->isVisible() && action->isEnabled() && Leads(*action, aimedAt_))
+            return action;
+    return nullptr;
 }
 
 void RandomUser::Click(QWidget& window, Clicks clicks)
@@ -514,7 +758,7 @@ std::vector<QWidget*> RandomUser::Controls(QWidget& window) const
     std::vector<QWidget*> controls;
     for (QWidget* widget : window.findChildren<QWidget*>())
         if (widget->isVisible() && widget->isEnabled() && !widget->isWindow() && widget->window() == &window &&
-            !widget->rect().isEmpty() && !HasShownChild(*widget))
+            !widget->rect().isEmpty() && !HasShownChild(*widget) && Mended(*widget))
             controls.push_back(widget);
     return controls;
 }

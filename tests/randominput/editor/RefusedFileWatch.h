@@ -1,0 +1,40 @@
+#pragma once
+
+#include "FolderSnapshots.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+#include <string>
+
+// A file dialog given a file that no command reads: from the pick until the
+// command that asked for it has returned to the window below the dialog,
+// the document, its store and whether it is marked changed stay as they
+// were.
+class RefusedFileWatch
+{
+public:
+    // The pick of a file to be refused (`what` names it), while the file
+    // dialog is the window that takes input; a pick already watched in the
+    // same dialog keeps what was there before it.
+    void Picked(const std::string& what);
+    // Any other answer to a file dialog: what the command does then is the
+    // user's doing.
+    void Forget();
+    // What the refused file changed, once the command that asked has
+    // returned; empty before that and when nothing changed.
+    std::string Changed();
+
+private:
+    struct Pick
+    {
+        std::string what;
+        // The modal window the command runs in, null for the main window.
+        QPointer<QWidget> below;
+        std::string document;
+        bool modified = false;
+        FolderSnapshots::Files store;
+    };
+    std::optional<Pick> pick_;
+};
