@@ -1,22 +1,15 @@
 #include "FilePicks.h"
 
+#include "PickedFiles.h"
 #include "TestFiles.h"
 
-#include <sys/stat.h>
+#include <stdexcept>
 
 namespace
 {
 
 constexpr std::uintmax_t kHugeBytes = std::uintmax_t{1} << 30;
-constexpr int kMostRandomBytes = 64 * 1024;
-
-std::string RandomBytes(std::mt19937_64& random)
-{
-    std::string bytes(1 + random() % kMostRandomBytes, '\0');
-    for (char& byte : bytes)
-        byte = static_cast<char>(random() & 0xFF);
-    return bytes;
-}
+constexpr std::size_t kMostVanishingBytes = 64 * 1024;
 
 } // namespace
 
@@ -29,28 +22,40 @@ const char* FilePicks::Name(Odd kind)
     return kNames[static_cast<size_t>(kind)];
 }
 
+// Each pick in a folder of its own: the pipe, the folder, the empty file
+// and the random bytes come as the set the commands' own tests refuse.
 std::string FilePicks::Make(Odd kind, const std::string& extension, std::mt19937_64& random)
 {
+    const std::filesystem::path folder = folder_ / ("pick" + std::to_string(++made_));
     std::error_code error;
-    std::filesystem::create_directories(folder_, error);
-    const std::string path = (folder_ / ("pick" + std::to_string(++made_) + "." + extension)).string();
+    std::filesystem::create_directories(folder, error);
+    const std::string path = (folder / ("odd." + extension)).string();
     switch (kind)
     {
-    case Odd::kPipe:
-        return ::mkfifo(path.c_str(), 0600) == 0 ? path : std::string();
-    case Odd::kFolder:
-        return std::filesystem::create_directory(path, error) ? path : std::string();
-    case Odd::kEmpty:
-        WriteWholeFile(path, "");
-        break;
-    case Odd::kRandomBytes:
-    case Odd::kVanishing:
-        WriteWholeFile(path, RandomBytes(random));
-        break;
     case Odd::kHuge:
         WriteWholeFile(path, "");
         std::filesystem::resize_file(path, kHugeBytes, error);
-        break;
+        return error ? std::string() : path;
+    case Odd::kVanishing:
+        WriteWholeFile(path, PickedFiles::RandomBytes(1 + random() % kMostVanishingBytes));
+        return path;
+    default:
+        return OneOf(kind, folder, extension);
     }
-    return error ? std::string() : path;
+}
+
+std::string FilePicks::OneOf(Odd kind, const std::filesystem::path& folder, const std::string& extension)
+{
+    try
+    {
+        const PickedFiles files(folder, extension);
+        return kind == Odd::kPipe     ? files.pipe
+               : kind == Odd::kFolder ? files.folder
+               : kind == Odd::kEmpty  ? files.empty
+                                      : files.random;
+    }
+    catch (const std::runtime_error&)
+    {
+        return std::string();
+    }
 }

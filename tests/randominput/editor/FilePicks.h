@@ -33,6 +33,9 @@ public:
     static const char* Name(Odd kind);
 
 private:
+    // A pick of the set PickedFiles makes.
+    static std::string OneOf(Odd kind, const std::filesystem::path& folder, const std::string& extension);
+
     std::filesystem::path folder_;
     int made_ = 0;
 };
