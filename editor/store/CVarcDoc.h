@@ -469,6 +469,7 @@ private:
     CStoreDamageNotice::Choice AskAboutStoreDamage(const std::string& path, bool damageTold, std::string& backup);
     void ForgetDevicesDeletedSinceSave(StoreDamage& damage);
     void TakeDevicesAddedSinceSave(const std::string& path);
+    bool CataloguesController() const;
     CStoreDamageNotice::Choice AskAboutProbedDamage(const std::string& path, const std::vector<std::string>& devices,
                                                     std::unique_ptr<CStoreDamageProbe>& damage, std::string& backup);
     CStoreDamageNotice::Choice AskAboutMissingStore(const std::string& path, const std::vector<std::string>& devices,

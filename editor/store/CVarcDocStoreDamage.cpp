@@ -8,9 +8,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <utility>
 
 namespace
 {
+
+constexpr int kControllerDeviceType = 1;
 
 // The devices that the documents of the folder name, saved or kept.
 std::set<std::string> DevicesNamedInFolder(const std::string& folder)
@@ -75,13 +78,16 @@ void CVarcDoc::ForgetDevicesDeletedSinceSave(StoreDamage& damage)
     damage.missingDevices.clear();
 }
 
-// Likewise a panel added since the last save has an object in the kept
-// store that its working copy lacks and that no document of the folder,
-// saved or kept, names: only the catalogue the abrupt end lost named it. It
-// joins the opened catalogue as Add Panel made it, so that the store and
-// the catalogue are one whole state again (an object that a delete kept in
-// the store is in the working copy, and stays out of the catalogue; an
-// entry whose name a kill during a delete cut off is no device).
+// Likewise a device added or renamed since the last save has an object in
+// the kept store that its working copy lacks and that no document of the
+// folder, saved or kept, names: only the catalogue the abrupt end lost
+// named it. It joins the opened catalogue as Add Panel, or the rename of a
+// panel or of the controller, made it, so that the store and the catalogue
+// are one whole state again (an object that a delete kept in the store is in
+// the working copy, and stays out of the catalogue; an entry whose name a
+// kill during a delete cut off is no device; an edit's copy is none either).
+// The installation has one controller: a second one, which a kill in the
+// middle of its rename leaves beside the first, stays out.
 void CVarcDoc::TakeDevicesAddedSinceSave(const std::string& path)
 {
     const std::string folder = CConfNameFormatter().SplitPath(path, 0);
@@ -91,16 +97,30 @@ void CVarcDoc::TakeDevicesAddedSinceSave(const std::string& path)
     const CStoreDamageProbe saved(folder, {}, CStoreFolders::kWorkingCopyName);
     if (saved.StoredObjects().empty())
         return;
+    bool controllerCatalogued = CataloguesController();
     std::string name;
     std::string type;
     for (int at = dataStore.GetNextStoreObject(-1, name, type); at >= 0;
          at = dataStore.GetNextStoreObject(at, name, type))
     {
+        if (at != 1 || name.empty() || CVarcEditor::IsStoreKey(name) || named.contains(name) ||
+            saved.StoredObjects().contains(name))
+            continue;
         const std::string model = PluginToModelName(type);
-        if (at == 1 && !name.empty() && DataStoreTree::IsPanelModel(model) && !named.contains(name) &&
-            !saved.StoredObjects().contains(name))
+        if (DataStoreTree::IsPanelModel(model))
             dataStore.RestoreCatalogueEntry(name, model, CKorEditor::kRouterFamily, CKorEditor::kPanelType);
+        else if (DataStoreTree::IsControllerModel(model) && !std::exchange(controllerCatalogued, true))
+            dataStore.RestoreCatalogueEntry(name, model, CKorEditor::kRouterFamily, kControllerDeviceType);
     }
+}
+
+bool CVarcDoc::CataloguesController() const
+{
+    std::string name;
+    for (int at = dataStore.GetNextDevice(-1, name); at >= 0; at = dataStore.GetNextDevice(at, name))
+        if (dataStore.GetDeviceType(name) == kControllerDeviceType)
+            return true;
+    return false;
 }
 
 // A store that a probe on a copy of its files finds damaged is told before

@@ -2,6 +2,7 @@
 #include "DSObjectDeleteConfirmArgs.h"
 #include "Format.h"
 #include "KillTestFixture.h"
+#include "RevertAnswer.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -32,7 +33,6 @@ namespace save_kill
 
 namespace fs = std::filesystem;
 
-constexpr const char* kDamageNotice = "The installation ";
 constexpr size_t kDefaultEvery = 7;
 
 std::string DeviceText(const std::string& name, int generation)
@@ -71,35 +71,6 @@ std::vector<Generations> LiveStates()
     }
     return states;
 }
-
-// Answers the revert question as told, every other box with its first
-// button, and remembers the boxes.
-class RevertAnswer : public IMessageBoxResponder
-{
-public:
-    explicit RevertAnswer(int revert) : revert_(revert), previous_(SetMessageBoxResponder(this)) {}
-    ~RevertAnswer() override { SetMessageBoxResponder(previous_); }
-    RevertAnswer(const RevertAnswer&) = delete;
-    RevertAnswer& operator=(const RevertAnswer&) = delete;
-
-    int Answer(const MessageBoxCall& call) override
-    {
-        boxes += call.text.substr(0, 70) + " | ";
-        damageTold = damageTold || call.text.starts_with(kDamageNotice);
-        if (!call.text.starts_with(CVarcDoc::kRevertQuestion))
-            return FirstButtonOf(call.type);
-        revertAsked = true;
-        return revert_;
-    }
-
-    std::string boxes;
-    bool revertAsked = false;
-    bool damageTold = false;
-
-private:
-    int revert_;
-    IMessageBoxResponder* previous_;
-};
 
 struct Reopened
 {

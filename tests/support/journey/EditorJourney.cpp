@@ -213,6 +213,12 @@ std::vector<std::string> EditorJourney::RestartOnAnswering(const std::string& do
     return std::vector<std::string>(texts.begin() + static_cast<std::ptrdiff_t>(before), texts.end());
 }
 
+std::vector<std::string> EditorJourney::KillAndRestartAnswering(int answer)
+{
+    ended_ = true;
+    return RestartOnAnswering(documentPath_, answer);
+}
+
 bool EditorJourney::RestartOn(const std::string& document)
 {
     Stop();

@@ -150,6 +150,10 @@ public:
     // revert question where it comes); the texts of the boxes the start
     // showed.
     std::vector<std::string> RestartOnAnswering(const std::string& document, int answer);
+    // Ends the program as `kill -9` does, nothing of the document's close
+    // running (its store, working copy and lock stay as they are), and
+    // starts it again on its document as RestartOnAnswering does.
+    std::vector<std::string> KillAndRestartAnswering(int answer);
     // Ends the program and starts it again on its document, the system
     // asking it to stop once `requested` holds at a step of the start;
     // false when the start ended early.
