@@ -177,7 +177,12 @@ public:
     // The physical rename of the controller at that address.
     void SendConfigToAddress(const std::string& currentName, const std::string& newName, const std::string& address,
                              int port);
+    // True, after the delete's refusal, when a tab edits the device.
     bool IsBeingEdited(const std::string& name) const;
+    // True, after the refusal (a format that takes the device's name), when
+    // a tab edits the device: a command that would write over the stored
+    // device waits until the tab is closed.
+    static bool RefusedWhileEdited(const std::string& name, const char* refusal);
 
     // Replaces the installation by a backup's copy, the backup's ".vrc"
     // file given, after asking; true when the restored document is open.

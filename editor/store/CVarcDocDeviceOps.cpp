@@ -24,10 +24,15 @@ bool IsControllerModel(const std::string& model)
 
 bool CVarcDoc::IsBeingEdited(const std::string& name) const
 {
+    return RefusedWhileEdited(name, "Cannot delete \"%s\" while it is being edited.");
+}
+
+bool CVarcDoc::RefusedWhileEdited(const std::string& name, const char* refusal)
+{
     CVarcApp* app = CVarcApp::Instance();
     if (app == nullptr || app->tabList.FindTab(name) == nullptr)
         return false;
-    ShowMessageBox(Format("Cannot delete \"%s\" while it is being edited.", name.c_str()), MB_OK);
+    ShowMessageBox(Format(refusal, name.c_str()), MB_OK);
     return true;
 }
 

@@ -30,25 +30,6 @@ bool IsQJModel(const std::string& model)
     return model == "ZEB-QJ32" || model == "ZEB-QJ80" || model == "ZEB-QJ16";
 }
 
-// True (after the refusal) when an editor tab shows the device.
-bool IsOpenInTab(const std::string& name, const char* refusal)
-{
-    const CVarcApp* app = CVarcApp::Instance();
-    if (app == nullptr)
-        return false;
-    for (int index = 0;; ++index)
-    {
-        const std::string caption = app->tabList.GetTabName(index);
-        if (caption.empty())
-            return false;
-        if (caption == name)
-        {
-            ShowMessageBox(Format(refusal, name.c_str()), MB_OK);
-            return true;
-        }
-    }
-}
-
 template <class Accept>
 std::vector<std::string> Candidates(const CActiveDeviceList& list, Accept accept)
 {
@@ -164,8 +145,8 @@ bool WriteControllerAs(CQvlDataStore& store, const std::string& name, const std:
 void CVarcDoc::RenameDevice(std::string currentName, std::string model, std::string ipAddress)
 {
     const bool controller = IsControllerPath(model);
-    if (IsOpenInTab(currentName, controller ? "Cannot rename %s while it is being edited."
-                                            : "Cannot rename panel %s while it is being edited."))
+    if (RefusedWhileEdited(currentName, controller ? "Cannot rename %s while it is being edited."
+                                                   : "Cannot rename panel %s while it is being edited."))
         return;
     const std::string newName = AskNewName(currentName, model, ipAddress, controller);
     if (newName.empty() || IsTaken(newName))

@@ -34,6 +34,8 @@ namespace
 constexpr int kDeviceSetChanged = 3;
 constexpr int kPreDefinedChanged = 1;
 constexpr int kControllerType = 1;
+// The tab's OK would write its own edit over what a paste stores.
+constexpr const char* kPasteRefusal = "Cannot paste onto %s while it is being edited.";
 
 CVarcDoc* Document()
 {
@@ -192,6 +194,8 @@ void CWorkingView::RunDeviceCommand(CVarcDoc& document, int id, const std::strin
         copiedDevice_ = name;
         break;
     case Rules::ID_PASTE:
+        if (CVarcDoc::RefusedWhileEdited(name, kPasteRefusal))
+            break;
         TheAppData().templateReloadCount = 0;
         PasteDevice(name);
         if (CVarcApp* app = CVarcApp::Instance())
@@ -199,6 +203,8 @@ void CWorkingView::RunDeviceCommand(CVarcDoc& document, int id, const std::strin
         RefreshPreDefined();
         break;
     case Rules::ID_PASTE_SOURCES:
+        if (CVarcDoc::RefusedWhileEdited(name, kPasteRefusal))
+            break;
         TheAppData().templateReloadCount = 0;
         PasteSources(name);
         if (CVarcApp* app = CVarcApp::Instance())
