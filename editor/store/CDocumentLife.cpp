@@ -44,7 +44,8 @@ bool CDocumentLife::Enter(const std::string& documentPath, const std::string& pr
     {
         // The working copy stays the saved state until the next save, so
         // that closing without saving, or Yes after a later abrupt end,
-        // still brings that back.
+        // still brings that back. The crash-recovery backup holds that
+        // saved state too, not the live store.
         document_.MakeBackup(CStoreFolders::kCrashRecovery, folder, kOpenEvent);
         document_.keptStoreAtOpen_ = true;
     }

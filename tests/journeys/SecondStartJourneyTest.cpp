@@ -185,6 +185,35 @@ INSTANTIATE_TEST_SUITE_P(FirstEditor, SecondStartWithADocument, ::testing::Bool(
 namespace
 {
 
+class SecondStartOnTheOpenDocument : public SecondStartSteps, public ::testing::Test
+{
+};
+
+} // namespace
+
+// A second start naming the document the running editor has open only
+// brings that editor to the front: nothing is asked, and its unsaved work
+// stays as it was.
+TEST_F(SecondStartOnTheOpenDocument, RaisesTheRunningEditorAndChangesNothing)
+{
+    ASSERT_FALSE(journey.StartedOn().empty()) << journey.MessageTexts();
+    ASSERT_TRUE(journey.AddPanel("DESK1", "KOR-32")) << journey.MessageTexts();
+    const size_t shown = journey.Messages().Texts().size();
+
+    const std::string output = StartAgain(journey.StartedOn());
+    journey.Settle();
+
+    EXPECT_EQ(output.find("VarcV4 is already running"), std::string::npos) << output;
+    EXPECT_EQ(journey.Messages().Texts().size(), shown) << journey.MessageTexts();
+    EXPECT_EQ(journey.Document().GetPathName(), journey.StartedOn());
+    EXPECT_TRUE(journey.Document().IsModified());
+    EXPECT_TRUE(journey.OverviewShows("DESK1"));
+    EXPECT_TRUE(journey.Frame().isVisible());
+}
+
+namespace
+{
+
 // The sample installation in a root of the test's own, with work the last
 // editor on it kept when it was stopped: the next start on it asks whether
 // to revert before its window shows.

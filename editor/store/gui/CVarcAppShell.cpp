@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <filesystem>
 
 CVarcAppShell::CVarcAppShell(QStringList arguments) : arguments_(std::move(arguments)), instance_(CVarcApp::kTitle) {}
 
@@ -149,13 +150,25 @@ bool CVarcAppShell::Raise()
 }
 
 // The open waits for the answer to the request that asked for it: its
-// questions ("Save changes?") may keep the user a while.
+// questions ("Save changes?") may keep the user a while. The document open
+// already only comes to the front: opened again, it would ask about its
+// unsaved work, and No would drop it.
 bool CVarcAppShell::OpenHandedOver(const std::string& path)
 {
     if (!Raise() || !template_)
         return false;
+    if (IsOpenDocument(path))
+        return true;
     QTimer::singleShot(0, window_.get(), [this, path] { template_->OpenDocumentFile(path); });
     return true;
+}
+
+// The same file, also under another name or through a link.
+bool CVarcAppShell::IsOpenDocument(const std::string& path) const
+{
+    const std::string open = document_ ? document_->GetPathName() : std::string();
+    std::error_code error;
+    return !open.empty() && std::filesystem::equivalent(ResolvePath(open), ResolvePath(path), error);
 }
 
 std::string CVarcAppShell::DocumentArgument() const

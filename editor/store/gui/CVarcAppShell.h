@@ -65,8 +65,10 @@ protected:
 private:
     bool Raise();
     // Brings the window to the front and opens the document from the event
-    // loop, as File > Open does; false when the window is not ready.
+    // loop, as File > Open does, unless it is the one open; false when the
+    // window is not ready.
     bool OpenHandedOver(const std::string& path);
+    bool IsOpenDocument(const std::string& path) const;
     // The document named on the command line, as this machine names it;
     // empty when none is named.
     std::string DocumentArgument() const;
