@@ -8,15 +8,22 @@
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 CSaveGeneration::CSaveGeneration(std::string document) : document_(std::move(document)) {}
 
-bool CSaveGeneration::Begin(std::string_view bytes)
+bool CSaveGeneration::Write(std::string_view bytes)
 {
-    return DurableFile::Replace(RecordPath(), bytes);
+    return DurableFile::WriteBeside(DurableFile::FinalTarget(RecordPath()), bytes, written_);
+}
+
+bool CSaveGeneration::Commit()
+{
+    const std::string written = std::exchange(written_, std::string());
+    return DurableFile::PutInPlace(written, DurableFile::FinalTarget(RecordPath()));
 }
 
 bool CSaveGeneration::Finish()

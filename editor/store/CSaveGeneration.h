@@ -6,12 +6,14 @@
 
 // A File > Save of a document as one generation: its catalogue (the
 // document file), its store and its working copy. The new document is first
-// written beside the old one ("X.vrc.saving"); from then on the save is
-// made, and an open finishes it: the working copy is made from the store and
-// the document put in its place, each as one step, then the record goes.
-// Until the record is there, the old document and its working copy are the
-// saved state, whole, and the store holds unsaved work as after any abrupt
-// end.
+// written beside the old one, then the store gets the save's own writes,
+// and only then is the new document named as the record ("X.vrc.saving"):
+// from then on the save is made, and an open finishes it: the working copy
+// is made from the store and the document put in its place, each as one
+// step, then the record goes. Until the record is there, the old document
+// and its working copy are the saved state, whole, and the store holds
+// unsaved work as after any abrupt end (a new document a kill left unnamed
+// is a leftover the next open removes).
 class CSaveGeneration
 {
 public:
@@ -20,9 +22,14 @@ public:
     // `document` is the resolved path of the document file.
     explicit CSaveGeneration(std::string document);
 
-    // Writes the record; false, with errno set, when it could not be made
-    // (nothing is left beside the document then).
-    bool Begin(std::string_view bytes);
+    // Writes the new document beside the old one, not yet as the record, so
+    // that a full disk stops the save before anything else is written;
+    // false, with errno set, when it could not be written (nothing is left
+    // beside the document then). Commit follows it.
+    bool Write(std::string_view bytes);
+    // Makes the written document the record: the save is made. False, with
+    // errno set, when it could not be named so; nothing is left then.
+    bool Commit();
     // Puts the recorded document in its place and removes the record; the
     // working copy must hold the new store by then. False, with errno set,
     // when the document could not be replaced: the record then stays for
@@ -42,4 +49,6 @@ private:
     std::string RecordPath() const { return document_ + kRecordSuffix; }
 
     std::string document_;
+    // The new document written and not yet the record.
+    std::string written_;
 };

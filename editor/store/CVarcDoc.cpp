@@ -510,21 +510,26 @@ bool CVarcDoc::SaveLockedDocument(const std::string& path, CDocumentLock& target
     return saved;
 }
 
-// The new document is recorded beside the old one before anything else of
-// the save is written (see CSaveGeneration): a kill leaves the old saved
-// state whole or the new one, which the next open finishes. A step that
-// fails is said at once and leaves the old saved state, the document still
-// changed and its kept work where it was.
+// The new document is written beside the old one first, so that a full
+// disk stops the save before it writes the store; the store then gets the
+// save's own writes, and only then is the new document recorded (see
+// CSaveGeneration): the record commits the save, and an open that finishes
+// it takes the store as it finds it. A kill leaves the old saved state
+// whole, the writes done so far being unsaved work in the store, or the
+// whole new one. A step that fails is said at once and leaves the old saved
+// state, the document still changed and its kept work where it was.
 bool CVarcDoc::SaveGeneration(const std::string& path)
 {
     CArchive archive;
     Serialize(archive);
     CSaveGeneration generation(ResolvePath(path));
-    if (!generation.Begin(archive.Bytes()))
+    if (!generation.Write(archive.Bytes()))
         return TellNotSaved(path, errno);
     SaveDeviceDescriptions();
     SaveCrosspointLists();
     WriteVersionFile();
+    if (!generation.Commit())
+        return TellNotSaved(path, errno);
     if (const int failed = ResetWorkingCopy(FolderOf(path), 0); failed != 0)
     {
         generation.Abandon();

@@ -150,17 +150,27 @@ bool DurableFile::Replace(const std::string& path, std::string_view bytes)
 {
     const std::string target = FinalTarget(path);
     std::string fresh;
-    const int descriptor = CreateBeside(target, fresh);
+    return WriteBeside(target, bytes, fresh) && PutInPlace(fresh, target);
+}
+
+// The error of the failed write is the one told, not that of the removal.
+bool DurableFile::WriteBeside(const std::string& target, std::string_view bytes, std::string& fresh)
+{
+    std::string name;
+    const int descriptor = CreateBeside(target, name);
     if (descriptor < 0)
         return false;
     bool written = WriteAll(descriptor, bytes) && ::fsync(descriptor) == 0;
     written = ::close(descriptor) == 0 && written;
     if (!written)
     {
-        ::unlink(fresh.c_str());
+        const int error = errno;
+        ::unlink(name.c_str());
+        errno = error;
         return false;
     }
-    return PutInPlace(fresh, target);
+    fresh = name;
+    return true;
 }
 
 bool DurableFile::Flush(const std::string& path)

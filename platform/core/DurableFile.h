@@ -16,6 +16,11 @@ public:
     // False when the bytes could not all be written; the file at the path
     // (already resolved) is then as it was and no new file is left beside it.
     static bool Replace(const std::string& path, std::string_view bytes);
+    // The first half of Replace: the bytes written and flushed into a new
+    // file beside the target (a FinalTarget), its name in fresh, for
+    // PutInPlace to make them the target's. False, with errno telling why,
+    // when they could not all be written; nothing is left beside it then.
+    static bool WriteBeside(const std::string& target, std::string_view bytes, std::string& fresh);
     // The file that a write to the path replaces: the path, or where its
     // chain of symbolic links ends.
     static std::string FinalTarget(const std::string& path);

@@ -154,9 +154,10 @@ public:
     // File > Save or Save As begun, from the overview's tab: the open edit
     // sessions are closed, also when the save then fails or is refused.
     void SaveBegun();
-    // File > Save that failed once it had written the store's own files
-    // (the description list): the working copy and the document stay the
-    // saved state, and the document stays as changed as it was.
+    // File > Save that failed, or was killed before its record, once it had
+    // written the store's own files (the description list): the working
+    // copy and the document stay the saved state, and the document stays as
+    // changed as it was.
     void SaveFailedPartway();
     // The overview's tab chosen, as File > New, Open and Save As do first:
     // a device's tab left parks its edit in the store.

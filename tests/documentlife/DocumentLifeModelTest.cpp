@@ -42,7 +42,7 @@ constexpr const char* kLockedMessage = "The DataStore File is locked by";
 constexpr const char* kListFailure = "The device description list ";
 constexpr const char* kListFailed = " could not be written: Is a directory.\nIts update requests are kept and written "
                                     "again at the next Save.";
-// No to the revert question backs the store up as it is first, and tells
+// No to the revert question backs the saved state up first, and tells
 // where (a folder named for the folder, the time and the kind).
 constexpr const char* kRecoveryBackupMade = "Backup completed succesfully in: <backup folder>";
 // Every start tells that it serves no transfer folder: the walk's
@@ -689,9 +689,14 @@ protected:
         if (!newGeneration)
         {
             // Leaving the device's tab may have written the store before
-            // the save began: the store is as the kill left it, and the
-            // saved state whole beside it.
+            // the save began, and the save its own files before its record:
+            // the store is as the kill left it, and the saved state whole
+            // beside it.
             Note("the save was not made");
+            DocumentLifeModel written = *model_;
+            written.SaveFailedPartway();
+            if (disk_->Read().store == written.OnDisk().store)
+                *model_ = written;
             snapshots_->TakeStore(model_->Named().store);
             Start();
             return;
