@@ -64,6 +64,7 @@ void DocumentLifeModel::OpenIn(int document, Answer answer, bool asked)
 {
     const size_t index = static_cast<size_t>(document);
     open_ = document;
+    writtenUncounted_ = false;
     deviceTabShown_ = false;
     controllerSession_ = false;
     images_.lock = Fresh();
@@ -74,7 +75,7 @@ void DocumentLifeModel::OpenIn(int document, Answer answer, bool asked)
         disk_.kept = {};
         images_.kept = {};
         if (copyAsKilled_)
-            StoreWritten();
+            StoreFinished();
     }
     // A store a Save As left as a kill had left it is copied as it is, and
     // finished when it opens.
@@ -84,7 +85,7 @@ void DocumentLifeModel::OpenIn(int document, Answer answer, bool asked)
         disk_.workingCopy = disk_.store;
         images_.workingCopy = images_.store;
         if (copyAsKilled_)
-            StoreWritten();
+            StoreFinished();
     }
     // No backs the store up as it is, which closes and opens it again: its
     // files are written out.
@@ -102,13 +103,14 @@ void DocumentLifeModel::OpenIn(int document, Answer answer, bool asked)
             disk_.store.list = DescriptionList::kUnmarked;
         disk_.store.listed = disk_.store.panels;
         StoreWritten();
+        writtenUncounted_ = true;
     }
     marked_ = disk_.store.list == DescriptionList::kMarked;
     listUnwritten_ = false;
     const bool keptRead = disk_.kept[index].has_value() && !(asked && answer == Answer::kYes);
     shown_ = keptRead ? *disk_.kept[index] : disk_.saved[index];
     if (asked && answer != Answer::kYes)
-        TakeAddedPanels();
+        TakeStoredPanels();
     changed_ = keptRead || (asked && answer != Answer::kYes);
     if (asked && answer == Answer::kStop)
         Stop();
@@ -116,9 +118,11 @@ void DocumentLifeModel::OpenIn(int document, Answer answer, bool asked)
 
 // The store kept by No holds panels added since the save that a kill took
 // from their catalogue: those the working copy lacks and no document of the
-// folder, saved or kept, names join the opened one.
-void DocumentLifeModel::TakeAddedPanels()
+// folder, saved or kept, names join the opened one. A panel it lacks was
+// deleted (or renamed) since the save and leaves the catalogue.
+void DocumentLifeModel::TakeStoredPanels()
 {
+    std::erase_if(shown_, [this](const std::string& panel) { return !disk_.store.panels.contains(panel); });
     for (const std::string& panel : disk_.store.panels)
     {
         bool named = disk_.workingCopy->panels.contains(panel);
@@ -138,6 +142,50 @@ void DocumentLifeModel::AddPanel(const std::string& name)
     deviceTabShown_ = false;
     shown_.insert(name);
     disk_.store.panels.insert(name);
+    StoreWritten();
+    changed_ = true;
+}
+
+// Its menu works on the overview's tab. The description list keeps the
+// panel's row until it is next written.
+void DocumentLifeModel::DeletePanel(const std::string& name)
+{
+    ShowOverview();
+    shown_.erase(name);
+    disk_.store.panels.erase(name);
+    StoreWritten();
+    changed_ = true;
+}
+
+void DocumentLifeModel::RenamePanel(const std::string& name, const std::string& newName)
+{
+    ShowOverview();
+    shown_.erase(name);
+    shown_.insert(newName);
+    disk_.store.panels.erase(name);
+    disk_.store.panels.insert(newName);
+    StoreWritten();
+    changed_ = true;
+}
+
+void DocumentLifeModel::PasteOntoAddedPanel()
+{
+    ShowOverview();
+    StoreWritten();
+    changed_ = true;
+    WriteDescriptions();
+}
+
+void DocumentLifeModel::DescribeAddedPanel()
+{
+    ShowOverview();
+    changed_ = true;
+    WriteDescriptions();
+}
+
+void DocumentLifeModel::ChangeCrosspoints()
+{
+    ShowOverview();
     StoreWritten();
     changed_ = true;
 }
@@ -218,6 +266,7 @@ void DocumentLifeModel::Save(Answer sessionAnswer)
     images_.saved[index] = Fresh();
     disk_.workingCopy = disk_.store;
     images_.workingCopy = images_.store;
+    writtenUncounted_ = false;
     copyAsKilled_ = false;
     disk_.kept[index].reset();
     images_.kept[index].reset();
@@ -237,6 +286,7 @@ void DocumentLifeModel::SaveBegun()
 
 void DocumentLifeModel::SaveFailedPartway()
 {
+    writtenUncounted_ = writtenUncounted_ || !changed_;
     WriteDescriptions();
 }
 

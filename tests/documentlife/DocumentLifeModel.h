@@ -112,6 +112,13 @@ public:
     // Whether the running editor holds description rows its list's file
     // lacks, which a stop writes.
     bool ListUnwritten() const { return listUnwritten_; }
+    // Whether the live store was written since its working copy was made
+    // by what the editor does not count as a change: an open that added
+    // description rows to the list after it made the copy, or a save of an
+    // unchanged document that failed partway after it rewrote the store's
+    // own objects, or an open that finished a store a kill had left half
+    // written.
+    bool WrittenUncounted() const { return writtenUncounted_; }
     // Whether KOR32_Panel shows edits not stored yet.
     bool PanelEdited() const { return panelEdit_.has_value(); }
     // The crash-recovery backups made so far: one each time No to the
@@ -140,6 +147,19 @@ public:
     // stays open or the editor ends.
     std::optional<DocumentLifeModel> Closed(Answer saveAnswer, Answer sessionAnswer) const;
     void AddPanel(const std::string& name);
+    // An added panel deleted, or renamed, from its menu in the overview.
+    void DeletePanel(const std::string& name);
+    void RenamePanel(const std::string& name, const std::string& newName);
+    // KOR32_Panel copied and pasted onto an added panel: the panel's
+    // configuration is stored, and its row in the description list asks to
+    // be programmed, which writes the list.
+    void PasteOntoAddedPanel();
+    // An added panel's description typed in its Description dialog: the
+    // list is written.
+    void DescribeAddedPanel();
+    // The source crosspoint list imported from a file, or cleared: the
+    // store's crosspoint lists are written.
+    void ChangeCrosspoints();
     // CAM 2 dropped onto a free key of KOR32_Panel and left there unsaved.
     void PutCameraOnAKey();
     // The first source renamed, and stored by the page's Save; with the
@@ -176,7 +196,7 @@ public:
     // finishes what the kill left half written in its files.
     void StoreFinishedByOpen()
     {
-        StoreWritten();
+        StoreFinished();
         copyAsKilled_ = true;
     }
 
@@ -189,11 +209,18 @@ private:
     // far as the disk lets it).
     void Close(bool storeReopened = true);
     void OpenIn(int document, Answer answer, bool asked);
-    void TakeAddedPanels();
+    void TakeStoredPanels();
     bool OtherKeepsWork() const;
     void MarkEveryDevice();
     void WriteDescriptions();
     void StoreWritten() { images_.store = Fresh(); }
+    // The open finished a store a kill left half written, after it made
+    // the working copy of it.
+    void StoreFinished()
+    {
+        StoreWritten();
+        writtenUncounted_ = true;
+    }
     Image Fresh() { return ++lastImage_; }
 
     Disk disk_;
@@ -216,6 +243,7 @@ private:
     // store.
     bool deviceTabShown_ = false;
     int backups_ = 0;
+    bool writtenUncounted_ = false;
     // The working copy holds a store as a kill inside File > Save left it:
     // put back over the store, it is finished again when the store opens.
     bool copyAsKilled_ = false;

@@ -1,5 +1,7 @@
+#include "CDeviceDescriptionFile.h"
 #include "CDocumentLock.h"
 #include "CSampleInstallation.h"
+#include "CStoreFolders.h"
 #include "CVarcDoc.h"
 #include "DocumentLifeModel.h"
 #include "DrivenEditor.h"
@@ -55,6 +57,7 @@ constexpr std::array<const char*, 2> kFileServerNotices{"No NFS server serves th
 constexpr std::array<const char*, 2> kCrosspointsFailed{
     "Write to data store failed for device CROSSPOINTLISTS",
     "While trying to save data for device CROSSPOINTLISTS, could not get ownership for update"};
+constexpr const char* kClearListQuestion = "WARNING...\n Are you sure you want to clear the list?";
 constexpr const char* kPanelSessionQuestion = "Edit session for KOR32_Panel still active. Save?";
 constexpr std::array<const char*, DocumentLifeModel::kDocuments> kDocuments{CSampleInstallation::kDocumentName,
                                                                             "Other.vrc"};
@@ -176,6 +179,21 @@ protected:
         }
     }
 
+    static bool IsFileServerNotice(const std::string& text)
+    {
+        return std::any_of(kFileServerNotices.begin(), kFileServerNotices.end(),
+                           [&text](const char* notice) { return text.starts_with(notice); });
+    }
+
+    // A stop while the revert question is up closes it as No does: the
+    // open goes on, and its boxes come up and close while the editor stops.
+    void ExpectStopAtRevert(const DocumentLifeModel& model, int document)
+    {
+        expectedDuringStop_ = {kRecoveryBackupMade};
+        if (model.OnDisk().kept[static_cast<size_t>(document)])
+            expectedDuringStop_.push_back(KeptWorkNotice(document));
+    }
+
     // Answers the boxes as the step expects them; a box it does not expect
     // (or expects elsewhere) is noted and gets its default button.
     DrivenEditor::Answerer AnswerAs(const std::vector<ExpectedBox>& expected)
@@ -184,8 +202,7 @@ protected:
         fileServerNotices_ = 0;
         return [this, expected](const DrivenEditor::Box& box)
         {
-            if (std::any_of(kFileServerNotices.begin(), kFileServerNotices.end(),
-                            [&box](const char* notice) { return box.text.starts_with(notice); }))
+            if (IsFileServerNotice(box.text))
             {
                 ++fileServerNotices_;
                 return Reply{'O', 0};
@@ -289,6 +306,8 @@ protected:
         Note("start " + std::string(kDocuments[static_cast<size_t>(document)]) +
              (asked ? ", " + Named(answer) + " to the revert question" : ""));
         const std::vector<ExpectedBox> expected = OpenBoxes(*model_, document, answer);
+        if (asked && answer == Answer::kStop)
+            ExpectStopAtRevert(*model_, document);
         editor_ = StartEditor(disk_->DocumentPath(document), Root(), AnswerAs(expected));
         const bool running = model_->Start(document, answer, asked);
         // A stop may end the start before the file server's check told.
@@ -363,9 +382,18 @@ protected:
         Ended();
     }
 
+    // The editor ended by itself, as a program ends, and a stop closed the
+    // boxes it met without showing others.
     void Ended()
     {
         EXPECT_TRUE(editor_->Ended());
+        EXPECT_EQ(editor_->HowItEnded(), "exit code 0");
+        std::vector<std::string> shownDuringStop;
+        for (const DrivenEditor::Box& box : editor_->ShownDuringStop())
+            if (!IsFileServerNotice(box.text))
+                shownDuringStop.push_back(WithoutBackupFolder(box.text));
+        EXPECT_EQ(shownDuringStop, std::exchange(expectedDuringStop_, {}))
+            << "the boxes shown while the editor stopped";
         editor_.reset();
     }
 
@@ -430,6 +458,8 @@ protected:
         if (closed)
             for (const ExpectedBox& box : OpenBoxes(*closed, document, revertAnswer))
                 expected.push_back(box);
+        if (asked && revertAnswer == Answer::kStop)
+            ExpectStopAtRevert(*closed, document);
         Note("open " + std::string(kDocuments[static_cast<size_t>(document)]) + Answered(answer, sessionAnswer) +
              (asked ? ", " + Named(revertAnswer) + " to the revert question" : ""));
         const Outcome outcome = Command("open " + disk_->DocumentPath(document), expected);
@@ -524,6 +554,78 @@ protected:
         Note("panel " + name);
         EXPECT_EQ(Command("panel " + name, {}), Outcome::kDone);
         model_->AddPanel(name);
+    }
+
+    // An added panel the overview shows, picked at random.
+    std::string ShownPanel()
+    {
+        const DocumentLifeModel::Panels& shown = model_->Shown();
+        std::uniform_int_distribution<size_t> pick(0, shown.size() - 1);
+        return *std::next(shown.begin(), static_cast<std::ptrdiff_t>(pick(random_)));
+    }
+
+    void DeletePanel()
+    {
+        const std::string name = ShownPanel();
+        Note("delete " + name);
+        EXPECT_EQ(Command("delete " + name, {}), Outcome::kDone);
+        model_->DeletePanel(name);
+    }
+
+    void RenamePanel()
+    {
+        const std::string name = ShownPanel();
+        const std::string newName = Panel();
+        Note("rename " + name + " to " + newName);
+        EXPECT_EQ(Command("rename " + name + " " + newName, {}), Outcome::kDone);
+        model_->RenamePanel(name, newName);
+    }
+
+    void CopyAndPaste()
+    {
+        const std::string name = ShownPanel();
+        Note("copy " + std::string(CSampleInstallation::kKorPanel) + ", paste onto " + name);
+        EXPECT_EQ(Command("copy " + std::string(CSampleInstallation::kKorPanel), {}), Outcome::kDone);
+        EXPECT_EQ(Command("paste " + name, {}), Outcome::kDone);
+        model_->PasteOntoAddedPanel();
+    }
+
+    void DuplicatePanel()
+    {
+        const std::string name = Panel();
+        Note("duplicate " + std::string(CSampleInstallation::kKorPanel) + " as " + name);
+        EXPECT_EQ(Command("duplicate " + std::string(CSampleInstallation::kKorPanel) + " " + name, {}), Outcome::kDone);
+        model_->AddPanel(name);
+    }
+
+    void DescribePanel()
+    {
+        const std::string name = ShownPanel();
+        const std::string description = "Desk " + std::to_string(++descriptions_);
+        Note("description of " + name + ": " + description);
+        EXPECT_EQ(Command("describe " + name + " " + description, {}), Outcome::kDone);
+        model_->DescribeAddedPanel();
+    }
+
+    // A list of a few rows, other ones each time.
+    void ImportCrosspoints()
+    {
+        const int rows = ++crosspointImports_ % 5 + 1;
+        const fs::path file = dir_.Path() / "crosspoints.csv";
+        std::string text;
+        for (int row = 1; row <= rows; ++row)
+            text += "CAM " + std::to_string(row) + "," + std::to_string(crosspointImports_ + row) + "\n";
+        WriteWholeFile(file.string(), text);
+        Note("import a source crosspoint list of " + std::to_string(rows) + " rows");
+        EXPECT_EQ(Command("crosspoints " + file.string(), {}), Outcome::kDone);
+        model_->ChangeCrosspoints();
+    }
+
+    void ClearCrosspoints()
+    {
+        Note("clear the source crosspoint list");
+        EXPECT_EQ(Command("clearcrosspoints", {{kClearListQuestion, {'Y', 0}}}), Outcome::kDone);
+        model_->ChangeCrosspoints();
     }
 
     void PutCameraOnAKey()
@@ -724,15 +826,37 @@ protected:
         void (DocumentLifeModelTest::*take)();
     };
 
+    // What the editor does not yet count as unsaved work: the walk leaves
+    // these steps out (DOCUMENT_LIFE_ALL_STEPS=1 takes them too), and does
+    // not compare the store with its working copy while the model says that
+    // the store was written uncounted, until it does.
+    static constexpr std::array kNotYetCountedAsUnsaved{
+        &DocumentLifeModelTest::DuplicatePanel, &DocumentLifeModelTest::CopyAndPaste,
+        &DocumentLifeModelTest::DescribePanel, &DocumentLifeModelTest::ImportCrosspoints,
+        &DocumentLifeModelTest::ClearCrosspoints};
+    static constexpr bool kUncountedWritesCompared = false;
+
+    static bool AllSteps()
+    {
+        const char* all = std::getenv("DOCUMENT_LIFE_ALL_STEPS");
+        return all != nullptr && std::string(all) == "1";
+    }
+
+    static bool LeftOut(const Step& step)
+    {
+        return !AllSteps() && std::find(kNotYetCountedAsUnsaved.begin(), kNotYetCountedAsUnsaved.end(), step.take) !=
+                                  kNotYetCountedAsUnsaved.end();
+    }
+
     void TakeOneOf(const std::vector<Step>& steps)
     {
         int total = 0;
         for (const Step& step : steps)
-            total += step.weight;
+            total += LeftOut(step) ? 0 : step.weight;
         int roll = std::uniform_int_distribution<int>(1, total)(random_);
         for (const Step& step : steps)
         {
-            roll -= step.weight;
+            roll -= LeftOut(step) ? 0 : step.weight;
             if (roll <= 0)
             {
                 (this->*step.take)();
@@ -750,7 +874,15 @@ protected:
     {
         using Test = DocumentLifeModelTest;
         const bool edited = model_->PanelEdited();
+        const int panels = model_->Shown().empty() ? 0 : 1;
         TakeOneOf({{16, &Test::AddPanel},
+                   {panels * 4, &Test::DeletePanel},
+                   {panels * 4, &Test::RenamePanel},
+                   {panels * 4, &Test::CopyAndPaste},
+                   {3, &Test::DuplicatePanel},
+                   {panels * 3, &Test::DescribePanel},
+                   {3, &Test::ImportCrosspoints},
+                   {2, &Test::ClearCrosspoints},
                    {8, &Test::PutCameraOnAKey},
                    {7, &Test::RenameFirstSource},
                    {6, &Test::StoreControllerEdit},
@@ -795,6 +927,7 @@ protected:
         const auto seconds =
             std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - walkStart_).count();
         steps_ += "\n  " + std::to_string(seconds) + " s: " + step;
+        lastStep_ = step;
     }
 
     // The backups in the roots' backup folders: the walk's settings make
@@ -828,6 +961,31 @@ protected:
         return FolderSnapshots::Differences(snapshots_->Expected(model_->Named()), snapshots_->Found());
     }
 
+    // When the editor says nothing is unsaved, the live store and the lists
+    // the editor holds are the saved generation, byte for byte: what
+    // differs, or nothing.
+    std::string UnsavedButNotTold()
+    {
+        if (editor_ == nullptr || model_->OpenDocument() == DocumentLifeModel::kUntitled ||
+            !fs::is_directory(dir_.Path() / "installation" / CStoreFolders::kWorkingCopyName))
+            return "";
+        const fs::path lists = MadeFolder("lists");
+        const Outcome outcome = editor_->Command("state " + lists.string(), AnswerAs({}));
+        ExpectShown("the question whether anything is unsaved", {});
+        if (outcome != Outcome::kFailed)
+            return "";
+        if (!kUncountedWritesCompared && model_->WrittenUncounted())
+            return "";
+        std::string differences = snapshots_->StoreUnlikeWorkingCopy();
+        const std::string list = CDeviceDescriptionFile::kFileName;
+        if (ReadWholeFile((lists / list).string()) !=
+            ReadWholeFile((dir_.Path() / "installation" / CStoreFolders::kWorkingCopyName / list).string()))
+            differences += "\n    the description list the editor holds";
+        if (ReadWholeFile((lists / "crosspoints").string()) != disk_->SavedCrosspoints())
+            differences += "\n    the crosspoint lists the editor holds";
+        return differences;
+    }
+
     // Walks the steps; false after the first step whose outcome differs
     // from the model's.
     bool Walk(unsigned seed, int steps)
@@ -846,14 +1004,18 @@ protected:
                 StepOnDocument();
             const DocumentLifeModel::Disk found = disk_->Read();
             const std::string differences = FolderDifferences();
+            const std::string unsaved = UnsavedButNotTold();
             EXPECT_EQ(Backups().size(), static_cast<size_t>(model_->Backups()))
                 << "the crash-recovery backups: " << ::testing::PrintToString(Backups());
-            if (::testing::Test::HasFailure() || found != model_->OnDisk() || !differences.empty())
+            if (::testing::Test::HasFailure() || found != model_->OnDisk() || !differences.empty() || !unsaved.empty())
             {
                 ADD_FAILURE() << "seed " << seed << ", step " << step << ":" << steps_
                               << "\nmodel: " << InstallationOnDisk::Describe(model_->OnDisk())
                               << "\ndisk:  " << InstallationOnDisk::Describe(found)
-                              << "\nfiles not as the model names them:" << differences;
+                              << "\nfiles not as the model names them:" << differences
+                              << (unsaved.empty() ? ""
+                                                  : "\nthe editor says nothing is unsaved after \"" + lastStep_ +
+                                                        "\", but the saved generation differs:" + unsaved);
                 return false;
             }
         }
@@ -869,13 +1031,18 @@ protected:
     std::mt19937 random_;
     std::chrono::steady_clock::time_point walkStart_;
     std::string steps_;
+    std::string lastStep_;
     // The texts of the boxes the last command or start showed, but for the
     // file server's notices, which are counted.
     std::vector<std::string> shown_;
+    // The boxes the step expects while the editor stops.
+    std::vector<std::string> expectedDuringStop_;
     int fileServerNotices_ = 0;
     int panels_ = 0;
     int sourceRenames_ = 0;
     int saveAsFolders_ = 0;
+    int descriptions_ = 0;
+    int crosspointImports_ = 0;
 };
 
 // The seeds of a longer run, "5-24", from DOCUMENT_LIFE_SEEDS; none in the

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -36,16 +37,19 @@ std::string Unescaped(const std::string& text)
     return plain;
 }
 
-bool WaitForExit(pid_t pid, std::chrono::milliseconds wait)
+// How the process ended, once it did; empty when it did not in time.
+std::string WaitForExit(pid_t pid, std::chrono::milliseconds wait)
 {
     const auto deadline = std::chrono::steady_clock::now() + wait;
-    while (waitpid(pid, nullptr, WNOHANG) == 0)
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0)
     {
         if (std::chrono::steady_clock::now() > deadline)
-            return false;
+            return "";
         poll(nullptr, 0, 10);
     }
-    return true;
+    return WIFEXITED(status) ? "exit code " + std::to_string(WEXITSTATUS(status))
+                             : "signal " + std::to_string(WTERMSIG(status));
 }
 
 } // namespace
@@ -110,6 +114,7 @@ DrivenEditor::Outcome DrivenEditor::Command(const std::string& line, const Answe
 void DrivenEditor::Signal(int signal)
 {
     signalled_ = std::chrono::steady_clock::now();
+    boxesBeforeSignal_ = boxes_.size();
     kill(pid_, signal);
 }
 
@@ -128,6 +133,14 @@ void DrivenEditor::Kill()
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
     pid_ = -1;
+    howItEnded_ = "killed";
+}
+
+std::vector<DrivenEditor::Box> DrivenEditor::ShownDuringStop() const
+{
+    if (!signalled_)
+        return {};
+    return {boxes_.begin() + static_cast<std::ptrdiff_t>(std::min(boxesBeforeSignal_, boxes_.size())), boxes_.end()};
 }
 
 // The time of a stop is taken when the editor says it closed: the
@@ -140,7 +153,8 @@ bool DrivenEditor::WaitForEnd()
         if (!NoteBox(line) && line == "closed" && signalled_)
             stopTook_ =
                 std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - *signalled_);
-    if (!WaitForExit(pid_, kEndWait))
+    howItEnded_ = WaitForExit(pid_, kEndWait);
+    if (howItEnded_.empty())
         return false;
     pid_ = -1;
     return true;

@@ -74,6 +74,12 @@ public:
     // Waits until the process ends by itself; false when it did not.
     bool WaitForEnd();
     bool Ended() const { return pid_ <= 0; }
+    // How the process ended: "exit code N" or "signal N" (empty while it
+    // runs).
+    const std::string& HowItEnded() const { return howItEnded_; }
+    // The boxes that came up after the last signal, while the editor
+    // stopped.
+    std::vector<Box> ShownDuringStop() const;
 
 private:
     // The next line of the editor's output; false at its end or when none
@@ -93,5 +99,8 @@ private:
     std::string listed_;
     Outcome start_ = Outcome::kSilent;
     std::optional<std::chrono::steady_clock::time_point> signalled_;
+    // The boxes noted before the last signal.
+    size_t boxesBeforeSignal_ = 0;
+    std::string howItEnded_;
     std::chrono::milliseconds stopTook_{0};
 };

@@ -134,6 +134,11 @@ FolderSnapshots::Files FolderSnapshots::FilesIn(const fs::path& path)
     return Read(path);
 }
 
+std::string FolderSnapshots::StoreUnlikeWorkingCopy() const
+{
+    return Differences(Read(folder_ / CStoreFolders::kWorkingCopyName), Read(folder_ / CStoreFolders::kStoreName));
+}
+
 std::string FolderSnapshots::Differences(const Files& expected, const Files& found)
 {
     std::string differences;

@@ -33,6 +33,9 @@ public:
     // A folder's files and folders under their paths in it, a file's bytes
     // under "".
     static Files FilesIn(const std::filesystem::path& path);
+    // What differs between the live store and its working copy, one line a
+    // file; empty when they hold the same bytes.
+    std::string StoreUnlikeWorkingCopy() const;
     // What differs, one line a file; empty when nothing does.
     static std::string Differences(const Files& expected, const Files& found);
     static std::string KeptName(const std::string& document);

@@ -1,10 +1,12 @@
 #include "InstallationOnDisk.h"
 
+#include "CArchive.h"
 #include "CDeviceDescriptionFile.h"
 #include "CQvlDataStore.h"
 #include "CSampleInstallation.h"
 #include "CStoreFolders.h"
 #include "CVarcDoc.h"
+#include "CXPointListEditor.h"
 #include "TestFiles.h"
 
 #include <array>
@@ -165,14 +167,32 @@ DocumentLifeModel::Panels InstallationOnDisk::PanelsOfDocument(const std::string
     return panels;
 }
 
-DocumentLifeModel::Store InstallationOnDisk::StoreOf(const fs::path& storeFolder) const
+bool InstallationOnDisk::OpenCopyOf(const fs::path& storeFolder, CQvlDataStore& store) const
 {
     fs::remove_all(scratch_);
     fs::create_directories(scratch_);
     fs::copy(storeFolder, scratch_ / CStoreFolders::kStoreName, fs::copy_options::recursive);
+    return store.OpenStore(scratch_.string() + "/", CStoreFolders::kStoreName, 3) >= 0;
+}
+
+std::string InstallationOnDisk::SavedCrosspoints() const
+{
+    CQvlDataStore store;
+    CXPointListEditor lists;
+    if (OpenCopyOf(folder_ / CStoreFolders::kWorkingCopyName, store))
+        lists.ReadObject(store, CXPointListEditor::kObjectName);
+    store.CloseDatabase();
+    store.CloseSession();
+    CArchive bytes;
+    lists.Serialize(bytes);
+    return bytes.Bytes();
+}
+
+DocumentLifeModel::Store InstallationOnDisk::StoreOf(const fs::path& storeFolder) const
+{
     CQvlDataStore store;
     DocumentLifeModel::Store found;
-    if (store.OpenStore(scratch_.string() + "/", CStoreFolders::kStoreName, 3) < 0)
+    if (!OpenCopyOf(storeFolder, store))
     {
         found.panels = {"(unreadable)"};
         return found;

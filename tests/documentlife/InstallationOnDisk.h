@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+class CQvlDataStore;
+
 // The installation folder as the model sees it: the added panels (named
 // "P" and three digits) that each document file, each kept document, the
 // live store and its working copy hold, and in the stores the first
@@ -30,8 +32,14 @@ public:
     // The store of an installation folder.
     DocumentLifeModel::Store StoreIn(const std::filesystem::path& folder) const;
 
+    // The crosspoint lists the working copy holds, as their store object's
+    // data.
+    std::string SavedCrosspoints() const;
+
 private:
     DocumentLifeModel::Store StoreOf(const std::filesystem::path& storeFolder) const;
+    // Opens a copy of the store folder in the scratch folder.
+    bool OpenCopyOf(const std::filesystem::path& storeFolder, CQvlDataStore& store) const;
 
     std::filesystem::path folder_;
     std::array<std::string, DocumentLifeModel::kDocuments> documents_;

@@ -26,14 +26,20 @@
 // ended before the kill is there, none after it, every device of one
 // generation or, for a panel added but not yet written, the empty object
 // Add Panel makes.
-// The test command checks every Nth call and the first call of each kind;
-// VARC_SAVE_KILL_EVERY=1 (scripts/save-kill-sweep.sh) checks every call.
+// The same save also runs on a disk that fills while it writes: at each of
+// its writes the disk has no room left, room for one byte of it, or for all
+// but one; the save is then made whole, or told and not made.
+// The test command checks every Nth call (and byte budget) and the first of
+// each kind; VARC_SAVE_KILL_EVERY=1 (scripts/save-kill-sweep.sh) checks every
+// one.
 namespace save_kill
 {
 
 namespace fs = std::filesystem;
 
 constexpr size_t kDefaultEvery = 7;
+// The exit of a save that failed, was told, and left the document changed.
+constexpr int kFailedAndTold = 1;
 
 std::string DeviceText(const std::string& name, int generation)
 {
@@ -160,7 +166,18 @@ protected:
         if (countEdits)
             _exit(0);
         SyscallKiller::Arm();
-        _exit(doc.OnSaveDocument(target) ? 0 : 4);
+        if (doc.OnSaveDocument(target))
+            _exit(0);
+        _exit(FailureTold(target) && doc.IsModified() ? kFailedAndTold : 4);
+    }
+
+    // The save's failure on a full disk, told once as the last box.
+    bool FailureTold(const std::string& target) const
+    {
+        const std::vector<std::string> texts = messages.Texts();
+        return !texts.empty() &&
+               texts.back() == PathOnThisComputer(target) + " could not be saved: No space left on device." &&
+               std::count(texts.begin(), texts.end(), texts.back()) == 1;
     }
 
     // The devices of the old or the new set that the store holds and the
@@ -315,6 +332,87 @@ protected:
         CheckKept(0, "no kill", target);
     }
 
+    // File > Save on a disk that holds `room` more bytes in the
+    // installation's folder, after the user's changes.
+    SyscallKiller::Run SaveOnFillingDisk(unsigned long long room)
+    {
+        Restore("saved");
+        const std::string folder = fs::canonical(dir.Path() / "plant").string() + "/";
+        return SyscallKiller::RunChildOnFillingDisk([&] { ChangeAndSave(path); }, folder, room);
+    }
+
+    // The budgets at which each write of the save fails whole, is cut after
+    // its first byte, or before its last: each way the filling disk meets
+    // each write. The test command checks every Nth of them and the first
+    // one of each file.
+    static std::vector<unsigned long long> ByteBudgets(const SyscallKiller::Run& whole)
+    {
+        std::vector<unsigned long long> budgets;
+        std::set<std::string> files;
+        unsigned long long offset = 0;
+        for (const auto& [file, bytes] : whole.writes)
+        {
+            const bool firstOfFile = files.insert(file).second;
+            for (const unsigned long long cut : {0ULL, 1ULL, bytes - 1})
+                if ((cut == 0 || cut < bytes) && (firstOfFile || (budgets.size() % EveryNth()) == 0))
+                    budgets.push_back(offset + cut);
+            offset += bytes;
+        }
+        std::sort(budgets.begin(), budgets.end());
+        budgets.erase(std::unique(budgets.begin(), budgets.end()), budgets.end());
+        return budgets;
+    }
+
+    // The disk fills at each byte the save writes: the save is made whole
+    // and opens without a question, or it is told, the document stays
+    // changed, and the folder holds the old saved state with the user's work
+    // beside it (Yes brings the one back, No keeps the other).
+    void CheckEveryFillOfASave()
+    {
+        constexpr unsigned long long kPlenty = 1ULL << 40;
+        const SyscallKiller::Run whole = SaveOnFillingDisk(kPlenty);
+        ASSERT_EQ(whole.exitCode, 0) << "the save with room enough";
+        const unsigned long long written = kPlenty - whole.roomLeft;
+        ASSERT_GT(written, 0U);
+        const std::vector<unsigned long long> budgets = ByteBudgets(whole);
+        std::cout << "save of " << whole.writes.size() << " writes, " << written
+                  << " bytes; budgets checked: " << budgets.size() << "\n";
+        for (const unsigned long long room : budgets)
+        {
+            const SyscallKiller::Run run = SaveOnFillingDisk(room);
+            const std::string where = "room for " + std::to_string(room) + " of " + std::to_string(written) + " bytes";
+            Keep("filled");
+            if (run.exitCode == 0)
+                CheckSaveMade(where);
+            else
+            {
+                EXPECT_EQ(run.exitCode, kFailedAndTold) << where << ": the failure is told and the work stays";
+                CheckSaveNotMade(where);
+            }
+        }
+    }
+
+    void CheckSaveMade(const std::string& where)
+    {
+        const Reopened found = Reopen(path, IDNO);
+        EXPECT_TRUE(found.Whole() && found.names == kNewSet && !found.revertAsked)
+            << where << ", saved: " << found.Describe();
+    }
+
+    // Told, the save leaves the old saved state (Yes to the revert question
+    // brings it back) or, when only the document's last copy failed after
+    // the save was recorded, a save the next open finishes; No keeps the
+    // user's work either way.
+    void CheckSaveNotMade(const std::string& where)
+    {
+        const Reopened reverted = Reopen(path, IDYES);
+        EXPECT_TRUE(reverted.Whole() && reverted.names == (reverted.revertAsked ? kOldSet : kNewSet))
+            << where << ", not saved, revert Yes: " << reverted.Describe();
+        Restore("filled");
+        const Reopened kept = Reopen(path, IDNO);
+        EXPECT_TRUE(kept.Whole() && kept.names == kNewSet) << where << ", not saved, revert No: " << kept.Describe();
+    }
+
     // A save into another folder leaves its document there only with the
     // new installation; the old folder is opened as well.
     void CheckKept(size_t call, const std::string& where, const std::string& target)
@@ -347,4 +445,9 @@ TEST_F(CVarcDocSaveKillTest, AKillAtAnyCallOfASaveAsLeavesTheOldOrTheNewInstalla
 {
     const std::string moved = (dir.Path() / "moved" / "plant.vrc").string();
     CheckEveryKillOfASave(moved);
+}
+
+TEST_F(CVarcDocSaveKillTest, ASaveOnADiskThatFillsAtAnyByteIsMadeWholeOrToldAndLosesNothing)
+{
+    CheckEveryFillOfASave();
 }

@@ -255,14 +255,18 @@ long long WrittenDescriptor(user_regs_struct& registers, unsigned long long*& le
 // `where` to the room left, or fails it with ENOSPC (the call skipped, its
 // result set) once none is. A gathered write passes whole while there is
 // room.
-void FillDisk(pid_t thread, const std::string& where, unsigned long long& room)
+void FillDisk(pid_t thread, const std::string& where, unsigned long long& room, SyscallKiller::Run& run)
 {
     user_regs_struct registers{};
     if (ptrace(PTRACE_GETREGS, thread, nullptr, &registers) != 0)
         return;
     unsigned long long* length = nullptr;
     const long long descriptor = WrittenDescriptor(registers, length);
-    if (descriptor < 0 || !Descriptor(thread, descriptor).starts_with(where) || (room > 0 && length == nullptr))
+    const std::string file = descriptor < 0 ? std::string() : Descriptor(thread, descriptor);
+    if (descriptor < 0 || !file.starts_with(where))
+        return;
+    run.writes.emplace_back(file, length == nullptr ? 0 : *length);
+    if (room > 0 && length == nullptr)
         return;
     if (room == 0)
     {
@@ -371,14 +375,18 @@ SyscallKiller::Run SyscallKiller::RunChildStopping(const std::function<void()>& 
 SyscallKiller::Run SyscallKiller::RunChildOnFillingDisk(const std::function<void()>& child, const std::string& where,
                                                         unsigned long long room)
 {
-    return Trace(
+    Run measured;
+    Run run = Trace(
         child,
-        [&where, &room](std::size_t, pid_t thread)
+        [&where, &room, &measured](std::size_t, pid_t thread)
         {
-            FillDisk(thread, where, room);
+            FillDisk(thread, where, room, measured);
             return false;
         },
         false);
+    run.roomLeft = room;
+    run.writes = std::move(measured.writes);
+    return run;
 }
 
 SyscallKiller::Run SyscallKiller::Trace(const std::function<void()>& child,

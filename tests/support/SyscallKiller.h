@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Kills a child process with SIGKILL on entry to its N-th system call that
@@ -26,6 +27,10 @@ public:
         // its name and the paths it works on ("renameat2 /a -> /b"), when
         // asked for.
         std::vector<std::string> calls;
+        // On a filling disk: the room its writes left unused, and each
+        // measured write as the file and the bytes it asked to write.
+        unsigned long long roomLeft = 0;
+        std::vector<std::pair<std::string, unsigned long long>> writes;
     };
 
     // Whether this machine lets a process trace and filter its child.

@@ -16,25 +16,44 @@
 // file dialog), "new" (File > New), "exit" (File > Exit), "close" (the main
 // window closed as the window manager closes it), and, left open for a
 // stop: "box" (Help > About), "menu" (a device's context menu), "dialog"
-// (File > Open's file dialog). Once the editor has closed it writes
-// "closed".
+// (File > Open's file dialog). "delete NAME", "rename NAME NEW",
+// "duplicate NAME NEW", "copy NAME" and "paste NAME" are the commands of the
+// device's menu in the overview, their dialogs answered with OK (a delete
+// leaves the store too), and "describe NAME TEXT" its Description typed.
+// "crosspoints PATH" imports the source crosspoint list of the file,
+// "clearcrosspoints" clears it in its shown list. "state DIR" writes the description list and
+// the crosspoint lists the editor holds into the folder DIR and answers
+// "done ok" when the document holds unsaved work, "done fail" when it says
+// none. Once the editor has closed it writes "closed".
 
+#include "CArchive.h"
+#include "CDeviceDescriptionFile.h"
 #include "CDeviceListCtrl.h"
+#include "CDeviceNameDlg.h"
+#include "CEditDeviceDescDlg.h"
 #include "CJR4EditDlg.h"
 #include "CMainFrame.h"
+#include "CRenameDeviceDLG.h"
 #include "CSampleInstallation.h"
 #include "CStopSignalWatcher.h"
 #include "CVarcApp.h"
+#include "CVarcAppData.h"
 #include "CVarcDoc.h"
 #include "CSingleDocTemplate.h"
+#include "CXPointListDlg.h"
+#include "CXPointListEditor.h"
+#include "DeviceMenuRules.h"
 #include "DialogProbe.h"
 #include "EditorConversation.h"
 #include "EditorJourney.h"
+#include "ImportExportCommandRules.h"
 #include "PathMapping.h"
 #include "SyscallKiller.h"
+#include "TestFiles.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QCompleter>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -200,6 +219,102 @@ bool StoreControllerMaxInputs(EditorJourney& journey, const std::string& number)
     return journey.ClickOwnSave();
 }
 
+// The lists the editor holds as their files hold them: the description
+// list, and the crosspoint lists as their store object's data.
+bool WriteHeldLists(EditorJourney& journey, const std::string& folder)
+{
+    CArchive crosspoints;
+    CXPointListEditor none;
+    CXPointListEditor* held = journey.Document().GetCrosspointLists();
+    (held != nullptr ? *held : none).Serialize(crosspoints);
+    WriteWholeFile(folder + "/crosspoints", crosspoints.Bytes());
+    return CDeviceDescriptionFile::Write(folder + "/" + CDeviceDescriptionFile::kFileName,
+                                         TheAppData().deviceDescriptions);
+}
+
+// Once the dialog the command opens is up, the text is typed into its
+// field (an edit, or a combo box's edit) in place of what it held, and OK
+// clicked.
+void TypeIntoDialogWhenShown(int field, const std::string& text)
+{
+    DialogProbe::WhenModalShown(
+        [field, text](DialogProbe& modal)
+        {
+            QWidget* control = modal.Find<QWidget>(field);
+            auto* combo = qobject_cast<QComboBox*>(control);
+            auto* edit = combo != nullptr ? combo->lineEdit() : qobject_cast<QLineEdit*>(control);
+            if (edit == nullptr)
+                return;
+            QTest::mouseClick(edit, Qt::LeftButton);
+            edit->selectAll();
+            QTest::keyClicks(edit, QString::fromStdString(text));
+            modal.Click(IDOK);
+        });
+}
+
+// A command of the device's context menu in the overview; its dialogs are
+// the program's own.
+bool UseDeviceMenu(EditorJourney& journey, const std::string& device, int command)
+{
+    journey.ShowDialogs();
+    journey.ChooseTab("System");
+    return journey.UseDeviceMenu(device, command);
+}
+
+bool DeleteDevice(EditorJourney& journey, const std::string& device)
+{
+    DialogProbe::ClickWhenShown(IDOK);
+    return UseDeviceMenu(journey, device, DeviceMenuRules::ID_DELETE) &&
+           journey.Document().dataStore.FindDevice(device) < 0;
+}
+
+// "OLD NEW": the device renamed, or duplicated as NEW.
+bool NameDevice(EditorJourney& journey, int command, const std::string& names)
+{
+    const std::string device = names.substr(0, names.find(' '));
+    const std::string name = names.substr(names.find(' ') + 1);
+    TypeIntoDialogWhenShown(command == DeviceMenuRules::ID_RENAME ? CRenameDeviceDLG::kNewName : CDeviceNameDlg::kName,
+                            name);
+    return UseDeviceMenu(journey, device, command) && journey.Document().dataStore.FindDevice(name) >= 0;
+}
+
+bool DescribeDevice(EditorJourney& journey, const std::string& line)
+{
+    const std::string device = line.substr(0, line.find(' '));
+    const std::string description = line.substr(line.find(' ') + 1);
+    TypeIntoDialogWhenShown(CEditDeviceDescDlg::kDescription, description);
+    return UseDeviceMenu(journey, device, DeviceMenuRules::ID_DESCRIPTION);
+}
+
+// File > Import Source Crosspoint List: the file chosen with Browse, then
+// OK.
+bool ImportSourceCrosspoints(EditorJourney& journey, const std::string& path)
+{
+    journey.ChooseTab("System");
+    DialogProbe::WhenModalShown(
+        [path](DialogProbe& list)
+        {
+            ChooseFileWhenShown(path);
+            list.Click(CXPointListDlg::kBrowse);
+            list.Click(IDOK);
+        });
+    return journey.Click(ImportExportCommandRules::kImportSourceCrosspoints);
+}
+
+// Data Store > Show Source Crosspoint List: Clear List, whose question
+// the test answers, then OK.
+bool ClearSourceCrosspoints(EditorJourney& journey)
+{
+    journey.ChooseTab("System");
+    DialogProbe::WhenModalShown(
+        [](DialogProbe& list)
+        {
+            list.Click(CXPointListDlg::kClearList);
+            list.Click(IDOK);
+        });
+    return journey.Click(ImportExportCommandRules::kShowSourceCrosspoints);
+}
+
 // Every file write past the size fails as on a full disk (0: no limit).
 bool FillDiskAt(rlim_t size)
 {
@@ -255,6 +370,24 @@ bool RunCommand(EditorJourney& journey, const std::string& word, const std::stri
     }
     if (word == "new")
         return journey.Click(CSingleDocTemplate::kFileNew);
+    if (word == "delete")
+        return DeleteDevice(journey, rest);
+    if (word == "rename")
+        return NameDevice(journey, DeviceMenuRules::ID_RENAME, rest);
+    if (word == "duplicate")
+        return NameDevice(journey, DeviceMenuRules::ID_DUPLICATE, rest);
+    if (word == "copy")
+        return UseDeviceMenu(journey, rest, DeviceMenuRules::ID_COPY);
+    if (word == "paste")
+        return UseDeviceMenu(journey, rest, DeviceMenuRules::ID_PASTE);
+    if (word == "describe")
+        return DescribeDevice(journey, rest);
+    if (word == "crosspoints")
+        return ImportSourceCrosspoints(journey, rest);
+    if (word == "clearcrosspoints")
+        return ClearSourceCrosspoints(journey);
+    if (word == "state")
+        return WriteHeldLists(journey, rest) && journey.Document().IsModified();
     if (word == "exit")
         return journey.Click(CMainFrame::ID_APP_EXIT);
     if (word == "close")
