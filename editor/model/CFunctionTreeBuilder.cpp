@@ -7,6 +7,7 @@
 #include "Format.h"
 #include "IQJPanelMenus.h"
 #include "LevelConfigData.h"
+#include "QJFunctionAssigner.h"
 
 #include <algorithm>
 #include <cctype>
@@ -78,9 +79,15 @@ FunctionTreeNode CFunctionTreeBuilder::BuildQJTree(const CFxnAccess& qjFunctions
     for (int index = 0; index < qjFunctions.GetFunctionCount(); ++index)
     {
         const CPanelQJ32Fxn* top = QJAt(qjFunctions, index);
-        if (top && top->subfunctionId < 0 && IsVisible(*top, kind))
+        if (!top || top->subfunctionId >= 0 || !IsVisible(*top, kind))
         {
-            root.children.push_back(BuildQJTopLevel(qjFunctions, *top, kind, model));
+            continue;
+        }
+        FunctionTreeNode node = BuildQJTopLevel(qjFunctions, *top, kind, model);
+        // A function that no key can take is not offered.
+        if (!node.children.empty() || QJFunctionAssigner::CanPlace(node.data))
+        {
+            root.children.push_back(std::move(node));
         }
     }
     if (HasMenusItem(kind))
@@ -101,7 +108,8 @@ FunctionTreeNode CFunctionTreeBuilder::BuildQJTopLevel(const CFxnAccess& qjFunct
          index = list.FindIndexByGroupId(index + 1, top.groupId))
     {
         const CPanelQJ32Fxn* leaf = QJAt(qjFunctions, index);
-        if (leaf && leaf->subfunctionId >= 0 && IsVisible(*leaf, kind))
+        if (leaf && leaf->subfunctionId >= 0 && IsVisible(*leaf, kind) &&
+            QJFunctionAssigner::CanPlace(QJItemData(*leaf)))
         {
             node.children.push_back(
                 {QJLeafText(top, *leaf, model), FunctionTreeNode::kLeafImage, QJItemData(*leaf), {}});

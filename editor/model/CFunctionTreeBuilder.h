@@ -26,7 +26,7 @@ public:
 
     static FunctionTreeNode BuildFunctionTree(const CFxnAccess& functions);
     // Kinds 2 and 3 (navigation panels) show by the navigation visibility
-    // and have no menus item. A level function's leaves carry the name of
+    // and have no menus item. Functions that no key can take are left out. A level function's leaves carry the name of
     // the model's level at their position when there is one.
     static FunctionTreeNode BuildQJTree(const CFxnAccess& qjFunctions, int kind, const CJR4Editor* model);
     static bool HasMenusItem(int kind) { return kind != 2 && kind != 3; }

@@ -7,6 +7,9 @@
 #include "QJKeyAssigner.h"
 #include "QJKeyRules.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace
 {
 
@@ -42,6 +45,28 @@ void KeepDevice(const CCfgControls& key, bool withLabel, QJKeyRowTexts& texts, i
     if (withLabel)
         label = key.word4;
 }
+
+struct SelectMenuRow
+{
+    const char* source;
+    const char* destination;
+    const char* sourceEntry;
+};
+
+constexpr SelectMenuRow kSelectMenuRows[] = {
+    {nullptr, nullptr, nullptr},
+    {"Source By Groups Menu", "Dest By Groups Menu", "Source Group"},
+    {"Source  By Categories Menu", "Dest By Categories Menu", "Source Category"},
+    {"Source By Tree Menu", "Dest By Tree Menu", "Source Tree"},
+    {"Source As Direct Category", "Dest As Direct Category", ""},
+    {nullptr, "Dest As Preset Category", ""},
+    {"Source As Direct Group ", "Dest As Direct Group", ""},
+    {nullptr, "Dest As Preset Group", ""},
+};
+
+// The functions FormOf has a form for, besides the select menus.
+constexpr int kPlaceableTypes[] = {0,  2,  3,  4,  5,  6,  7,  8,  10, 12, 13, 14, 23,
+                                   24, 26, 27, 29, 30, 33, 34, 35, 36, 39, 41, 42, 43};
 
 } // namespace
 
@@ -151,33 +176,29 @@ std::optional<QJFunctionAssigner::Form> QJFunctionAssigner::FormOf(const CCfgCon
     }
 }
 
+bool QJFunctionAssigner::CanPlace(uint32_t code)
+{
+    const int type = TypeOf(code);
+    if (type == kSourceGroupMenu || type == kDestinationGroupMenu)
+        return SelectMenuControl(type, ValueOf(code)) != nullptr;
+    return std::find(std::begin(kPlaceableTypes), std::end(kPlaceableTypes), type) != std::end(kPlaceableTypes);
+}
+
+const char* QJFunctionAssigner::SelectMenuControl(int type, int low)
+{
+    if (low < 1 || low >= static_cast<int>(std::size(kSelectMenuRows)))
+        return nullptr;
+    const SelectMenuRow& row = kSelectMenuRows[low];
+    return type == kSourceGroupMenu ? row.source : row.destination;
+}
+
 std::optional<QJFunctionAssigner::Form> QJFunctionAssigner::SelectMenuForm(int type, int low) const
 {
-    struct Row
-    {
-        const char* source;
-        const char* destination;
-        const char* sourceEntry;
-    };
-    static constexpr Row kRows[] = {
-        {nullptr, nullptr, nullptr},
-        {"Source By Groups Menu", "Dest By Groups Menu", "Source Group"},
-        {"Source  By Categories Menu", "Dest By Categories Menu", "Source Category"},
-        {"Source By Tree Menu", "Dest By Tree Menu", "Source Tree"},
-        {"Source As Direct Category", "Dest As Direct Category", ""},
-        {nullptr, "Dest As Preset Category", ""},
-        {"Source As Direct Group ", "Dest As Direct Group", ""},
-        {nullptr, "Dest As Preset Group", ""},
-    };
-    if (low < 1 || low >= static_cast<int>(std::size(kRows)))
-        return std::nullopt;
-    const Row& row = kRows[low];
-    const bool sources = type == kSourceGroupMenu;
-    const char* control = sources ? row.source : row.destination;
+    const char* control = SelectMenuControl(type, low);
     if (control == nullptr)
         return std::nullopt;
     const bool menu = low <= 3;
-    const std::string entry = !menu ? "" : sources ? row.sourceEntry : control;
+    const std::string entry = !menu ? "" : type == kSourceGroupMenu ? kSelectMenuRows[low].sourceEntry : control;
     return Form{{control, entry, ""}, menu ? type : -1, -1, -1};
 }
 

@@ -40,6 +40,9 @@ public:
     // The texts of the key's grid row; nothing, and the key untouched, for a
     // function that cannot be assigned.
     std::optional<QJKeyRowTexts> Assign(CCfgControls& key, const std::string& name, uint32_t code) const;
+    // Whether Assign gives the function a key at all: the function trees
+    // offer only those.
+    static bool CanPlace(uint32_t code);
     // Why a function that Assign refuses cannot be put on a key; the name
     // is the one the user chose it by.
     std::string Refusal(uint32_t code, const std::string& name) const;
@@ -55,6 +58,9 @@ private:
 
     std::optional<Form> FormOf(const CCfgControls& key, int type, int low, const std::string& name) const;
     std::optional<Form> SelectMenuForm(int type, int low) const;
+    // The control text of a source or destination select menu; null for
+    // a value that has none.
+    static const char* SelectMenuControl(int type, int low);
     // The texts the grid shows for that function once it is assigned.
     QJKeyRowTexts Shown(int type, int low, int value) const;
     std::string LevelEntry(int low) const;

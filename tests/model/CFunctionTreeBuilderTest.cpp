@@ -83,9 +83,9 @@ protected:
     {
         qj.SetMode(1);
         qj.Parse(QJ(5, 23, "take level", -1, 1, 1, "Level take") + QJ(5, 23, "Level", 0, 1, 1, "Level zero") +
-                 QJ(5, 23, "Level", 1, 1, 0) + QJ(5, 23, "Hidden", 2, 0, 1) + QJ(1, 1, "Take", -1, 1, 1, "Take it") +
+                 QJ(5, 23, "Level", 1, 1, 0) + QJ(5, 23, "Hidden", 2, 0, 1) + QJ(1, 26, "Take", -1, 1, 1, "Take it") +
                  QJ(7, 7, "Nav only", -1, 0, 1) + QJ(9, 99, "Menu list", 99, 1, 1, "ignored") +
-                 QJ(9, 99, "Menu head", -1, 1, 0));
+                 QJ(9, 2, "Menu head", -1, 1, 0));
         LevelConfigData video;
         video.number = 1;
         video.name = "VIDEO";
@@ -118,6 +118,26 @@ TEST_F(QJFunctionTree, NavigationKindsUseTheirOwnVisibilityAndHaveNoMenus)
     EXPECT_EQ(Texts(root.children[2]), (std::vector<std::string>{"Level (VIDEO)", "Hidden"}));
     EXPECT_FALSE(CFunctionTreeBuilder::HasMenusItem(3));
     EXPECT_TRUE(CFunctionTreeBuilder::HasMenusItem(1));
+}
+
+// "Source Alpha" and "Action Source" are refused by every key: the tree
+// does not offer them, and a head whose every choice is refused goes too.
+TEST(CFunctionTreeBuilder, FunctionsNoKeyCanTakeAreLeftOut)
+{
+    CFxnAccess qj;
+    qj.SetMode(1);
+    qj.Parse(QJ(21, 21, "Source Select Menu", -1, 1, 1) + QJ(21, 21, "Source Alpha", 0, 1, 1) +
+             QJ(21, 21, "Source Group", 1, 1, 1) + QJ(21, 21, "Source Category Preset", 5, 1, 1) +
+             QJ(28, 28, "Action Source", -1, 1, 1) + QJ(38, 38, "Network Configuration", -1, 1, 1) +
+             QJ(38, 38, "Panel IP", 0, 1, 1) + QJ(26, 26, "Simple Label", -1, 1, 1));
+    for (const int kind : {0, 2})
+    {
+        const FunctionTreeNode root = CFunctionTreeBuilder::BuildQJTree(qj, kind, nullptr);
+        std::vector<std::string> tops = Texts(root);
+        std::erase(tops, "Menus");
+        ASSERT_EQ(tops, (std::vector<std::string>{"Simple Label", "Source Select Menu"})) << kind;
+        EXPECT_EQ(Texts(root.children.back()), (std::vector<std::string>{"Source Group"})) << kind;
+    }
 }
 
 TEST_F(QJFunctionTree, WithoutAModelLevelLeavesShowTheirNameAlone)
@@ -166,9 +186,9 @@ TEST_F(QJFunctionTree, TipsTable)
         const IQJPanelMenus* panel;
         const char* tip;
     } cases[] = {
-        {(1u << 16) + 0xFFFF, nullptr, "Take it"},
-        {(1u << 16) + 5001, nullptr, "Take it"},
-        {(1u << 16) + 5000, nullptr, ""},
+        {(26u << 16) + 0xFFFF, nullptr, "Take it"},
+        {(26u << 16) + 5001, nullptr, "Take it"},
+        {(26u << 16) + 5000, nullptr, ""},
         {(23u << 16) + 0, nullptr, "Level zero"},
         {(23u << 16) + 2, nullptr, ""},
         {(2u << 16) + 4, &panel, "The main menu"},

@@ -144,6 +144,21 @@ TEST_F(QJFunctionAssignerTest, FunctionsWithoutAFormLeaveTheKeyAloneAndSayWhy)
     }
 }
 
+// The function trees offer what CanPlace allows: exactly what a key takes.
+TEST_F(QJFunctionAssignerTest, CanPlaceAllowsExactlyWhatAKeyTakes)
+{
+    int placeable = 0;
+    for (int type = 0; type < 100; ++type)
+        for (const int low : {0xFFFF, 0, 1, 4, 5, 6, 7, 8, 17, 25})
+        {
+            CCfgControls key;
+            const bool taken = Assign(key, type, low).has_value();
+            EXPECT_EQ(QJFunctionAssigner::CanPlace(Code(type, low)), taken) << type << "/" << low;
+            placeable += taken ? 1 : 0;
+        }
+    EXPECT_GT(placeable, 200) << "most functions have a form";
+}
+
 struct KeptCase
 {
     int heldType;

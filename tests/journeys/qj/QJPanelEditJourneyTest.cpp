@@ -363,13 +363,39 @@ TEST_F(QJPanelEditJourney, ListFunctionsDroppedOnKeysShowTheirPagesAndARefusalSa
     EXPECT_EQ(KeyRow(6)[0], "Dest As Direct Group");
     EXPECT_EQ(ShownListTitle(), "Group");
     EXPECT_EQ(ShownSince(shown), std::vector<std::string>{});
+}
 
-    DropFunction({"Source List Select"}, 7);
-    EXPECT_EQ(ShownSince(shown),
-              std::vector<std::string>{"\"Source List Select\" cannot be put on a key: the panel makes keys of this "
-                                       "function itself while it runs."});
-    EXPECT_EQ(KeyRow(7), (std::vector<std::string>{"", "", ""}));
-    EXPECT_NE(ShownFunction(), "(hidden)");
+// Whatever the Control Functions pane offers goes on a key: the functions
+// every key refuses ("Source Alpha", "Action Source", the list keys the
+// panel makes itself) are not offered.
+TEST_F(QJPanelEditJourney, EveryFunctionThePaneOffersGoesOnAKey)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(CSampleInstallation::kPanel));
+    std::vector<QTreeWidgetItem*> leaves;
+    std::vector<QTreeWidgetItem*> folders = {Item(Pane::kControlFunctions, {"Control Functions"})};
+    while (!folders.empty())
+    {
+        QTreeWidgetItem* folder = folders.back();
+        folders.pop_back();
+        for (int child = 0; child < folder->childCount(); ++child)
+            (folder->child(child)->childCount() > 0 ? folders : leaves).push_back(folder->child(child));
+    }
+    ASSERT_GT(leaves.size(), 100u);
+    QWidget* viewport = Grid(CZEBQJDlg::kButtonsGrid).viewport();
+    const QPoint key = viewport->mapTo(&journey.View(), CellPoint(CZEBQJDlg::kButtonsGrid, 3, 2));
+    std::vector<std::string> refused;
+    for (QTreeWidgetItem* leaf : leaves)
+    {
+        const size_t before = journey.Messages().Texts().size();
+        journey.Drag(Pane::kControlFunctions, leaf, key);
+        if (journey.Messages().Texts().size() != before)
+            refused.push_back(journey.Messages().Texts().back());
+    }
+    EXPECT_EQ(refused, std::vector<std::string>{});
+    for (const char* name : {"Source List Select", "Action Source", "Front Panel Message"})
+        EXPECT_EQ(journey.PaneItem(Pane::kControlFunctions, {"Control Functions", name}), nullptr) << name;
+    EXPECT_EQ(journey.PaneItem(Pane::kControlFunctions, {"Control Functions", "Source Select Menu", "Source Alpha"}),
+              nullptr);
 }
 
 // A folder of the function tree goes on no key, and the drop says why.
