@@ -1,25 +1,10 @@
 #include "WorkingNotes.h"
 
 #include "CConfNameFormatter.h"
-#include "CProcessEnumerator.h"
 #include "PathMapping.h"
-
-#include <spawn.h>
 
 #include <filesystem>
 #include <fstream>
-
-extern char** environ;
-
-namespace
-{
-
-std::string NotesPath(const std::string& folder)
-{
-    return ResolvePath(folder + "\\" + WorkingNotes::kFileName);
-}
-
-} // namespace
 
 std::string WorkingNotes::DocumentFolder(const std::string& documentPath, const std::string& storeDirectory)
 {
@@ -37,6 +22,11 @@ std::string WorkingNotes::CopyFolder(const std::string& documentFolder)
     return documentFolder + "varcdatastore_copy";
 }
 
+std::string WorkingNotes::NotesPath(const std::string& storeFolder)
+{
+    return ResolvePath(storeFolder + "\\" + kFileName);
+}
+
 bool WorkingNotes::WriteNotesFile(const std::string& storeFolder)
 {
     std::ofstream file(NotesPath(storeFolder), std::ios::app | std::ios::binary);
@@ -51,17 +41,4 @@ bool WorkingNotes::ReadNotesFile(const std::string& storeFolder, const std::stri
     std::error_code error;
     std::filesystem::copy_file(source, NotesPath(copyFolder), std::filesystem::copy_options::overwrite_existing, error);
     return !error;
-}
-
-pid_t WorkingNotes::Launch(const std::string& programFolder, const std::string& storeFolder, const std::string& caption)
-{
-    std::string name = CProcessEnumerator::WithoutExe(CProcessEnumerator::kTextEditor);
-    const std::string program = programFolder + "/" + name;
-    std::string folder = storeFolder;
-    std::string title = caption;
-    char* const argv[] = {name.data(), folder.data(), title.data(), nullptr};
-    pid_t child = -1;
-    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, environ) != 0)
-        return -1;
-    return child;
 }

@@ -14,6 +14,7 @@
 #include "EditorJourney.h"
 #include "MessageBox.h"
 #include "ProgramFolder.h"
+#include "StandInDesktop.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -71,6 +72,42 @@ TEST_F(CommandFeedbackJourney, TheHelpLinkSaysWhenNoHelpIsInstalled)
     const std::filesystem::path looked = std::filesystem::path(ProgramFolder::Path()) / "HTML" / "index.html";
     EXPECT_EQ(ShownSince(shown),
               std::vector<std::string>{"No help is installed: " + looked.string() + " was not found."});
+}
+
+// Help > Help Topics and F1 look for the page the About box's link leads
+// to, and say which file they looked for.
+TEST_F(CommandFeedbackJourney, HelpTopicsAndF1NameTheHelpPageTheyLookedFor)
+{
+    const std::filesystem::path looked = std::filesystem::path(ProgramFolder::Path()) / "HTML" / "index.html";
+    const std::string missing = "No help is installed: " + looked.string() + " was not found.";
+    const size_t shown = journey.Messages().Texts().size();
+
+    ASSERT_TRUE(journey.Click(CMainFrame::ID_HELP_INDEX));
+    journey.Press(QKeySequence(Qt::Key_F1));
+
+    EXPECT_EQ(ShownSince(shown), (std::vector<std::string>{missing, missing}));
+}
+
+// File > Text Editor opens the installation's notes file with the
+// desktop's opener; without one it says which file and why.
+TEST_F(CommandFeedbackJourney, TextEditorOpensTheNotesFileOrSaysWhyNot)
+{
+    constexpr int kTextEditor = 32812;
+    const std::string notes = (journey.Folder().Path() / "sample" / "varcdatastore" / "VarcNotes.txt").string();
+    StandInDesktop desktop(journey.Folder().Path() / "desktop");
+    const size_t shown = journey.Messages().Texts().size();
+
+    ASSERT_TRUE(journey.Click(kTextEditor));
+    EXPECT_EQ(ShownSince(shown), std::vector<std::string>{"The notes file " + notes +
+                                                          " cannot be opened: xdg-open is not installed, and "
+                                                          "neither VISUAL nor EDITOR names a text editor."});
+
+    desktop.Install("xdg-open");
+    ASSERT_TRUE(journey.Click(kTextEditor));
+    ASSERT_TRUE(journey.Settle([&] { return desktop.ArgumentsOf("xdg-open").has_value(); }));
+    EXPECT_EQ(desktop.ArgumentsOf("xdg-open"), std::vector<std::string>{notes});
+    EXPECT_TRUE(std::filesystem::exists(notes));
+    EXPECT_EQ(ShownSince(shown).size(), 1u) << journey.MessageTexts();
 }
 
 // The controller's Hardware Profile, Save with no chassis in the table:

@@ -1,7 +1,7 @@
-// Stands in for the external notes editor: records its arguments one per
-// line in the file NOTES_RECORD names, writes the notes file into the
-// folder it was given (unless NOTES_SKIP_WRITE is set) and tells the
-// editor through the local socket NOTES_SOCKET that the notes were saved.
+// Stands in for a notes editor: records its arguments one per line in the
+// file NOTES_RECORD names, writes the notes into the file it was given
+// (unless NOTES_SKIP_WRITE is set) and tells the editor through the local
+// socket NOTES_SOCKET that the notes were saved.
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -50,7 +50,7 @@ int main(int argc, char** argv)
 {
     Record(argc, argv);
     if (argc > 1 && std::getenv("NOTES_SKIP_WRITE") == nullptr)
-        std::ofstream(std::string(argv[1]) + "/VarcNotes.txt") << "notes of the day\n";
+        std::ofstream(argv[1]) << "notes of the day\n";
     SendSaved();
     return 0;
 }

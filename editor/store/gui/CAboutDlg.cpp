@@ -1,14 +1,10 @@
 #include "CAboutDlg.h"
 
 #include "CVarcApp.h"
-#include "Format.h"
+#include "HelpPages.h"
 #include "MessageBox.h"
-#include "PathMapping.h"
-#include "ProgramFolder.h"
 #include "Win1252.h"
 
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QUrl>
@@ -64,20 +60,6 @@ QPixmap ProductPicture(QSize size)
     return picture;
 }
 
-// The help pages are not always installed beside the program, and a
-// desktop without a program for web pages opens nothing: either way the
-// click is answered.
-void OpenHelp()
-{
-    const QString path = CAboutDlg::HelpPath();
-    const std::string shown = ToWin1252(path);
-    if (!QFileInfo::exists(path))
-        ShowMessageBox(Format("No help is installed: %s was not found.", shown.c_str()), MB_OK | MB_ICONINFORMATION);
-    else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        ShowMessageBox(Format("The help %s could not be opened: no program to show it was found.", shown.c_str()),
-                       MB_OK | MB_ICONEXCLAMATION);
-}
-
 } // namespace
 
 CAboutDlg::CAboutDlg(QWidget* parent) : CDialog(kResourceId, parent)
@@ -106,13 +88,9 @@ void CAboutDlg::MakeHelpLink()
 {
     QLabel* link = Control<QLabel>(kHelpLink);
     const QString caption = link->text();
-    link->setText(QString("<a href=\"%1\">%2</a>").arg(QUrl::fromLocalFile(HelpPath()).toString(), caption));
+    const QString target = QUrl::fromLocalFile(QString::fromStdString(HelpPages::FirstPage())).toString();
+    link->setText(QString("<a href=\"%1\">%2</a>").arg(target, caption));
     link->setTextInteractionFlags(Qt::TextBrowserInteraction);
     link->setOpenExternalLinks(false);
-    connect(link, &QLabel::linkActivated, this, [] { OpenHelp(); });
-}
-
-QString CAboutDlg::HelpPath()
-{
-    return QString::fromStdString(ResolvePath(ProgramFolder::Path() + "/" + kHelpTarget));
+    connect(link, &QLabel::linkActivated, this, [] { HelpPages::Open(); });
 }

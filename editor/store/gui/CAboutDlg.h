@@ -12,13 +12,8 @@ public:
     static constexpr int kVersion = 1339;
     static constexpr int kPicture = 1341;
     static constexpr int kHelpLink = 1372;
-    // The help pages' first page, in the program's folder.
-    static constexpr const char* kHelpTarget = "HTML/index.html";
 
     explicit CAboutDlg(QWidget* parent = nullptr);
-
-    // Where the help link leads: the help pages beside the program.
-    static QString HelpPath();
 
 protected:
     bool OnInitDialog() override;

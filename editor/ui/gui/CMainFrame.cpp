@@ -18,26 +18,21 @@
 #include "MainFramePanes.h"
 #include "MainWindowTarget.h"
 #include "MenuTipWindow.h"
-#include "MessageBox.h"
 #include "MgrNms.h"
 #include "MsgRouteTable.h"
 #include "PathMapping.h"
-#include "ProgramFolder.h"
 #include "ScreenRoom.h"
 #include "StatusPathLabel.h"
 #include "Win1252.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDockWidget>
-#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QResizeEvent>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -57,11 +52,6 @@ constexpr CommandEntry<CMainFrame> kCommandEntries[] = {
     {CVarcView::ID_FILE_PRINT_SETUP, &CMainFrame::OnFilePrintSetup},
 };
 
-bool OpenInBrowser(const std::string& path)
-{
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
-}
-
 } // namespace
 
 const CCommandTable<CMainFrame> CMainFrame::kCommands{kCommandEntries};
@@ -70,7 +60,7 @@ CMainFrame::CMainFrame(CVarcDoc* document, const CWorkingViewTable& table, QWidg
     : QMainWindow(parent), document_(document), view_(new CVarcView(table, this)),
       messages_([this](unsigned message, std::uintptr_t wParam, std::intptr_t lParam)
                 { return OnMessage(message, wParam, lParam); }),
-      helpOpener_(OpenInBrowser)
+      helpOpener_(HelpPages::OpenInBrowser)
 {
     CConfNameFormatter::SetHexMode(1);
     setWindowTitle(CVarcApp::kTitle);
@@ -399,9 +389,7 @@ void CMainFrame::OnAbout()
 
 void CMainFrame::OnHelp()
 {
-    const std::string path = ProgramFolder::Path() + "/" + kHelpFile;
-    if (!QFileInfo::exists(QString::fromStdString(path)) || !helpOpener_(path))
-        ShowMessageBox("Help is not installed.", MB_OK);
+    HelpPages::Open(helpOpener_);
 }
 
 // Every help request opens the one help page: F1 anywhere in the window,

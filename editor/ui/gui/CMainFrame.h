@@ -4,6 +4,7 @@
 #include "CPaneVisibility.h"
 #include "CWindowMessageTarget.h"
 #include "FileCommandRules.h"
+#include "HelpPages.h"
 #include "QJWindowSizing.h"
 
 #include <QDockWidget>
@@ -20,6 +21,7 @@
 #include <sys/types.h>
 
 class CCfgPanelQJ32;
+class ChildExitWatch;
 class CDataView;
 class CFunctionQJView;
 class IFunctionTreeHost;
@@ -53,7 +55,6 @@ public:
     static constexpr int kRefreshMs = 1000;
     static constexpr int kNameServiceTimer = 1126;
     static constexpr int kPaneWidth = 240;
-    static constexpr const char* kHelpFile = "varcv4hlp.html";
     static constexpr int ID_HELP_INDEX = 57667;
     static constexpr int ID_CONTEXT_HELP = 57669;
     static constexpr int ID_DEFAULT_HELP = 57671;
@@ -63,7 +64,7 @@ public:
     static constexpr int ID_APP_ABOUT = 57664;
 
     // Shows a local help page; false when it could not be opened.
-    using HelpOpener = std::function<bool(const std::string& path)>;
+    using HelpOpener = HelpPages::Opener;
 
     explicit CMainFrame(CVarcDoc* document, const CWorkingViewTable& table, QWidget* parent = nullptr);
     ~CMainFrame() override;
@@ -112,7 +113,7 @@ public:
     void UpdateEditActions();
 
     // File, View, Data Store and Master Control commands, and the working
-    // notes: the external notes editor reports a save with kNotesSaved.
+    // notes: a notes editor that tells when it saved them sends kNotesSaved.
     static constexpr unsigned kNotesSaved = 0x8000 + 1321;
     bool RunFileCommand(int id);
     void UpdateFileActions();
@@ -216,6 +217,7 @@ private:
     void ToggleViewFlag(int& flag);
     void AfterViewFlagChange();
     std::string NotesDocumentFolder() const;
+    static void ReportNotesEditorEnd(const std::string& notes, const std::string& program, int status);
     CDataView* DataStorePane();
     void AddFromDataStorePane(const char* creationItem);
     void BindImportExportCommands();
@@ -255,6 +257,7 @@ private:
     std::string paneMode_;
     std::string statusText_ = std::string(45, ' ');
     HelpOpener helpOpener_;
-    pid_t notesEditor_ = -1;
+    // The program that opened the notes last, until it ends.
+    std::unique_ptr<ChildExitWatch> notesEditor_;
     std::unique_ptr<IFunctionTreeHost> functionTreeHost_;
 };

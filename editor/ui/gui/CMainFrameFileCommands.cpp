@@ -6,7 +6,6 @@
 #include "CConfNameFormatter.h"
 #include "CDataView.h"
 #include "CDsConfigDlg.h"
-#include "CProcessEnumerator.h"
 #include "CSingleDocTemplate.h"
 #include "CTempFolderCleaner.h"
 #include "CTreeCtrlBar.h"
@@ -14,8 +13,10 @@
 #include "CVarcAppData.h"
 #include "CVarcDoc.h"
 #include "CVarcSettings.h"
+#include "ChildExitWatch.h"
 #include "CWorkingView.h"
 #include "DataStoreTree.h"
+#include "DesktopTextEditor.h"
 #include "ClrTempEventsArgs.h"
 #include "DialogService.h"
 #include "FileCommandRules.h"
@@ -23,8 +24,6 @@
 #include "MainWindowTarget.h"
 #include "MessageBox.h"
 #include "PathMapping.h"
-#include "ProgramFolder.h"
-#include "Win1252.h"
 #include "WorkingNotes.h"
 
 #include <QAction>
@@ -300,11 +299,27 @@ void CMainFrame::OnTextEditor()
         ShowMessageBox("Unable to write temp working notes file.", MB_OK);
         return;
     }
-    if (notesEditor_ > 0)
-        waitpid(notesEditor_, nullptr, WNOHANG);
-    notesEditor_ = WorkingNotes::Launch(ProgramFolder::Path(), storeFolder, ToWin1252(windowTitle()));
-    if (notesEditor_ < 0)
-        ShowMessageBox(Format("Editor was not found \"%s\"", CProcessEnumerator::kTextEditor), MB_OK);
+    const std::string notes = WorkingNotes::NotesPath(storeFolder);
+    const DesktopTextEditor::Started editor = DesktopTextEditor::Open(notes);
+    if (editor.pid < 0)
+        return void(ShowMessageBox(
+            Format("The notes file %s cannot be opened: %s.", notes.c_str(), editor.failure.c_str()), MB_OK));
+    notesEditor_ = std::make_unique<ChildExitWatch>(editor.pid, [notes, program = editor.program](int status)
+                                                    { ReportNotesEditorEnd(notes, program, status); });
+}
+
+// An opener that finds no program for the file ends at once with an error;
+// an editor that ran and ended well says nothing.
+void CMainFrame::ReportNotesEditorEnd(const std::string& notes, const std::string& program, int status)
+{
+    if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
+        ShowMessageBox(Format("The notes file %s was not opened: %s ended with exit status %d.", notes.c_str(),
+                              program.c_str(), WEXITSTATUS(status)),
+                       MB_OK);
+    else if (WIFSIGNALED(status))
+        ShowMessageBox(Format("The notes file %s was not opened: %s was ended by signal %d.", notes.c_str(),
+                              program.c_str(), WTERMSIG(status)),
+                       MB_OK);
 }
 
 void CMainFrame::OnNotesSaved()

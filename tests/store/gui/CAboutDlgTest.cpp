@@ -2,6 +2,7 @@
 #include "CAboutDlg.h"
 #include "CQtDialogService.h"
 #include "DialogProbe.h"
+#include "HelpPages.h"
 #include "MessageBox.h"
 #include "StoreDialogRunners.h"
 
@@ -21,8 +22,7 @@ TEST(CAboutDlg, ShowsTheVersionAndTheHelpLinkAndOkCloses)
     QLabel* link = probe.Find<QLabel>(CAboutDlg::kHelpLink);
     ASSERT_TRUE(link);
     EXPECT_TRUE(link->text().contains(">VARC V4 Help</a>"));
-    EXPECT_TRUE(CAboutDlg::HelpPath().endsWith("HTML/index.html"));
-    EXPECT_TRUE(link->text().contains(CAboutDlg::HelpPath()));
+    EXPECT_TRUE(link->text().contains(QString::fromStdString(HelpPages::FirstPage())));
     EXPECT_FALSE(probe.Find<QLabel>(CAboutDlg::kPicture)->pixmap().isNull());
 
     DialogProbe::ClickWhenShown(IDOK);

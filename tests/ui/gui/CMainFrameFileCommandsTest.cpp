@@ -15,6 +15,7 @@
 #include "ProgramFolder.h"
 #include "ScriptedDialogResponder.h"
 #include "ScriptedMessageBoxResponder.h"
+#include "StandInDesktop.h"
 #include "TestTempDir.h"
 #include "VarcBuildPaths.h"
 
@@ -59,11 +60,14 @@ protected:
 
     fs::path Plant() const { return dir.Path() / "plant"; }
 
+    // The desktop's opener is the notes editor stand-in.
     void InstallNotesEditor() const
     {
         fs::create_symlink(fs::path(varc_build::kTestBinDir) / "notes_editor_stand_in",
-                           dir.Path() / "program" / "VarcED");
+                           dir.Path() / "desktop" / "xdg-open");
     }
+
+    std::string NotesFile() const { return (Plant() / "varcdatastore" / "VarcNotes.txt").string(); }
 
     std::string Read(const fs::path& path) const
     {
@@ -74,6 +78,7 @@ protected:
     }
 
     TestTempDir dir;
+    StandInDesktop desktop{dir.Path() / "desktop"};
     ScriptedMessageBoxResponder messages;
     ScriptedDialogResponder dialogs;
     CVarcApp app;
@@ -101,8 +106,7 @@ TEST_F(CMainFrameFileCommandsTest, NotesEditorGetsItsArgumentsAndItsSaveReachesT
     ASSERT_TRUE(PumpUntil([&] { return !received.empty(); }));
 
     EXPECT_EQ(received, "notes-saved");
-    const std::string storeFolder = Plant().string() + "/varcdatastore";
-    EXPECT_EQ(Read(dir.File("record")), "VarcED\n" + storeFolder + "\nVarcV4\n");
+    EXPECT_EQ(Read(dir.File("record")), "xdg-open\n" + NotesFile() + "\n");
     EXPECT_EQ(Read(Plant() / "varcdatastore_copy" / "VarcNotes.txt"), "notes of the day\n");
     EXPECT_TRUE(messages.Texts().empty());
 }
@@ -110,12 +114,27 @@ TEST_F(CMainFrameFileCommandsTest, NotesEditorGetsItsArgumentsAndItsSaveReachesT
 TEST_F(CMainFrameFileCommandsTest, NotesFailuresAreReported)
 {
     EXPECT_TRUE(frame->OnCommand(32817));
-    EXPECT_TRUE(fs::exists(Plant() / "varcdatastore" / "VarcNotes.txt")) << "created before the launch";
-    fs::remove(Plant() / "varcdatastore" / "VarcNotes.txt");
+    EXPECT_TRUE(fs::exists(NotesFile())) << "created before the launch";
+    fs::remove(NotesFile());
     frame->MessageTarget().SendMessage(CMainFrame::kNotesSaved, 0, 0);
-    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"Editor was not found \"VarcED.exe\"",
-                                                          "Unable to read temp working notes file."}));
+    EXPECT_EQ(messages.Texts(),
+              (std::vector<std::string>{"The notes file " + NotesFile() +
+                                            " cannot be opened: xdg-open is not installed, and neither VISUAL nor "
+                                            "EDITOR names a text editor.",
+                                        "Unable to read temp working notes file."}));
     EXPECT_FALSE(fs::exists(Plant() / "varcdatastore_copy" / "VarcNotes.txt"));
+}
+
+// An opener that finds no program for text files ends at once with an
+// error: the user is told, once it has ended.
+TEST_F(CMainFrameFileCommandsTest, AnOpenerThatFailsIsReported)
+{
+    desktop.Install("xdg-open", 3);
+    EXPECT_TRUE(frame->OnCommand(32812));
+    ASSERT_TRUE(PumpUntil([&] { return !messages.Texts().empty(); }));
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"The notes file " + NotesFile() +
+                                                         " was not opened: xdg-open ended with exit status 3."});
+    EXPECT_EQ(desktop.ArgumentsOf("xdg-open"), std::vector<std::string>{NotesFile()});
 }
 
 TEST_F(CMainFrameFileCommandsTest, ViewTogglesFlipTheirFlagAndCheckMark)

@@ -230,8 +230,8 @@ TEST(CMainFrame, EditCommandsReachTheGridTheWorkingViewShows)
 TEST(CMainFrame, EveryHelpRequestOpensTheOneHelpPage)
 {
     const std::string folder = ::testing::TempDir() + "/help-folder";
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder + "/" + CMainFrame::kHelpFile) << "<html></html>";
+    std::filesystem::create_directories(folder + "/HTML");
+    std::ofstream(folder + "/" + HelpPages::kFirstPage) << "<html></html>";
     const std::string saved = ProgramFolder::Path();
     ProgramFolder::Override(folder);
     CMainFrame frame(nullptr, CWorkingViewTable());
@@ -249,5 +249,5 @@ TEST(CMainFrame, EveryHelpRequestOpensTheOneHelpPage)
         if (key->key() == QKeySequence(Qt::Key_F1) || key->key() == QKeySequence(Qt::SHIFT | Qt::Key_F1))
             Q_EMIT key->activated();
     ProgramFolder::Override(saved);
-    EXPECT_EQ(opened, std::vector<std::string>(5, folder + "/" + CMainFrame::kHelpFile));
+    EXPECT_EQ(opened, std::vector<std::string>(5, folder + "/" + HelpPages::kFirstPage));
 }

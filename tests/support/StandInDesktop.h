@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A desktop whose programs are the test's stand-ins: PATH names only the
+// folder given, and VISUAL, EDITOR and TERMINAL are unset. A stand-in writes
+// the arguments it was given, one a line, for the test to read, and ends
+// with the status it was made with. The environment is put back at the end.
+class StandInDesktop
+{
+public:
+    explicit StandInDesktop(std::filesystem::path folder);
+    ~StandInDesktop();
+    StandInDesktop(const StandInDesktop&) = delete;
+    StandInDesktop& operator=(const StandInDesktop&) = delete;
+
+    // Puts a program of that name into the folder.
+    void Install(const std::string& name, int exitStatus = 0);
+    void Set(const char* variable, const std::string& value);
+    // The arguments the program was last started with (program name not
+    // included); none while it has not run to its end.
+    std::optional<std::vector<std::string>> ArgumentsOf(const std::string& name) const;
+
+private:
+    std::filesystem::path folder_;
+    std::map<std::string, std::optional<std::string>> saved_;
+};
