@@ -111,6 +111,7 @@ RandomInputRun::RandomInputRun(unsigned long long seed, seconds length)
     setenv("TMPDIR", (dir_.Path() / "tmp").c_str(), 1);
     setenv("VARC_ROOT", root.c_str(), 1);
     UsePluginProgramFolder(dir_.Path() / "program");
+    desktop_.Install("xdg-open");
     const std::string text = ReadWholeFile(std::string(varc_build::kSourceDir) + "/data/sample/controller.txt");
     if (CSampleInstallation::Make(installation.string(), text))
         document_ = (installation / CSampleInstallation::kDocumentName).string();

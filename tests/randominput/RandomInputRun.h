@@ -1,6 +1,7 @@
 #pragma once
 
 #include "InstallationAfterLife.h"
+#include "StandInDesktop.h"
 #include "TestTempDir.h"
 
 #include <chrono>
@@ -55,6 +56,8 @@ private:
     std::mt19937_64 random_;
     TestTempDir dir_;
     InstallationAfterLife afterLife_;
+    // File > Text Editor starts the desktop's opener: one that opens nothing.
+    StandInDesktop desktop_{dir_.Path() / "desktop", StandInDesktop::OtherPrograms::foundAfter};
     std::string document_;
     // How the editor last told its document, and whether its life ended by
     // a stop signal.

@@ -12,7 +12,7 @@ constexpr const char* kVariables[] = {"PATH", "VISUAL", "EDITOR", "TERMINAL"};
 
 } // namespace
 
-StandInDesktop::StandInDesktop(std::filesystem::path folder) : folder_(std::move(folder))
+StandInDesktop::StandInDesktop(std::filesystem::path folder, OtherPrograms others) : folder_(std::move(folder))
 {
     std::filesystem::create_directories(folder_);
     for (const char* variable : kVariables)
@@ -21,7 +21,9 @@ StandInDesktop::StandInDesktop(std::filesystem::path folder) : folder_(std::move
         saved_[variable] = value != nullptr ? std::optional<std::string>(value) : std::nullopt;
         unsetenv(variable);
     }
-    setenv("PATH", folder_.c_str(), 1);
+    const std::optional<std::string>& path = saved_["PATH"];
+    const bool after = others == OtherPrograms::foundAfter && path.has_value();
+    setenv("PATH", (folder_.string() + (after ? ":" + *path : std::string())).c_str(), 1);
 }
 
 StandInDesktop::~StandInDesktop()

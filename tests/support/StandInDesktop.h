@@ -7,13 +7,21 @@
 #include <vector>
 
 // A desktop whose programs are the test's stand-ins: PATH names only the
-// folder given, and VISUAL, EDITOR and TERMINAL are unset. A stand-in writes
+// folder given (or the folder before the others, where the program under
+// test needs the system's own programs too), and VISUAL, EDITOR and
+// TERMINAL are unset. A stand-in writes
 // the arguments it was given, one a line, for the test to read, and ends
 // with the status it was made with. The environment is put back at the end.
 class StandInDesktop
 {
 public:
-    explicit StandInDesktop(std::filesystem::path folder);
+    enum class OtherPrograms
+    {
+        hidden,
+        foundAfter,
+    };
+
+    explicit StandInDesktop(std::filesystem::path folder, OtherPrograms others = OtherPrograms::hidden);
     ~StandInDesktop();
     StandInDesktop(const StandInDesktop&) = delete;
     StandInDesktop& operator=(const StandInDesktop&) = delete;
