@@ -16,6 +16,11 @@ struct NotYetMended
     // default colours' OK, the JR-4 import, Paste, the crosspoint lists'
     // import and Clear List).
     static constexpr bool kSavedGenerationUnchecked = true;
+    // Whether work a stop keeps is left unchecked for a change in it: a
+    // command marks the document changed without changing anything (the
+    // Sources page's rows committed as they were), and a stop then keeps
+    // the document as it was saved.
+    static constexpr bool kKeptWorkChangeUnchecked = true;
     // Menu items (the main menu's and the overview's device menu's ids).
     static constexpr std::array<int, 0> kCommands{};
     // Buttons of the main window's pages, by their text.
