@@ -236,7 +236,7 @@ void RandomUser::Step()
 
 void RandomUser::Say(const std::string& step)
 {
-    lastStep_ = std::to_string(++steps_) + " " + step;
+    lastStep_ = std::to_string(++steps_) + " " + OneLine(step);
     std::printf("step %s\n", lastStep_.c_str());
     std::fflush(stdout);
 }

@@ -22,10 +22,9 @@ void RefusedFileWatch::Picked(const std::string& what)
 {
     QWidget* chooser = QApplication::activeModalWidget();
     const CVarcDoc* document = CVarcDoc::TheDocument();
-    if (pick_ || chooser == nullptr || document == nullptr)
+    if (pick_ || chooser == nullptr || document == nullptr || document->IsModified())
         return;
-    pick_ = Pick{what, ModalBelow(*chooser), document->GetPathName(), document->IsModified(),
-                 SavedGenerationCheck::StoreFiles(*document)};
+    pick_ = Pick{what, ModalBelow(*chooser), document->GetPathName(), SavedGenerationCheck::StoreFiles(*document)};
 }
 
 void RefusedFileWatch::Forget()
@@ -46,7 +45,7 @@ std::string RefusedFileWatch::Changed()
     std::string changes;
     if (document->GetPathName() != pick.document)
         changes += "\n    the open document became " + document->GetPathName() + " (it was " + pick.document + ")";
-    if (document->IsModified() && !pick.modified)
+    if (document->IsModified())
         changes += "\n    the document is marked changed";
     if (document->GetPathName() == pick.document)
         changes += FolderSnapshots::Differences(pick.store, SavedGenerationCheck::StoreFiles(*document));

@@ -8,10 +8,11 @@
 #include <optional>
 #include <string>
 
-// A file dialog given a file that no command reads: from the pick until the
-// command that asked for it has returned to the window below the dialog,
-// the document, its store and whether it is marked changed stay as they
-// were.
+// A file dialog given a file that no command reads, while the document
+// holds no unsaved work: from the pick until the command that asked for it
+// has returned to the window below the dialog, the document and its store
+// stay as they were and it is not marked changed. (With unsaved work, a
+// command may first ask "Save changes?", whose Yes saves.)
 class RefusedFileWatch
 {
 public:
@@ -33,7 +34,6 @@ private:
         // The modal window the command runs in, null for the main window.
         QPointer<QWidget> below;
         std::string document;
-        bool modified = false;
         FolderSnapshots::Files store;
     };
     std::optional<Pick> pick_;
