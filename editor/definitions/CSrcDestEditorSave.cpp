@@ -184,11 +184,7 @@ void CSrcDestEditor::CommitList()
 {
     const bool modified = IsModified();
     if (modified)
-    {
         TheAppData().srcDestChangedSinceExport = 1;
-        if (CVarcDoc* document = CVarcDoc::TheDocument())
-            document->SetModifiedFlag(true);
-    }
     DeviceList().RemoveAll();
     const std::vector<int> levelNumbers = LevelNumbersOfColumns();
     for (int row = 0; row < list_->RowCount(); ++row)

@@ -2,6 +2,7 @@
 
 #include "CConfNameFormatter.h"
 #include "CVarcApp.h"
+#include "CVarcAppData.h"
 #include "CVarcDoc.h"
 #include "FolderPath.h"
 
@@ -129,4 +130,21 @@ void CDocumentLife::Stop()
     document_.ReleaseLock();
     document_.CloseStoreFiles();
     document_.CDocument::OnCloseDocument();
+}
+
+void CDocumentLife::MarkSaved()
+{
+    savedStoreChanges_ = document_.dataStore.ChangeCount();
+    savedDescriptions_ = TheAppData().deviceDescriptions;
+    savedSettings_ = document_.SettingsBytes();
+}
+
+// Before the first open or File > New no installation is held, and the
+// start may still set the document up.
+bool CDocumentLife::ChangedSinceSave() const
+{
+    if (!document_.HasOpenStore())
+        return false;
+    return document_.dataStore.ChangeCount() != savedStoreChanges_ ||
+           TheAppData().deviceDescriptions != savedDescriptions_ || document_.SettingsBytes() != savedSettings_;
 }

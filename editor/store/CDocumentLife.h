@@ -1,6 +1,10 @@
 #pragma once
 
+#include "DevInfo.h"
+
+#include <cstdint>
 #include <string>
+#include <vector>
 
 class CVarcDoc;
 
@@ -62,10 +66,23 @@ public:
     // without, the document closes as Exit closes it.
     void Stop();
 
+    // The installation as it is now is the saved generation: the end of an
+    // open (after the revert question), of File > New and of a save.
+    void MarkSaved();
+    // Whether the store, its catalogue, the description list or the
+    // settings the document file keeps differ from the saved generation,
+    // whatever command changed them.
+    bool ChangedSinceSave() const;
+
 private:
     void MakeWorkingCopy(const std::string& folder, const std::string& previousFolder);
 
     CVarcDoc& document_;
     // The stop's own save of a new installation is under way.
     bool stopping_ = false;
+    // The saved generation: the store's change count, the description
+    // list and the document file's settings as they were then.
+    std::uint64_t savedStoreChanges_ = 0;
+    std::vector<DevInfo> savedDescriptions_;
+    std::string savedSettings_;
 };

@@ -59,6 +59,32 @@ CQnsData NewRecord(const std::string& name, int type, int family, const std::str
     return record;
 }
 
+constexpr std::string_view kDateLabel = "FILE_DATE:";
+
+std::string WithoutWritingDay(std::string_view text)
+{
+    std::string kept;
+    kept.reserve(text.size());
+    for (size_t start = 0; start < text.size();)
+    {
+        const size_t newline = text.find('\n', start);
+        const size_t end = newline == std::string_view::npos ? text.size() : newline + 1;
+        const std::string_view line = text.substr(start, end - start);
+        kept.append(line.starts_with(kDateLabel) ? kDateLabel : line);
+        start = end;
+    }
+    return kept;
+}
+
+// The fields of a catalogue record that the document file keeps.
+bool SameSavedRecord(const CQnsData& one, const CQnsData& other)
+{
+    return one.GetName() == other.GetName() && one.GetType() == other.GetType() &&
+           one.GetFamily() == other.GetFamily() && one.GetIpAddress() == other.GetIpAddress() &&
+           one.GetModel() == other.GetModel() && one.GetConfigPort() == other.GetConfigPort() &&
+           one.GetNodeId() == other.GetNodeId();
+}
+
 template <typename List>
 auto EntryAt(List& list, int index) -> decltype(list.begin())
 {
@@ -385,6 +411,11 @@ int CQvlDataStore::FindDeviceAtPoint(int x, int y) const
 
 // ---- store objects -------------------------------------------------------
 
+bool CQvlDataStore::WriteChanges(std::string_view held, std::string_view data)
+{
+    return held != data && WithoutWritingDay(held) != WithoutWritingDay(data);
+}
+
 int CQvlDataStore::ReadDeviceData(const std::string& name, std::string& data)
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
@@ -416,6 +447,9 @@ std::string CQvlDataStore::UpdateObject(int connection, const std::string& name,
     DSObjectRef ref;
     if (!manager_.FindObject(connection, name, ref))
         return Format("Failed to find device %s in data store for data update.", name.c_str());
+    // A look at a device writes back what it read: the store stays as it is.
+    if (std::string held; manager_.ReadObjectData(connection, ref.handle, held) && !WriteChanges(held, data))
+        return "";
     if (manager_.AcquireOwnership(connection, ref.handle, kOwnerName) > 1)
         return Format("While trying to save data for device %s, could not get ownership for update", name.c_str());
     const auto* bytes = reinterpret_cast<const uint8_t*>(data.data());
@@ -423,6 +457,7 @@ std::string CQvlDataStore::UpdateObject(int connection, const std::string& name,
                               name) ||
         !manager_.ReleaseOwnership(connection, ref.handle, kOwnerName, true))
         return Format("Write to data store failed for device %s", name.c_str());
+    NoteChange(name);
     return "";
 }
 
@@ -484,6 +519,7 @@ int CQvlDataStore::UpdateLogicalListObject(const std::string& fromName, const st
     const bool linked = manager_.AddLink(connectionId_, kOwnerMode, kOwnerName, from.handle, to.handle);
     manager_.ReleaseOwnership(connectionId_, from.handle, kOwnerName, true);
     manager_.ReleaseOwnership(connectionId_, to.handle, kOwnerName, true);
+    NoteChange(fromName);
     return linked ? 1 : 0;
 }
 
@@ -497,7 +533,8 @@ void CQvlDataStore::ChangeStoredType(const std::string& name, const std::string&
     const std::string type = CVarcEditor::ModelToPluginName(model);
     if (type.empty() || !FindObject(name, ref) || ref.type.substr(0, kMaxObjectName) == type)
         return;
-    manager_.ChangeObjectType(connectionId_, ref.handle, type);
+    if (manager_.ChangeObjectType(connectionId_, ref.handle, type))
+        NoteChange(name);
 }
 
 // ---- devices in catalogue and store ----------------------------------------
@@ -519,6 +556,8 @@ int CQvlDataStore::AddDeviceRecord(const CQnsData& record)
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     int result = catalogue_.AddDevice(record);
     const std::string& name = record.GetName();
+    if (result == 1)
+        NoteChange(name);
     if (!ObjectExists(name) && !CreateObject(name, CVarcEditor::ModelToPluginName(record.GetModel()), kKindDevice))
         result = 2;
     return result;
@@ -529,20 +568,20 @@ int CQvlDataStore::AddDeviceWithModel(const CQnsData& record, const std::string&
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     const std::string& name = record.GetName();
     if (CreateObject(name, CVarcEditor::ModelToPluginName(model), kKindCreated))
-        return catalogue_.AddDevice(record) != 0 ? 1 : 0;
+        return AddToCatalogue(record);
     if (!ObjectExists(name))
         return 0;
     CQnsData withModel;
     withModel.CopyFrom(record);
     withModel.SetModel(model);
-    return catalogue_.AddDevice(withModel) != 0 ? 1 : 0;
+    return AddToCatalogue(withModel);
 }
 
 void CQvlDataStore::RestoreCatalogueEntry(const std::string& name, const std::string& model, int family, int type)
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (catalogue_.FindIndexByName(name) < 0 && ObjectExists(name))
-        catalogue_.AddDevice(NewRecord(name, type, family, model));
+        AddToCatalogue(NewRecord(name, type, family, model));
 }
 
 int CQvlDataStore::DeleteDevice(const std::string& name)
@@ -633,8 +672,29 @@ int CQvlDataStore::ChangeRecord(const std::string& name, const std::function<voi
     CQnsData record;
     if (!catalogue_.GetDeviceData(name, record))
         return 0;
+    CQnsData held;
+    held.CopyFrom(record);
     change(record);
-    return catalogue_.SetDeviceData(name, record);
+    const int set = catalogue_.SetDeviceData(name, record);
+    if (set != 0 && !SameSavedRecord(held, record))
+        NoteChange(name);
+    return set;
+}
+
+// 1 when added (2 when the name was catalogued already, as the catalogue
+// says), 0 when the catalogue could not take it.
+int CQvlDataStore::AddToCatalogue(const CQnsData& record)
+{
+    const int added = catalogue_.AddDevice(record);
+    if (added == 1)
+        NoteChange(record.GetName());
+    return added != 0 ? 1 : 0;
+}
+
+void CQvlDataStore::NoteChange(const std::string& name)
+{
+    if (!CVarcEditor::IsStoreKey(name))
+        ++changes_;
 }
 
 bool CQvlDataStore::FindObject(const std::string& name, DSObjectRef& ref) const
@@ -654,7 +714,10 @@ bool CQvlDataStore::CreateObject(const std::string& name, const std::string& typ
     ref.kind = kind;
     ref.type = type;
     ref.name = name.substr(0, kMaxObjectName);
-    return manager_.AddObject(connectionId_, kOwnerMode, kOwnerName, ref);
+    if (!manager_.AddObject(connectionId_, kOwnerMode, kOwnerName, ref))
+        return false;
+    NoteChange(ref.name);
+    return true;
 }
 
 // The device leaves the catalogue; 2 when the store has no object of that
@@ -662,7 +725,8 @@ bool CQvlDataStore::CreateObject(const std::string& name, const std::string& typ
 int CQvlDataStore::RemoveDevice(const std::string& name, bool fromStore)
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    catalogue_.RemoveDevice(name);
+    if (catalogue_.RemoveDevice(name) != 0)
+        NoteChange(name);
     DSObjectRef ref;
     if (!FindObject(name, ref))
         return 2;
@@ -672,7 +736,10 @@ int CQvlDataStore::RemoveDevice(const std::string& name, bool fromStore)
 int CQvlDataStore::DeleteObjectAsOwner(const DSObjectRef& ref)
 {
     manager_.AcquireOwnership(connectionId_, ref.handle, kOwnerName);
-    return manager_.DeleteObject(connectionId_, kOwnerMode, kOwnerName, ref.handle) ? 1 : 0;
+    if (!manager_.DeleteObject(connectionId_, kOwnerMode, kOwnerName, ref.handle))
+        return 0;
+    NoteChange(ref.name);
+    return 1;
 }
 
 // IDOK: the store object goes too; IDCANCEL: nothing is removed; any other

@@ -4,6 +4,7 @@
 #include "CGlobalSrcDstEdit.h"
 #include "DSMgr.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -111,8 +112,13 @@ public:
     // 1 with the object's committed data (empty when it cannot be read);
     // 0 when the store has no such object.
     int ReadDeviceData(const std::string& name, std::string& data);
-    // 1 when the data became the object's data; failures are shown.
+    // 1 when the data became the object's data; failures are shown. Data
+    // that would change nothing is not written.
     int WriteDeviceData(const std::string& name, std::string_view data);
+    // Whether writing the data over what is held changes it: a panel's text
+    // carries the day it was written, and the same configuration written on
+    // another day is no change.
+    static bool WriteChanges(std::string_view held, std::string_view data);
     int CreateStoreObject(const std::string& name, const std::string& type);
     int TakeOwnership(const std::string& name);
     int GetNextStoreObject(int start, std::string& name, std::string& type);
@@ -152,7 +158,16 @@ public:
 
     static int GetFileLength(const std::string& path);
 
+    // How many writes have changed what the installation holds (a device's
+    // or named object's data, an object made or deleted, a catalogue entry
+    // added, removed or changed) since the store was made. A write of what
+    // is held already writes nothing and counts not; edit copies are the
+    // edit sessions' own and count not either. The document compares it
+    // with the count at its last save or open.
+    std::uint64_t ChangeCount() const { return changes_.load(); }
+
 private:
+    void NoteChange(const std::string& name);
     void RestoreLostObjects();
     struct ObjectWalk
     {
@@ -170,6 +185,7 @@ private:
         return catalogue_.GetDeviceData(name, record) ? read(record) : absent;
     }
     int ChangeRecord(const std::string& name, const std::function<void(CQnsData&)>& change);
+    int AddToCatalogue(const CQnsData& record);
     int Connection() const;
     std::string UpdateObject(int connection, const std::string& name, std::string_view data);
     bool FindObject(const std::string& name, DSObjectRef& ref) const;
@@ -206,4 +222,5 @@ private:
     ObjectWalk updateWalk_;
     // The batch update's bar in the status bar, while the update runs.
     std::unique_ptr<CBatchProgress> progress_;
+    std::atomic<std::uint64_t> changes_{0};
 };

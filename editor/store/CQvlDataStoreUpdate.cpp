@@ -202,8 +202,6 @@ void CQvlDataStore::UpdateAllEditorsLoop()
         UpdateDescription(name, kReasonDone);
     }
     UpdateDescription(name, kReasonDone);
-    if (CVarcDoc* document = CVarcDoc::TheDocument())
-        document->SetModifiedFlag(true);
     sourceDestinationJournal_.NoteRemovalsOf(std::string());
 }
 

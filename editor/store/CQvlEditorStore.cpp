@@ -9,24 +9,6 @@ namespace
 {
 constexpr int kPanelType = 4;
 constexpr int kRouterFamily = 1;
-constexpr std::string_view kDateLabel = "FILE_DATE:";
-
-// A panel's text carries the day it was written: the same configuration
-// written on another day is no change.
-std::string WithoutWritingDay(std::string_view text)
-{
-    std::string kept;
-    kept.reserve(text.size());
-    for (size_t start = 0; start < text.size();)
-    {
-        const size_t newline = text.find('\n', start);
-        const size_t end = newline == std::string_view::npos ? text.size() : newline + 1;
-        const std::string_view line = text.substr(start, end - start);
-        kept.append(line.starts_with(kDateLabel) ? kDateLabel : line);
-        start = end;
-    }
-    return kept;
-}
 } // namespace
 
 bool CQvlEditorStore::ReadDeviceData(const std::string& name, std::vector<uint8_t>& data)
@@ -40,12 +22,7 @@ bool CQvlEditorStore::ReadDeviceData(const std::string& name, std::vector<uint8_
 
 int CQvlEditorStore::WriteDeviceData(const std::string& name, const std::vector<uint8_t>& data)
 {
-    const bool changes = changeNotice_ && Changes(name, data);
-    const int written =
-        store_.WriteDeviceData(name, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
-    if (written != 0 && changes)
-        changeNotice_();
-    return written;
+    return store_.WriteDeviceData(name, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
 }
 
 // Opening a device and leaving it untouched changes nothing: its editor
@@ -57,8 +34,8 @@ bool CQvlEditorStore::Changes(const std::string& name, const std::vector<uint8_t
     std::string stored;
     if (compared.empty() || store_.ReadDeviceData(compared, stored) != 1)
         return true;
-    const std::string_view written(reinterpret_cast<const char*>(data.data()), data.size());
-    return stored != written && WithoutWritingDay(stored) != WithoutWritingDay(written);
+    return CQvlDataStore::WriteChanges(stored,
+                                       std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
 }
 
 void CQvlEditorStore::DeleteEditCopy(const std::string& name)

@@ -2,15 +2,15 @@
 
 #include "IEditorStore.h"
 
-#include <functional>
+#include <string>
+#include <vector>
 
 class CQvlDataStore;
 
 // The data store as the editors reach it: the document installs one over
 // its open store, so that the device editors read and write devices, drop
-// edit copies and walk the store without knowing the document. A write
-// that changes what the installation holds is told to the document, so
-// that closing it asks whether to keep the change.
+// edit copies and walk the store without knowing the document, which
+// learns of their changes from the store itself.
 class CQvlEditorStore : public IEditorStore
 {
 public:
@@ -36,13 +36,8 @@ public:
     int AddDeviceOfModel(const std::string& name, const std::string& model, int type, int family) override;
     int AddPanelDevice(const std::string& name, const std::string& model) override;
 
-    // Called after a write that changed a device's saved data, or parked an
-    // edit copy that differs from the device it was taken from.
-    void SetChangeNotice(std::function<void()> notice) { changeNotice_ = std::move(notice); }
-
 private:
     CQvlDataStore& store_;
     const std::string* sourceListName_ = nullptr;
     const std::string* destListName_ = nullptr;
-    std::function<void()> changeNotice_;
 };

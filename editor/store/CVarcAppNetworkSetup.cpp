@@ -50,6 +50,4 @@ void CVarcApp::OnSetupExpansion(CJR4Editor& controllerModel)
     NamedSlots::PackNamed(args.entries, table);
     controllerModel.StoreController();
     TheAppData().srcDestChangedSinceExport = 1;
-    if (CVarcDoc* document = GetDocument())
-        document->SetModifiedFlag(true);
 }

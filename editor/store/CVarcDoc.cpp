@@ -227,7 +227,6 @@ CVarcDoc::CVarcDoc()
     TheAppData().pipeJobs.clear();
     g_document = this;
     SetEditorStore(&editorStore_);
-    editorStore_.SetChangeNotice([this] { SetModifiedFlag(true); });
     folders_.SetPendingExport([this] { ExportSrcDestList(1); });
 }
 
@@ -307,6 +306,7 @@ bool CVarcDoc::OnNewDocument()
     LoadDeviceDescriptions();
     LoadLayoutCatalogue();
     LoadCrosspointLists();
+    life_.MarkSaved();
     // A notes editor left open from earlier work on a store may be ended.
     CProcessEnumerator::OfferToEndProcess(CProcessEnumerator::kTextEditor);
     return true;
@@ -402,6 +402,7 @@ bool CVarcDoc::OpenLockedDocument(const std::string& given, const std::string& p
     LoadDeviceDescriptions();
     TellUnsavedKept(given);
     OfferKeptWorkOfGoneDocuments(path);
+    life_.MarkSaved();
     if (keptStoreAtOpen_)
         SetModifiedFlag(true);
     return true;
@@ -695,10 +696,34 @@ void CVarcDoc::Serialize(CArchive& archive)
 void CVarcDoc::SerializeStoring(CArchive& archive)
 {
     sessionEditor.CloseEditSessions();
+    WriteSettings(archive);
+    dataStore.Serialize(archive, kFileVersion);
+}
+
+void CVarcDoc::WriteSettings(CArchive& archive) const
+{
     archive << int32_t(kFileVersion) << mountDirectory << reservedPath << dataSubdirectory << deviceListEditorName
             << logicalDestListName << logicalSourceListName << reservedText << int32_t(CConfNameFormatter::GetHexMode())
             << notesText;
-    dataStore.Serialize(archive, kFileVersion);
+}
+
+std::string CVarcDoc::SettingsBytes() const
+{
+    CArchive archive;
+    WriteSettings(archive);
+    return archive.TakeBytes();
+}
+
+void CVarcDoc::SetModifiedFlag(bool modified)
+{
+    CDocument::SetModifiedFlag(modified);
+    if (!modified)
+        life_.MarkSaved();
+}
+
+bool CVarcDoc::IsModified() const
+{
+    return CDocument::IsModified() || life_.ChangedSinceSave() || !sessionEditor.ChangedEditSessions().empty();
 }
 
 CVarcDoc::FileHeader CVarcDoc::ReadFileHeader(CArchive& archive)

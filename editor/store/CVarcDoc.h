@@ -103,6 +103,12 @@ public:
     // are, once, unless the message of what was kept told it already.
     static void TellKeptList();
     void Serialize(CArchive& archive) override;
+    // Changed when the installation differs from its saved generation,
+    // whatever command changed it, when an edit session holds changes, or
+    // when the open took in kept work.
+    bool IsModified() const override;
+    // False also makes the installation as it is now the saved generation.
+    void SetModifiedFlag(bool modified) override;
     // An edit still on its device's tab counts as a change too: it is
     // parked first, and the question names the devices whose edits a Yes
     // stores; Cancel shows the tab again.
@@ -413,6 +419,9 @@ private:
     bool HasActiveDevice(const std::function<bool(const std::string& model)>& counts);
 
     void SerializeStoring(CArchive& archive);
+    // The settings the document file keeps before the store's catalogue.
+    void WriteSettings(CArchive& archive) const;
+    std::string SettingsBytes() const;
     static std::string DocumentBehindLinks(const std::string& path);
     // The fields before the store's catalogue, as the file holds them.
     struct FileHeader

@@ -62,7 +62,6 @@ int CVarcDoc::RemoveSelectedDevices(const std::vector<std::string>& names)
     {
         if (name.empty())
             continue;
-        SetModifiedFlag(true);
         const int result = RemoveOneDevice(name, storeFlag, choice);
         if (CVarcApp* app = CVarcApp::Instance())
         {

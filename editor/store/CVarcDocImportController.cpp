@@ -21,6 +21,7 @@ namespace
 
 constexpr unsigned kDeviceListsChanged = WM_USER + 400;
 constexpr int kControllerKey = 1;
+constexpr int kStoreKey = 3;
 constexpr int kPdkRefused = 2;
 constexpr int kPdkDone = 1;
 
@@ -105,6 +106,7 @@ int CVarcDoc::ImportControllerConf()
     }
     const int written = dataStore.WriteDeviceData(name, text);
     PostToMainWindow(kDeviceListsChanged, kControllerKey, 0);
+    PostToMainWindow(kDeviceListsChanged, kStoreKey, 0);
     TheAppData().controllerImported = true;
     return written;
 }

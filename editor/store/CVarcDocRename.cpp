@@ -165,7 +165,6 @@ void CVarcDoc::RenameDevice(std::string currentName, std::string model, std::str
             app->GetConnectorThread().RefreshPreDefined();
     if (!written)
         return;
-    SetModifiedFlag(true);
     if (CVarcApp* app = CVarcApp::Instance())
         app->ChangeDescriptionName(currentName, newName);
 }

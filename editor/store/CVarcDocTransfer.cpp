@@ -80,7 +80,6 @@ void CVarcDoc::SetupTransferParameters(int alwaysAsk)
         args.mountPoint = mountPath;
         if (RunDialog(args) == IDOK)
         {
-            SetModifiedFlag(true);
             mountDirectory = args.mountDirectory;
             addresses.mountPointAddress = args.mountPointIp;
             dataSubdirectory = args.dataSubdirectory;

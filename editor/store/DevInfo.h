@@ -12,6 +12,8 @@ struct DevInfo
     std::string area;
     unsigned char updateRequested = 0;
     int updateReason = 0;
+
+    bool operator==(const DevInfo&) const = default;
 };
 
 // The text of an update reason code; empty for 0 and for unknown codes.

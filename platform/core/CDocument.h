@@ -48,8 +48,11 @@ public:
     bool DoFileSave();
     bool DoSave(const std::string& path);
 
-    bool IsModified() const { return modified_; }
-    void SetModifiedFlag(bool modified = true) { modified_ = modified; }
+    // Whether the document holds work not saved; a document that can tell
+    // it from what it holds says so itself.
+    virtual bool IsModified() const { return modified_; }
+    // False: the document as it is now is the saved one.
+    virtual void SetModifiedFlag(bool modified) { modified_ = modified; }
     const std::string& GetPathName() const { return pathName_; }
     void SetPathName(const std::string& path) { pathName_ = path; }
     // The file name of the path, or "Untitled".

@@ -1,5 +1,6 @@
 #include "CQvlDataStore.h"
 #include "CQvlEditorStore.h"
+#include "CVarcEditor.h"
 #include "ProgramFolder.h"
 #include "ScriptedDialogResponder.h"
 #include "ScriptedMessageBoxResponder.h"
@@ -9,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 
 namespace
 {
@@ -60,47 +64,61 @@ TEST_F(CQvlEditorStoreTest, EditorsReachTheOpenDataStore)
     EXPECT_TRUE(messages.Calls().empty());
 }
 
-// The document hears of a write only when it changes what the installation
-// holds: a device's data other than a panel's date stamp, or an edit copy
-// parked with data its device does not have. An edit copy's key cuts or
-// pads its device's name.
-TEST_F(CQvlEditorStoreTest, OnlyAWriteThatChangesTheInstallationIsTold)
+// Only a write that changes what the installation holds counts as a change
+// of the store: a device's data other than a panel's date stamp. A write of
+// what is held leaves the store's files as they were. An edit copy counts
+// not (its session is asked about by what it would change in its device);
+// its key cuts or pads its device's name.
+TEST_F(CQvlEditorStoreTest, OnlyAWriteThatChangesTheInstallationCounts)
 {
     dataStore.AddDevice("P1", "KOR-32");
     dataStore.AddDevice("STUDIOPANELNORTH", "KOR-32");
     dataStore.CreateStoreObject("P1_____________$", "kor32");
     dataStore.CreateStoreObject("STUDIOPANELNORT$", "kor32");
     CQvlEditorStore store(dataStore);
-    int told = 0;
-    store.SetChangeNotice([&told] { ++told; });
     const auto panel = [](const std::string& key, const std::string& date)
     {
         return "[PANEL]\r\n" + key + "\r\nFILE_DATE:     @" + date + "\r\n[END]\r\n";
+    };
+    const auto storeFile = [this]
+    {
+        std::ifstream file(folder.Path() / "varcdatastore" / "varcdatastore.dat", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
     };
     struct Write
     {
         const char* what;
         const char* name;
         std::string text;
-        bool told;
+        bool counted;
+        bool changesDevice;
     };
     const Write writes[] = {
-        {"a first save", "P1", panel("CAM", "01/02/2025"), true},
-        {"the same data again", "P1", panel("CAM", "01/02/2025"), false},
-        {"only a new date", "P1", panel("CAM", "03/04/2026"), false},
-        {"an edit copy as saved", "P1_____________$", panel("CAM", "05/06/2026"), false},
-        {"an edit copy with a change", "P1_____________$", panel("VTR", "05/06/2026"), true},
-        {"a changed save", "P1", panel("VTR", "05/06/2026"), true},
-        {"a long name's save", "STUDIOPANELNORTH", panel("MIC", "01/02/2025"), true},
-        {"its edit copy as saved", "STUDIOPANELNORT$", panel("MIC", "01/02/2025"), false},
-        {"its edit copy with a change", "STUDIOPANELNORT$", panel("CAM", "01/02/2025"), true},
+        {"a first save", "P1", panel("CAM", "01/02/2025"), true, false},
+        {"the same data again", "P1", panel("CAM", "01/02/2025"), false, false},
+        {"only a new date", "P1", panel("CAM", "03/04/2026"), false, false},
+        {"an edit copy as saved", "P1_____________$", panel("CAM", "05/06/2026"), false, false},
+        {"an edit copy with a change", "P1_____________$", panel("VTR", "05/06/2026"), false, true},
+        {"a changed save", "P1", panel("VTR", "05/06/2026"), true, false},
+        {"a long name's save", "STUDIOPANELNORTH", panel("MIC", "01/02/2025"), true, false},
+        {"its edit copy as saved", "STUDIOPANELNORT$", panel("MIC", "01/02/2025"), false, false},
+        {"its edit copy with a change", "STUDIOPANELNORT$", panel("CAM", "01/02/2025"), false, true},
     };
     for (const Write& write : writes)
     {
-        told = 0;
-        EXPECT_EQ(store.WriteDeviceData(write.name, std::vector<uint8_t>(write.text.begin(), write.text.end())), 1)
-            << write.what;
-        EXPECT_EQ(told, write.told ? 1 : 0) << write.what;
+        const std::uint64_t before = dataStore.ChangeCount();
+        const std::string fileBefore = storeFile();
+        const std::vector<uint8_t> data(write.text.begin(), write.text.end());
+        EXPECT_EQ(store.WriteDeviceData(write.name, data), 1) << write.what;
+        EXPECT_EQ(dataStore.ChangeCount() - before, write.counted ? 1U : 0U) << write.what;
+        if (!write.counted && !CVarcEditor::IsStoreKey(write.name))
+        {
+            EXPECT_TRUE(storeFile() == fileBefore) << write.what << ": nothing is written";
+        }
+        if (CVarcEditor::IsStoreKey(write.name))
+        {
+            EXPECT_EQ(store.Changes(write.name, data), write.changesDevice) << write.what;
+        }
     }
     EXPECT_TRUE(messages.Calls().empty());
 }

@@ -148,6 +148,7 @@ TEST_F(CVarcDocRenameTest, UnlistedPanelStaysUnlisted)
 TEST_F(CVarcDocRenameTest, ModelWithoutAnEditorStoresNothing)
 {
     ASSERT_EQ(document->dataStore.AddDevice("U1", "ZEB-1"), 1);
+    document->SetModifiedFlag(false);
     AnswerNewName("U2");
     document->RenameDevice("U1", "ZEB-1", "");
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Data could not be saved for device U2"});

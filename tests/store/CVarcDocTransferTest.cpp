@@ -121,18 +121,21 @@ TEST_F(CVarcDocTransferTest, DialogOffersTheAddressesAndTakesBackItsFields)
     EXPECT_TRUE(document->IsModified());
 }
 
+// A trimmed mount directory is a setting the next save writes: the
+// document is changed by it, and by nothing else that Cancel leaves.
 TEST_F(CVarcDocTransferTest, CancelKeepsTheParametersButTrimsTheMountDirectory)
 {
     const char* cases[][2] = {{"c:\\qvl\\ ", "c:\\qvl"}, {"\\", "\\"}, {"c:\\qvl \\\\", "c:\\qvl"}, {" ", " "}};
     for (const auto& c : cases)
     {
         document->mountDirectory = c[0];
+        document->SetModifiedFlag(false);
         document->SetupTransferParameters(1);
         EXPECT_EQ(document->mountDirectory, c[1]);
+        EXPECT_EQ(document->IsModified(), std::string(c[0]) != c[1]) << c[0];
     }
     EXPECT_EQ(dialogs.CallCount(), 4u);
     EXPECT_EQ(document->addresses.mountPointAddress, "10.1.1.2");
-    EXPECT_FALSE(document->IsModified());
 }
 
 TEST_F(CVarcDocTransferTest, BytesAreWrittenInTextModeIntoNewFolders)

@@ -83,7 +83,6 @@ void CMembershipPage::SaveMembership()
         return;
     marks_.SaveMembership();
     host_.SetSourceDestChanged(true);
-    host_.SetDocumentModified(true);
     SetPageModified(false);
     host_.JR4Editor().StoreController();
 }

@@ -67,7 +67,5 @@ void CAddJR4Port::OnOK()
     model_.AlternatePorts() = {AlternateJR4Port{name, IpAddressField::Read(*Control<QLineEdit>(kAddress)), port_}};
     model_.StoreController();
     TheAppData().srcDestChangedSinceExport = 1;
-    if (CVarcDoc* document = CVarcDoc::TheDocument())
-        document->SetModifiedFlag(true);
     EndDialog(IDOK);
 }

@@ -405,7 +405,6 @@ bool CActiveDevView::AddDeviceToSystem(const std::string& name, bool& controller
     CVarcDoc* document = CVarcDoc::TheDocument();
     if (document == nullptr || TransferFileNames::Refuses(document->dataStore, name, name))
         return false;
-    document->SetModifiedFlag(true);
     CQnsData record;
     record.SetName(name);
     record.SetFamily(static_cast<int16_t>(entry.family));

@@ -226,16 +226,7 @@ void CDataView::DeleteStoredDevices()
     else
         return;
     PostToMainWindow(WM_DEVICE_LIST_CHANGED, kStoreChanged, 0);
-    document->SetModifiedFlag(true);
     app->GetConnectorThread().RefreshPreDefined();
-}
-
-// The installation's catalogue is part of the document file: a device added
-// to it is a change that Save must write and the close must ask about.
-void CDataView::MarkDocumentModified()
-{
-    if (CVarcDoc* document = CVarcDoc::TheDocument())
-        document->SetModifiedFlag(true);
 }
 
 void CDataView::RedrawWorkingView()
@@ -264,11 +255,8 @@ void CDataView::AddStoredDevice(const std::string& name, const std::string& pare
     if (document == nullptr || RefusesSecondController(name, parentText) ||
         TransferFileNames::Refuses(document->dataStore, name, name))
         return;
-    // A device the installation holds already changes nothing.
-    const bool added = document->dataStore.FindDevice(name) < 0;
     const int type = parentText == kControllerModel ? kControllerType : kPanelType;
-    if (document->dataStore.AddDeviceByFields(name, type, kRouterFamily, parentText) != 0 && added)
-        MarkDocumentModified();
+    document->dataStore.AddDeviceByFields(name, type, kRouterFamily, parentText);
     RedrawWorkingView();
 }
 
@@ -306,8 +294,8 @@ void CDataView::CreateNewDevice(const std::string& kind)
         return;
     if (kind == DataStoreTree::kNewController)
     {
-        if (createController && createController(nameDialog.name))
-            MarkDocumentModified();
+        if (createController)
+            createController(nameDialog.name);
     }
     else
         CreateNewPanel(nameDialog.name);
@@ -336,7 +324,6 @@ bool CDataView::CreateNewPanel(const std::string& name)
     if (CVarcApp* app = CVarcApp::Instance())
         app->AddDeviceDescription(name, model, std::string(), std::string(), 0, 0);
     refreshAfterDrop_ = true;
-    MarkDocumentModified();
     return true;
 }
 

@@ -57,7 +57,6 @@ private:
     void CreateNewDevice(const std::string& kind);
     bool CreateNewPanel(const std::string& name);
     void RedrawWorkingView();
-    static void MarkDocumentModified();
 
     QMenu* menu_ = nullptr;
     QTreeWidgetItem* contextItem_ = nullptr;

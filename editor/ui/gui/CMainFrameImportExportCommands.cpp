@@ -78,13 +78,16 @@ void RunOnDocument(CMainFrame&, CVarcDoc& document)
     (document.*Operation)();
 }
 
+// A list imported or cleared is the live store's at once, as a device
+// page's own Save is: the document is changed by it and a stop keeps it.
 template <int Mode, int Kind>
 void OpenCrosspointList(CMainFrame& frame, CVarcDoc& document)
 {
     if (CXPointListEditor* lists = document.GetCrosspointLists())
     {
         CXPointListDlg dialog(*lists, Mode, Kind, &frame);
-        dialog.DoModal();
+        if (dialog.DoModal() == IDOK)
+            document.SaveCrosspointLists();
     }
 }
 

@@ -286,7 +286,6 @@ void CWorkingView::DeleteContextDevice(CVarcDoc& document, const std::string& na
 {
     if (!document.DeleteDevice(name))
         return;
-    document.SetModifiedFlag(true);
     update();
     RefreshPreDefined();
     if (CVarcApp* app = CVarcApp::Instance())
