@@ -6,6 +6,7 @@
 #include "CJR4LineReader.h"
 #include "CQuotedFields.h"
 #include "DocumentAddresses.h"
+#include "SettingsFileValues.h"
 #include "TextFileReader.h"
 
 #include <cstring>
@@ -92,6 +93,11 @@ const CSettingsReader::Section CSettingsReader::kSections[] = {
 
 CSettingsReader::CSettingsReader(CVarcSettings& settings, DocumentAddresses* document)
     : settings_(settings), document_(document)
+{
+}
+
+CSettingsReader::CSettingsReader(SettingsFileValues& values)
+    : settings_(values.settings), document_(&values.addresses), smallIcons_(&values.smallIcons)
 {
 }
 
@@ -207,6 +213,11 @@ void CSettingsReader::ReadAllowRename(CJR4LineReader& lines)
 
 void CSettingsReader::ReadSmallIcons(CJR4LineReader& lines)
 {
+    if (smallIcons_ != nullptr)
+    {
+        *smallIcons_ = YesFlag(lines, *smallIcons_);
+        return;
+    }
     const int flag = YesFlag(lines, CConfNameFormatter::GetSmallIcons());
     if (flag != CConfNameFormatter::GetSmallIcons())
         CConfNameFormatter::SetSmallIcons(flag);

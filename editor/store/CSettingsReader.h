@@ -7,6 +7,7 @@
 class CBufferMgr;
 class CJR4LineReader;
 struct DocumentAddresses;
+struct SettingsFileValues;
 
 // Reads the settings file "varc.ini" into the settings and the document's
 // addresses. Sections are read up to "[END_INI]"; unknown sections are
@@ -14,8 +15,12 @@ struct DocumentAddresses;
 class CSettingsReader
 {
 public:
-    // document may be null: the address sections then change nothing.
+    // document may be null: the address sections then change nothing. The
+    // small-icons flag goes to the program's view (CConfNameFormatter).
     CSettingsReader(CVarcSettings& settings, DocumentAddresses* document);
+    // Reads every value of the file into values, the program's view
+    // untouched.
+    explicit CSettingsReader(SettingsFileValues& values);
 
     // 1 when the file was read, 0 when it does not open.
     int Read(const std::string& path);
@@ -66,4 +71,6 @@ private:
 
     CVarcSettings& settings_;
     DocumentAddresses* document_;
+    // Where the small-icons flag goes; null: the program's view.
+    int* smallIcons_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "CConfNameFormatter.h"
 #include "DocumentAddresses.h"
+#include "SettingsFileValues.h"
 #include "TextFileWriter.h"
 
 #include <array>
@@ -59,7 +60,12 @@ std::string Quoted(std::string text)
 } // namespace
 
 CSettingsWriter::CSettingsWriter(const CVarcSettings& settings, const DocumentAddresses* document)
-    : settings_(settings), document_(document)
+    : settings_(settings), document_(document), smallIcons_(CConfNameFormatter::GetSmallIcons())
+{
+}
+
+CSettingsWriter::CSettingsWriter(const SettingsFileValues& values)
+    : settings_(values.settings), document_(&values.addresses), smallIcons_(values.smallIcons)
 {
 }
 
@@ -116,7 +122,7 @@ void CSettingsWriter::WriteExcludeListSection(TextFileWriter& file) const
 
 void CSettingsWriter::WriteViewSections(TextFileWriter& file) const
 {
-    WriteFlagSection(file, "[VIEW_SMALL_ICONS]", "# SMALL ICONS", CConfNameFormatter::GetSmallIcons() == 1);
+    WriteFlagSection(file, "[VIEW_SMALL_ICONS]", "# SMALL ICONS", smallIcons_ == 1);
     WriteFlagSection(file, "[CHECK_4_CHAR]", "# VALIDATE", settings_.check4Char == 1);
     file.Write("\n");
     WriteFlagSection(file, "[VIEW_DEVICE_TOOLTIP]", "# DEVICE_TOOLTIP", settings_.deviceTooltip != 0);

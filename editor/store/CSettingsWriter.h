@@ -6,6 +6,7 @@
 
 class TextFileWriter;
 struct DocumentAddresses;
+struct SettingsFileValues;
 
 // Writes the settings file "varc.ini" whole: every section in its fixed
 // order, then "[END_INI]". The document's addresses are written from the
@@ -13,7 +14,9 @@ struct DocumentAddresses;
 class CSettingsWriter
 {
 public:
+    // The small-icons flag is the program's view's (CConfNameFormatter).
     CSettingsWriter(const CVarcSettings& settings, const DocumentAddresses* document);
+    explicit CSettingsWriter(const SettingsFileValues& values);
 
     // False when the file cannot be created or written; nothing is reported.
     bool Write(const std::string& path) const;
@@ -31,4 +34,5 @@ private:
 
     const CVarcSettings& settings_;
     const DocumentAddresses* document_;
+    int smallIcons_;
 };

@@ -864,7 +864,11 @@ int CVarcDoc::LoadSettingsFile()
 {
     CVarcSettings& settings = TheSettings();
     CSettingsReader::ApplyLoadDefaults(settings);
-    const int read = CSettingsReader(settings, &addresses).Read(SettingsFilePath());
+    SettingsFileValues values{settings, addresses, CConfNameFormatter::GetSmallIcons()};
+    const int read = settingsFile_.Read(SettingsFilePath(), values);
+    settings = values.settings;
+    addresses = values.addresses;
+    CConfNameFormatter::SetSmallIcons(values.smallIcons);
     if (read == 1 && settings.tempFileEvents[1].active == "1")
         DeleteTempFiles();
     if (read == 1 && App() != nullptr)
@@ -896,9 +900,9 @@ void CVarcDoc::SaveSettings()
 
 void CVarcDoc::WriteSettingsFile()
 {
-    const CSettingsWriter writer(TheSettings(), &addresses);
-    iniScratch = writer.RestoreTieLinesText();
-    writer.Write(SettingsFilePath());
+    const SettingsFileValues values{TheSettings(), addresses, CConfNameFormatter::GetSmallIcons()};
+    iniScratch = CSettingsWriter(values).RestoreTieLinesText();
+    settingsFile_.Write(SettingsFilePath(), values);
 }
 
 void CVarcDoc::ResetPreConfiguredControllers()

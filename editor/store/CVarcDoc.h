@@ -9,6 +9,7 @@
 #include "CQvlDataStore.h"
 #include "CQvlEditorStore.h"
 #include "CRefusedImportNames.h"
+#include "CSharedSettingsFile.h"
 #include "CStoreDamageNotice.h"
 #include "CStoreFolders.h"
 #include "CTempFolderCleaner.h"
@@ -367,6 +368,9 @@ public:
     DocumentAddresses addresses;
 
 private:
+    // The settings file as this editor last read or wrote it.
+    CSharedSettingsFile settingsFile_;
+
     CControllerLinkMemo::Link LookUpControllerLink();
     struct ControllerLink
     {

@@ -17,6 +17,8 @@ public:
     {
         std::string label;
         std::string active;
+
+        bool operator==(const EventRow&) const = default;
     };
 
     // One pair of the other-vendor name exclusion list.
@@ -24,6 +26,8 @@ public:
     {
         std::string name;
         std::string replacement;
+
+        bool operator==(const DataExc&) const = default;
     };
 
     static constexpr int kBackupEventCount = 4;
@@ -63,6 +67,8 @@ public:
     // constant in the code, with the values the controllers ship with.
     std::string snmpReadCommunity = "wombat";
     std::string snmpWriteCommunity = "lantern";
+
+    bool operator==(const CVarcSettings&) const = default;
 };
 
 CVarcSettings& TheSettings();

@@ -9,4 +9,6 @@ struct DocumentAddresses
 {
     std::string broadcastAddress;
     std::string mountPointAddress;
+
+    bool operator==(const DocumentAddresses&) const = default;
 };

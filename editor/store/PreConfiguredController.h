@@ -16,4 +16,6 @@ struct PreConfiguredController
     int portN = -1;
     std::string ip;
     std::string name;
+
+    bool operator==(const PreConfiguredController&) const = default;
 };

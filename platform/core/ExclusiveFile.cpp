@@ -13,11 +13,24 @@ ExclusiveFile::~ExclusiveFile()
 
 bool ExclusiveFile::Open(const std::string& path)
 {
+    return OpenLocked(path, LOCK_EX | LOCK_NB);
+}
+
+bool ExclusiveFile::OpenWhenFree(const std::string& path)
+{
+    return OpenLocked(path, LOCK_EX);
+}
+
+bool ExclusiveFile::OpenLocked(const std::string& path, int lockMode)
+{
     Close();
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+    int locked = ::flock(fd, lockMode);
+    while (locked != 0 && errno == EINTR)
+        locked = ::flock(fd, lockMode);
+    if (locked != 0)
     {
         ::close(fd);
         return false;

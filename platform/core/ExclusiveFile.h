@@ -18,6 +18,9 @@ public:
     // Opens the file, creating it when missing; false when it cannot be
     // opened or another open holds it.
     bool Open(const std::string& path);
+    // Opens the file as Open does, waiting while another open holds it;
+    // false when it cannot be opened.
+    bool OpenWhenFree(const std::string& path);
     void Close();
     bool IsOpen() const { return fd_ >= 0; }
 
@@ -28,5 +31,7 @@ public:
     bool Truncate(uint64_t size);
 
 private:
+    bool OpenLocked(const std::string& path, int lockMode);
+
     int fd_ = -1;
 };
