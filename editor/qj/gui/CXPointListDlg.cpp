@@ -5,6 +5,7 @@
 #include "CXPointListEditor.h"
 #include "Format.h"
 #include "MessageBox.h"
+#include "PathMapping.h"
 #include "ProgramFolder.h"
 #include "TextFileWriter.h"
 #include "UserFile.h"
@@ -17,6 +18,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+
+#include <filesystem>
 
 namespace
 {
@@ -190,7 +193,10 @@ void CXPointListDlg::OnBrowse()
     if (mode_ == importList)
         path = QFileDialog::getOpenFileName(this, "Crosspoints List File", FromWin1252(ProgramFolder::Path()), filter);
     else if (mode_ == exportList)
-        path = QFileDialog::getSaveFileName(this, "Crosspoints List File", FromWin1252(ProgramFolder::Path()), filter);
+        // The export appends to a file that exists: the dialog must not
+        // ask whether to replace it.
+        path = QFileDialog::getSaveFileName(this, "Crosspoints List File", FromWin1252(ProgramFolder::Path()), filter,
+                                            nullptr, QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty())
         return;
     if (mode_ == importList)
@@ -238,15 +244,30 @@ bool CXPointListDlg::ExportCsv()
     }
     if (CInstallationFiles::Refuses(path, "The list was not exported", "export it to"))
         return false;
+    const bool existed = std::filesystem::exists(ResolvePath(path));
     TextFileWriter file;
     if (!file.Open(path, TextFileWriter::append))
     {
         ShowMessageBox("File couldn't be opened", MB_OK);
         return false;
     }
-    file.Write(CXPointListRows::ExportText(ListedRows()));
-    file.Close();
+    const std::vector<CXPointListRows::Row> rows = ListedRows();
+    const bool written = file.Write(CXPointListRows::ExportText(rows));
+    if (!file.Close() || !written)
+    {
+        ShowMessageBox(Format("The list could not be written to %s.", PathOnThisComputer(path).c_str()), MB_OK);
+        return false;
+    }
+    ShowMessageBox(ExportedMessage(rows.size(), path, existed), MB_OK);
     return true;
+}
+
+std::string CXPointListDlg::ExportedMessage(std::size_t lines, const std::string& path, bool appended)
+{
+    const char* noun = lines == 1 ? "line" : "lines";
+    const std::string shown = PathOnThisComputer(path);
+    return appended ? Format("Appended %zu %s to the end of %s.", lines, noun, shown.c_str())
+                    : Format("Wrote %zu %s to the new file %s.", lines, noun, shown.c_str());
 }
 
 bool CXPointListDlg::TakeSelectedValues()

@@ -3,6 +3,7 @@
 #include "CDialog.h"
 #include "CXPointListRows.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,9 @@ private:
     std::vector<CXPointListRows::Row> ListedRows() const;
     void StoreList();
     bool ExportCsv();
+    // What the user is told after the export: the lines were appended to a
+    // file that existed, or written to a new one.
+    static std::string ExportedMessage(std::size_t lines, const std::string& path, bool appended);
     bool TakeSelectedValues();
     void OnBrowse();
     void OnClearList();

@@ -43,6 +43,7 @@
 #include "CXPointListDlg.h"
 #include "CXPointListEditor.h"
 #include "DeviceMenuRules.h"
+#include "DialogHands.h"
 #include "DialogProbe.h"
 #include "EditorConversation.h"
 #include "EditorJourney.h"
@@ -57,7 +58,6 @@
 #include <QCompleter>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QListView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -106,20 +106,6 @@ void ChooseFileWhenShown(const std::string& path)
         });
 }
 
-// Whether the dialog's file model holds the file: then its listing has
-// decided whether to offer it.
-bool FileKnown(const QFileDialog& chooser, const QFileInfo& file)
-{
-    const auto* files = chooser.findChild<QFileSystemModel*>();
-    if (files == nullptr)
-        return false;
-    const QModelIndex folder = files->index(file.absolutePath());
-    for (int row = 0; row < files->rowCount(folder); ++row)
-        if (files->fileName(files->index(row, 0, folder)) == file.fileName())
-            return true;
-    return false;
-}
-
 // The names the dialog's list offers in its folder.
 QStringList Offered(const QFileDialog& chooser)
 {
@@ -144,26 +130,22 @@ void TypeFileWhenKnown(const std::string& path)
             auto* chooser = qobject_cast<QFileDialog*>(&modal.Dialog());
             if (chooser == nullptr)
                 return;
-            auto* watch = new QTimer(chooser);
-            QObject::connect(watch, &QTimer::timeout, watch,
-                             [watch, chooser, file]
-                             {
-                                 if (!FileKnown(*chooser, file))
-                                     return;
-                                 watch->stop();
-                                 EditorConversation::Write("listed " + Offered(*chooser).join('|').toStdString());
-                                 auto* name = chooser->findChild<QLineEdit*>("fileNameEdit");
-                                 if (name == nullptr)
-                                     return;
-                                 name->clear();
-                                 QTest::keyClicks(name, file.fileName());
-                                 // The name's completions are the file model's, the kept file
-                                 // among them: their list is closed before Return.
-                                 if (name->completer() != nullptr)
-                                     name->completer()->popup()->hide();
-                                 QTest::keyClick(name, Qt::Key_Return);
-                             });
-            watch->start(5);
+            DialogHands::WhenListed(*chooser, file,
+                                    [chooser, file]
+                                    {
+                                        EditorConversation::Write("listed " +
+                                                                  Offered(*chooser).join('|').toStdString());
+                                        auto* name = chooser->findChild<QLineEdit*>("fileNameEdit");
+                                        if (name == nullptr)
+                                            return;
+                                        name->clear();
+                                        QTest::keyClicks(name, file.fileName());
+                                        // The name's completions are the file model's, the kept file
+                                        // among them: their list is closed before Return.
+                                        if (name->completer() != nullptr)
+                                            name->completer()->popup()->hide();
+                                        QTest::keyClick(name, Qt::Key_Return);
+                                    });
         });
 }
 

@@ -143,12 +143,30 @@ TEST_F(XPointListDlgTest, ExportAppendsToTheFile)
         probe.Click(IDOK);
     }
     EXPECT_EQ(ReadWholeFile(path), "MON, 1\r\nMON, 1\r\n");
+    // The user is told where the lines went: into a new file, then after
+    // what the file held.
+    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"Wrote 1 line to the new file " + path + ".",
+                                                          "Appended 1 line to the end of " + path + "."}));
 
     CXPointListDlg blank(store, CXPointListDlg::exportList, CXPointList::kDestinations);
     blank.Create();
     DialogProbe(blank).Click(IDOK);
-    ASSERT_EQ(messages.Calls().size(), 1u);
-    EXPECT_EQ(messages.Calls()[0].text, "File name cant be blank, PLease Select a filename");
+    ASSERT_EQ(messages.Calls().size(), 3u);
+    EXPECT_EQ(messages.Calls()[2].text, "File name cant be blank, PLease Select a filename");
+}
+
+// A write that fails (a full disk) is told as such, never as lines
+// appended, and the dialog stays open for another file.
+TEST_F(XPointListDlgTest, AnExportThatCannotBeWrittenSaysSo)
+{
+    CXPointListDlg dialog(store, CXPointListDlg::exportList, CXPointList::kDestinations);
+    dialog.Create();
+    dialog.show();
+    DialogProbe probe(dialog);
+    probe.Edit(CXPointListDlg::kFile, "/dev/full");
+    probe.Click(IDOK);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"The list could not be written to /dev/full."});
+    EXPECT_TRUE(dialog.isVisible());
 }
 
 // The export appends to the file it is given: named as the open

@@ -3,6 +3,9 @@
 #include "CDialog.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableWidget>
@@ -81,4 +84,30 @@ bool DialogHands::Toggle(QListWidget& list, const QString& item)
     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, list.visualItemRect(found.front()).center());
     QTest::keyClick(&list, Qt::Key_Space);
     return true;
+}
+
+bool DialogHands::FileListed(const QFileDialog& chooser, const QFileInfo& file)
+{
+    const auto* files = chooser.findChild<QFileSystemModel*>();
+    if (files == nullptr)
+        return false;
+    const QModelIndex folder = files->index(file.absolutePath());
+    for (int row = 0; row < files->rowCount(folder); ++row)
+        if (files->fileName(files->index(row, 0, folder)) == file.fileName())
+            return true;
+    return false;
+}
+
+void DialogHands::WhenListed(QFileDialog& chooser, const QFileInfo& file, std::function<void()> action)
+{
+    auto* watch = new QTimer(&chooser);
+    QObject::connect(watch, &QTimer::timeout, watch,
+                     [watch, &chooser, file, action = std::move(action)]
+                     {
+                         if (!FileListed(chooser, file))
+                             return;
+                         watch->stop();
+                         action();
+                     });
+    watch->start(5);
 }

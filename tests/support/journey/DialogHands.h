@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class QFileDialog;
+class QFileInfo;
 class QListWidget;
 class QTableWidget;
 class QWidget;
@@ -39,4 +41,9 @@ public:
     // Clicks the item of a check list and ticks or unticks it with the space
     // bar; false when the list has no such item.
     static bool Toggle(QListWidget& list, const QString& item);
+    // Whether the file dialog's listing holds the file: until it does, the
+    // dialog may still be reading the file's folder.
+    static bool FileListed(const QFileDialog& chooser, const QFileInfo& file);
+    // Runs the action once the file dialog lists the file.
+    static void WhenListed(QFileDialog& chooser, const QFileInfo& file, std::function<void()> action);
 };
