@@ -2,7 +2,6 @@
 
 #include "MessageBox.h"
 #include "SettingsLists.h"
-#include "Win1252.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -47,7 +46,7 @@ void CExportSettings::DoDataExchange(bool saveAndValidate)
         SettingsLists::ReadEvents(*Control<QListWidget>(kEvents), events);
         return;
     }
-    Control<QLineEdit>(kFolder)->setText(FromWin1252(folder));
+    SettingsFolderBrowser::Show(*Control<QLineEdit>(kFolder), folder);
 }
 
 void CExportSettings::OnCommand(int id)
@@ -71,5 +70,5 @@ void CExportSettings::KeepOneChecked(QListWidgetItem* changed)
 void CExportSettings::Browse()
 {
     if (SettingsFolderBrowser::Choose(*this, browser_, folder))
-        Control<QLineEdit>(kFolder)->setText(FromWin1252(folder));
+        SettingsFolderBrowser::Show(*Control<QLineEdit>(kFolder), folder);
 }

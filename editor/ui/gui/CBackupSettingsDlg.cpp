@@ -2,7 +2,6 @@
 
 #include "MessageBox.h"
 #include "SettingsLists.h"
-#include "Win1252.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -47,7 +46,7 @@ void CBackupSettingsDlg::DoDataExchange(bool saveAndValidate)
         allowRename = rename->isChecked();
         return;
     }
-    Control<QLineEdit>(kFolder)->setText(FromWin1252(folder));
+    SettingsFolderBrowser::Show(*Control<QLineEdit>(kFolder), folder);
     rename->setChecked(allowRename);
 }
 
@@ -60,5 +59,5 @@ void CBackupSettingsDlg::OnCommand(int id)
 void CBackupSettingsDlg::Browse()
 {
     if (SettingsFolderBrowser::Choose(*this, browser_, folder))
-        Control<QLineEdit>(kFolder)->setText(FromWin1252(folder));
+        SettingsFolderBrowser::Show(*Control<QLineEdit>(kFolder), folder);
 }

@@ -5,6 +5,7 @@
 #include "Win1252.h"
 
 #include <QFileDialog>
+#include <QLineEdit>
 
 #include <filesystem>
 
@@ -31,4 +32,12 @@ bool SettingsFolderBrowser::Choose(QWidget& parent, const Browser& browser, std:
         return false;
     folder = chosen;
     return true;
+}
+
+void SettingsFolderBrowser::Show(QLineEdit& field, const std::string& folder)
+{
+    const QString shown = FromWin1252(folder.empty() ? folder : PathOnThisComputer(folder));
+    field.setText(shown);
+    field.setToolTip(shown);
+    field.setCursorPosition(static_cast<int>(shown.size()));
 }

@@ -19,15 +19,19 @@ std::array<SettingsEvent, 2> DefaultEvents()
     return {{{"Manual (On Select from Menu)", "1"}, {"Automatic (On Every change in the Src/Dest List)", "0"}}};
 }
 
-TEST(CExportSettings, TheTwoEventsExcludeEachOther)
+// The folder shows where it lies on this PC, while the settings keep the
+// form they hold.
+TEST(CExportSettings, ShowsTheFolderOnThisPCAndTheTwoEventsExcludeEachOther)
 {
+    TestTempDir dir;
+    setenv("VARC_ROOT", dir.Path().c_str(), 1);
     CExportSettings dialog;
     dialog.events = DefaultEvents();
     dialog.folder = "c:\\exports";
     DialogProbe::WhenModalShown(
-        [](DialogProbe& modal)
+        [&dir](DialogProbe& modal)
         {
-            EXPECT_EQ(modal.Text(CExportSettings::kFolder), "c:\\exports");
+            EXPECT_EQ(modal.Text(CExportSettings::kFolder), (dir.Path() / "c/exports").string());
             auto* events = modal.Find<QListWidget>(CExportSettings::kEvents);
             events->item(1)->setCheckState(Qt::Checked);
             EXPECT_EQ(events->item(0)->checkState(), Qt::Unchecked);
@@ -39,6 +43,7 @@ TEST(CExportSettings, TheTwoEventsExcludeEachOther)
     ASSERT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(dialog.events[0].active, "0");
     EXPECT_EQ(dialog.events[1].active, "1");
+    EXPECT_EQ(dialog.folder, "c:\\exports");
 }
 
 TEST(CExportSettings, BrowsingFromAMissingFolderMakesItFirst)
@@ -62,7 +67,7 @@ TEST(CExportSettings, BrowsingFromAMissingFolderMakesItFirst)
     EXPECT_TRUE(std::filesystem::is_directory(MapPath("c:\\qvl\\Export")));
     EXPECT_EQ(started, "");
     EXPECT_EQ(dialog.folder, "c:\\chosen");
-    EXPECT_EQ(DialogProbe(dialog).Text(CExportSettings::kFolder), "c:\\chosen");
+    EXPECT_EQ(DialogProbe(dialog).Text(CExportSettings::kFolder), (dir.Path() / "c/chosen").string());
 }
 
 } // namespace

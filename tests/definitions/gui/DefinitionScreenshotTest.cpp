@@ -259,6 +259,9 @@ TEST(DefinitionScreenshots, ImportExportDialogs)
     excludes.Create();
     Picture(excludes, "ExcludeListDialog.png");
 
+    // The folder shows below a user's default system root, whoever takes
+    // the picture.
+    setenv("VARC_ROOT", "/home/user/.local/share/varc", 1);
     CExportSettings settings;
     settings.folder = "c:\\qvl\\temp\\varcdatastore\\Export";
     settings.events = {

@@ -273,6 +273,9 @@ TEST_F(SampleInstallationTest, AProgressBarShowsInTheSecondStatusPane)
 
 TEST(SettingsDialogsScreenshot, AllSixRender)
 {
+    // The folders show below a user's default system root, whoever takes
+    // the picture.
+    setenv("VARC_ROOT", "/home/user/.local/share/varc", 1);
     const QImage sheet = SettingsDialogs();
     EXPECT_GT(sheet.width(), 600);
     if (const char* folder = std::getenv("VARC_SCREENSHOT_DIR"))
