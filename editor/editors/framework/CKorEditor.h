@@ -53,6 +53,9 @@ public:
     // The height of view the face needs, as last drawn: a lower view
     // scrolls the face rather than squeezing it. 0: any height does.
     virtual int SmallestFaceHeight() const { return 0; }
+    // The width of view the face needs, as last drawn: its command buttons
+    // clear of the name boxes; a narrower view scrolls the face.
+    int SmallestFaceWidth() const { return standardButtons.SmallestWidth(); }
     // The left button released over the face: with names dragged from a
     // device tree, the point is offered to the exclude lists first and the
     // names are then dropped (DropNames); without a drag it is a click.

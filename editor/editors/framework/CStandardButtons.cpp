@@ -159,6 +159,14 @@ ButtonRect CStandardButtons::CommandButtonsPlace() const
     return taken;
 }
 
+int CStandardButtons::SmallestWidth() const
+{
+    const ButtonRect commands = CommandButtonsPlace();
+    if (commands.right == commands.left)
+        return 0;
+    return kGap + kBoxWidth + kGap + (commands.right - commands.left) + kGap;
+}
+
 void CStandardButtons::HideAll()
 {
     for (int button = 0; button < kButtonCount; ++button)

@@ -111,6 +111,9 @@ public:
     // The rectangle that the shown command buttons at the right of the
     // area take (OK to the custom-status toggles); empty when none shows.
     ButtonRect CommandButtonsPlace() const;
+    // The width of area that the last layout needs so that the shown
+    // command buttons stay clear of the name boxes at its left.
+    int SmallestWidth() const;
     bool IsShown(Button button) const { return shown_[button]; }
 
 private:

@@ -39,7 +39,7 @@ void CPanelEditorPage::Draw(QPainter& painter)
 
 QSize CPanelEditorPage::SmallestView() const
 {
-    return {0, editor_->SmallestFaceHeight()};
+    return {editor_->SmallestFaceWidth(), editor_->SmallestFaceHeight()};
 }
 
 void CPanelEditorPage::OnButtonUp(unsigned flags, QPoint point)

@@ -53,9 +53,9 @@ constexpr PanelCase kPanels[] = {
 };
 
 // The editor on a 1024 by 768 screen: whatever panel it shows, the main
-// window, its panes and its status bar stay on the screen, a QJ key takes
-// a function dragged from the pane, and the DYM face keeps its lists usable
-// and its boxes apart.
+// window, its panes and its status bar stay on the screen, the face's
+// buttons and name boxes lie apart, a QJ key takes a function dragged from
+// the pane, and the DYM face keeps its lists usable and its boxes apart.
 class SmallScreenJourney : public ::testing::Test
 {
 protected:
@@ -128,6 +128,23 @@ protected:
         return faults;
     }
 
+    // The shown standard buttons and name boxes of a panel's face that lie
+    // over one another, one line for each pair.
+    std::vector<std::string> OverlappingStandardButtons()
+    {
+        std::vector<std::pair<QRect, std::string>> shown;
+        for (int button = 0; button < CWorkingView::kStandardButtonCount; ++button)
+            if (const QWidget& widget = journey.View().StandardButton(button); widget.isVisible())
+                shown.emplace_back(widget.geometry(), "standard button " + std::to_string(button) + " '" +
+                                                          CStandardButtons::PictureLabel(button) + "'");
+        std::vector<std::string> overlapping;
+        for (std::size_t first = 0; first < shown.size(); ++first)
+            for (std::size_t second = first + 1; second < shown.size(); ++second)
+                if (shown[first].first.intersects(shown[second].first))
+                    overlapping.push_back(shown[first].second + " over " + shown[second].second);
+        return overlapping;
+    }
+
     // Drags "Simple Label" from the Control Functions pane onto the first
     // key row of the QJ panel's buttons grid, where its function shows.
     void DropFunctionOnFirstKey(CZEBQJDlg& dialog)
@@ -188,6 +205,9 @@ protected:
             ASSERT_TRUE(journey.OpenPanel(panel.name)) << panel.name;
             journey.Settle();
             EXPECT_EQ(OffScreen(), std::vector<std::string>{}) << panel.name;
+            EXPECT_EQ(OverlappingStandardButtons(), std::vector<std::string>{}) << panel.name;
+            if (windowFillsTheScreen && panel.name == std::string(CSampleInstallation::kZebPanel))
+                Screenshot(journey.Frame(), "MainWindowZebPanelSmallScreen.png");
             const auto* dym = dynamic_cast<const CDymEditor*>(journey.View().CurrentEditor());
             if (dym != nullptr)
             {
