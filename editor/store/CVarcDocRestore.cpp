@@ -35,13 +35,18 @@ void TellBackupRefused(const std::string& backupDocument, const std::string& why
         MB_OK | MB_ICONEXCLAMATION);
 }
 
+// Whether the two paths lead to the same file or folder, through links too.
+bool SameOnDisk(const std::string& one, const std::string& other)
+{
+    std::error_code error;
+    return std::filesystem::equivalent(ResolvePath(one), ResolvePath(other), error);
+}
+
 // The document opened again after a restore: through the path it was opened
 // by (a link) while that leads to the restored one.
 std::string DocumentToReopen(const std::string& opened, const std::string& restored)
 {
-    std::error_code error;
-    return !opened.empty() && std::filesystem::equivalent(ResolvePath(opened), ResolvePath(restored), error) ? opened
-                                                                                                             : restored;
+    return !opened.empty() && SameOnDisk(opened, restored) ? opened : restored;
 }
 
 bool UserWantsRestore(const std::string& backupFolder, const std::string& storeFolder)
@@ -74,6 +79,13 @@ bool CVarcDoc::RestoreFromBackup(const std::string& backupDocument)
     // link leads, not to the folder of the link.
     const std::string documentFolder =
         FolderPart(opened.empty() ? dataStore.GetDirectory() : DocumentBehindLinks(opened));
+    // The open installation is no backup of itself: the question would offer
+    // to copy it onto itself.
+    if (SameOnDisk(backupFolder, documentFolder))
+    {
+        TellBackupRefused(backupDocument, "It is the open installation itself, not a backup of it.");
+        return false;
+    }
     if (!UserWantsRestore(backupFolder, dataStore.GetDirectory()))
         return false;
     const CStoreRestore::Outcome outcome = folders_.RestoreBackup(backupFolder, documentFolder);

@@ -119,6 +119,24 @@ protected:
     std::string backupDocument;
 };
 
+// The open installation's own document chosen as the backup: the restore
+// says why it cannot be one before it asks anything, and the installation
+// stays.
+TEST_F(RestoreJourney, TheOpenInstallationIsRefusedBeforeTheQuestion)
+{
+    backupDocument = journey.StartedOn();
+    const std::map<std::string, std::string> before = FolderSnapshot(SampleFolder());
+
+    const std::vector<std::string> texts = Restore(IDYES);
+
+    ASSERT_EQ(texts.size(), 1u) << journey.MessageTexts();
+    EXPECT_EQ(texts.front(), "The backup " + backupDocument +
+                                 " cannot be restored.\nIt is the open installation itself, not a backup of it.");
+    EXPECT_TRUE(WindowShows(kAdded));
+    EXPECT_EQ(journey.Frame().windowTitle().toStdString(), Title());
+    EXPECT_TRUE(FolderSnapshot(SampleFolder()) == before) << "the installation's files are as they were";
+}
+
 // A failed restore touches saved data: its suite is a damage suite.
 class RestoreFailureJourney : public RestoreJourney
 {

@@ -158,11 +158,29 @@ TEST_F(CVarcDocRestoreFailureTest, ABackupFolderHoldingTheInstallationIsRefused)
     const std::string saved = SavedInstallation();
     std::filesystem::copy_file(saved, dir.Path() / "plant.vrc");
     const auto before = EntriesBelow(Installation());
-    for (const std::string& chosen : {Folder("plant") + "plant.vrc", dir.Path().string() + "/plant.vrc"})
+    const std::string chosen = dir.Path().string() + "/plant.vrc";
+    messages.Push(IDYES);
+    EXPECT_FALSE(document->RestoreFromBackup(chosen));
+    EXPECT_EQ(messages.Texts().back(), kRestoreFailed + Folder("plant"));
+    EXPECT_EQ(Data("P1"), "saved");
+    EXPECT_EQ(EntriesBelow(Installation()), before);
+}
+
+// The open installation's own document, by its path or through a link to
+// its folder, is refused before anything is asked.
+TEST_F(CVarcDocRestoreFailureTest, TheOpenInstallationIsRefusedAsItsOwnBackup)
+{
+    SavedInstallation();
+    std::filesystem::create_directory_symlink(Installation(), dir.Path() / "same");
+    const auto before = EntriesBelow(Installation());
+    for (const std::string& chosen : {Folder("plant") + "plant.vrc", Folder("same") + "plant.vrc"})
     {
-        messages.Push(IDYES);
+        const size_t shown = messages.Texts().size();
         EXPECT_FALSE(document->RestoreFromBackup(chosen)) << chosen;
-        EXPECT_EQ(messages.Texts().back(), kRestoreFailed + Folder("plant"));
+        ASSERT_EQ(messages.Texts().size(), shown + 1) << chosen;
+        EXPECT_EQ(messages.Texts().back(), "The backup " + chosen +
+                                               " cannot be restored.\nIt is the open installation itself, not a "
+                                               "backup of it.");
         EXPECT_EQ(Data("P1"), "saved") << chosen;
         EXPECT_EQ(EntriesBelow(Installation()), before) << chosen;
     }
