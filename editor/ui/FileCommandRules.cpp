@@ -13,6 +13,7 @@ namespace
 enum class Rule
 {
     kMainViewOnly,
+    kAddPanel,
     kPrint,
     kPreview,
     kBackupFromMenu,
@@ -48,6 +49,7 @@ constexpr ItemRule kRules[] = {
     {32800, Rule::kMainViewOnly},
     {32799, Rule::kMainViewOnly},
     {32780, Rule::kMainViewOnly},
+    {32804, Rule::kAddPanel},
     {57607, Rule::kPrint},
     {57606, Rule::kPrint},
     {57609, Rule::kPreview},
@@ -93,12 +95,12 @@ bool IsQJMode(const std::string& mode)
 
 FileCommandRules::State Enabled(bool enabled)
 {
-    return {enabled, std::nullopt};
+    return {enabled, std::nullopt, {}};
 }
 
 FileCommandRules::State Checked(bool checked)
 {
-    return {true, checked};
+    return {true, checked, {}};
 }
 
 FileCommandRules::State Apply(Rule rule, const FileCommandRules::Context& context)
@@ -107,6 +109,11 @@ FileCommandRules::State Apply(Rule rule, const FileCommandRules::Context& contex
     {
     case Rule::kMainViewOnly:
         return Enabled(context.mode == "mainview");
+    case Rule::kAddPanel:
+        // The new panel is placed in the system overview.
+        return context.mode == "mainview"
+                   ? Enabled(true)
+                   : FileCommandRules::State{false, std::nullopt, "Panels are added on the System tab."};
     case Rule::kPrint:
         return Enabled(Printable(context.mode));
     case Rule::kPreview:
@@ -120,7 +127,7 @@ FileCommandRules::State Apply(Rule rule, const FileCommandRules::Context& contex
     case Rule::kSourceDestinationEditorOnly:
         return Enabled(context.mode == "srcdesteditor");
     case Rule::kCheckedAndDisabled:
-        return {false, true};
+        return {false, true, {}};
     case Rule::kSmallIcons:
         return Checked(context.smallIcons);
     case Rule::kDeviceTooltips:

@@ -33,6 +33,9 @@ public:
         bool enabled = true;
         // Empty when the item has no check mark.
         std::optional<bool> checked;
+        // Why the item is greyed, shown as its tool tip; empty when it
+        // says nothing.
+        std::string whyDisabled;
     };
 
     // The context of the program's settings in the mode.

@@ -17,7 +17,9 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -245,6 +247,55 @@ TEST_F(MenuJourney, ToolbarAndStatusBarAreCheckedWhileTheyShow)
         EXPECT_FALSE(bar->isVisible());
         EXPECT_FALSE(checkedInMenu(id));
     }
+}
+
+// Opens the menu bar's menu with a click on its title; null when no menu
+// came up.
+QMenu* OpenMenuBarMenu(EditorJourney& journey, const QString& title)
+{
+    QMenuBar& bar = *journey.Frame().menuBar();
+    for (QAction* top : bar.actions())
+        if (top->text() == title && top->menu() != nullptr)
+        {
+            QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(top).center());
+            QMenu* menu = top->menu();
+            return journey.Settle([menu] { return menu->isVisible(); }) ? menu : nullptr;
+        }
+    return nullptr;
+}
+
+// Data Store > Add Panel places the new panel in the system overview: on
+// any other tab it is greyed, its tool tip says where it works, and Alt+A
+// adds nothing; back on the System tab it is offered again.
+TEST_F(MenuJourney, AddPanelIsGreyedAndSaysWhyOutsideTheSystemTab)
+{
+    const std::string kAddPanelTip = "Panels are added on the System tab.";
+    QApplication::setActiveWindow(&journey.Frame());
+    journey.ChooseTab("Sources");
+    const int devices = journey.Document().dataStore.GetDeviceCount();
+    const size_t asked = journey.Dialogs().CallCount();
+
+    QMenu* menu = OpenMenuBarMenu(journey, "Data Store");
+    ASSERT_NE(menu, nullptr);
+    QAction* addPanel = menu->findChild<QAction*>("id32804");
+    ASSERT_NE(addPanel, nullptr);
+    EXPECT_FALSE(addPanel->isEnabled());
+    QTest::mouseMove(menu, menu->actionGeometry(addPanel).center());
+    EXPECT_TRUE(journey.Settle([] { return QToolTip::isVisible(); })) << "no tool tip on the greyed item";
+    EXPECT_EQ(QToolTip::text().toStdString(), kAddPanelTip);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    journey.Settle([menu] { return !menu->isVisible(); });
+
+    journey.Press(QKeySequence("Alt+A"));
+    EXPECT_EQ(journey.Document().dataStore.GetDeviceCount(), devices);
+    EXPECT_EQ(journey.Dialogs().CallCount(), asked) << "Alt+A asked for a panel";
+
+    journey.ChooseTab("System");
+    menu = OpenMenuBarMenu(journey, "Data Store");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(addPanel->isEnabled()) << "greyed on the System tab";
+    EXPECT_NE(addPanel->toolTip().toStdString(), kAddPanelTip);
+    menu->close();
 }
 
 } // namespace

@@ -32,10 +32,18 @@ TEST(FileCommandRulesTest, EnableStateByViewMode)
         {57607, "ZEB-UMD", false},       {57607, "KOR-32", true},         {57606, "DYM-1600", false},
         {57609, "JR4-REV-02", false},    {57607, "JR4-REV-02", true},     {57609, "KOR-32", true},
         {32877, "ZEB-QJ80", true},       {32878, "ZEB-QJ16", true},       {32889, "ZEB-64", false},
-        {32818, "anything", true},
+        {32818, "anything", true},       {32804, "mainview", true},       {32804, "srcdesteditor", false},
+        {32804, "KOR-32", false},
     };
     for (const Case& test : cases)
         EXPECT_EQ(Rule(test.id, test.mode).enabled, test.enabled) << test.id << " in " << test.mode;
+}
+
+// A greyed Add Panel says where it works; enabled, it says nothing more.
+TEST(FileCommandRulesTest, AddPanelSaysWhyItIsGreyed)
+{
+    EXPECT_EQ(Rule(32804, "ZEB-QJ32").whyDisabled, "Panels are added on the System tab.");
+    EXPECT_EQ(Rule(32804, "mainview").whyDisabled, "");
 }
 
 TEST(FileCommandRulesTest, SettingsDriveEnableAndCheckMarks)

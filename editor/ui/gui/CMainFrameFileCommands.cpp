@@ -93,7 +93,11 @@ void CMainFrame::BindFileCommands()
 {
     kFileCommands.BindActions(*this, *this);
     for (QMenu* menu : findChildren<QMenu*>())
+    {
         connect(menu, &QMenu::aboutToShow, this, [this] { UpdateFileActions(); });
+        // A greyed item's tool tip says why.
+        menu->setToolTipsVisible(true);
+    }
     connect(&refreshTimer_, &QTimer::timeout, this, [this] { UpdateFileActionsIfChanged(); });
     UpdateFileActions();
 }
@@ -134,6 +138,7 @@ void CMainFrame::UpdateFileActions()
         action->setEnabled(state->enabled);
         action->setCheckable(state->checked.has_value());
         action->setChecked(state->checked.value_or(false));
+        action->setToolTip(QString::fromStdString(state->whyDisabled));
     }
 }
 
