@@ -29,7 +29,8 @@ CInPlaceComboSession::CInPlaceComboSession(QComboBox& combo, CGridCtrl& grid, co
         if (i < request.colours.size())
             combo.setItemData(static_cast<int>(i), QVariant::fromValue(request.colours[i]));
     }
-    const int match = combo.findText(FromWin1252(request.text), Qt::MatchStartsWith);
+    // An empty cell starts with no entry chosen: every entry starts with "".
+    const int match = request.text.empty() ? -1 : combo.findText(FromWin1252(request.text), Qt::MatchStartsWith);
     combo.setCurrentIndex(match);
     if (match < 0 && combo.isEditable())
         combo.setEditText(FromWin1252(request.text));
@@ -54,6 +55,9 @@ void CInPlaceComboSession::Start(unsigned firstChar)
     // the arrows that appear under the mouse.
     combo_.view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     combo_.showPopup();
+    // The open list takes the keys; its Escape is the edit's.
+    list_ = combo_.view();
+    list_->installEventFilter(this);
     if (QWidget* popup = combo_.view()->parentWidget())
     {
         // The list fits the popup's width, so that where that width is
@@ -148,16 +152,25 @@ bool CInPlaceComboSession::OnKey(const QKeyEvent& event)
     }
 }
 
+// Escape pressed in the open list, which would otherwise only close it and
+// keep the entry it shows chosen.
+bool CInPlaceComboSession::IsEscape(const QEvent& event)
+{
+    return event.type() == QEvent::KeyPress && static_cast<const QKeyEvent&>(event).key() == Qt::Key_Escape;
+}
+
 bool CInPlaceComboSession::FocusLeftCombo() const
 {
     const QWidget* focus = QApplication::focusWidget();
     return !focus || (focus != &combo_ && !combo_.isAncestorOf(focus) && focus != combo_.view());
 }
 
-bool CInPlaceComboSession::eventFilter(QObject*, QEvent* event)
+bool CInPlaceComboSession::eventFilter(QObject* watched, QEvent* event)
 {
     if (ended_)
         return false;
+    if (watched == list_)
+        return IsEscape(*event) && OnKey(static_cast<const QKeyEvent&>(*event));
     if (event->type() == QEvent::KeyPress)
         return OnKey(static_cast<const QKeyEvent&>(*event));
     if (event->type() == QEvent::FocusOut)

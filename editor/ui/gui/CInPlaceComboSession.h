@@ -29,6 +29,7 @@ protected:
 
 private:
     bool OnKey(const class QKeyEvent& event);
+    static bool IsEscape(const QEvent& event);
     bool FocusLeftCombo() const;
     void Leave(unsigned key);
 
@@ -37,6 +38,8 @@ private:
     int row_;
     int col_;
     std::string initialText_;
+    // The open list, once the edit has started.
+    QObject* list_ = nullptr;
     unsigned lastKey_ = 0;
     bool ended_ = false;
 };

@@ -506,4 +506,37 @@ TEST_F(QJPanelEditJourney, AMenuNameTypedInTheGridShowsOnTheMenuPageAtOnce)
     }
 }
 
+// Tab from a new menu's Name into its Layout opens the list of layouts;
+// Escape there leaves the Layout as it was, also once the user has gone on
+// to another cell, and the menu gets no layout of its own.
+TEST_F(QJPanelEditJourney, EscapeInTheLayoutListLeavesTheLayoutAsItWas)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(CSampleInstallation::kPanel));
+    ClickMenuCell(2, 1);
+    QTest::keyClick(&MenusGrid(), 'S');
+    QLineEdit* box = nullptr;
+    for (QLineEdit* shown : MenusGrid().findChildren<QLineEdit*>())
+        if (shown->isVisible())
+            box = shown;
+    ASSERT_NE(box, nullptr) << "no box opened for typing";
+    QTest::keyClicks(box, "UB");
+    QTest::keyClick(box, Qt::Key_Tab);
+    QWidget* list = nullptr;
+    ASSERT_TRUE(journey.Settle(
+        [&list]
+        {
+            list = QApplication::activePopupWidget();
+            return list != nullptr && list->isVisible();
+        }))
+        << "Tab opened no list of layouts";
+
+    QTest::keyClick(list->windowHandle(), Qt::Key_Escape);
+    journey.Settle();
+    ClickMenuCell(1, 0);
+
+    EXPECT_EQ(MenusGrid().Grid().GetItemText(2, 1), "SUB");
+    EXPECT_EQ(MenusGrid().Grid().GetItemText(2, 2), "");
+    EXPECT_EQ(MenuInSlot(1).layout, -1);
+}
+
 } // namespace
