@@ -317,6 +317,15 @@ void CVarcApp::FillMainTabs()
     mainTab->SetCurSel(0);
 }
 
+void CVarcApp::RenameTab(const std::string& caption, const std::string& newCaption)
+{
+    if (!tabList.RenameTab(caption, newCaption) || mainTab == nullptr)
+        return;
+    for (int index = 0; index < mainTab->GetItemCount(); ++index)
+        if (mainTab->GetItemText(index) == caption)
+            mainTab->SetItemText(index, newCaption);
+}
+
 bool CVarcApp::SelectTab(const std::string& caption)
 {
     if (mainTab == nullptr)

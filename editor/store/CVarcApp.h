@@ -101,6 +101,8 @@ public:
     void BuildTabList();
     void FillMainTabs();
     bool SelectTab(const std::string& caption);
+    // The tab of a renamed device keeps its place under the new name.
+    void RenameTab(const std::string& caption, const std::string& newCaption);
     void SelectView(const std::string& viewName);
 
     // Device descriptions (the rows of the application's table).

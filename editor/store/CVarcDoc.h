@@ -198,6 +198,11 @@ public:
     // Renaming a device of the data store: its own editor writes the
     // configuration again under the new name, then the old object goes.
     void RenameDevice(std::string currentName, std::string model, std::string ipAddress);
+    // The same for a panel open in its editor: the stored configuration
+    // goes to the new name, the edit stays in the editor, and the panel's
+    // tab takes the new name. False (after the message) when nothing was
+    // renamed.
+    bool RenameEditedPanel(const std::string& currentName, const std::string& newName);
 
     // What the document shows around the main window.
     void ShowPathInStatusBar(const std::string& path);
@@ -371,6 +376,7 @@ private:
     // The settings file as this editor last read or wrote it.
     CSharedSettingsFile settingsFile_;
 
+    void DropRenamedDevice(const std::string& currentName, const std::string& newName, bool listed);
     CControllerLinkMemo::Link LookUpControllerLink();
     struct ControllerLink
     {

@@ -155,16 +155,33 @@ void CVarcDoc::RenameDevice(std::string currentName, std::string model, std::str
     const bool written =
         controller ? WriteControllerAs(dataStore, currentName, newName) : WritePanelAs(currentName, model, newName);
     if (written)
-    {
-        dataStore.DeleteDeviceNoPrompt(currentName);
-        if (!listed)
-            dataStore.RemoveFromList(newName);
-    }
+        DropRenamedDevice(currentName, newName, listed);
     if (controller)
         if (CVarcApp* app = CVarcApp::Instance())
             app->GetConnectorThread().RefreshPreDefined();
-    if (!written)
-        return;
+}
+
+bool CVarcDoc::RenameEditedPanel(const std::string& currentName, const std::string& newName)
+{
+    if (IsTaken(newName))
+        return false;
+    const bool listed = dataStore.FindDevice(currentName) >= 0;
+    if (!WritePanelAs(currentName, dataStore.GetDeviceModel(currentName), newName))
+        return false;
+    DropRenamedDevice(currentName, newName, listed);
+    sessionEditor.RenameEditSession(currentName, newName);
+    if (CVarcApp* app = CVarcApp::Instance())
+        app->RenameTab(currentName, newName);
+    return true;
+}
+
+// The device is written under its new name: the old object goes, and the
+// new one is left out of the overview when the old one was not in it.
+void CVarcDoc::DropRenamedDevice(const std::string& currentName, const std::string& newName, bool listed)
+{
+    dataStore.DeleteDeviceNoPrompt(currentName);
+    if (!listed)
+        dataStore.RemoveFromList(newName);
     if (CVarcApp* app = CVarcApp::Instance())
         app->ChangeDescriptionName(currentName, newName);
 }

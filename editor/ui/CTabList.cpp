@@ -21,6 +21,16 @@ int CTabList::RemoveTab(const std::string& caption)
     return GetCount();
 }
 
+bool CTabList::RenameTab(const std::string& caption, const std::string& newCaption)
+{
+    const auto found = std::find_if(tabs_.begin(), tabs_.end(),
+                                    [&caption](const CTabDescriptor& tab) { return tab.Caption() == caption; });
+    if (found == tabs_.end())
+        return false;
+    *found = CTabDescriptor(newCaption);
+    return true;
+}
+
 const CTabDescriptor* CTabList::FindTab(const std::string& caption) const
 {
     const auto found = std::find_if(tabs_.begin(), tabs_.end(),

@@ -14,6 +14,9 @@ public:
     int AddTab(const std::string& caption);
     // Removes the first entry with the caption; the new count, or -1.
     int RemoveTab(const std::string& caption);
+    // Gives the entry of the caption the new one in its place; false when
+    // no entry has the caption.
+    bool RenameTab(const std::string& caption, const std::string& newCaption);
     const CTabDescriptor* FindTab(const std::string& caption) const;
     void RemoveAll() { tabs_.clear(); }
     int GetCount() const { return static_cast<int>(tabs_.size()); }

@@ -12,5 +12,6 @@ public:
     virtual void InsertItem(int index, const std::string& caption) = 0;
     virtual int GetItemCount() const = 0;
     virtual std::string GetItemText(int index) const = 0;
+    virtual void SetItemText(int index, const std::string& caption) = 0;
     virtual void SetCurSel(int index) = 0;
 };

@@ -23,6 +23,7 @@ public:
     void InsertItem(int index, const std::string& caption) override { items.insert(items.begin() + index, caption); }
     int GetItemCount() const override { return static_cast<int>(items.size()); }
     std::string GetItemText(int index) const override { return items.at(static_cast<size_t>(index)); }
+    void SetItemText(int index, const std::string& caption) override { items.at(static_cast<size_t>(index)) = caption; }
     void SetCurSel(int index) override { selected = index; }
 
     std::vector<std::string> items;
@@ -75,6 +76,30 @@ TEST(CVarcApp, TabsAreBuiltFilledAndSelectedByCaption)
     EXPECT_EQ(tabs.selected, 6);
     EXPECT_FALSE(app.SelectTab("bins"));
     EXPECT_EQ(tabs.selected, 6) << "a caption no tab has leaves the selection";
+}
+
+// A renamed device's tab keeps its place, in the list and on the strip, and
+// the selection stays.
+TEST(CVarcApp, ARenamedDevicesTabKeepsItsPlace)
+{
+    CVarcApp app;
+    FakeTabs tabs;
+    app.mainTab = &tabs;
+    app.BuildTabList();
+    app.tabList.AddTab("DYM 1");
+    app.tabList.AddTab("KOR 1");
+    app.FillMainTabs();
+    ASSERT_TRUE(app.SelectTab("DYM 1"));
+    const int selected = tabs.selected;
+
+    app.RenameTab("DYM 1", "DYM_A");
+
+    EXPECT_EQ(tabs.items.at(static_cast<size_t>(selected)), "DYM_A");
+    EXPECT_EQ(tabs.selected, selected);
+    EXPECT_EQ(app.tabList.GetTabName(1), "DYM_A");
+    EXPECT_EQ(app.tabList.FindTab("DYM 1"), nullptr);
+    app.RenameTab("NONE", "DYM_B");
+    EXPECT_EQ(app.tabList.FindTab("DYM_B"), nullptr) << "no tab, nothing renamed";
 }
 
 TEST(CVarcApp, FamilyNames)

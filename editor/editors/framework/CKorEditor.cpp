@@ -89,6 +89,13 @@ void CKorEditor::OpenDevice(const std::string& name, int mode, bool setCurrent, 
         TheAppData().currentView = ModelText();
 }
 
+void CKorEditor::TakeNewName(const std::string& name)
+{
+    deviceName = name;
+    sessionDeviceName_ = name;
+    SetEditedDevice(EditorId(), name);
+}
+
 void CKorEditor::OpenDeviceWithModel(const std::string& name, int mode, bool setCurrent, CJR4Editor* model)
 {
     model_ = model;

@@ -185,6 +185,9 @@ public:
 
 protected:
     void SetRenameJournal(CGlobalSrcDstEdit* journal) { renameJournal_ = journal; }
+    // The open device was renamed: the edit goes on, and is stored and
+    // parked, under the new name.
+    void TakeNewName(const std::string& name);
     // The name after the rename journal's source or destination edits, as
     // the installation's list spells it; when noteChange is set, a name the
     // journal changed marks the panel's device description for an update.

@@ -178,6 +178,11 @@ int CVarcEditor::RemoveEditSession(const std::string& name)
     return -1;
 }
 
+void CVarcEditor::RenameEditSession(const std::string& name, const std::string& newName)
+{
+    std::replace(openSessions_.begin(), openSessions_.end(), name, newName);
+}
+
 void CVarcEditor::CloseEditSessions()
 {
     SettleEditSessions(true);

@@ -132,6 +132,8 @@ public:
     // Edit sessions of the devices open in tabs (the document's instance).
     int AddEditSession(const std::string& deviceName);
     int RemoveEditSession(const std::string& deviceName);
+    // The sessions of a renamed device go on under its new name.
+    void RenameEditSession(const std::string& deviceName, const std::string& newName);
     void CloseEditSessions();
     // As CloseEditSessions, asking nothing: every parked edit is stored
     // under its device (an end the user did not choose keeps them).

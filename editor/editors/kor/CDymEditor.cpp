@@ -2,7 +2,9 @@
 
 #include "CConfNameFormatter.h"
 #include "CLabeler.h"
+#include "CVarcApp.h"
 #include "CVarcAppData.h"
+#include "CVarcDoc.h"
 #include "DymKeypadPictures.h"
 #include "KeyGroupLabel.h"
 #include "IDymListHost.h"
@@ -542,11 +544,8 @@ void CDymEditor::OnFaceClick(int x, int y)
     if (inside(nameBox_))
     {
         NameChangeArgs args{editedDeviceName, OtherDeviceNames()};
-        if (RunDialog(args) == IDOK)
-        {
-            editedDeviceName = args.name;
+        if (RunDialog(args) == IDOK && Rename(args.name))
             KorFacePainter::Repaint(*this, nameBox_);
-        }
         return;
     }
     HitKeypadPictures(x, y);
@@ -565,6 +564,20 @@ void CDymEditor::HitKeypadPictures(int x, int y)
     keypadOrientation = calc ? "CALC" : "TELE";
     KorFacePainter::Repaint(*this, teleBox_);
     KorFacePainter::Repaint(*this, calcBox_);
+}
+
+// The name typed on the face is the device's from now on, in the store as
+// in the overview; false when it was refused (and said why).
+bool CDymEditor::Rename(const std::string& newName)
+{
+    if (newName == editedDeviceName)
+        return false;
+    CVarcApp* app = CVarcApp::Instance();
+    CVarcDoc* document = app != nullptr ? app->GetDocument() : nullptr;
+    if (document == nullptr || !document->RenameEditedPanel(editedDeviceName, newName))
+        return false;
+    TakeNewName(newName);
+    return true;
 }
 
 std::vector<std::string> CDymEditor::OtherDeviceNames() const

@@ -81,6 +81,7 @@ public:
 
 private:
     bool SetUpModel(const std::string& model);
+    bool Rename(const std::string& newName);
     int PanelType() const override { return kDymPanelType; }
     void SetUpLists();
 

@@ -114,6 +114,11 @@ std::string CMainWinTab::GetItemText(int index) const
     return ToWin1252(bar_->tabText(index));
 }
 
+void CMainWinTab::SetItemText(int index, const std::string& caption)
+{
+    bar_->setTabText(index, FromWin1252(caption.substr(0, kCaptionLimit)));
+}
+
 // A programmatic selection, as the application makes it: no change
 // notification.
 void CMainWinTab::SetCurSel(int index)

@@ -32,6 +32,7 @@ public:
     void InsertItem(int index, const std::string& caption) override;
     int GetItemCount() const override;
     std::string GetItemText(int index) const override;
+    void SetItemText(int index, const std::string& caption) override;
     void SetCurSel(int index) override;
 
     // A user's choice of tab, as a click makes it.

@@ -2,13 +2,27 @@
 
 #include <gtest/gtest.h>
 
-TEST(DymDialogRulesTest, NameOfAnotherCataloguedDeviceIsRefused)
+// A new name renames the device: it may not be another catalogued
+// device's, and it obeys the rename's rules; the current name is kept as is.
+TEST(DymDialogRulesTest, ANewNameIsRefusedWhenTakenOrInvalid)
 {
-    const std::vector<std::string> others{"CTRL", "DYM 2"};
-    EXPECT_EQ(DymDialogRules::CheckDeviceName("DYM 2", others), "Device name DYM 2 is already in use.");
-    EXPECT_EQ(DymDialogRules::CheckDeviceName("DYM 3", others), "");
-    // Names compare exactly, as the catalogue keeps them.
-    EXPECT_EQ(DymDialogRules::CheckDeviceName("dym 2", others), "");
+    const std::vector<std::string> others{"CTRL", "DYM_2"};
+    const struct
+    {
+        const char* typed;
+        const char* refusal;
+    } cases[] = {
+        {"DYM_2", "Device name DYM_2 is already in use."},
+        {"DYM_3", ""},
+        // Names compare exactly, as the catalogue keeps them.
+        {"dym_2", ""},
+        {"DYM 1", ""},
+        {"", "New name is required."},
+        {"DYM 3", "Invalid character in the new name, do not use: space , & * ? [ ] ( ) { } < >  \" ' \\ "},
+        {"DYM_PANEL_NUMBER_3", "New name must not be longer than 16."},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(DymDialogRules::CheckDeviceName("DYM 1", test.typed, others), test.refusal) << test.typed;
 }
 
 TEST(DymDialogRulesTest, PasscodeTakesDigitsOnly)

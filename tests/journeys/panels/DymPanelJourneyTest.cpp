@@ -1,6 +1,7 @@
 #include "CDymEditor.h"
 #include "CGridWidget.h"
 #include "CMainFrame.h"
+#include "CMainWinTab.h"
 #include "CNameChangeDlg.h"
 #include "CStandardButtons.h"
 #include "CWorkingView.h"
@@ -109,7 +110,7 @@ TEST_P(DymPanelJourney, TheDeviceNameBarOpensChangeDeviceName)
     // to whatever takes it.
     QWindow* window = Journey().Frame().windowHandle();
     const QPoint point = bar.mapTo(&Journey().Frame(), bar.rect().center());
-    for (const char* typed : {"DYM FIRST", "DYM NEXT"})
+    for (const char* typed : {"DYM_FIRST", "DYM_NEXT"})
     {
         std::string offered = "no dialog shown";
         DialogProbe::WhenModalShown(
@@ -129,6 +130,80 @@ TEST_P(DymPanelJourney, TheDeviceNameBarOpensChangeDeviceName)
         if (offered == "no dialog shown")
             break;
     }
+}
+
+// A DYM panel renamed from the "Device Name:" bar of its face.
+class DymRenameJourney : public PanelJourney
+{
+protected:
+    // Clicks the bar and types each name into Change Device Name, then OK;
+    // the texts of the boxes shown meanwhile.
+    std::vector<std::string> RenameOnTheBar(const std::vector<std::string>& typed)
+    {
+        const size_t shown = Messages().size();
+        bool offered = false;
+        DialogProbe::WhenModalShown(
+            [&](DialogProbe& dialog)
+            {
+                offered = true;
+                for (const std::string& name : typed)
+                {
+                    dialog.Edit(CNameChangeDlg::kName, name);
+                    dialog.Click(IDOK);
+                }
+            });
+        QWidget& bar = View().StandardButton(CStandardButtons::kDeviceName);
+        QTest::mouseClick(Journey().Frame().windowHandle(), Qt::LeftButton, {},
+                          bar.mapTo(&Journey().Frame(), bar.rect().center()));
+        EXPECT_TRUE(Journey().Settle([&] { return offered; })) << "no Change Device Name";
+        Journey().Settle();
+        const std::vector<std::string> texts = Messages();
+        return {texts.begin() + static_cast<std::ptrdiff_t>(shown), texts.end()};
+    }
+
+    std::vector<std::string> TabCaptions()
+    {
+        std::vector<std::string> captions;
+        for (int index = 0; index < Journey().Frame().TabStrip().GetItemCount(); ++index)
+            captions.push_back(Journey().Frame().TabStrip().GetItemText(index));
+        return captions;
+    }
+
+    bool Catalogued(const std::string& name) { return !Document().dataStore.GetDeviceModel(name).empty(); }
+};
+
+// A name typed on the bar renames the panel as the overview's Rename does:
+// a name another device has is refused and the dialog stays; the new name
+// shows on the tab and the bar, the edit made before it stays, OK stores
+// it under the new name, and after File > Save and a new start the panel
+// is there under it alone.
+TEST_F(DymRenameJourney, ANameTypedOnTheDeviceNameBarRenamesThePanel)
+{
+    Journey().ShowDialogs();
+    auto& panel = Open<CDymEditor>("DYM 1");
+    Drag(kSources, "CAM    1", GridCell(Grids::kDymSources, 1, 1));
+
+    EXPECT_THAT(RenameOnTheBar({"DYM 2", "DYM_A"}), ElementsAre("Device name DYM 2 is already in use."));
+    EXPECT_EQ(panel.EditedDeviceName(), "DYM_A");
+    EXPECT_EQ(panel.standardButtons.DeviceName(), "DYM_A");
+    EXPECT_THAT(TabCaptions(), testing::Contains("DYM_A"));
+    EXPECT_THAT(TabCaptions(), testing::Not(testing::Contains("DYM 1")));
+    EXPECT_EQ(panel.List(CDymEditor::kSources).Text(1, 1), "CAM    1") << "the edit stays";
+
+    const size_t shown = Messages().size();
+    ClickOk();
+    EXPECT_THAT(Messages(), testing::SizeIs(shown)) << Journey().MessageTexts();
+    std::string text;
+    ASSERT_GE(Document().dataStore.ReadDeviceData("DYM_A", text), 0) << Journey().MessageTexts();
+    const std::vector<std::string> sources = Section(text, "[ROUTER_SOURCE_DEFINITIONS_START]");
+    ASSERT_FALSE(sources.empty());
+    EXPECT_THAT(sources[0], StartsWith("CAM    1,C  1,"));
+    EXPECT_FALSE(Catalogued("DYM 1"));
+
+    Journey().Press(QKeySequence("Ctrl+S"));
+    ASSERT_TRUE(Journey().Restart()) << Journey().MessageTexts();
+    EXPECT_EQ(Document().dataStore.GetDeviceModel("DYM_A"), "DYM-16160");
+    EXPECT_FALSE(Catalogued("DYM 1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, DymPanelJourney,

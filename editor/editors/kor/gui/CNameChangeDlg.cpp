@@ -41,7 +41,7 @@ void CNameChangeDlg::OnOK()
 {
     std::string typed = name;
     ExchangeText(true, kName, typed);
-    const std::string refusal = DymDialogRules::CheckDeviceName(typed, otherDeviceNames_);
+    const std::string refusal = DymDialogRules::CheckDeviceName(name, typed, otherDeviceNames_);
     if (!refusal.empty())
     {
         ShowMessageBox(refusal, MB_OK | MB_ICONEXCLAMATION);

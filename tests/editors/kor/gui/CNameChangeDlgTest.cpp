@@ -19,10 +19,10 @@ TEST(CNameChangeDlgTest, NameOfAnotherDeviceIsRefusedAndTheDialogStays)
     probe.Click(IDOK);
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Device name DYM 2 is already in use."});
     EXPECT_EQ(dialog.name, "DYM 1");
-    probe.Edit(CNameChangeDlg::kName, "DYM 3");
+    probe.Edit(CNameChangeDlg::kName, "DYM_3");
     probe.Click(IDOK);
     EXPECT_EQ(dialog.result(), IDOK);
-    EXPECT_EQ(dialog.name, "DYM 3");
+    EXPECT_EQ(dialog.name, "DYM_3");
 }
 
 TEST(CNameChangeDlgTest, NameIsLimitedToNineteenCharacters)
