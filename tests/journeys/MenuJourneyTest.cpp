@@ -126,13 +126,6 @@ bool WorksOutOfSight(int id)
     return kQuiet.count(id) != 0;
 }
 
-// Commands being mended elsewhere now, left out of the check until then.
-bool BeingMended(int id, const std::string& view)
-{
-    constexpr int kAddPanel = 32804;
-    return id == kAddPanel && view != "mainview";
-}
-
 // Each enabled item of every menu, clicked once with `ready` run before
 // it; those after which the user saw nothing.
 std::vector<std::string> SilentItems(EditorJourney& journey, const std::function<void()>& ready)
@@ -157,8 +150,7 @@ std::vector<std::string> SilentItems(EditorJourney& journey, const std::function
                 continue;
             const int id = action->data().toInt();
             if (action->isSeparator() || action->menu() != nullptr || id == 0 || !action->isEnabled() ||
-                id == CMainFrame::ID_APP_EXIT || id == CSingleDocTemplate::kFileNew || WorksOutOfSight(id) ||
-                BeingMended(id, TheAppData().currentView))
+                id == CMainFrame::ID_APP_EXIT || id == CSingleDocTemplate::kFileNew || WorksOutOfSight(id))
                 continue;
             const Seen before = Now(journey, closer, *action);
             const QString text = action->text();
