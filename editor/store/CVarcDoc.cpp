@@ -667,9 +667,14 @@ bool CVarcDoc::SaveModified()
                        MB_YESNO) == IDNO)
         return false;
     const int left = sessionEditor.ParkShownEdit();
+    const bool shownEditChanged = !sessionEditor.ChangedEditSessions().empty();
     if (CDocument::SaveModified())
         return true;
     sessionEditor.ReturnToTab(left);
+    // The edit goes back into its tab, out of the store: the document keeps
+    // counting it as unsaved work.
+    if (shownEditChanged)
+        SetModifiedFlag(true);
     return false;
 }
 

@@ -377,6 +377,7 @@ private:
     CSharedSettingsFile settingsFile_;
 
     void DropRenamedDevice(const std::string& currentName, const std::string& newName, bool listed);
+    static void TellDeviceListsChanged();
     CControllerLinkMemo::Link LookUpControllerLink();
     struct ControllerLink
     {

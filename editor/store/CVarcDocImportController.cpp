@@ -105,10 +105,17 @@ int CVarcDoc::ImportControllerConf()
         return 0;
     }
     const int written = dataStore.WriteDeviceData(name, text);
-    PostToMainWindow(kDeviceListsChanged, kControllerKey, 0);
-    PostToMainWindow(kDeviceListsChanged, kStoreKey, 0);
+    TellDeviceListsChanged();
     TheAppData().controllerImported = true;
     return written;
+}
+
+// The panes that list the installation's devices and the store's objects
+// read them again.
+void CVarcDoc::TellDeviceListsChanged()
+{
+    PostToMainWindow(kDeviceListsChanged, kControllerKey, 0);
+    PostToMainWindow(kDeviceListsChanged, kStoreKey, 0);
 }
 
 int CVarcDoc::ImportPdkDeviceList()

@@ -169,6 +169,7 @@ bool CVarcDoc::RenameEditedPanel(const std::string& currentName, const std::stri
     if (!WritePanelAs(currentName, dataStore.GetDeviceModel(currentName), newName))
         return false;
     DropRenamedDevice(currentName, newName, listed);
+    TellDeviceListsChanged();
     sessionEditor.RenameEditSession(currentName, newName);
     if (CVarcApp* app = CVarcApp::Instance())
         app->RenameTab(currentName, newName);

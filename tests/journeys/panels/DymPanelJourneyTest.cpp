@@ -5,6 +5,7 @@
 #include "CNameChangeDlg.h"
 #include "CStandardButtons.h"
 #include "CWorkingView.h"
+#include "DataStoreTree.h"
 #include "DialogProbe.h"
 #include "GridInput.h"
 #include "PanelJourney.h"
@@ -189,6 +190,13 @@ TEST_F(DymRenameJourney, ANameTypedOnTheDeviceNameBarRenamesThePanel)
     EXPECT_THAT(TabCaptions(), testing::Contains("DYM_A"));
     EXPECT_THAT(TabCaptions(), testing::Not(testing::Contains("DYM 1")));
     EXPECT_EQ(panel.List(CDymEditor::kSources).Text(1, 1), "CAM    1") << "the edit stays";
+    const auto storeLists = [this](const char* name)
+    {
+        return Journey().PaneItem(CPaneVisibility::kDataStoreDevices, {DataStoreTree::kRoot, "DYM-16160", name}) !=
+               nullptr;
+    };
+    EXPECT_TRUE(Journey().Settle([&] { return storeLists("DYM_A"); })) << "the Data Store pane shows the new name";
+    EXPECT_FALSE(storeLists("DYM 1")) << "a double click there would bring the old name back as a second panel";
 
     const size_t shown = Messages().size();
     ClickOk();
