@@ -64,10 +64,7 @@ public:
     // typed, then the page's "Save Changes".
     void DescribeInDevicesInfo()
     {
-        journey.ChooseTab("Devices Info");
-        CWorkingViewPage* page = journey.View().PageForMode("viewdevicesinfo");
-        ASSERT_NE(page, nullptr);
-        auto* panel = dynamic_cast<CDeviceInfoDlg*>(page->Window());
+        CDeviceInfoDlg* panel = journey.ShownDevicesInfo();
         ASSERT_NE(panel, nullptr);
         CDeviceInfoListCtrl& list = panel->List();
         int row = 0;
@@ -197,17 +194,6 @@ public:
         return Catalogued(kImportedController) && DataStorePaneLists(kImportedController);
     }
 
-    // File > Exit, its question answered Cancel so that the window stays;
-    // the texts of what Exit asked.
-    std::vector<std::string> ExitQuestions()
-    {
-        const size_t shown = journey.Messages().Texts().size();
-        journey.Messages().Push(IDCANCEL);
-        journey.Click(CMainFrame::ID_APP_EXIT);
-        const std::vector<std::string> texts = journey.Messages().Texts();
-        return {texts.begin() + static_cast<std::ptrdiff_t>(shown), texts.end()};
-    }
-
 protected:
     void TypeDescriptionWhenAsked()
     {
@@ -275,7 +261,8 @@ TEST_P(ChangedByAnyCommandJourney, ExitAsksAndAStopKeepsTheWork)
     journey.ShowDialogs();
     ASSERT_NO_FATAL_FAILURE((this->*GetParam().run)());
 
-    EXPECT_EQ(ExitQuestions(), std::vector<std::string>{"Save changes to " + std::string(GetParam().document) + "?"})
+    EXPECT_EQ(journey.ExitQuestionsCancelled(),
+              std::vector<std::string>{"Save changes to " + std::string(GetParam().document) + "?"})
         << journey.MessageTexts();
 
     ASSERT_TRUE(journey.EndBySignal(SIGTERM));

@@ -142,10 +142,7 @@ TEST_F(CommandFeedbackJourney, TypingAKnownAreaInTheAreaChooserSetsIt)
 {
     journey.App().SetDescriptionDetails(CSampleInstallation::kKorPanel, "", "STUDIO", 0, 0);
     journey.Frame().resize(1100, 600);
-    journey.ChooseTab("Devices Info");
-    CWorkingViewPage* page = journey.View().PageForMode("viewdevicesinfo");
-    ASSERT_NE(page, nullptr);
-    auto* panel = dynamic_cast<CDeviceInfoDlg*>(page->Window());
+    CDeviceInfoDlg* panel = journey.ShownDevicesInfo();
     ASSERT_NE(panel, nullptr);
     CDeviceInfoListCtrl& list = panel->List();
     int row = 0;

@@ -300,17 +300,6 @@ public:
             EXPECT_NE(texts[text].find("cannot be program.It's offline"), std::string::npos) << texts[text];
         journey.ChooseTab("System");
     }
-
-    // File > Exit; a save question is answered Cancel, so that the window
-    // stays. The texts of what Exit asked.
-    std::vector<std::string> ExitQuestions()
-    {
-        const size_t shown = journey.Messages().Texts().size();
-        journey.Messages().Push(IDCANCEL);
-        journey.Click(CMainFrame::ID_APP_EXIT);
-        const std::vector<std::string> texts = journey.Messages().Texts();
-        return {texts.begin() + static_cast<std::ptrdiff_t>(shown), texts.end()};
-    }
 };
 
 // What the user does since the installation was last saved, and whether
@@ -428,7 +417,7 @@ TEST_P(ExitQuestionJourney, ExitAsksToSaveOnlyAfterAChange)
     ASSERT_NO_FATAL_FAILURE(GetParam().run(*this));
     EXPECT_EQ(journey.Document().IsModified(), GetParam().changes) << journey.MessageTexts();
 
-    const std::vector<std::string> asked = ExitQuestions();
+    const std::vector<std::string> asked = journey.ExitQuestionsCancelled();
 
     if (GetParam().changes)
     {

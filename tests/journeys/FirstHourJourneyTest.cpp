@@ -69,11 +69,7 @@ TEST(FirstHourJourney, DevicesInfoShowsEveryDeviceByItsModelText)
     ASSERT_TRUE(journey.AddPanel("DESK1", "KOR-SD16")) << journey.MessageTexts();
     journey.Frame().resize(1100, 600);
 
-    journey.ChooseTab("Devices Info");
-
-    CWorkingViewPage* page = journey.View().PageForMode("viewdevicesinfo");
-    ASSERT_NE(page, nullptr);
-    auto* panel = dynamic_cast<CDeviceInfoDlg*>(page->Window());
+    CDeviceInfoDlg* panel = journey.ShownDevicesInfo();
     ASSERT_NE(panel, nullptr);
     CDeviceInfoListCtrl& list = panel->List();
     std::map<std::string, std::string> models;

@@ -1,5 +1,6 @@
 #include "EditorJourney.h"
 
+#include "CDeviceInfoDlg.h"
 #include "CDeviceListCtrl.h"
 #include "CDeviceNameDlg.h"
 #include "CDeviceTreePane.h"
@@ -20,6 +21,7 @@
 #include "CVarcEditor.h"
 #include "CVarcProgram.h"
 #include "CWorkingView.h"
+#include "CWorkingViewPage.h"
 #include "CZEBQJDlg.h"
 #include "EventPump.h"
 #include "Kor32Layout.h"
@@ -607,6 +609,22 @@ std::string EditorJourney::ClickChoosingFile(int id, const std::string& path)
         });
     Click(id);
     return caption;
+}
+
+std::vector<std::string> EditorJourney::ExitQuestionsCancelled()
+{
+    const size_t shown = messages_.Texts().size();
+    messages_.Push(IDCANCEL);
+    Click(CMainFrame::ID_APP_EXIT);
+    const std::vector<std::string> texts = messages_.Texts();
+    return {texts.begin() + static_cast<std::ptrdiff_t>(shown), texts.end()};
+}
+
+CDeviceInfoDlg* EditorJourney::ShownDevicesInfo()
+{
+    ChooseTab("Devices Info");
+    CWorkingViewPage* page = View().PageForMode("viewdevicesinfo");
+    return page != nullptr ? dynamic_cast<CDeviceInfoDlg*>(page->Window()) : nullptr;
 }
 
 std::string EditorJourney::MessageTexts() const

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+class CDeviceInfoDlg;
 class CDeviceListCtrl;
 class CJR4EditDlg;
 class CDeviceTreePane;
@@ -180,6 +181,13 @@ public:
     // a stop that came during its start, else it runs its main loop until
     // it ends itself.
     void RunAsProgram(CStopSignalWatcher& watcher);
+
+    // File > Exit with its save question answered Cancel, so that the
+    // window stays; the texts of what Exit asked.
+    std::vector<std::string> ExitQuestionsCancelled();
+    // Chooses the "Devices Info" tab; the page it shows, null when none
+    // shows.
+    CDeviceInfoDlg* ShownDevicesInfo();
 
     // The texts of the message boxes shown so far, joined for a failure
     // report.
