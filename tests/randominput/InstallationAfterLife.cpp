@@ -5,7 +5,6 @@
 #include "CVarcDoc.h"
 #include "FolderSnapshots.h"
 #include "InstallationOnDisk.h"
-#include "NotYetMended.h"
 #include "TestFiles.h"
 #include "WorkingNotes.h"
 
@@ -128,7 +127,7 @@ std::string InstallationAfterLife::KeptDocument(const Told& told) const
     const std::string why = CVarcDoc::WhyNotADocument(kept, devices);
     if (!why.empty())
         return "\n    the kept " + kept + " is not a document: " + why;
-    if (NotYetMended::kKeptWorkChangeUnchecked || ReadWholeFile(kept) != ReadWholeFile(told.document))
+    if (ReadWholeFile(kept) != ReadWholeFile(told.document))
         return std::string();
     FolderSnapshots::Files store = FolderSnapshots::FilesIn(folder_ / CStoreFolders::kStoreName);
     FolderSnapshots::Files copy = FolderSnapshots::FilesIn(folder_ / CStoreFolders::kWorkingCopyName);

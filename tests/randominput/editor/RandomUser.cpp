@@ -268,12 +268,9 @@ void RandomUser::CheckLastStep()
     const std::string changed = refused_.Changed();
     if (!changed.empty())
         return Fail(changed);
-    if constexpr (!NotYetMended::kSavedGenerationUnchecked)
-    {
-        const std::string broken = savedGeneration_.Broken(*document);
-        if (!broken.empty())
-            Fail(broken);
-    }
+    const std::string broken = savedGeneration_.Broken(*document);
+    if (!broken.empty())
+        Fail(broken);
 }
 
 void RandomUser::ReportState()
