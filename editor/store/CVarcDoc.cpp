@@ -1037,15 +1037,14 @@ int CVarcDoc::LoadLayoutCatalogue()
     return 1;
 }
 
+// The labels' fonts and colours go into the program's print table, not
+// into the installation: confirming them leaves the document unchanged.
 bool CVarcDoc::EditDeviceLabels()
 {
     EditLabelArgs labels{LabelPanel::Current()};
     const int result = RunDialog(labels);
     if (result == IDOK)
-    {
-        SetModifiedFlag(true);
         return true;
-    }
     if (result != IDCANCEL)
         ShowMessageBox("There was a problem opening the edit device labels dialog", MB_OK);
     return false;

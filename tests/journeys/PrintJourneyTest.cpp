@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -89,6 +91,16 @@ TEST_F(PrintJourney, PrintPreviewAsksForTheLabelsFirstThenPrintsThemUnderWholeDe
 
     PanelLabelPrintout::Print([this] { EXPECT_TRUE(journey.Click(CVarcView::ID_FILE_PRINT)); });
     printout->ExpectPage(CSampleInstallation::kKorPanel, "KOR-32", {"CAM", "VTR"}, "JourneyLabelPage.png");
+}
+
+// The labels' fonts and colours are the printout's: after a preview Exit
+// has nothing to ask, and the window closes.
+TEST_F(PrintJourney, LabelsConfirmedForAPreviewLeaveNothingUnsaved)
+{
+    ASSERT_TRUE(Preview(IDOK).preview);
+
+    EXPECT_EQ(journey.ExitQuestionsCancelled(), std::vector<std::string>{}) << journey.MessageTexts();
+    EXPECT_FALSE(journey.Frame().isVisible());
 }
 
 TEST_F(PrintJourney, CancelInTheLabelDialogShowsNoPreviewAndPrintsNothing)

@@ -94,22 +94,23 @@ TEST_F(CVarcDocHousekeepingTest, ACancelledDeleteKeepsTheControllerAndItsHardwar
     EXPECT_EQ(Data("JR4HWProfile"), "changed");
 }
 
+// The labels are the printout's, never the installation's: no answer
+// marks the document changed.
 TEST_F(CVarcDocHousekeepingTest, EditDeviceLabelsTable)
 {
     struct Case
     {
         int answer;
         bool result;
-        bool modified;
         bool message;
-    } cases[] = {{IDOK, true, true, false}, {IDCANCEL, false, false, false}, {-1, false, false, true}};
+    } cases[] = {{IDOK, true, false}, {IDCANCEL, false, false}, {-1, false, true}};
     for (const Case& test : cases)
     {
         document->SetModifiedFlag(false);
         ScriptedMessageBoxResponder boxes;
         dialogs.Answer<EditLabelArgs>(test.answer);
         EXPECT_EQ(document->EditDeviceLabels(), test.result) << test.answer;
-        EXPECT_EQ(document->IsModified(), test.modified) << test.answer;
+        EXPECT_FALSE(document->IsModified()) << test.answer;
         const std::vector<std::string> expected =
             test.message ? std::vector<std::string>{"There was a problem opening the edit device labels dialog"}
                          : std::vector<std::string>{};
