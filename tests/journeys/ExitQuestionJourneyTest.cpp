@@ -644,7 +644,8 @@ const FixedTabWork kFixedTabWork[] = {
 };
 
 // Exit leaves the fixed tab first: its question comes before the save's,
-// and its answer decides whether the work is there after a restart.
+// and its answer decides whether the work is there after a restart, and
+// whether there is anything left to save.
 class FixedTabWorkAtExit : public ExitQuestionSteps, public ::testing::WithParamInterface<std::tuple<FixedTabWork, int>>
 {
 };
@@ -666,6 +667,9 @@ TEST_P(FixedTabWorkAtExit, TheTabsQuestionComesFirstAndDecides)
         ASSERT_GT(texts.size(), shown + 1) << journey.MessageTexts();
         EXPECT_EQ(texts[shown + 1], "Save changes to Sample.vrc?");
     }
+    else
+        EXPECT_EQ(texts.size(), shown + 1)
+            << "No stored nothing, so nothing is left to save:" << journey.MessageTexts();
     EXPECT_FALSE(journey.Frame().isVisible());
     ASSERT_TRUE(journey.Restart()) << journey.MessageTexts();
     EXPECT_EQ(work.stored(), answer == IDYES) << journey.MessageTexts();

@@ -130,7 +130,6 @@ void CMembershipView::AfterNameEditor(bool changed)
     if (!changed)
         return;
     host_.SetSourceDestChanged(true);
-    host_.SetDocumentModified(true);
     const bool sourceActive = sheet_->GetActiveIndex() == 0;
     CMembershipPage& first = sourceActive ? *source_ : *dest_;
     CMembershipPage& second = sourceActive ? *dest_ : *source_;

@@ -55,7 +55,8 @@ protected:
 
     IDefinitionViewHost& Host() const { return host_; }
     // After a name editor ended with OK: both grids show the new columns
-    // and the active page counts as changed.
+    // and the active page counts as changed. The names reach the store,
+    // and so change the document, when the page's marks are saved.
     void AfterNameEditor(bool changed);
     virtual void EnableNameButtons(bool enabled) = 0;
 

@@ -8,7 +8,6 @@
 #include "CUButtonWidget.h"
 #include "CVarcApp.h"
 #include "CVarcAppData.h"
-#include "CVarcDoc.h"
 #include "CViewModeRules.h"
 #include "CWorkingViewEditors.h"
 #include "CZebSourceEditor.h"
@@ -254,12 +253,6 @@ bool CWorkingView::EditLevelMap(const std::array<std::string, 16>& levelNames, b
 void CWorkingView::SetSourceDestChanged(bool changed)
 {
     TheAppData().srcDestChangedSinceExport = changed ? 1 : 0;
-}
-
-void CWorkingView::SetDocumentModified(bool modified)
-{
-    if (CVarcApp* app = CVarcApp::Instance(); app != nullptr && app->GetDocument() != nullptr)
-        app->GetDocument()->SetModifiedFlag(modified);
 }
 
 // The definition views have settled their edits: the first tab shows

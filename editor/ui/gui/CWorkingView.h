@@ -194,7 +194,6 @@ public:
     // IDefinitionViewHost
     CJR4Editor& JR4Editor() override { return jr4Editor_; }
     void SetSourceDestChanged(bool changed) override;
-    void SetDocumentModified(bool modified) override;
     void ReturnToMainView() override;
 
     IMessageTarget& MessageTarget() { return messages_; }

@@ -126,7 +126,6 @@ TEST_F(BinEditorTest, CancelAndLeavingWithNoPutTheStoredMarksBack)
     DialogProbe(page).Click(IDCANCEL);
     EXPECT_TRUE(page.Marks().IsOn(2, 1));
     EXPECT_FALSE(page.IsModified());
-    EXPECT_FALSE(host.documentModified) << "Cancel leaves the document's flag";
 
     MarkWithEnter(page, 2, 1);
     view.Sheet().SetActivePage(1);

@@ -10,11 +10,9 @@ class RecordingViewHost : public IDefinitionViewHost
 public:
     CJR4Editor& JR4Editor() override { return model; }
     void SetSourceDestChanged(bool changed) override { sourceDestChanged = changed; }
-    void SetDocumentModified(bool modified) override { documentModified = modified; }
     void ReturnToMainView() override { ++returns; }
 
     CJR4Editor model;
     bool sourceDestChanged = false;
-    bool documentModified = false;
     int returns = 0;
 };
