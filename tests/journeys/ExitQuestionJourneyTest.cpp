@@ -23,6 +23,7 @@
 #include "DialogHands.h"
 #include "DialogProbe.h"
 #include "EditorJourney.h"
+#include "ImportExportCommandRules.h"
 #include "CMainMenuPropPage.h"
 #include "CMenuPropertySheet.h"
 #include "CCfgMenu.h"
@@ -351,6 +352,13 @@ const UserActions kActions[] = {
      [](ExitQuestionSteps& test) { test.OpenAndPress(CSampleInstallation::kPanel, CStandardButtons::kOk); }, false},
     {"ControllerLeftUntouchedOnItsTab",
      [](ExitQuestionSteps& test) { test.OpenAndLeave(CSampleInstallation::kController); }, false},
+    {"ControllerImportRefusedThenControllerLookedAt",
+     [](ExitQuestionSteps& test)
+     {
+         ASSERT_TRUE(test.journey.Click(ImportExportCommandRules::kImportControllerConf));
+         test.OpenAndLeave(CSampleInstallation::kController);
+     },
+     false},
     {"NewPanelDraggedAndItsNameCancelled", [](ExitQuestionSteps& test) { test.DragNewPanel(false); }, false},
     {"NewPanelDraggedAndItsModelCancelled", [](ExitQuestionSteps& test) { test.DragNewPanel(true); }, false},
     {"AddPanelNameCancelled",

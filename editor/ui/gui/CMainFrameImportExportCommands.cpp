@@ -31,12 +31,6 @@ struct ImportExportCommand
     Command run;
 };
 
-void ImportControllerConf(CMainFrame&, CVarcDoc& document)
-{
-    document.ImportControllerConf();
-    TheAppData().controllerImported = true;
-}
-
 void LoadPdkList(CMainFrame&, CVarcDoc& document)
 {
     if (document.ImportPdkDeviceList() != 1)
@@ -103,7 +97,11 @@ void SetupAlternatePort(CMainFrame& frame, CVarcDoc&)
 }
 
 constexpr ImportExportCommand kImportExportCommands[] = {
-    {Rules::kImportControllerConf, ImportControllerConf},
+    {Rules::kImportControllerConf,
+     [](CMainFrame&, CVarcDoc& document)
+     {
+         document.ImportControllerConf();
+     }},
     {Rules::kImportDatatek,
      [](CMainFrame&, CVarcDoc& document)
      {
