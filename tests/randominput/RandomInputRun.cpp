@@ -168,6 +168,8 @@ std::string RandomInputRun::Life()
     Note("start " + std::to_string(lives_) + " with seed " + std::to_string(seed) + ", answers " + answers +
          " to the start's boxes");
     told_.clear();
+    changedAfter_.clear();
+    lastStep_ = "the start";
     stopped_ = false;
     afterLife_.Begin();
     EditorUnderInput editor(document_, seed, answers, (dir_.Path() / "root").string(), folder);
@@ -330,13 +332,17 @@ std::string RandomInputRun::Take(const std::string& line, EditorUnderInput& edit
         return Failure(LineBreaksOf(line.substr(5)), editor, std::string());
     if (line.starts_with("document "))
     {
+        const bool wasChanged = InstallationAfterLife::Told::Of(told_).changed;
         told_ = line.substr(9);
         Note("the document: " + told_);
+        if (!wasChanged && InstallationAfterLife::Told::Of(told_).changed)
+            changedAfter_ = lastStep_;
     }
     if (line.starts_with("step "))
     {
         ++steps_;
-        Note(line.substr(5));
+        lastStep_ = line.substr(5);
+        Note(lastStep_);
     }
     else if (line.starts_with("box "))
     {
@@ -376,6 +382,8 @@ std::string RandomInputRun::Failure(const std::string& what, const EditorUnderIn
                          ": " + what + "\nthe last steps:\n";
     for (const std::string& step : lastSteps_)
         report += "  " + step + "\n";
+    if (!changedAfter_.empty())
+        report += "the document was last told changed after step " + changedAfter_ + "\n";
     if (!stacks.empty())
         report += "the editor's threads:\n" + stacks;
     const std::string broken = BrokenPart(editor.ErrorOutput());

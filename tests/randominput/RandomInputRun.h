@@ -62,6 +62,10 @@ private:
     // How the editor last told its document, and whether its life ended by
     // a stop signal.
     std::string told_;
+    // The step after which the editor last told its document changed, to
+    // find the command that changed it when a check finds no change.
+    std::string changedAfter_;
+    std::string lastStep_;
     bool stopped_ = false;
     std::deque<std::string> lastSteps_;
     int lives_ = 0;
