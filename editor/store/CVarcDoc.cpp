@@ -362,8 +362,11 @@ bool CVarcDoc::OpenLockedDocument(const std::string& given, const std::string& p
         ShowMessageBox(Format("%s was not found", PathOnThisComputer(given).c_str()), MB_OK);
         return false;
     }
+    // What is checked here is what is read below: a file changed in
+    // between is not read unchecked.
+    const UserFile document = ReadDocumentFile(path);
     std::vector<std::string> devices;
-    if (const std::string whyNot = WhyNotADocument(path, devices); !whyNot.empty())
+    if (const std::string whyNot = WhyNotADocument(document, devices); !whyNot.empty())
     {
         TellOpenFailed(given, whyNot);
         return false;
@@ -389,7 +392,7 @@ bool CVarcDoc::OpenLockedDocument(const std::string& given, const std::string& p
         app->SelectView("mainview");
         app->FillMainTabs();
     }
-    if (!ReadDocumentOrStartNew(path))
+    if (!ReadDocumentOrStartNew(path, document))
         return false;
     if (AskAboutStoreDamage(path, storeWasMissing || damage != nullptr, backup) != CStoreDamageNotice::Choice::Continue)
         return LeaveDamagedInstallation(path, backup);
@@ -437,9 +440,9 @@ std::string CVarcDoc::FinishInterruptedSave(const std::string& path)
 
 // A document file that cannot be read leaves no lock behind and a new,
 // empty document in place of a half-opened one.
-bool CVarcDoc::ReadDocumentOrStartNew(const std::string& path)
+bool CVarcDoc::ReadDocumentOrStartNew(const std::string& path, const UserFile& document)
 {
-    if (ReadUnsavedDocument(path) || CDocument::OnOpenDocument(path))
+    if (ReadUnsavedDocument(path) || OpenDocumentBytes(path, document.Bytes()))
         return true;
     ReleaseLock();
     OnNewDocument();
@@ -775,15 +778,41 @@ void CVarcDoc::SerializeLoading(CArchive& archive)
     dataStore.Serialize(archive, fileVersion);
 }
 
-// Reads the whole file as a document into nothing, so that a file that is
-// not one is found out before the open document is given up for it.
-std::string CVarcDoc::WhyNotADocument(const std::string& path, std::vector<std::string>& devices)
+bool CVarcDoc::RefusesToOpen(const std::string& path)
 {
-    constexpr const char* kNotADocument = "It is not a document of this program.";
+    return RefusesKeptWork(path) || RefusesUnreadableDocument(path);
+}
+
+bool CVarcDoc::RefusesUnreadableDocument(const std::string& given)
+{
+    const std::string path = DocumentBehindLinks(given);
+    if (!FileExists(path) || FileExists(path + CSaveGeneration::kRecordSuffix))
+        return false;
+    std::vector<std::string> devices;
+    const std::string whyNot = WhyNotADocument(path, devices);
+    if (!whyNot.empty())
+        TellOpenFailed(given, whyNot);
+    return !whyNot.empty();
+}
+
+UserFile CVarcDoc::ReadDocumentFile(const std::string& path)
+{
     // The document holds the installation's catalogue, not its devices'
     // data: a few megabytes even for the largest.
     constexpr UserFile::Limit kDocumentLimit{64u << 20, "a document is a few megabytes at most"};
-    const UserFile file = UserFile::Read(path, kDocumentLimit);
+    return UserFile::Read(path, kDocumentLimit);
+}
+
+std::string CVarcDoc::WhyNotADocument(const std::string& path, std::vector<std::string>& devices)
+{
+    return WhyNotADocument(ReadDocumentFile(path), devices);
+}
+
+// Reads the whole file as a document into nothing, so that a file that is
+// not one is found out before the open document is given up for it.
+std::string CVarcDoc::WhyNotADocument(const UserFile& file, std::vector<std::string>& devices)
+{
+    constexpr const char* kNotADocument = "It is not a document of this program.";
     if (!file.IsRead())
         return file.Refusal();
     try

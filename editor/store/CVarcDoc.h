@@ -34,6 +34,7 @@ class CConfParse;
 class CStoreDamageProbe;
 class ISrcDestTable;
 class TextFileWriter;
+class UserFile;
 class CXPointListEditor;
 class DevMgrMsgXferDevCfg;
 struct CDeviceRecord;
@@ -69,7 +70,8 @@ public:
     bool OnNewDocument() override;
     bool OnOpenDocument(const std::string& path) override;
     // The kept work of a document (`varc_unsaved_X.vrc`) is refused,
-    // naming the document to open instead.
+    // naming the document to open instead, and so is a file that cannot be
+    // read as a document, saying why.
     bool RefusesToOpen(const std::string& path) override;
     // The backup that the open of a damaged installation opened instead.
     std::string PathOpened(const std::string& requested) const override;
@@ -92,6 +94,10 @@ public:
     // Empty when the file reads whole as a document, with the names its
     // catalogue holds; else why it does not, in the user's words.
     static std::string WhyNotADocument(const std::string& path, std::vector<std::string>& devices);
+    static std::string WhyNotADocument(const UserFile& file, std::vector<std::string>& devices);
+    // The file read whole under the size limit of a document: the bytes a
+    // check passes are then the bytes an open reads.
+    static UserFile ReadDocumentFile(const std::string& path);
     // The file that keeps the unsaved work of the document at that path.
     static std::string UnsavedDocumentPath(const std::string& documentPath);
     // A Sources or Destinations page whose rows its own checks refused at
@@ -460,7 +466,12 @@ private:
     bool SaveIntoOtherFolder(const std::string& path, const std::string& storeDirectory, bool& copiedAll);
     bool CopyIntoExistingStore(const std::string& storeFolder, const std::string& documentFolder, bool& cancelled);
     std::string FinishInterruptedSave(const std::string& path);
-    bool ReadDocumentOrStartNew(const std::string& path);
+    bool ReadDocumentOrStartNew(const std::string& path, const UserFile& document);
+    static bool RefusesKeptWork(const std::string& path);
+    // A file that no open of it could read, refused before anything is
+    // asked; a missing one and one whose interrupted save an open finishes
+    // first are left to the open.
+    static bool RefusesUnreadableDocument(const std::string& given);
     // The open once the folder's lock is this editor's: nothing of a folder
     // that another editor holds is read or changed.
     bool OpenLockedDocument(const std::string& given, const std::string& path, CDocumentLock& opening);

@@ -11,6 +11,7 @@
 #include "PathMapping.h"
 #include "TextFileReader.h"
 #include "TextFileWriter.h"
+#include "UserFile.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -161,7 +162,7 @@ std::string CVarcDoc::UnsavedDocumentPath(const std::string& documentPath)
 // Kept work is no document of its own: read as one it would stand for its
 // document with no saved state behind it, and its own document would no
 // longer find it.
-bool CVarcDoc::RefusesToOpen(const std::string& path)
+bool CVarcDoc::RefusesKeptWork(const std::string& path)
 {
     const std::string name = CConfNameFormatter().SplitPath(DocumentBehindLinks(path), 1);
     if (!name.starts_with(kUnsavedDocumentPrefix) || !name.ends_with(".vrc"))
@@ -371,9 +372,12 @@ bool CVarcDoc::HasUnsavedDocument(const std::string& documentPath)
 // saved document is read instead.
 bool CVarcDoc::ReadUnsavedDocument(const std::string& path)
 {
+    if (!HasUnsavedDocument(path))
+        return false;
     const std::string kept = UnsavedDocumentPath(path);
+    const UserFile document = ReadDocumentFile(kept);
     std::vector<std::string> devices;
-    if (!HasUnsavedDocument(path) || !WhyNotADocument(kept, devices).empty() || !CDocument::OnOpenDocument(kept))
+    if (!WhyNotADocument(document, devices).empty() || !OpenDocumentBytes(kept, document.Bytes()))
         return false;
     keptUnsaved_ = kept;
     return true;

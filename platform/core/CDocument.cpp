@@ -15,10 +15,20 @@ bool CDocument::OnNewDocument()
 
 bool CDocument::OnOpenDocument(const std::string& path)
 {
+    return ReadDocument(path, [&path] { return CArchive::LoadFile(ResolvePath(path)); });
+}
+
+bool CDocument::OpenDocumentBytes(const std::string& path, const std::string& bytes)
+{
+    return ReadDocument(path, [&bytes] { return CArchive(bytes); });
+}
+
+bool CDocument::ReadDocument(const std::string& path, const std::function<CArchive()>& load)
+{
     DeleteContents();
     try
     {
-        CArchive archive = CArchive::LoadFile(ResolvePath(path));
+        CArchive archive = load();
         Serialize(archive);
     }
     catch (const CArchiveException&)

@@ -25,6 +25,9 @@ public:
     // Reads the file through Serialize; false (after a message) when the
     // file cannot be read.
     virtual bool OnOpenDocument(const std::string& path);
+    // The same open of the file's bytes, read whole already: a document
+    // that checked them reads exactly what it checked.
+    bool OpenDocumentBytes(const std::string& path, const std::string& bytes);
     // A file that must not be opened as a document: the document says why
     // and the open ends before anything is asked or changed.
     virtual bool RefusesToOpen(const std::string& /*path*/) { return false; }
@@ -63,6 +66,10 @@ public:
     void SetSavePathAsker(SavePathAsker asker) { askSavePath_ = std::move(asker); }
 
 private:
+    // Reads the archive that `load` makes through Serialize; false (after a
+    // message naming the path) when it cannot be made or read.
+    bool ReadDocument(const std::string& path, const std::function<CArchive()>& load);
+
     std::string pathName_;
     bool modified_ = false;
     SavePathAsker askSavePath_;

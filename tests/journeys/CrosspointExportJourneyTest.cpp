@@ -10,12 +10,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCompleter>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -36,21 +33,7 @@ void ChooseInFileDialog(QWidget& window, const QFileInfo& file)
 {
     auto* chooser = qobject_cast<QFileDialog*>(&window);
     ASSERT_NE(chooser, nullptr) << "a file dialog is shown";
-    DialogHands::WhenListed(*chooser, file,
-                            [chooser, file]
-                            {
-                                auto* name = chooser->findChild<QLineEdit*>("fileNameEdit");
-                                ASSERT_NE(name, nullptr) << "the file dialog has a name field";
-                                QTest::mouseClick(name, Qt::LeftButton, Qt::NoModifier, name->rect().center());
-                                QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-                                QTest::keyClicks(name, file.fileName());
-                                if (name->completer() != nullptr)
-                                    name->completer()->popup()->hide();
-                                for (QPushButton* button : chooser->findChildren<QPushButton*>())
-                                    if (button->isDefault() && button->isVisible())
-                                        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier,
-                                                          button->rect().center());
-                            });
+    DialogHands::WhenListed(*chooser, file, [chooser, file] { DialogHands::TypeFileName(*chooser, file.fileName()); });
 }
 
 // Every question box that shows while it lives: its text kept, and Yes

@@ -9,6 +9,7 @@
 #include "EditorJourney.h"
 #include "MessageBox.h"
 #include "PathMapping.h"
+#include "PickedFiles.h"
 #include "StoreDamageKinds.h"
 #include "TestFiles.h"
 
@@ -24,6 +25,8 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -58,9 +61,10 @@ TEST_F(DocumentJourney, SaveWritesTheDocumentFileAndLeavesNothingToAskAtTheEnd)
         << "nothing marks the saved document changed again";
 }
 
-// A file that is not a document, is cut short or cannot be read is refused
-// before the open installation is given up for it, and the refusal says
-// which of the three it is.
+// A file that is not a document, is cut short or cannot be read, and what
+// is no file at all, is refused before anything is asked: the open
+// installation stays as it was, its change still unsaved, and the refusal
+// says which it is.
 TEST_F(DocumentJourney, AFileThatIsNotADocumentLeavesTheOpenInstallationAsItWas)
 {
     ASSERT_TRUE(journey.AddPanel("DESK1", "KOR-32")) << journey.MessageTexts();
@@ -71,41 +75,54 @@ TEST_F(DocumentJourney, AFileThatIsNotADocumentLeavesTheOpenInstallationAsItWas)
     const std::string whole = Bytes(journey.StartedOn());
     struct Case
     {
-        std::string name;
-        std::string bytes;
+        std::string path;
         std::string why;
     };
-    const Case cases[] = {
-        {"garbage/plant.vrc", garbage, "It is not a document of this program."},
-        {"truncated/plant.vrc", whole.substr(0, whole.size() / 2), "The file is cut short."},
-        // Opens, but its read fails with an I/O error as a failing disk's does.
-        // The refusal names the file the link leads to, as messages show paths.
-        {"unreadable/plant.vrc", "", fs::canonical("/proc/self/mem").string() + " cannot be read: Input/output error."},
+    std::vector<Case> cases;
+    const auto made = [this](const std::string& name, const std::string& bytes)
+    {
+        const fs::path path = journey.Folder().Path() / name;
+        fs::create_directories(path.parent_path());
+        if (bytes.empty())
+            fs::create_symlink("/proc/self/mem", path);
+        else
+            std::ofstream(path, std::ios::binary) << bytes;
+        return path.string();
+    };
+    cases.push_back({made("garbage/plant.vrc", garbage), "It is not a document of this program."});
+    cases.push_back({made("truncated/plant.vrc", whole.substr(0, whole.size() / 2)), "The file is cut short."});
+    // Opens, but its read fails with an I/O error as a failing disk's does.
+    // The refusal names the file the link leads to, as messages show paths.
+    cases.push_back({made("unreadable/plant.vrc", ""),
+                     fs::canonical("/proc/self/mem").string() + " cannot be read: Input/output error."});
+    fs::create_directories(journey.Folder().Path() / "picked");
+    const PickedFiles picked(journey.Folder().Path() / "picked", "vrc");
+    cases.push_back({picked.pipe, picked.pipe + " is a named pipe, not a file that can be read."});
+    cases.push_back({picked.folder, picked.folder + " is a folder, not a file that can be read."});
+    cases.push_back({picked.empty, "The file is cut short."});
+    cases.push_back({picked.random, "It is not a document of this program."});
+    const auto entries = [](const fs::path& folder)
+    {
+        return std::distance(fs::directory_iterator(folder), fs::directory_iterator());
     };
     for (const Case& file : cases)
     {
-        const fs::path path = journey.Folder().Path() / file.name;
-        fs::create_directories(path.parent_path());
-        if (file.bytes.empty())
-            fs::create_symlink("/proc/self/mem", path);
-        else
-            std::ofstream(path, std::ios::binary) << file.bytes;
+        SCOPED_TRACE(file.path);
+        const fs::path folder = fs::path(file.path).parent_path();
+        const auto entriesBefore = entries(folder);
         const size_t shown = journey.Messages().Texts().size();
-        journey.Messages().Push(IDNO);
 
-        journey.Open(path.string());
+        journey.Open(file.path);
 
-        SCOPED_TRACE(file.name);
         const std::vector<std::string> texts = journey.Messages().Texts();
-        ASSERT_EQ(texts.size(), shown + 2) << journey.MessageTexts();
-        EXPECT_EQ(texts.back(), "Failed to open document " + path.string() + ".\n" + file.why);
+        ASSERT_EQ(texts.size(), shown + 1) << "the refusal alone, no save question:" << journey.MessageTexts();
+        EXPECT_EQ(texts.back(), "Failed to open document " + file.path + ".\n" + file.why);
         EXPECT_EQ(journey.Document().GetPathName(), journey.StartedOn());
         EXPECT_TRUE(journey.Document().IsModified()) << "the unsaved change is still there";
         EXPECT_GE(journey.Document().dataStore.FindDevice("DESK1"), 0);
         EXPECT_TRUE(fs::exists(SampleFolder() / CDocumentLock::kFileName));
         EXPECT_TRUE(fs::exists(SampleFolder() / CStoreFolders::kWorkingCopyName));
-        EXPECT_EQ(std::distance(fs::directory_iterator(path.parent_path()), fs::directory_iterator()), 1)
-            << "nothing is made beside the refused file";
+        EXPECT_EQ(entries(folder), entriesBefore) << "nothing is made beside the refused file";
     }
 }
 

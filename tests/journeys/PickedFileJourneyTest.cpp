@@ -9,16 +9,19 @@
 #include "CXPointListDlg.h"
 #include "CXPointListEditor.h"
 #include "CZEBQJDlg.h"
+#include "DialogHands.h"
 #include "DialogProbe.h"
 #include "EditorJourney.h"
 #include "ImportExportCommandRules.h"
 #include "PanelCommandRules.h"
 #include "PickedFiles.h"
 #include "QJTemplateFiles.h"
+#include "CSingleDocTemplate.h"
 #include "TestFiles.h"
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -30,6 +33,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -160,6 +164,69 @@ TEST_F(PickedFileJourney, RandomBytesPickedAsAQJTemplateLeaveThePanelAsItWas)
     dialog = journey.View().QJPanelDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(firstMenu(), "Main") << "the stored panel keeps its menus";
+}
+
+// File > Open of a file that is no document while the open one held
+// unsaved work: "Save changes?" came first, and the file was refused only
+// after it. The file is refused before anything is asked, nothing is saved,
+// and the work stays unsaved, so that Exit asks for it.
+TEST_F(PickedFileJourney, AFileThatIsNoDocumentPickedInFileOpenIsRefusedBeforeTheSaveQuestion)
+{
+    const PickedFiles picked(journey.Folder().Path(), "vrc");
+    ASSERT_TRUE(journey.AddPanel("DESK1", "KOR-32")) << journey.MessageTexts();
+    const std::string saved = ReadWholeFile(journey.StartedOn());
+    struct Pick
+    {
+        std::string path;
+        std::string why;
+        // Its name typed into the name field; else given as a dialog that
+        // lists pipes gives it (Qt's own greys its Open for one).
+        bool typed;
+    };
+    // Typed by its name where the dialog opens: beside the open document.
+    const std::string random = (std::filesystem::path(journey.StartedOn()).parent_path() / "random.vrc").string();
+    WriteWholeFile(random, PickedFiles::RandomBytes(64 * 1024));
+    const Pick picks[] = {
+        {picked.pipe, picked.pipe + " is a named pipe, not a file that can be read.", false},
+        {random, "It is not a document of this program.", true},
+    };
+    for (const Pick& pick : picks)
+    {
+        SCOPED_TRACE(pick.path);
+        const size_t shown = journey.Messages().Texts().size();
+        if (pick.typed)
+        {
+            DialogProbe::WhenModalShown(
+                [&pick](DialogProbe& modal)
+                {
+                    auto* chooser = qobject_cast<QFileDialog*>(&modal.Dialog());
+                    ASSERT_NE(chooser, nullptr) << "a file dialog is shown";
+                    const QFileInfo file(QString::fromStdString(pick.path));
+                    DialogHands::WhenListed(*chooser, file,
+                                            [chooser, file]
+                                            {
+                                                DialogHands::TypeFileName(*chooser, file.fileName());
+                                                if (!chooser->isVisible())
+                                                    return;
+                                                ADD_FAILURE() << "the file dialog did not take the file";
+                                                chooser->reject();
+                                            });
+                });
+            ASSERT_TRUE(journey.Click(CSingleDocTemplate::kFileOpen));
+        }
+        else
+            journey.Open(pick.path);
+
+        EXPECT_EQ(ShownSince(shown),
+                  std::vector<std::string>{"Failed to open document " + pick.path + ".\n" + pick.why});
+        EXPECT_EQ(journey.Document().GetPathName(), journey.StartedOn());
+        EXPECT_TRUE(ReadWholeFile(journey.StartedOn()) == saved) << "nothing was saved";
+        EXPECT_GE(journey.Document().dataStore.FindDevice("DESK1"), 0);
+    }
+    const std::vector<std::string> atExit = journey.ExitQuestionsCancelled();
+    ASSERT_FALSE(atExit.empty()) << "Exit asks for the unsaved work";
+    const std::string title = std::filesystem::path(journey.StartedOn()).filename().string();
+    EXPECT_TRUE(atExit.front().starts_with("Save changes to " + title + "?")) << atExit.front();
 }
 
 } // namespace

@@ -2,12 +2,15 @@
 
 #include "CDialog.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -110,4 +113,18 @@ void DialogHands::WhenListed(QFileDialog& chooser, const QFileInfo& file, std::f
                          action();
                      });
     watch->start(5);
+}
+
+void DialogHands::TypeFileName(QFileDialog& chooser, const QString& name)
+{
+    auto* field = chooser.findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(field, nullptr) << "the file dialog has a name field";
+    QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, field->rect().center());
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, name);
+    if (field->completer() != nullptr)
+        field->completer()->popup()->hide();
+    for (QPushButton* button : chooser.findChildren<QPushButton*>())
+        if (button->isDefault() && button->isVisible())
+            QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
 }

@@ -46,4 +46,7 @@ public:
     static bool FileListed(const QFileDialog& chooser, const QFileInfo& file);
     // Runs the action once the file dialog lists the file.
     static void WhenListed(QFileDialog& chooser, const QFileInfo& file, std::function<void()> action);
+    // Clicks into the file dialog's name field, types the name (or a whole
+    // path) over what it holds and clicks the dialog's Open or Save.
+    static void TypeFileName(QFileDialog& chooser, const QString& name);
 };

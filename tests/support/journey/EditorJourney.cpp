@@ -33,6 +33,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -605,7 +606,12 @@ std::string EditorJourney::ClickChoosingFile(int id, const std::string& path)
             ASSERT_NE(chooser, nullptr) << "a file dialog is shown";
             caption = chooser->windowTitle().toStdString();
             chooser->selectFile(QString::fromStdString(path));
-            static_cast<QDialog*>(chooser)->accept();
+            // Qt's own dialog would open a folder instead of taking it; it is
+            // taken as a dialog without that check takes it.
+            if (QFileInfo(QString::fromStdString(path)).isDir())
+                chooser->QDialog::accept();
+            else
+                static_cast<QDialog*>(chooser)->accept();
         });
     Click(id);
     return caption;

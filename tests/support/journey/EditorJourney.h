@@ -138,8 +138,8 @@ public:
     void TypeIntoCell(CDeviceListCtrl& list, int row, int column, const QString& text, std::optional<Qt::Key> end);
     // File > Open, choosing the file in the open dialog.
     void Open(const std::string& path);
-    // Clicks the menu item and chooses the file in the file dialog it
-    // shows; the dialog's caption, empty when it showed none.
+    // Clicks the menu item and chooses the file (or folder) in the file
+    // dialog it shows; the dialog's caption, empty when it showed none.
     std::string ClickChoosingFile(int id, const std::string& path);
     // Ends the program and starts it again on the document it started on,
     // as the user does after closing the window; false when it did not
