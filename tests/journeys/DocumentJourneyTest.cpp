@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,51 @@ TEST_F(DocumentJourney, CancellingTheOpenOfAnInstallationWithoutItsStoreLeavesTh
     EXPECT_TRUE(fs::exists(SampleFolder() / CStoreFolders::kWorkingCopyName));
     EXPECT_EQ(std::distance(fs::directory_iterator(path.parent_path()), fs::directory_iterator()), 1)
         << "nothing is made beside the document";
+}
+
+// Answers every box OK and, while the first is up, puts other bytes in the
+// file, as another program may between the open's check and its read.
+class FileChangedWhileAsked : public IMessageBoxResponder
+{
+public:
+    FileChangedWhileAsked(std::string path, std::string bytes) : path_(std::move(path)), bytes_(std::move(bytes)) {}
+
+    int Answer(const MessageBoxCall&) override
+    {
+        if (!bytes_.empty())
+            WriteWholeFile(path_, std::exchange(bytes_, std::string()));
+        return IDOK;
+    }
+
+private:
+    std::string path_;
+    std::string bytes_;
+};
+
+// The open asks about the missing store after it checked the document and
+// before it reads it: a document that changed in between is opened as it
+// was checked, never read unchecked.
+TEST_F(DocumentJourney, ADocumentChangedAfterItsCheckOpensAsItWasChecked)
+{
+    const fs::path path = journey.Folder().Path() / "nostore" / "plant.vrc";
+    fs::create_directories(path.parent_path());
+    fs::copy_file(journey.StartedOn(), path);
+    FileChangedWhileAsked changer(path.string(), "no document");
+    journey.Messages().PassUnscriptedTo(&changer);
+    const size_t shown = journey.Messages().Texts().size();
+
+    journey.Open(path.string());
+
+    journey.Messages().PassUnscriptedTo(nullptr);
+    const std::vector<std::string> texts = journey.Messages().Texts();
+    ASSERT_GT(texts.size(), shown) << "the missing store is told";
+    EXPECT_TRUE(texts[shown].starts_with("The installation " + path.string() + " could not be read intact."))
+        << texts[shown];
+    for (size_t index = shown; index < texts.size(); ++index)
+        EXPECT_FALSE(texts[index].starts_with("Failed to open document")) << texts[index];
+    EXPECT_EQ(journey.Document().GetPathName(), path.string());
+    EXPECT_GE(journey.Document().dataStore.FindDevice(CSampleInstallation::kKorPanel), 0)
+        << "the catalogue checked is the one read";
 }
 
 // An installation moved away since it was last open: picking it from the
