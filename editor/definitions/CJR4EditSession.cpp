@@ -168,11 +168,17 @@ int CJR4EditSession::StoreUnderSessionKey(const std::string& name)
     MoveChangedFlag();
     std::string key = name;
     CVarcEditor::MakeStoreKey(key);
+    std::vector<uint8_t> edit;
+    if (!model_.ConfigBytes(edit))
+        return 0;
+    if (IEditorStore* editorStore = TheEditorStore();
+        editorStore != nullptr && editorStore->HoldsEditAlready(key, edit))
+        return 1;
     // The parked edit gets a store object of its own the first time, with
     // no catalogue record: nothing lists it as a second controller.
     if (CQvlDataStore* store = CQvlDataStore::TheDataStore())
         store->CreateStoreObject(key, CVarcEditor::ModelToPluginName(kControllerModel));
-    return model_.SaveToStore(key);
+    return model_.StoreConfigBytes(key, edit);
 }
 
 int CJR4EditSession::Commit()

@@ -440,18 +440,29 @@ int CJR4Editor::ParseConfig(CBufferMgr& buffer)
 
 int CJR4Editor::SaveToStore(const std::string& deviceName)
 {
+    std::vector<uint8_t> data;
+    return ConfigBytes(data) ? StoreConfigBytes(deviceName, data) : 0;
+}
+
+bool CJR4Editor::ConfigBytes(std::vector<uint8_t>& data)
+{
     CBufferMgr buffer;
     if (buffer.BeginTransfer(kWriteMode) == 0)
     {
-        return 0;
+        return false;
     }
     WriteConfig(buffer);
     buffer.EndTransfer(0);
     buffer.BeginTransfer(kReadMode);
     const int count = buffer.GetByteCount();
     const auto* bytes = reinterpret_cast<const uint8_t*>(buffer.GetContiguousCopy());
-    const std::vector<uint8_t> data(bytes, bytes + count);
+    data.assign(bytes, bytes + count);
     buffer.EndTransfer(1);
+    return true;
+}
+
+int CJR4Editor::StoreConfigBytes(const std::string& deviceName, const std::vector<uint8_t>& data)
+{
     IEditorStore* store = TheEditorStore();
     if (store == nullptr)
     {

@@ -253,6 +253,10 @@ public:
     int WriteConfig(CBufferMgr& buffer);
     int ParseConfig(CBufferMgr& buffer);
     int SaveToStore(const std::string& deviceName);
+    // SaveToStore in two steps: the configuration text as the store keeps
+    // it (false when it could not be made), and its write.
+    bool ConfigBytes(std::vector<uint8_t>& data);
+    int StoreConfigBytes(const std::string& deviceName, const std::vector<uint8_t>& data);
     int LoadByName(const std::string& deviceName);
     // The installation's controller text in the model: read again unless
     // the model holds exactly what the store holds. The controller's name;

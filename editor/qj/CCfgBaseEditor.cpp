@@ -166,6 +166,15 @@ int CCfgBaseEditor::WriteDataToObject(const std::string& objectName, const std::
                         { return store.WriteDeviceData(objectName, std::vector<uint8_t>(data.begin(), data.end())); });
 }
 
+int CCfgBaseEditor::ParkDataAsObject(const std::string& key, const std::string& type, const std::string& data) const
+{
+    const auto held = [&](IEditorStore& store)
+    {
+        return store.HoldsEditAlready(key, std::vector<uint8_t>(data.begin(), data.end())) ? 1 : 0;
+    };
+    return WriteThrough(held) == 1 ? 1 : StoreDataAsObject(key, type, data);
+}
+
 int CCfgBaseEditor::StoreDataAsObject(const std::string& objectName, const std::string& type,
                                       const std::string& data) const
 {

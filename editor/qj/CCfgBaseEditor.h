@@ -65,6 +65,9 @@ public:
     int WriteDataToObject(const std::string& objectName, const std::string& data) const;
     // Adds the object as a device of that model when missing, then writes.
     int StoreDataAsObject(const std::string& objectName, const std::string& type, const std::string& data) const;
+    // Parks an edit under its key as StoreDataAsObject does, unless the
+    // device holds it already; 1 then too.
+    int ParkDataAsObject(const std::string& key, const std::string& type, const std::string& data) const;
 
 private:
     // The program's open store is written through the document's editor

@@ -343,13 +343,13 @@ std::string CCfgQJ32Editor::StoredForm()
 int CCfgQJ32Editor::Save(const std::string& deviceName, const std::string& type, bool create)
 {
     SetName(deviceName);
-    return StoreAs(deviceName, type, create);
+    return StoreAs(deviceName, type, create ? Storing::kAsNew : Storing::kInto);
 }
 
 int CCfgQJ32Editor::ParkEdit(const std::string& deviceName, const std::string& type)
 {
     SetName(deviceName);
-    return StoreAs(MakeSessionKey(deviceName), type, true);
+    return StoreAs(MakeSessionKey(deviceName), type, Storing::kParked);
 }
 
 void CCfgQJ32Editor::RememberLoaded(std::string data)
@@ -364,7 +364,7 @@ void CCfgQJ32Editor::RememberLoaded(std::string data)
     }
 }
 
-int CCfgQJ32Editor::StoreAs(const std::string& objectName, const std::string& type, bool create)
+int CCfgQJ32Editor::StoreAs(const std::string& objectName, const std::string& type, Storing storing)
 {
     std::string data;
     try
@@ -377,7 +377,10 @@ int CCfgQJ32Editor::StoreAs(const std::string& objectName, const std::string& ty
     }
     if (!loaded_.form.empty() && GetName() == loaded_.name && data == loaded_.form)
         data = loaded_.data;
-    const int result = create ? StoreDataAsObject(objectName, type, data) : WriteDataToObject(objectName, data);
+    if (storing == Storing::kParked)
+        return ParkDataAsObject(objectName, type, data) == 1 ? 1 : 0;
+    const int result =
+        storing == Storing::kAsNew ? StoreDataAsObject(objectName, type, data) : WriteDataToObject(objectName, data);
     return result == 1 ? 1 : 0;
 }
 

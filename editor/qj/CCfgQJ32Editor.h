@@ -62,7 +62,7 @@ public:
     int SaveNewPanel(const std::string& deviceName, const std::string& type);
     // Keeps an unfinished edit under the device's edit-copy key. The copy
     // is the device's own stored form, so that it can become the device as
-    // it is and an untouched copy equals the device.
+    // it is; an untouched edit equals the device and is not kept.
     int ParkEdit(const std::string& deviceName, const std::string& type);
     std::string StoredForm();
     // Writes the graph without device assignments to the file in the folder
@@ -174,7 +174,15 @@ private:
     void AfterLoad();
     void EmptyKeysOfRemoved(const CCfgMenu& menu, const RemovedDevices& removed, std::vector<EmptiedKey>& emptied);
     int Save(const std::string& deviceName, const std::string& type, bool create);
-    int StoreAs(const std::string& objectName, const std::string& type, bool create);
+    // Into an existing object, as a new device when missing, or as the
+    // device's parked edit.
+    enum class Storing
+    {
+        kInto,
+        kAsNew,
+        kParked
+    };
+    int StoreAs(const std::string& objectName, const std::string& type, Storing storing);
     void RememberLoaded(std::string data);
     void ImportDeviceTables(CCfgPanelQJ32& panel);
     const CFxnAccess* Functions() const;

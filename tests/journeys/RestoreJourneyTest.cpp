@@ -1,3 +1,4 @@
+#include "CMainFrame.h"
 #include "CSampleInstallation.h"
 #include "CVarcDoc.h"
 #include "DataStoreTree.h"

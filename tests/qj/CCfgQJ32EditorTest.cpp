@@ -219,6 +219,9 @@ TEST_F(QJPanelFixture, KeysOfRemovedDevicesAreEmptiedInTheStoredPanelAndItsParke
         combo.attributes.secondDeviceKey = 7;
         combo.secondDeviceName = "VTR7";
         ASSERT_EQ(model.SavePanel("QJFIX", "ZEB-QJ32"), 1);
+        // An edit the panel holds already is not parked: the parked one
+        // differs in a text.
+        combo.attributes.primaryText = "EDIT";
         ASSERT_EQ(model.ParkEdit("QJFIX", "ZEB-QJ32"), 1);
     }
     const std::string parked = CCfgBaseEditor::MakeSessionKey("QJFIX");

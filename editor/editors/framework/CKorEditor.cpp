@@ -181,8 +181,13 @@ int CKorEditor::StoreNewDevice(const std::string& name)
     IEditorStore* store = TheEditorStore();
     if (store == nullptr || !StoreText(name, bytes))
         return 0;
-    const int added = store->AddDeviceOfModel(name, ModelText(), PanelType(), kRouterFamily);
-    const int written = store->WriteDeviceData(name, bytes);
+    return StoreNewText(*store, name, bytes);
+}
+
+int CKorEditor::StoreNewText(IEditorStore& store, const std::string& name, const std::vector<uint8_t>& bytes)
+{
+    const int added = store.AddDeviceOfModel(name, ModelText(), PanelType(), kRouterFamily);
+    const int written = store.WriteDeviceData(name, bytes);
     if (added == 2)
         return written != 0 ? 1 : 0;
     return added;
@@ -190,9 +195,20 @@ int CKorEditor::StoreNewDevice(const std::string& name)
 
 void CKorEditor::StoreEditSession()
 {
-    std::string key = sessionDeviceName_;
+    ParkEdit(sessionDeviceName_);
+}
+
+// The parked text is the one the device would store, header and all, so
+// that it can become the device as it is; an edit the device holds
+// already is not parked.
+void CKorEditor::ParkEdit(const std::string& name)
+{
+    std::string key = name;
     MakeStoreKey(key);
-    StoreNewDevice(key);
+    std::vector<uint8_t> bytes;
+    IEditorStore* store = TheEditorStore();
+    if (store != nullptr && StoreText(name, bytes) && !store->HoldsEditAlready(key, bytes))
+        StoreNewText(*store, key, bytes);
 }
 
 int CKorEditor::LoadFromDataStore(int mode)
@@ -219,9 +235,7 @@ int CKorEditor::RefreshEditSession(const std::string& name, CGlobalSrcDstEdit* j
 {
     renameJournal_ = journal;
     OpenDevice(name, kReadEditCopy, true, true);
-    std::string key = editedDeviceName;
-    MakeStoreKey(key);
-    StoreNewDevice(key);
+    ParkEdit(editedDeviceName);
     return 0;
 }
 

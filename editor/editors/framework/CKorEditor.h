@@ -16,6 +16,7 @@
 class CConfParse;
 class CGlobalSrcDstEdit;
 class CPanelLineReader;
+class IEditorStore;
 class QPainter;
 class TextFileWriter;
 
@@ -240,6 +241,10 @@ protected:
 private:
     // The text written for a device name, as the bytes the store keeps.
     bool StoreText(const std::string& name, std::vector<uint8_t>& bytes);
+    // Parks the edit under the device's edit-copy key.
+    void ParkEdit(const std::string& name);
+    // StoreNewDevice's cataloguing and write of a text made already.
+    int StoreNewText(IEditorStore& store, const std::string& name, const std::vector<uint8_t>& bytes);
 
     std::string sessionDeviceName_;
     bool lastOpenLoaded_ = false;

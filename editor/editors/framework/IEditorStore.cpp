@@ -23,3 +23,11 @@ bool IEditorStore::HasDevice(const std::string& name)
     const std::vector<std::string> names = CatalogueDeviceNames();
     return std::find(names.begin(), names.end(), name) != names.end();
 }
+
+bool IEditorStore::HoldsEditAlready(const std::string& key, const std::vector<uint8_t>& data)
+{
+    if (Changes(key, data))
+        return false;
+    DeleteEditCopy(key);
+    return true;
+}

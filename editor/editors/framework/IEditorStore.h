@@ -22,6 +22,10 @@ public:
     virtual bool Changes(const std::string&, const std::vector<uint8_t>&) { return true; }
     // Takes ownership of an edit copy and deletes it without asking.
     virtual void DeleteEditCopy(const std::string& name) = 0;
+    // Whether the device of the edit-copy key holds the edit already: then
+    // the edit needs no copy, and one parked earlier goes, so that leaving
+    // a device only looked at writes nothing to the store.
+    bool HoldsEditAlready(const std::string& key, const std::vector<uint8_t>& data);
     // Walk of the store's objects: -1 starts; the result is the position of
     // the object put into name and type, or -1 at the end.
     virtual int GetNextStoreObject(int position, std::string& name, std::string& type) = 0;

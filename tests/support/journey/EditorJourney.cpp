@@ -39,6 +39,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -280,6 +281,19 @@ void EditorJourney::ChooseTab(const std::string& caption)
             return;
         }
     ADD_FAILURE() << "no tab " << caption;
+}
+
+bool EditorJourney::ClickTab(const std::string& caption)
+{
+    QTabBar& tabs = Frame().TabStrip().TabBar();
+    for (int index = 0; index < tabs.count(); ++index)
+        if (tabs.tabText(index).toStdString() == caption && tabs.rect().contains(tabs.tabRect(index).center()))
+        {
+            QTest::mouseClick(&tabs, Qt::LeftButton, Qt::NoModifier, tabs.tabRect(index).center());
+            Settle();
+            return true;
+        }
+    return false;
 }
 
 QPushButton* EditorJourney::ViewButton(const std::string& caption)

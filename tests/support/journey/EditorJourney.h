@@ -79,6 +79,9 @@ public:
     void Press(const QKeySequence& keys);
     // Chooses the working view's tab of that caption as a click does.
     void ChooseTab(const std::string& caption);
+    // Clicks the tab of that caption in the strip with the mouse; false
+    // when the strip shows no such tab.
+    bool ClickTab(const std::string& caption);
     // The shown command button of the working view with that caption; null
     // when none is shown.
     QPushButton* ViewButton(const std::string& caption);
