@@ -6,6 +6,7 @@
 #include "CVarcEditor.h"
 #include "ConfirmDeviceDeleteArgs.h"
 #include "DSObjectDeleteConfirmArgs.h"
+#include "DeviceObjectType.h"
 #include "DialogService.h"
 #include "Format.h"
 #include "MessageBox.h"
@@ -558,7 +559,7 @@ int CQvlDataStore::AddDeviceRecord(const CQnsData& record)
     const std::string& name = record.GetName();
     if (result == 1)
         NoteChange(name);
-    if (!ObjectExists(name) && !CreateObject(name, CVarcEditor::ModelToPluginName(record.GetModel()), kKindDevice))
+    if (!ObjectExists(name) && !CreateObject(name, DeviceObjectType::Of(record), kKindDevice))
         result = 2;
     return result;
 }

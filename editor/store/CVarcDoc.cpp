@@ -18,6 +18,7 @@
 #include "CXPointListEditor.h"
 #include "CappedList.h"
 #include "DSOverwriteWarnArgs.h"
+#include "DeviceObjectType.h"
 #include "DialogService.h"
 #include "EditLabelArgs.h"
 #include "FolderPath.h"
@@ -122,11 +123,12 @@ std::vector<StoreObject> StoreObjects(CQvlDataStore& store)
     return objects;
 }
 
-// A description row's model matches an object's type when they are equal
-// without regard to case or the type is the model's plug-in name.
+// A description row's model matches an object's type when it is the
+// type's row model without regard to case or the type is the model's
+// plug-in name.
 bool ModelMatchesType(const std::string& model, const std::string& type)
 {
-    return strcasecmp(model.c_str(), type.c_str()) == 0 || type == PluginOfModel(model);
+    return strcasecmp(model.c_str(), DeviceObjectType::RowModel(type).c_str()) == 0 || type == PluginOfModel(model);
 }
 
 // Creates the side object on first use, else empties it, then reads its
@@ -198,8 +200,8 @@ void AddRowsForObjects(std::vector<DevInfo>& rows, const std::vector<StoreObject
             AnyTextOf(models, name,
                       [&object](const std::string& model) { return ModelMatchesType(model, object.type); }))
             continue;
-        rows.push_back({key, object.name, object.type, "", "", 0, 0});
-        models.emplace(name, object.type);
+        rows.push_back({key, object.name, DeviceObjectType::RowModel(object.type), "", "", 0, 0});
+        models.emplace(name, rows.back().model);
     }
 }
 

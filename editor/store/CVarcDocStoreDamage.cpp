@@ -3,6 +3,7 @@
 #include "CStoreDamageProbe.h"
 #include "CVarcDoc.h"
 #include "DataStoreTree.h"
+#include "DeviceObjectType.h"
 #include "PathMapping.h"
 
 #include <algorithm>
@@ -82,7 +83,8 @@ void CVarcDoc::ForgetDevicesDeletedSinceSave(StoreDamage& damage)
 // the kept store that its working copy lacks and that no document of the
 // folder, saved or kept, names: only the catalogue the abrupt end lost
 // named it. It joins the opened catalogue as Add Panel, or the rename of a
-// panel or of the controller, made it, so that the store and the catalogue
+// panel or of the controller, made it, or as its object's type describes a
+// device no plug-in edits (a master-control one), so that the store and the catalogue
 // are one whole state again (an object that a delete kept in the store is in
 // the working copy, and stays out of the catalogue; an entry whose name a
 // kill during a delete cut off is no device; an edit's copy is none either).
@@ -107,10 +109,13 @@ void CVarcDoc::TakeDevicesAddedSinceSave(const std::string& path)
             saved.StoredObjects().contains(name))
             continue;
         const std::string model = PluginToModelName(type);
+        DeviceObjectType::Described device;
         if (DataStoreTree::IsPanelModel(model))
             dataStore.RestoreCatalogueEntry(name, model, CKorEditor::kRouterFamily, CKorEditor::kPanelType);
         else if (DataStoreTree::IsControllerModel(model) && !std::exchange(controllerCatalogued, true))
             dataStore.RestoreCatalogueEntry(name, model, CKorEditor::kRouterFamily, kControllerDeviceType);
+        else if (DeviceObjectType::Read(type, device))
+            dataStore.RestoreCatalogueEntry(name, device.model, device.family, device.type);
     }
 }
 
