@@ -542,10 +542,12 @@ bool CVarcDoc::SaveGeneration(const std::string& path)
         return TellNotSaved(path, failed);
     }
     // The kept work is older than the generation from here on, whatever
-    // ends the save: an open finishes it.
+    // ends the save: an open finishes it. So the save is made even when its
+    // document cannot be put in place yet (a full disk): the record stays,
+    // and the next open puts it there.
     life_.Saved(path, GetPathName());
     if (!generation.Finish())
-        return TellNotSaved(path, errno);
+        TellSavedNotInPlace(path, errno);
     SetModifiedFlag(false);
     return true;
 }
@@ -572,6 +574,15 @@ bool CVarcDoc::TellNotSaved(const std::string& path, int error)
                           std::generic_category().message(error != 0 ? error : EIO).c_str()),
                    MB_OK | MB_ICONEXCLAMATION);
     return false;
+}
+
+void CVarcDoc::TellSavedNotInPlace(const std::string& path, int error)
+{
+    ShowMessageBox(Format("%s is saved, but the saved file could not take the old one's place yet: %s. The next save "
+                          "or open of the installation puts it there.",
+                          PathOnThisComputer(path).c_str(),
+                          std::generic_category().message(error != 0 ? error : EIO).c_str()),
+                   MB_OK | MB_ICONEXCLAMATION);
 }
 
 // A save into another folder that failed leaves the document with the

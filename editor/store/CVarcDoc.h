@@ -462,6 +462,9 @@ private:
     bool WriteNewInstallation(const std::string& path, const CArchive& document);
     // Says that the save failed and why; false.
     static bool TellNotSaved(const std::string& path, int error);
+    // The save is made, but its document could not be put in place; the
+    // record it left is finished by the next save or open.
+    static void TellSavedNotInPlace(const std::string& path, int error);
     void LeaveOldFolder(const std::string& storeDirectory);
     bool SaveIntoOtherFolder(const std::string& path, const std::string& storeDirectory, bool& copiedAll);
     bool CopyIntoExistingStore(const std::string& storeFolder, const std::string& documentFolder, bool& cancelled);

@@ -40,6 +40,9 @@ namespace fs = std::filesystem;
 constexpr size_t kDefaultEvery = 7;
 // The exit of a save that failed, was told, and left the document changed.
 constexpr int kFailedAndTold = 1;
+// The exit of a save that was made but told as not saved, or that left the
+// document changed.
+constexpr int kMadeButToldFailed = 7;
 
 std::string DeviceText(const std::string& name, int generation)
 {
@@ -167,7 +170,7 @@ protected:
             _exit(0);
         SyscallKiller::Arm();
         if (doc.OnSaveDocument(target))
-            _exit(0);
+            _exit(!FailureTold(target) && !doc.IsModified() ? 0 : kMadeButToldFailed);
         _exit(FailureTold(target) && doc.IsModified() ? kFailedAndTold : 4);
     }
 
@@ -175,9 +178,8 @@ protected:
     bool FailureTold(const std::string& target) const
     {
         const std::vector<std::string> texts = messages.Texts();
-        return !texts.empty() &&
-               texts.back() == PathOnThisComputer(target) + " could not be saved: No space left on device." &&
-               std::count(texts.begin(), texts.end(), texts.back()) == 1;
+        const std::string failed = PathOnThisComputer(target) + " could not be saved: No space left on device.";
+        return !texts.empty() && texts.back() == failed && std::count(texts.begin(), texts.end(), failed) == 1;
     }
 
     // The devices of the old or the new set that the store holds and the
@@ -399,14 +401,13 @@ protected:
             << where << ", saved: " << found.Describe();
     }
 
-    // Told, the save leaves the old saved state (Yes to the revert question
-    // brings it back) or, when only the document's last copy failed after
-    // the save was recorded, a save the next open finishes; No keeps the
-    // user's work either way.
+    // Told as not saved, the save leaves the old saved state: the next open
+    // asks, and Yes brings it back (a save the open finished without asking
+    // was made, and must have been told so); No keeps the user's work.
     void CheckSaveNotMade(const std::string& where)
     {
         const Reopened reverted = Reopen(path, IDYES);
-        EXPECT_TRUE(reverted.Whole() && reverted.names == (reverted.revertAsked ? kOldSet : kNewSet))
+        EXPECT_TRUE(reverted.Whole() && reverted.revertAsked && reverted.names == kOldSet)
             << where << ", not saved, revert Yes: " << reverted.Describe();
         Restore("filled");
         const Reopened kept = Reopen(path, IDNO);
