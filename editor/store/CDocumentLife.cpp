@@ -26,12 +26,17 @@ bool SameFolder(const std::string& one, const std::string& other)
 
 } // namespace
 
+bool CDocumentLife::EndedAbruptly(const std::string& documentPath)
+{
+    const std::string folder = FolderOf(documentPath);
+    return CStoreFolders::WorkingCopyDiffers(folder) ||
+           (CVarcDoc::HasUnsavedDocument(documentPath) && FolderPath::Exists(folder + CStoreFolders::kWorkingCopyName));
+}
+
 bool CDocumentLife::Enter(const std::string& documentPath, const std::string& previousFolder)
 {
     const std::string folder = FolderOf(documentPath);
-    const bool abruptEnd =
-        CStoreFolders::WorkingCopyDiffers(folder) ||
-        (CVarcDoc::HasUnsavedDocument(documentPath) && FolderPath::Exists(folder + CStoreFolders::kWorkingCopyName));
+    const bool abruptEnd = EndedAbruptly(documentPath);
     if (!abruptEnd)
     {
         MakeWorkingCopy(folder, previousFolder);

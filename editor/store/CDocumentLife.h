@@ -40,6 +40,11 @@ public:
     // documents alone is not asked about: it stays for its own document.
     // Otherwise the working copy is made from the store. True when asked.
     bool Enter(const std::string& documentPath, const std::string& previousFolder);
+    // Whether the last editor on the document's folder did not close the
+    // document: the store differs from its working copy, or the document's
+    // kept work lies beside a working copy. Its open then asks the revert
+    // question.
+    static bool EndedAbruptly(const std::string& documentPath);
     // Exit, New, Open of another document, closing the window, once "Save
     // changes?" was answered No or not asked: the document's kept work
     // goes, and the store returns to the saved state, its working copy

@@ -1,4 +1,5 @@
 #include "CConfNameFormatter.h"
+#include "CDocumentLife.h"
 #include "CKorEditor.h"
 #include "CStoreDamageProbe.h"
 #include "CVarcDoc.h"
@@ -146,8 +147,10 @@ CStoreDamageNotice::Choice CVarcDoc::AskAboutProbedDamage(const std::string& pat
     // After an abrupt end the store holds unsaved work, where a device
     // deleted since the last save has no object while the saved catalogue
     // still names it: only the stored data is judged before the revert
-    // question, the devices once it is answered.
-    const bool unsavedWork = CStoreFolders::WorkingCopyDiffers(folder);
+    // question, the devices once it is answered. That holds too when
+    // another document's save made the working copy of such a store, and
+    // only this document's kept work asks the question.
+    const bool unsavedWork = CDocumentLife::EndedAbruptly(path);
     auto probe = std::make_unique<CStoreDamageProbe>(folder, unsavedWork ? std::vector<std::string>() : devices);
     if (!probe->FoundDamage())
         return CStoreDamageNotice::Choice::Continue;

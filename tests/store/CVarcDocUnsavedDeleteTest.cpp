@@ -23,6 +23,19 @@ protected:
         return path;
     }
 
+    // The boxes shown since the first `before` ones: the revert question
+    // first, and no damage notice.
+    void ExpectAskedWithoutDamage(size_t before)
+    {
+        const std::vector<std::string> all = messages.Texts();
+        const std::vector<std::string> texts(all.begin() + long(before), all.end());
+        ASSERT_FALSE(texts.empty());
+        EXPECT_TRUE(texts.front().starts_with(CVarcDoc::kRevertQuestion)) << texts.front();
+        EXPECT_TRUE(std::none_of(texts.begin(), texts.end(),
+                                 [](const std::string& text) { return text.starts_with("The installation "); }))
+            << testing::PrintToString(texts);
+    }
+
     std::vector<std::string> Names()
     {
         std::vector<std::string> names;
@@ -50,13 +63,7 @@ TEST_F(CVarcDocUnsavedDeleteTest, AnAbruptEndAfterADeleteAsksToRevertWithoutADam
         const size_t before = messages.Texts().size();
         messages.Push(c.revert);
         ASSERT_TRUE(document->OnOpenDocument(path)) << c.revert;
-        const std::vector<std::string> all = messages.Texts();
-        const std::vector<std::string> texts(all.begin() + long(before), all.end());
-        ASSERT_FALSE(texts.empty());
-        EXPECT_TRUE(texts.front().starts_with(CVarcDoc::kRevertQuestion)) << texts.front();
-        EXPECT_TRUE(std::none_of(texts.begin(), texts.end(),
-                                 [](const std::string& text) { return text.starts_with("The installation "); }))
-            << testing::PrintToString(texts);
+        ExpectAskedWithoutDamage(before);
         EXPECT_EQ(Names(), c.names) << c.revert;
         EXPECT_EQ(Data("P1"), c.p1) << c.revert;
         EXPECT_EQ(Data("P2"), "two") << c.revert;
@@ -66,4 +73,35 @@ TEST_F(CVarcDocUnsavedDeleteTest, AnAbruptEndAfterADeleteAsksToRevertWithoutADam
         std::filesystem::remove_all(dir.Path() / "plant");
         NewDocument();
     }
+}
+
+// Two documents share the folder's store. A delete stopped as kept work of
+// one, then a save of the other, makes the working copy of the store without
+// the device while the first document's saved catalogue still names it: its
+// next open offers the kept work with the revert question, never a damage
+// notice, and No opens it without the device.
+TEST_F(CVarcDocUnsavedDeleteTest, AnotherDocumentsSaveAfterAStoppedDeleteLeavesItUnsavedWorkNotDamage)
+{
+    const std::string path = DeletedBeforeAnAbruptEnd();
+    const std::string other = Folder("plant") + "Other.vrc";
+    std::filesystem::copy_file(path, other);
+    messages.Push(IDNO);
+    ASSERT_TRUE(document->OnOpenDocument(path));
+    document->SetPathName(path);
+    document->CloseUnasked();
+    ASSERT_TRUE(Exists(CVarcDoc::UnsavedDocumentPath(path)));
+    NewDocument();
+    messages.Push(IDNO);
+    ASSERT_TRUE(document->OnOpenDocument(other));
+    document->SetPathName(other);
+    ASSERT_TRUE(document->OnSaveDocument(other));
+    document->OnCloseDocument();
+    NewDocument();
+
+    const size_t before = messages.Texts().size();
+    messages.Push(IDNO);
+    ASSERT_TRUE(document->OnOpenDocument(path));
+    ExpectAskedWithoutDamage(before);
+    EXPECT_EQ(Names(), std::vector<std::string>{"P2"});
+    EXPECT_TRUE(document->IsModified());
 }
