@@ -33,6 +33,11 @@ int CDeviceList::AddDevice(const CQnsData& record)
     const int index = TakeFreeSlot();
     CDevice& slot = slots_[static_cast<std::size_t>(index)];
     slot.SetInUse(1);
+    // A slot freed by a new document or a load keeps the place where its
+    // former device was drawn; the new device has none, as in a new slot,
+    // until it is drawn, and one never drawn (an edit copy) must not catch
+    // the clicks aimed at the device drawn there now.
+    slot.SetRect(DeviceRect{});
     slot.Record().CopyFrom(refreshed);
     IndexName(slot.Record().GetName(), index);
     ++usedCount_;

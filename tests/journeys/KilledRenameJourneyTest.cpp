@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -77,4 +78,32 @@ TEST(KilledRenameJourney, NoKeepsTheRenamedControllerAndSaveKeepsItInTheDocument
     const std::vector<std::string> whole{kRenamed, CSampleInstallation::kKorPanel, CSampleInstallation::kPanel,
                                          CSampleInstallation::kZebPanel};
     EXPECT_EQ(DevicesOfDocument(journey.StartedOn()), whole);
+}
+
+// After File > Open of a document with fewer devices than the one before,
+// an edit copy that leaving a panel's tab parks is catalogued into a slot a
+// device of the other document was drawn in. A panel added then is drawn
+// at that place: right-click it > Device > Rename renames that panel, not
+// the edit copy that is never drawn.
+TEST(OverviewRenameJourney, RenamesThePanelDrawnWhereAnotherDocumentsPanelWas)
+{
+    EditorJourney journey;
+    ASSERT_FALSE(journey.StartedOn().empty()) << journey.MessageTexts();
+    const std::string other = (std::filesystem::path(journey.StartedOn()).parent_path() / "Other.vrc").string();
+    std::filesystem::copy_file(journey.StartedOn(), other);
+    ASSERT_TRUE(journey.AddPanel("DESK1", "KOR-32")) << journey.MessageTexts();
+    ASSERT_TRUE(journey.Click(CSingleDocTemplate::kFileSave)) << journey.MessageTexts();
+    journey.Open(other);
+    ASSERT_EQ(journey.Document().GetPathName(), other) << journey.MessageTexts();
+    ASSERT_TRUE(journey.OpenPanel(CSampleInstallation::kKorPanel)) << journey.MessageTexts();
+    ASSERT_NE(journey.DropSourceOnFreeKey("CAM    2  (C  2)"), -1) << journey.MessageTexts();
+    journey.ChooseTab("System");
+    ASSERT_TRUE(journey.AddPanel("DESK2", "KOR-32")) << journey.MessageTexts();
+
+    ASSERT_NO_FATAL_FAILURE(RenameInTheOverview(journey, "DESK2", "DESK3"));
+
+    EXPECT_TRUE(journey.OverviewShows("DESK3")) << journey.MessageTexts();
+    EXPECT_FALSE(journey.OverviewShows("DESK2"));
+    std::string data;
+    EXPECT_EQ(journey.Document().dataStore.ReadDeviceData("DESK2", data), 0) << "the old name leaves the store";
 }

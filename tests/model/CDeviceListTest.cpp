@@ -217,3 +217,51 @@ TEST(CDeviceList, NewDocumentFreesEverySlot)
     EXPECT_FALSE(list.IsSlotUsed(0));
     EXPECT_EQ(list.AddDevice(Device("A", "KOR-32")), 1);
 }
+
+// The overview draws every device but the edit copies and sets its place
+// then. A device added into a slot that a removal, a new document or a load
+// freed has no place of its own until it is drawn: an edit copy, never drawn,
+// must not keep the place of the slot's former device, where the overview
+// may draw another device now and a click there would find the copy.
+TEST(CDeviceList, ADeviceAddedIntoAFreedSlotHasNoPlaceUntilItIsDrawn)
+{
+    const DeviceRect drawn{125, 293, 189, 333};
+    const std::pair<const char*, void (*)(CDeviceList&)> freeings[] = {
+        {"removed",
+         [](CDeviceList& list)
+         {
+             list.RemoveDevice("P1");
+         }},
+        {"new document",
+         [](CDeviceList& list)
+         {
+             list.OnNewDocument();
+         }},
+        {"reset",
+         [](CDeviceList& list)
+         {
+             list.ResetAll();
+         }},
+        {"another catalogue loaded",
+         [](CDeviceList& list)
+         {
+             CDeviceList other;
+             CArchive stored;
+             other.Serialize(stored);
+             CArchive loading(stored.Bytes());
+             list.Serialize(loading);
+         }},
+    };
+    for (const auto& [how, free] : freeings)
+    {
+        CDeviceList list;
+        ASSERT_EQ(list.AddDevice(Device("P1", "KOR-32")), 1);
+        list.SetDeviceRect("P1", drawn);
+        free(list);
+        ASSERT_EQ(list.AddDevice(Device("KOR32_Panel____$", "KOR-32")), 1) << how;
+        ASSERT_EQ(list.FindIndexByName("KOR32_Panel____$"), 0) << how << ": the freed slot is taken again";
+        DeviceRect place;
+        ASSERT_EQ(list.GetDeviceRect("KOR32_Panel____$", place), 1);
+        EXPECT_FALSE(place.Contains(drawn.left + 2, drawn.top + 2)) << how;
+    }
+}
