@@ -9,6 +9,7 @@
 #include "PathMapping.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <filesystem>
 
@@ -53,12 +54,19 @@ bool CInstallationFiles::Holds(const std::string& folder, const std::string& pat
         return false;
     const fs::path installation = Followed(folder);
     const fs::path file = Followed(path);
-    if (file.parent_path() == installation && IsInstallationFileName(file.filename().string()))
-        return true;
-    for (const char* store : {CStoreFolders::kStoreName, CStoreFolders::kWorkingCopyName})
-        if (IsBelow(file, Followed((installation / store).string())))
-            return true;
-    return false;
+    return (file.parent_path() == installation && IsInstallationFileName(file.filename().string())) ||
+           InStores(folder, path);
+}
+
+bool CInstallationFiles::InStores(const std::string& folder, const std::string& path)
+{
+    if (folder.empty() || path.empty())
+        return false;
+    const fs::path installation = Followed(folder);
+    const fs::path file = Followed(path);
+    return std::ranges::any_of(std::array{CStoreFolders::kStoreName, CStoreFolders::kWorkingCopyName},
+                               [&](const char* store)
+                               { return IsBelow(file, Followed((installation / store).string())); });
 }
 
 bool CInstallationFiles::Refuses(const std::string& path, const char* notDone, const char* purpose)

@@ -14,6 +14,9 @@ public:
     // Whether `path` (as the user named it, links followed) is one of the
     // files of the installation in `folder`; false when no folder is given.
     static bool Holds(const std::string& folder, const std::string& path);
+    // Whether `path` lies in the store of the installation in `folder` or
+    // in the store's working copy.
+    static bool InStores(const std::string& folder, const std::string& path);
     // Whether the file the user named to write something else into (a
     // printout, a template, an export) is one of the files of the open
     // installation: the user is then told that `notDone` because of it and

@@ -6,6 +6,7 @@
 #include "CConfNameFormatter.h"
 #include "CDeviceDescriptionBatch.h"
 #include "CDeviceDescriptionFile.h"
+#include "CInstallationFiles.h"
 #include "CProcessEnumerator.h"
 #include "CSettingsReader.h"
 #include "CSaveGeneration.h"
@@ -470,7 +471,7 @@ int CVarcDoc::OpenStoreBesideDocument(const std::string& path, int openMode)
 // keeps it.
 bool CVarcDoc::OnSaveDocument(const std::string& given)
 {
-    if (!life_.BeginSave())
+    if (RefusesSaveIntoStore(given) || !life_.BeginSave())
         return false;
     const std::string path = DocumentBehindLinks(given);
     CDocumentLock target;
@@ -480,6 +481,19 @@ bool CVarcDoc::OnSaveDocument(const std::string& given)
     if (!target.FilePath().empty() && target.FilePath() != lock_.FilePath())
         target.Release();
     return saved;
+}
+
+// A document saved into the open installation's store would take the place
+// of the store's own files and put a second installation inside it.
+bool CVarcDoc::RefusesSaveIntoStore(const std::string& path) const
+{
+    if (!CInstallationFiles::InStores(dataStore.GetDirectory(), path))
+        return false;
+    ShowMessageBox(Format("The document was not saved: %s lies in the data store of the open installation. Choose "
+                          "another folder to save it in.",
+                          PathOnThisComputer(path).c_str()),
+                   MB_OK | MB_ICONEXCLAMATION);
+    return true;
 }
 
 // A new installation's first save writes its document last, after its

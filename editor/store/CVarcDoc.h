@@ -128,6 +128,7 @@ public:
     void CloseCurrentStore();
     int OpenStoreBesideDocument(const std::string& path, int openMode);
     bool AcquireLock(CDocumentLock& lock, const std::string& documentPath);
+    bool RefusesSaveIntoStore(const std::string& path) const;
     void ReleaseLock();
     const CDocumentLock& Lock() const { return lock_; }
 

@@ -62,6 +62,30 @@ TEST_F(DocumentJourney, SaveWritesTheDocumentFileAndLeavesNothingToAskAtTheEnd)
         << "nothing marks the saved document changed again";
 }
 
+// A document saved into the store or its working copy would put a second
+// installation inside the open one: Save As refuses both folders and the
+// installation stays as it was.
+TEST_F(DocumentJourney, SaveAsIntoTheOpenInstallationsStoreIsRefused)
+{
+    for (const char* store : {CStoreFolders::kStoreName, CStoreFolders::kWorkingCopyName})
+    {
+        SCOPED_TRACE(store);
+        const fs::path inside = SampleFolder() / store / "Inside.vrc";
+        const size_t shown = journey.Messages().Texts().size();
+
+        journey.ClickChoosingFile(CSingleDocTemplate::kFileSaveAs, inside.string());
+
+        const std::vector<std::string> texts = journey.Messages().Texts();
+        ASSERT_EQ(texts.size(), shown + 1) << journey.MessageTexts();
+        EXPECT_EQ(texts.back(), "The document was not saved: " + inside.string() +
+                                    " lies in the data store of the open installation. Choose another folder to "
+                                    "save it in.");
+        EXPECT_EQ(journey.Document().GetPathName(), journey.StartedOn());
+        EXPECT_FALSE(fs::exists(inside));
+        EXPECT_FALSE(fs::exists(SampleFolder() / store / CStoreFolders::kStoreName));
+    }
+}
+
 // A file that is not a document, is cut short or cannot be read, and what
 // is no file at all, is refused before anything is asked: the open
 // installation stays as it was, its change still unsaved, and the refusal
