@@ -84,6 +84,18 @@ void CDeviceDescriptionFile::WriteSection(TextFileWriter& file, const std::vecto
     file.Write("\n\n");
 }
 
+bool CDeviceDescriptionFile::WriteTheSame(const std::vector<DevInfo>& some, const std::vector<DevInfo>& others)
+{
+    return std::ranges::equal(some, others,
+                              [](const DevInfo& one, const DevInfo& other)
+                              {
+                                  return one.name == other.name && one.description == other.description &&
+                                         one.model == other.model && one.area == other.area &&
+                                         (one.updateRequested == 1) == (other.updateRequested == 1) &&
+                                         one.updateReason == other.updateReason;
+                              });
+}
+
 bool CDeviceDescriptionFile::Read(const std::string& path, int key, std::vector<DevInfo>& rows)
 {
     TextFileReader file;

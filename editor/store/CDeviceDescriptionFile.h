@@ -32,6 +32,9 @@ public:
     // cannot be written.
     static bool Write(const std::string& path, const std::vector<DevInfo>& rows);
     static void WriteSection(TextFileWriter& file, const std::vector<DevInfo>& rows);
+    // Whether the two lists write the same file: a row's key, and an update
+    // request other than 1, are not written.
+    static bool WriteTheSame(const std::vector<DevInfo>& some, const std::vector<DevInfo>& others);
     // The rows of every [DEVICE_DESC_LIST] section of the text, each with
     // the given key; false when the file does not open.
     static bool Read(const std::string& path, int key, std::vector<DevInfo>& rows);

@@ -1,6 +1,7 @@
 #include "CDocumentLife.h"
 
 #include "CConfNameFormatter.h"
+#include "CDeviceDescriptionFile.h"
 #include "CVarcApp.h"
 #include "CVarcAppData.h"
 #include "CVarcDoc.h"
@@ -151,5 +152,6 @@ bool CDocumentLife::ChangedSinceSave() const
     if (!document_.HasOpenStore())
         return false;
     return document_.dataStore.ChangeCount() != savedStoreChanges_ ||
-           TheAppData().deviceDescriptions != savedDescriptions_ || document_.SettingsBytes() != savedSettings_;
+           !CDeviceDescriptionFile::WriteTheSame(TheAppData().deviceDescriptions, savedDescriptions_) ||
+           document_.SettingsBytes() != savedSettings_;
 }

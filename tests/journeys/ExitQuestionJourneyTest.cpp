@@ -352,6 +352,16 @@ const UserActions kActions[] = {
      [](ExitQuestionSteps& test) { test.OpenAndPress(CSampleInstallation::kPanel, CStandardButtons::kOk); }, false},
     {"ControllerLeftUntouchedOnItsTab",
      [](ExitQuestionSteps& test) { test.OpenAndLeave(CSampleInstallation::kController); }, false},
+    {"DevicesInfoSavedUnchanged",
+     [](ExitQuestionSteps& test)
+     {
+         CDeviceInfoDlg* panel = test.journey.ShownDevicesInfo();
+         ASSERT_NE(panel, nullptr);
+         DialogHands::Click(*panel, IDOK);
+         test.journey.Settle();
+         test.journey.ChooseTab("System");
+     },
+     false},
     {"ControllerImportRefusedThenControllerLookedAt",
      [](ExitQuestionSteps& test)
      {
