@@ -66,10 +66,7 @@ protected:
     void Add()
     {
         CVarcDoc doc;
-        doc.SetClock([this] { return now; });
-        doc.SetLocalAddressSource([] { return std::vector<std::string>{"10.1.1.2"}; });
-        if (!doc.OnOpenDocument(path))
-            _exit(3);
+        OpenInChild(doc);
         const CQnsData record = Chassis();
         SyscallKiller::Arm();
         doc.dataStore.AddDeviceRecord(record);

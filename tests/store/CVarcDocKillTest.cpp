@@ -151,14 +151,6 @@ protected:
         _exit(restored ? 0 : 4);
     }
 
-    void OpenInChild(CVarcDoc& doc)
-    {
-        doc.SetClock([this] { return now; });
-        doc.SetLocalAddressSource([] { return std::vector<std::string>{"10.1.1.2"}; });
-        if (!doc.OnOpenDocument(path))
-            _exit(3);
-    }
-
     SyscallKiller::Run KillSaveAt(size_t call)
     {
         Restore("saved");

@@ -55,10 +55,7 @@ protected:
     void Rename()
     {
         CVarcDoc doc;
-        doc.SetClock([this] { return now; });
-        doc.SetLocalAddressSource([] { return std::vector<std::string>{"10.1.1.2"}; });
-        if (!doc.OnOpenDocument(path))
-            _exit(3);
+        OpenInChild(doc);
         dialogs.Answer<RenameDeviceArgs>(
             [](RenameDeviceArgs& args)
             {

@@ -151,10 +151,7 @@ protected:
     void ChangeAndSave(const std::string& target, bool countEdits = false)
     {
         CVarcDoc doc;
-        doc.SetClock([this] { return now; });
-        doc.SetLocalAddressSource([] { return std::vector<std::string>{"10.1.1.2"}; });
-        if (!doc.OnOpenDocument(path))
-            _exit(3);
+        OpenInChild(doc);
         if (countEdits)
             SyscallKiller::Arm();
         dialogs.Answer<DSObjectDeleteConfirmArgs>(IDOK);

@@ -70,8 +70,15 @@ protected:
     void MakeDocument()
     {
         document = std::make_unique<CVarcDoc>();
-        document->SetClock([this] { return now; });
-        document->SetLocalAddressSource([] { return std::vector<std::string>{"10.1.1.2"}; });
+        Prepare(*document);
+    }
+
+    // The test's clock and this PC's addresses (a stand-in list: nothing is
+    // sent to them) for a document object.
+    void Prepare(CVarcDoc& doc)
+    {
+        doc.SetClock([this] { return now; });
+        doc.SetLocalAddressSource([] { return std::vector<std::string>{"10.1.1.2"}; });
     }
 
     // A folder below the test folder, with a trailing "/".

@@ -4,6 +4,8 @@
 #include "MemoryTemporaryFolder.h"
 #include "SyscallKiller.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,6 +26,15 @@ protected:
         if (!SyscallKiller::Available())
             GTEST_SKIP() << "this machine lets no process trace its child";
         path = Folder("plant") + "plant.vrc";
+    }
+
+    // A child's document, opened on the plant as the test's own documents
+    // are; a child that cannot open it ends with status 3.
+    void OpenInChild(CVarcDoc& doc)
+    {
+        Prepare(doc);
+        if (!doc.OnOpenDocument(path))
+            _exit(3);
     }
 
     static std::string KeptAt(size_t call) { return "at" + std::to_string(call); }
